@@ -1,0 +1,20 @@
+# Every library comes from the system; scripts/packages.txt names the Debian packages.
+
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(Boost 1.81 REQUIRED COMPONENTS json url)
+find_package(CLI11 REQUIRED)
+find_package(fmt REQUIRED)
+find_package(Freetype REQUIRED)
+find_package(glm REQUIRED)
+find_package(OpenSSL REQUIRED)
+find_package(spdlog REQUIRED)
+find_package(SQLite3 REQUIRED)
+pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)
+pkg_check_modules(GLES REQUIRED IMPORTED_TARGET glesv2)
+pkg_check_modules(OPENAL REQUIRED IMPORTED_TARGET openal)
+pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image)
+
+set(font_folders /usr/share/fonts /usr/local/share/fonts)
+find_file(QUILLSTONE_TEXT_FONT Dosis-ExtraBold.otf PATHS ${font_folders} PATH_SUFFIXES opentype/dosis REQUIRED)
+find_file(QUILLSTONE_EMOJI_FONT NotoColorEmoji.ttf PATHS ${font_folders} PATH_SUFFIXES truetype/noto REQUIRED)

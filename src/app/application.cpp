@@ -1,0 +1,18 @@
+#include "app/application.h"
+
+#include "app/game_scene.h"
+#include "engine/scene/scene.h"
+
+namespace qs {
+
+Application::Application(const std::filesystem::path& /*saveDir*/, const std::function<void()>& prepare) {
+    if (prepare) prepare();
+
+    // TODO(services): the save and the local services.
+
+    // TODO(core): the boot and loader scenes.
+    Scene::Register("Game", BuildGameScene);
+    Scene::Load("Game");
+}
+
+}  // namespace qs

@@ -1,0 +1,39 @@
+#include "app/game_scene.h"
+
+#include "game/companions/companions_scene.h"
+#include "game/core/core_scene.h"
+#include "game/equipment/equipment_scene.h"
+#include "game/events/events_scene.h"
+#include "game/heroes/heroes_scene.h"
+#include "game/mine/mine_scene.h"
+#include "game/progression/progression_scene.h"
+#include "game/race/race_scene.h"
+#include "game/run/run_scene.h"
+#include "game/shop/shop_scene.h"
+#include "game/social/social_scene.h"
+#include "game/ui/screens/screen_layers.h"
+#include "game/ui/ui_scene.h"
+
+namespace qs {
+
+void BuildGameScene(Node& root) {
+    // Components wake in build order. The layers come before the features, which put their screens on them.
+    // TODO(core): the ad manager, then the game manager.
+
+    BuildScreenLayers(root);
+
+    BuildCore(root);
+    BuildUi(root);
+    BuildRun(root);
+    BuildProgression(root);
+    BuildHeroes(root);
+    BuildEquipment(root);
+    BuildCompanions(root);
+    BuildShop(root);
+    BuildMine(root);
+    BuildEvents(root);
+    BuildRace(root);
+    BuildSocial(root);
+}
+
+}  // namespace qs

@@ -1,0 +1,1 @@
+int main() {}  // TODO(app): the window and its loop.

@@ -1,0 +1,24 @@
+#include "engine/base/callback.h"
+
+#include "engine/base/log.h"
+
+namespace qs::detail {
+
+std::shared_ptr<Listener> Share(std::unique_ptr<Listener> listener, Handle owner, MethodId method) {
+    listener->owner = owner;
+    listener->method = method;
+    return listener;
+}
+
+void CallGuarded(Listener& listener, const void* arguments) {
+    Object* owner = Context::Resolve(listener.owner);
+    if (!owner) return;
+    const std::type_info& ownerType = typeid(*owner);
+    try {
+        listener.Call(*owner, arguments);
+    } catch (...) {
+        Log::CurrentException("a callback of " + TypeName(ownerType));
+    }
+}
+
+}  // namespace qs::detail

@@ -1,0 +1,109 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <type_traits>
+#include <typeinfo>
+#include <unordered_map>
+#include <vector>
+
+namespace qs {
+
+class Object;
+
+/// Names one object for as long as it lives. Generation 0 names nothing.
+struct Handle {
+    std::uint32_t index = 0;
+    std::uint32_t generation = 0;
+    bool operator==(const Handle&) const = default;
+};
+
+/// Everything that lasts for one launch: the table of live objects and one typed slot for each system, service and
+/// cache. There is one context at a time; making a new one is a relaunch.
+class Context {
+public:
+    Context();
+    ~Context();
+    Context(const Context&) = delete;
+    Context& operator=(const Context&) = delete;
+
+    static bool Exists() { return current_ != nullptr; }
+    static Context& Current() { return current_ ? *current_ : ThrowMissing(typeid(Context)); }
+
+    /// The object that a handle names, or null once it is gone.
+    static Object* Resolve(Handle handle) {
+        if (!current_ || handle.index >= current_->objects_.size()) return nullptr;
+        const Entry& entry = current_->objects_[handle.index];
+        return entry.generation == handle.generation ? entry.object : nullptr;
+    }
+
+    /// The slot's value, or null when nothing has filled it yet.
+    template <class T>
+    T* Find() const {
+        return static_cast<T*>(FindSlot(&TypeKey<T>));
+    }
+
+    /// Fills a slot, replacing what it held.
+    template <class T, class Implementation>
+    Implementation& Provide(std::unique_ptr<Implementation> value) {
+        Implementation& provided = *value;
+        FillSlot(&TypeKey<T>, static_cast<T*>(value.release()), [](void* old) { delete static_cast<T*>(old); });
+        return provided;
+    }
+
+    /// The slot's value, default-constructed on first use. An interface must have been provided.
+    template <class T>
+    T& Get() {
+        if (T* value = Find<T>()) return *value;
+        if constexpr (std::is_default_constructible_v<T>) {
+            return Provide<T>(std::unique_ptr<T>(new T()));
+        } else {
+            ThrowMissing(typeid(T));
+        }
+    }
+
+    /// Destroys the slot's value.
+    template <class T>
+    void Reset() {
+        EmptySlot(&TypeKey<T>);
+    }
+
+private:
+    friend class Object;
+
+    struct Entry {
+        Object* object = nullptr;
+        std::uint32_t generation = 1;
+    };
+    struct FilledSlot {
+        const void* key;
+        void* value;
+        void (*destroy)(void*);
+    };
+
+    /// Only its address matters: one for each type.
+    template <class T>
+    static constexpr char TypeKey = 0;
+
+    [[noreturn]] static Context& ThrowMissing(const std::type_info& type);
+    void* FindSlot(const void* key) const;
+    void FillSlot(const void* key, void* value, void (*destroy)(void*));
+    void EmptySlot(const void* key);
+    Handle Register(Object& object);
+    void Unregister(Handle handle);
+
+    static inline Context* current_ = nullptr;
+
+    std::vector<Entry> objects_;
+    std::vector<std::uint32_t> freeIndexes_;
+    std::vector<FilledSlot> slots_;  // in filling order
+    std::unordered_map<const void*, void*> slotsByKey_;
+};
+
+/// The one `T` of this launch: how systems, services and whatever outlives a scene are reached.
+template <class T>
+T& Slot() {
+    return Context::Current().Get<T>();
+}
+
+}  // namespace qs

@@ -1,0 +1,59 @@
+#include "engine/engine.h"
+
+#include "engine/async/scheduler.h"
+#include "engine/base/log.h"
+#include "engine/base/time.h"
+#include "engine/scene/scene.h"
+
+namespace qs {
+
+Engine::Engine() {
+    // Filled first, so that they outlast every other slot.
+    Slot<LogSink>();
+    Slot<FrameTime>();
+}
+
+Engine::~Engine() {
+    // Routines and nodes use the other slots up to their destructors.
+    context_.Reset<Scheduler>();
+    context_.Reset<Scene>();
+}
+
+void Engine::Frame(double realSeconds, const std::function<void()>& draw) {
+    FrameTime& time = Slot<FrameTime>();
+    if (paused_) {
+        time.realNow += realSeconds;
+        return;
+    }
+    time.Advance(realSeconds);
+
+    Scene& scene = Slot<Scene>();
+    scene.LoadPending();
+
+    // TODO(engine/ui): input
+
+    // TODO(engine/net): completions
+
+    // TODO(engine/physics): fixed steps
+
+    scene.Update();
+    Slot<Scheduler>().Run(RoutinePhase::AfterUpdate);
+
+    // TODO(engine/tween): tweens
+
+    scene.LateUpdate();
+
+    Slot<Scheduler>().Run(RoutinePhase::EndOfFrame);
+    if (draw) draw();
+    scene.FreeDestroyed();
+
+    // TODO(engine/storage): commit
+}
+
+void Engine::SetPaused(bool paused) {
+    if (std::exchange(paused_, paused) != paused) Slot<Scene>().NotifyPause(paused);
+}
+
+void Engine::Quit() { Slot<Scene>().Quit(); }
+
+}  // namespace qs

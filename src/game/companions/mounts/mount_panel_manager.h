@@ -1,0 +1,13 @@
+#pragma once
+
+#include "game/core/mono_singleton.h"
+
+namespace qs {
+
+// TODO(companions/mounts): everything.
+class MountPanelManager : public MonoSingleton<MountPanelManager> {
+public:
+    void InitData() {}
+};
+
+}  // namespace qs

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "game/core/mono_singleton.h"
+
+namespace qs {
+
+// TODO(companions/mounts): everything.
+class MountShopPanel : public MonoSingleton<MountShopPanel> {
+public:
+    void Init() {}
+};
+
+}  // namespace qs

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "game/core/mono_singleton.h"
+
+namespace qs {
+
+// TODO(equipment/artifacts): everything.
+class ArtifactPanelManager : public MonoSingleton<ArtifactPanelManager> {
+public:
+    void Init() {}
+};
+
+}  // namespace qs

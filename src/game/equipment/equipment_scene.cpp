@@ -1,0 +1,20 @@
+#include "game/equipment/equipment_scene.h"
+
+#include "game/equipment/artifacts/artifact_panel_manager.h"
+#include "game/equipment/artifacts/artifact_shop_panel.h"
+#include "game/equipment/chests/chest_manager.h"
+#include "game/equipment/gear/gear_panel.h"
+
+namespace qs {
+
+void BuildEquipment(Node& root) {
+    root.AddChild("GearPanel").Add<GearPanel>();
+
+    root.AddChild("ChestManager").Add<ChestManager>();
+
+    root.AddChild("ArtifactShopPanel").Add<ArtifactShopPanel>();
+
+    root.AddChild("ArtifactPanelManager").Add<ArtifactPanelManager>();
+}
+
+}  // namespace qs

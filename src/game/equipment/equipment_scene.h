@@ -1,0 +1,10 @@
+#pragma once
+
+namespace qs {
+
+class Node;
+
+/// Adds this area's managers and screens to the game scene.
+void BuildEquipment(Node& root);
+
+}  // namespace qs

@@ -1,0 +1,17 @@
+#include "game/heroes/heroes_scene.h"
+
+#include "game/heroes/collection/heroes_panel.h"
+#include "game/heroes/figures/hero_manager.h"
+#include "game/heroes/skills/skills_panel.h"
+
+namespace qs {
+
+void BuildHeroes(Node& root) {
+    root.AddChild("HeroesPanel").Add<HeroesPanel>();
+
+    root.AddChild("HeroManager").Add<HeroManager>();
+
+    root.AddChild("SkillsPanel").Add<SkillsPanel>();
+}
+
+}  // namespace qs

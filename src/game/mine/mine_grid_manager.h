@@ -1,0 +1,13 @@
+#pragma once
+
+#include "game/core/mono_singleton.h"
+
+namespace qs {
+
+// TODO(mine): everything.
+class MineGridManager : public MonoSingleton<MineGridManager> {
+public:
+    void Init() {}
+};
+
+}  // namespace qs

@@ -1,0 +1,14 @@
+#include "game/mine/mine_scene.h"
+
+#include "game/mine/mine_grid_manager.h"
+#include "game/mine/mine_offers_manager.h"
+
+namespace qs {
+
+void BuildMine(Node& root) {
+    root.AddChild("MineGridManager").Add<MineGridManager>();
+
+    root.AddChild("MineOffersManager").Add<MineOffersManager>();
+}
+
+}  // namespace qs

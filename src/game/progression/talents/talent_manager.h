@@ -1,0 +1,13 @@
+#pragma once
+
+#include "game/core/mono_singleton.h"
+
+namespace qs {
+
+// TODO(progression/talents): everything.
+class TalentManager : public MonoSingleton<TalentManager> {
+public:
+    void Init() {}
+};
+
+}  // namespace qs

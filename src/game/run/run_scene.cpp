@@ -1,0 +1,29 @@
+#include "game/run/run_scene.h"
+
+#include "game/run/effects/particle_manager.h"
+#include "game/run/environment/environment_manager.h"
+#include "game/run/finish/ui_level_finish_panel_rewards_area.h"
+#include "game/run/player/gm_player.h"
+#include "game/run/troops/troop_manager.h"
+#include "game/run/wall/level_end.h"
+#include "game/run/weapons/weapon_stack.h"
+
+namespace qs {
+
+void BuildRun(Node& root) {
+    root.AddChild("UILevelFinishPanelRewardsArea").Add<UILevelFinishPanelRewardsArea>();
+
+    root.AddChild("EnvironmentManager").Add<EnvironmentManager>();
+
+    root.AddChild("ParticleManager").Add<ParticleManager>();
+
+    root.AddChild("GMPlayer").Add<GMPlayer>();
+
+    root.AddChild("WeaponStack").Add<WeaponStack>();
+
+    root.AddChild("TroopManager").Add<TroopManager>();
+
+    root.AddChild("LevelEnd").Add<LevelEnd>();
+}
+
+}  // namespace qs

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "game/core/mono_singleton.h"
+
+namespace qs {
+
+// TODO(shop/pass): everything.
+class BattlePassPanel : public MonoSingleton<BattlePassPanel> {
+public:
+    void Init() {}
+};
+
+}  // namespace qs

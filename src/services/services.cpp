@@ -1,0 +1,1 @@
+// TODO(services): delete this file with the first service.

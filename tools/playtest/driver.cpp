@@ -1,0 +1,1 @@
+// TODO(playtest): everything.

@@ -1,0 +1,1 @@
+int main() {}  // TODO(playtest): everything.
