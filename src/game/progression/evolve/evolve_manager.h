@@ -2,12 +2,16 @@
 
 #include "game/core/mono_singleton.h"
 
+
 namespace qs {
 
-// TODO(progression/evolve): everything.
+// TODO(progression/evolve): the bodies.
 class EvolveManager : public MonoSingleton<EvolveManager> {
 public:
-    void Init() {}
+int level = 0;
+void Init() {}
+void AddValue(int /*valueToAdd*/) {}
+void MultiplyBaseHealth(float /*factor*/) {}
 };
 
 }  // namespace qs
