@@ -31,6 +31,8 @@ struct ChapterData {
     float incrementalCostMultiplier = 0;
     float overallHardnessMultiplier = 0;
 };
-BOOST_DESCRIBE_STRUCT(ChapterData, (), (id, chapterName, chapterThumbnail, chapterIcon, skyColor, groundColor, weaponDatas, damageMultiplier))
+BOOST_DESCRIBE_STRUCT(ChapterData, (),
+                      (id, chapterName, chapterThumbnail, chapterIcon, skyColor, groundColor, weaponDatas,
+                       damageMultiplier))
 
 }  // namespace qs

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <boost/describe.hpp>
+#include <string>
+
+namespace qs {
+
+enum class WeaponRarity {
+    Common,
+    Uncommon,
+    Rare,
+    Epic,
+    Legendary,
+    Mythic,
+    Exotic,
+    Divine,
+    Celestial,
+    Eternal,
+    Transcendent,
+    Omnipotent
+};
+BOOST_DESCRIBE_ENUM(WeaponRarity, Common, Uncommon, Rare, Epic, Legendary, Mythic, Exotic, Divine, Celestial, Eternal,
+                    Transcendent, Omnipotent)
+
+enum class WeaponType { NonFireArm, FireArm };
+BOOST_DESCRIBE_ENUM(WeaponType, NonFireArm, FireArm)
+
+/// One weapon of an era. Its model and projectile are in the era's look.
+struct WeaponData {
+    std::string weaponName;
+    std::string weaponSprite;
+    WeaponRarity weaponRarity = WeaponRarity::Common;
+    WeaponType weaponType = WeaponType::NonFireArm;
+};
+BOOST_DESCRIBE_STRUCT(WeaponData, (), (weaponName, weaponSprite, weaponRarity, weaponType))
+
+}  // namespace qs
