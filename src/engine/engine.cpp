@@ -3,6 +3,7 @@
 #include "engine/async/scheduler.h"
 #include "engine/base/log.h"
 #include "engine/base/time.h"
+#include "engine/net/network.h"
 #include "engine/scene/scene.h"
 
 namespace qs {
@@ -11,6 +12,7 @@ Engine::Engine() {
     // Filled first, so that they outlast every other slot.
     Slot<LogSink>();
     Slot<FrameTime>();
+    Slot<Network>();
 }
 
 Engine::~Engine() {
@@ -32,7 +34,7 @@ void Engine::Frame(double realSeconds, const std::function<void()>& draw) {
 
     // TODO(engine/ui): input
 
-    // TODO(engine/net): completions
+    Slot<Network>().Poll();
 
     // TODO(engine/physics): fixed steps
 

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/base/callback.h"
+#include "engine/net/messages.h"
+
+namespace qs {
+
+/// Requests that never block a frame: `Slot<Network>().Send(...)`. Each runs to its end, and its callback is called
+/// on the main thread in a later frame. Time-outs count the frames' real time.
+class Network {
+public:
+    Network();
+
+    /// For https the certificate must be trusted and name the host.
+    void Send(HttpRequest request, Callback<HttpResult> done);
+    void Exchange(UdpRequest request, Callback<UdpResult> done);
+
+    /// For those who run frames faster than the clock. Time then stands still while a request to a `LoopbackServer` is
+    /// out: it is answered in the next frame, in request order. While another host is asked, frames take their real
+    /// time.
+    void SetLockstep(bool lockstep);
+    /// Whether no request is out.
+    bool IsIdle() const;
+
+    /// The frame's step that calls the callbacks.
+    void Poll();
+};
+
+}  // namespace qs

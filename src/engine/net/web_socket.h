@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/base/event.h"
+#include "engine/net/messages.h"
+
+namespace qs {
+
+namespace io {
+class Channel;
+}
+
+/// The client's side of one WebSocket connection. Callbacks get an error text, which is empty on success; they and the
+/// events come on the main thread in a later frame. Destroying it drops the connection.
+class WebSocket : public Object {
+public:
+    enum class State { None, Connecting, Open, CloseSent, Closed };
+
+    WebSocket() = default;
+    WebSocket(const WebSocket&) = delete;
+    WebSocket& operator=(const WebSocket&) = delete;
+    ~WebSocket() override;
+
+    /// Once for each socket, and with no time-out. For wss the certificate must be trusted and name the host.
+    void Connect(const std::string& url, HttpHeaders headers, Callback<std::string> done);
+    /// Only while open.
+    void SendText(std::string text, Callback<std::string> done);
+    /// Only while open. The closing handshake goes on should the socket be destroyed meanwhile.
+    void Close(int status, std::string reason, Callback<std::string> done);
+
+    State GetState() const { return state_; }
+
+    Event<WebSocketMessage> OnMessage;
+    /// An open connection has ended, but not through `Close`.
+    Event<WebSocketEnd> OnEnded;
+
+private:
+    void Require(State state) const;
+    void HandleMessage(const WebSocketMessage& message);
+    void HandleEnd(const WebSocketEnd& end);
+
+    State state_ = State::None;
+    bool ownServer_ = false;
+    std::shared_ptr<io::Channel> channel_;
+};
+
+}  // namespace qs
