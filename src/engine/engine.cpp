@@ -5,6 +5,7 @@
 #include "engine/base/time.h"
 #include "engine/net/network.h"
 #include "engine/scene/scene.h"
+#include "engine/storage/prefs_store.h"
 
 namespace qs {
 
@@ -49,13 +50,20 @@ void Engine::Frame(double realSeconds, const std::function<void()>& draw) {
     if (draw) draw();
     scene.FreeDestroyed();
 
-    // TODO(engine/storage): commit
+    Slot<PrefsStore>().Commit();
 }
 
 void Engine::SetPaused(bool paused) {
-    if (std::exchange(paused_, paused) != paused) Slot<Scene>().NotifyPause(paused);
+    if (std::exchange(paused_, paused) == paused) return;
+    Slot<Scene>().NotifyPause(paused);
+    // A minimised game may be ended without another frame.
+    Slot<PrefsStore>().RequestSync();
+    Slot<PrefsStore>().Commit();
 }
 
-void Engine::Quit() { Slot<Scene>().Quit(); }
+void Engine::Quit() {
+    Slot<Scene>().Quit();
+    Slot<PrefsStore>().Close();
+}
 
 }  // namespace qs

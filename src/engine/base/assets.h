@@ -1,0 +1,44 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <typeinfo>
+#include <vector>
+
+#include "engine/base/json_record.h"
+
+// The authored files under assets/. Every `path` is relative to that folder, such as "data/eras.json".
+namespace qs {
+
+/// A missing or malformed asset; the message names the file and the member.
+class AssetError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// Where the file lies, whatever the working folder: beside an installed program, or else in the source tree.
+std::filesystem::path AssetPath(std::string_view path);
+bool AssetExists(std::string_view path);
+/// The paths of the files in a folder and below it, sorted.
+std::vector<std::string> ListAssets(std::string_view folder);
+/// The file's bytes, not cached.
+std::string ReadAssetFile(std::string_view path);
+
+namespace detail {
+using AssetParser = std::shared_ptr<const void> (*)(const Json&);
+const void* CachedAsset(std::string_view path, const std::type_info& type, AssetParser parse);
+}  // namespace detail
+
+/// The file read as a `T`. It is parsed once, and the reference stays good for the life of the process.
+template <class T>
+const T& LoadAsset(std::string_view path) {
+    const detail::AssetParser parse = [](const Json& json) -> std::shared_ptr<const void> {
+        return std::make_shared<T>(FromJson<T>(json, JsonStyle::Asset));
+    };
+    return *static_cast<const T*>(detail::CachedAsset(path, typeid(T), parse));
+}
+
+}  // namespace qs

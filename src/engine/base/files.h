@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace qs {
+
+/// The whole file; none when it is missing or cannot be read.
+std::optional<std::string> ReadFile(const std::filesystem::path& path);
+
+/// Replaces the file so that a kill or a power cut leaves either the old contents or the new. Only its owner may read
+/// it. Throws `std::system_error`.
+void WriteFileAtomically(const std::filesystem::path& path, std::string_view contents);
+
+/// Appends a line to a log file, which is first renamed to "<name>.1" once it has reached `maxBytes`. False on failure.
+bool AppendLine(const std::filesystem::path& path, std::string_view line, std::uintmax_t maxBytes);
+
+}  // namespace qs

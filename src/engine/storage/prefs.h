@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+/// The save: ints, floats and texts by key. A read as another type gives the default. All writes of one frame reach the
+/// disk together at its end; with no save file open, they stay in memory.
+namespace qs::Prefs {
+
+int GetInt(std::string_view key, int defaultValue = 0);
+float GetFloat(std::string_view key, float defaultValue = 0);
+std::string GetString(std::string_view key, std::string_view defaultValue = {});
+void SetInt(std::string_view key, int value);
+void SetFloat(std::string_view key, float value);
+void SetString(std::string_view key, std::string value);
+bool HasKey(std::string_view key);
+void DeleteKey(std::string_view key);
+void DeleteAll();
+/// Makes this frame's commit one that also survives a power cut.
+void Flush();
+
+}  // namespace qs::Prefs

@@ -1,0 +1,86 @@
+#include "engine/storage/prefs_store.h"
+
+#include "engine/base/log.h"
+
+namespace qs {
+
+void PrefsStore::Open(const std::filesystem::path& folder) {
+    file_.reset();
+    file_ = std::make_unique<SaveFile>(folder, contents_);
+    changed_.clear();
+    if (file_->GetRecovery() == SaveFile::Recovery::RestoredBackup) Report(SaveTrouble::RestoredBackup);
+    if (file_->GetRecovery() == SaveFile::Recovery::StartedAnew) Report(SaveTrouble::StartedAnew);
+}
+
+void PrefsStore::Close() {
+    RequestSync();
+    framesUntilRetry_ = 0;
+    Commit();
+    if (file_) file_->WriteBackup();
+    file_.reset();
+}
+
+const PrefValue* PrefsStore::Find(std::string_view key) const {
+    const auto found = contents_.values.find(key);
+    return found == contents_.values.end() ? nullptr : &found->second;
+}
+
+void PrefsStore::Set(std::string_view key, PrefValue value) {
+    if (const PrefValue* current = Find(key); current && *current == value) return;
+    contents_.values.insert_or_assign(std::string(key), std::move(value));
+    changed_.emplace(key);
+}
+
+void PrefsStore::Delete(std::string_view key) {
+    const auto found = contents_.values.find(key);
+    if (found == contents_.values.end()) return;
+    changed_.emplace(key);
+    contents_.values.erase(found);
+}
+
+void PrefsStore::DeleteAll() {
+    for (const auto& [key, value] : contents_.values) changed_.insert(key);
+    contents_.values.clear();
+}
+
+void PrefsStore::RaiseRevision(std::int64_t revision) {
+    if (revision <= contents_.revision) return;
+    contents_.revision = revision;
+    revisionRaised_ = true;
+}
+
+void PrefsStore::Commit() {
+    if (framesUntilRetry_ > 0 && --framesUntilRetry_ > 0) return;
+    try {
+        if (!changed_.empty() || revisionRaised_ || (syncRequested_ && !lastWriteSynced_)) Write();
+        syncRequested_ = false;
+    } catch (const SaveError& error) {
+        framesUntilRetry_ = FramesBetweenRetries;
+        if (std::exchange(failing_, true)) return;
+        Log::Warning("{}; trying again", error.what());
+        Report(SaveTrouble::WriteFailed);
+    }
+}
+
+void PrefsStore::Write() {
+    if (file_) file_->Write(contents_.values, changed_, contents_.revision + 1, syncRequested_);
+    ++contents_.revision;
+    changed_.clear();
+    revisionRaised_ = false;
+    lastWriteSynced_ = syncRequested_;
+    if (std::exchange(failing_, false)) Log::Info("The save can be written again.");
+}
+
+std::optional<SaveTrouble> PrefsStore::TakeTrouble() {
+    if (troubles_.empty()) return std::nullopt;
+    const SaveTrouble trouble = troubles_.front();
+    troubles_.erase(troubles_.begin());
+    return trouble;
+}
+
+void PrefsStore::Report(SaveTrouble trouble) {
+    troubles_.push_back(trouble);
+    OnTrouble.Invoke();
+}
+
+}  // namespace qs

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/event.h"
+#include "engine/storage/save_file.h"
+
+namespace qs {
+
+/// Something about the save that the player must be told.
+enum class SaveTrouble { WriteFailed, RestoredBackup, StartedAnew };
+
+/// The values behind `Prefs` and their way to the disk. Destroying it without `Close` is like a kill: what the frame
+/// has not committed is lost.
+class PrefsStore {
+public:
+    /// Replaces the values by those of the folder's save. Throws `SaveError`.
+    void Open(const std::filesystem::path& folder);
+    /// Commits, renews the backup and releases the folder.
+    void Close();
+
+    const PrefValues& Values() const { return contents_.values; }
+    const PrefValue* Find(std::string_view key) const;
+    void Set(std::string_view key, PrefValue value);
+    void Delete(std::string_view key);
+    void DeleteAll();
+    void RequestSync() { syncRequested_ = true; }
+
+    /// Writes the frame's changes as one transaction. After a failure they are kept and tried again a little later.
+    void Commit();
+
+    /// Counts the commits over the life of the save; 0 for a new one.
+    std::int64_t Revision() const { return contents_.revision; }
+    /// Marks this save as no older than a copy of that revision.
+    void RaiseRevision(std::int64_t revision);
+
+    /// The oldest trouble that the player has not been told of.
+    std::optional<SaveTrouble> TakeTrouble();
+    /// There is a trouble to take.
+    Event<> OnTrouble;
+
+private:
+    static constexpr int FramesBetweenRetries = 60;
+
+    void Write();
+    void Report(SaveTrouble trouble);
+
+    SaveContents contents_;
+    std::unique_ptr<SaveFile> file_;
+    PrefKeys changed_;
+    std::vector<SaveTrouble> troubles_;
+    int framesUntilRetry_ = 0;
+    bool revisionRaised_ = false;
+    bool syncRequested_ = false;
+    bool lastWriteSynced_ = true;
+    bool failing_ = false;
+};
+
+}  // namespace qs

@@ -1,0 +1,13 @@
+#include "engine/storage/record.h"
+
+#include "engine/base/log.h"
+
+namespace qs::detail {
+
+bool IsBlankRecord(std::string_view text) { return text.find_first_not_of(" \t\r\n") == std::string_view::npos; }
+
+void WarnOfUnreadableRecord(std::string_view key, const JsonError& error) {
+    Log::Warning("The saved value \"{}\" cannot be read and counts as absent: {}", key, error.what());
+}
+
+}  // namespace qs::detail

@@ -1,0 +1,222 @@
+#include "engine/storage/save_file.h"
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <sqlite3.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstring>
+
+#include "engine/base/files.h"
+#include "engine/base/log.h"
+
+namespace qs {
+namespace {
+
+namespace fs = std::filesystem;
+
+class DamageError : public SaveError {
+public:
+    using SaveError::SaveError;
+};
+
+void Check(sqlite3* database, int status) {
+    if (status == SQLITE_OK || status == SQLITE_ROW || status == SQLITE_DONE) return;
+    // Our statements are fixed, so a plain error means that the file lacks our tables or has a foreign format.
+    if (status == SQLITE_CORRUPT || status == SQLITE_NOTADB || status == SQLITE_ERROR) {
+        throw DamageError(sqlite3_errmsg(database));
+    }
+    throw SaveError(sqlite3_errmsg(database));
+}
+
+void Execute(sqlite3* database, const char* sql) {
+    Check(database, sqlite3_exec(database, sql, nullptr, nullptr, nullptr));
+}
+
+class Statement {
+public:
+    Statement(sqlite3* database, const char* sql) : database_(database) {
+        Check(database, sqlite3_prepare_v2(database, sql, -1, &statement_, nullptr));
+    }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+    ~Statement() { sqlite3_finalize(statement_); }
+
+    /// Runs a statement that returns no rows.
+    template <class... Values>
+    void Run(const Values&... values) {
+        int index = 0;
+        (Check(database_, Bind(++index, values)), ...);
+        NextRow();
+        sqlite3_reset(statement_);
+    }
+
+    bool NextRow() {
+        const int status = sqlite3_step(statement_);
+        Check(database_, status);
+        return status == SQLITE_ROW;
+    }
+
+    std::int64_t Integer(int column) const { return sqlite3_column_int64(statement_, column); }
+
+    std::string Text(int column) const {
+        const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
+        return bytes ? std::string(bytes, static_cast<std::size_t>(sqlite3_column_bytes(statement_, column))) : "";
+    }
+
+    PrefValue Value(int column) const {
+        switch (sqlite3_column_type(statement_, column)) {
+            case SQLITE_INTEGER: return static_cast<int>(std::clamp<std::int64_t>(Integer(column), INT_MIN, INT_MAX));
+            case SQLITE_FLOAT: return static_cast<float>(sqlite3_column_double(statement_, column));
+            default: return Text(column);
+        }
+    }
+
+private:
+    int Bind(int index, int value) { return sqlite3_bind_int(statement_, index, value); }
+    int Bind(int index, std::int64_t value) { return sqlite3_bind_int64(statement_, index, value); }
+    int Bind(int index, float value) { return sqlite3_bind_double(statement_, index, value); }
+    int Bind(int index, const std::string& value) {
+        return sqlite3_bind_text64(statement_, index, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8);
+    }
+
+    sqlite3* database_;
+    sqlite3_stmt* statement_ = nullptr;
+};
+
+void CheckIntegrity(sqlite3* database) {
+    Statement check(database, "PRAGMA integrity_check(1)");
+    if (!check.NextRow() || check.Text(0) != "ok") throw DamageError("the integrity check failed");
+}
+
+/// Closing would fold the write-ahead log into the file; a file that may be damaged must stay as it was found.
+void LeaveUntouchedOnClose(sqlite3* database, bool untouched) {
+    sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, untouched ? 1 : 0, nullptr);
+}
+
+}  // namespace
+
+SaveFile::FolderLock::FolderLock(const fs::path& folder) {
+    std::error_code ignored;  // Opening the lock reports a folder that could not be made.
+    fs::create_directories(folder, ignored);
+    if (::access(folder.c_str(), W_OK) == 0) {
+        file_ = ::open((folder / "save.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    }
+    if (file_ < 0) {
+        throw SaveError(fmt::format("the save folder {} cannot be written: {}", folder.string(), std::strerror(errno)));
+    }
+    if (::flock(file_, LOCK_EX | LOCK_NB) != 0) {
+        ::close(file_);
+        throw SaveError(fmt::format("the save folder {} is in use: the game is already running", folder.string()));
+    }
+}
+
+SaveFile::FolderLock::~FolderLock() { ::close(file_); }
+
+void SaveFile::CloseDatabase::operator()(sqlite3* database) const { sqlite3_close(database); }
+
+SaveFile::SaveFile(const fs::path& folder, SaveContents& contents)
+    : lock_(folder), path_(folder / "save.db"), backupPath_(folder / "save.backup.db") {
+    try {
+        if (!TryRead(contents)) Recover(contents);
+    } catch (const std::runtime_error& error) {
+        throw SaveError(fmt::format("the save {} cannot be opened: {}", path_.string(), error.what()));
+    }
+    WriteBackup();
+}
+
+void SaveFile::Connect() {
+    // SQLite would take an emptied file for a new one. Without a backup it is one: a first launch was cut short.
+    const bool isNew = !fs::exists(path_) || (fs::is_empty(path_) && !fs::exists(backupPath_));
+    if (!isNew && fs::is_empty(path_)) throw DamageError("the file is empty");
+
+    sqlite3* database = nullptr;
+    const int status = sqlite3_open(path_.c_str(), &database);
+    database_.reset(database);
+    Check(database, status);
+    if (sqlite3_db_readonly(database, "main") == 1) throw SaveError("the file is read-only");
+    LeaveUntouchedOnClose(database, true);
+    CheckIntegrity(database);
+    if (isNew) Execute(database, "CREATE TABLE prefs(key TEXT PRIMARY KEY, value)");
+}
+
+bool SaveFile::TryRead(SaveContents& contents) {
+    try {
+        Connect();
+        sqlite3* const database = database_.get();
+        contents = {};
+        for (Statement rows(database, "SELECT key, value FROM prefs WHERE value IS NOT NULL"); rows.NextRow();) {
+            contents.values[rows.Text(0)] = rows.Value(1);
+        }
+        Execute(database, "PRAGMA journal_mode = WAL; CREATE TABLE IF NOT EXISTS meta(key TEXT PRIMARY KEY, value)");
+        Statement revision(database, "SELECT value FROM meta WHERE key = 'revision'");
+        if (revision.NextRow()) contents.revision = revision.Integer(0);
+        LeaveUntouchedOnClose(database, false);
+        return true;
+    } catch (const DamageError& error) {
+        Log::Warning("The save {} is damaged: {}", path_.string(), error.what());
+        database_.reset();
+        return false;
+    }
+}
+
+void SaveFile::Recover(SaveContents& contents) {
+    MoveAside();
+    if (const auto backup = ReadFile(backupPath_)) {
+        WriteFileAtomically(path_, *backup);
+        recovery_ = Recovery::RestoredBackup;
+        if (TryRead(contents)) return;
+        MoveAside();
+    }
+    recovery_ = Recovery::StartedAnew;
+    if (!TryRead(contents)) throw SaveError("a new file cannot be made");
+}
+
+void SaveFile::MoveAside() {
+    std::string aside;
+    for (int number = 1; aside.empty() || fs::exists(aside); ++number) {
+        aside = fmt::format("{}.damaged-{}", path_.string(), number);
+    }
+    for (const char* suffix : {"-wal", "-shm", ""}) {
+        if (fs::exists(path_.string() + suffix)) fs::rename(path_.string() + suffix, aside + suffix);
+    }
+}
+
+void SaveFile::Write(const PrefValues& values, const PrefKeys& changed, std::int64_t revision, bool synced) {
+    sqlite3* const database = database_.get();
+    try {
+        Execute(database, synced ? "PRAGMA synchronous = FULL; BEGIN" : "PRAGMA synchronous = NORMAL; BEGIN");
+        Statement store(database, "INSERT OR REPLACE INTO prefs VALUES(?, ?)");
+        Statement remove(database, "DELETE FROM prefs WHERE key = ?");
+        for (const std::string& key : changed) {
+            if (const auto found = values.find(key); found != values.end()) {
+                std::visit([&](const auto& value) { store.Run(key, value); }, found->second);
+            } else {
+                remove.Run(key);
+            }
+        }
+        Statement(database, "INSERT OR REPLACE INTO meta VALUES('revision', ?)").Run(revision);
+        Execute(database, "COMMIT");
+    } catch (const SaveError& error) {
+        sqlite3_exec(database, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw SaveError(fmt::format("the save {} cannot be written: {}", path_.string(), error.what()));
+    }
+}
+
+void SaveFile::WriteBackup() {
+    try {
+        CheckIntegrity(database_.get());
+        sqlite3_int64 size = 0;
+        const std::unique_ptr<unsigned char, void (*)(void*)> bytes(
+            sqlite3_serialize(database_.get(), "main", &size, 0), sqlite3_free);
+        if (!bytes) throw SaveError("the file cannot be read");
+        WriteFileAtomically(backupPath_, {reinterpret_cast<const char*>(bytes.get()), static_cast<std::size_t>(size)});
+    } catch (const std::runtime_error& error) {
+        Log::Warning("The save's backup was not renewed: {}", error.what());
+    }
+}
+
+}  // namespace qs

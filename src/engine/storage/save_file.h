@@ -1,0 +1,77 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <variant>
+
+struct sqlite3;
+
+namespace qs {
+
+using PrefValue = std::variant<int, float, std::string>;
+using PrefValues = std::map<std::string, PrefValue, std::less<>>;
+using PrefKeys = std::set<std::string, std::less<>>;
+
+/// The save cannot be opened or written; the message says what and where.
+class SaveError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct SaveContents {
+    PrefValues values;
+    /// Grows with every commit, so that two copies of a save can be told apart by age.
+    std::int64_t revision = 0;
+};
+
+/// save.db in a folder, which this object holds against other processes for as long as it lives.
+class SaveFile {
+public:
+    /// What was done about a damaged file, after moving it aside.
+    enum class Recovery { NotNeeded, RestoredBackup, StartedAnew };
+
+    /// Opens or creates the file and reads it into `contents`. Throws `SaveError`.
+    SaveFile(const std::filesystem::path& folder, SaveContents& contents);
+
+    Recovery GetRecovery() const { return recovery_; }
+    /// Stores the changed keys (those that `values` lacks are deleted) in one transaction. Throws `SaveError`.
+    void Write(const PrefValues& values, const PrefKeys& changed, std::int64_t revision, bool synced);
+    /// Renews the copy that takes a damaged file's place. A failure is logged and keeps the old copy.
+    void WriteBackup();
+
+private:
+    /// An advisory lock, which the system also releases when the process is killed.
+    class FolderLock {
+    public:
+        explicit FolderLock(const std::filesystem::path& folder);
+        FolderLock(const FolderLock&) = delete;
+        FolderLock& operator=(const FolderLock&) = delete;
+        ~FolderLock();
+
+    private:
+        int file_ = -1;
+    };
+
+    struct CloseDatabase {
+        void operator()(sqlite3* database) const;
+    };
+
+    /// False when the file is damaged.
+    bool TryRead(SaveContents& contents);
+    void Connect();
+    void Recover(SaveContents& contents);
+    void MoveAside();
+
+    FolderLock lock_;
+    std::filesystem::path path_;
+    std::filesystem::path backupPath_;
+    std::unique_ptr<sqlite3, CloseDatabase> database_;
+    Recovery recovery_ = Recovery::NotNeeded;
+};
+
+}  // namespace qs
