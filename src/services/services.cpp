@@ -1,1 +1,0 @@
-// TODO(services): delete this file with the first service.
