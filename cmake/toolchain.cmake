@@ -36,13 +36,15 @@ if(CCACHE)
   set(CMAKE_CXX_COMPILER_LAUNCHER
       env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_PCH_EXTSUM=1 CCACHE_DEPEND=1
       CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    # CMake would also name the header's source, by a path that the cache cannot make relative.
+    set(CMAKE_CXX_COMPILE_OPTIONS_USE_PCH -Xclang -include-pch -Xclang <PCH_FILE>)
+  endif()
 endif()
 
 # Precompiles the given system headers for a target.
 function(qs_precompile target)
   target_precompile_headers(${target} PRIVATE ${ARGN})
   set(stem ${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/${target}.dir/cmake_pch.hxx)
-  string(MD5 checkout ${stem})
-  set_property(SOURCE ${stem}.cxx APPEND PROPERTY COMPILE_FLAGS -frandom-seed=${checkout})
-  file(CONFIGURE OUTPUT ${stem}.pch.sum CONTENT "${ARGN} ${fmt_VERSION} ${Boost_VERSION}\n")
+  file(CONFIGURE OUTPUT ${stem}.pch.sum CONTENT "${ARGN}\n")
 endfunction()
