@@ -2,6 +2,7 @@
 
 #include "game/run/effects/particle_manager.h"
 #include "game/run/environment/environment_manager.h"
+#include "game/run/finish/ui_level_finish_panel.h"
 #include "game/run/finish/ui_level_finish_panel_rewards_area.h"
 #include "game/run/player/gm_player.h"
 #include "game/run/troops/troop_manager.h"
@@ -11,6 +12,7 @@
 namespace qs {
 
 void BuildRun(Node& root) {
+    root.AddChild("UILevelFinishPanel").Add<UILevelFinishPanel>();
     root.AddChild("UILevelFinishPanelRewardsArea").Add<UILevelFinishPanelRewardsArea>();
 
     root.AddChild("EnvironmentManager").Add<EnvironmentManager>();

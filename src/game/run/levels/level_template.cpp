@@ -1,0 +1,26 @@
+#include "game/run/levels/level_template.h"
+
+#include "engine/base/assets.h"
+#include "engine/scene/scene.h"
+#include "game/run/levels/road_object_kinds.h"
+
+namespace qs {
+
+const LevelTemplate& LoadLevelTemplate(const std::string& name) {
+    return LoadAsset<LevelTemplate>("levels/" + name + ".json");
+}
+
+Node& PlaceLevel(const LevelTemplate& level) {
+    const BuildScope scope;
+    Node& root = Scene::Root().AddChild("Level");
+    for (const RoadObject& object : level.objects) {
+        const RoadObjectKind& kind = FindRoadObjectKind(object.kind);
+        Node& node = root.AddChild(object.kind, {object.x, 0, object.z});
+        if (kind.build) kind.build(node, object);
+    }
+    return root;
+}
+
+Node& PlaceLevel(const std::string& name) { return PlaceLevel(LoadLevelTemplate(name)); }
+
+}  // namespace qs

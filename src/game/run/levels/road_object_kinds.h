@@ -1,0 +1,25 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+namespace qs {
+
+class Node;
+struct RoadObject;
+
+/// One kind of thing that a level file can place.
+struct RoadObjectKind {
+    std::string_view name;
+    /// How much of the road's width it takes.
+    float width;
+    /// Makes it on a node that already stands in its place.
+    void (*build)(Node& node, const RoadObject& object);
+};
+
+std::span<const RoadObjectKind> RoadObjectKinds();
+
+/// Throws for an unknown name.
+const RoadObjectKind& FindRoadObjectKind(std::string_view name);
+
+}  // namespace qs
