@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "game/progression/evolve/evolve_corn.h"
 #include "game/run/levels/road_geometry.h"
 #include "game/run/levels/road_object.h"
 
@@ -24,8 +25,7 @@ constexpr RoadObjectKind Kinds[] = {
     {"Belt", 5, nullptr},
     {"Troop", 1.5f, nullptr},
 
-    // TODO(progression/evolve): the totem's builder.
-    {"Totem", 2.5f, nullptr},
+    {"Totem", 2.5f, [](Node& node, const RoadObject&) { BuildEvolveCorn(node); }},
 
     // TODO(heroes/skills): the skill area's builder.
     {"SkillArea", road::Width, nullptr},
