@@ -6,6 +6,7 @@
 #include "game/shop/offers/energy_offers_manager.h"
 #include "game/shop/panel/shop_manager.h"
 #include "game/shop/pass/battle_pass_panel.h"
+#include "game/shop/popups/popup_offer_manager.h"
 
 namespace qs {
 
@@ -21,6 +22,8 @@ void BuildShop(Node& root) {
     root.AddChild("FundsManager").Add<FundsManager>();
 
     root.AddChild("EnergyOffersManager").Add<EnergyOffersManager>();
+
+    root.AddChild("PopupOfferManager").Add<PopupOfferManager>();
 }
 
 }  // namespace qs

@@ -8,6 +8,8 @@ namespace qs {
 class MountPanelManager : public MonoSingleton<MountPanelManager> {
 public:
     void InitData() {}
+    void OpenPanel() {}
+    void ClosePanel() {}
 };
 
 }  // namespace qs

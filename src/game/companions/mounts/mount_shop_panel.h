@@ -8,6 +8,7 @@ namespace qs {
 class MountShopPanel : public MonoSingleton<MountShopPanel> {
 public:
     void Init() {}
+    bool AreAnyFreeRewardsClaimable() const { return false; }
 };
 
 }  // namespace qs

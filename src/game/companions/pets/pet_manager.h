@@ -8,6 +8,8 @@ namespace qs {
 class PetManager : public MonoSingleton<PetManager> {
 public:
     void Init() {}
+    void StartAllTroopShooters() {}
+    void StopAllTroopShooters() {}
 };
 
 }  // namespace qs

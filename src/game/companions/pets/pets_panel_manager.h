@@ -8,6 +8,9 @@ namespace qs {
 class PetsPanelManager : public MonoSingleton<PetsPanelManager> {
 public:
     void InitData() {}
+    void OpenPanel() {}
+    void ClosePanel() {}
+    bool AreAnyActionsAvailable() const { return false; }
 };
 
 }  // namespace qs

@@ -1,13 +1,33 @@
 #pragma once
 
+#include <array>
+
 #include "game/core/mono_singleton.h"
 
 namespace qs {
 
-// TODO(core/analytics): everything.
+enum class GameplayStatType { LevelFinished, WeaponCrafted, BreakableObstacleBroken, Count };
+
+/// Lifetime counters, shared by all game modes, which artifacts turn into bonuses.
 class GameplayStatsManager : public MonoSingleton<GameplayStatsManager> {
 public:
-    void Init() {}
+    void Init();
+    /// Stops counting, and saves.
+    void Dispose();
+
+    int GetStat(GameplayStatType statType) const;
+    int LevelFinishedCount() const { return GetStat(GameplayStatType::LevelFinished); }
+    int WeaponCraftedCount() const { return GetStat(GameplayStatType::WeaponCrafted); }
+    int BreakableObstacleBrokenCount() const { return GetStat(GameplayStatType::BreakableObstacleBroken); }
+
+    /// Counters only rise, and stop at the largest int.
+    void IncrementStat(GameplayStatType statType, int amount = 1, bool autoSaveOnChange = true);
+    void ResetStats();
+    void Load();
+    void Save() const;
+
+private:
+    std::array<int, static_cast<int>(GameplayStatType::Count)> statValues_{};
 };
 
 }  // namespace qs

@@ -1,13 +1,98 @@
 #pragma once
 
+#include <map>
+#include <string>
+#include <vector>
+
+#include "game/core/currency/currency_type.h"
 #include "game/core/mono_singleton.h"
 
 namespace qs {
 
-// TODO(core/currency): everything.
+enum class GameplaySaveScope;
+enum class PreviligeCardType;
+enum class PreviligeCardRarity;
+struct InventoryItem;
+
+/// Keeps every balance. A change is stored at once, announced, shown on the currency bar and reported with its
+/// `source`, a short lower-case reason such as "level_gain".
+///
+/// Each currency has a home scope. A change in any other scope reaches only the save.
 class CurrencyManager : public MonoSingleton<CurrencyManager> {
 public:
-    void Init() {}
+    /// What one wall block or money source pays.
+    int BaseIncome = 10;
+    CurrencyType baseCurrencyType = CurrencyType::Money;
+
+    // Factors of the base income. They count from the next `HandleBaseIncome`.
+    float incomeMultiplier = 1;
+    float blessingIncomeMultiplier = 1;
+    float prestigeCardIncomeMultiplier = 1;
+    float talentIncomeMultiplier = 1;
+    float mountIncomeMultiplier = 1;
+
+    // Factors of what a run collected, paid out at the crash into the wall
+    float talentPrestigePointIncomeMultiplier = 1;
+    float talentDiamondIncomeMultiplier = 1;
+    float talentGemIncomeMultiplier = 1;
+
+    void Init();
+
+    /// `Coins` read 0 until their first change in the scene.
+    int GetCurrencyCount(CurrencyType type) const;
+    int GetRaceEventCurrencyCount(CurrencyType type) const;
+    int GetNormalCurrencyCount(CurrencyType type) const;
+
+    void AddCurrency(CurrencyType type, int count, const std::string& source);
+    void AddCurrencyToRaceEvent(CurrencyType type, int count, const std::string& source);
+    void AddCurrencyToNormalProfile(CurrencyType type, int count, const std::string& source);
+    void AddBaseIncome(const std::string& source);
+
+    // A spend does not test the balance and may leave it negative: ask first.
+    void SpendCurrency(CurrencyType type, int count, const std::string& source);
+    void SpendCurrencyFromRaceEvent(CurrencyType type, int count, const std::string& source);
+
+    // These raise no event and report nothing.
+    void SetCurrencyCount(CurrencyType type, int count);
+    void SetRaceEventCurrencyCount(CurrencyType type, int count);
+    void SetNormalCurrencyCount(CurrencyType type, int count);
+    void SetCurrencyCountInternal(CurrencyType type, int count, GameplaySaveScope scope, bool updateUi);
+
+    /// What the run has gained so far.
+    float GetCurrencyCountCollectedInLevel(CurrencyType type) const;
+    const std::map<CurrencyType, int>& GetInLevelCollectedCurrencies() const { return collectedInLevelCounts; }
+
+    /// The item that pictures a currency, or null. It lasts as long as the scene.
+    static const InventoryItem* GetInventoryItemByCurrencyType(CurrencyType type);
+    static std::vector<const InventoryItem*> GetInventoryItemsByCurrencyTypes(const std::vector<CurrencyType>& types);
+
+    void HandleBaseIncome();
+    int CalculateBaseIncome(int level) const;
+    /// The income upgrade as the finish panel shows it.
+    float GetMultiplierAmount() const;
+
+    // Bonuses on what the run collected
+    void AddAdditionalCurrencies();
+    void GiveBonusesForRaidCard();
+    void GiveBonusForRaceBoost();
+    void MultiplyCollectedCurrencies();
+
+private:
+    void AddCurrencyInternal(CurrencyType type, int count, const std::string& source, GameplaySaveScope scope,
+                             bool updateUi, bool trackInLevelCollection);
+    void SpendCurrencyInternal(CurrencyType type, int count, const std::string& source, GameplaySaveScope scope);
+    /// Writes a balance, and tells whether that was in its home scope.
+    bool Store(CurrencyType type, int count, GameplaySaveScope scope);
+    int Collected(CurrencyType type) const;
+
+    void SetPrestigeCardIncomeMultiplier();
+    void HandleOnPrestigePriviligeCardPurchased(PreviligeCardType cardType, PreviligeCardRarity rarity);
+    void ApplyPrestigeCardIncome();
+    void HandleOnSuccessPanelOpened();
+
+    std::map<CurrencyType, int> currencyCounts;
+    std::map<CurrencyType, int> collectedInLevelCounts;
+    bool levelFailed_ = false;
 };
 
 }  // namespace qs

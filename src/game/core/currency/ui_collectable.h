@@ -1,13 +1,63 @@
 #pragma once
 
+#include <map>
+#include <string>
+#include <vector>
+
+#include "game/core/currency/currency_type.h"
 #include "game/core/mono_singleton.h"
+#include "game/core/pools/basic_pool.h"
 
 namespace qs {
 
-// TODO(core/currency): everything.
+class CurrencyCountLabel;
+
+enum class LayoutAxisType { None, Horizontal, Vertical };
+
+/// What the currency bar shows. A panel keeps it when it opens and puts it back when it closes.
+struct CurrencyBarState {
+    std::vector<CurrencyType> currencies;
+    LayoutAxisType layout = LayoutAxisType::Vertical;
+};
+
+/// The currency bar in the top corner, and the icons that fly to it.
 class UICollectable : public MonoSingleton<UICollectable> {
 public:
-    void Init() {}
+    void Init();
+
+    /// Shows exactly these currencies, in this order.
+    void SetCurrencyLabels(std::vector<CurrencyType> currencyTypes, LayoutAxisType layoutAxisType);
+    std::vector<CurrencyType> GetDisplayedCurrencyLabels() const { return shown_.currencies; }
+    LayoutAxisType GetCurrentLayoutAxisType() const { return shown_.layout; }
+    CurrencyBarState GetState() const { return shown_; }
+    void Restore(const CurrencyBarState& state) { SetCurrencyLabels(state.currencies, state.layout); }
+
+    /// Race coins in a race, else money.
+    static CurrencyType GetPrimaryProgressCurrencyType();
+
+    // For a currency that is not on show, these do nothing and give none or zero.
+    void UpdateCurrencyText(CurrencyType type);
+    Ref<CurrencyCountLabel> GetLabel(CurrencyType type) const;
+    Ref<Node> GetUIRectTransform(CurrencyType type) const;
+    /// The point in the world, just before the camera, that is seen behind the label.
+    Vec3 GetUITargetPosition(CurrencyType type) const;
+
+    // One icon flies for each unit. They pay nothing.
+    void Launch(CurrencyType type, Vec3 worldPos, int collectedAmount);
+    /// `screenPos` is measured from the centre of the screen.
+    void LaunchAnimatonScreenPos(CurrencyType type, Vec2 screenPos, int collectedAmount);
+
+    /// Shows the currencies of a run.
+    void ToogleCoinsLabel();
+    void DeactivateButtons();
+    void RearrangeLabels();
+
+private:
+    void LaunchFrom(CurrencyType type, Vec2 screenPoint, int count);
+
+    BasicPool<CurrencyCountLabel> currencyCountLabelPool;
+    std::map<CurrencyType, Ref<CurrencyCountLabel>> currencyLabelMap;
+    CurrencyBarState shown_;
 };
 
 }  // namespace qs

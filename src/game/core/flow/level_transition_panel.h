@@ -4,10 +4,15 @@
 
 namespace qs {
 
-// TODO(core/flow): everything.
+/// The full-screen cover behind which one scene gives way to the next. Its node carries a fade group.
 class LevelTransitionPanel : public MonoSingleton<LevelTransitionPanel> {
 public:
-    void Init() {}
+    static constexpr float FadeSeconds = 0.3f;
+
+    /// Covers the screen.
+    void FadePanelIn();
+    /// Uncovers it.
+    void FadePanelOut();
 };
 
 }  // namespace qs

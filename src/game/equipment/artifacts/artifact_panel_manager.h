@@ -8,6 +8,9 @@ namespace qs {
 class ArtifactPanelManager : public MonoSingleton<ArtifactPanelManager> {
 public:
     void Init() {}
+    void OpenPanel() {}
+    void ClosePanel() {}
+    bool AreAnyActionsAvailable() const { return false; }
 };
 
 }  // namespace qs

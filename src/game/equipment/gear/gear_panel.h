@@ -1,13 +1,34 @@
 #pragma once
 
+#include <map>
+#include <vector>
+
 #include "game/core/mono_singleton.h"
+#include "game/equipment/gear/gear_types.h"
 
 namespace qs {
 
-// TODO(equipment/gear): everything.
+/// The owned gear and its page.
+// TODO(equipment/gear): the collection, its save, its bonuses and the page. Only tests fill the fields.
 class GearPanel : public MonoSingleton<GearPanel> {
 public:
+    std::vector<SetBonus> equippedSetBonuses;
+    std::map<GearSet, int> equippedCounts;
+
     void Init() {}
+    void OpenPanel() {}
+    void ClosePanel() {}
+    bool AreAnyActionsAvailable() const { return false; }
+
+    /// Those of which at least one requirement is met.
+    std::vector<SetBonus> GetEquippedSetBonuses() const { return equippedSetBonuses; }
+    int GetEquippedGearWithTypeCount(GearSet gearSet) const {
+        return equippedCounts.contains(gearSet) ? equippedCounts.at(gearSet) : 0;
+    }
+    const GearRartiyTypePair* GetEquippedGearData(GearType /*gearType*/) const { return nullptr; }
+    const GearData* GetGearData(const GearRartiyTypePair* /*gear*/) const { return nullptr; }
+    std::vector<int> GetEquippedGearsIDs() const { return {}; }
+    int GetGearLeveOfType(GearType /*gearType*/) const { return 0; }
 };
 
 }  // namespace qs

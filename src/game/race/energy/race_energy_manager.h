@@ -1,13 +1,21 @@
 #pragma once
 
+#include <string>
+
 #include "game/core/mono_singleton.h"
 
 namespace qs {
 
-// TODO(race/energy): everything.
+/// The energy that race levels cost.
+// TODO(race/energy): the balance, its regeneration and its display. Only tests clear `canAfford`.
 class RaceEnergyManager : public MonoSingleton<RaceEnergyManager> {
 public:
-    void Init() {}
+    bool isInitialized = false;
+    bool canAfford = true;
+
+    void Init() { isInitialized = true; }
+    bool CanAffordRace() const { return canAfford; }
+    bool TryConsumeForRace(const std::string& /*source*/) { return canAfford; }
 };
 
 }  // namespace qs

@@ -1,13 +1,31 @@
 #pragma once
 
+#include <set>
+#include <vector>
+
 #include "game/core/mono_singleton.h"
+#include "game/race/event/race_event_window.h"
 
 namespace qs {
 
-// TODO(race/event): everything.
+/// The schedule of the races.
+// TODO(race/event): the schedule, and saving which cycles were entered. Only tests fill `activeWindows`.
 class RaceEventManager : public MonoSingleton<RaceEventManager> {
 public:
+    std::vector<RaceEventWindow> activeWindows;
+
     void Init() {}
+    void RefreshNow() {}
+    int ActiveEventCount() const { return Count(activeWindows); }
+    /// The empty window for an index beyond the active ones.
+    RaceEventWindow GetActiveWindow(int index) const {
+        return HasIndex(activeWindows, index) ? activeWindows[index] : RaceEventWindow{};
+    }
+    bool IsFirstEntryInInstance(const RaceEventWindow& window) const { return !entered_.contains(window.CycleIndex); }
+    void MarkEntered(const RaceEventWindow& window) { entered_.insert(window.CycleIndex); }
+
+private:
+    std::set<int> entered_;
 };
 
 }  // namespace qs

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/core/mono_singleton.h"
+#include "game/race/raids/raid_data.h"
 
 namespace qs {
 
@@ -8,6 +9,11 @@ namespace qs {
 class RaidsPanel : public MonoSingleton<RaidsPanel> {
 public:
     void Init() {}
+    void OpenPanel(int /*pageIndex*/) {}
+    void ClosePanel() {}
+    bool AreAnyRaidsAvailable() const { return false; }
+    bool AreAnyChallengesAvailable() const { return false; }
+    int GetRecommendedBattlePower(RaidType /*raidType*/) const { return 1; }
 };
 
 }  // namespace qs

@@ -1,13 +1,20 @@
 #pragma once
 
 #include "game/core/mono_singleton.h"
+#include "game/shop/cards/previlige_card_type.h"
 
 namespace qs {
 
-// TODO(shop/cards): everything.
+/// The thirty-day privilege cards.
+// TODO(shop/cards): the offers, their purchase, daily claims and expiry.
 class PrivelageCardsManager : public MonoSingleton<PrivelageCardsManager> {
 public:
     void Init() {}
+
+    /// Reads the save, so it answers before any `Init`.
+    static bool IsCardActive(PreviligeCardType cardType, PreviligeCardRarity cardRarity = PreviligeCardRarity::Basic);
+    /// Pays the diamond card's bonus for the level that the last scene finished.
+    void HandleOnDiamondLevelEndReached();
 };
 
 }  // namespace qs

@@ -8,6 +8,7 @@ namespace qs {
 class BattlePassPanel : public MonoSingleton<BattlePassPanel> {
 public:
     void Init() {}
+    bool IsBattlePassPurchased() const { return false; }
 };
 
 }  // namespace qs

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace qs {
+
+/// Marks the root of a placed level template.
+class Level : public Component {
+public:
+    int levelNo = 0;
+};
+
+}  // namespace qs

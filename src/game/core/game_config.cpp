@@ -1,0 +1,35 @@
+#include "game/core/game_config.h"
+
+#include <algorithm>
+
+#include "engine/base/log.h"
+#include "game/shop/cards/privelage_cards_manager.h"
+
+namespace qs {
+
+void GameConfig::LoadValues() { static_cast<ConfigValues&>(*this) = LoadAsset<ConfigValues>("data/game_config.json"); }
+
+const FeaureUnlockData* GameConfig::FindFeatureUnlock(FeatureType feature) const {
+    const auto row = std::ranges::find(featureUnlockDatas, feature, &FeaureUnlockData::featureType);
+    return row == featureUnlockDatas.end() ? nullptr : &*row;
+}
+
+void GameConfig::InitEnergyCardData() {
+    if (energyCardApplied_ || !PrivelageCardsManager::IsCardActive(PreviligeCardType::Energy)) return;
+    energyCardApplied_ = true;
+    energySettings.maxEnergy = SaturatingAdd(energySettings.maxEnergy, basicEnergyCardData.energyCapIncrease);
+    energySettings.energyRechargeTime -= static_cast<float>(basicEnergyCardData.energyReplenishTimeReduction) * 60;
+}
+
+void GameConfig::InitPrestigeCardData() {
+    if (prestigeCardApplied_ || !PrivelageCardsManager::IsCardActive(PreviligeCardType::Prestige)) return;
+    prestigeCardApplied_ = true;
+    neededLevelsPerPrestige = SaturateToInt(static_cast<double>(neededLevelsPerPrestige) -
+                                            basicPrestigeCardData.neededLevelsPerPrestigeReduction);
+}
+
+void GameConfig::CalculateIncomePerSecond() {
+    for (CurrencyData& currency : currencies) currency.incomePerSecond = currency.incomePerHour / 3600;
+}
+
+}  // namespace qs

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace qs {
+
+/// What the scene is played as. The numbers are stored under "GameModeIndex".
+enum class GameMode { Normal, GiantHunt, BreakThrough, Tower, TimeTravel, Race };
+
+/// Where the scene's one level stands.
+enum class GameState { StandBy, Playing, Finished };
+
+/// Raids last exactly one scene and leave the eras alone.
+constexpr bool IsRaid(GameMode mode) { return mode != GameMode::Normal && mode != GameMode::Race; }
+
+}  // namespace qs

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <concepts>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "engine/base/date_time.h"
+
+namespace qs::Extentions {
+
+/// "999", "1.50K", "2.50M". The suffix is chosen before rounding, and ends at B for an int and at T for the others.
+std::string ToStringShortenedNumber(int number, std::string_view format = "0.00");
+std::string ToStringShortenedNumber(float number, std::string_view format = "0.00");
+std::string ToStringShortenedNumber(double number, std::string_view format = "0.00");
+/// Without trailing zeros, and for negative numbers too: "1.2K", "1M", "-1.5K".
+std::string ToShortString(double value, int decimalPlaces = 1);
+
+/// "2m 5s", "1h 2m", "1d 0h 0m".
+std::string ToStringTime(int seconds);
+/// As for an int, but hours come with seconds: "1h 2m 5s".
+std::string ToStringTime(std::int64_t seconds);
+/// "59S", "1H 0M 5S", "2D 0H 0M 1S".
+std::string FormatTimeSpan(TimeSpan span);
+/// "0H 0M 59S", "2D 0H 0M".
+std::string GetTimeTextFromTimeSpan(TimeSpan span);
+/// "Timeline 2, Era 3".
+std::string GetTimelineText(int eraIndex);
+
+}  // namespace qs::Extentions

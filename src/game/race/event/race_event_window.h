@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/base/date_time.h"
+#include "game/events/timed_event_schedule.h"
+
+namespace qs {
+
+/// One recurring race.
+struct RaceEventConfig {
+    TimedEventSchedule Schedule;
+    /// Names it in saves.
+    std::uint32_t StableId = 0;
+};
+
+/// One cycle of a race.
+struct RaceEventWindow {
+    const RaceEventConfig* Config = nullptr;
+    int CycleIndex = 0;
+    DateTime StartLocal;
+    DateTime EndLocal;
+
+    bool IsValid() const { return Config != nullptr; }
+    bool Contains(DateTime now) const { return StartLocal <= now && now < EndLocal; }
+};
+
+}  // namespace qs

@@ -1,0 +1,31 @@
+#include "game/shop/cards/privelage_cards_manager.h"
+
+#include <fmt/format.h>
+
+#include "engine/base/enum_names.h"
+#include "engine/storage/record.h"
+#include "game/core/currency/currency_manager.h"
+#include "game/core/game_manager.h"
+
+namespace qs {
+namespace {
+
+struct CardState {
+    bool IsActive = false;
+};
+BOOST_DESCRIBE_STRUCT(CardState, (), (IsActive))
+
+}  // namespace
+
+bool PrivelageCardsManager::IsCardActive(PreviligeCardType cardType, PreviligeCardRarity cardRarity) {
+    return LoadRecord<CardState>(fmt::format("Card_{}_{}_Data", EnumName(cardType), EnumName(cardRarity))).IsActive;
+}
+
+void PrivelageCardsManager::HandleOnDiamondLevelEndReached() {
+    if (!GameManager::Instance()->UsesNormalMetaSystems() || !IsCardActive(PreviligeCardType::Diamond)) return;
+    CurrencyManager::Instance()->AddCurrency(CurrencyType::Diamonds, Config().basicDiamondCardData.diamondBonusPerLevel,
+                                             "basic_diamonds_bonus_per_level");
+    // TODO(shop/cards): the flying diamonds.
+}
+
+}  // namespace qs
