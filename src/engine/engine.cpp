@@ -6,6 +6,7 @@
 #include "engine/net/network.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/prefs_store.h"
+#include "engine/tween/tweener.h"
 
 namespace qs {
 
@@ -19,6 +20,7 @@ Engine::Engine() {
 Engine::~Engine() {
     // Routines and nodes use the other slots up to their destructors.
     context_.Reset<Scheduler>();
+    context_.Reset<Tweener>();
     context_.Reset<Scene>();
 }
 
@@ -42,7 +44,7 @@ void Engine::Frame(double realSeconds, const std::function<void()>& draw) {
     scene.Update();
     Slot<Scheduler>().Run(RoutinePhase::AfterUpdate);
 
-    // TODO(engine/tween): tweens
+    Slot<Tweener>().Update();
 
     scene.LateUpdate();
 

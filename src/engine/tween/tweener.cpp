@@ -1,0 +1,62 @@
+#include "engine/tween/tweener.h"
+
+#include "engine/base/time.h"
+
+namespace qs {
+
+using detail::TweenState;
+
+Tween Tweener::Add(std::unique_ptr<TweenState> tween) {
+    if (tween->target) SetTarget(*tween, tween->target);
+    return Tween(tweens_.emplace_back(std::move(tween)).get());
+}
+
+void Tweener::Update() {
+    const FrameTime& time = Slot<FrameTime>();
+    // By index, as callbacks make new tweens; those begin in the next frame.
+    for (std::size_t i = 0, count = tweens_.size(); i < count; ++i) {
+        TweenState& tween = *tweens_[i];
+        if (tween.inSequence) continue;
+        tween.elapsed += tween.unscaled ? time.unscaledDelta : time.delta;
+        tween.Seek(tween.elapsed);
+    }
+
+    // Freed only once the list is whole again: what a callback captured may make tweens as it is destroyed.
+    std::vector<std::unique_ptr<TweenState>> ended;
+    for (auto& tween : tweens_) {
+        if (tween->inSequence ? tween->IsDead() : !tween->IsActive()) ended.push_back(std::move(tween));
+    }
+    std::erase(tweens_, nullptr);
+}
+
+void Tweener::SetTarget(TweenState& tween, Ref<Object> target) {
+    tween.target = target;
+    const std::size_t index = target.GetHandle().index;
+    if (index >= byTarget_.size()) byTarget_.resize(index + 1);
+    std::erase(byTarget_[index], nullptr);
+    byTarget_[index].push_back(tween);
+}
+
+void Tweener::Claim(const TweenState& tween) {
+    for (const auto& entry : byTarget_[tween.target.GetHandle().index]) {
+        TweenState* other = entry.Get();
+        if (other && other != &tween && other->target == tween.target && other->IsActive()) other->YieldTo(tween);
+    }
+}
+
+void Tweener::Collect(const Object& target, std::vector<Ref<TweenState>>& found) const {
+    const Handle handle = target.GetHandle();
+    if (handle.index >= byTarget_.size()) return;
+    for (const auto& entry : byTarget_[handle.index]) {
+        const TweenState* tween = entry.Get();
+        if (tween && tween->target.GetHandle() == handle && tween->IsActive()) found.push_back(entry);
+    }
+}
+
+void Tweener::KillId(std::string_view id) {
+    for (const auto& tween : tweens_) {
+        if (tween->id == id) tween->Kill();
+    }
+}
+
+}  // namespace qs

@@ -1,0 +1,118 @@
+#include "engine/tween/tween.h"
+
+#include "engine/base/time.h"
+#include "support/engine_test.h"
+
+namespace qs {
+namespace {
+
+using TweenTest = EngineTest;
+
+struct Swatch : Component {
+    Color color = Color::Black;
+};
+
+TEST_F(TweenTest, ReadsItsStartWhenTheDelayEndsAndSilencesOlderOnesAxisByAxis) {
+    Node& node = NewNode();
+    bool olderCompleted = false;
+    Tween::LocalMove(node, {10, 10, 0}, 1).SetEase(Ease::Linear).OnComplete(node, [&] { olderCompleted = true; });
+    Tween::LocalMoveY(node, -5, 0.25f).SetEase(Ease::Linear).SetDelay(0.5f);
+
+    RunSeconds(0.5);
+    EXPECT_NEAR(node.LocalPosition().y, 5, 1e-3);
+    RunSeconds(0.5);
+    EXPECT_EQ(node.LocalPosition(), Vec3(10, -5, 0));
+    EXPECT_TRUE(olderCompleted);
+}
+
+TEST_F(TweenTest, AFadeTakesOnlyTheAlphaFromATint) {
+    auto& swatch = NewNode().Add<Swatch>();
+    Tween::Tint(swatch, Color::White, 1);
+    Tween::Fade(swatch, 0.25f, 0);
+    RunSeconds(1);
+    EXPECT_EQ(swatch.color, Color::White.WithAlpha(0.25f));
+}
+
+TEST_F(TweenTest, OverlappingPunchesEndAtTheRestingScale) {
+    Node& node = NewNode();
+    Tween::Scale(node, 2, 1);
+    for (int i = 0; i < 5; ++i) {
+        RunFrames(4);
+        Tween::PunchScale(node, 0.5f, 0.4f);
+    }
+    RunFrames(4);
+    EXPECT_GT(node.Scale().x, 2.2f);
+    RunSeconds(1);
+    EXPECT_EQ(node.Scale(), Vec3(2));
+}
+
+TEST_F(TweenTest, KillingSkipsTheCompletionAndCompletingRunsItOnce) {
+    Node& node = NewNode();
+    int completions = 0;
+    bool resumed = false;
+    const Tween killed = Tween::MoveX(node, 1, 1).OnComplete(node, [&] { completions += 100; });
+    StartTask(node, [&]() -> Task {
+        co_await killed;
+        resumed = true;
+    });
+    killed.Kill();
+    Tween::MoveZ(node, 3, 1).SetDelay(5).OnComplete(node, [&] {
+        ++completions;
+        Tween::CompleteAll(node);
+    });
+
+    Tween::CompleteAll(node);
+    EXPECT_EQ(node.Position(), Vec3(0, 0, 3));
+    RunSeconds(7);
+    EXPECT_EQ(completions, 1);
+    EXPECT_TRUE(resumed);
+}
+
+TEST_F(TweenTest, LoopsAndTurns) {
+    Node& yoyo = NewNode();
+    Node& steps = NewNode();
+    Node& shortWay = NewNode();
+    Node& longWay = NewNode();
+    Tween::MoveX(yoyo, 4, 0.5f).SetLoops(2, Loop::Yoyo);
+    Tween::MoveX(steps, 4, 0.25f).SetLoops(3, Loop::Incremental);
+    Tween::LocalRotate(shortWay, {0, 350, 0}, 1).SetEase(Ease::Linear);
+    Tween::LocalRotate(longWay, {0, 720, 0}, 1).SetEase(Ease::Linear).Beyond360();
+
+    RunSeconds(0.5);
+    EXPECT_NEAR(yoyo.Position().x, 4, 1e-3);
+    EXPECT_NEAR(shortWay.Euler().y, -5, 0.01);
+    EXPECT_NEAR(longWay.LocalEuler().y, 360, 0.01);
+    RunSeconds(0.5);
+    EXPECT_EQ(yoyo.Position().x, 0);
+    EXPECT_EQ(steps.Position().x, 12);
+}
+
+TEST_F(TweenTest, ALoopingSequencePlaysItsPartsInOrderEachTime) {
+    Node& node = NewNode();
+    std::string calls;
+    Sequence(node)
+        .Append(Tween::MoveX(node, 1, 0.2f))
+        .Join(Tween::MoveY(node, 2, 0.1f))
+        .AppendCallback(node, [&] { calls += node.Position() == Vec3(1, 2, 0) ? "a" : "?"; })
+        .AppendInterval(0.1f)
+        .Append(Tween::MoveX(node, 5, 0.2f))
+        .InsertCallback(0, node, [&] { calls += "s"; })
+        .SetLoops(2)
+        .OnComplete(node, [&] { calls += "!"; });
+
+    RunSeconds(1);
+    EXPECT_EQ(calls, "sasa!");
+    EXPECT_EQ(node.Position(), Vec3(5, 2, 0));
+}
+
+TEST_F(TweenTest, OnlyUnscaledTweensRunWhileTimeIsFrozen) {
+    Node& node = NewNode();
+    Time::SetScale(0);
+    Tween::MoveX(node, 1, 0.1f);
+    Tween::MoveY(node, 1, 0.1f).Unscaled();
+    RunSeconds(1);
+    EXPECT_EQ(node.Position(), Vec3(0, 1, 0));
+}
+
+}  // namespace
+}  // namespace qs
