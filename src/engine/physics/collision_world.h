@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/physics/physics.h"
+
+namespace qs {
+
+/// The colliders that are switched on, in a tree of bounding boxes. Only those that have moved are placed anew.
+class CollisionWorld {
+public:
+    CollisionWorld();
+    ~CollisionWorld();
+
+    void Add(Collider& collider);
+    void Remove(Collider& collider);
+    /// Its volume has changed.
+    void Invalidate(const Collider& collider);
+    /// The next query first looks for colliders that have moved.
+    void ExpectMovement() { synced_ = false; }
+
+    std::vector<RaycastHit> Cast(Vec3 origin, Vec3 direction, float length, LayerMask mask);
+    std::vector<Ref<Collider>> InSphere(Vec3 center, float radius, LayerMask mask);
+    std::vector<Ref<Collider>> Touching(const Collider& collider);
+
+private:
+    struct Volume;
+    struct Entry;
+    struct Tree;
+
+    void Sync();
+    void Place(Entry& entry);
+    std::vector<Ref<Collider>> Overlapping(const Volume& volume, LayerMask mask);
+
+    std::unique_ptr<Tree> tree_;
+    std::vector<Entry> entries_;
+    bool synced_ = false;
+};
+
+}  // namespace qs
