@@ -4,6 +4,7 @@
 #include "engine/base/log.h"
 #include "engine/base/time.h"
 #include "engine/net/network.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/prefs_store.h"
 #include "engine/tween/tweener.h"
@@ -39,7 +40,7 @@ void Engine::Frame(double realSeconds, const std::function<void()>& draw) {
 
     Slot<Network>().Poll();
 
-    // TODO(engine/physics): fixed steps
+    Slot<PhysicsSteps>().Advance(time.delta);
 
     scene.Update();
     Slot<Scheduler>().Run(RoutinePhase::AfterUpdate);
