@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/object.h"
+
 namespace qs {
 
 /// What a shooter fires: damage, pace, reach, and the chance (0 to 1) of each special shot.
@@ -26,6 +28,11 @@ struct ShooterProperties {
 
 /// The sum of every field.
 ShooterProperties operator+(const ShooterProperties& a, const ShooterProperties& b);
+
+/// A record that many shooters read at once.
+struct SharedShooterProperties : Object, ShooterProperties {
+    explicit SharedShooterProperties(const ShooterProperties& values) : ShooterProperties(values) {}
+};
 
 enum class ProjectileType { Troop, Pet };
 

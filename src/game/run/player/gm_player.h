@@ -1,13 +1,28 @@
 #pragma once
 
+#include <cstdint>
+
 #include "game/core/mono_singleton.h"
 
 namespace qs {
 
-// TODO(run/player): everything.
+class Collider;
+
+/// The body that is steered: it carries the crowd, and hands each touch of its collider to the object touched.
 class GMPlayer : public MonoSingleton<GMPlayer> {
 public:
-    void Init() {}
+    void Init();
+    /// Nothing on the road reacts to the player any more.
+    void DisablePlayer();
+
+protected:
+    void Awake() override;
+
+private:
+    void HandleOnTriggerEnter(Collider& other);
+
+    Ref<Collider> collider_;
+    std::int64_t lastWallStep_ = -1;
 };
 
 }  // namespace qs

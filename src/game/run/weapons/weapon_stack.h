@@ -1,13 +1,51 @@
 #pragma once
 
+#include <vector>
+
 #include "game/core/mono_singleton.h"
+#include "game/run/weapons/weapon_data.h"
 
 namespace qs {
 
-// TODO(run/weapons): everything.
+class ItemBox;
+
+/// The column of weapons beside the road. Equal ones merge into a better one, and the best arms the whole crowd.
 class WeaponStack : public MonoSingleton<WeaponStack> {
 public:
-    void Init() {}
+    /// Never written any more, but deleted at a prestige and carried by the cloud save.
+    static constexpr const char* SaveKey = "WeaponStackSaveData";
+
+    /// Highest level first; the first is the equipped weapon.
+    std::vector<Ref<ItemBox>> itemBoxList;
+    /// The era's weapons by level.
+    std::vector<WeaponData> weaponDatas;
+
+    float damageMultiplier = 1;
+    float prestigeDamageMultiplier = 1;
+    float blessingDamageMultiplier = 1;
+    float talentDamageMultiplier = 1;  ///< No factor of the damage.
+    float gearDamageMultiplier = 1;
+    float petDamageMultiplier = 1;
+    float mountDamageMultiplier = 1;
+    float artifactDamageMultiplier = 1;
+
+    void Init();
+
+    /// The boxes fly in from wherever they are on the screen.
+    void AddItemBox(Ref<ItemBox> newItemBox);
+    void AddItemBoxes(const std::vector<Ref<ItemBox>>& newItemBoxes);
+    void RemoveItemBox(Ref<ItemBox> itemBoxToRemove);
+    void SetMinimumMergeCount(int count);
+    void SetEquippedGearWeapon();
+
+    const WeaponData& GetEquippedWeaponData() const;
+    int GetEquippedWeaponLevel() const;
+    int GetEquippedWeaponDamage() const;
+    int GetWeaponDamage(const WeaponData& weaponData) const;
+    float GetEquippedGearWeaponDamage() const;
+    static int GetWeaponBaseDamageByLevel(int level);
+    /// Null at the era's top level.
+    const WeaponData* GetHigherLevelWeapon(const WeaponData& weapon) const;
 };
 
 }  // namespace qs

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace qs {
+
+class Node;
+class Troop;
+
+/// A troop of the current era on a new node under `parent`. It cannot be collected.
+Troop& BuildTroop(Node& parent);
+
+/// Stands a troop at `node` that joins the crowd when the player touches it.
+void BuildFreeTroop(Node& node);
+
+}  // namespace qs
