@@ -1,11 +1,11 @@
 #include "game/run/run_scene.h"
 
+#include "game/run/combat/damagable_manager.h"
 #include "game/run/effects/particle_manager.h"
 #include "game/run/environment/environment_manager.h"
 #include "game/run/finish/ui_level_finish_panel.h"
 #include "game/run/finish/ui_level_finish_panel_rewards_area.h"
-#include "game/run/player/gm_player.h"
-#include "game/run/troops/troop_manager.h"
+#include "game/run/player/player_builder.h"
 #include "game/run/wall/level_end.h"
 #include "game/run/weapons/weapon_stack.h"
 
@@ -19,11 +19,10 @@ void BuildRun(Node& root) {
 
     root.AddChild("ParticleManager").Add<ParticleManager>();
 
-    root.AddChild("GMPlayer").Add<GMPlayer>();
+    BuildPlayer(root);
+    root.AddChild("DamagableManager").Add<DamagableManager>();
 
     root.AddChild("WeaponStack").Add<WeaponStack>();
-
-    root.AddChild("TroopManager").Add<TroopManager>();
 
     root.AddChild("LevelEnd").Add<LevelEnd>();
 }
