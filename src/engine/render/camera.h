@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/render/draw_list.h"
+#include "engine/render/environment.h"
+#include "engine/scene/node.h"
+
+namespace qs {
+
+/// The eye through which the world is drawn; it looks along its node's +Z. Screen points are canvas units from the
+/// bottom left.
+class Camera final : public Component {
+public:
+    static constexpr float NearPlane = 1, FarPlane = 900;
+
+    /// The camera that was enabled last, or none.
+    static Ref<Camera> Main();
+
+    /// Degrees from top to bottom on a 9:16 screen. A taller screen sees more above and below, and as much across.
+    float fieldOfView = 60;
+    Environment environment;
+
+    /// z is the distance ahead of the camera: negative behind it, where x and y are mirrored.
+    Vec3 WorldToScreen(Vec3 world) const;
+    /// The point that is seen at `screen`, `distance` ahead of the camera.
+    Vec3 ScreenToWorld(Vec2 screen, float distance) const;
+    /// Whether the point is in front of the camera and on the screen.
+    bool Sees(Vec3 world) const;
+
+    View GetView() const;
+
+private:
+    void OnEnable() override;
+    /// Half the width and height of what is seen one unit ahead.
+    Vec2 HalfExtent() const;
+};
+
+/// The view from a node along its +Z; `halfExtent` is half the width and height of what is seen one unit ahead.
+View ViewFrom(const Node& eye, Vec2 halfExtent, float range);
+
+}  // namespace qs

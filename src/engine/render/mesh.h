@@ -1,0 +1,58 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/base/math.h"
+
+namespace qs {
+
+/// One corner of a triangle, packed as the graphics card reads it.
+struct Vertex {
+    Vec3 position{};
+    std::array<std::int8_t, 3> normal{};
+    std::int8_t glow = 0;  ///< 0 is lit by the sun, 127 shines by itself.
+    std::array<std::uint8_t, 4> color{};
+    std::array<std::int8_t, 4>
+        falloff{};  ///< x, y: place in a circle at whose rim a translucent surface has faded out.
+};
+
+/// Indexed triangles, clockwise when seen from outside.
+struct Geometry {
+    std::vector<Vertex> vertices;
+    std::vector<std::uint32_t> indices;
+
+    bool IsEmpty() const { return indices.empty(); }
+    int TriangleCount() const { return static_cast<int>(indices.size() / 3); }
+    void Clear();
+    /// Adds a transformed copy of `source`: multiplied by `tint`, whitened by `flash`, glowing at least by `glow`.
+    void Append(const Geometry& source, const Mat4& transform, Color tint, float glow = 0, float flash = 0);
+    /// Adds the two triangles between the four vertices added last.
+    void CloseQuad();
+};
+
+/// Finished geometry, shared by everything that shows it.
+struct Mesh : std::enable_shared_from_this<Mesh> {
+    Geometry solid;
+    Geometry translucent;
+    Vec3 center{};  ///< Of the bounding sphere.
+    float radius = 0;
+
+    bool IsEmpty() const { return solid.IsEmpty() && translucent.IsEmpty(); }
+    int TriangleCount() const { return solid.TriangleCount() + translucent.TriangleCount(); }
+    /// Fits the bounding sphere round the geometry; call it after the last change.
+    void FitBounds();
+};
+
+using MeshPtr = std::shared_ptr<const Mesh>;
+
+/// The transform that scales, then rotates, then moves.
+Mat4 Compose(Vec3 position, Quat rotation, Vec3 scale);
+
+Vertex MakeVertex(Vec3 position, Vec3 normal, Color color, float glow = 0, Vec2 falloff = {});
+Color ColorOf(const Vertex& vertex);
+void SetColor(Vertex& vertex, Color color);
+
+}  // namespace qs

@@ -1,0 +1,136 @@
+#include "engine/render/world_pass.h"
+
+#include <algorithm>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/render/world_shaders.h"
+
+namespace qs {
+namespace {
+
+constexpr GLuint FirstInstanceAttribute = 4;
+
+/// For geometry that is already in its place and colour.
+const Instance AsItIs{.rows = {Vec4{1, 0, 0, 0}, Vec4{0, 1, 0, 0}, Vec4{0, 0, 1, 0}},
+                      .color = {1, 1, 1, 1},
+                      .finish = {0, 0, 1, 0},
+                      .texture = {0, 0, 0, 0}};
+
+void SetColor(const gl::Program& program, const char* name, Color color) {
+    glUniform3f(program.Uniform(name), color.r, color.g, color.b);
+}
+
+void UseMeshProgram(const gl::Program& program, const View& view, const Environment& environment) {
+    program.Use();
+    const Mat4 viewProjection = view.projection * view.worldToCamera;
+    const Vec3 toSun = glm::normalize(environment.toSun);
+    glUniformMatrix4fv(program.Uniform("viewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
+    glUniform3fv(program.Uniform("toSun"), 1, glm::value_ptr(toSun));
+    glUniform2f(program.Uniform("fogRange"), environment.fogStart,
+                1 / std::max(environment.fogEnd - environment.fogStart, 1.f));
+    SetColor(program, "sunColor", environment.sunColor);
+    SetColor(program, "ambientColor", environment.ambientColor);
+    SetColor(program, "fogColor", environment.fogColor);
+}
+
+}  // namespace
+
+WorldPass::Buffers::Buffers() {
+    glBindVertexArray(layout);
+    glBindBuffer(GL_ARRAY_BUFFER, vertices);
+    gl::Attribute(0, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
+    gl::Attribute(1, 4, GL_BYTE, sizeof(Vertex), offsetof(Vertex, normal));
+    gl::Attribute(2, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));
+    gl::Attribute(3, 2, GL_BYTE, sizeof(Vertex), offsetof(Vertex, falloff));
+    glBindBuffer(GL_ARRAY_BUFFER, instances);
+    for (GLuint i = 0; i < sizeof(Instance) / sizeof(Vec4); ++i)
+        gl::Attribute(FirstInstanceAttribute + i, 4, GL_FLOAT, sizeof(Instance), i * sizeof(Vec4), 1);
+    glBindVertexArray(0);
+}
+
+void WorldPass::Buffers::Fill(const Geometry& geometry, GLenum usage) const {
+    glBindVertexArray(layout);
+    gl::Upload(GL_ARRAY_BUFFER, vertices, geometry.vertices, usage);
+    gl::Upload(GL_ELEMENT_ARRAY_BUFFER, indices, geometry.indices, usage);
+}
+
+WorldPass::WorldPass()
+    : solid_(shaders::MeshVertex, shaders::MeshFragment),
+      textured_(shaders::MeshVertex, shaders::MeshFragment, "#define TEXTURED"),
+      translucent_(shaders::MeshVertex, shaders::MeshFragment, "#define TRANSLUCENT"),
+      sky_(shaders::SkyVertex, shaders::SkyFragment) {}
+
+int WorldPass::Draw(const DrawList& list, const Environment& environment) {
+    std::erase_if(meshes_, [](const auto& entry) { return entry.second.source.expired(); });
+    drawCalls_ = 0;
+    const View& view = list.GetView();
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glEnable(GL_CULL_FACE);
+    glFrontFace(GL_CW);
+
+    if (std::ranges::any_of(list.Batches(), &Batch::textured)) {
+        UseMeshProgram(textured_, view, environment);
+        DrawBatches(list, true);
+    }
+    UseMeshProgram(solid_, view, environment);
+    DrawOnce(mergedBuffers_, list.Merged());
+    DrawBatches(list, false);
+
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    if (!view.isPreview) DrawSky(view, environment);
+
+    glEnable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    UseMeshProgram(translucent_, view, environment);
+    DrawOnce(translucentBuffers_, list.Translucent());
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glBindVertexArray(0);
+    return drawCalls_;
+}
+
+void WorldPass::DrawBatches(const DrawList& list, bool textured) {
+    for (const Batch* batch : list.Batches()) {
+        if (batch->textured != textured) continue;
+        const auto [entry, isNew] = meshes_.try_emplace(batch->mesh);
+        Buffers& buffers = entry->second;
+        if (isNew) {
+            buffers.source = batch->mesh->weak_from_this();
+            buffers.Fill(batch->mesh->solid, GL_STATIC_DRAW);
+        }
+        DrawInstances(buffers, batch->mesh->solid, batch->instances);
+    }
+}
+
+void WorldPass::DrawOnce(const Buffers& buffers, const Geometry& geometry) {
+    if (geometry.IsEmpty()) return;
+    buffers.Fill(geometry, GL_STREAM_DRAW);
+    DrawInstances(buffers, geometry, {&AsItIs, 1});
+}
+
+void WorldPass::DrawInstances(const Buffers& buffers, const Geometry& geometry, std::span<const Instance> instances) {
+    glBindVertexArray(buffers.layout);
+    gl::Upload(GL_ARRAY_BUFFER, buffers.instances, instances);
+    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(geometry.indices.size()), GL_UNSIGNED_INT, nullptr,
+                            static_cast<GLsizei>(instances.size()));
+    ++drawCalls_;
+}
+
+void WorldPass::DrawSky(const View& view, const Environment& environment) {
+    const Vec3 upInCamera{view.worldToCamera[1]};
+    sky_.Use();
+    glUniform3f(sky_.Uniform("elevation"), upInCamera.x / view.projection[0][0], upInCamera.y / view.projection[1][1],
+                upInCamera.z);
+    SetColor(sky_, "fogColor", environment.fogColor);
+    SetColor(sky_, "skyColor", environment.skyColor);
+    glBindVertexArray(noLayout_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++drawCalls_;
+}
+
+}  // namespace qs
