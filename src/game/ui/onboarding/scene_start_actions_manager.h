@@ -4,10 +4,12 @@
 
 namespace qs {
 
-// TODO(ui/onboarding): everything.
+/// Decides what the player meets first in a scene: the tutorials that are due, and after them the popups.
 class SceneStartActionsManager : public MonoSingleton<SceneStartActionsManager> {
 public:
-    void Init() {}
+    void Init();
+    void YieldAvaiableActionFromQueue();
+    void AddPopupsToQueue();
 };
 
 }  // namespace qs

@@ -4,6 +4,12 @@
 
 namespace qs {
 
-void BuildScreenLayers(Node& root) { root.AddChild("UI").Add<UIManager>(); }
+void BuildScreenLayers(Node& root) {
+    auto& ui = root.AddChild("UI").Add<UIManager>();
+    for (Ref<Node>* layer : {&ui.preGamePanel, &ui.gamePanel, &ui.successPanel, &ui.panelsPanel, &ui.navigationPanel,
+                             &ui.constantPanel, &ui.popupPanel, &ui.UISpacePanel, &ui.frontPanel, &ui.overlayPanel,
+                             &ui.levelTransitionPanel, &ui.leftPreGameStack, &ui.rightPreGameStack})
+        *layer = ui.node().AddChild("Layer");
+}
 
 }  // namespace qs

@@ -1,13 +1,79 @@
 #pragma once
 
+#include <vector>
+
 #include "game/core/mono_singleton.h"
 
 namespace qs {
 
-// TODO(ui/screens): everything.
+class Button;
+class Canvas;
+class CanvasGroup;
+class Image;
+class Text;
+
+/// Owns the layers of the screen, and changes between the pre-run, the in-run and the finish screen.
 class UIManager : public MonoSingleton<UIManager> {
 public:
-    void Init() {}
+    // The layers, from the bottom up. Each fills the screen; features build their nodes into them.
+
+    Ref<Node> preGamePanel;  ///< Fades out at the tap.
+    Ref<Node> gamePanel;     ///< Fades in at the tap.
+    Ref<Node> successPanel;  ///< The finish screen, of a lost level too.
+    Ref<Node> panelsPanel;   ///< Pages and panels. Its canvases are switched off at the tap.
+    Ref<Node> navigationPanel;
+    Ref<Node> constantPanel;  ///< Always seen: the currency bar.
+    Ref<Node> popupPanel;     ///< Whatever may open at any time, also after the run.
+    Ref<Node> UISpacePanel;   ///< Effects.
+    Ref<Node> frontPanel;     ///< The dimmer, and what a tutorial lifts above it.
+    Ref<Node> overlayPanel;   ///< Takes touches even while the dimmer is locked: rewards, dialogues, toasts, ads.
+    Ref<Node> levelTransitionPanel;
+
+    /// Columns at the sides of the pre-run screen. They stack their active children, from the top.
+    Ref<Node> leftPreGameStack;
+    Ref<Node> rightPreGameStack;
+
+    Ref<Canvas> canvas;
+    /// Fades everything but the transition.
+    Ref<CanvasGroup> uiCanvasGroup;
+    Ref<Text> levelText;
+    Ref<Image> frontPanelBackGround;
+    /// Shades behind the top of the screen, tinted to suit the sky.
+    std::vector<Ref<Image>> topRamps;
+
+    // Features enter these as they build.
+
+    Ref<Button> continueButton;
+    /// Roots whose tweens are completed at the tap.
+    std::vector<Ref<Node>> killTweenTransforms;
+    /// Hidden on the first level of a race.
+    std::vector<Ref<Node>> hideRaceUIs;
+
+    void Init();
+
+    /// Success and failure open the same screen.
+    void OpenLevelFinishPanel(float delay, bool isChapterCompleted = false);
+    void OpenFailPanel();
+    /// Pops up a badge on the finish screen that counts up to the distance.
+    void LaunchNewBestAnimation(float highScore);
+
+    /// While `isRaycastLocked`, whether the dimmer takes touches is left as it is.
+    void FadeInFrontPanel(float fadeAmount, bool isRaycastLocked);
+    void FadeOutFrontPanel(float fadeAmount, bool isRaycastLocked);
+
+    void FadeInLevelTransitionPanel();
+    void FadeOutLevelTransitionPanel();
+
+    // For the developer tools.
+    void DebugOpenLevelFinishPanel() { OpenLevelFinishPanel(0); }
+    void DebugOpenLevelFinishPanelEndChaprer();
+
+private:
+    void HandleOnLevelStarted();
+    Task RetirePreGamePanel();
+    Task RepositionChapterText();
+    Task ShowFinishScreen(float delay);
+    void HideUIForFirstRaceLevel();
 };
 
 }  // namespace qs

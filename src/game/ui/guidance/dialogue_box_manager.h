@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/pool.h"
+#include "game/core/mono_singleton.h"
+
+namespace qs {
+
+class DialogueBox;
+
+enum class DialogueBoxType { Normal, Warning, Error };
+
+/// Shows toasts: short messages that rise and fade. There are none in a race.
+class DialogueBoxManager : public MonoSingleton<DialogueBoxManager> {
+public:
+    /// Of calls that follow each other faster than this, only the first shows.
+    static constexpr float minInterval = 0.25f;
+
+    void LaunchDialogue(const std::string& dialogue, DialogueBoxType type = DialogueBoxType::Normal);
+    void LaunchDialogueBuilt(const std::string& prefix, const std::string& text, const std::string& suffix,
+                             DialogueBoxType type = DialogueBoxType::Normal);
+    static Color ResolveColor(DialogueBoxType type);
+
+    void SafeDespawn(DialogueBox& box);
+    void CloseAll();
+
+private:
+    void Awake() override;
+    void OnDisable() override { CloseAll(); }
+
+    Pool<DialogueBox> pool_;
+    std::vector<Ref<DialogueBox>> dialogueBoxes;
+    double lastLaunchTime = 0;
+};
+
+/// Shows an ordinary toast.
+inline void Toast(const std::string& text) { DialogueBoxManager::Instance()->LaunchDialogue(text); }
+
+}  // namespace qs

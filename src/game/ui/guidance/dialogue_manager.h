@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/async/wait.h"
+#include "game/core/mono_singleton.h"
+
+namespace qs {
+
+class DialogueObject;
+struct Dialogue;
+
+/// Plays the dialogues of the tutorials: one part for each tap, anywhere on the screen.
+class DialogueManager : public MonoSingleton<DialogueManager> {
+public:
+    bool isDialogueActive = false;
+
+    /// Does nothing in a race, or while one runs.
+    void StartDialogue(int dialogueIndex);
+    /// Starts a dialogue, for a tutorial to await its end.
+    Wait Play(int dialogueIndex);
+    void ProceedCurrentDialogue();
+    void EndDialogue();
+
+private:
+    Ref<DialogueObject> dialogueObject;
+    const Dialogue* currentDialogue = nullptr;  // in the cached table
+    int currentDialoguePartIndex = 0;
+};
+
+}  // namespace qs

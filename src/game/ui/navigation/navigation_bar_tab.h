@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/base/callback.h"
+#include "engine/scene/node.h"
+
+namespace qs {
+
+class Button;
+class ExclamationMark;
+class Image;
+class Text;
+
+struct NavigationSubTabData {
+    std::string name;
+    std::string icon;
+};
+
+/// The parts that a tab and a sub tab are both made of.
+struct TabView {
+    Ref<Button> button;
+    Ref<Image> background;
+    Ref<Image> icon;
+    Ref<Text> tabName;
+    Ref<ExclamationMark> exclamationMark;
+};
+
+/// One tab of a bottom bar.
+class NavigationBarTab : public Component, public TabView {
+public:
+    explicit NavigationBarTab(const TabView& view) : TabView(view) {}
+
+    std::vector<NavigationSubTabData> subTabs;
+    bool isActive = false;
+
+    void ShowAs(bool active);
+};
+
+/// One button of the strip above a bottom bar.
+class NavigationBarSubTab : public Component, public TabView {
+public:
+    explicit NavigationBarSubTab(const TabView& view) : TabView(view) {}
+
+    Callback<> onSubTabClickedAction;
+
+    /// Highlights it and runs its action, as a tap does.
+    void HandleOnSubTabClicked();
+    void ShowAs(bool active);
+};
+
+}  // namespace qs

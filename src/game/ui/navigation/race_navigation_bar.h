@@ -1,0 +1,55 @@
+#pragma once
+
+#include "game/core/mono_singleton.h"
+
+namespace qs {
+
+class NavigationBarSubTab;
+class TabBar;
+
+/// The bottom tab bar of a race. An index that names no tab changes nothing.
+class RaceNavigationBar : public MonoSingleton<RaceNavigationBar> {
+public:
+    enum Page { ShopPage, LeaderboardPage, MainPage, EventShopPage, ExitPage };
+
+    explicit RaceNavigationBar(TabBar& bar);
+
+    int activeTabIndex = MainPage;
+
+    /// Lays the bar out at the end of the frame, without opening a page.
+    void Init();
+    void SetNavigationActive(bool isActive);
+    bool IsNavigationActive() const;
+    void DeactivateForNormalMode();
+    /// Ignores taps while it stays in view.
+    void SetInteractionLocked(bool isLocked);
+
+    void ActivateTabByIndex(int index, bool invokeTabAction = true);
+    void OpenPage(int index) { ActivateTabByIndex(index); }
+    void HandleOnActiveTabChanged(int index);
+    void OpenViaNavigation(int tabIndex);
+    bool TryOpenViaNavigation(int tabIndex, int subTabIndex);
+    void SetActiveTab(int tabIndex);
+    void CloseOpenRacePanels();
+
+    void HideNavigationBar();
+    /// During a run it hides instead.
+    void ShowNavigationBar();
+
+    void SetMainPageCurrencyLabels();
+    void RefreshActiveTabCurrencyLabels();
+
+private:
+    void OnEnable() override { Init(); }
+    void OnDisable() override;
+
+    Task LayOutAtEndOfFrame();
+    void OpenRacePage(int index);
+    void ApplyInteractionState(bool isVisible);
+
+    Ref<TabBar> bar_;
+    int previousIndex = -1;
+    bool isInteractionLocked = false;
+};
+
+}  // namespace qs

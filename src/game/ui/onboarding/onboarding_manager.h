@@ -1,0 +1,27 @@
+#pragma once
+
+#include "game/core/mono_singleton.h"
+#include "game/ui/onboarding/onboarding_rules.h"
+
+namespace qs {
+
+/// Knows which feature tutorials are done and starts the next one that is due. A tutorial that ends calls
+/// `SetOnboardingCompleted` and raises `OnOnboardingCompleted`.
+class OnboardingManager : public MonoSingleton<OnboardingManager> {
+public:
+    static constexpr const char* OnboardingSaveKey = "OnboardingCompleteData";
+
+    void LoadOnboardingData();
+    void SaveOnboardingData() const;
+    void SetOnboardingCompleted(FeatureType featureType);
+
+    bool AreAnyOnboardingsAvailable() const { return Next().has_value(); }
+    void LaunchFirstAvailableOnboarding();
+
+private:
+    std::optional<FeatureType> Next() const;
+
+    OnboardingCompleteDataList onboardingCompleteDataList;
+};
+
+}  // namespace qs

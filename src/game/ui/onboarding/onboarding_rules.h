@@ -1,0 +1,42 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "game/core/config/feature_unlock.h"
+
+namespace qs {
+
+/// When the tutorial of a feature falls due. New ones go at the end of the table.
+struct OnboardingRequierements {
+    static constexpr const char* Asset = "data/onboarding.json";
+
+    FeatureType featureType{};
+    int chapterIndex = 0;
+    /// Levels played in that era.
+    int worldPlayedLevelIndex = 0;
+};
+BOOST_DESCRIBE_STRUCT(OnboardingRequierements, (), (featureType, chapterIndex, worldPlayedLevelIndex))
+
+struct OnboardingCompleteData {
+    FeatureType featureType{};
+    bool isCompleted = false;
+};
+BOOST_DESCRIBE_STRUCT(OnboardingCompleteData, (), (featureType, isCompleted))
+
+struct OnboardingCompleteDataList {
+    std::vector<OnboardingCompleteData> list;
+};
+BOOST_DESCRIBE_STRUCT(OnboardingCompleteDataList, (), (list))
+
+using OnboardingTable = std::vector<OnboardingRequierements>;
+
+/// One entry for each requirement, in their order, completed where the stored list says so.
+OnboardingCompleteDataList AlignOnboardings(const OnboardingTable& table, const OnboardingCompleteDataList& stored);
+
+/// The tutorial to launch, if any is due. Once one is, an earlier one whose era has passed goes first, whatever its
+/// level count.
+std::optional<FeatureType> NextOnboarding(const OnboardingTable& table, const OnboardingCompleteDataList& aligned,
+                                          int era, int played);
+
+}  // namespace qs

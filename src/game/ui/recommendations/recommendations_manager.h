@@ -1,0 +1,46 @@
+#pragma once
+
+#include <boost/describe.hpp>
+#include <vector>
+
+#include "game/core/mono_singleton.h"
+
+namespace qs {
+
+class Button;
+
+BOOST_DEFINE_ENUM_CLASS(RecommendationLabelType, None, Prestige, EraUpgrade, HeroUpgrade, GearUpgrade)
+
+/// One suggestion of what to do next.
+struct RecommendationLabel {
+    RecommendationLabelType labelType{};
+    Ref<Button> button;
+};
+
+/// The suggestions on the finish screen, and the action that one scene leaves for the start of the next.
+class RecommendationsManager : public MonoSingleton<RecommendationsManager> {
+public:
+    static constexpr const char* SceneStartActionKey = "SceneStartActionIndex";
+    /// Plus a raid type: reopen that raid's difficulty panel. Lower actions are the label types.
+    static constexpr int FirstRaidAction = 5;
+
+    static void SaveSceneStartActionIndex(int index);
+    static void SaveSceneStartActionIndex(RecommendationLabelType type);
+    /// The page of the tab bar on which the stored action takes place, or -1.
+    static int SceneStartPage();
+
+    void DisableAllLabels();
+
+private:
+    void Start() override;
+    void OnApplicationQuit() override { SaveSceneStartActionIndex(0); }
+
+    void OnSceneStart();
+    void InitLabels();
+    void ArrangeLabels();
+    void HandleOnButtonClicked(RecommendationLabelType type);
+
+    std::vector<RecommendationLabel> recommendationLabels;
+};
+
+}  // namespace qs
