@@ -1,0 +1,53 @@
+#include "engine/ui/canvas_group.h"
+
+namespace qs {
+namespace {
+
+struct AwakeGroups {
+    void DropDestroyed() {
+        std::erase_if(all, [](const Ref<CanvasGroup>& group) { return !group; });
+    }
+
+    std::vector<Ref<CanvasGroup>> all;
+};
+
+}  // namespace
+
+void CanvasGroup::SetShown(bool shown) {
+    alpha = shown ? 1 : 0;
+    interactable = shown;
+    blocksRaycasts = shown;
+}
+
+bool CanvasGroup::AllowInteraction(const Node& node) {
+    for (const Node* current = &node; current; current = current->Parent()) {
+        const auto* group = current->Get<CanvasGroup>();
+        if (!group || !group->IsEnabled()) continue;
+        if (!group->interactable) return false;
+        if (group->ignoreParentGroups) break;
+    }
+    return true;
+}
+
+std::vector<const Node*> CanvasGroup::IndependentNodes() {
+    std::vector<const Node*> nodes;
+    for (const auto& entry : Slot<AwakeGroups>().all) {
+        const CanvasGroup* group = entry.Get();
+        if (group && group->ignoreParentGroups && group->IsActiveAndEnabled()) nodes.push_back(&group->node());
+    }
+    return nodes;
+}
+
+void CanvasGroup::Affect(UiScope& scope) const {
+    if (!IsEnabled()) return;
+    scope.alpha = Clamp01(alpha) * (ignoreParentGroups ? 1 : scope.alpha);
+    scope.blocksRaycasts = blocksRaycasts && (ignoreParentGroups || scope.blocksRaycasts);
+}
+
+void CanvasGroup::Awake() {
+    auto& groups = Slot<AwakeGroups>();
+    if (groups.all.size() == groups.all.capacity()) groups.DropDestroyed();
+    groups.all.push_back(this);
+}
+
+}  // namespace qs

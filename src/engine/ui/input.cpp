@@ -1,0 +1,221 @@
+#include "engine/ui/input.h"
+
+#include <deque>
+
+#include "engine/base/log.h"
+#include "engine/ui/canvas_walk.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/pointer.h"
+
+namespace qs {
+namespace {
+
+/// A finger that has moved further than this is dragging.
+constexpr float DragThreshold = 14;
+
+using Handlers = std::vector<Ref<Component>>;
+
+template <class Handler>
+Handlers HandlersOn(const Node& node) {
+    Handlers handlers;
+    for (int i = 0; i < node.ComponentCount(); ++i) {
+        Component& component = node.ComponentAt(i);
+        if (component.IsActiveAndEnabled() && dynamic_cast<Handler*>(&component)) handlers.push_back(component);
+    }
+    return handlers;
+}
+
+template <class Handler>
+void Send(const Handlers& handlers, void (Handler::*method)(const PointerEvent&), const PointerEvent& event) {
+    for (const auto& component : handlers) {
+        auto* handler = dynamic_cast<Handler*>(component.Get());
+        if (handler) Guarded("a touch handler", [&] { (handler->*method)(event); });
+    }
+}
+
+Node* HitNode(Vec2 point) {
+    Graphic* graphic = RaycastFirst(CollectScreenItems(WalkFor::Touch), point);
+    return graphic ? &graphic->node() : nullptr;
+}
+
+/// A finger that is down, and who owns its press and its drag.
+class Finger {
+public:
+    Finger(int id, Vec2 point) : touch{id, TouchPhase::Began, point}, event_{id, point, point, {}, HitNode(point)} {
+        beganOverUi = static_cast<bool>(event_.hit);
+    }
+
+    Node* Hit() const { return event_.hit.Get(); }
+    bool IsLifted() const { return touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled; }
+
+    void Press() {
+        pressed_ = event_.hit ? FindPressTarget(*event_.hit) : nullptr;
+        if (pressed_) pressHandlers_ = HandlersOn<PressHandler>(*pressed_);
+        Send(pressHandlers_, &PressHandler::OnPointerDown, event_);
+    }
+
+    void MoveTo(Vec2 point) {
+        if (point == touch.position) return;
+        event_.delta = point - touch.position;
+        event_.position = touch.position = point;
+        touch.deltaPosition += event_.delta;
+        touch.phase = TouchPhase::Moved;
+        if (!dragging_ && glm::distance(point, event_.pressPosition) > DragThreshold) BeginDrag();
+        Send(dragHandlers_, &DragHandler::OnDrag, event_);
+    }
+
+    void Lift(TouchPhase phase) {
+        touch.phase = phase;
+        Node* under = phase == TouchPhase::Ended && pressed_ ? HitNode(touch.position) : nullptr;
+        const bool isClick = under && FindPressTarget(*under) == pressed_.Get();
+        Send(pressHandlers_, &PressHandler::OnPointerUp, event_);
+        if (isClick) Send(pressHandlers_, &PressHandler::OnPointerClick, event_);
+        Send(dragHandlers_, &DragHandler::OnEndDrag, event_);
+    }
+
+    Touch touch;
+    bool beganOverUi = false;
+
+private:
+    void BeginDrag() {
+        dragging_ = true;
+        const auto accepts = [&](const Ref<Component>& component) {
+            return dynamic_cast<DragHandler&>(*component).AcceptsDrag(event_.position - event_.pressPosition);
+        };
+        Node* owner = event_.hit.Get();
+        while (owner && !std::ranges::any_of(HandlersOn<DragHandler>(*owner), accepts)) owner = owner->Parent();
+        if (!owner) return;
+
+        dragHandlers_ = HandlersOn<DragHandler>(*owner);
+        if (owner != pressed_.Get()) {
+            pressed_ = nullptr;
+            Send(std::exchange(pressHandlers_, {}), &PressHandler::OnPointerUp, event_);
+        }
+        Send(dragHandlers_, &DragHandler::OnBeginDrag, event_);
+    }
+
+    PointerEvent event_;
+    Ref<Node> pressed_;
+    Handlers pressHandlers_;
+    Handlers dragHandlers_;
+    bool dragging_ = false;
+};
+
+/// Something fed in and not yet dispatched.
+struct Signal {
+    enum class Kind { Press, Move, Release, Cancel, Wheel, Type, Key };
+
+    Kind kind;
+    int fingerId = 0;
+    Vec2 point;
+    float notches = 0;
+    std::string text;
+    Key key = Key::Enter;
+};
+
+class InputState {
+public:
+    void Dispatch() {
+        std::erase_if(fingers, [](const Finger& finger) { return finger.IsLifted(); });
+        for (Finger& finger : fingers) finger.touch = {finger.touch.fingerId, TouchPhase::Stationary, finger.touch.position};
+        while (!queue.empty() && !MustWait(queue.front())) {
+            const Signal signal = std::move(queue.front());
+            queue.pop_front();
+            Handle(signal);
+        }
+        if (!fingers.empty()) pointer = fingers.front().touch.position;
+    }
+
+    std::deque<Signal> queue;
+    std::vector<Finger> fingers;
+    Vec2 pointer;
+    Ref<InputField> focused;
+
+private:
+    Finger* Find(int id) {
+        const auto found = std::ranges::find(fingers, id, [](const Finger& finger) { return finger.touch.fingerId; });
+        return found == fingers.end() ? nullptr : &*found;
+    }
+
+    /// A finger's first and last phases each get a frame of their own.
+    bool MustWait(const Signal& signal) {
+        const Finger* finger = Find(signal.fingerId);
+        return finger && (finger->touch.phase == TouchPhase::Began || finger->IsLifted());
+    }
+
+    void Handle(const Signal& signal) {
+        Finger* finger = Find(signal.fingerId);
+        switch (signal.kind) {
+            case Signal::Kind::Press:
+                if (!finger) Press(signal);
+                break;
+            case Signal::Kind::Move:
+                if (finger) finger->MoveTo(signal.point);
+                if (signal.fingerId == 0) pointer = signal.point;
+                break;
+            case Signal::Kind::Release:
+                if (finger) finger->MoveTo(signal.point);
+                if (finger) finger->Lift(TouchPhase::Ended);
+                break;
+            case Signal::Kind::Cancel:
+                for (Finger& each : fingers) {
+                    if (!each.IsLifted()) each.Lift(TouchPhase::Canceled);
+                }
+                break;
+            case Signal::Kind::Wheel: TurnWheel(signal); break;
+            case Signal::Kind::Type:
+                if (focused) focused->Insert(signal.text);
+                break;
+            case Signal::Kind::Key:
+                if (focused) focused->HandleKey(signal.key);
+                break;
+        }
+    }
+
+    void Press(const Signal& signal) {
+        Finger& finger = fingers.emplace_back(signal.fingerId, signal.point);
+        if (focused && !(finger.Hit() && finger.Hit()->IsWithin(focused->node()))) focused->EndEdit();
+        finger.Press();
+    }
+
+    static void TurnWheel(const Signal& signal) {
+        for (const Node* node = HitNode(signal.point); node; node = node->Parent()) {
+            for (const auto& component : HandlersOn<DragHandler>(*node)) {
+                if (dynamic_cast<DragHandler&>(*component).OnWheel(signal.notches)) return;
+            }
+        }
+    }
+};
+
+void Feed(Signal signal) { Slot<InputState>().queue.push_back(std::move(signal)); }
+
+const Finger* FirstFinger() {
+    const auto& fingers = Slot<InputState>().fingers;
+    return fingers.empty() ? nullptr : &fingers.front();
+}
+
+}  // namespace
+
+void Input::Press(int fingerId, Vec2 point) { Feed({Signal::Kind::Press, fingerId, point}); }
+void Input::Move(int fingerId, Vec2 point) { Feed({Signal::Kind::Move, fingerId, point}); }
+void Input::Release(int fingerId, Vec2 point) { Feed({Signal::Kind::Release, fingerId, point}); }
+void Input::CancelTouches() { Feed({Signal::Kind::Cancel}); }
+void Input::Wheel(Vec2 point, float notches) { Feed({.kind = Signal::Kind::Wheel, .point = point, .notches = notches}); }
+void Input::Type(std::string text) { Feed({.kind = Signal::Kind::Type, .text = std::move(text)}); }
+void Input::PressKey(Key key) { Feed({.kind = Signal::Kind::Key, .key = key}); }
+
+int Input::TouchCount() { return Count(Slot<InputState>().fingers); }
+Touch Input::GetTouch(int index) { return Slot<InputState>().fingers.at(index).touch; }
+bool Input::PointerDown() { return FirstFinger() && FirstFinger()->touch.phase == TouchPhase::Began; }
+bool Input::PointerHeld() { return FirstFinger() && !FirstFinger()->IsLifted(); }
+bool Input::PointerUp() { return FirstFinger() && FirstFinger()->IsLifted(); }
+Vec2 Input::PointerPosition() { return FirstFinger() ? FirstFinger()->touch.position : Slot<InputState>().pointer; }
+bool Input::IsOverUi(Vec2 point) { return HitNode(point) != nullptr; }
+bool Input::IsPointerOverUi() { return PointerDown() ? FirstFinger()->beganOverUi : IsOverUi(PointerPosition()); }
+
+void Input::Focus(InputField* field) { Slot<InputState>().focused = field; }
+InputField* Input::FocusedField() { return Slot<InputState>().focused.Get(); }
+
+void Input::Dispatch() { Slot<InputState>().Dispatch(); }
+
+}  // namespace qs

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <string>
+
+#include "engine/base/math.h"
+
+namespace qs {
+
+class InputField;
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+enum class Key { Backspace, Enter, Escape };
+
+/// A finger as of this frame, in screen points. The mouse is finger 0 while its button is held.
+struct Touch {
+    int fingerId = 0;
+    TouchPhase phase = TouchPhase::Began;
+    Vec2 position;
+    Vec2 deltaPosition;
+};
+
+namespace Input {
+
+// What the window or a test feeds in. It takes effect at the start of the next frame; a finger that goes down and up
+// between two frames is still seen in both phases.
+
+void Press(int fingerId, Vec2 point);
+/// For finger 0 also while it is up: the mouse hovers.
+void Move(int fingerId, Vec2 point);
+void Release(int fingerId, Vec2 point);
+/// Lifts every finger without a click.
+void CancelTouches();
+/// Positive notches turn away from the player.
+void Wheel(Vec2 point, float notches);
+void Type(std::string text);
+void PressKey(Key key);
+
+// What the game asks.
+
+int TouchCount();
+/// In the order in which they went down. Throws for an index that is not there.
+Touch GetTouch(int index);
+/// The first finger went down in this frame; is down; was lifted in this frame.
+bool PointerDown();
+bool PointerHeld();
+bool PointerUp();
+/// Where the first finger, or else the mouse, last was.
+Vec2 PointerPosition();
+/// Whether a graphic catches that point.
+bool IsOverUi(Vec2 point);
+/// The same for the first finger; in the frame of its press, as things stood before anything reacted.
+bool IsPointerOverUi();
+
+/// Sends typed text to this field; null ends that.
+void Focus(InputField* field);
+InputField* FocusedField();
+
+/// The engine's step at the start of a frame.
+void Dispatch();
+
+}  // namespace Input
+}  // namespace qs
