@@ -8,6 +8,7 @@
 #include "engine/scene/scene.h"
 #include "engine/storage/prefs_store.h"
 #include "engine/tween/tweener.h"
+#include "engine/ui/input.h"
 
 namespace qs {
 
@@ -36,7 +37,7 @@ void Engine::Frame(double realSeconds, const std::function<void()>& draw) {
     Scene& scene = Slot<Scene>();
     scene.LoadPending();
 
-    // TODO(engine/ui): input
+    Input::Dispatch();
 
     Slot<Network>().Poll();
 

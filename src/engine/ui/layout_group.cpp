@@ -53,13 +53,17 @@ void LayoutGroup::LateUpdate() {
 }
 
 std::size_t LayoutGroup::Fingerprint() const {
-    constexpr std::size_t Prime = 1099511628211;
-    std::size_t hash = std::bit_cast<std::uint64_t>(node().Size()) + 1;
+    std::size_t hash = 1;
+    const auto mix = [&hash](auto word) { hash = (hash ^ std::bit_cast<std::uint32_t>(word)) * 1099511628211; };
+    mix(node().Size().x);
+    mix(node().Size().y);
     for (int i = 0; i < node().ChildCount(); ++i) {
         const Node& child = node().Child(i);
         if (!child.IsActiveSelf()) continue;
-        hash = std::rotl(hash * Prime, 29) ^ std::bit_cast<std::uint64_t>(child.GetHandle());
-        hash = std::rotl(hash * Prime, 29) ^ std::bit_cast<std::uint64_t>(child.SizeDelta());
+        mix(child.GetHandle().index);
+        mix(child.GetHandle().generation);
+        mix(child.SizeDelta().x);
+        mix(child.SizeDelta().y);
     }
     return hash;
 }
