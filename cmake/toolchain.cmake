@@ -10,6 +10,8 @@ set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-contract=off)
+# The stable sort of libstdc++ 12 uses a function that the same library deprecates.
+add_compile_options(-Wno-deprecated-declarations)
 add_compile_definitions(GLM_ENABLE_EXPERIMENTAL GLM_FORCE_CTOR_INIT GLM_FORCE_LEFT_HANDED)
 
 if(QUILLSTONE_SANITIZE)

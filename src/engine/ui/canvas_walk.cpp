@@ -28,7 +28,8 @@ public:
             element->Affect(scope);
             if (Graphic* graphic = element->AsGraphic(); graphic && Counts(*graphic)) items.push_back({graphic});
         }
-        const bool open = scope.shown && !IsEmpty(scope.clip) && (purpose_ == WalkFor::Drawing || scope.receivesTouches);
+        const bool open =
+            scope.shown && !IsEmpty(scope.clip) && (purpose_ == WalkFor::Drawing || scope.receivesTouches);
         const bool included = open && (purpose_ == WalkFor::Drawing ? scope.alpha > 0 : scope.blocksRaycasts);
         if (!included) items.resize(first);
         for (std::size_t i = first; i < items.size(); ++i) items[i].scope = scope;
@@ -100,8 +101,8 @@ std::vector<WorldSheet> CollectWorldSheets(const UiView& view) {
         walker.Walk(node, {.clip = unclipped, .alpha = alpha}, sheet.items);
         if (!sheet.items.empty()) sheets.push_back(std::move(sheet));
     }
-    std::ranges::stable_sort(sheets, {},
-                             [](const WorldSheet& sheet) { return std::pair(sheet.canvas->alwaysOnTop, -sheet.depth); });
+    std::ranges::stable_sort(
+        sheets, {}, [](const WorldSheet& sheet) { return std::pair(sheet.canvas->alwaysOnTop, -sheet.depth); });
     return sheets;
 }
 

@@ -115,7 +115,8 @@ DistanceField MakeField(const std::vector<Segment>& segments) {
         }
         std::uint8_t* pixel = field.bitmap.At(0, row);
         for (int column = 0; column < field.bitmap.width; ++column, pixel += 4) {
-            const float distance = SignedDistance(near.data(), near.data() + near.size(), low.x + column + 0.5f, y, Reach);
+            const float distance =
+                SignedDistance(near.data(), near.data() + near.size(), low.x + column + 0.5f, y, Reach);
             pixel[3] = static_cast<std::uint8_t>(std::min(255.f, 128 + 127.5f * distance / Reach));
         }
     }

@@ -117,7 +117,8 @@ class InputState {
 public:
     void Dispatch() {
         std::erase_if(fingers, [](const Finger& finger) { return finger.IsLifted(); });
-        for (Finger& finger : fingers) finger.touch = {finger.touch.fingerId, TouchPhase::Stationary, finger.touch.position};
+        for (Finger& finger : fingers)
+            finger.touch = {finger.touch.fingerId, TouchPhase::Stationary, finger.touch.position};
         while (!queue.empty() && !MustWait(queue.front())) {
             const Signal signal = std::move(queue.front());
             queue.pop_front();
@@ -200,7 +201,9 @@ void Input::Press(int fingerId, Vec2 point) { Feed({Signal::Kind::Press, fingerI
 void Input::Move(int fingerId, Vec2 point) { Feed({Signal::Kind::Move, fingerId, point}); }
 void Input::Release(int fingerId, Vec2 point) { Feed({Signal::Kind::Release, fingerId, point}); }
 void Input::CancelTouches() { Feed({Signal::Kind::Cancel}); }
-void Input::Wheel(Vec2 point, float notches) { Feed({.kind = Signal::Kind::Wheel, .point = point, .notches = notches}); }
+void Input::Wheel(Vec2 point, float notches) {
+    Feed({.kind = Signal::Kind::Wheel, .point = point, .notches = notches});
+}
 void Input::Type(std::string text) { Feed({.kind = Signal::Kind::Type, .text = std::move(text)}); }
 void Input::PressKey(Key key) { Feed({.kind = Signal::Kind::Key, .key = key}); }
 

@@ -72,7 +72,8 @@ std::vector<VisibleText> VisibleTexts(const std::optional<UiView>& camera) {
     }
     for (const UiItem& item : CollectScreenItems(WalkFor::Drawing)) {
         if (const Text* text = ReadableText(item)) {
-            Add(texts, *text, Intersect(TransformRect(text->node().WorldMatrix(), text->Bounds()), item.scope.clip), false);
+            Add(texts, *text, Intersect(TransformRect(text->node().WorldMatrix(), text->Bounds()), item.scope.clip),
+                false);
         } else if (const Rect cover = OpaqueScreenRect(item); !IsEmpty(cover)) {
             std::erase_if(texts, [&](const VisibleText& below) { return Encloses(Inset(cover, -1), below.rect); });
         }

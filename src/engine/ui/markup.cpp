@@ -6,9 +6,9 @@ namespace qs {
 namespace {
 
 constexpr std::pair<std::string_view, Color> NamedColors[] = {
-    {"white", Color::White},          {"black", Color::Hex(0x23204a)},  {"red", Color::Hex(0xff5468)},
-    {"green", Color::Hex(0x5cf06c)},  {"yellow", Color::Hex(0xffd83d)}, {"orange", Color::Hex(0xff9c3f)},
-    {"blue", Color::Hex(0x4aa3ff)},   {"purple", Color::Hex(0xb983ff)}, {"lightblue", Color::Hex(0x8fdcff)},
+    {"white", Color::White},         {"black", Color::Hex(0x23204a)},  {"red", Color::Hex(0xff5468)},
+    {"green", Color::Hex(0x5cf06c)}, {"yellow", Color::Hex(0xffd83d)}, {"orange", Color::Hex(0xff9c3f)},
+    {"blue", Color::Hex(0x4aa3ff)},  {"purple", Color::Hex(0xb983ff)}, {"lightblue", Color::Hex(0x8fdcff)},
     {"grey", Color::Hex(0x9a9bb0)},
 };
 

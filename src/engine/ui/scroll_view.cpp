@@ -40,7 +40,8 @@ Rect ScrollView::Limits() const {
 Vec2 ScrollView::NormalizedPosition() const {
     const Rect limits = Limits();
     const Vec2 position = content->AnchoredPosition();
-    return {InverseLerp(limits.max.x, limits.min.x, position.x), 1 - InverseLerp(limits.min.y, limits.max.y, position.y)};
+    return {InverseLerp(limits.max.x, limits.min.x, position.x),
+            1 - InverseLerp(limits.min.y, limits.max.y, position.y)};
 }
 
 void ScrollView::SetNormalized(int axis, float normalized) {
@@ -56,7 +57,8 @@ Vec2 ScrollView::PositionCentering(const Node& target) {
     RebuildLayout(*content);
     // Summed from local places, so that it also holds while the panel is scaled to nothing.
     Vec2 center = target.LocalRect().Center();
-    for (const Node* each = &target; each && each != &node(); each = each->Parent()) center += Vec2(each->LocalPosition());
+    for (const Node* each = &target; each && each != &node(); each = each->Parent())
+        center += Vec2(each->LocalPosition());
     return Clamped(content->AnchoredPosition() + node().LocalRect().Center() - center, Limits());
 }
 
@@ -116,7 +118,8 @@ void ScrollView::LateUpdate() {
 }
 
 void ScrollView::Coast(float seconds) {
-    const bool caught = velocity != Vec2(0) && Input::PointerDown() && Screen::Contains(node(), Input::PointerPosition());
+    const bool caught =
+        velocity != Vec2(0) && Input::PointerDown() && Screen::Contains(node(), Input::PointerPosition());
     if (caught || glm::length(velocity) < RestSpeed) StopMovement();
 
     const Rect limits = Limits();
