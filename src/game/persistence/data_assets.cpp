@@ -1,0 +1,28 @@
+#include "game/persistence/data_assets.h"
+
+#include "game/core/currency/currency_type.h"
+
+namespace qs {
+namespace {
+
+float CurrencyDataSO::* FieldOf(CurrencyType type) {
+    switch (type) {
+        case CurrencyType::Money: return &CurrencyDataSO::MoneyCount;
+        case CurrencyType::Diamonds: return &CurrencyDataSO::DiamondsCount;
+        case CurrencyType::Scroll: return &CurrencyDataSO::ScrollsCount;
+        default: return nullptr;
+    }
+}
+
+}  // namespace
+
+void CurrencyDataSO::SetCurrencyCount(CurrencyType type, float count) {
+    if (const auto field = FieldOf(type)) this->*field = count;
+}
+
+float CurrencyDataSO::GetCurrencyCountByType(CurrencyType type) const {
+    const auto field = FieldOf(type);
+    return field ? this->*field : 0;
+}
+
+}  // namespace qs

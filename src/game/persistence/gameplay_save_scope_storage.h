@@ -1,0 +1,76 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "game/persistence/race_bundle.h"
+
+namespace qs {
+
+struct RaceEventWindow;
+
+enum class GameplaySaveScope {
+    /// The race bundle in race mode, else the plain key.
+    ActiveGameplay,
+    /// Always the plain key.
+    NormalProfile,
+    /// Always the race bundle.
+    RaceEvent,
+};
+
+/// The values that a race keeps apart from the normal profile under the same key names. Those of a race all live in
+/// one record, the race bundle, which holds the run state of a single cycle. Nothing but a change of the captured scope
+/// flushes.
+class GameplaySaveScopeStorage {
+    using enum GameplaySaveScope;
+
+public:
+    static constexpr std::string_view RaceStateBundleKey = "Velmora.Race.RunState.BundleV1";
+    static constexpr std::string_view LegacyRaceStatePrefix = "Velmora.Race.RunState";
+    static constexpr std::string_view ActiveRaceStableIdKey = "Velmora.Race.ActiveStableId";
+    static constexpr std::string_view ActiveRaceCycleIndexKey = "Velmora.Race.ActiveCycleIndex";
+
+    // With `fallbackToUnscoped`, a race that lacks the value reads the normal profile's.
+    static int GetInt(std::string_view key, int defaultValue = 0, GameplaySaveScope scope = ActiveGameplay,
+                      bool fallbackToUnscoped = false);
+    static float GetFloat(std::string_view key, float defaultValue = 0, GameplaySaveScope scope = ActiveGameplay,
+                          bool fallbackToUnscoped = false);
+    static std::string GetString(std::string_view key, std::string_view defaultValue = {},
+                                 GameplaySaveScope scope = ActiveGameplay, bool fallbackToUnscoped = false);
+    static void SetInt(std::string_view key, int value, GameplaySaveScope scope = ActiveGameplay);
+    static void SetFloat(std::string_view key, float value, GameplaySaveScope scope = ActiveGameplay);
+    static void SetString(std::string_view key, const std::string& value, GameplaySaveScope scope = ActiveGameplay);
+    static bool HasKey(std::string_view key, GameplaySaveScope scope = ActiveGameplay);
+    static void DeleteKey(std::string_view key, GameplaySaveScope scope = ActiveGameplay);
+    /// The plain key under which older saves kept the value.
+    static std::string GetScopedKey(std::string_view key, GameplaySaveScope scope = ActiveGameplay);
+
+    // Race-global values outlive cycles. One that the bundle lacks is taken over from the plain key of its name.
+    static int GetRaceGlobalInt(std::string_view key, int defaultValue = 0);
+    static float GetRaceGlobalFloat(std::string_view key, float defaultValue = 0);
+    static std::string GetRaceGlobalString(std::string_view key, std::string_view defaultValue = {});
+    static void SetRaceGlobalInt(std::string_view key, int value);
+    static void SetRaceGlobalFloat(std::string_view key, float value);
+    static void SetRaceGlobalString(std::string_view key, const std::string& value);
+    static bool HasRaceGlobalKey(std::string_view key);
+    static void DeleteRaceGlobalKey(std::string_view key);
+
+    static bool IsRaceGameplayActive();
+    // Capturing another cycle drops the run state of the one before. False when there is no window to capture.
+    static bool CaptureCurrentRaceEventScope();
+    static bool CaptureRaceEventScope(const RaceEventWindow& window);
+    static bool CaptureRaceEventScope(std::uint32_t stableId, int cycleIndex);
+    static std::optional<RaceScope> TryGetCapturedRaceScope();
+    static bool HasCapturedRaceScope() { return TryGetCapturedRaceScope().has_value(); }
+    static void ClearCapturedRaceEventScope();
+
+    static bool HasSerializedRaceState();
+    /// Empty when there is nothing to store.
+    static std::string GetSerializedRaceState();
+    static void ImportSerializedRaceState(std::string_view serializedState);
+    /// The bundle is read once a launch; call this after changing its key behind this class's back.
+    static void ForgetCache();
+};
+
+}  // namespace qs

@@ -1,0 +1,171 @@
+#include "game/persistence/tormalis_save_data.h"
+
+#include <algorithm>
+
+#include "engine/base/json_record.h"
+#include "engine/base/log.h"
+#include "engine/base/ordered_map.h"
+#include "game/persistence/data_handler.h"
+#include "game/persistence/dynamic_prefs_registry.h"
+#include "game/persistence/gameplay_save_scope_storage.h"
+#include "game/persistence/typed_prefs.h"
+
+namespace qs {
+namespace {
+
+using Storage = GameplaySaveScopeStorage;
+template <class T>
+using PrefMap = OrderedMap<std::string, T>;
+
+constexpr int MountKeyCount = 20;
+
+struct CloudLoads {
+    int depth = 0;
+};
+
+template <class T>
+void SetSafe(std::string_view key, const T& value, const T& defaultValue) {
+    if (value == defaultValue && !Prefs::HasKey(key)) return;
+    if (!TormalisSaveData::ShouldSkipCloudWrite(key)) SetPref(key, value);
+}
+
+CloudHome CurrentHome(const CloudProperty& property) {
+    const bool followsBundle = property.home == CloudHome::RaceCycle || property.home == CloudHome::RaceGlobal;
+    return followsBundle && !Storage::HasSerializedRaceState() ? CloudHome::PlainKey : property.home;
+}
+
+Json Read(const CloudProperty& property) {
+    const auto& [name, key, defaultValue, policy, home] = property;
+    switch (CurrentHome(property)) {
+        case CloudHome::RaceCycle:
+            return Storage::GetInt(key, std::get<int>(defaultValue), GameplaySaveScope::RaceEvent);
+        case CloudHome::RaceGlobal: return Storage::GetRaceGlobalString(key, std::get<std::string>(defaultValue));
+        case CloudHome::RaceBundle: return Storage::GetSerializedRaceState();
+        case CloudHome::PlainKey: break;
+    }
+    return std::visit([&](const auto& typed) { return Json(GetPref(key, typed)); }, defaultValue);
+}
+
+void Write(const CloudProperty& property, const Json& value) {
+    switch (CurrentHome(property)) {
+        case CloudHome::RaceCycle:
+            return Storage::SetInt(property.key, FromJson<int>(value), GameplaySaveScope::RaceEvent);
+        case CloudHome::RaceGlobal: return Storage::SetRaceGlobalString(property.key, value.AsString());
+        case CloudHome::RaceBundle:
+            if (!value.AsString().empty()) Storage::ImportSerializedRaceState(value.AsString());
+            return;
+        case CloudHome::PlainKey: break;
+    }
+    std::visit([&]<class T>(const T& typed) { SetSafe(property.key, FromJson<T>(value), typed); },
+               property.defaultValue);
+}
+
+template <class T, DynamicPrefValueType Type>
+Json ReadDynamicPrefs() {
+    DynamicPrefsRegistry::BackfillPreviligeCardKeysIfNeeded();
+    Json map = Json::Object();
+    for (const std::string& key : DynamicPrefsRegistry::GetKeysByType(Type)) {
+        if (Prefs::HasKey(key)) map.Set(key, GetPref(key, T{}));
+    }
+    return map;
+}
+
+template <class T, DynamicPrefValueType Type>
+void WriteDynamicPrefs(const Json& map) {
+    for (const auto& [key, value] : FromJson<PrefMap<T>>(map)) {
+        if (key.empty() || TormalisSaveData::ShouldSkipCloudWrite(key)) continue;
+        SetSafe(key, value, T{});
+        DynamicPrefsRegistry::Track(key, Type);
+    }
+}
+
+Json ReadDataHandlerEntries() {
+    Json map = Json::Object();
+    for (const std::string& name : DataHandler::SavedNames()) {
+        if (const std::string key = DataHandler::StorageKey(name); Prefs::HasKey(key))
+            map.Set(name, Prefs::GetString(key));
+    }
+    return map;
+}
+
+void WriteDataHandlerEntries(const Json& map) {
+    try {
+        for (const auto& [name, text] : map.Members()) Prefs::SetString(DataHandler::StorageKey(name), text.AsString());
+        DataHandler::LoadAllData();
+    } catch (const JsonError& error) {
+        Log::Warning("[TormalisSaveData] DataHandlerEntries set error: {}", error.what());
+    }
+}
+
+Json ReadMountSubKeys() {
+    Json map = Json::Object();
+    for (int mount = 0; mount < MountKeyCount; ++mount) {
+        const std::string key = fmt::format("MountSystemSave.v1.mount.{}", mount);
+        if (Prefs::HasKey(key)) map.Set(key, Prefs::GetString(key));
+    }
+    return map;
+}
+
+void WriteMountSubKeys(const Json& map) {
+    for (const auto& [key, text] : FromJson<PrefMap<std::string>>(map)) {
+        if (!TormalisSaveData::ShouldSkipCloudWrite(key)) Prefs::SetString(key, text);
+    }
+}
+
+/// A member of the cloud copy that mirrors a family of keys.
+struct MapProperty {
+    std::string_view name;
+    Json (*read)();
+    void (*write)(const Json&);
+};
+
+template <class T, DynamicPrefValueType Type>
+constexpr MapProperty DynamicPrefs(std::string_view name) {
+    return {name, ReadDynamicPrefs<T, Type>, WriteDynamicPrefs<T, Type>};
+}
+
+constexpr MapProperty MapProperties[] = {
+    DynamicPrefs<std::string, DynamicPrefValueType::String>("DynamicStringPrefs"),
+    DynamicPrefs<int, DynamicPrefValueType::Int>("DynamicIntPrefs"),
+    DynamicPrefs<float, DynamicPrefValueType::Float>("DynamicFloatPrefs"),
+    {"DataHandlerEntries", ReadDataHandlerEntries, WriteDataHandlerEntries},
+    {"MountSubKeys", ReadMountSubKeys, WriteMountSubKeys},
+};
+
+}  // namespace
+
+TormalisSaveData::CloudLoadScope::CloudLoadScope() { ++Slot<CloudLoads>().depth; }
+
+TormalisSaveData::CloudLoadScope::~CloudLoadScope() { --Slot<CloudLoads>().depth; }
+
+bool TormalisSaveData::IsCloudLoadScopeActive() { return Slot<CloudLoads>().depth > 0; }
+
+CloudWritePolicy TormalisSaveData::GetCloudWritePolicy(std::string_view key) {
+    const auto properties = CloudProperties();
+    const auto found = std::ranges::find(properties, key, &CloudProperty::key);
+    return found == properties.end() ? CloudWritePolicy::AlwaysRestore : found->policy;
+}
+
+bool TormalisSaveData::ShouldSkipCloudWrite(std::string_view key) {
+    return IsCloudLoadScopeActive() && GetCloudWritePolicy(key) == CloudWritePolicy::ExistingOnly &&
+           !Prefs::HasKey(key);
+}
+
+Json TormalisSaveData::Export() const {
+    std::vector<Json::Member> members;
+    for (const CloudProperty& property : CloudProperties())
+        members.push_back({std::string(property.name), Read(property)});
+    for (const MapProperty& property : MapProperties) members.push_back({std::string(property.name), property.read()});
+    return Json::Object(std::move(members));
+}
+
+void TormalisSaveData::Import(const Json& properties) {
+    for (const CloudProperty& property : CloudProperties()) {
+        if (const Json& value = properties[property.name]; !value.IsNull()) Write(property, value);
+    }
+    for (const MapProperty& property : MapProperties) {
+        if (const Json& map = properties[property.name]; !map.IsNull()) property.write(map);
+    }
+}
+
+}  // namespace qs
