@@ -1,1 +1,217 @@
-// TODO(playtest): everything.
+#include "playtest/driver.h"
+
+#include <cstdlib>
+
+#include "app/application.h"
+#include "engine/base/clock.h"
+#include "engine/base/log.h"
+#include "engine/base/random.h"
+#include "engine/net/network.h"
+#include "engine/scene/scene.h"
+#include "engine/storage/prefs_store.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/input.h"
+#include "engine/ui/screen.h"
+#include "game/core/flow/level_transition_panel.h"
+#include "game/core/flow/scene_controller.h"
+#include "playtest/sight.h"
+#include "services/local_services.h"
+#include "services/publisher/remote_config.h"
+
+namespace qs {
+
+class Window {};  // WINDOW
+
+namespace {
+
+constexpr int Finger = 0;
+
+std::filesystem::path MakeTemporaryFolder() {
+    std::string pattern = std::filesystem::temp_directory_path() / "quillstone-playtest-XXXXXX";
+    if (!mkdtemp(pattern.data())) throw PlaytestFailure("cannot make the folder " + pattern);
+    return pattern;
+}
+
+bool HasSceneFadedIn() {
+    if (Scene::IsLoading() || Scene::Name() != SceneName::Game) return false;
+    const auto transition = LevelTransitionPanel::Instance();
+    const CanvasGroup* cover = transition ? transition->node().Get<CanvasGroup>() : nullptr;
+    return !cover || (cover->alpha == 0 && !cover->blocksRaycasts);
+}
+
+}  // namespace
+
+Driver::Driver(DriverOptions options)
+    : options_(std::move(options)), ownsSaveDir_(options_.saveDir.empty()), clock_(options_.now) {
+    if (ownsSaveDir_) options_.saveDir = MakeTemporaryFolder();
+}
+
+Driver::~Driver() {
+    game_.reset();
+    std::error_code ignored;
+    if (ownsSaveDir_) std::filesystem::remove_all(options_.saveDir, ignored);
+}
+
+void Driver::RequireRunning() const {
+    if (!game_) throw PlaytestFailure("the game is not running");
+}
+
+Application& Driver::Game() const {
+    RequireRunning();
+    return *game_;
+}
+
+void Driver::RequireStopped() const {
+    if (game_) throw PlaytestFailure("the game is running");
+}
+
+void Driver::Set(const std::string& key, PrefValue value) {
+    RequireStopped();
+    EditSave(options_.saveDir, [&] { Slot<PrefsStore>().Set(key, value); });
+}
+
+void Driver::Unset(const std::string& key) {
+    RequireStopped();
+    EditSave(options_.saveDir, [&] { Slot<PrefsStore>().Delete(key); });
+}
+
+void Driver::SetRemote(const std::string& key, const std::string& value) {
+    RemoteConfig::Store(options_.saveDir, key, value);
+}
+
+void Driver::Launch(const std::function<void()>& prepare) {
+    RequireStopped();
+    game_ = std::make_unique<Application>(options_.saveDir, [this] {
+        Slot<LogSink>().observer = [this](LogLevel level, std::string_view message) {
+            if (level == LogLevel::Error) errors_.emplace_back(message);
+        };
+        Random::Seed(options_.seed + (static_cast<std::uint64_t>(launches_++) << 32));
+        Clock::Set(clock_);
+        if (!std::getenv("TZ")) Clock::SetZone(TimeSpan{});
+        Screen::FitTo(options_.size);
+        Slot<Network>().SetLockstep(true);
+    });
+    if (prepare) prepare();
+    WaitForScene();
+}
+
+void Driver::Quit() {
+    Game().engine().Quit();
+    Stop();
+}
+
+void Driver::Kill() {
+    RequireRunning();
+    Stop();
+}
+
+void Driver::Stop() {
+    clock_ = Clock::UtcNow();
+    game_.reset();
+    CheckErrors();
+}
+
+void Driver::SetPaused(bool paused) {
+    Game().engine().SetPaused(paused);
+    CheckErrors();
+}
+
+void Driver::Step(int frames) {
+    for (int i = 0; i < frames; ++i) {
+        Game().engine().Frame(FrameSeconds);
+        ++frames_;
+        CheckErrors();
+    }
+}
+
+void Driver::Wait(double seconds) { Step(RoundToInt(seconds / FrameSeconds)); }
+
+void Driver::WaitUntil(const std::function<bool()>& condition, std::string_view what) {
+    RequireRunning();
+    const double deadline = PlayedSeconds() + Patience;
+    while (!condition()) {
+        if (PlayedSeconds() >= deadline)
+            throw PlaytestFailure(fmt::format("waited {} s in vain for {}", Patience, what));
+        Step();
+    }
+}
+
+void Driver::WaitForText(std::string_view text) {
+    WaitUntil([&] { return Sight::Shows(text); }, fmt::format("\"{}\"", text));
+}
+
+void Driver::WaitForScene() { WaitUntil(HasSceneFadedIn, "the game scene"); }
+
+void Driver::WaitForNextScene() {
+    RequireRunning();
+    WaitUntil([old = Ref<Node>(Scene::Root())] { return !old && HasSceneFadedIn(); }, "the next scene");
+}
+
+void Driver::AdvanceClock(double seconds) {
+    if (game_) {
+        Clock::Advance(TimeSpan::FromSeconds(seconds));
+    } else {
+        clock_ = clock_.AddSeconds(seconds);
+    }
+}
+
+void Driver::Tap(Vec2 point) { Drag(point, point, 0); }
+
+void Driver::TapText(std::string_view text) {
+    Expect(text);
+    const auto point = Sight::TapPointOfText(text);
+    if (!point) throw PlaytestFailure(fmt::format("\"{}\" is covered, or is not something to tap", text));
+    Tap(*point);
+}
+
+void Driver::TapNode(std::string_view name) {
+    RequireRunning();
+    const auto point = Sight::TapPointOfNode(name);
+    if (!point) throw PlaytestFailure(fmt::format("no node named {} is in view and within reach", name));
+    Tap(*point);
+}
+
+void Driver::Drag(Vec2 from, Vec2 to, double seconds) {
+    RequireRunning();
+    Input::Press(Finger, from);
+    Step();
+    const int frames = std::max(RoundToInt(seconds / FrameSeconds), 1);
+    for (int i = 1; i <= frames; ++i) {
+        if (to != from) Input::Move(Finger, Lerp(from, to, static_cast<float>(i) / static_cast<float>(frames)));
+        Step();
+    }
+    Input::Release(Finger, to);
+    Step();
+}
+
+void Driver::Expect(std::string_view text) const {
+    RequireRunning();
+    if (!Sight::Shows(text)) throw PlaytestFailure(fmt::format("\"{}\" does not show", text));
+}
+
+void Driver::ExpectNo(std::string_view text) const {
+    RequireRunning();
+    if (Sight::Shows(text)) throw PlaytestFailure(fmt::format("\"{}\" shows", text));
+}
+
+PrefValues Driver::SavedValues() const {
+    if (game_) return Slot<PrefsStore>().Values();
+    SaveContents contents;
+    const SaveFile file(options_.saveDir, contents);
+    return contents.values;
+}
+
+void Driver::Screenshot(const std::filesystem::path& file) {
+    RequireRunning();
+    (void)file;  // SHOT
+    CheckErrors();
+}
+
+void Driver::CheckErrors() {
+    for (const std::string& error : std::exchange(errors_, {})) {
+        const auto allows = [&](const std::string& text) { return error.find(text) != error.npos; };
+        if (std::ranges::none_of(allowedErrors_, allows)) throw PlaytestFailure("the game logged an error: " + error);
+    }
+}
+
+}  // namespace qs

@@ -1,0 +1,137 @@
+#include "playtest/commands.h"
+
+#include <fmt/format.h>
+
+#include <map>
+#include <ostream>
+
+#include "playtest/driver.h"
+#include "playtest/monkey.h"
+#include "playtest/sight.h"
+
+namespace qs {
+namespace {
+
+/// A command that calls a method of the driver, or a function that takes the driver first.
+template <class Function, class... Values>
+Command Call(Function function, Values... values) {
+    return [=](Driver& driver, std::ostream&) { std::invoke(function, driver, values...); };
+}
+
+std::string ValueText(const PrefValue& value) {
+    return std::visit([](const auto& held) { return fmt::format("{}", held); }, value);
+}
+
+Vec2 ReadFractions(Arguments& line) { return {line.Number<float>(), line.Number<float>()}; }
+
+Command ParseSet(Arguments& line) {
+    const std::string key = line.Word();
+    const std::string type = line.Word();
+    if (type == "int") return Call(&Driver::Set, key, line.Number<int>());
+    if (type == "float") return Call(&Driver::Set, key, line.Number<float>());
+    if (type == "string") return Call(&Driver::Set, key, line.Rest());
+    throw ScriptError("the type must be int, float or string");
+}
+
+bool IsPlace(Arguments line) {
+    for (int i = 0; i < 2; ++i) {
+        const auto fraction = line.AtEnd() ? std::nullopt : ParseNumber<float>(line.Word());
+        if (!fraction || *fraction < 0 || *fraction > 1) return false;
+    }
+    return line.AtEnd();
+}
+
+Command ParseTap(Arguments& line) {
+    if (line.Peek().starts_with('@')) return Call(&Driver::TapNode, line.Text().substr(1));
+    if (!IsPlace(line)) return Call(&Driver::TapText, line.Text());
+    return [at = ReadFractions(line)](Driver& driver, std::ostream&) {
+        driver.RequireRunning();
+        driver.Tap(Sight::FromFractions(at));
+    };
+}
+
+Command ParseDrag(Arguments& line) {
+    const Vec2 from = ReadFractions(line);
+    const Vec2 to = ReadFractions(line);
+    return [=, seconds = line.Number<double>()](Driver& driver, std::ostream&) {
+        driver.RequireRunning();
+        driver.Drag(Sight::FromFractions(from), Sight::FromFractions(to), seconds);
+    };
+}
+
+void ExpectKey(Driver& driver, const std::string& key, const std::string& expected) {
+    const PrefValues values = driver.SavedValues();
+    const auto found = values.find(key);
+    if (found == values.end()) throw PlaytestFailure(key + " is not in the save");
+    const float* number = std::get_if<float>(&found->second);
+    if (number ? ParseNumber<float>(expected) != *number : ValueText(found->second) != expected) {
+        throw PlaytestFailure(key + " is " + ValueText(found->second));
+    }
+}
+
+void ExpectNoKey(Driver& driver, const std::string& key) {
+    if (driver.SavedValues().contains(key)) throw PlaytestFailure(key + " is in the save");
+}
+
+void PrintTexts(Driver& driver, std::ostream& out) {
+    driver.RequireRunning();
+    out << Sight::Describe();
+}
+
+void PrintKeys(Driver& driver, std::ostream& out) {
+    for (const auto& [key, value] : driver.SavedValues()) out << key << '\t' << ValueText(value) << '\n';
+}
+
+/// For a command of the form KEY VALUE.
+template <class Function>
+Command CallWithKey(Function function, Arguments& line) {
+    const std::string key = line.Word();
+    return Call(function, key, line.Rest());
+}
+
+using Parser = Command (*)(Arguments&);
+
+const std::map<std::string, Parser> Parsers = {
+    {"set", ParseSet},
+    {"unset", [](Arguments& line) { return Call(&Driver::Unset, line.Word()); }},
+    {"remote", [](Arguments& line) { return CallWithKey(&Driver::SetRemote, line); }},
+
+    {"launch", [](Arguments&) { return Call(&Driver::Launch, nullptr); }},
+    {"quit", [](Arguments&) { return Call(&Driver::Quit); }},
+    {"kill", [](Arguments&) { return Call(&Driver::Kill); }},
+    {"pause", [](Arguments&) { return Call(&Driver::SetPaused, true); }},
+    {"resume", [](Arguments&) { return Call(&Driver::SetPaused, false); }},
+
+    {"wait", [](Arguments& line) { return Call(&Driver::Wait, line.Number<double>()); }},
+    {"clock", [](Arguments& line) { return Call(&Driver::AdvanceClock, line.Number<double>()); }},
+    {"until", [](Arguments& line) { return Call(&Driver::WaitForText, line.Text()); }},
+    {"until-scene", [](Arguments&) { return Call(&Driver::WaitForNextScene); }},
+
+    {"tap", ParseTap},
+    {"drag", ParseDrag},
+
+    {"expect", [](Arguments& line) { return Call(&Driver::Expect, line.Text()); }},
+    {"expect-no", [](Arguments& line) { return Call(&Driver::ExpectNo, line.Text()); }},
+    {"expect-key", [](Arguments& line) { return CallWithKey(ExpectKey, line); }},
+    {"expect-no-key", [](Arguments& line) { return Call(ExpectNoKey, line.Word()); }},
+    {"allow-error", [](Arguments& line) { return Call(&Driver::AllowError, line.Text()); }},
+
+    {"texts", [](Arguments&) { return Command(PrintTexts); }},
+    {"keys", [](Arguments&) { return Command(PrintKeys); }},
+    {"screenshot", [](Arguments& line) { return Call(&Driver::Screenshot, line.Text()); }},
+
+    {"monkey", [](Arguments& line) { return Call(RunMonkey, line.Number<double>()); }},
+};
+
+}  // namespace
+
+Command ParseCommand(Arguments arguments) {
+    const std::string name = arguments.Word();
+    const auto parser = Parsers.find(name);
+    if (parser == Parsers.end()) throw ScriptError("there is no command \"" + name + "\"");
+    Command command = parser->second(arguments);
+    if (!arguments.AtEnd()) throw ScriptError("\"" + arguments.Rest() + "\" is left over");
+    return command;
+}
+
+}  // namespace qs

@@ -1,0 +1,111 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/base/date_time.h"
+#include "engine/base/math.h"
+#include "engine/storage/save_file.h"
+
+namespace qs {
+
+class Application;
+class Window;
+
+/// A step that could not be done, a check that does not hold, or an error that the game logged.
+class PlaytestFailure : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct DriverOptions {
+    /// Left empty, a temporary folder that goes with the driver.
+    std::filesystem::path saveDir;
+    DateTime now{2026, 3, 10, 12};
+    std::uint64_t seed = 1;
+    /// Of the screen, in pixels.
+    glm::ivec2 size{540, 960};
+};
+
+/// Plays the real game without a window, in fixed steps and only through touches. Whatever fails throws
+/// `PlaytestFailure`. Points are screen points, as in the engine.
+class Driver {
+public:
+    static constexpr double FrameSeconds = 1.0 / 60;
+    /// How much game time anything is waited for.
+    static constexpr double Patience = 120;
+
+    explicit Driver(DriverOptions options = {});
+    ~Driver();
+
+    // While the game is not running
+
+    void Set(const std::string& key, PrefValue value);
+    void Unset(const std::string& key);
+    void SetRemote(const std::string& key, const std::string& value);
+
+    // Its life
+
+    /// Runs until the game scene has faded in. `prepare` runs before the first frame, to steer the services.
+    void Launch(const std::function<void()>& prepare = {});
+    void Quit();
+    void Kill();
+    void SetPaused(bool paused);
+    bool IsRunning() const { return game_ != nullptr; }
+    void RequireRunning() const;
+
+    // Time
+
+    void Step(int frames = 1);
+    void Wait(double seconds);
+    /// `what` names it in the failure.
+    void WaitUntil(const std::function<bool()>& condition, std::string_view what);
+    void WaitForText(std::string_view text);
+    /// Until the game scene is up and has faded in.
+    void WaitForScene();
+    /// The same for the scene that replaces this one.
+    void WaitForNextScene();
+    void AdvanceClock(double seconds);
+    /// All that has been played, over all launches.
+    double PlayedSeconds() const { return static_cast<double>(frames_) * FrameSeconds; }
+
+    // Touches
+
+    void Tap(Vec2 point);
+    void TapText(std::string_view text);
+    void TapNode(std::string_view name);
+    void Drag(Vec2 from, Vec2 to, double seconds);
+
+    // Checks
+
+    void Expect(std::string_view text) const;
+    void ExpectNo(std::string_view text) const;
+    void AllowError(std::string text) { allowedErrors_.push_back(std::move(text)); }
+    /// The save as it stands, whether the game runs or not.
+    PrefValues SavedValues() const;
+    void Screenshot(const std::filesystem::path& file);
+
+    const DriverOptions& Options() const { return options_; }
+
+private:
+    Application& Game() const;
+    void RequireStopped() const;
+    void Stop();
+    void CheckErrors();
+
+    DriverOptions options_;
+    bool ownsSaveDir_;
+    DateTime clock_;  // while the game is not running
+    int launches_ = 0;
+    std::int64_t frames_ = 0;
+    std::vector<std::string> errors_;
+    std::vector<std::string> allowedErrors_;
+    std::unique_ptr<Window> window_;  // only once there has been a screenshot
+    std::unique_ptr<Application> game_;
+};
+
+}  // namespace qs

@@ -1,0 +1,98 @@
+#include "playtest/sight.h"
+
+#include <fmt/format.h>
+
+#include "engine/render/camera.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/pointer.h"
+#include "engine/ui/screen.h"
+
+namespace qs::Sight {
+namespace {
+
+std::optional<UiView> CameraView() {
+    const auto camera = Camera::Main();
+    if (!camera) return std::nullopt;
+    const View view = camera->GetView();
+    return UiView{.view = view.worldToCamera, .projection = view.projection};
+}
+
+bool Contains(const VisibleText& visible, std::string_view text) { return visible.text.find(text) != text.npos; }
+
+/// A caption that is part of no control can still be tapped when one lies beneath it, such as a tap area.
+bool LiesOverAControl(const VisibleText& caption) {
+    const Ref<Node> hit = HitTest(caption.rect.Center());
+    if (!hit || !FindPressTarget(*hit)) return false;
+    bool pastCaption = caption.inWorld;
+    for (const UiItem& item : CollectScreenItems(WalkFor::Drawing)) {
+        const Node* node = &item.graphic->node();
+        if (node == hit.Get() && item.graphic->color.a > 0) return !pastCaption;
+        pastCaption = pastCaption || node == caption.node.Get();
+    }
+    return true;
+}
+
+std::optional<Vec2> TapPoint(const VisibleText& visible) {
+    if (!visible.inWorld && FindPressTarget(*visible.node)) return TapPointOf(*visible.node);
+    return LiesOverAControl(visible) ? std::optional(visible.rect.Center()) : std::nullopt;
+}
+
+std::optional<Vec2> TapPointBelow(Node& parent, std::string_view path) {
+    const std::size_t slash = path.find('/');
+    for (int i = 0; i < parent.ChildCount(); ++i) {
+        Node& child = parent.Child(i);
+        if (!child.IsActive()) continue;
+        std::optional<Vec2> point;
+        if (child.name == path.substr(0, slash)) {
+            point = slash == path.npos ? TapPointOf(child) : TapPointBelow(child, path.substr(slash + 1));
+        }
+        if (!point) point = TapPointBelow(child, path);
+        if (point) return point;
+    }
+    return std::nullopt;
+}
+
+std::string Place(Vec2 point) {
+    const Vec2 fractions = point / Screen::Size();
+    return fmt::format("{:.2f} {:.2f}", fractions.x, 1 - fractions.y);
+}
+
+}  // namespace
+
+std::vector<VisibleText> Texts() { return VisibleTexts(CameraView()); }
+
+bool Shows(std::string_view text) {
+    return std::ranges::any_of(Texts(), [&](const VisibleText& visible) { return Contains(visible, text); });
+}
+
+std::optional<Vec2> TapPointOfText(std::string_view text) {
+    const std::vector<VisibleText> texts = Texts();
+    const bool exact = std::ranges::count(texts, text, &VisibleText::text) > 0;
+    for (auto visible = texts.rbegin(); visible != texts.rend(); ++visible) {
+        if (exact ? visible->text != text : !Contains(*visible, text)) continue;
+        if (const auto point = TapPoint(*visible)) return point;
+    }
+    return std::nullopt;
+}
+
+std::optional<Vec2> TapPointOfNode(std::string_view name) {
+    const auto point = TapPointBelow(Scene::Root(), name);
+    return point ? point : TapPointBelow(Scene::PersistentRoot(), name);
+}
+
+std::string Describe() {
+    std::string lines;
+    for (VisibleText& visible : Texts()) {
+        std::ranges::replace(visible.text, '\n', ' ');
+        lines += fmt::format("text\t{}\t{}\n", Place(visible.rect.Center()), visible.text);
+    }
+    for (const TapTarget& target : TapTargets()) {
+        lines += fmt::format("tap\t{}\t@{}\n", Place(target.point), target.node->name);
+    }
+    return lines;
+}
+
+Vec2 FromFractions(Vec2 fractions) { return Vec2(fractions.x, 1 - fractions.y) * Screen::Size(); }
+
+}  // namespace qs::Sight
