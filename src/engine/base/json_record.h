@@ -32,7 +32,8 @@ enum class JsonStyle {
 template <class T>
 struct JsonConverter;
 
-/// A struct renames members with `static constexpr JsonName JsonNames[] = {{"userId", "user_id"}};`.
+/// A struct renames members with `static constexpr JsonName JsonNames[] = {{"userId", "id"}};`, and has all the
+/// others spelled in snake_case with `static constexpr bool SnakeCaseJson = true;`.
 struct JsonName {
     std::string_view member;
     std::string_view json;
@@ -91,14 +92,31 @@ Json WriteValue(const T& value, JsonStyle style) {
     return JsonConverter<T>::Write(value, style);
 }
 
-template <class T>
-constexpr std::string_view NameInJson(std::string_view member) {
+/// "scheduleID" and "ScheduleId" both become "schedule_id".
+template <class D>
+constexpr auto SnakeCaseName = [] {
+    constexpr std::string_view Name = D::name;
+    const auto isUpper = [](char c) { return c >= 'A' && c <= 'Z'; };
+    std::array<char, 2 * Name.size() + 1> text{};
+    for (std::size_t from = 0, to = 0; from < Name.size(); ++from) {
+        if (from > 0 && isUpper(Name[from]) && !isUpper(Name[from - 1])) text[to++] = '_';
+        text[to++] = isUpper(Name[from]) ? static_cast<char>(Name[from] - 'A' + 'a') : Name[from];
+    }
+    return text;
+}();
+
+template <class T, class D>
+constexpr std::string_view NameInJson() {
     if constexpr (requires { T::JsonNames; }) {
         for (const JsonName& name : T::JsonNames) {
-            if (name.member == member) return name.json;
+            if (name.member == D::name) return name.json;
         }
     }
-    return member;
+    if constexpr (requires { requires T::SnakeCaseJson; }) {
+        return SnakeCaseName<D>.data();
+    } else {
+        return D::name;
+    }
 }
 
 template <class T>
@@ -112,15 +130,14 @@ void ReadField(const Json& json, void* owner, JsonStyle style) {
 
 template <class T, template <class...> class List, class... D>
 void ReadRecord(const Json& json, T& out, JsonStyle style, List<D...>) {
-    static constexpr std::array<FieldReader, sizeof...(D)> Fields{
-        FieldReader{NameInJson<T>(D::name), &ReadField<T, D>}...};
+    static constexpr std::array<FieldReader, sizeof...(D)> Fields{FieldReader{NameInJson<T, D>(), &ReadField<T, D>}...};
     ReadFields(json, &out, Fields, style);
 }
 
 template <class T, template <class...> class List, class... D>
 Json WriteRecord([[maybe_unused]] const T& value, [[maybe_unused]] JsonStyle style, List<D...>) {
     Json json = Json::Object();
-    (json.Set(NameInJson<T>(D::name), WriteValue(value.*D::pointer, style)), ...);
+    (json.Set(NameInJson<T, D>(), WriteValue(value.*D::pointer, style)), ...);
     return json;
 }
 

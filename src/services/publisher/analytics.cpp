@@ -3,6 +3,7 @@
 #include "engine/base/clock.h"
 #include "engine/base/context.h"
 #include "engine/base/files.h"
+#include "engine/storage/prefs.h"
 
 namespace qs {
 
@@ -29,11 +30,16 @@ std::vector<AnalyticsEvent> AnalyticsLog::Recent(std::string_view name) const {
 
 namespace Analytics {
 
+constexpr std::string_view CurrentLevelKey = "Tormalis.CurrentLevel";
+
+int CurrentLevel() { return Prefs::GetInt(CurrentLevelKey); }
+
 void Event(std::string_view name, int level, AnalyticsParameters parameters, std::string_view levelId) {
     Slot<AnalyticsLog>().Add({std::string(name), level, std::string(levelId), Json::Object(std::move(parameters))});
 }
 
 void LevelStarted(int level, std::string_view levelId, AnalyticsParameters parameters) {
+    Prefs::SetInt(CurrentLevelKey, level);
     Event("level_started", level, std::move(parameters), levelId);
 }
 
