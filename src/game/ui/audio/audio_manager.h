@@ -1,13 +1,34 @@
 #pragma once
 
+#include <string_view>
+
 #include "game/core/mono_singleton.h"
 
 namespace qs {
 
-// TODO(ui/audio): everything.
+/// Plays the sound effects of assets/sounds/ by name, and keeps silent while the player has sound off.
 class AudioManager : public MonoSingleton<AudioManager> {
 public:
-    void Init() {}
+    void Init();
+
+    /// A name that has no clip plays nothing. The volume counts twice, so 0.5 sounds at a quarter.
+    void Play(std::string_view clipName, float delay = 0, float volume = 1, float pitch = 1);
+    /// Quieter the further `position` is from the camera.
+    void Play3D(std::string_view clipName, Vec3 position, float delay = 0, float volume = 1, float pitch = 1);
+    void PlayLevelComplete(float delay = 0, float volume = 1, float pitch = 1) {
+        Play("Level Complete", delay, volume, pitch);
+    }
+    void PlayButtonClick(float delay = 0, float volume = 1, float pitch = 1) {
+        Play("Click_Down", delay, volume, pitch);
+    }
+    void StopAllAudio();
+
+private:
+    void HandleOnQualitySettingChanged();
+    void Schedule(std::string_view clipName, float delay, float gain, float pitch);
 };
+
+/// `AudioManager::Play`, if the scene has one.
+void PlaySound(std::string_view clipName, float delay = 0, float volume = 1, float pitch = 1);
 
 }  // namespace qs

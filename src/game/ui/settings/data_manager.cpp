@@ -1,0 +1,30 @@
+#include "game/ui/settings/data_manager.h"
+
+#include <algorithm>
+
+#include "engine/storage/prefs.h"
+
+namespace qs::DataManager {
+namespace {
+
+constexpr const char* AudioKey = "Audio";
+constexpr const char* VibrationKey = "Vibration";
+constexpr const char* QualityKey = "QualityLevel";
+constexpr int LowestQuality = 1;
+constexpr int HighestQuality = 3;
+
+}  // namespace
+
+bool GetAudio() { return Prefs::GetInt(AudioKey, 1) == 1; }
+
+void SetAudio(bool isOn) { Prefs::SetInt(AudioKey, isOn ? 1 : 0); }
+
+bool GetVibration() { return Prefs::GetInt(VibrationKey, 1) == 1; }
+
+void SetVibration(bool isOn) { Prefs::SetInt(VibrationKey, isOn ? 1 : 0); }
+
+int GetQualityLevel() { return std::clamp(Prefs::GetInt(QualityKey, HighestQuality), LowestQuality, HighestQuality); }
+
+void SetQualityLevel(int level) { Prefs::SetInt(QualityKey, level); }
+
+}  // namespace qs::DataManager
