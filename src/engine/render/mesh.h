@@ -9,11 +9,13 @@
 
 namespace qs {
 
+inline constexpr std::int8_t FullGlow = 127;
+
 /// One corner of a triangle, packed as the graphics card reads it.
 struct Vertex {
     Vec3 position{};
     std::array<std::int8_t, 3> normal{};
-    std::int8_t glow = 0;  ///< 0 is lit by the sun, 127 shines by itself.
+    std::int8_t glow = 0;  ///< 0 is lit by the sun, `FullGlow` shines by itself.
     std::array<std::uint8_t, 4> color{};
     std::array<std::int8_t, 4>
         falloff{};  ///< x, y: place in a circle at whose rim a translucent surface has faded out.

@@ -1,13 +1,71 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
+#include "engine/render/model.h"
+#include "engine/render/particle_system.h"
 #include "game/core/mono_singleton.h"
+#include "game/core/pools/basic_pool.h"
 
 namespace qs {
 
-// TODO(run/effects): everything.
-class ParticleManager : public MonoSingleton<ParticleManager> {
+/// Places in `ParticleManager::particleEffects`.
+namespace WorldEffect {
+enum : int {
+    FinishLine,
+    Hit,
+    Dust,
+    Coins,
+    LevelUp,
+    FirstBooster,  ///< Three in a row, in the order of the boosters.
+    Skill = 8,
+    Poof,
+    Frost,
+    Debris,
+    GemBurst,
+};
+}
+
+/// Places in `ParticleManager::UIParticleEffects`.
+namespace ScreenEffect {
+enum : int { Celebration };
+}
+
+/// Plays one-off effects by index, and keeps the pools of those that every shot may need.
+class ParticleManager final : public MonoSingleton<ParticleManager> {
 public:
-    void Init() {}
+    /// Names under assets/effects/.
+    std::vector<std::string> particleEffects{"confetti", "hit", "dust", "coins", "level_up", "boost_double", "boost_bounce",
+                                             "boost_explosive", "skill", "poof", "frost", "debris", "gem_burst"};
+
+    // Status effects: they last until their node is deactivated.
+    BasicPool<ParticleSystem> FireParticlePool;
+    BasicPool<Model> IceBlockPool;
+    BasicPool<ParticleSystem> PosionParticlePool;
+    BasicPool<ParticleSystem> SparklePool;
+
+    void Init();
+
+    /// The effect, which removes itself, or none for an index outside the list.
+    Ref<Node> Launch(int index, Vec3 pos, float scaleMultiplier = 1);
+    /// On the front panel, at a screen point.
+    Ref<Node> LaunchUI(int index, Vec3 pos, float scaleMultiplier = 1);
+    /// On the front panel, at an anchored position.
+    Ref<Node> LaunchUIScreenPos(int index, Vec3 screenPos, float scaleMultiplier = 1);
+
+    void LaunchElectricExplosion(Vec3 pos, float scaleMultiplier);
+    void LaunchMagicExplosion(Vec3 pos, float scaleMultiplier) { Explode(magicExplosionPool_, pos, scaleMultiplier); }
+    void LaunchFireExplosion(Vec3 pos, float scaleMultiplier) { Explode(fireExplosionPool_, pos, scaleMultiplier); }
+    void LaunchPoisonExplosion(Vec3 pos, float scaleMultiplier) { Explode(poisonExplosionPool_, pos, scaleMultiplier); }
+    void LaunchIceExplosion(Vec3 pos, float scaleMultiplier) { Explode(iceExplosionPool_, pos, scaleMultiplier); }
+    void LaunchSparkleExplosion(Vec3 pos, float scaleMultiplier) { Explode(sparkleExplosionPool_, pos, scaleMultiplier); }
+
+private:
+    static void Explode(BasicPool<ParticleSystem>& pool, Vec3 position, float scale);
+
+    BasicPool<ParticleSystem> electricExplosionPool_, fireExplosionPool_, poisonExplosionPool_, iceExplosionPool_,
+        sparkleExplosionPool_, magicExplosionPool_;
 };
 
 }  // namespace qs

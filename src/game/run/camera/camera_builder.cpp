@@ -1,0 +1,51 @@
+#include "game/run/camera/camera_builder.h"
+
+#include "engine/base/assets.h"
+#include "engine/render/camera.h"
+#include "game/run/camera/camera_manager.h"
+#include "game/run/player/gm_player.h"
+
+namespace qs {
+namespace {
+
+/// One virtual camera. Its place and aim are measured from the player if it follows him, else from the origin.
+struct CameraData {
+    std::string name;
+    bool followsPlayer = true;
+    Vec3 position;
+    Vec3 aim;
+    Vec3 tracking{0, 0, 1};
+    Vec3 damping;
+    float fieldOfView = 60;
+    float blendSeconds = 1;
+};
+BOOST_DESCRIBE_STRUCT(CameraData, (), (name, followsPlayer, position, aim, tracking, damping, fieldOfView, blendSeconds))
+
+void BuildVirtualCamera(Node& parent, const CameraData& data) {
+    auto& camera = parent.AddChild(data.name, data.position).Add<VirtualCamera>();
+    camera.node().LookAt(data.aim);
+    if (data.followsPlayer) camera.follow = camera.lookAt = GMPlayer::Instance()->node();
+    camera.followOffset = data.position;
+    camera.aimOffset = data.aim;
+    camera.tracking = data.tracking;
+    camera.damping = data.damping;
+    camera.fieldOfView = data.fieldOfView;
+}
+
+}  // namespace
+
+void BuildCameras(Node& root) {
+    Node& eye = root.AddChild("MainCamera");
+    eye.Add<Camera>();
+
+    auto& manager = root.AddChild("CameraManager").Add<CameraManager>();
+    manager.rig = eye.Add<CameraRig>();
+    manager.virtualCamerasParent = manager.node();
+    for (const CameraData& data : LoadAsset<std::vector<CameraData>>("data/cameras.json")) {
+        BuildVirtualCamera(manager.node(), data);
+        manager.blendSeconds.push_back(data.blendSeconds);
+    }
+    manager.indicationCam = manager.node().Child(CameraIndex::Indication).Get<VirtualCamera>();
+}
+
+}  // namespace qs

@@ -1,0 +1,91 @@
+#include "game/run/camera/camera_manager.h"
+
+#include "engine/tween/tween.h"
+#include "game/core/game_manager.h"
+#include "game/run/wall/level_end.h"
+
+namespace qs {
+namespace {
+
+constexpr float FlyOverStartBeforeFinish = 8.2f;
+constexpr float FlyOverHoldSeconds = 0.25f;
+constexpr float FlyOverSeconds = 8;
+constexpr float FlyOverRestSeconds = 0.25f;
+
+// TODO(run/camera): hide and show the interface.
+
+}  // namespace
+
+void CameraManager::Awake() {
+    vcams = virtualCamerasParent->GetAllInChildren<VirtualCamera>(Include::Inactive);
+    ActivateVirtualCamera(CameraIndex::PreGame);
+}
+
+void CameraManager::Start() {
+    if (isNewChapter) StartRoutine(FlyOver());
+}
+
+void CameraManager::ActivateVirtualCamera(int index) {
+    if (HasIndex(vcams, index)) SwitchTo(*vcams[index], ClampedAt(blendSeconds, index));
+}
+
+void CameraManager::SwitchTo(VirtualCamera& camera, float seconds) {
+    activeVirtualCam_ = camera;
+    rig->BlendTo(camera, seconds);
+}
+
+Task CameraManager::FlyOver() {
+    if (const Ref<Node> finish = LevelEnd::Instance()->LevelEndFinish) SetIndicationCamFollow(*finish, FlyOverStartBeforeFinish);
+    SwitchTo(*vcams[CameraIndex::RoadPoint], 0);
+    co_await Seconds(FlyOverHoldSeconds);
+    SwitchTo(*vcams[CameraIndex::PreGame], FlyOverSeconds);
+    co_await Seconds(FlyOverSeconds + FlyOverRestSeconds);
+    GameManager::Instance()->OnChapterStartCamFinishedMoving.Invoke();
+}
+
+void CameraManager::SetIndicationCamFollow(const Node& target, float zOffset) {
+    Node& camera = vcams.at(CameraIndex::RoadPoint)->node();
+    camera.SetPosition({Vec2(camera.Position()), target.Position().z - zOffset});
+}
+
+void CameraManager::ShakeCamera(float duration, float amount) {
+    VirtualCamera& camera = *activeVirtualCam_;
+    camera.amplitudeGain = amount;
+    Tween::Field(camera, camera.amplitudeGain, 0, duration);
+}
+
+void CameraManager::TranslateCamera(Vec3 followOffset, Vec3 lookOffset, float duration) {
+    TranslateCameraBodyFollowOffset(followOffset, duration);
+    TranslateCameraLookFollowOffset(lookOffset, duration);
+}
+
+void CameraManager::TranslateCameraBodyFollowOffset(Vec3 offset, float duration) {
+    TweenOffset(&VirtualCamera::followOffset, offset, duration);
+}
+
+void CameraManager::TranslateCameraLookFollowOffset(Vec3 offset, float duration) {
+    TweenOffset(&VirtualCamera::aimOffset, offset, duration);
+}
+
+void CameraManager::TweenOffset(Vec3 VirtualCamera::* offset, Vec3 to, float duration) {
+    VirtualCamera& camera = *activeVirtualCam_;
+    for (int axis = 0; axis < 3; ++axis) Tween::Field(camera, (camera.*offset)[axis], to[axis], duration);
+}
+
+void CameraManager::IncidateTransform(Node& target, float comebackDelay) {
+    indicationCam->follow = indicationCam->lookAt = target;
+    ActivateIndicationCam(comebackDelay);
+}
+
+void CameraManager::ActivateIndicationCam(float comeBackDelay) {
+    const auto indexOf = [this](Ref<VirtualCamera> camera) {
+        return static_cast<int>(std::ranges::find(vcams, camera) - vcams.begin());
+    };
+    const int previous = indexOf(activeVirtualCam_);
+    ActivateVirtualCamera(indexOf(indicationCam));
+    Tween::Delay(this, comeBackDelay, [this, previous] {
+        ActivateVirtualCamera(previous);
+    });
+}
+
+}  // namespace qs

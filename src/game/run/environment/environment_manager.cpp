@@ -1,0 +1,58 @@
+#include "game/run/environment/environment_manager.h"
+
+#include "engine/base/assets.h"
+#include "engine/render/camera.h"
+#include "game/core/game_manager.h"
+#include "game/progression/eras/chapter_manager.h"
+#include "game/run/environment/era_look.h"
+#include "game/run/environment/road_part.h"
+#include "game/run/environment/scenery.h"
+
+namespace qs {
+namespace {
+
+/// Enough to reach into the fog from behind the longest wall.
+constexpr int RoadPieces = 12;
+
+void BuildRoadPart(Node& road, float z) {
+    auto& part = road.AddChild("RoadPart", {0, 0, z}).Add<RoadPart>();
+    part.meshRenderer = part.node().Add<Model>();
+    part.raceFlags = SpawnModel(part.node(), "roads/race_flags").node();
+    part.raceFlags->SetActive(false);
+}
+
+}  // namespace
+
+void EnvironmentManager::Init() {
+    const ChapterData* era = ChapterManager::Instance()->GetCurrentChapterData();
+    SelectEnvironment(era ? GetEraLook(era->id).environment : defaultEnvironmentData);
+}
+
+void EnvironmentManager::SelectEnvironment(const EnvironmentData& environmentData) {
+    if (GameManager::Instance()->gameMode == GameMode::Tower) {
+        currentEnvironmentData = towerEnvironmentData;
+    } else {
+        currentEnvironmentData = environmentData.environmentObject.bands.empty() ? defaultEnvironmentData : environmentData;
+    }
+    const EnvironmentData& data = currentEnvironmentData;
+
+    if (scenery_) scenery_->Destroy();
+    scenery_ = node().AddChild("Scenery");
+    scenery_->Add<Scenery>(data.environmentObject, data.backgroundColor);
+
+    Scene::Find<Camera>()->environment = {
+        .skyColor = data.skyColor, .fogColor = data.backgroundColor, .sunColor = data.sunColor, .ambientColor = data.ambientColor};
+    // TODO(run/environment): the top ramps.
+}
+
+void BuildEnvironment(Node& root) {
+    auto& manager = root.AddChild("EnvironmentManager").Add<EnvironmentManager>();
+    manager.defaultEnvironmentData = LoadAsset<EnvironmentData>("environments/default.json");
+    manager.towerEnvironmentData = LoadAsset<EnvironmentData>("environments/tower.json");
+    manager.currentEnvironmentData = manager.defaultEnvironmentData;
+
+    Node& road = root.AddChild("Road");
+    for (int i = 0; i < RoadPieces; ++i) BuildRoadPart(road, RoadPart::Length * static_cast<float>(i));
+}
+
+}  // namespace qs

@@ -1,0 +1,72 @@
+#include "game/run/environment/era_look.h"
+
+#include "engine/base/assets.h"
+#include "engine/base/context.h"
+
+namespace qs {
+namespace {
+
+struct WeaponLook {
+    std::string model;
+    std::string projectile;  ///< Empty: the weapon itself is thrown.
+    Palette palette;
+};
+BOOST_DESCRIBE_STRUCT(WeaponLook, (), (model, projectile, palette))
+
+/// A file under assets/looks/.
+struct LookFile {
+    EnvironmentData environment;
+    Palette troopPalette;
+    std::vector<std::string> outfit;
+    Palette weaponPalette;
+    std::vector<WeaponLook> weapons;
+    Palette wallPalette;  ///< "wall" is the colour of the smallest blocks, "deep" that of the largest.
+    std::vector<std::string> walls;
+};
+BOOST_DESCRIBE_STRUCT(LookFile, (), (environment, troopPalette, outfit, weaponPalette, weapons, wallPalette, walls))
+
+/// What troops of one weapon level wear over their outfit, in every era.
+struct Rank {
+    Color color;
+    std::vector<std::string> marks;
+};
+BOOST_DESCRIBE_STRUCT(Rank, (), (color, marks))
+
+ModelSpec Dress(const LookFile& file, const Rank& rank) {
+    ModelSpec troop{"troops/body", file.troopPalette, file.outfit};
+    troop.palette["rank"] = rank.color;
+    troop.extras.insert(troop.extras.end(), rank.marks.begin(), rank.marks.end());
+    return troop;
+}
+
+EraLook Assemble(const std::string& path) {
+    const auto& file = LoadAsset<LookFile>(path);
+    if (file.weapons.empty() || file.walls.empty() || !file.wallPalette.contains("wall") || !file.wallPalette.contains("deep")) {
+        throw AssetError(path + ": needs weapons, walls, and the wall colours \"wall\" and \"deep\"");
+    }
+    EraLook look{.environment = file.environment, .wallColor = file.wallPalette.at("wall")};
+    for (const Rank& rank : LoadAsset<std::vector<Rank>>("data/troop_ranks.json")) look.troops.push_back(Dress(file, rank));
+    for (const WeaponLook& weapon : file.weapons) {
+        Palette palette = weapon.palette;
+        palette.insert(file.weaponPalette.begin(), file.weaponPalette.end());
+        look.weapons.push_back({weapon.model, palette});
+        look.projectiles.push_back({weapon.projectile.empty() ? weapon.model : weapon.projectile, palette});
+    }
+    for (int size = 0; size < Count(file.walls); ++size) {
+        Palette palette = file.wallPalette;
+        palette["wall"] = Lerp(look.wallColor, palette["deep"], InverseLerp(0, Count(file.walls) - 1, size));
+        look.walls.push_back({file.walls[size], palette});
+    }
+    return look;
+}
+
+}  // namespace
+
+const EraLook& GetEraLook(const std::string& eraId) {
+    struct Cache : std::map<std::string, EraLook> {};
+    Cache& cache = Slot<Cache>();
+    if (const auto found = cache.find(eraId); found != cache.end()) return found->second;
+    return cache[eraId] = Assemble("looks/" + eraId + ".json");
+}
+
+}  // namespace qs
