@@ -1,1 +1,90 @@
-int main() {}  // TODO(app): the window and its loop.
+#include <fmt/format.h>
+
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "app/application.h"
+#include "app/asset_check.h"
+#include "engine/audio/audio.h"
+#include "engine/base/build_info.h"
+#include "engine/base/number_text.h"
+#include "engine/platform/frame_pacer.h"
+#include "engine/platform/window.h"
+#include "engine/render/renderer.h"
+#include "services/local_services.h"
+
+namespace qs {
+namespace {
+
+constexpr int FramesPerSecond = 60;
+constexpr int UsageExitCode = 2;
+
+glm::ivec2 ParseSize(const std::string& text) {
+    constexpr int Least = 90, Most = 8192;
+    const std::size_t cross = text.find('x');
+    const auto side = [](std::string_view digits) { return ParseNumber<int>(digits).value_or(0); };
+    const glm::ivec2 size{side(text.substr(0, cross)), cross == text.npos ? 0 : side(text.substr(cross + 1))};
+    if (size != glm::clamp(size, Least, Most)) {
+        throw CLI::ValidationError("--size", fmt::format("\"{}\" is not WIDTHxHEIGHT, each from {} to {}", text, Least, Most));
+    }
+    return size;
+}
+
+void Play(const std::filesystem::path& saveDir, const WindowOptions& windowOptions) {
+    // Whatever can be found wanting goes before the save is opened.
+    Window window(windowOptions);
+    Renderer renderer;
+    Application application(saveDir, CheckAssets);
+    window.AttachDevices();
+    Slot<Audio>().OpenDevice();
+
+    const auto draw = [&] {
+        const glm::ivec2 size = window.PixelSize();
+        renderer.Draw(size.x, size.y);
+        window.Present();
+    };
+    Engine& engine = application.engine();
+    FramePacer pacer(FramesPerSecond);
+    while (!window.IsClosed()) {
+        const double seconds = pacer.NextFrame();
+        window.PollEvents();
+        engine.SetPaused(window.IsMinimised());
+        engine.Frame(seconds, draw);
+    }
+    engine.Quit();
+}
+
+int Run(int argc, char** argv) {
+    std::filesystem::path saveDir = DefaultSaveDir();
+    WindowOptions window{.title = "Quillstone"};
+
+    CLI::App options("Quillstone: steer a shooting crowd down the road, and break the wall at its end.", "quillstone");
+    options.set_version_flag("--version", fmt::format("Quillstone {}", build::Version));
+    options.add_option("--save-dir", saveDir, "The folder for the save and the settings")->type_name("DIR")->default_str(saveDir);
+    options.add_option_function<std::string>("--size", [&](const std::string& text) { window.size = ParseSize(text); },
+                                             "The size of the window, such as 540x960")->type_name("WxH");
+    try {
+        options.parse(argc, argv);
+    } catch (const CLI::Success& request) {
+        return options.exit(request);
+    } catch (const CLI::ParseError& error) {
+        fmt::print(stderr, "quillstone: {} (see --help)\n", error.what());
+        return UsageExitCode;
+    }
+    Play(saveDir, window);
+    return EXIT_SUCCESS;
+}
+
+}  // namespace
+}  // namespace qs
+
+int main(int argc, char** argv) {
+    try {
+        return qs::Run(argc, argv);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "quillstone: {}\n", error.what());
+        return EXIT_FAILURE;
+    }
+}

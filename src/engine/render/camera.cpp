@@ -2,6 +2,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/ui/canvas_walk.h"
 #include "engine/ui/screen.h"
 
 namespace qs {
@@ -46,6 +47,15 @@ bool Camera::Sees(Vec3 world) const {
 }
 
 View Camera::GetView() const { return ViewFrom(node(), HalfExtent(), environment.fogEnd); }
+
+UiView CurrentUiView(Vec2 pixelSize) {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) return {.pixelSize = pixelSize};
+    const View view = camera->GetView();
+    const Environment& air = camera->environment;
+    // Labels go before the things that carry them do, or the far road would be a heap of numbers.
+    return {view.worldToCamera, view.projection, pixelSize, Lerp(air.fogStart, air.fogEnd, 0.3f), Lerp(air.fogStart, air.fogEnd, 0.5f)};
+}
 
 View ViewFrom(const Node& eye, Vec2 halfExtent, float range) {
     const Vec2 half = halfExtent * Camera::NearPlane;

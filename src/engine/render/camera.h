@@ -6,6 +6,8 @@
 
 namespace qs {
 
+struct UiView;
+
 /// The eye through which the world is drawn; it looks along its node's +Z. Screen points are canvas units from the
 /// bottom left.
 class Camera final : public Component {
@@ -33,6 +35,9 @@ private:
     /// Half the width and height of what is seen one unit ahead.
     Vec2 HalfExtent() const;
 };
+
+/// How world canvases are seen through the main camera, on a canvas of that many pixels.
+UiView CurrentUiView(Vec2 pixelSize);
 
 /// The view from a node along its +Z; `halfExtent` is half the width and height of what is seen one unit ahead.
 View ViewFrom(const Node& eye, Vec2 halfExtent, float range);

@@ -1,6 +1,8 @@
 #include "game/run/run_scene.h"
 
 #include "game/run/combat/damagable_manager.h"
+#include "game/run/camera/camera_builder.h"
+#include "game/run/effects/material_tiling_manager.h"
 #include "game/run/effects/particle_manager.h"
 #include "game/run/environment/environment_manager.h"
 #include "game/run/finish/ui_level_finish_panel.h"
@@ -15,11 +17,13 @@ void BuildRun(Node& root) {
     root.AddChild("UILevelFinishPanel").Add<UILevelFinishPanel>();
     root.AddChild("UILevelFinishPanelRewardsArea").Add<UILevelFinishPanelRewardsArea>();
 
-    root.AddChild("EnvironmentManager").Add<EnvironmentManager>();
+    BuildEnvironment(root);
 
     root.AddChild("ParticleManager").Add<ParticleManager>();
+    root.AddChild("MaterialTilingManager").Add<MaterialTilingManager>();
 
     BuildPlayer(root);
+    BuildCameras(root);
     root.AddChild("DamagableManager").Add<DamagableManager>();
 
     root.AddChild("WeaponStack").Add<WeaponStack>();

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <chrono>
+
+namespace qs {
+
+/// Keeps a loop to at most so many frames a second, and measures them.
+class FramePacer {
+public:
+    explicit FramePacer(int framesPerSecond);
+
+    /// Sleeps until the next frame is due; returns the seconds since the last one began.
+    double NextFrame();
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    Clock::duration period_;
+    Clock::time_point last_ = Clock::now();
+    Clock::time_point due_ = last_;
+};
+
+}  // namespace qs

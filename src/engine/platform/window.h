@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/base/math.h"
+
+union SDL_Event;
+
+namespace qs {
+
+struct WindowOptions {
+    std::string title;
+    /// Without one, as large a portrait window as suits the display.
+    std::optional<glm::ivec2> size;
+    /// Only a graphics context, which needs no display.
+    bool offscreen = false;
+};
+
+/// The window, its OpenGL ES 3 context and its input devices. There is one at a time.
+class Window {
+public:
+    /// Throws, with a message for the player, when there is no display or no OpenGL ES 3.
+    explicit Window(const WindowOptions& options);
+    ~Window();
+
+    /// Connects the running engine's clipboard and haptics. The window must outlive that engine.
+    void AttachDevices();
+    /// Feeds the engine's input with what has happened. While minimised, it waits a little for something to happen.
+    void PollEvents();
+    void Present();
+
+    /// Closed by the player, or asked to end by SIGINT or SIGTERM.
+    bool IsClosed() const { return closed_; }
+    bool IsMinimised() const { return minimised_; }
+    glm::ivec2 PixelSize() const;
+
+private:
+    struct Native;
+
+    void Handle(const SDL_Event& event);
+    void HandlePointer(const SDL_Event& event);
+    /// From fractions of the window, measured from its top left.
+    Vec2 ToScreenPoint(Vec2 fraction) const;
+    Vec2 MousePoint(int x, int y) const;
+
+    std::unique_ptr<Native> native_;
+    bool closed_ = false;
+    bool minimised_ = false;
+};
+
+}  // namespace qs
