@@ -9,6 +9,28 @@ namespace qs {
 
 void CheckAssets() {
     Slot<Font>();
+    const std::vector<std::string> paths = ListAssets("");
+    if (paths.empty()) throw AssetError(AssetPath("").string() + ": the assets are missing");
+    for (const std::string& path : paths) {
+        if (!path.ends_with(".json")) continue;
+        try {
+            Json::Parse(ReadAssetFile(path));
+        } catch (const JsonError& error) {
+            throw AssetError(AssetPath(path).string() + ": " + error.what());
+        }
+    }
+}
+
+void AssetFaultWatch::Attach() {
+    Slot<LogSink>().intercept = [this](const std::exception& error) {
+        if (!fault_ && dynamic_cast<const AssetError*>(&error)) fault_ = std::current_exception();
+        // What goes wrong in the rest of that frame only follows from it.
+        return fault_ != nullptr;
+    };
+}
+
+void AssetFaultWatch::RethrowFault() const {
+    if (fault_) std::rethrow_exception(fault_);
 }
 
 }  // namespace qs

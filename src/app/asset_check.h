@@ -12,7 +12,7 @@ void CheckAssets();
 /// without that piece of the game, and then save the result.
 class AssetFaultWatch {
 public:
-    /// Takes over the running engine's log; it must outlive that engine.
+    /// Listens to the running engine's log; it must outlive that engine.
     void Attach();
     /// Call it before each frame's commit.
     void RethrowFault() const;

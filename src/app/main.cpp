@@ -36,11 +36,14 @@ void Play(const std::filesystem::path& saveDir, const WindowOptions& windowOptio
     // Whatever can be found wanting goes before the save is opened.
     Window window(windowOptions);
     Renderer renderer;
+    AssetFaultWatch assetFaults;
     Application application(saveDir, CheckAssets);
+    assetFaults.Attach();
     window.AttachDevices();
     Slot<Audio>().OpenDevice();
 
     const auto draw = [&] {
+        assetFaults.RethrowFault();
         const glm::ivec2 size = window.PixelSize();
         renderer.Draw(size.x, size.y);
         window.Present();

@@ -17,10 +17,12 @@ void Print(LogLevel level, std::string_view message) {
     logger.log(Levels[static_cast<int>(level)], message);
 }
 
+const LogSink* FindSink() { return Context::Exists() ? Context::Current().Find<LogSink>() : nullptr; }
+
 }  // namespace
 
 void Write(LogLevel level, std::string_view message) {
-    const LogSink* sink = Context::Exists() ? Context::Current().Find<LogSink>() : nullptr;
+    const LogSink* sink = FindSink();
     if (level >= (sink ? sink->printFrom : LogLevel::Warning)) Print(level, message);
     if (sink && sink->observer) sink->observer(level, message);
 }
@@ -33,7 +35,8 @@ void CurrentException(std::string_view place) {
     try {
         throw;
     } catch (const std::exception& error) {
-        Error("{}: {}", place, error.what());
+        const LogSink* sink = FindSink();
+        if (!sink || !sink->intercept || !sink->intercept(error)) Error("{}: {}", place, error.what());
     } catch (...) {
         Error("{}: unknown error", place);
     }

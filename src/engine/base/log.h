@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <exception>
 #include <functional>
 #include <string_view>
 
@@ -13,6 +14,8 @@ enum class LogLevel { Info, Warning, Error };
 struct LogSink {
     LogLevel printFrom = LogLevel::Warning;
     std::function<void(LogLevel, std::string_view)> observer;
+    /// Asked while an escaped exception is being handled. Answering true keeps it out of the log.
+    std::function<bool(const std::exception&)> intercept;
 };
 
 /// An error is a defect: any test or playtest fails on one that it did not expect. Trouble that the game is built to

@@ -8,7 +8,7 @@
 
 #include "engine/base/context.h"
 #include "engine/platform/clipboard.h"
-#include "engine/platform/haptic_device.h"
+#include "engine/platform/vibrator.h"
 #include "engine/ui/input.h"
 #include "engine/ui/screen.h"
 
@@ -70,20 +70,9 @@ struct Window::Native {
         return static_cast<int>(place - fingers.begin());
     }
 
-    /// Opened at the first pulse, since looking for a motor is slow and most machines have none.
-    void Rumble(float strength, float seconds) {
-        if (!std::exchange(soughtMotor, true) && SDL_InitSubSystem(SDL_INIT_HAPTIC) == 0 && SDL_NumHaptics() > 0) {
-            motor.reset(SDL_HapticOpen(0));
-            if (motor && SDL_HapticRumbleInit(motor.get()) != 0) motor.reset();
-        }
-        if (motor) SDL_HapticRumblePlay(motor.get(), strength, RoundToInt(seconds * 1000));
-    }
-
     Video video;
     Owned<SDL_Window, SDL_DestroyWindow> window;
     Owned<void, SDL_GL_DeleteContext> context;
-    Owned<SDL_Haptic, SDL_HapticClose> motor;
-    bool soughtMotor = false;
     std::vector<std::optional<SDL_FingerID>> fingers;
 };
 
@@ -112,7 +101,7 @@ Window::~Window() = default;
 
 void Window::AttachDevices() {
     Slot<Clipboard>().output = [](const std::string& text) { SDL_SetClipboardText(text.c_str()); };
-    Slot<HapticDevice>().output = [this](float strength, float seconds) { native_->Rumble(strength, seconds); };
+    Slot<Vibrator>().OpenDevice();
 }
 
 glm::ivec2 Window::PixelSize() const {

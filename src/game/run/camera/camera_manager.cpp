@@ -1,8 +1,11 @@
 #include "game/run/camera/camera_manager.h"
 
 #include "engine/tween/tween.h"
+#include "engine/ui/canvas_group.h"
 #include "game/core/game_manager.h"
+#include "game/core/util/extentions.h"
 #include "game/run/wall/level_end.h"
+#include "game/ui/screens/ui_manager.h"
 
 namespace qs {
 namespace {
@@ -12,7 +15,11 @@ constexpr float FlyOverHoldSeconds = 0.25f;
 constexpr float FlyOverSeconds = 8;
 constexpr float FlyOverRestSeconds = 0.25f;
 
-// TODO(run/camera): hide and show the interface.
+constexpr float InterfaceFadeSeconds = 0.2f;
+
+void HideInterface() { UIManager::Instance()->uiCanvasGroup->SetShown(false); }
+
+void ShowInterface() { Extentions::FadeCanvasIn(*UIManager::Instance()->uiCanvasGroup, InterfaceFadeSeconds); }
 
 }  // namespace
 
@@ -35,11 +42,13 @@ void CameraManager::SwitchTo(VirtualCamera& camera, float seconds) {
 }
 
 Task CameraManager::FlyOver() {
+    HideInterface();
     if (const Ref<Node> finish = LevelEnd::Instance()->LevelEndFinish) SetIndicationCamFollow(*finish, FlyOverStartBeforeFinish);
     SwitchTo(*vcams[CameraIndex::RoadPoint], 0);
     co_await Seconds(FlyOverHoldSeconds);
     SwitchTo(*vcams[CameraIndex::PreGame], FlyOverSeconds);
     co_await Seconds(FlyOverSeconds + FlyOverRestSeconds);
+    ShowInterface();
     GameManager::Instance()->OnChapterStartCamFinishedMoving.Invoke();
 }
 
@@ -74,6 +83,7 @@ void CameraManager::TweenOffset(Vec3 VirtualCamera::* offset, Vec3 to, float dur
 
 void CameraManager::IncidateTransform(Node& target, float comebackDelay) {
     indicationCam->follow = indicationCam->lookAt = target;
+    HideInterface();
     ActivateIndicationCam(comebackDelay);
 }
 
@@ -85,6 +95,7 @@ void CameraManager::ActivateIndicationCam(float comeBackDelay) {
     ActivateVirtualCamera(indexOf(indicationCam));
     Tween::Delay(this, comeBackDelay, [this, previous] {
         ActivateVirtualCamera(previous);
+        ShowInterface();
     });
 }
 

@@ -4,11 +4,17 @@
 
 namespace qs {
 
+class Image;
+
 /// Streaks of light that fly out from its node on a canvas.
 class ManualBlastParticle final : public Component {
 public:
-    // TODO(run/effects): the streaks.
-    void PlayBlast(int /*trailCount*/, float /*blastDuration*/, float /*blastRadius*/) {}
+    void PlayBlast(int trailCount, float blastDuration, float blastRadius);
+
+private:
+    void Awake() override;
+
+    BasicPool<Image> trailPool_;
 };
 
 }  // namespace qs

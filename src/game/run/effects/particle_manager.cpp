@@ -1,6 +1,8 @@
 #include "game/run/effects/particle_manager.h"
 
 #include "engine/base/log.h"
+#include "engine/ui/ui_particles.h"
+#include "game/ui/screens/ui_manager.h"
 
 namespace qs {
 namespace {
@@ -12,7 +14,21 @@ BasicPool<ParticleSystem> EffectPool(Node& home, const char* effect) {
     return {build, home, 0};
 }
 
+UiParticles& BuildCelebration(Node& parent) {
+    auto& confetti = parent.AddChild("Celebration").Add<UiParticles>();
+    confetti.colors = {Color::Hex(0xf4455a), Color::Hex(0xffb020), Color::Hex(0x3ccb4e), Color::Hex(0x2f8ff0), Color::Hex(0x9b5cf6)};
+    confetti.burst = 60;
+    confetti.lifetime = {1, 1.8f};
+    confetti.speed = {300, 1000};
+    confetti.direction = {20, 160};
+    confetti.gravity = 900;
+    confetti.playOnEnable = true;
+    return confetti;
+}
+
 }  // namespace
+
+ParticleManager::ParticleManager() : UIParticleEffects{BuildCelebration} {}
 
 void ParticleManager::Init() {
     FireParticlePool = EffectPool(node(), "burning");
@@ -32,9 +48,22 @@ Ref<Node> ParticleManager::Launch(int index, Vec3 pos, float scaleMultiplier) {
     return SpawnEffect(node(), particleEffects[index], pos, scaleMultiplier).node();
 }
 
-// TODO(run/effects): the screen effects.
-Ref<Node> ParticleManager::LaunchUI(int, Vec3, float) { return nullptr; }
-Ref<Node> ParticleManager::LaunchUIScreenPos(int, Vec3, float) { return nullptr; }
+Ref<Node> ParticleManager::LaunchUI(int index, Vec3 pos, float scaleMultiplier) {
+    const Ref<Node> effect = LaunchUIScreenPos(index, {}, scaleMultiplier);
+    if (effect) effect->SetPosition(pos);
+    return effect;
+}
+
+Ref<Node> ParticleManager::LaunchUIScreenPos(int index, Vec3 screenPos, float scaleMultiplier) {
+    constexpr float LingerSeconds = 2;
+    if (!HasIndex(UIParticleEffects, index)) return nullptr;
+    UiParticles& particles = Instantiate(UIParticleEffects[index], *UIManager::Instance()->frontPanel);
+    Node& effect = particles.node();
+    effect.SetAnchoredPosition(screenPos);
+    effect.SetScale(effect.Scale() * scaleMultiplier);
+    effect.DestroyAfter(particles.duration + LingerSeconds);
+    return effect;
+}
 
 void ParticleManager::LaunchElectricExplosion(Vec3 pos, float scaleMultiplier) {
     Log::Info("Launching Electric Explosion");

@@ -10,6 +10,8 @@
 
 namespace qs {
 
+class UiParticles;
+
 /// Places in `ParticleManager::particleEffects`.
 namespace WorldEffect {
 enum : int {
@@ -38,12 +40,15 @@ public:
     /// Names under assets/effects/.
     std::vector<std::string> particleEffects{"confetti", "hit", "dust", "coins", "level_up", "boost_double", "boost_bounce",
                                              "boost_explosive", "skill", "poof", "frost", "debris", "gem_burst"};
+    std::vector<Prefab<UiParticles>> UIParticleEffects;
 
     // Status effects: they last until their node is deactivated.
     BasicPool<ParticleSystem> FireParticlePool;
     BasicPool<Model> IceBlockPool;
     BasicPool<ParticleSystem> PosionParticlePool;
     BasicPool<ParticleSystem> SparklePool;
+
+    ParticleManager();
 
     void Init();
 

@@ -2,11 +2,14 @@
 
 #include "engine/base/assets.h"
 #include "engine/render/camera.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/image.h"
 #include "game/core/game_manager.h"
 #include "game/progression/eras/chapter_manager.h"
 #include "game/run/environment/era_look.h"
 #include "game/run/environment/road_part.h"
 #include "game/run/environment/scenery.h"
+#include "game/ui/screens/ui_manager.h"
 
 namespace qs {
 namespace {
@@ -42,7 +45,7 @@ void EnvironmentManager::SelectEnvironment(const EnvironmentData& environmentDat
 
     Scene::Find<Camera>()->environment = {
         .skyColor = data.skyColor, .fogColor = data.backgroundColor, .sunColor = data.sunColor, .ambientColor = data.ambientColor};
-    // TODO(run/environment): the top ramps.
+    for (const Ref<Image>& ramp : UIManager::Instance()->topRamps) ramp->color = data.backgroundColor.WithAlpha(ramp->color.a);
 }
 
 void BuildEnvironment(Node& root) {
