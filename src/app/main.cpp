@@ -27,7 +27,8 @@ glm::ivec2 ParseSize(const std::string& text) {
     const auto side = [](std::string_view digits) { return ParseNumber<int>(digits).value_or(0); };
     const glm::ivec2 size{side(text.substr(0, cross)), cross == text.npos ? 0 : side(text.substr(cross + 1))};
     if (size != glm::clamp(size, Least, Most)) {
-        throw CLI::ValidationError("--size", fmt::format("\"{}\" is not WIDTHxHEIGHT, each from {} to {}", text, Least, Most));
+        throw CLI::ValidationError("--size",
+                                   fmt::format("\"{}\" is not WIDTHxHEIGHT, each from {} to {}", text, Least, Most));
     }
     return size;
 }
@@ -65,9 +66,14 @@ int Run(int argc, char** argv) {
 
     CLI::App options("Quillstone: steer a shooting crowd down the road, and break the wall at its end.", "quillstone");
     options.set_version_flag("--version", fmt::format("Quillstone {}", build::Version));
-    options.add_option("--save-dir", saveDir, "The folder for the save and the settings")->type_name("DIR")->default_str(saveDir);
-    options.add_option_function<std::string>("--size", [&](const std::string& text) { window.size = ParseSize(text); },
-                                             "The size of the window, such as 540x960")->type_name("WxH");
+    options.add_option("--save-dir", saveDir, "The folder for the save and the settings")
+        ->type_name("DIR")
+        ->default_str(saveDir);
+    options
+        .add_option_function<std::string>(
+            "--size", [&](const std::string& text) { window.size = ParseSize(text); },
+            "The size of the window, such as 540x960")
+        ->type_name("WxH");
     try {
         options.parse(argc, argv);
     } catch (const CLI::Success& request) {

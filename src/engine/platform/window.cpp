@@ -19,7 +19,9 @@ constexpr glm::ivec2 UsualSize{540, 960};
 constexpr glm::ivec2 SmallestSize{180, 320};
 constexpr int MinimisedWaitMs = 100;
 
-[[noreturn]] void Fail(std::string_view what) { throw std::runtime_error(fmt::format("{} ({})", what, SDL_GetError())); }
+[[noreturn]] void Fail(std::string_view what) {
+    throw std::runtime_error(fmt::format("{} ({})", what, SDL_GetError()));
+}
 
 /// Keeps SDL's video running.
 struct Video {
@@ -85,8 +87,8 @@ Window::Window(const WindowOptions& options) : native_(std::make_unique<Native>(
 
     const glm::ivec2 size = options.size ? *options.size : SizeForDisplay();
     const Uint32 kind = options.offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    native_->window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
-                                           size.y, SDL_WINDOW_OPENGL | kind));
+    native_->window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                           size.x, size.y, SDL_WINDOW_OPENGL | kind));
     if (native_->window) native_->context.reset(SDL_GL_CreateContext(native_->window.get()));
     if (!native_->context) Fail("the graphics driver offers no OpenGL ES 3");
     if (options.offscreen) return;
@@ -144,12 +146,16 @@ void Window::HandlePointer(const SDL_Event& event) {
             if (event.button.button == SDL_BUTTON_LEFT) Input::Release(0, MousePoint(event.button.x, event.button.y));
             break;
         case SDL_MOUSEMOTION: Input::Move(0, MousePoint(event.motion.x, event.motion.y)); break;
-        case SDL_MOUSEWHEEL: Input::Wheel(MousePoint(event.wheel.mouseX, event.wheel.mouseY), event.wheel.preciseY); break;
+        case SDL_MOUSEWHEEL:
+            Input::Wheel(MousePoint(event.wheel.mouseX, event.wheel.mouseY), event.wheel.preciseY);
+            break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
             const int finger = native_->FingerNumber(event.tfinger.fingerId);
-            const auto feed = event.type == SDL_FINGERDOWN ? Input::Press : event.type == SDL_FINGERUP ? Input::Release : Input::Move;
+            const auto feed = event.type == SDL_FINGERDOWN ? Input::Press
+                              : event.type == SDL_FINGERUP ? Input::Release
+                                                           : Input::Move;
             feed(finger, ToScreenPoint({event.tfinger.x, event.tfinger.y}));
             if (event.type == SDL_FINGERUP) native_->fingers[finger].reset();
             break;

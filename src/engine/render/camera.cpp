@@ -54,7 +54,8 @@ UiView CurrentUiView(Vec2 pixelSize) {
     const View view = camera->GetView();
     const Environment& air = camera->environment;
     // Labels go before the things that carry them do, or the far road would be a heap of numbers.
-    return {view.worldToCamera, view.projection, pixelSize, Lerp(air.fogStart, air.fogEnd, 0.3f), Lerp(air.fogStart, air.fogEnd, 0.5f)};
+    return {view.worldToCamera, view.projection, pixelSize, Lerp(air.fogStart, air.fogEnd, 0.3f),
+            Lerp(air.fogStart, air.fogEnd, 0.5f)};
 }
 
 View ViewFrom(const Node& eye, Vec2 halfExtent, float range) {

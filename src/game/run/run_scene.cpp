@@ -1,7 +1,7 @@
 #include "game/run/run_scene.h"
 
-#include "game/run/combat/damagable_manager.h"
 #include "game/run/camera/camera_builder.h"
+#include "game/run/combat/damagable_manager.h"
 #include "game/run/effects/material_tiling_manager.h"
 #include "game/run/effects/particle_manager.h"
 #include "game/run/environment/environment_manager.h"

@@ -19,7 +19,8 @@ struct CameraData {
     float fieldOfView = 60;
     float blendSeconds = 1;
 };
-BOOST_DESCRIBE_STRUCT(CameraData, (), (name, followsPlayer, position, aim, tracking, damping, fieldOfView, blendSeconds))
+BOOST_DESCRIBE_STRUCT(CameraData, (),
+                      (name, followsPlayer, position, aim, tracking, damping, fieldOfView, blendSeconds))
 
 void BuildVirtualCamera(Node& parent, const CameraData& data) {
     auto& camera = parent.AddChild(data.name, data.position).Add<VirtualCamera>();

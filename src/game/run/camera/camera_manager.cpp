@@ -19,7 +19,9 @@ constexpr float InterfaceFadeSeconds = 0.2f;
 
 void HideInterface() { UIManager::Instance()->uiCanvasGroup->SetShown(false); }
 
-void ShowInterface() { Extentions::FadeCanvasIn(*UIManager::Instance()->uiCanvasGroup, InterfaceFadeSeconds); }
+void ShowInterface() {
+    UIManager::Instance()->uiCanvasGroup->SetShown(InterfaceFadeSeconds > 0);
+}  // TODO(run/camera): fade
 
 }  // namespace
 
@@ -43,7 +45,8 @@ void CameraManager::SwitchTo(VirtualCamera& camera, float seconds) {
 
 Task CameraManager::FlyOver() {
     HideInterface();
-    if (const Ref<Node> finish = LevelEnd::Instance()->LevelEndFinish) SetIndicationCamFollow(*finish, FlyOverStartBeforeFinish);
+    if (const Ref<Node> finish = LevelEnd::Instance()->LevelEndFinish)
+        SetIndicationCamFollow(*finish, FlyOverStartBeforeFinish);
     SwitchTo(*vcams[CameraIndex::RoadPoint], 0);
     co_await Seconds(FlyOverHoldSeconds);
     SwitchTo(*vcams[CameraIndex::PreGame], FlyOverSeconds);

@@ -5,7 +5,8 @@
 namespace qs {
 
 void MaterialTilingManager::Add(MeshRenderer& mat, Vec2 axis) {
-    std::erase_if(materialAxisPairs_, [&](const MaterialAxisPair& pair) { return !pair.mat || pair.mat.Get() == &mat; });
+    std::erase_if(materialAxisPairs_,
+                  [&](const MaterialAxisPair& pair) { return !pair.mat || pair.mat.Get() == &mat; });
     mat.textureOffset = {};
     materialAxisPairs_.push_back({mat, axis});
 }

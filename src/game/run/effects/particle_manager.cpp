@@ -16,7 +16,8 @@ BasicPool<ParticleSystem> EffectPool(Node& home, const char* effect) {
 
 UiParticles& BuildCelebration(Node& parent) {
     auto& confetti = parent.AddChild("Celebration").Add<UiParticles>();
-    confetti.colors = {Color::Hex(0xf4455a), Color::Hex(0xffb020), Color::Hex(0x3ccb4e), Color::Hex(0x2f8ff0), Color::Hex(0x9b5cf6)};
+    confetti.colors = {Color::Hex(0xf4455a), Color::Hex(0xffb020), Color::Hex(0x3ccb4e), Color::Hex(0x2f8ff0),
+                       Color::Hex(0x9b5cf6)};
     confetti.burst = 60;
     confetti.lifetime = {1, 1.8f};
     confetti.speed = {300, 1000};

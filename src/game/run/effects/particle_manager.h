@@ -38,8 +38,9 @@ enum : int { Celebration };
 class ParticleManager final : public MonoSingleton<ParticleManager> {
 public:
     /// Names under assets/effects/.
-    std::vector<std::string> particleEffects{"confetti", "hit", "dust", "coins", "level_up", "boost_double", "boost_bounce",
-                                             "boost_explosive", "skill", "poof", "frost", "debris", "gem_burst"};
+    std::vector<std::string> particleEffects{
+        "confetti",        "hit",   "dust", "coins", "level_up", "boost_double", "boost_bounce",
+        "boost_explosive", "skill", "poof", "frost", "debris",   "gem_burst"};
     std::vector<Prefab<UiParticles>> UIParticleEffects;
 
     // Status effects: they last until their node is deactivated.
@@ -64,7 +65,9 @@ public:
     void LaunchFireExplosion(Vec3 pos, float scaleMultiplier) { Explode(fireExplosionPool_, pos, scaleMultiplier); }
     void LaunchPoisonExplosion(Vec3 pos, float scaleMultiplier) { Explode(poisonExplosionPool_, pos, scaleMultiplier); }
     void LaunchIceExplosion(Vec3 pos, float scaleMultiplier) { Explode(iceExplosionPool_, pos, scaleMultiplier); }
-    void LaunchSparkleExplosion(Vec3 pos, float scaleMultiplier) { Explode(sparkleExplosionPool_, pos, scaleMultiplier); }
+    void LaunchSparkleExplosion(Vec3 pos, float scaleMultiplier) {
+        Explode(sparkleExplosionPool_, pos, scaleMultiplier);
+    }
 
 private:
     static void Explode(BasicPool<ParticleSystem>& pool, Vec3 position, float scale);

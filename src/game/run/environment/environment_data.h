@@ -44,6 +44,7 @@ struct EnvironmentData {
     /// One piece of the road and the land on both sides.
     ModelSpec roadMaterial;
 };
-BOOST_DESCRIBE_STRUCT(EnvironmentData, (), (environmentObject, backgroundColor, skyColor, sunColor, ambientColor, roadMaterial))
+BOOST_DESCRIBE_STRUCT(EnvironmentData, (),
+                      (environmentObject, backgroundColor, skyColor, sunColor, ambientColor, roadMaterial))
 
 }  // namespace qs

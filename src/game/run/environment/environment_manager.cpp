@@ -35,7 +35,8 @@ void EnvironmentManager::SelectEnvironment(const EnvironmentData& environmentDat
     if (GameManager::Instance()->gameMode == GameMode::Tower) {
         currentEnvironmentData = towerEnvironmentData;
     } else {
-        currentEnvironmentData = environmentData.environmentObject.bands.empty() ? defaultEnvironmentData : environmentData;
+        currentEnvironmentData =
+            environmentData.environmentObject.bands.empty() ? defaultEnvironmentData : environmentData;
     }
     const EnvironmentData& data = currentEnvironmentData;
 
@@ -43,9 +44,12 @@ void EnvironmentManager::SelectEnvironment(const EnvironmentData& environmentDat
     scenery_ = node().AddChild("Scenery");
     scenery_->Add<Scenery>(data.environmentObject, data.backgroundColor);
 
-    Scene::Find<Camera>()->environment = {
-        .skyColor = data.skyColor, .fogColor = data.backgroundColor, .sunColor = data.sunColor, .ambientColor = data.ambientColor};
-    for (const Ref<Image>& ramp : UIManager::Instance()->topRamps) ramp->color = data.backgroundColor.WithAlpha(ramp->color.a);
+    Scene::Find<Camera>()->environment = {.skyColor = data.skyColor,
+                                          .fogColor = data.backgroundColor,
+                                          .sunColor = data.sunColor,
+                                          .ambientColor = data.ambientColor};
+    for (const Ref<Image>& ramp : UIManager::Instance()->topRamps)
+        ramp->color = data.backgroundColor.WithAlpha(ramp->color.a);
 }
 
 void BuildEnvironment(Node& root) {

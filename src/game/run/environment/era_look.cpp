@@ -41,11 +41,13 @@ ModelSpec Dress(const LookFile& file, const Rank& rank) {
 
 EraLook Assemble(const std::string& path) {
     const auto& file = LoadAsset<LookFile>(path);
-    if (file.weapons.empty() || file.walls.empty() || !file.wallPalette.contains("wall") || !file.wallPalette.contains("deep")) {
+    if (file.weapons.empty() || file.walls.empty() || !file.wallPalette.contains("wall") ||
+        !file.wallPalette.contains("deep")) {
         throw AssetError(path + ": needs weapons, walls, and the wall colours \"wall\" and \"deep\"");
     }
     EraLook look{.environment = file.environment, .wallColor = file.wallPalette.at("wall")};
-    for (const Rank& rank : LoadAsset<std::vector<Rank>>("data/troop_ranks.json")) look.troops.push_back(Dress(file, rank));
+    for (const Rank& rank : LoadAsset<std::vector<Rank>>("data/troop_ranks.json"))
+        look.troops.push_back(Dress(file, rank));
     for (const WeaponLook& weapon : file.weapons) {
         Palette palette = weapon.palette;
         palette.insert(file.weaponPalette.begin(), file.weaponPalette.end());

@@ -59,7 +59,8 @@ Scenery::Scenery(const SceneryData& data, Color haze) : backdrop_(BuildBackdrop(
     for (const SceneryBand& layout : data.bands) {
         if (layout.props.empty() || layout.spacing <= 0) continue;
         bands_.push_back({layout, {}});
-        for (const std::string& name : layout.props) bands_.back().props.push_back(&LoadModel({"scenery/" + name, data.palette}));
+        for (const std::string& name : layout.props)
+            bands_.back().props.push_back(&LoadModel({"scenery/" + name, data.palette}));
     }
 }
 
