@@ -1,5 +1,7 @@
 #include "engine/ui/image.h"
 
+#include "engine/base/time.h"
+#include "engine/ui/button.h"
 #include "engine/ui/painter.h"
 #include "engine/ui/screen.h"
 
@@ -33,8 +35,10 @@ void Image::Draw(Painter& painter) const {
     }
 }
 
+bool Image::IsGrey() const { return greyed || (control && !control->interactable); }
+
 void Image::DrawBox(Painter& painter) const {
-    const Color base = greyed ? Grey(color) : color;
+    const Color base = IsGrey() ? Grey(color) : color;
     const Color outlineColor = box.outlineColor.WithAlpha(box.outlineColor.a * (color.a > 0 ? color.a : 1));
     BoxShape shape{.rect = Filled(node().LocalRect()),
                    .radius = box.radius,
@@ -62,7 +66,8 @@ void Image::DrawPicture(Painter& painter) const {
     const Rect rect = node().LocalRect();
     const float half = std::min(rect.Size().x, rect.Size().y) * 0.5f;
     const Rect square{rect.Center() - half, rect.Center() + half};
-    painter.Picture(sprite, square, Filled(square), color, greyed);
+    if (spin != 0) painter.SetOffset({}, static_cast<float>(std::fmod(Time::UnscaledNow() * spin, 360)));
+    painter.Picture(sprite, square, Filled(square), color, IsGrey());
 }
 
 void Image::DrawTiles(Painter& painter) const {
@@ -71,7 +76,7 @@ void Image::DrawTiles(Painter& painter) const {
     for (float y = origin.y; y < area.max.y; y += tileSize) {
         for (float x = origin.x; x < area.max.x; x += tileSize) {
             const Rect tile{{x, y}, {x + tileSize, y + tileSize}};
-            painter.Picture(sprite, tile, Intersect(tile, area), color, greyed);
+            painter.Picture(sprite, tile, Intersect(tile, area), color, IsGrey());
         }
     }
 }

@@ -7,6 +7,8 @@
 
 namespace qs {
 
+class Selectable;
+
 /// The side from which an image fills; `Radial` goes clockwise from the top.
 enum class FillMethod { FromLeft, FromRight, FromBottom, FromTop, Radial };
 
@@ -37,6 +39,10 @@ public:
     /// Draws nothing while it has no sprite, rather than a box.
     bool pictureOnly = false;
     bool greyed = false;
+    /// It is also grey while this control is switched off.
+    Ref<Selectable> control;
+    /// Turns the picture by so many degrees a second, at no cost while it is hidden.
+    float spin = 0;
     /// Flattens the lip, as under a finger.
     bool sunk = false;
     float fillAmount = 1;
@@ -51,6 +57,7 @@ public:
 private:
     void CopyTo(Node& clone) const override { clone.Add<Image>(*this); }
 
+    bool IsGrey() const;
     void DrawBox(Painter& painter) const;
     void DrawPicture(Painter& painter) const;
     void DrawTiles(Painter& painter) const;

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/ui/scroll_view.h"
+#include "game/ui/kit/place.h"
+#include "game/ui/kit/theme.h"
+
+// Nodes that place their active children by themselves, at the end of the frame or on `RebuildLayout`. Of a child's
+// `At` only the size counts: a side of 0, or a stretched one, takes the room that there is.
+namespace qs::kit {
+
+Node& Row(Parent parent, float spacing = Theme::Gap, At at = At::Fill(),
+          TextAnchor alignment = TextAnchor::MiddleCenter);
+
+Node& Column(Parent parent, float spacing = Theme::Gap, At at = At::Fill(),
+             TextAnchor alignment = TextAnchor::UpperCenter);
+
+/// With `columns` 0, as many as fit.
+Node& Grid(Parent parent, Vec2 cellSize, int columns = 0, float spacing = Theme::Gap, At at = At::Fill());
+
+/// Empty room in a row or column; at 0 it takes what is left.
+Node& Spacer(Parent parent, float length = 0);
+
+// Scroll views. Add the items to their `content`.
+
+/// Its content is a column.
+ScrollView& ScrollList(Parent parent, float spacing = Theme::Gap, At at = At::Fill());
+/// Its content is a row.
+ScrollView& ScrollRow(Parent parent, float spacing = Theme::Gap, At at = At::Fill());
+ScrollView& ScrollGrid(Parent parent, Vec2 cellSize, int columns = 0, float spacing = Theme::Gap, At at = At::Fill());
+/// Its content hangs from the top and is as wide as the view; give it a height and place the items yourself.
+ScrollView& ScrollArea(Parent parent, At at = At::Fill());
+
+}  // namespace qs::kit

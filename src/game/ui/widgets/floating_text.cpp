@@ -1,0 +1,95 @@
+#include "game/ui/widgets/floating_text.h"
+
+#include "engine/base/random.h"
+#include "engine/render/camera.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/screen.h"
+#include "game/core/game_manager.h"
+#include "game/ui/kit/labels.h"
+
+namespace qs {
+namespace {
+
+constexpr int WorldTextCount = 15;
+/// In world units, at size 1.
+constexpr float WorldFontSize = 0.62f;
+constexpr Color UnseenWhite = Color::White.WithAlpha(0);
+
+void RiseAndShrink(Node& node) {
+    Tween::LocalMoveY(node, node.LocalPosition().y + 3, 0.7f).SetEase(Ease::OutQuint);
+    Tween::Scale(node, 0, 0.5f).SetEase(Ease::InBack).SetDelay(0.2f);
+}
+
+void RollAside(Node& node) {
+    const float side = Random::Range(0, 2) == 0 ? 1 : -1;
+    Tween::Jump(node, node.Position() + Axis::Right * side, 2, 1, 0.4f).SetDelay(0.2f);
+    Tween::LocalRotate(node, {0, 0, 180 * side}, 0.4f)
+        .Beyond360()
+        .SetEase(Ease::InOutQuad)
+        .SetDelay(0.2f)
+        .OnComplete(node, [&node] { node.SetActive(false); });
+}
+
+}  // namespace
+
+Text& FloatingText::NewScreenText(std::string text, float lifetime) {
+    Text& label = kit::Label(this, std::move(text), 36, At::Size(0, 0));
+    label.node().DestroyAfter(lifetime);
+    return label;
+}
+
+void FloatingText::Launch(std::string text, Vec3 worldPos, Color color, float fadeOutDelay) {
+    Text& label = NewScreenText(std::move(text), fadeOutDelay + 1);
+    label.node().SetAnchoredPosition(Screen::ToLocal(node(), Camera::Main()->WorldToScreen(worldPos)));
+    label.node().SetScale(1.2f);
+    label.color = UnseenWhite;
+    Tween::PunchScale(label, 1.4f, 0.3f, 0, 0).SetEase(Ease::Linear);
+    Tween::Tint(label, color, 0.15f);
+    Tween::Fade(label, 0, 0.5f).SetDelay(0.65f);
+    Tween::AnchoredMoveY(label, 130, 1).Relative().SetDelay(0.15f);
+}
+
+void FloatingText::LaunchScreenPos(std::string text, Color color, Vec2 screenPos) {
+    Text& label = NewScreenText(std::move(text), 1);
+    label.node().SetAnchoredPosition(screenPos);
+    label.color = color;
+    Tween::Scale(label, 1.4f, 0.4f);
+    Tween::AnchoredMoveY(label, 30, 0.3f).Relative();
+    Tween::Fade(label, 0, 0.3f).SetDelay(0.5f);
+}
+
+Text& FloatingText::NextWorldText() {
+    const int index = std::exchange(nextWorldText_, (nextWorldText_ + 1) % WorldTextCount);
+    if (!HasIndex(worldTexts_, index)) {
+        Text& label = AddWorldText(Scene::Root(), "", {}, WorldFontSize);
+        label.node().name = "FloatingText";
+        label.node().Get<Canvas>()->alwaysOnTop = true;
+        worldTexts_.push_back(label);
+    }
+    return *worldTexts_[index];
+}
+
+void FloatingText::LaunchWorldSpace(std::string text, Vec3 worldPos, Color color, float size, TextAnimation animation) {
+    Text& label = NextWorldText();
+    Tween::KillAll(label);
+    label.SetText(std::move(text));
+    label.color = UnseenWhite;
+    Tween::Tint(label, color, 0.1f);
+    Tween::Fade(label, 0, 0.3f).SetDelay(0.6f);
+
+    Node& holder = label.node();
+    holder.SetActive(true);
+    holder.SetLocalEuler({});
+    holder.SetPosition(worldPos);
+    holder.SetScale(0);
+    Tween::Scale(holder, size, 0.1f).SetEase(Ease::OutSine);
+    animation == TextAnimation::Roll ? RollAside(holder) : RiseAndShrink(holder);
+}
+
+void FloatingText::LaunchWorldSpace(std::string text, Vec3 worldPos, int rarityColorIndex, float size,
+                                    TextAnimation animation) {
+    LaunchWorldSpace(std::move(text), worldPos, ClampedAt(Config().rarityTextColors, rarityColorIndex), size, animation);
+}
+
+}  // namespace qs
