@@ -26,7 +26,8 @@ GridLayout& AddGrid(Node& node, Vec2 cellSize, int columns, float spacing) {
 
 void FitContent(LayoutGroup& group) {
     group.fitContent = true;
-    group.padding = group.GrowthAxis() == 0 ? Padding{ListEndRoom, ListEndRoom, 0, 0} : Padding{0, 0, ListEndRoom, ListEndRoom};
+    group.padding =
+        group.GrowthAxis() == 0 ? Padding{ListEndRoom, ListEndRoom, 0, 0} : Padding{0, 0, ListEndRoom, ListEndRoom};
 }
 
 }  // namespace

@@ -68,7 +68,8 @@ kit::PanelView kit::TabPage(Parent layer, std::string title, Color color, float 
     panel.backdrop->box.bottomColor = Lerp(color, Theme::Ink, 0.68f);
     const float bodyTop = PageTitleTop + PageTitleHeight + Theme::Gap;
     panel.body = Area(panel.root, "Body", At::Fill(PageMargin, PageMargin, bodyTop, bottomRoom));
-    panel.title = Label(panel.root, std::move(title), Theme::TitleSize, At::TopStrip(PageTitleHeight, PageTitleTop, 110, 110));
+    panel.title =
+        Label(panel.root, std::move(title), Theme::TitleSize, At::TopStrip(PageTitleHeight, PageTitleTop, 110, 110));
     return panel;
 }
 

@@ -17,12 +17,12 @@ inline constexpr Color Indigo = Color::Hex(0x5b6cf0);
 inline constexpr Color Purple = Color::Hex(0x9b5cf6);
 inline constexpr Color Orange = Color::Hex(0xf58a2f);
 
-inline constexpr Color Navy = Color::Hex(0x37378a);     ///< Tabs at rest, and pages.
-inline constexpr Color Track = Color::Hex(0x2e2b5f);    ///< Behind the fill of a bar.
-inline constexpr Color Faded = Color::Hex(0xd8d4c8);    ///< A card that is locked or used up.
-inline constexpr Color Muted = Color::Hex(0x74729a);    ///< Lesser text on paper.
-inline constexpr Color Gain = Color::Hex(0x1c9e34);     ///< Good news on paper.
-inline constexpr Color Yellow = Color::Hex(0xffd83d);   ///< Outlined text that stands out.
+inline constexpr Color Navy = Color::Hex(0x37378a);    ///< Tabs at rest, and pages.
+inline constexpr Color Track = Color::Hex(0x2e2b5f);   ///< Behind the fill of a bar.
+inline constexpr Color Faded = Color::Hex(0xd8d4c8);   ///< A card that is locked or used up.
+inline constexpr Color Muted = Color::Hex(0x74729a);   ///< Lesser text on paper.
+inline constexpr Color Gain = Color::Hex(0x1c9e34);    ///< Good news on paper.
+inline constexpr Color Yellow = Color::Hex(0xffd83d);  ///< Outlined text that stands out.
 inline constexpr Color Dimmer = Color::Hex(0x17152f, 0.78f);
 
 inline constexpr float Outline = 4;

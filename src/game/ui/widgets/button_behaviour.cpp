@@ -3,6 +3,7 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
 #include "game/core/game_manager.h"
+#include "game/ui/audio/audio_manager.h"
 #include "game/ui/audio/haptics.h"
 
 namespace qs {
@@ -33,6 +34,7 @@ void ButtonBehaviour::OnPointerDown(const PointerEvent&) {
     pressed_ = IsTappable();
     if (!pressed_) return;
     Haptics::Light();
+    PlaySound("Click_Down");
     Tween::Scale(this, originalScale_ * PressedScale, PressSeconds).Unscaled();
 }
 

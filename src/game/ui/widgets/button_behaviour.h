@@ -4,7 +4,7 @@
 
 namespace qs {
 
-/// Makes the control on its node shrink and buzz under the finger.
+/// Makes the control on its node shrink, click and buzz under the finger.
 class ButtonBehaviour final : public Component, public PressHandler {
 public:
     /// Hides the button in a build that is not the launch build.

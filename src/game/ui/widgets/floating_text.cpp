@@ -89,7 +89,8 @@ void FloatingText::LaunchWorldSpace(std::string text, Vec3 worldPos, Color color
 
 void FloatingText::LaunchWorldSpace(std::string text, Vec3 worldPos, int rarityColorIndex, float size,
                                     TextAnimation animation) {
-    LaunchWorldSpace(std::move(text), worldPos, ClampedAt(Config().rarityTextColors, rarityColorIndex), size, animation);
+    LaunchWorldSpace(std::move(text), worldPos, ClampedAt(Config().rarityTextColors, rarityColorIndex), size,
+                     animation);
 }
 
 }  // namespace qs
