@@ -1,12 +1,22 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "game/run/combat/interactable.h"
 
 namespace qs {
 
 class Projectile;
+struct BulletProperties;
+
+/// How a hit is written over its target.
+struct DamageNumber {
+    std::string text;
+    float size = 1;
+    bool rolls = true;  ///< Plain hits tumble off to one side; the others rise.
+};
+DamageNumber DescribeHit(float damage, const BulletProperties& bullet);
 
 /// Something that projectiles can hit, and that can burn, be poisoned, be electrified and freeze.
 class Damagable : public Interactable {
@@ -56,8 +66,7 @@ private:
     void StartStatus(StatusKind kind, float damage, Projectile* projectile);
     Task TickStatus(StatusKind kind, float damagePerTick, Ref<Projectile> projectile);
     void EndStatus(StatusKind kind);
-    void ShatterIce();
-    void MeltIce();
+    void RemoveIce();
 
     std::array<Status, StatusCount> statuses_;
     bool isFrozen_ = false;

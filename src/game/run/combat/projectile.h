@@ -30,9 +30,22 @@ public:
     void ApplyEMPEffect();
     void DealExplosiveDamage();
     void DealElectricDamage();
+
+private:
+    void Hit(Damagable& target);
+    /// Flies on to the next target in line, or ends.
+    void CheckForAlternativeTarget();
+    Damagable* FindClosestTargetInLine(float range) const;
+    /// Bounces to a target nearby, or ends.
+    void RedirectShot(const Damagable& from);
+    Damagable* FindBounceTarget(const Damagable& from) const;
+
+    int remainingRichochetCount_ = 0;
+    int remainingPierceCount_ = 0;
+    float remainingRange_ = 0;
 };
 
-/// A template for projectiles that look like this model, which points along +Z.
-Prefab<Projectile> ProjectilePrefab(ModelSpec model);
+/// A template for projectiles that look like this model, which points along +Z, and draw a trail of that colour.
+Prefab<Projectile> ProjectilePrefab(ModelSpec model, Color trail = Color::White);
 
 }  // namespace qs

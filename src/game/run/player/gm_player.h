@@ -21,7 +21,6 @@ protected:
 private:
     void HandleOnTriggerEnter(Collider& other);
 
-    Ref<Collider> collider_;
     std::int64_t lastWallStep_ = -1;
 };
 

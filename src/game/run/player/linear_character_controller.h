@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/tween/tween.h"
 #include "game/core/mono_singleton.h"
 
 namespace qs {
@@ -9,17 +10,24 @@ namespace qs {
 class LinearCharacterController : public MonoSingleton<LinearCharacterController> {
 public:
     Ref<Node> player;
-    /// Leans into the steering.
+    /// Turns into the steering; none for no lean.
     Ref<Node> playerModel;
     float movementSpeed = 7;
     /// What every speed reset returns to.
     float initialMovementSpeed = 0;
-    float maxHorizontalSpeed = 150;
+    /// A tenth of it is how many times a second the player covers what is left of the way to the finger.
+    float maxHorizontalSpeed = 200;
     /// Sideways travel for a drag across the whole screen.
     float dragMultiplier = 14;
+    bool stopMovementOnRelease = false;
     /// The left and right limit of the player's local x.
     Vec2 bounds{-5.5f, 5.5f};
+    float rotationAmount = 9000;
+    /// Degrees a second.
+    float maxRotationDelta = 300;
+    Vec2 rotationBounds{-35, 35};
 
+    /// Anchors the drag at the finger that started the level.
     void ActivateController();
     /// Anchors the drag anew, so that the player stays where it is.
     void ResetController();
@@ -31,11 +39,34 @@ public:
     void Enable();
     void SpeedUpPlayer();
     void ResetMovementSpeed();
+    /// Throws the player back, unless that is happening already.
     void BounceBack(float bounceLenght, float bounceHeight, float bounceTime);
     bool IsBouncingBack() const { return isBouncingBack_; }
 
+    /// Moves the corridor in which the player can be steered, leaving the player where the finger put it.
+    void ChangeBounds(float center, float lenght, float changeTime);
+    void ChangeBounds(Vec2 boundsNew, float changeTime);
+
+protected:
+    /// Not `Start`, which waits for the component to be enabled.
+    void Awake() override;
+
 private:
+    void Update() override;
+    void FollowFinger();
+    void Slide();
+    void Lean();
+
+    // The finger's x, as a share of the screen's width.
+    float mouseStartPos_ = 0.5f;
+    float mouseCurrentPos_ = 0.5f;
+    /// The player's local x when the drag began.
+    float playerCurrentPos_ = 0;
+    float xOffset_ = 0;
+    float previousXPos_ = 0;
+    bool isPressedOnScreen_ = false;
     bool isBouncingBack_ = false;
+    Tween speedUp_;
 };
 
 }  // namespace qs

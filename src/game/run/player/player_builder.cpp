@@ -16,18 +16,22 @@ void BuildPlayer(Node& root) {
 
     Node& runner = root.AddChild("Runner");
     Node& player = runner.AddChild("Player");
-    Node& crowd = player.AddChild("Crowd");
+    Node& heading = player.AddChild("Heading");
 
     auto& controller = runner.Add<LinearCharacterController>();
     controller.player = player;
-    controller.playerModel = crowd;
+    controller.playerModel = heading;
     controller.SetEnabled(false);
 
-    player.Add<Trigger>(player.Add<BoxCollider>(triggerSize, triggerCenter));
+    player.Add<BoxCollider>(triggerSize, triggerCenter);
     player.Add<GMPlayer>();
-    crowd.Add<TroopManager>();
+    player.AddChild("Crowd").Add<TroopManager>().heading = heading;
     player.AddChild("TargetSelector", Axis::Up).Add<TargetSelector>();
-    player.AddChild("AreaEffects").Add<AreaEffectManager>();
+    player.AddChild("AreaEffects").Add<AreaEffectManager>().areaEffects = {
+        {AreaEffectType::ElectricField, "fields/electric"},
+        {AreaEffectType::FireField, "fields/fire"},
+        {AreaEffectType::MagicField, "fields/magic"},
+    };
 }
 
 }  // namespace qs

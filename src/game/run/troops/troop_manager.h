@@ -18,6 +18,9 @@ public:
     /// In formation order; the first is the leader.
     std::vector<Ref<Troop>> activeUnits;
 
+    /// Every troop faces the way that this node is turned.
+    Ref<Node> heading;
+
     int blessingTroopCount = 0;
     int eraUpgradeTroopCount = 0;
     int talentTroopCount = 0;
@@ -74,10 +77,14 @@ public:
 private:
     enum class Arrival { BeforeRun, DuringRun };
 
+    void LateUpdate() override;
     void HandleOnLevelStarted();
-    Troop& CreateTroop(bool isLeader);
     void Enlist(Troop& troop, Arrival arrival);
-    void JumpToPlace(Troop& troop, Arrival arrival);
+    void JumpToPlace(Troop& troop, Vec3 place, Arrival arrival);
+
+    float shownYaw_ = 0;
+    /// Whether a troop that lands should open fire; not while the others hold theirs.
+    bool isFiring_ = true;
 };
 
 }  // namespace qs

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/render/camera.h"
+
+namespace qs {
+
+/// Keeps its node facing the same way as the camera.
+class Billboard : public Component {
+    void LateUpdate() override {
+        if (const auto camera = Camera::Main()) node().SetRotation(camera->node().Rotation());
+    }
+};
+
+}  // namespace qs

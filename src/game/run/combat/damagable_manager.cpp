@@ -1,0 +1,19 @@
+#include "game/run/combat/damagable_manager.h"
+
+#include "engine/scene/scene.h"
+#include "game/core/game_manager.h"
+#include "game/progression/evolve/evolve_manager.h"
+#include "game/run/combat/damagable.h"
+
+namespace qs {
+
+void DamagableManager::Awake() {
+    GameManager::Instance()->OnLevelStarted.Add(this, &DamagableManager::HandleOnLevelStarted);
+}
+
+void DamagableManager::MultiplyAllDamagamlesHealth(float factor) {
+    for (const auto& target : Scene::Root().GetAllInChildren<Damagable>()) target->MultiplyBaseHealth(factor);
+    EvolveManager::Instance()->MultiplyBaseHealth(factor);
+}
+
+}  // namespace qs

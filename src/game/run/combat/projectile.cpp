@@ -1,0 +1,164 @@
+#include "game/run/combat/projectile.h"
+
+#include "engine/base/random.h"
+#include "engine/render/model.h"
+#include "engine/render/trail.h"
+#include "engine/tween/tween.h"
+#include "game/run/combat/blast.h"
+#include "game/run/combat/damagable.h"
+#include "game/run/combat/damagable_layer.h"
+#include "game/ui/audio/audio_manager.h"
+
+namespace qs {
+namespace {
+
+constexpr float SecondsPerUnit = 0.0175f;
+constexpr int FollowUpCount = 3;  // pierces, and as many bounces
+constexpr float MinUsefulRange = 0.1f;
+constexpr float BounceRadius = 7.5f;
+constexpr float BounceLead = 2.5f;  // how far ahead, and at most to the side, a bounce looks for its target
+constexpr float BounceHeight = 8;
+constexpr float BounceSeconds = 0.4f;
+constexpr float BouncePitch = 60;
+constexpr float ExplosionDamageShare = 0.25f;
+constexpr float ElectricDamageShare = 0.5f;
+
+float RandomHitHeight() { return Random::Range(0.9f, 1.2f); }
+
+}  // namespace
+
+void Projectile::Shoot(Ref<Damagable> currentTarget, float shotDamage, int shotRarityLevel, float range,
+                       BulletProperties properties, bool redirect) {
+    bulletProperties = properties;
+    rarityLevel = shotRarityLevel;
+    damage = shotDamage;
+    if (!redirect) {
+        remainingRichochetCount_ = properties.isRicothet ? FollowUpCount : 0;
+        remainingPierceCount_ = properties.isPiercing ? FollowUpCount : 0;
+    }
+
+    const Vec3 from = node().Position();
+    const Vec3 to = currentTarget ? Vec3(from.x, RandomHitHeight(), currentTarget->node().Position().z)
+                                  : from + Vec3(0, -1, range);
+    remainingRange_ = currentTarget ? from.z + range - to.z : 0;
+
+    // A bounce leaves it turned, and the search for a further target looks where it points.
+    node().SetLocalEuler({});
+    node().SetScale(0.4f);
+    Tween::Scale(this, 1, 0.05f);
+    Tween::Move(this, to, glm::distance(from, to) * SecondsPerUnit)
+        .SetEase(Ease::Linear)
+        .OnComplete(this, [this, currentTarget] { HandleOnShotLanded(currentTarget); });
+}
+
+void Projectile::HandleOnShotLanded(Ref<Damagable> currentTarget) {
+    if (!currentTarget) return CheckForAlternativeTarget();
+
+    // Its memory outlasts the frame, should the hit destroy it.
+    Damagable& target = *currentTarget;
+    const bool wasDestroyed = target.IsDestroyed;
+    Hit(target);
+
+    if (remainingPierceCount_ > 0) {
+        --remainingPierceCount_;
+        CheckForAlternativeTarget();
+    } else if (remainingRichochetCount_ > 0) {
+        --remainingRichochetCount_;
+        RedirectShot(target);
+    } else if (wasDestroyed && target.IsDestroyed) {
+        CheckForAlternativeTarget();
+    } else {
+        TerminateProjectile();
+    }
+}
+
+void Projectile::Hit(Damagable& target) {
+    AudioManager::Instance()->Play("Pop_2", 0, 0.2f, Random::Range(0.15f, 0.2f));
+    const BulletProperties& bullet = bulletProperties;
+    if (bullet.isBurning) target.Burn(*this);
+    if (bullet.isPoisoned) ApplyPosionEffect();
+    if (bullet.isFreezing) target.Freeze(*this);
+    if (bullet.isEMP) ApplyEMPEffect();
+    target.DealDamage((bullet.isCrit ? bullet.critDamageMultiplier : 1) * damage, *this);
+    if (bullet.isExplosive) DealExplosiveDamage();
+    if (bullet.isElectric) DealElectricDamage();
+}
+
+void Projectile::CheckForAlternativeTarget() {
+    Damagable* next = remainingRange_ > MinUsefulRange ? FindClosestTargetInLine(remainingRange_) : nullptr;
+    if (!next) return TerminateProjectile();
+    Shoot(next, damage, rarityLevel, remainingRange_, bulletProperties, true);
+}
+
+Damagable* Projectile::FindClosestTargetInLine(float range) const {
+    for (const RaycastHit& hit : Physics::RaycastAll(node().Position(), node().Forward(), range, DamagableMask)) {
+        if (auto* target = hit.collider->node().Get<Damagable>()) return target;
+    }
+    return nullptr;
+}
+
+void Projectile::RedirectShot(const Damagable& from) {
+    const Ref<Damagable> next = FindBounceTarget(from);
+    if (!next) return TerminateProjectile();
+
+    const Vec3 there = next->node().Position();
+    const Vec3 way = there - node().Position();
+    const float yaw = glm::degrees(std::atan2(way.x, way.z));
+    node().SetEuler({-BouncePitch, yaw, 0});
+    node().SetScale(1);
+    Tween::PunchScale(this, 1, BounceSeconds, 0, 0);
+    Tween::Rotate(this, {BouncePitch, yaw, 0}, 0.3f).SetEase(Ease::Linear);
+    Tween::Jump(this, {there.x, RandomHitHeight(), there.z}, BounceHeight, 1, BounceSeconds)
+        .OnComplete(this, [this, next] { HandleOnShotLanded(next); });
+}
+
+Damagable* Projectile::FindBounceTarget(const Damagable& from) const {
+    const Vec3 ahead = node().Position() + BounceLead * Axis::Forward;
+    Damagable* nearest = nullptr;
+    float nearestDistance = 0;
+    for (const auto& candidate : DamagablesInSphere(ahead, BounceRadius)) {
+        if (candidate.Get() == &from) continue;
+        const Vec3 aim = ahead + Random::Range(-BounceLead, BounceLead) * Axis::Right;
+        const float distance = glm::distance(candidate->node().Position(), aim);
+        if (nearest && distance >= nearestDistance) continue;
+        nearest = candidate.Get();
+        nearestDistance = distance;
+    }
+    return nearest;
+}
+
+void Projectile::TerminateProjectile() {
+    Tween::KillAll(this);
+    Tween::Scale(this, 0, 0.1f).SetEase(Ease::InBack).OnComplete(this, [this] { node().SetActive(false); });
+}
+
+void Projectile::ApplyPosionEffect() {
+    for (const auto& target : SetOffBlast(BlastKind::Poison, node().Position())) target->GetPoisoned(*this);
+}
+
+void Projectile::ApplyEMPEffect() {
+    for (const auto& target : SetOffBlast(BlastKind::Sparkle, node().Position())) target->GetElectrified(*this);
+}
+
+void Projectile::DealExplosiveDamage() {
+    for (const auto& target : SetOffBlast(BlastKind::Fire, node().Position())) {
+        if (IsStanding(target)) target->DealDamage(ExplosionDamageShare * damage, *this);
+        if (IsStanding(target)) target->Burn(*this);
+    }
+}
+
+void Projectile::DealElectricDamage() {
+    for (const auto& target : SetOffBlast(BlastKind::Electric, node().Position())) {
+        if (target) target->DealDamage(ElectricDamageShare * damage, *this);
+    }
+}
+
+Prefab<Projectile> ProjectilePrefab(ModelSpec model, Color trail) {
+    return [model = std::move(model), trail](Node& parent) -> Projectile& {
+        Node& node = SpawnModel(parent, model).node();
+        node.Add<Trail>(trail.WithAlpha(0.7f), 0.22f, 0.07f);
+        return node.Add<Projectile>();
+    };
+}
+
+}  // namespace qs

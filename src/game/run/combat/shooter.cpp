@@ -1,0 +1,107 @@
+#include "game/run/combat/shooter.h"
+
+#include "game/core/game_manager.h"
+#include "game/run/combat/damagable_layer.h"
+#include "game/run/troops/troop.h"
+
+namespace qs {
+namespace {
+
+constexpr float MultiShotGapSeconds = 0.1f;
+constexpr float DoubleShotOffset = 0.4f;
+constexpr float LongestFlightSeconds = 3;
+
+}  // namespace
+
+void Shooter::Init(Troop& troop) {
+    belongedTroop_ = troop;
+    FollowLevel();
+}
+
+void Shooter::FollowLevel() {
+    if (std::exchange(followsLevel_, true)) return;
+    GameManager& game = *GameManager::Instance();
+    game.OnLevelStarted.Add(this, &Shooter::StartShooting);
+    game.OnLevelFinished.Add(this, &Shooter::TerminateAllProjectiles);
+    game.OnLevelFinished.Add(this, &Shooter::StopShooting);
+}
+
+void Shooter::StartShooting() {
+    StopShooting();
+    WaitForVolley();
+}
+
+void Shooter::WaitForVolley() {
+    const float interval = 1 / Properties().fireRate;
+    OnPreShoot.Invoke(interval);
+    nextVolley_ = Tween::Delay(this, interval, [this] {
+        Shoot();
+        WaitForVolley();
+    });
+}
+
+void Shooter::ChangeProjectile(Prefab<Projectile> projectile) {
+    for (const auto& old : sourcePool_.Objects) {
+        if (!old) continue;
+        if (old->node().IsActiveSelf()) {
+            old->node().DestroyAfter(LongestFlightSeconds);
+        } else {
+            old->node().Destroy();
+        }
+    }
+    // At the top of the scene, where the crowd's movement does not carry them along.
+    sourcePool_ = BasicPool<Projectile>(std::move(projectile), Scene::Root(), 0);
+}
+
+void Shooter::TerminateAllProjectiles() {
+    for (const auto& projectile : sourcePool_.Objects) {
+        if (projectile && projectile->node().IsActiveSelf()) projectile->TerminateProjectile();
+    }
+}
+
+void Shooter::Shoot() {
+    const ShooterProperties& properties = Properties();
+    const auto hit = Physics::Raycast(node().Position(), Axis::Forward, properties.range, DamagableMask);
+    if (!hit) {
+        currentTarget_ = nullptr;
+    } else if (auto* target = hit->collider->node().Get<Damagable>()) {
+        currentTarget_ = target;
+    }
+    OnShoot.Invoke();
+
+    const bool isDouble = RollChance(properties.doubleShotChance);
+    const int count = RollChance(properties.multiShotChance) ? properties.multiShotCount : 1;
+    if (count > 0) Launch(isDouble);
+    for (int i = 1; i < count; ++i) {
+        Tween::Delay(this, MultiShotGapSeconds * static_cast<float>(i), [this, isDouble] { Launch(isDouble); });
+    }
+}
+
+void Shooter::Launch(bool isDouble) {
+    const Vec3 position = node().Position();
+    if (!isDouble) return LaunchFrom(position);
+    LaunchFrom(position + DoubleShotOffset * Axis::Right);
+    LaunchFrom(position - DoubleShotOffset * Axis::Right);
+}
+
+void Shooter::LaunchFrom(Vec3 position) {
+    Projectile& projectile = sourcePool_.GetInstance();
+    projectile.node().SetPosition(position);
+    projectile.Shoot(currentTarget_, Properties().damage, RarityLevel(), Properties().range, GenerateBulletProperties(),
+                     false);
+}
+
+int Shooter::RarityLevel() const { return belongedTroop_ ? belongedTroop_->troopLevel : 0; }
+
+void PetShooter::Init(int petRarity) {
+    petRarity_ = petRarity;
+    FollowLevel();
+}
+
+BulletProperties PetShooter::GenerateBulletProperties() const {
+    BulletProperties bullet = Shooter::GenerateBulletProperties();
+    bullet.projectileType = ProjectileType::Pet;
+    return bullet;
+}
+
+}  // namespace qs

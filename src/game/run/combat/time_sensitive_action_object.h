@@ -1,0 +1,20 @@
+#pragma once
+
+#include "game/core/game_manager.h"
+
+namespace qs {
+
+/// Base of an object that acts only between the level's start and its end.
+class TimeSensitiveActionObject : public Component {
+public:
+    virtual void StartAction(int level) = 0;
+    virtual void StopAction() = 0;
+
+protected:
+    void Start() override {
+        GameManager::Instance()->OnLevelStarted.Add(this, &TimeSensitiveActionObject::StartAction);
+        GameManager::Instance()->OnLevelFinished.Add(this, &TimeSensitiveActionObject::StopAction);
+    }
+};
+
+}  // namespace qs
