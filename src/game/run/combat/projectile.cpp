@@ -73,7 +73,7 @@ void Projectile::HandleOnShotLanded(Ref<Damagable> currentTarget) {
 }
 
 void Projectile::Hit(Damagable& target) {
-    AudioManager::Instance()->Play("Pop_2", 0, 0.2f, Random::Range(0.15f, 0.2f));
+    PlaySound("Pop_2", 0, 0.2f, Random::Range(0.15f, 0.2f));
     const BulletProperties& bullet = bulletProperties;
     if (bullet.isBurning) target.Burn(*this);
     if (bullet.isPoisoned) ApplyPosionEffect();

@@ -5,11 +5,19 @@
 
 namespace qs {
 
+class Image;
+class Text;
+
 /// A tile that shows one weapon in the colour of its level.
 class ItemBox : public Component {
 public:
     /// Its width and height at scale 1, in canvas units.
     static constexpr float Size = 100;
+
+    Ref<Image> rarityImage;
+    Ref<Image> weaponImage;
+    /// The number in its corner.
+    Ref<Text> levelText;
 
     void Initialize(const WeaponData& weaponData);
     const WeaponData& GetWeaponData() const { return weaponData_; }

@@ -1,0 +1,126 @@
+#include "game/run/weapons/weapon_stack.h"
+
+#include "engine/tween/tween.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/core/game_manager.h"
+#include "game/core/util/feature_gate.h"
+#include "game/equipment/gear/gear_box.h"
+#include "game/equipment/gear/gear_panel.h"
+#include "game/progression/anvil/anvil_button.h"
+#include "game/progression/eras/chapter_manager.h"
+#include "game/run/weapons/item_box.h"
+#include "game/run/weapons/weapon_rules.h"
+#include "game/ui/screens/ui_manager.h"
+
+namespace qs {
+namespace {
+
+constexpr int RaidWeaponLevel = static_cast<int>(WeaponRarity::Mythic);
+constexpr float DamagePerGearLevel = 0.1f;
+
+float EraDamageMultiplier() {
+    const ChapterData* era = ChapterManager::Instance()->GetCurrentChapterData();
+    return static_cast<float>(era ? era->damageMultiplier : 1);
+}
+
+std::vector<int> StartingLevels(int weaponCount) {
+    if (!GameManager::Instance()->UsesMainChapterProgression()) return {std::min(RaidWeaponLevel, weaponCount - 1)};
+    const AnvilButton& anvil = *AnvilButton::Instance();
+    return MergeTriples(CraftedWeaponLevels(anvil.totalCraftedWeaponCount, anvil.craftingThresholds, weaponCount),
+                        weaponCount);
+}
+
+const GearRartiyTypePair* EquippedGearWeapon() {
+    if (!GameManager::Instance()->UsesRaceCarryOverMetaSystems()) return nullptr;
+    return GearPanel::Instance()->GetEquippedGearData(GearType::Weapon);
+}
+
+}  // namespace
+
+void WeaponStack::Init() {
+    if (const ChapterData* era = ChapterManager::Instance()->GetCurrentChapterData()) weaponDatas = era->weaponDatas;
+    LoadWeaponStack();
+    SetEquippedGearWeapon();
+
+    GameManager& game = *GameManager::Instance();
+    game.OnLevelStarted.Add(this, &WeaponStack::HandleOnlevelStarted);
+    if (!game.UsesRaceCarryOverMetaSystems()) return;
+    for (Event<>* change : {&game.OnGameInitialized, &game.OnGearEquipped, &game.OnGearUnequipped, &game.OnGearUpgraded}) {
+        change->Add(this, &WeaponStack::SetEquippedGearWeapon);
+    }
+}
+
+void WeaponStack::LoadWeaponStack() {
+    for (const auto& box : std::exchange(itemBoxList, {})) box->node().Destroy();
+    Boxes boxes;
+    for (const int level : StartingLevels(Count(weaponDatas))) {
+        if (!HasIndex(weaponDatas, level)) continue;
+        boxes.push_back(BuildItemBox(*view_.parentTransform));
+        boxes.back()->Initialize(weaponDatas[level]);
+    }
+    AddItemBoxes(boxes);
+    // The scene fades in on a stack that is in order.
+    for (const auto& box : boxes) Tween::CompleteAll(box);
+}
+
+void WeaponStack::HandleOnlevelStarted() {
+    view_.root->SetParent(*UIManager::Instance()->gamePanel, Keep::LocalPlace);
+    Tween::KillAll(view_.root);
+    Tween::Scale(view_.root, 1, 0.6f).SetEase(Ease::OutBack);
+}
+
+void WeaponStack::SetMinimumMergeCount(int count) {
+    Tween::PunchScale(view_.root, 0.25f, 0.5f).SetEase(Ease::Linear);
+    view_.hologramImage->node().SetActive(true);
+    minimumMergeCount_ = count;
+}
+
+int WeaponStack::GetWeaponBaseDamageByLevel(int level) { return WeaponBaseDamage(level); }
+
+int WeaponStack::GetWeaponDamage(const WeaponData& weaponData) const {
+    return ScaleDamage(static_cast<float>(WeaponBaseDamage(static_cast<int>(weaponData.weaponRarity))),
+                       {EraDamageMultiplier(), prestigeDamageMultiplier, damageMultiplier, blessingDamageMultiplier,
+                        gearDamageMultiplier, petDamageMultiplier, mountDamageMultiplier, artifactDamageMultiplier});
+}
+
+float WeaponStack::GetEquippedGearWeaponDamage() const {
+    const GearRartiyTypePair* weapon = EquippedGearWeapon();
+    if (!weapon) return 0;
+    const auto level = static_cast<float>(GearPanel::Instance()->GetGearLeveOfType(GearType::Weapon));
+    const auto base = static_cast<float>(WeaponBaseDamage(static_cast<int>(weapon->gearRarity)));
+    return static_cast<float>(
+        ScaleDamage((1 + DamagePerGearLevel * level) * base,
+                    {EraDamageMultiplier(), prestigeDamageMultiplier, damageMultiplier, blessingDamageMultiplier}));
+}
+
+const WeaponData* WeaponStack::GetHigherLevelWeapon(const WeaponData& weapon) const {
+    const auto higher = static_cast<WeaponRarity>(static_cast<int>(weapon.weaponRarity) + 1);
+    const auto found = std::ranges::find(weaponDatas, higher, &WeaponData::weaponRarity);
+    return found == weaponDatas.end() ? nullptr : &*found;
+}
+
+void WeaponStack::SetEquippedWeaponFields() {
+    view_.equippedWeaponLevelText->SetText(fmt::format("{}\n<size=12>LV", GetEquippedWeaponLevel() + 1));
+    view_.equippedWeaponDamageText->SetText(std::to_string(GetEquippedWeaponDamage()));
+}
+
+void WeaponStack::SetEquippedGearWeapon() {
+    const GearRartiyTypePair* weapon = EquippedGearWeapon();
+    view_.gearSection->SetActive(weapon || Extentions::IsFeatureUnlocked(FeatureType::Gear));
+    view_.equippedWeaponGearBox->Setup(GearPanel::Instance()->GetGearData(weapon), weapon ? weapon->gearRarity : Rarity::Base);
+    view_.equippedGearWeaponDamageText->SetText(fmt::format("{:.0f}", GetEquippedGearWeaponDamage()));
+}
+
+void WeaponStack::IndicateDamageGain() {
+    view_.equippedWeaponDamageText->color = Color::Green;
+    Tween::Scale(view_.equippedWeaponDamageText, 1.2f, 0.4f);
+    Tween::CompleteAll(view_.root);
+    Tween::PunchScale(view_.root, 0.3f, 0.4f);
+}
+
+void BuildWeaponStack(Node& root) {
+    root.AddChild("WeaponStack").Add<WeaponStack>(BuildWeaponStackView(*UIManager::Instance()->preGamePanel));
+}
+
+}  // namespace qs

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/scene/node.h"
+
+namespace qs {
+
+class GearBox;
+class Image;
+class ManualBlastParticle;
+class Text;
+
+struct WeaponStackView {
+    Ref<Node> root;
+    /// Holds the equipped box.
+    Ref<Node> equippedWeaponSpawnPoint;
+    /// Holds the others, which hang down from it.
+    Ref<Node> parentTransform;
+    Ref<Text> equippedWeaponLevelText;
+    Ref<Text> equippedWeaponDamageText;
+    /// Slides out from behind the equipped box.
+    Ref<Node> levelUpTextParent;
+    Ref<Text> levelUpText;
+    Ref<ManualBlastParticle> mergeBlastParticle;
+    Ref<Image> hologramImage;
+    Ref<Node> gearSection;
+    Ref<GearBox> equippedWeaponGearBox;
+    Ref<Text> equippedGearWeaponDamageText;
+};
+
+/// The stack at the right edge of a layer, without any box.
+WeaponStackView BuildWeaponStackView(Node& layer);
+
+}  // namespace qs
