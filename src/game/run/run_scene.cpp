@@ -26,7 +26,7 @@ void BuildRun(Node& root) {
     BuildCameras(root);
     root.AddChild("DamagableManager").Add<DamagableManager>();
 
-    root.AddChild("WeaponStack").Add<WeaponStack>();
+    BuildWeaponStack(root);
 
     root.AddChild("LevelEnd").Add<LevelEnd>();
 }

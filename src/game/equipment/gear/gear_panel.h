@@ -14,6 +14,8 @@ class GearPanel : public MonoSingleton<GearPanel> {
 public:
     std::vector<SetBonus> equippedSetBonuses;
     std::map<GearSet, int> equippedCounts;
+    std::map<GearType, GearRartiyTypePair> equippedGears;
+    std::map<int, GearData> gearDataById;
 
     void Init() {}
     void OpenPanel() {}
@@ -25,9 +27,17 @@ public:
     int GetEquippedGearWithTypeCount(GearSet gearSet) const {
         return equippedCounts.contains(gearSet) ? equippedCounts.at(gearSet) : 0;
     }
-    const GearRartiyTypePair* GetEquippedGearData(GearType /*gearType*/) const { return nullptr; }
-    const GearData* GetGearData(const GearRartiyTypePair* /*gear*/) const { return nullptr; }
-    std::vector<int> GetEquippedGearsIDs() const { return {}; }
+    const GearRartiyTypePair* GetEquippedGearData(GearType gearType) const {
+        return equippedGears.contains(gearType) ? &equippedGears.at(gearType) : nullptr;
+    }
+    const GearData* GetGearData(const GearRartiyTypePair* gear) const {
+        return gear && gearDataById.contains(gear->gearID) ? &gearDataById.at(gear->gearID) : nullptr;
+    }
+    std::vector<int> GetEquippedGearsIDs() const {
+        std::vector<int> ids;
+        for (const auto& [type, gear] : equippedGears) ids.push_back(gear.gearID);
+        return ids;
+    }
     int GetGearLeveOfType(GearType /*gearType*/) const { return 0; }
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "game/core/mono_singleton.h"
 
 namespace qs {
@@ -7,6 +9,10 @@ namespace qs {
 // TODO(progression/anvil): everything.
 class AnvilButton : public MonoSingleton<AnvilButton> {
 public:
+    int totalCraftedWeaponCount = 0;
+    /// How many crafts each weapon level takes.
+    std::vector<int> craftingThresholds;
+
     void Init() {}
 };
 

@@ -2,12 +2,11 @@
 
 #include "engine/render/camera.h"
 #include "engine/tween/tween.h"
-#include "engine/ui/image.h"
 #include "engine/ui/screen.h"
 #include "game/run/effects/particle_manager.h"
 #include "game/run/player/gm_player.h"
 #include "game/ui/audio/audio_manager.h"
-#include "game/ui/kit/theme.h"
+#include "game/ui/kit/kit.h"
 #include "game/ui/screens/ui_manager.h"
 
 namespace qs {
@@ -19,15 +18,7 @@ Vec3 PlayerChest() { return GMPlayer::Instance()->node().Position() + Axis::Up; 
 
 /// Returns the picture.
 Node& AddTile(Node& column, float y, Sprite sprite) {
-    Node& tile = column.AddChild("Booster", {0, y, 0});
-    tile.SetSize({88, 88});
-    Image& frame = tile.Add<Image>();
-    frame.color = Theme::Orange;
-    frame.box = {.radius = 20, .outline = 4, .highlight = 0.3f, .lip = 7};
-    Node& icon = tile.AddChild("Icon");
-    icon.SetSize({60, 60});
-    icon.Add<Image>().sprite = std::move(sprite);
-    return icon;
+    return kit::IconTile(column, std::move(sprite), Theme::Orange, At::Center(88, 88, 0, y)).icon->node();
 }
 
 }  // namespace
@@ -49,9 +40,7 @@ void BoosterManager::AnimatePowerUpGain(int index) {
 }
 
 BoosterManager& BuildBoosters(Node& gamePanel) {
-    Node& column = gamePanel.AddChild("Boosters");
-    column.SetAnchor({0, 0.5f});
-    column.SetAnchoredPosition({60, 0});
+    Node& column = kit::Area(gamePanel, "Boosters", At::Left(88, 288, 16));
     auto& boosters = column.Add<BoosterManager>();
     boosters.icons = {AddTile(column, 100, "⏫"), AddTile(column, 0, "🏀"), AddTile(column, -100, "💣")};
     return boosters;

@@ -15,7 +15,6 @@ constexpr float DamageSharePerTick = 0.25f;
 constexpr float IceBurstRadius = 7;
 constexpr float IceBurstDamageShare = 0.5f;
 constexpr float IceExplosionScale = 8;
-constexpr int FrostExplosionEffect = 10;
 
 struct StatusRule {
     int ticks;
@@ -131,7 +130,7 @@ void Damagable::HandleNearbyObjectsOnFrostExplosion(Projectile& projectile) {
         const Vec3 position = neighbour->node().Position();
         neighbour->RemoveIce();
         neighbour->DealDamage(IceBurstDamageShare * projectile.damage, projectile);
-        ParticleManager::Instance()->Launch(FrostExplosionEffect, position, IceExplosionScale);
+        ParticleManager::Instance()->Launch(WorldEffect::Frost, position, IceExplosionScale);
     }
 }
 

@@ -1,10 +1,7 @@
 #include "game/run/combat/health_bar.h"
 
-#include "engine/ui/image.h"
-#include "engine/ui/slider.h"
-#include "engine/ui/text.h"
 #include "game/core/util/texts.h"
-#include "game/ui/kit/theme.h"
+#include "game/ui/kit/kit.h"
 
 namespace qs {
 namespace {
@@ -12,18 +9,10 @@ namespace {
 constexpr float MostHealthShown = 100'000'000;
 constexpr float FrameWidth = 4;
 
-Image& AddPill(Node& node, Vec2 size, Color color) {
-    node.SetSize(size);
-    Image& image = node.Add<Image>();
-    image.color = color;
-    image.box.radius = Image::Round;
-    return image;
-}
-
-Slider& AddFill(Node& bar, std::string name, Color color) {
-    Node& node = bar.AddChild(std::move(name));
-    Slider& slider = node.Add<Slider>();
-    slider.fill = AddPill(node, bar.Size() - 2 * FrameWidth, color);
+Slider& AddFill(Node& bar, Color color) {
+    Image& fill = kit::Box(bar, color, At::Fill(FrameWidth), Image::Round);
+    Slider& slider = fill.node().Add<Slider>();
+    slider.fill = fill;
     return slider;
 }
 
@@ -53,12 +42,11 @@ void HealthBar::ShowNumber(float health) {
 }
 
 HealthBar& BuildHealthBar(Node& parent, Vec2 size) {
-    Node& node = parent.AddChild("HealthBar");
-    AddPill(node, size, InkColor);
+    Node& node = kit::Named("HealthBar", kit::Pill(parent, At::Size(size.x, size.y))).node();
     auto& bar = node.Add<HealthBar>();
-    bar.followBar = AddFill(node, "Follow", Color::White);
-    bar.healthBar = AddFill(node, "Health", Theme::Red);
-    bar.healthValueText = node.AddChild("Value").Add<Text>();
+    bar.followBar = AddFill(node, Color::White);
+    bar.healthBar = AddFill(node, Theme::Red);
+    bar.healthValueText = kit::Label(node);
     return bar;
 }
 

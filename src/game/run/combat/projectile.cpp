@@ -38,8 +38,8 @@ void Projectile::Shoot(Ref<Damagable> currentTarget, float shotDamage, int shotR
     }
 
     const Vec3 from = node().Position();
-    const Vec3 to = currentTarget ? Vec3(from.x, RandomHitHeight(), currentTarget->node().Position().z)
-                                  : from + Vec3(0, -1, range);
+    const Vec3 to =
+        currentTarget ? Vec3(from.x, RandomHitHeight(), currentTarget->node().Position().z) : from + Vec3(0, -1, range);
     remainingRange_ = currentTarget ? from.z + range - to.z : 0;
 
     // A bounce leaves it turned, and the search for a further target looks where it points.

@@ -110,14 +110,15 @@ void CustomizableTroop::SwingGearWeapon() {
     hover_.Kill();
     swing_.Kill();
     // It returns to its rest pose, not to where a swing that was cut short left it.
-    swing_ = Sequence(this)
-                 .Append(Tween::LocalRotate(weapon, {20, 180 + 15 * side, 40 * side}, StrikeSeconds).SetEase(Ease::InBack))
-                 .Join(Tween::LocalMoveY(weapon, 1, StrikeSeconds).SetEase(Ease::InBack))
-                 .Join(Tween::Scale(weapon, 0.8f, StrikeSeconds).SetEase(Ease::InBack))
-                 .Append(Tween::LocalRotate(weapon, {}, ReturnSeconds).SetEase(Ease::OutSine))
-                 .Join(Tween::LocalMoveY(weapon, 2, ReturnSeconds).SetEase(Ease::OutSine))
-                 .Join(Tween::Scale(weapon, 0.4f, ReturnSeconds).SetEase(Ease::OutSine))
-                 .AppendCallback(this, &CustomizableTroop::Hover);
+    swing_ =
+        Sequence(this)
+            .Append(Tween::LocalRotate(weapon, {20, 180 + 15 * side, 40 * side}, StrikeSeconds).SetEase(Ease::InBack))
+            .Join(Tween::LocalMoveY(weapon, 1, StrikeSeconds).SetEase(Ease::InBack))
+            .Join(Tween::Scale(weapon, 0.8f, StrikeSeconds).SetEase(Ease::InBack))
+            .Append(Tween::LocalRotate(weapon, {}, ReturnSeconds).SetEase(Ease::OutSine))
+            .Join(Tween::LocalMoveY(weapon, 2, ReturnSeconds).SetEase(Ease::OutSine))
+            .Join(Tween::Scale(weapon, 0.4f, ReturnSeconds).SetEase(Ease::OutSine))
+            .AppendCallback(this, &CustomizableTroop::Hover);
 }
 
 }  // namespace qs

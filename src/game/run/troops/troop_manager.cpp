@@ -45,7 +45,8 @@ void TroopManager::Init() {
     game.OnTroopLevelUpgraded.Add(this, &TroopManager::LevelUpAllTroops);
     game.OnSpecialUpgradeLeveledUp.Add(this, &TroopManager::InitializeInitialTroops);
 
-    PreviousWorldDPSMultiplier = GameplaySaveScopeStorage::GetFloat(PreviousWorldDpsKey, 1, GameplaySaveScope::ActiveGameplay);
+    PreviousWorldDPSMultiplier =
+        GameplaySaveScopeStorage::GetFloat(PreviousWorldDpsKey, 1, GameplaySaveScope::ActiveGameplay);
     InitializeInitialTroops();
     SetFireRate();
     SetRange();

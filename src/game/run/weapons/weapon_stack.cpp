@@ -7,6 +7,7 @@
 #include "game/core/util/feature_gate.h"
 #include "game/equipment/gear/gear_box.h"
 #include "game/equipment/gear/gear_panel.h"
+#include "game/equipment/rarity.h"
 #include "game/progression/anvil/anvil_button.h"
 #include "game/progression/eras/chapter_manager.h"
 #include "game/run/weapons/item_box.h"
@@ -46,7 +47,8 @@ void WeaponStack::Init() {
     GameManager& game = *GameManager::Instance();
     game.OnLevelStarted.Add(this, &WeaponStack::HandleOnlevelStarted);
     if (!game.UsesRaceCarryOverMetaSystems()) return;
-    for (Event<>* change : {&game.OnGameInitialized, &game.OnGearEquipped, &game.OnGearUnequipped, &game.OnGearUpgraded}) {
+    for (Event<>* change :
+         {&game.OnGameInitialized, &game.OnGearEquipped, &game.OnGearUnequipped, &game.OnGearUpgraded}) {
         change->Add(this, &WeaponStack::SetEquippedGearWeapon);
     }
 }
@@ -108,7 +110,8 @@ void WeaponStack::SetEquippedWeaponFields() {
 void WeaponStack::SetEquippedGearWeapon() {
     const GearRartiyTypePair* weapon = EquippedGearWeapon();
     view_.gearSection->SetActive(weapon || Extentions::IsFeatureUnlocked(FeatureType::Gear));
-    view_.equippedWeaponGearBox->Setup(GearPanel::Instance()->GetGearData(weapon), weapon ? weapon->gearRarity : Rarity::Base);
+    view_.equippedWeaponGearBox->Setup(GearPanel::Instance()->GetGearData(weapon),
+                                       weapon ? weapon->gearRarity : Rarity::Base);
     view_.equippedGearWeaponDamageText->SetText(fmt::format("{:.0f}", GetEquippedGearWeaponDamage()));
 }
 
