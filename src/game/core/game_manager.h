@@ -63,11 +63,12 @@ private:
     void ListenEventsForAdManager();
     void HandleOnLevelEndReached();
     void SaveFinishedLevel();
-    void CompleteChapter(float panelOpenDelay);
+    /// Moves on to the next era and gives its index, or -1 when there is none.
+    int CompleteChapter() const;
     void ReloadAsRace();
     void PersistDefaultGameModeForNextLaunch(bool preserveActiveRaceMode);
 
-    [[maybe_unused]] StartUp startUp_;
+    StartUp startUp_;
 };
 
 /// The configuration of this scene.

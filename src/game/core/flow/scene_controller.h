@@ -27,6 +27,11 @@ public:
 private:
     Task LoadNextLevel(float delay);
     Task Reload(float delay);
+    static Task CoverScreen();
+    void StoreLevelNo() const;
+
+    bool playedInRace_ = false;
+    std::optional<RaceScope> playedCycle_;
 };
 
 }  // namespace qs

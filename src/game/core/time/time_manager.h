@@ -33,16 +33,17 @@ public:
     void EnterSlowMo();
 
 private:
-    void OnDestroy() override;
+    void OnDisable() override;
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
 
     Task Beat();
     void CheckForDayChanged();
-    void HandleOnLevelStarted();
     void SavePlayTime();
+    Task DipTimeScale();
 
     Routine heartbeat_;
+    Routine slowMotion_;
     DateTime lastDate;
     double lastSlowMoTime = -100;
 };

@@ -1,0 +1,175 @@
+#include "game/core/energy/energy_manager.h"
+
+#include "engine/async/wait.h"
+#include "engine/base/log.h"
+#include "engine/storage/prefs.h"
+#include "game/core/currency/currency_manager.h"
+#include "game/core/energy/energy_charge.h"
+#include "game/core/flow/level_manager.h"
+#include "game/core/game_manager.h"
+#include "game/core/time/time_manager.h"
+#include "game/equipment/gear/gear_panel.h"
+#include "game/persistence/gameplay_save_scope_storage.h"
+#include "game/ui/rewards/rewards_panel.h"
+#include "game/ui/tutorial/dialogue_manager.h"
+#include "services/publisher/analytics.h"
+
+namespace qs {
+namespace {
+
+using Scope = GameplaySaveScope;
+namespace Storage = GameplaySaveScopeStorage;
+
+constexpr int GodSetCapacityBonus = 5;
+constexpr float GodSetRechargeSaving = 900;
+/// The energy bonus is the second that the set gives.
+constexpr int GodSetEnergyRequirement = 1;
+constexpr int OnboardingLevel = 1;
+constexpr int OnboardingDialogue = 10;
+constexpr const char* DueTimePattern = "yyyy-MM-dd HH:mm:ss";
+
+DateTime Now() { return TimeManager::GetCurrentServerDateTime(); }
+
+void Report(std::int64_t amount, int balance, const std::string& source) {
+    Analytics::CurrencyTransaction("Energy", AnalyticsLevel(), amount, balance, source);
+}
+
+DateTime LoadDueTime() {
+    const std::string text = Storage::GetString(EnergyManager::NextEnergyTimeKey, "", Scope::ActiveGameplay);
+    if (text.find_first_not_of(' ') == std::string::npos) return DateTime::Min();
+    const auto due = DateTime::Parse(text);
+    if (!due) Log::Warning("The stored \"{}\" cannot be read and is ignored.", EnergyManager::NextEnergyTimeKey);
+    return due.value_or(DateTime::Min());
+}
+
+/// Only the first of the equipped set bonuses counts.
+bool WearsGodSet() {
+    const auto gear = GearPanel::Instance();
+    if (!gear) return false;
+    const std::vector<SetBonus> bonuses = gear->GetEquippedSetBonuses();
+    if (bonuses.empty()) return false;
+
+    const SetBonus& first = bonuses.front();
+    Log::Info("First set bonus gear set: {}", EnumName(first.gearSet));
+    return first.gearSet == GearSet::God && HasIndex(first.requirements, GodSetEnergyRequirement) &&
+           gear->GetEquippedGearWithTypeCount(GearSet::God) >= first.requirements[GodSetEnergyRequirement].requiredCount;
+}
+
+Task IntroduceEnergy() {
+    const auto dialogues = DialogueManager::Instance();
+    dialogues->StartDialogue(OnboardingDialogue);
+    co_await Until([dialogues] { return !dialogues->IsDialogueActive(); });
+    EnergyManager::ShowReward(Config().energySettings.defaultEnergy);
+}
+
+}  // namespace
+
+void EnergyManager::Init() {
+    GameManager& game = *GameManager::Instance();
+    ChechForSetEnergyBonus();
+    game.OnSecondsTick.Add(this, &EnergyManager::HandleOnSecondsTick);
+    LoadEnergy();
+    if (LevelManager::Instance()->levelNo == OnboardingLevel) OnboardEnergy();
+    game.OnGearEquipped.Add(this, &EnergyManager::ChechForSetEnergyBonus);
+    game.OnGearUnequipped.Add(this, &EnergyManager::ChechForSetEnergyBonus);
+}
+
+int EnergyManager::GetCapacity() const {
+    return SaturatingAdd(Config().energySettings.maxEnergy, isGodSetBonusActive ? GodSetCapacityBonus : 0);
+}
+
+float EnergyManager::GetRechargeTime() const {
+    return Config().energySettings.energyRechargeTime - (isGodSetBonusActive ? GodSetRechargeSaving : 0);
+}
+
+float EnergyManager::GetRemainingRechargeTime() const {
+    return IsFull() ? 0 : static_cast<float>((nextEnergyReadyTime - Now()).TotalSeconds());
+}
+
+void EnergyManager::AddEnergy(int amount, const std::string& source) {
+    currentEnergy = SaturatingAdd(currentEnergy, amount);
+    AnnounceChange();
+    if (IsFull()) nextEnergyReadyTime = DateTime::Min();
+    Report(amount, currentEnergy, source);
+    SaveEnergy();
+}
+
+bool EnergyManager::TryConsumeEnergy(int amount, const std::string& source) {
+    if (currentEnergy < amount) return false;
+    currentEnergy = SaturateToInt(static_cast<double>(currentEnergy) - amount);
+    AnnounceChange();
+    if (!IsFull() && nextEnergyReadyTime == DateTime::Min()) nextEnergyReadyTime = OneIntervalFromNow();
+    Report(-std::int64_t{amount}, currentEnergy, source);
+    SaveEnergy();
+    return true;
+}
+
+void EnergyManager::GiveEraFinishReward() { AddEnergy(Config().energySettings.eraFinishEnergyRewardAmount, "era_finish_reward"); }
+
+int EnergyManager::GetRaceEventEnergy() const {
+    return Storage::GetInt(EnergyKey, Config().energySettings.defaultEnergy, Scope::RaceEvent);
+}
+
+void EnergyManager::AddRaceEventEnergy(int amount, const std::string& source) {
+    const int balance = SaturatingAdd(GetRaceEventEnergy(), amount);
+    Storage::SetInt(EnergyKey, balance, Scope::RaceEvent);
+    Report(amount, balance, source);
+    Prefs::Flush();
+}
+
+void EnergyManager::ChechForSetEnergyBonus() {
+    const bool wasActive = std::exchange(isGodSetBonusActive, WearsGodSet());
+    if (isGodSetBonusActive) ClampNextEnergyReadyTime();
+    if (isGodSetBonusActive != wasActive) GameManager::Instance()->OnGodGearSetEnergyBonusStateChanged.Invoke();
+    AnnounceChange();
+}
+
+void EnergyManager::OnboardEnergy() { StartRoutine(IntroduceEnergy()); }
+
+void EnergyManager::ShowReward(int amount) {
+    if (const InventoryItem* item = CurrencyManager::GetInventoryItemByCurrencyType(CurrencyType::Energy)) {
+        RewardsPanel::Instance()->DisplayReward(*item, amount);
+    }
+}
+
+DateTime EnergyManager::OneIntervalFromNow() const { return Now().AddSeconds(GetRechargeTime()); }
+
+/// What was regained is not stored here: until the next save, every load works out the same result.
+void EnergyManager::LoadEnergy() {
+    const EnergyCharge stored{Storage::GetInt(EnergyKey, Config().energySettings.defaultEnergy, Scope::ActiveGameplay), LoadDueTime()};
+    const EnergyCharge charge = CatchUp(stored, Now(), GetCapacity(), GetRechargeTime());
+    currentEnergy = charge.energy;
+    nextEnergyReadyTime = charge.nextReady;
+    if (stored.energy < GetCapacity()) {
+        Log::Info("Energy loaded with {} energy and next energy ready at {}", currentEnergy, nextEnergyReadyTime.Format(DueTimePattern));
+    }
+    AnnounceChange();
+}
+
+void EnergyManager::SaveEnergy() const {
+    Storage::SetInt(EnergyKey, currentEnergy, Scope::ActiveGameplay);
+    if (IsFull()) {
+        Storage::DeleteKey(NextEnergyTimeKey, Scope::ActiveGameplay);
+    } else {
+        Storage::SetString(NextEnergyTimeKey, nextEnergyReadyTime.Format(DueTimePattern), Scope::ActiveGameplay);
+    }
+    Prefs::Flush();
+}
+
+void EnergyManager::ClampNextEnergyReadyTime() {
+    const DateTime latest = OneIntervalFromNow();
+    if (nextEnergyReadyTime <= latest) return;
+    nextEnergyReadyTime = latest;
+    SaveEnergy();
+}
+
+void EnergyManager::HandleOnSecondsTick() {
+    if (IsFull() || Now() < nextEnergyReadyTime) return;
+    AddEnergy(1, "energy_regen");
+    nextEnergyReadyTime = IsFull() ? DateTime::Min() : OneIntervalFromNow();
+    SaveEnergy();
+}
+
+void EnergyManager::AnnounceChange() const { GameManager::Instance()->OnEnergyChanged.Invoke(currentEnergy, GetCapacity()); }
+
+}  // namespace qs

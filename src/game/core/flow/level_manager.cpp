@@ -1,0 +1,63 @@
+#include "game/core/flow/level_manager.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/base/assets.h"
+#include "game/core/flow/level_index.h"
+#include "game/core/flow/scene_controller.h"
+#include "game/core/game_manager.h"
+#include "game/persistence/gameplay_save_scope_storage.h"
+#include "game/progression/prestige/prestige_manager.h"
+#include "game/run/levels/level_template.h"
+
+namespace qs {
+namespace {
+
+/// The names of the level templates, in playing order.
+struct LevelLists {
+    std::vector<std::string> normal;
+    std::vector<std::string> giantHunt;
+    std::vector<std::string> breakThrough;
+    std::vector<std::string> tower;
+};
+BOOST_DESCRIBE_STRUCT(LevelLists, (), (normal, giantHunt, breakThrough, tower))
+
+const std::vector<std::string>& TemplatesOf(GameMode mode) {
+    const LevelLists& lists = LoadAsset<LevelLists>("data/level_lists.json");
+    switch (mode) {
+        case GameMode::GiantHunt: return lists.giantHunt;
+        case GameMode::BreakThrough:
+        case GameMode::TimeTravel: return lists.breakThrough;
+        case GameMode::Tower: return lists.tower;
+        default: return lists.normal;
+    }
+}
+
+}  // namespace
+
+void LevelManager::Init() {
+    constexpr auto Scope = GameplaySaveScope::ActiveGameplay;
+    previousWorldCompleteLevel = GameplaySaveScopeStorage::GetInt("PreviousWorldCompleteLevel", 0, Scope);
+    previousWorldPrestigeLevel = GameplaySaveScopeStorage::GetInt("PreviousWorldPrestigeLevel", 0, Scope);
+    levelNo = SceneController::Instance()->levelNo;
+
+    const GameMode mode = GameManager::Instance()->gameMode;
+    const auto& templates = TemplatesOf(mode);
+    const auto index = GetNormalizedLevelNo(mode, levelNo, Count(templates), Config().loopOffsetFromLastLevel);
+    if (!index) return;
+
+    normalizedLevelNo = *index;
+    currentLevel_ = PlaceLevel(templates[*index]).Add<Level>();
+    currentLevel_->levelNo = *index;
+}
+
+int LevelManager::GetWorldPlayedLevelCount() const { return SceneController::Instance()->levelNo - previousWorldCompleteLevel - 1; }
+
+int LevelManager::GetWorldPrestigeCount() const { return PrestigeManager::Instance()->prestigeLevel - previousWorldPrestigeLevel; }
+
+int LevelManager::GetPlayedLevelCountAfterPrestige() const {
+    return SceneController::Instance()->levelNo - PrestigeManager::Instance()->lastPrestigeLevel;
+}
+
+}  // namespace qs

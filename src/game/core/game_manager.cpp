@@ -1,0 +1,235 @@
+#include "game/core/game_manager.h"
+
+#include <chrono>
+
+#include "engine/base/log.h"
+#include "engine/base/time.h"
+#include "engine/storage/prefs.h"
+#include "game/core/config/remote_overrides.h"
+#include "game/core/flow/race_introduction.h"
+#include "game/core/flow/scene_controller.h"
+#include "game/persistence/data_handler.h"
+#include "game/persistence/gameplay_save_scope_storage.h"
+#include "game/progression/eras/chapter_manager.h"
+#include "game/progression/eras/chapter_panel.h"
+#include "game/race/energy/race_energy_manager.h"
+#include "game/race/shops/race_shop_panel_manager.h"
+#include "game/shop/ads/ad_manager.h"
+#include "game/shop/cards/privelage_cards_manager.h"
+#include "game/social/game/leader_board_manager.h"
+#include "game/social/game/tournament_backend_manager.h"
+#include "game/ui/screens/ui_manager.h"
+#include "services/crash/crash_reporter.h"
+
+namespace qs {
+namespace {
+
+void StoreGameMode(GameMode mode) { Prefs::SetInt(GameManager::GameModeKey, static_cast<int>(mode)); }
+
+int LevelNo() { return SceneController::Instance()->levelNo; }
+
+}  // namespace
+
+GameState GameManager::GetGameState() { return Slot<GameState>(); }
+void GameManager::SetGameState(GameState state) { Slot<GameState>() = state; }
+
+// The start-up
+
+void GameManager::Awake() {
+    SetGameState(GameState::StandBy);
+    if (!startUp_) {
+        gameConfig.LoadValues();
+        return;
+    }
+
+    try {
+        Initialize();
+    } catch (const std::exception& error) {
+        // The scene stays up with whatever was initialised before the error.
+        Log::Error("Game Initialization FAILED. {}", error.what());
+        CrashReporter::Report("Game Initialization FAILED.", error.what());
+    }
+
+    if (AdManager::Instance()) {
+        Log::Info("AdManager is already initialized.");
+        ListenEventsForAdManager();
+    } else {
+        Log::Info("AdManager is not initialized yet. Adding listener for initialization.");
+        OnAdManagerInitialized.Add(this, &GameManager::ListenEventsForAdManager);
+    }
+    HandleOnLevelEndReached();
+}
+
+void GameManager::Initialize() {
+    const auto start = std::chrono::steady_clock::now();
+    DataHandler::InitializeData();
+    DataHandler::LoadAllData();
+    HandleGameMode();
+    gameConfig.LoadValues();
+    SetUpRemoteConfig(gameConfig);
+
+    startUp_(*this);
+
+    isGameInitialized = true;
+    OnGameInitialized.Invoke();
+    if (IsRaceGameMode()) TryOpenRaceFeatureInfoPanelOnFirstCycleEntry();
+
+    const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+    Log::Info("Game Initialization <b><color=yellow> SUCCESS </color></b>.");
+    Log::Info("Total Initialization Time: <b><color=yellow>{}ms</color></b>.", elapsed.count());
+}
+
+void GameManager::HandleGameMode() {
+    gameMode = GameMode::Normal;
+    if (!Prefs::HasKey(GameModeKey)) return;
+
+    const int stored = Prefs::GetInt(GameModeKey);
+    if (stored >= 0 && stored <= static_cast<int>(GameMode::Race)) gameMode = static_cast<GameMode>(stored);
+
+    if (!IsRaceGameMode()) {
+        // This is what makes a raid last exactly one scene.
+        StoreGameMode(GameMode::Normal);
+    } else if (!GameplaySaveScopeStorage::HasCapturedRaceScope()) {
+        GameplaySaveScopeStorage::CaptureCurrentRaceEventScope();
+    }
+}
+
+void GameManager::ListenEventsForAdManager() {
+    const Ref<AdManager> ads = AdManager::Instance();
+    OnLevelStarted.Add(ads, &AdManager::HandleOnLevelStarted);
+    OnSuccessPanelOpened.Add(ads, &AdManager::HandleOnSuccessPanelOpened);
+}
+
+void GameManager::HandleOnLevelEndReached() {
+    if (!Prefs::HasKey(levelEndReachedKey)) return;
+    if (const auto cards = PrivelageCardsManager::Instance(); cards && UsesNormalMetaSystems()) {
+        cards->HandleOnDiamondLevelEndReached();
+    }
+    Prefs::DeleteKey(levelEndReachedKey);
+}
+
+// The level
+
+void GameManager::StartLevel() {
+    if (const auto raceEnergy = RaceEnergyManager::Instance();
+        IsRaceGameMode() && raceEnergy && !raceEnergy->TryConsumeForRace("race_level_start")) {
+        if (const auto shop = RaceShopPanelManager::Instance()) shop->OpenPanel();
+        return;
+    }
+    if (const auto chapters = ChapterManager::Instance()) chapters->ResetChapterFinishedStates();
+    OnLevelStarted.Invoke(LevelNo());
+    levelStartTime = static_cast<float>(Time::Now());
+    SetGameState(GameState::Playing);
+}
+
+void GameManager::SuccessLevel(float panelOpenDelay, bool isChapterComplete) {
+    SaveFinishedLevel();
+    OnLevelFinished.Invoke();
+    OnLevelSuccess.Invoke(LevelNo());
+    SetGameState(GameState::Finished);
+
+    const int unlockedChapter = isChapterComplete ? CompleteChapter() : -1;
+    if (unlockedChapter >= 0) {
+        ChapterPanel::Instance()->PlayUnlockChapterAnimation(unlockedChapter);
+    } else {
+        UIManager::Instance()->OpenLevelFinishPanel(panelOpenDelay, true, false);
+    }
+}
+
+void GameManager::FailLevel(float panelOpenDelay) {
+    SaveFinishedLevel();
+    OnLevelFinished.Invoke();
+    OnLevelFailed.Invoke(LevelNo());
+    UIManager::Instance()->OpenLevelFinishPanel(panelOpenDelay, false, false);
+    SetGameState(GameState::Finished);
+}
+
+void GameManager::SaveFinishedLevel() {
+    DataHandler::SaveAllData();
+    if (Prefs::HasKey(levelEndReachedKey)) return;
+    Prefs::SetString(levelEndReachedKey, "True");
+    Prefs::Flush();
+}
+
+int GameManager::CompleteChapter() const {
+    ChapterManager& chapters = *ChapterManager::Instance();
+    if (!IsRaceGameMode()) {
+        chapters.IncrementChapter();
+    } else if (chapters.HasRaceChapters()) {
+        chapters.IncrementRaceChapter();
+    } else {
+        return -1;
+    }
+    return chapters.CurrentChapterIndex();
+}
+
+// Changing the mode
+
+void GameManager::SaveGameMode(GameMode mode) {
+    gameMode = mode;
+    if (IsRaceGameMode() && GameplaySaveScopeStorage::CaptureCurrentRaceEventScope()) EnsureRaceEntrySkipsTutorialLevel();
+    StoreGameMode(mode);
+    Prefs::Flush();
+}
+
+void GameManager::EnsureRaceEntrySkipsTutorialLevel() {
+    if (!IsRaceGameMode() || GameplaySaveScopeStorage::GetInt(LevelNoKey, 0, GameplaySaveScope::RaceEvent) > 0) return;
+    GameplaySaveScopeStorage::SetInt(LevelNoKey, RaceStartingLevelNo, GameplaySaveScope::RaceEvent);
+    Prefs::Flush();
+}
+
+void GameManager::EnterRace() {
+    const auto backend = TournamentBackendManager::Instance();
+    if (backend && !backend->HasJoinedActiveTournament()) {
+        backend->JoinTournament({this, &GameManager::ReloadAsRace});
+    } else {
+        ReloadAsRace();
+    }
+}
+
+void GameManager::ReloadAsRace() {
+    SaveGameMode(GameMode::Race);
+    SetGameState(GameState::StandBy);
+    SceneController::Instance()->RetryScene();
+}
+
+void GameManager::ExitRace() {
+    if (const auto leaderboard = LeaderBoardManager::Instance()) {
+        leaderboard->RefreshRaceEventStateNow();
+        leaderboard->DeferRaceEndRewardPopupUntilNextScene();
+    }
+    SaveGameMode(GameMode::Normal);
+    SceneController::Instance()->RetryScene();
+}
+
+void GameManager::SaveNormalModeIfRaceEventEnded() {
+    const auto leaderboard = LeaderBoardManager::Instance();
+    if (!IsRaceGameMode() || !leaderboard) return;
+    leaderboard->RefreshRaceEventStateNow();
+    if (leaderboard->IsLinkedRaceEventActiveNow()) return;
+    leaderboard->DeferRaceEndRewardPopupUntilNextScene();
+    SaveGameMode(GameMode::Normal);
+}
+
+// Leaving the game
+
+void GameManager::OnApplicationPause(bool paused) {
+    if (paused) PersistDefaultGameModeForNextLaunch(true);
+}
+
+void GameManager::OnApplicationQuit() {
+    PersistDefaultGameModeForNextLaunch(false);
+    DataHandler::SaveAllData();
+    Prefs::DeleteKey(levelEndReachedKey);
+}
+
+void GameManager::PersistDefaultGameModeForNextLaunch(bool preserveActiveRaceMode) {
+    const auto leaderboard = LeaderBoardManager::Instance();
+    if (leaderboard) leaderboard->RefreshRaceEventStateNow();
+    const bool resumeRace =
+        preserveActiveRaceMode && IsRaceGameMode() && leaderboard && leaderboard->IsLinkedRaceEventActiveNow();
+    StoreGameMode(resumeRace ? GameMode::Race : GameMode::Normal);
+    Prefs::Flush();
+}
+
+}  // namespace qs
