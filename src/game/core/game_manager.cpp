@@ -132,7 +132,7 @@ void GameManager::SuccessLevel(float panelOpenDelay, bool isChapterComplete) {
     if (unlockedChapter >= 0) {
         ChapterPanel::Instance()->PlayUnlockChapterAnimation(unlockedChapter);
     } else {
-        UIManager::Instance()->OpenLevelFinishPanel(panelOpenDelay, true, false);
+        UIManager::Instance()->OpenLevelFinishPanel(panelOpenDelay);
     }
 }
 
@@ -140,7 +140,7 @@ void GameManager::FailLevel(float panelOpenDelay) {
     SaveFinishedLevel();
     OnLevelFinished.Invoke();
     OnLevelFailed.Invoke(LevelNo());
-    UIManager::Instance()->OpenLevelFinishPanel(panelOpenDelay, false, false);
+    UIManager::Instance()->OpenLevelFinishPanel(panelOpenDelay);
     SetGameState(GameState::Finished);
 }
 

@@ -6,7 +6,7 @@
 #include "game/core/flow/scene_controller.h"
 #include "game/core/game_manager.h"
 #include "game/heroes/collection/hero_data.h"
-#include "game/persistence/data_assets.h"
+#include "game/heroes/collection/hero_save_data.h"
 #include "game/persistence/data_handler.h"
 #include "services/publisher/analytics.h"
 
@@ -26,7 +26,7 @@ std::string HeroName(int heroId) {
 auto Reporting(decltype(&Analytics::LevelStarted) report) {
     return [report](int level) {
         if (!GameManager::Instance()->UsesMainChapterProgression()) return;
-        const auto& selected = DataHandler::GetData<SelectedHeroDataSO>("SelectedHeroData");
+        const auto& selected = *DataHandler::GetData<SelectedHeroDataSO>();
         report(SaturatingAdd(level, 1), std::to_string(SceneController::Instance()->levelNo),
                {{"hero_name", HeroName(selected.SelectedHeroID)}, {"second_hero_name", HeroName(selected.SecondSelectedHeroID)}});
     };

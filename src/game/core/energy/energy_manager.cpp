@@ -11,7 +11,7 @@
 #include "game/equipment/gear/gear_panel.h"
 #include "game/persistence/gameplay_save_scope_storage.h"
 #include "game/ui/rewards/rewards_panel.h"
-#include "game/ui/tutorial/dialogue_manager.h"
+#include "game/ui/guidance/dialogue_manager.h"
 #include "services/publisher/analytics.h"
 
 namespace qs {
@@ -56,9 +56,7 @@ bool WearsGodSet() {
 }
 
 Task IntroduceEnergy() {
-    const auto dialogues = DialogueManager::Instance();
-    dialogues->StartDialogue(OnboardingDialogue);
-    co_await Until([dialogues] { return !dialogues->IsDialogueActive(); });
+    co_await DialogueManager::Instance()->Play(OnboardingDialogue);
     EnergyManager::ShowReward(Config().energySettings.defaultEnergy);
 }
 

@@ -1,13 +1,24 @@
 #pragma once
 
+#include "game/core/game_mode.h"
 #include "game/core/mono_singleton.h"
 
 namespace qs {
 
-// TODO(core/flow): everything.
+class CanvasGroup;
+
+/// Dresses the scene for its game mode: which screens and tab bars show, and how the finish panel ends a raid.
 class GameModeManager : public MonoSingleton<GameModeManager> {
 public:
-    void Init() {}
+    GameMode currentGameMode = GameMode::Normal;
+    /// What a raid shows in place of the pre-run screen; none in the other modes.
+    Ref<CanvasGroup> raidUIContent;
+
+    void Init();
+
+private:
+    void DressForRaid();
+    void HandleOnLevelStarted();
 };
 
 }  // namespace qs

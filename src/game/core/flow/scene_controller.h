@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "game/core/mono_singleton.h"
+#include "game/persistence/race_bundle.h"
 
 namespace qs {
 

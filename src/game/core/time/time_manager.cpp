@@ -129,13 +129,13 @@ void TimeManager::EnterSlowMo() {
 }
 
 Task TimeManager::DipTimeScale() {
-    co_await Tween::Value(this, 1.f, SlowMotionScale, SlowMotionEnterSeconds, SetTimeScale).SetEase(Ease::InCubic);
-    co_await Tween::Value(this, SlowMotionScale, 1.f, SlowMotionLeaveSeconds, SetTimeScale).SetEase(Ease::InCubic);
+    co_await Tween::Value(this, 1.f, SlowMotionScale, SlowMotionEnterSeconds, Time::SetScale).SetEase(Ease::InCubic);
+    co_await Tween::Value(this, SlowMotionScale, 1.f, SlowMotionLeaveSeconds, Time::SetScale).SetEase(Ease::InCubic);
 }
 
 /// The time scale outlives the scene, so a dip must not be left halfway.
 void TimeManager::OnDisable() {
-    if (slowMotion_.IsRunning()) SetTimeScale(1);
+    if (slowMotion_.IsRunning()) Time::SetScale(1);
 }
 
 }  // namespace qs

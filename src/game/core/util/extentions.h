@@ -4,4 +4,6 @@
 #include "game/core/util/arithmetic.h"
 #include "game/core/util/event_calendar.h"
 #include "game/core/util/feature_gate.h"
+#include "game/core/util/node_tools.h"
 #include "game/core/util/texts.h"
+#include "game/core/util/ui_tools.h"

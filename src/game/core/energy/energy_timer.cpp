@@ -1,0 +1,113 @@
+#include "game/core/energy/energy_timer.h"
+
+#include <fmt/format.h>
+
+#include "engine/base/log.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/text.h"
+#include "game/core/energy/energy_manager.h"
+#include "game/core/energy/extract_energy_controller.h"
+#include "game/core/energy/out_of_energy_panel.h"
+#include "game/core/flow/level_manager.h"
+#include "game/core/game_manager.h"
+#include "game/core/util/ui_tools.h"
+#include "game/shop/ads/ad_manager.h"
+#include "game/ui/screens/ui_manager.h"
+#include "game/ui/widgets/exclamation_mark.h"
+
+namespace qs {
+namespace {
+
+/// The level that introduces energy needs some, but costs none.
+constexpr int FreeLevel = 1;
+constexpr float CountdownOutY = -57;
+constexpr float CountdownInY = -30;
+constexpr float CountdownSlideSeconds = 0.5f;
+constexpr float FadeSeconds = 0.5f;
+
+}  // namespace
+
+void EnergyTimer::Init() {
+    GameManager& game = *GameManager::Instance();
+    if (game.IsRaceGameMode() || LevelManager::Instance()->levelNo <= 0) return node().SetActive(false);
+
+    game.OnLevelStarted.Add(this, &EnergyTimer::HandleOnLevelStarted);
+    game.OnSecondsTick.Add(this, &EnergyTimer::HandleOnSecondsTick);
+    game.OnEnergyChanged.Add(this, &EnergyTimer::HandleOnEnergyChanged);
+    game.OnRewardedAdWatched.Add(this, &EnergyTimer::HandleExclamationMark);
+    game.OnAdManagerInitialized.Add(this, &EnergyTimer::HandleExclamationMark);
+    game.OnGameInitialized.Add(this, &EnergyTimer::HandleExclamationMark);
+
+    const EnergyManager& energy = *EnergyManager::Instance();
+    HandleOnEnergyChanged(energy.currentEnergy, energy.GetCapacity());
+    SetRemainingTimeText();
+}
+
+void EnergyTimer::SetEnergyCountText() {
+    const EnergyManager& energy = *EnergyManager::Instance();
+    energyCountTMP->SetText(fmt::format("{}/{}", energy.currentEnergy, energy.GetCapacity()));
+}
+
+void EnergyTimer::SetRemainingTimeText() {
+    const auto remaining = TimeSpan::FromSeconds(std::max(EnergyManager::Instance()->GetRemainingRechargeTime(), 0.f));
+    remainingTimeTMP->SetText(fmt::format("{:02}:{:02}", remaining.Minutes(), remaining.Seconds()));
+}
+
+void EnergyTimer::HandleOnSecondsTick() {
+    if (GameManager::GetGameState() != GameState::StandBy) return;
+    SetRemainingTimeText();
+    SetEnergyCountText();
+}
+
+void EnergyTimer::HandleOnEnergyChanged(int currentEnergy, int maxEnergy) {
+    RemaingTimeRectMovement(currentEnergy < maxEnergy);
+    SetEnergyCountText();
+    godSetLabel->SetActive(EnergyManager::Instance()->isGodSetBonusActive);
+}
+
+void EnergyTimer::RemaingTimeRectMovement(bool moveUp) {
+    Tween::AnchoredMoveY(remainingTimeRect, moveUp ? CountdownOutY : CountdownInY, CountdownSlideSeconds).SetEase(Ease::OutCubic);
+    // The display lets the world shine through, so it cannot hide the countdown by itself.
+    Tween::Fade(remainingTimeRect->Get<CanvasGroup>(), moveUp ? 1 : 0, CountdownSlideSeconds).SetEase(Ease::OutCubic);
+}
+
+void EnergyTimer::HandleExclamationMark() {
+    const auto ads = AdManager::Instance();
+    if (!ads) return;
+    Log::Info("Checking remaining ad count for energy refill...");
+    if (const int adsLeft = ads->GetRemainingAdCount(RewardedAdType::EnergyRefill); adsLeft > 0) {
+        exclamationMark->Show(adsLeft);
+    } else {
+        exclamationMark->Hide();
+    }
+}
+
+void EnergyTimer::HandleOnClick() { OutOfEnergyPanel::Instance()->OpenPanel(); }
+
+void EnergyTimer::HandleOnLevelStarted(int level) {
+    if (level == FreeLevel || !GameManager::Instance()->UsesMainChapterProgression()) return;
+    // The pre-run screen is fading, and the payment should be seen.
+    node().SetParent(*UIManager::Instance()->constantPanel);
+    canvasGroup->blocksRaycasts = false;
+    ConsumeEnergy({this, &EnergyTimer::FadeAway}, "level_start");
+    SetRemainingTimeText();
+}
+
+void EnergyTimer::ConsumeEnergy(Callback<> onComplete, const std::string& source) {
+    if (!EnergyManager::Instance()->TryConsumeEnergy(1, source)) return onComplete();
+
+    const float startX = node().LocalPosition().x;
+    Sequence(this)
+        .Append(Tween::Scale(this, 1.3f, 0.4f).SetEase(Ease::OutBack))
+        .Join(Tween::LocalMoveX(this, startX + 50, 0.4f).SetEase(Ease::OutSine))
+        .Append(Tween::LocalMoveX(this, startX - 300, 0.5f).SetEase(Ease::InBack));
+    Instantiate(BuildExtractEnergyMarker, node()).ShowExtractEnergy(std::move(onComplete));
+}
+
+void EnergyTimer::FadeAway() {
+    Extentions::FadeCanvasOut(canvasGroup, FadeSeconds, {this, [this] { node().SetActive(false); }});
+}
+
+}  // namespace qs

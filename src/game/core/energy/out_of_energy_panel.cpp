@@ -1,0 +1,65 @@
+#include "game/core/energy/out_of_energy_panel.h"
+
+#include <fmt/format.h>
+
+#include "engine/scene/prefab.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/text.h"
+#include "game/core/energy/energy_manager.h"
+#include "game/core/flow/level_manager.h"
+#include "game/core/game_manager.h"
+#include "game/core/time/time_manager.h"
+#include "game/core/util/texts.h"
+#include "game/core/util/ui_tools.h"
+#include "game/shop/ads/ad_manager.h"
+#include "services/publisher/analytics.h"
+
+namespace qs {
+namespace {
+
+constexpr float FadeSeconds = 0.1f;
+
+}  // namespace
+
+void OutOfEnergyPanel::OpenPanel() {
+    if (!view_.rewardedEnergyButton) {
+        const BuildScope scope;
+        view_ = BuildOutOfEnergyView(*this);
+    }
+    Event<>& tick = GameManager::Instance()->OnSecondsTick;
+    tick.RemoveAll(this);
+    tick.Add(this, &OutOfEnergyPanel::Refresh);
+    Refresh();
+
+    Analytics::Event("out_of_energy_panel_opened", AnalyticsLevel());
+    Extentions::FadeCanvasIn(canvasGroup, FadeSeconds);
+}
+
+void OutOfEnergyPanel::ClosePanel() {
+    GameManager::Instance()->OnSecondsTick.RemoveAll(this);
+    Extentions::FadeCanvasOut(canvasGroup, FadeSeconds);
+}
+
+void OutOfEnergyPanel::WatchRewardedForEnergyClaim() {
+    AdManager::Instance()->ShowRewarded({this, &OutOfEnergyPanel::ClaimFreeEnergyWithRewarded}, {}, RewardedAdType::EnergyRefill);
+}
+
+void OutOfEnergyPanel::ClaimFreeEnergyWithRewarded() {
+    EnergyManager::Instance()->AddEnergy(RewardedEnergy, "out_of_energy_panel_rewarded_claim");
+    EnergyManager::ShowReward(RewardedEnergy);
+    Refresh();
+}
+
+void OutOfEnergyPanel::Refresh() {
+    const EnergyManager& energy = *EnergyManager::Instance();
+    view_.balanceText->SetText(fmt::format("{}/{}", energy.currentEnergy, energy.GetCapacity()));
+    view_.remainingTimeUntilRefreshText->SetText(Extentions::ToStringTime(TimeManager::GetRemainingSeconsToLocalMidnight()));
+
+    const auto ads = AdManager::Instance();
+    const bool hasAds = ads && ads->GetRemainingAdCount(RewardedAdType::EnergyRefill) > 0;
+    view_.rewardedEnergyButton->node().SetActive(hasAds);
+    view_.remainingTimeUntilRefreshTextBackground->SetActive(!hasAds);
+}
+
+}  // namespace qs

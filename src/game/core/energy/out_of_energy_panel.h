@@ -1,0 +1,42 @@
+#pragma once
+
+#include "game/core/mono_singleton.h"
+
+namespace qs {
+
+class Button;
+class CanvasGroup;
+class Text;
+
+/// The parts of the out-of-energy panel that change.
+struct OutOfEnergyView {
+    Ref<Text> balanceText;
+    Ref<Button> rewardedEnergyButton;
+    Ref<Node> remainingTimeUntilRefreshTextBackground;
+    Ref<Text> remainingTimeUntilRefreshText;
+};
+
+/// Offers some energy for an ad, or tells when such ads return.
+// TODO(shop/cards): the Energy card's offer belongs under the ad button.
+class OutOfEnergyPanel : public MonoSingleton<OutOfEnergyPanel> {
+public:
+    static constexpr int RewardedEnergy = 2;
+
+    Ref<CanvasGroup> canvasGroup;
+
+    void OpenPanel();
+    void ClosePanel();
+    void WatchRewardedForEnergyClaim();
+
+private:
+    void ClaimFreeEnergyWithRewarded();
+    void Refresh();
+
+    OutOfEnergyView view_;
+};
+
+/// The panel, closed and empty.
+void BuildOutOfEnergyPanel(Node& layer);
+OutOfEnergyView BuildOutOfEnergyView(OutOfEnergyPanel& panel);
+
+}  // namespace qs

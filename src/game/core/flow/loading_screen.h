@@ -1,0 +1,32 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/scene/node.h"
+
+namespace qs {
+
+class Slider;
+class Text;
+
+/// The boot scene's screen: restores the save, starts the clock, waits for the social player and loads the game.
+class LoadingScreen : public Component {
+public:
+    Ref<Slider> progressSlider;
+    Ref<Text> loadingText;
+    Ref<Text> percentageText;
+    /// What to read ahead of the game scene, one step a frame. This is the progress that shows.
+    std::vector<std::function<void()>> preloads;
+
+private:
+    void Start() override;
+
+    Task AnimateText();
+    Task Load();
+    void ShowProgress(float progress);
+};
+
+LoadingScreen& BuildLoadingScreen(Node& root);
+
+}  // namespace qs

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/base/callback.h"
+#include "engine/scene/node.h"
+
+namespace qs {
+
+class Button;
+class CanvasGroup;
+class ScrollView;
+
+enum class AnchorPreset { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+
+namespace Extentions {
+
+// Linear fades. The group takes touches, or stops taking them, at once. A later fade takes over from an earlier one.
+void FadeCanvasIn(Ref<CanvasGroup> canvasGroup, float duration, Callback<> onComplete = {});
+void FadeCanvasOut(Ref<CanvasGroup> canvasGroup, float duration, Callback<> onComplete = {});
+void FadeCanvasInWithAction(Ref<CanvasGroup> canvasGroup, float duration, Callback<> onComplete);
+void FadeCanvasOutWithAction(Ref<CanvasGroup> canvasGroup, float duration, Callback<> onComplete);
+
+/// Whether a screen point lies within half the node's size of its pivot.
+bool IsPointerOverUIElement(const Node& node, Vec2 screenPosition);
+/// Clicks the frontmost usable button at a screen point, looking through one panel.
+void RaycastUIAndTriggerButton(const Node& ignoredPanel, Vec2 screenPosition);
+/// Either may be empty.
+void AddListeners(Button& button, Callback<> onPointerDown, Callback<> onPointerUp);
+
+/// Scrolls a vertical list down by a number of equal rows.
+void ScrollContentByAmount(Ref<ScrollView> scrollRect, int childIndex, float scrollPerIndexAmount, float duration, bool useAnimation);
+void ScrollToChild(ScrollView& scrollRect, const Node& target);
+
+// The rest leave none alone.
+void SetAnchorAndPivot(Ref<Node> node, AnchorPreset preset);
+/// Moves `src` so that the centres of the two rectangles meet.
+void AlignCenterTo(Ref<Node> src, Ref<Node> dst);
+void AlignCenterToParentCenter(Ref<Node> src);
+void SetSizeDelta(Ref<Node> node, float x, float y);
+void SetSizeDeltaX(Ref<Node> node, float x);
+void SetSizeDeltaY(Ref<Node> node, float y);
+float GetSizeDeltaX(Ref<Node> node);
+float GetSizeDeltaY(Ref<Node> node);
+
+/// The point of the parent's rectangle from which the node's anchored position is measured.
+Vec2 GetAnchorPivotLocal(const Node& node, const Node& parent);
+
+}  // namespace Extentions
+
+}  // namespace qs
