@@ -1,6 +1,8 @@
 #include "app/application.h"
 
+#include "app/boot_scenes.h"
 #include "app/game_scene.h"
+#include "game/core/flow/scene_controller.h"
 #include "engine/scene/scene.h"
 #include "services/local_services.h"
 
@@ -11,9 +13,10 @@ Application::Application(const std::filesystem::path& saveDir, const std::functi
 
     InstallLocalServices(saveDir);
 
-    // TODO(core): the boot and loader scenes.
-    Scene::Register("Game", BuildGameScene);
-    Scene::Load("Game");
+    Scene::Register(SceneName::Boot, BuildBootScene);
+    Scene::Register(SceneName::Loader, BuildLoaderScene);
+    Scene::Register(SceneName::Game, BuildGameScene);
+    Scene::Load(SceneName::Boot);
 }
 
 }  // namespace qs

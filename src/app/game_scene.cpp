@@ -3,6 +3,8 @@
 #include "game/companions/companions_scene.h"
 #include "game/core/core_scene.h"
 #include "game/core/game_manager.h"
+#include "game/core/start_up.h"
+#include "game/shop/ads/ad_manager.h"
 #include "game/equipment/equipment_scene.h"
 #include "game/events/events_scene.h"
 #include "game/heroes/heroes_scene.h"
@@ -19,8 +21,8 @@ namespace qs {
 
 void BuildGameScene(Node& root) {
     // Components wake in build order. The layers come before the features, which put their screens on them.
-    // TODO(core): the ad manager.
-    root.AddChild("GameManager").Add<GameManager>();
+    root.AddChild("AdManager").Add<AdManager>();
+    root.AddChild("GameManager").Add<GameManager>(InitializeManagers);
 
     BuildScreenLayers(root);
 

@@ -1,38 +1,43 @@
 #include "game/core/core_scene.h"
 
+#include "engine/ui/canvas_group.h"
+#include "game/core/analytics/data_sdk_wrapper.h"
 #include "game/core/analytics/gameplay_stats_manager.h"
+#include "game/core/analytics/rate_us_manager.h"
+#include "game/core/currency/currency_bar_layout.h"
 #include "game/core/currency/currency_manager.h"
-#include "game/core/currency/ui_collectable.h"
 #include "game/core/energy/energy_manager.h"
 #include "game/core/energy/energy_timer.h"
+#include "game/core/energy/out_of_energy_panel.h"
 #include "game/core/flow/game_mode_manager.h"
 #include "game/core/flow/level_manager.h"
 #include "game/core/flow/level_transition_panel.h"
 #include "game/core/flow/scene_controller.h"
+#include "game/core/flow/temporary_ui_object.h"
 #include "game/core/time/time_manager.h"
+#include "game/ui/kit/kit.h"
+#include "game/ui/screens/ui_manager.h"
 
 namespace qs {
 
 void BuildCore(Node& root) {
-    root.AddChild("GameplayStatsManager").Add<GameplayStatsManager>();
+    Node& managers = root.AddChild("Core");
+    managers.Add<GameModeManager>();
+    managers.Add<GameplayStatsManager>();
+    managers.Add<TimeManager>();
+    managers.Add<SceneController>();
+    managers.Add<LevelManager>();
+    managers.Add<CurrencyManager>();
+    managers.Add<EnergyManager>();
+    managers.Add<DataSDKWrapper>();
+    managers.Add<RateUsManager>();
 
-    root.AddChild("LevelTransitionPanel").Add<LevelTransitionPanel>();
-
-    root.AddChild("SceneController").Add<SceneController>();
-
-    root.AddChild("LevelManager").Add<LevelManager>();
-
-    root.AddChild("GameModeManager").Add<GameModeManager>();
-
-    root.AddChild("TimeManager").Add<TimeManager>();
-
-    root.AddChild("CurrencyManager").Add<CurrencyManager>();
-
-    root.AddChild("UICollectable").Add<UICollectable>();
-
-    root.AddChild("EnergyManager").Add<EnergyManager>();
-
-    root.AddChild("EnergyTimer").Add<EnergyTimer>();
+    const UIManager& screens = *UIManager::Instance();
+    BuildTapToStart(*screens.preGamePanel);
+    BuildEnergyTimer(*screens.preGamePanel);
+    BuildCurrencyBar(*screens.constantPanel);
+    kit::Area(screens.popupPanel, "OutOfEnergyPanel").Add<OutOfEnergyPanel>();
+    BuildTransitionCover(*screens.levelTransitionPanel).Add<LevelTransitionPanel>();
 }
 
 }  // namespace qs

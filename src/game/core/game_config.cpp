@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/log.h"
+#include "engine/platform/clipboard.h"
 #include "game/shop/cards/privelage_cards_manager.h"
 
 namespace qs {
@@ -30,6 +31,12 @@ void GameConfig::InitPrestigeCardData() {
 
 void GameConfig::CalculateIncomePerSecond() {
     for (CurrencyData& currency : currencies) currency.incomePerSecond = currency.incomePerHour / 3600;
+}
+
+void GameConfig::CopyConfigJSONToClipboard() const {
+    const std::string text = ToJsonText(static_cast<const ConfigValues&>(*this));
+    Slot<Clipboard>().Copy(text);
+    Log::Info("Text copied to clipboard: {}", text);
 }
 
 }  // namespace qs

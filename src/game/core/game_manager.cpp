@@ -46,7 +46,7 @@ void GameManager::Awake() {
         Initialize();
     } catch (const std::exception& error) {
         // The scene stays up with whatever was initialised before the error.
-        Log::Error("Game Initialization FAILED. {}", error.what());
+        Log::CurrentException("Game Initialization FAILED.");
         CrashReporter::Report("Game Initialization FAILED.", error.what());
     }
 

@@ -140,7 +140,10 @@ void InitializeManagers(GameManager& game) {
     GrowthPanelUIManager::Instance()->Init();
     GachaUIManager::Instance()->Init();
     InitIfPresent<RaceEventManager>();
-    InitIfPresent<RaceEnergyManager>();
+    if (const auto raceEnergy = RaceEnergyManager::Instance()) {
+        raceEnergy->Init();
+        raceEnergy->SetEnabled(game.IsRaceGameMode());
+    }
     TimedEventsPanel::Instance()->Init();
     PlayerProfilePanel::Instance()->Init();
     SceneStartActionsManager::Instance()->Init();

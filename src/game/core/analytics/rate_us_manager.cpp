@@ -1,7 +1,9 @@
 #include "game/core/analytics/rate_us_manager.h"
 
 #include "engine/storage/prefs.h"
+#include "game/core/analytics/review_page.h"
 #include "game/core/flow/level_manager.h"
+#include "game/ui/screens/ui_manager.h"
 #include "services/review/review_prompt.h"
 
 namespace qs {
@@ -20,7 +22,9 @@ void SaveReviewState(bool shown) {
 
 void RateUsManager::Start() {
     if (LevelManager::Instance()->levelNo != ReviewLevel || Prefs::GetInt(ReviewRequestedKey) == 1) return;
-    Slot<ReviewPrompt>().Launch({this, &SaveReviewState});
+    auto& prompt = Slot<ReviewPrompt>();
+    prompt.OnShow.Add(this, [] { ShowReviewPage(*UIManager::Instance()->popupPanel); });
+    prompt.Launch({this, &SaveReviewState});
 }
 
 }  // namespace qs

@@ -3,7 +3,7 @@
 #include "engine/async/wait.h"
 #include "engine/base/log.h"
 #include "engine/storage/prefs.h"
-#include "game/core/currency/currency_manager.h"
+#include "game/core/currency/currency_type.h"
 #include "game/core/energy/energy_charge.h"
 #include "game/core/flow/level_manager.h"
 #include "game/core/game_manager.h"
@@ -57,7 +57,7 @@ bool WearsGodSet() {
 
 Task IntroduceEnergy() {
     co_await DialogueManager::Instance()->Play(OnboardingDialogue);
-    EnergyManager::ShowReward(Config().energySettings.defaultEnergy);
+    RewardsPanel::Instance()->DisplayReward(CurrencyType::Energy, Config().energySettings.defaultEnergy);
 }
 
 }  // namespace
@@ -123,12 +123,6 @@ void EnergyManager::ChechForSetEnergyBonus() {
 }
 
 void EnergyManager::OnboardEnergy() { StartRoutine(IntroduceEnergy()); }
-
-void EnergyManager::ShowReward(int amount) {
-    if (const InventoryItem* item = CurrencyManager::GetInventoryItemByCurrencyType(CurrencyType::Energy)) {
-        RewardsPanel::Instance()->DisplayReward(*item, amount);
-    }
-}
 
 DateTime EnergyManager::OneIntervalFromNow() const { return Now().AddSeconds(GetRechargeTime()); }
 

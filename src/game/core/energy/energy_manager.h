@@ -39,8 +39,6 @@ public:
     void ChechForSetEnergyBonus();
     /// Introduces energy with a dialogue and a popup. It grants nothing.
     void OnboardEnergy();
-    /// Shows some energy in the rewards popup.
-    static void ShowReward(int amount);
 
 private:
     bool IsFull() const { return currentEnergy >= GetCapacity(); }

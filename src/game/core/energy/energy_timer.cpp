@@ -77,11 +77,8 @@ void EnergyTimer::HandleExclamationMark() {
     const auto ads = AdManager::Instance();
     if (!ads) return;
     Log::Info("Checking remaining ad count for energy refill...");
-    if (const int adsLeft = ads->GetRemainingAdCount(RewardedAdType::EnergyRefill); adsLeft > 0) {
-        exclamationMark->Show(adsLeft);
-    } else {
-        exclamationMark->Hide();
-    }
+    const int adsLeft = ads->GetRemainingAdCount(RewardedAdType::EnergyRefill);
+    exclamationMark->ToggleExlamation(adsLeft > 0, adsLeft);
 }
 
 void EnergyTimer::HandleOnClick() { OutOfEnergyPanel::Instance()->OpenPanel(); }

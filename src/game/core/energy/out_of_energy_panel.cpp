@@ -11,19 +11,14 @@
 #include "game/core/game_manager.h"
 #include "game/core/time/time_manager.h"
 #include "game/core/util/texts.h"
-#include "game/core/util/ui_tools.h"
 #include "game/shop/ads/ad_manager.h"
+#include "game/ui/rewards/rewards_panel.h"
 #include "services/publisher/analytics.h"
 
 namespace qs {
-namespace {
-
-constexpr float FadeSeconds = 0.1f;
-
-}  // namespace
 
 void OutOfEnergyPanel::OpenPanel() {
-    if (!view_.rewardedEnergyButton) {
+    if (!view_.popup.root) {
         const BuildScope scope;
         view_ = BuildOutOfEnergyView(*this);
     }
@@ -33,12 +28,12 @@ void OutOfEnergyPanel::OpenPanel() {
     Refresh();
 
     Analytics::Event("out_of_energy_panel_opened", AnalyticsLevel());
-    Extentions::FadeCanvasIn(canvasGroup, FadeSeconds);
+    view_.popup.Show();
 }
 
 void OutOfEnergyPanel::ClosePanel() {
     GameManager::Instance()->OnSecondsTick.RemoveAll(this);
-    Extentions::FadeCanvasOut(canvasGroup, FadeSeconds);
+    if (view_.popup.root) view_.popup.Hide();
 }
 
 void OutOfEnergyPanel::WatchRewardedForEnergyClaim() {
@@ -47,7 +42,7 @@ void OutOfEnergyPanel::WatchRewardedForEnergyClaim() {
 
 void OutOfEnergyPanel::ClaimFreeEnergyWithRewarded() {
     EnergyManager::Instance()->AddEnergy(RewardedEnergy, "out_of_energy_panel_rewarded_claim");
-    EnergyManager::ShowReward(RewardedEnergy);
+    RewardsPanel::Instance()->DisplayReward(CurrencyType::Energy, RewardedEnergy);
     Refresh();
 }
 

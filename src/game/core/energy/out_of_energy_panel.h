@@ -1,19 +1,20 @@
 #pragma once
 
 #include "game/core/mono_singleton.h"
+#include "game/ui/kit/panels.h"
 
 namespace qs {
 
 class Button;
-class CanvasGroup;
 class Text;
 
 /// The parts of the out-of-energy panel that change.
 struct OutOfEnergyView {
-    Ref<Text> balanceText;
-    Ref<Button> rewardedEnergyButton;
-    Ref<Node> remainingTimeUntilRefreshTextBackground;
-    Ref<Text> remainingTimeUntilRefreshText;
+    kit::PanelView popup;
+    Ref<Text> balanceText{};
+    Ref<Button> rewardedEnergyButton{};
+    Ref<Node> remainingTimeUntilRefreshTextBackground{};
+    Ref<Text> remainingTimeUntilRefreshText{};
 };
 
 /// Offers some energy for an ad, or tells when such ads return.
@@ -21,8 +22,6 @@ struct OutOfEnergyView {
 class OutOfEnergyPanel : public MonoSingleton<OutOfEnergyPanel> {
 public:
     static constexpr int RewardedEnergy = 2;
-
-    Ref<CanvasGroup> canvasGroup;
 
     void OpenPanel();
     void ClosePanel();
@@ -35,8 +34,6 @@ private:
     OutOfEnergyView view_;
 };
 
-/// The panel, closed and empty.
-void BuildOutOfEnergyPanel(Node& layer);
 OutOfEnergyView BuildOutOfEnergyView(OutOfEnergyPanel& panel);
 
 }  // namespace qs

@@ -5,6 +5,11 @@
 
 namespace qs {
 
+// The scene stays up even when its start-up has failed before uncovering it.
+void LevelTransitionPanel::Start() {
+    if (node().Get<CanvasGroup>()->blocksRaycasts && !Tween::IsTweening(node().Get<CanvasGroup>())) FadePanelOut();
+}
+
 void LevelTransitionPanel::FadePanelIn() {
     CanvasGroup& cover = *node().Get<CanvasGroup>();
     // A tap now could start a level in a scene that is about to end.

@@ -13,6 +13,12 @@ public:
     void FadePanelIn();
     /// Uncovers it.
     void FadePanelOut();
+
+private:
+    void Start() override;
 };
+
+/// A node that covers the screen, with its fade group.
+Node& BuildTransitionCover(Node& layer);
 
 }  // namespace qs

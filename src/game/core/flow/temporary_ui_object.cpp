@@ -15,7 +15,6 @@
 namespace qs {
 namespace {
 
-constexpr int RunCamera = 1;
 constexpr float FadeSeconds = 0.2f;
 
 /// Sends a player who cannot pay for the level to where energy is had, and tells whether it did.
@@ -43,7 +42,7 @@ void TemporaryUIObject::OnPointerDown(const PointerEvent&) {
     if (GameManager::GetGameState() == GameState::StandBy) return;
 
     Extentions::FadeCanvasOut(node().Get<CanvasGroup>(), FadeSeconds, {this, [this] { node().SetActive(false); }});
-    CameraManager::Instance()->ActivateVirtualCamera(RunCamera);
+    CameraManager::Instance()->ActivateVirtualCamera(CameraIndex::Run);
     // In the tower the crowd stands its ground.
     if (const auto steering = LinearCharacterController::Instance(); steering && game.gameMode != GameMode::Tower) {
         steering->SetEnabled(true);

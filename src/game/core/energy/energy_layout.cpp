@@ -1,0 +1,72 @@
+#include <fmt/format.h>
+
+#include "game/core/energy/energy_timer.h"
+#include "game/core/energy/extract_energy_controller.h"
+#include "game/core/energy/out_of_energy_panel.h"
+#include "game/shop/ads/rewarded_ad_button_behaviour.h"
+#include "game/ui/kit/kit.h"
+#include "game/ui/widgets/exclamation_mark.h"
+
+namespace qs {
+
+void BuildEnergyTimer(Node& layer) {
+    Node& display = kit::Area(layer, "Energy", At::TopLeft(150, 44, 30, 120));
+    auto& timer = display.Add<EnergyTimer>();
+    timer.canvasGroup = display.Add<CanvasGroup>();
+
+    Image& countdown = kit::Pill(display, At::Top(96, 28, 8, 16));
+    countdown.node().Add<CanvasGroup>().alpha = 0;
+    timer.remainingTimeRect = countdown.node();
+    timer.remainingTimeTMP = kit::Label(countdown, "", 22, At::Fill());
+    timer.remainingTimeTMP->color = Theme::Yellow;
+
+    kit::Pill(display, At::Fill());
+    kit::Icon(display, "energy", At::Left(52, 52, -18));
+    timer.energyCountTMP = kit::Label(display, "", 28, At::Fill(34, 18, 0, 0), Align::Right);
+
+    Image& godSet = kit::Card(display, Theme::Gold, At::Left(104, 34, 160, -6));
+    kit::Label(godSet, "God Set", Theme::LeastSize, At::Fill(4));
+    timer.godSetLabel = godSet.node();
+    timer.exclamationMark = kit::Badge(display, At::TopRight(32, 32, -14, -14));
+
+    // A finger needs more room than the display takes up.
+    kit::Box(display, Color::Clear, At::Fill(-18, -10, -10, -24)).raycastTarget = true;
+    timer.button = display.Add<Button>();
+    timer.button->onClickBound.Add(timer, &EnergyTimer::HandleOnClick);
+}
+
+ExtractEnergyController& BuildExtractEnergyMarker(Node& parent) {
+    Node& node = kit::Label(parent, "-1<sprite=6>", Theme::HeadingSize, At::Size(130, 56)).node();
+    auto& marker = node.Add<ExtractEnergyController>();
+    marker.canvasGroup = node.Add<CanvasGroup>();
+    return marker;
+}
+
+OutOfEnergyView BuildOutOfEnergyView(OutOfEnergyPanel& panel) {
+    OutOfEnergyView view{.popup = kit::Popup(panel, "Energy", Theme::Blue, {600, 700})};
+    view.popup.close->onClickBound.Add(panel, &OutOfEnergyPanel::ClosePanel);
+    view.popup.root->Add<Button>().onClickBound.Add(panel, &OutOfEnergyPanel::ClosePanel);
+    Node& body = *view.popup.body;
+
+    kit::Rays(body, Theme::Gold.WithAlpha(0.55f), At::Top(300, 300, 0, -14));
+    kit::Icon(body, "energy", At::Top(170, 170, 0, 50));
+    view.balanceText = kit::Label(body, "", Theme::TitleSize, At::TopStrip(64, 236));
+    kit::Paragraph(body, "Each level takes one energy. It comes back by itself, even while you are away.", 28,
+                   At::TopStrip(110, 316, 16, 16));
+
+    auto& claim = kit::Button(body, fmt::format("Free +{}<sprite=6>", OutOfEnergyPanel::RewardedEnergy), Theme::Green,
+                              At::Bottom(360, 108, 0, 26));
+    view.rewardedEnergyButton = kit::Named("EnergyAd", claim);
+    MakeRewardedAdButton(claim, RewardedAdType::EnergyRefill);
+    claim.onClickBound.Add(panel, &OutOfEnergyPanel::WatchRewardedForEnergyClaim);
+
+    Image& wait = kit::Card(body, Theme::Faded, At::Bottom(420, 116, 0, 22));
+    kit::Note(wait, "More free energy in", Theme::SmallSize, At::TopStrip(36, 14));
+    view.remainingTimeUntilRefreshText = kit::InkLabel(wait, "", Theme::HeadingSize, At::BottomStrip(52, 14));
+    view.remainingTimeUntilRefreshTextBackground = wait.node();
+
+    kit::Label(view.popup.window, "Tap to close", Theme::BodySize, At::BottomStrip(44, -70));
+    return view;
+}
+
+}  // namespace qs
