@@ -10,6 +10,7 @@ namespace qs {
 struct ChapterData;
 struct HeroData;
 struct InventoryItem;
+struct OnboardingRequierements;
 struct RaidData;
 struct SkillAreaPurchaseableUpgrade;
 struct SkillData;
@@ -32,6 +33,7 @@ public:
     ConfigTable<InventoryItem> inventoryItems{"data/inventory_items.json"};
     ConfigTable<RaidData> raidDatas{"data/raids.json"};
     ConfigTable<TimedEventConfig> timedEventConfigs{"data/timed_events.json"};
+    ConfigTable<OnboardingRequierements> onboardingRequierements{"data/onboarding.json"};
 
     /// Takes the authored values.
     void LoadValues();

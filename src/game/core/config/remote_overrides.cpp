@@ -5,7 +5,7 @@
 #include "engine/base/log.h"
 #include "game/core/game_config.h"
 #include "game/race/raids/raid_data.h"
-#include "game/ui/onboarding/onboarding_manager.h"
+#include "game/ui/onboarding/onboarding_rules.h"
 #include "services/publisher/remote_config.h"
 
 namespace qs {
@@ -36,11 +36,9 @@ void UnlockEarly(GameConfig& config, const EarlyUnlock& unlock) {
     if (HasIndex(config.featureUnlockDatas, unlock.position)) {
         config.featureUnlockDatas[unlock.position].unlockedEraIndex = unlock.eraIndex;
     }
-    if (const auto onboarding = OnboardingManager::Instance()) {
-        auto& tutorials = onboarding->onboardingRequierements;
-        const auto tutorial = std::ranges::find(tutorials, unlock.feature, &OnboardingRequierements::featureType);
-        if (tutorial != tutorials.end()) tutorial->chapterIndex = unlock.eraIndex;
-    }
+    auto& tutorials = config.onboardingRequierements;
+    const auto tutorial = std::ranges::find(tutorials, unlock.feature, &OnboardingRequierements::featureType);
+    if (tutorial != tutorials.end()) tutorial->chapterIndex = unlock.eraIndex;
 }
 
 void ApplyFeatureUnlocks(GameConfig& config, bool early) {
