@@ -18,7 +18,7 @@ namespace qs {
 namespace {
 
 using Scope = GameplaySaveScope;
-namespace Storage = GameplaySaveScopeStorage;
+using Storage = GameplaySaveScopeStorage;
 
 constexpr int GodSetCapacityBonus = 5;
 constexpr float GodSetRechargeSaving = 900;
