@@ -2,8 +2,8 @@
 
 #include "app/boot_scenes.h"
 #include "app/game_scene.h"
-#include "game/core/flow/scene_controller.h"
 #include "engine/scene/scene.h"
+#include "game/core/flow/scene_controller.h"
 #include "services/local_services.h"
 
 namespace qs {

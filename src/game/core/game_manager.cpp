@@ -74,7 +74,8 @@ void GameManager::Initialize() {
     OnGameInitialized.Invoke();
     if (IsRaceGameMode()) TryOpenRaceFeatureInfoPanelOnFirstCycleEntry();
 
-    const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+    const auto elapsed =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
     Log::Info("Game Initialization <b><color=yellow> SUCCESS </color></b>.");
     Log::Info("Total Initialization Time: <b><color=yellow>{}ms</color></b>.", elapsed.count());
 }
@@ -167,7 +168,8 @@ int GameManager::CompleteChapter() const {
 
 void GameManager::SaveGameMode(GameMode mode) {
     gameMode = mode;
-    if (IsRaceGameMode() && GameplaySaveScopeStorage::CaptureCurrentRaceEventScope()) EnsureRaceEntrySkipsTutorialLevel();
+    if (IsRaceGameMode() && GameplaySaveScopeStorage::CaptureCurrentRaceEventScope())
+        EnsureRaceEntrySkipsTutorialLevel();
     StoreGameMode(mode);
     Prefs::Flush();
 }

@@ -28,7 +28,8 @@ auto Reporting(decltype(&Analytics::LevelStarted) report) {
         if (!GameManager::Instance()->UsesMainChapterProgression()) return;
         const auto& selected = *DataHandler::GetData<SelectedHeroDataSO>();
         report(SaturatingAdd(level, 1), std::to_string(SceneController::Instance()->levelNo),
-               {{"hero_name", HeroName(selected.SelectedHeroID)}, {"second_hero_name", HeroName(selected.SecondSelectedHeroID)}});
+               {{"hero_name", HeroName(selected.SelectedHeroID)},
+                {"second_hero_name", HeroName(selected.SecondSelectedHeroID)}});
     };
 }
 

@@ -12,7 +12,8 @@ NoConnectionPanel& BuildNoConnectionPanel(Node& layer) {
 
     kit::Icon(popup.body, "📡", At::Top(140, 140, 0, 16));
     kit::Paragraph(popup.body, "Check your connection and try again.", Theme::BodySize, At::TopStrip(100, 170));
-    kit::Button(popup.body, "Retry", Theme::Gold, At::Bottom(320, 104, 0, 20)).onClickBound.Add(panel, &NoConnectionPanel::TryCLosePanel);
+    kit::Button(popup.body, "Retry", Theme::Gold, At::Bottom(320, 104, 0, 20))
+        .onClickBound.Add(panel, &NoConnectionPanel::TryCLosePanel);
     return panel;
 }
 

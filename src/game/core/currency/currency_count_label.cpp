@@ -21,7 +21,8 @@ void CurrencyCountLabel::SetAction(Callback<> action) {
 }
 
 void CurrencyCountLabel::ShowBalance() {
-    countText->SetText(Extentions::ToStringShortenedNumber(CurrencyManager::Instance()->GetCurrencyCount(currencyType)));
+    countText->SetText(
+        Extentions::ToStringShortenedNumber(CurrencyManager::Instance()->GetCurrencyCount(currencyType)));
 }
 
 void CurrencyCountLabel::ShowAction(bool shown) {

@@ -31,7 +31,9 @@ Scope HomeScope(CurrencyType type) {
     return Scope::ActiveGameplay;
 }
 
-Scope ResolveCurrencyScope(CurrencyType type, Scope scope) { return scope == Scope::ActiveGameplay ? HomeScope(type) : scope; }
+Scope ResolveCurrencyScope(CurrencyType type, Scope scope) {
+    return scope == Scope::ActiveGameplay ? HomeScope(type) : scope;
+}
 
 int ReadCurrencyCount(CurrencyType type, Scope scope) {
     return GameplaySaveScopeStorage::GetInt(GetCurrencyKey(type), 0, ResolveCurrencyScope(type, scope));
@@ -86,9 +88,13 @@ int CurrencyManager::GetCurrencyCount(CurrencyType type) const {
     return entry == currencyCounts.end() ? 0 : entry->second;
 }
 
-int CurrencyManager::GetRaceEventCurrencyCount(CurrencyType type) const { return ReadCurrencyCount(type, Scope::RaceEvent); }
+int CurrencyManager::GetRaceEventCurrencyCount(CurrencyType type) const {
+    return ReadCurrencyCount(type, Scope::RaceEvent);
+}
 
-int CurrencyManager::GetNormalCurrencyCount(CurrencyType type) const { return ReadCurrencyCount(type, Scope::NormalProfile); }
+int CurrencyManager::GetNormalCurrencyCount(CurrencyType type) const {
+    return ReadCurrencyCount(type, Scope::NormalProfile);
+}
 
 void CurrencyManager::AddCurrency(CurrencyType type, int count, const std::string& source) {
     AddCurrencyInternal(type, count, source, Scope::ActiveGameplay, true, true);
@@ -169,7 +175,8 @@ const InventoryItem* CurrencyManager::GetInventoryItemByCurrencyType(CurrencyTyp
     return item == items.end() ? nullptr : &*item;
 }
 
-std::vector<const InventoryItem*> CurrencyManager::GetInventoryItemsByCurrencyTypes(const std::vector<CurrencyType>& types) {
+std::vector<const InventoryItem*> CurrencyManager::GetInventoryItemsByCurrencyTypes(
+    const std::vector<CurrencyType>& types) {
     std::vector<const InventoryItem*> found;
     if (!GameManager::Instance()) return found;
     for (const CurrencyType type : types) {
@@ -190,11 +197,14 @@ int CurrencyManager::CalculateBaseIncome(int level) const {
                          talentIncomeMultiplier * mountIncomeMultiplier);
 }
 
-float CurrencyManager::GetMultiplierAmount() const { return 1 + ShownMultiplierPerLevel * static_cast<float>(IncomeLevel()); }
+float CurrencyManager::GetMultiplierAmount() const {
+    return 1 + ShownMultiplierPerLevel * static_cast<float>(IncomeLevel());
+}
 
 void CurrencyManager::SetPrestigeCardIncomeMultiplier() {
     prestigeCardIncomeMultiplier = 1;
-    if (GameManager::Instance()->UsesNormalMetaSystems() && PrivelageCardsManager::IsCardActive(PreviligeCardType::Prestige)) {
+    if (GameManager::Instance()->UsesNormalMetaSystems() &&
+        PrivelageCardsManager::IsCardActive(PreviligeCardType::Prestige)) {
         ApplyPrestigeCardIncome();
     }
 }
@@ -219,7 +229,9 @@ int CurrencyManager::Collected(CurrencyType type) const {
     return entry == collectedInLevelCounts.end() ? 0 : entry->second;
 }
 
-float CurrencyManager::GetCurrencyCountCollectedInLevel(CurrencyType type) const { return static_cast<float>(Collected(type)); }
+float CurrencyManager::GetCurrencyCountCollectedInLevel(CurrencyType type) const {
+    return static_cast<float>(Collected(type));
+}
 
 void CurrencyManager::AddAdditionalCurrencies() {
     const std::pair<CurrencyType, float> talents[] = {{PrestigePoint, talentPrestigePointIncomeMultiplier},

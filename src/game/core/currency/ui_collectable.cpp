@@ -56,8 +56,9 @@ void UICollectable::Init() {
     GameManager& game = *GameManager::Instance();
     game.OnLevelStarted.Add(this, &UICollectable::DeactivateButtons);
     game.OnLevelFinished.Add(this, &UICollectable::RearrangeLabels);
-    SetCurrencyLabels({GetPrimaryProgressCurrencyType(), CurrencyType::Diamonds, CurrencyType::Gems, CurrencyType::PrestigeToken},
-                      LayoutAxisType::Vertical);
+    SetCurrencyLabels(
+        {GetPrimaryProgressCurrencyType(), CurrencyType::Diamonds, CurrencyType::Gems, CurrencyType::PrestigeToken},
+        LayoutAxisType::Vertical);
 }
 
 CurrencyType UICollectable::GetPrimaryProgressCurrencyType() {
@@ -96,7 +97,8 @@ void UICollectable::DeactivateButtons() {
 }
 
 void UICollectable::ToogleCoinsLabel() {
-    SetCurrencyLabels({GetPrimaryProgressCurrencyType(), CurrencyType::Diamonds, CurrencyType::Coins}, LayoutAxisType::Vertical);
+    SetCurrencyLabels({GetPrimaryProgressCurrencyType(), CurrencyType::Diamonds, CurrencyType::Coins},
+                      LayoutAxisType::Vertical);
 }
 
 void UICollectable::RearrangeLabels() { SetCurrencyLabels(shown_.currencies, LayoutAxisType::Horizontal); }

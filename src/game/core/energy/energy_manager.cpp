@@ -10,8 +10,8 @@
 #include "game/core/time/time_manager.h"
 #include "game/equipment/gear/gear_panel.h"
 #include "game/persistence/gameplay_save_scope_storage.h"
-#include "game/ui/rewards/rewards_panel.h"
 #include "game/ui/guidance/dialogue_manager.h"
+#include "game/ui/rewards/rewards_panel.h"
 #include "services/publisher/analytics.h"
 
 namespace qs {
@@ -52,7 +52,8 @@ bool WearsGodSet() {
     const SetBonus& first = bonuses.front();
     Log::Info("First set bonus gear set: {}", EnumName(first.gearSet));
     return first.gearSet == GearSet::God && HasIndex(first.requirements, GodSetEnergyRequirement) &&
-           gear->GetEquippedGearWithTypeCount(GearSet::God) >= first.requirements[GodSetEnergyRequirement].requiredCount;
+           gear->GetEquippedGearWithTypeCount(GearSet::God) >=
+               first.requirements[GodSetEnergyRequirement].requiredCount;
 }
 
 Task IntroduceEnergy() {
@@ -102,7 +103,9 @@ bool EnergyManager::TryConsumeEnergy(int amount, const std::string& source) {
     return true;
 }
 
-void EnergyManager::GiveEraFinishReward() { AddEnergy(Config().energySettings.eraFinishEnergyRewardAmount, "era_finish_reward"); }
+void EnergyManager::GiveEraFinishReward() {
+    AddEnergy(Config().energySettings.eraFinishEnergyRewardAmount, "era_finish_reward");
+}
 
 int EnergyManager::GetRaceEventEnergy() const {
     return Storage::GetInt(EnergyKey, Config().energySettings.defaultEnergy, Scope::RaceEvent);
@@ -128,12 +131,14 @@ DateTime EnergyManager::OneIntervalFromNow() const { return Now().AddSeconds(Get
 
 /// What was regained is not stored here: until the next save, every load works out the same result.
 void EnergyManager::LoadEnergy() {
-    const EnergyCharge stored{Storage::GetInt(EnergyKey, Config().energySettings.defaultEnergy, Scope::ActiveGameplay), LoadDueTime()};
+    const EnergyCharge stored{Storage::GetInt(EnergyKey, Config().energySettings.defaultEnergy, Scope::ActiveGameplay),
+                              LoadDueTime()};
     const EnergyCharge charge = CatchUp(stored, Now(), GetCapacity(), GetRechargeTime());
     currentEnergy = charge.energy;
     nextEnergyReadyTime = charge.nextReady;
     if (stored.energy < GetCapacity()) {
-        Log::Info("Energy loaded with {} energy and next energy ready at {}", currentEnergy, nextEnergyReadyTime.Format(DueTimePattern));
+        Log::Info("Energy loaded with {} energy and next energy ready at {}", currentEnergy,
+                  nextEnergyReadyTime.Format(DueTimePattern));
     }
     AnnounceChange();
 }
@@ -162,6 +167,8 @@ void EnergyManager::HandleOnSecondsTick() {
     SaveEnergy();
 }
 
-void EnergyManager::AnnounceChange() const { GameManager::Instance()->OnEnergyChanged.Invoke(currentEnergy, GetCapacity()); }
+void EnergyManager::AnnounceChange() const {
+    GameManager::Instance()->OnEnergyChanged.Invoke(currentEnergy, GetCapacity());
+}
 
 }  // namespace qs

@@ -68,7 +68,8 @@ void EnergyTimer::HandleOnEnergyChanged(int currentEnergy, int maxEnergy) {
 }
 
 void EnergyTimer::RemaingTimeRectMovement(bool moveUp) {
-    Tween::AnchoredMoveY(remainingTimeRect, moveUp ? CountdownOutY : CountdownInY, CountdownSlideSeconds).SetEase(Ease::OutCubic);
+    Tween::AnchoredMoveY(remainingTimeRect, moveUp ? CountdownOutY : CountdownInY, CountdownSlideSeconds)
+        .SetEase(Ease::OutCubic);
     // The display lets the world shine through, so it cannot hide the countdown by itself.
     Tween::Fade(remainingTimeRect->Get<CanvasGroup>(), moveUp ? 1 : 0, CountdownSlideSeconds).SetEase(Ease::OutCubic);
 }

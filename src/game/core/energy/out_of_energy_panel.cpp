@@ -37,7 +37,8 @@ void OutOfEnergyPanel::ClosePanel() {
 }
 
 void OutOfEnergyPanel::WatchRewardedForEnergyClaim() {
-    AdManager::Instance()->ShowRewarded({this, &OutOfEnergyPanel::ClaimFreeEnergyWithRewarded}, {}, RewardedAdType::EnergyRefill);
+    AdManager::Instance()->ShowRewarded({this, &OutOfEnergyPanel::ClaimFreeEnergyWithRewarded}, {},
+                                        RewardedAdType::EnergyRefill);
 }
 
 void OutOfEnergyPanel::ClaimFreeEnergyWithRewarded() {
@@ -49,7 +50,8 @@ void OutOfEnergyPanel::ClaimFreeEnergyWithRewarded() {
 void OutOfEnergyPanel::Refresh() {
     const EnergyManager& energy = *EnergyManager::Instance();
     view_.balanceText->SetText(fmt::format("{}/{}", energy.currentEnergy, energy.GetCapacity()));
-    view_.remainingTimeUntilRefreshText->SetText(Extentions::ToStringTime(TimeManager::GetRemainingSeconsToLocalMidnight()));
+    view_.remainingTimeUntilRefreshText->SetText(
+        Extentions::ToStringTime(TimeManager::GetRemainingSeconsToLocalMidnight()));
 
     const auto ads = AdManager::Instance();
     const bool hasAds = ads && ads->GetRemainingAdCount(RewardedAdType::EnergyRefill) > 0;

@@ -30,7 +30,11 @@ void BuildTitle(Node& screen) {
     for (int i = 0; i < Count(weapons); ++i) {
         const At place = At::Center(120, 120, -210.f + 140.f * static_cast<float>(i), 10);
         const auto tile = kit::IconTile(screen, weapons[i].first, weapons[i].second, place);
-        Tween::AnchoredMoveY(tile.node, 18, 0.4f).Relative().SetDelay(0.12f * static_cast<float>(i)).SetEase(Ease::InOutSine).SetLoops(Forever, Loop::Yoyo);
+        Tween::AnchoredMoveY(tile.node, 18, 0.4f)
+            .Relative()
+            .SetDelay(0.12f * static_cast<float>(i))
+            .SetEase(Ease::InOutSine)
+            .SetLoops(Forever, Loop::Yoyo);
     }
 }
 

@@ -52,9 +52,13 @@ void LevelManager::Init() {
     currentLevel_->levelNo = *index;
 }
 
-int LevelManager::GetWorldPlayedLevelCount() const { return SceneController::Instance()->levelNo - previousWorldCompleteLevel - 1; }
+int LevelManager::GetWorldPlayedLevelCount() const {
+    return SceneController::Instance()->levelNo - previousWorldCompleteLevel - 1;
+}
 
-int LevelManager::GetWorldPrestigeCount() const { return PrestigeManager::Instance()->prestigeLevel - previousWorldPrestigeLevel; }
+int LevelManager::GetWorldPrestigeCount() const {
+    return PrestigeManager::Instance()->prestigeLevel - previousWorldPrestigeLevel;
+}
 
 int LevelManager::GetPlayedLevelCountAfterPrestige() const {
     return SceneController::Instance()->levelNo - PrestigeManager::Instance()->lastPrestigeLevel;

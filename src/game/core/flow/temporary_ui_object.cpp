@@ -19,12 +19,14 @@ constexpr float FadeSeconds = 0.2f;
 
 /// Sends a player who cannot pay for the level to where energy is had, and tells whether it did.
 bool RedirectForEnergy(GameMode mode) {
-    if (mode == GameMode::Normal && EnergyManager::Instance()->currentEnergy <= 0 && LevelManager::Instance()->levelNo > 0) {
+    if (mode == GameMode::Normal && EnergyManager::Instance()->currentEnergy <= 0 &&
+        LevelManager::Instance()->levelNo > 0) {
         Analytics::Event("player_without_energy_redirected_to_out_of_energy_panel", AnalyticsLevel());
         OutOfEnergyPanel::Instance()->OpenPanel();
         return true;
     }
-    if (const auto raceEnergy = RaceEnergyManager::Instance(); mode == GameMode::Race && raceEnergy && !raceEnergy->CanAffordRace()) {
+    if (const auto raceEnergy = RaceEnergyManager::Instance();
+        mode == GameMode::Race && raceEnergy && !raceEnergy->CanAffordRace()) {
         Analytics::Event("player_without_race_energy_redirected_to_panel", AnalyticsLevel());
         if (const auto shop = RaceShopPanelManager::Instance()) shop->OpenPanel();
         return true;

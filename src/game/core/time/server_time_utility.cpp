@@ -52,7 +52,8 @@ Task ServerTimeUtility::InitializeAsync(TimeServer server, int timeoutMs, int re
     CompleteSync(Clock::UtcNow().UnixSeconds(), false);
 }
 
-TaskOf<std::int64_t> ServerTimeUtility::QueryNtpUnixSecondsAsync(TimeServer server, int timeoutMs, CancellationToken token) {
+TaskOf<std::int64_t> ServerTimeUtility::QueryNtpUnixSecondsAsync(TimeServer server, int timeoutMs,
+                                                                 CancellationToken token) {
     token.ThrowIfCancellationRequested();
     UdpRequest request{.host = server.host, .port = server.port, .timeout = timeoutMs / 1000.0};
     request.datagram.resize(PacketSize);

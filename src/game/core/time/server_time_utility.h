@@ -18,8 +18,8 @@ struct TimeServer {
     std::uint16_t port = NtpPort;
 };
 
-/// A clock that the player cannot set: asked of a time server once, it runs on by itself. Until then it is the device's.
-/// There is one for the launch, `Slot<ServerTimeUtility>()`.
+/// A clock that the player cannot set: asked of a time server once, it runs on by itself. Until then it is the
+/// device's. There is one for the launch, `Slot<ServerTimeUtility>()`.
 class ServerTimeUtility : public Object {
 public:
     /// With true for the server's time, false for the device's.

@@ -20,7 +20,8 @@ Task DelayFrames(int frames, std::function<void()> onDone, CancellationToken tok
 /// Passes the frame's time at once, and then every frame.
 Task RunUpdateLoop(std::function<void(float)> onUpdate, bool ignoreTimeScale = false, CancellationToken token = {});
 /// The first tick comes after one interval.
-Task RunInterval(std::function<void()> onTick, float seconds, bool ignoreTimeScale = false, CancellationToken token = {});
+Task RunInterval(std::function<void()> onTick, float seconds, bool ignoreTimeScale = false,
+                 CancellationToken token = {});
 
 Task WaitUntil(std::function<bool()> predicate, CancellationToken token = {});
 Task WaitWhile(std::function<bool()> predicate, CancellationToken token = {});

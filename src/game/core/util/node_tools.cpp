@@ -28,11 +28,14 @@ void ResetParticle(Ref<ParticleSystem> particleSystem) {
 
     Tween::KillAll(node);
     node.SetScale(0);
-    Tween::Scale(node, 1, ParticlePopSeconds).SetDelay(ParticlePopSeconds).SetEase(Ease::OutBack).OnComplete(node, [effects] {
-        for (const auto& effect : effects) {
-            if (effect) effect->Play();
-        }
-    });
+    Tween::Scale(node, 1, ParticlePopSeconds)
+        .SetDelay(ParticlePopSeconds)
+        .SetEase(Ease::OutBack)
+        .OnComplete(node, [effects] {
+            for (const auto& effect : effects) {
+                if (effect) effect->Play();
+            }
+        });
 }
 
 int GetLayer(std::string_view layerName) {

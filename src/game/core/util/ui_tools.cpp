@@ -57,7 +57,8 @@ void AddListeners(Button& button, Callback<> onPointerDown, Callback<> onPointer
     if (onPointerUp) events.onUp.Add(events, [onPointerUp] { onPointerUp(); });
 }
 
-void ScrollContentByAmount(Ref<ScrollView> scrollRect, int childIndex, float scrollPerIndexAmount, float duration, bool useAnimation) {
+void ScrollContentByAmount(Ref<ScrollView> scrollRect, int childIndex, float scrollPerIndexAmount, float duration,
+                           bool useAnimation) {
     if (!scrollRect || !scrollRect->content) return;
     scrollRect->StopMovement();
     Node& content = *scrollRect->content;
@@ -100,7 +101,8 @@ float GetSizeDeltaY(Ref<Node> node) { return node ? node->SizeDelta().y : 0; }
 Vec2 GetAnchorPivotLocal(const Node& node, const Node& parent) {
     const auto between = [](Vec2 from, Vec2 to, Vec2 share) { return glm::mix(from, to, glm::clamp(share, 0.f, 1.f)); };
     const Rect rect = parent.LocalRect();
-    return between(between(rect.min, rect.max, node.AnchorMin()), between(rect.min, rect.max, node.AnchorMax()), node.Pivot());
+    return between(between(rect.min, rect.max, node.AnchorMin()), between(rect.min, rect.max, node.AnchorMax()),
+                   node.Pivot());
 }
 
 }  // namespace qs::Extentions

@@ -9,7 +9,17 @@ class Button;
 class CanvasGroup;
 class ScrollView;
 
-enum class AnchorPreset { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+enum class AnchorPreset {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
 
 namespace Extentions {
 
@@ -27,7 +37,8 @@ void RaycastUIAndTriggerButton(const Node& ignoredPanel, Vec2 screenPosition);
 void AddListeners(Button& button, Callback<> onPointerDown, Callback<> onPointerUp);
 
 /// Scrolls a vertical list down by a number of equal rows.
-void ScrollContentByAmount(Ref<ScrollView> scrollRect, int childIndex, float scrollPerIndexAmount, float duration, bool useAnimation);
+void ScrollContentByAmount(Ref<ScrollView> scrollRect, int childIndex, float scrollPerIndexAmount, float duration,
+                           bool useAnimation);
 void ScrollToChild(ScrollView& scrollRect, const Node& target);
 
 // The rest leave none alone.
