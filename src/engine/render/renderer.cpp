@@ -9,6 +9,7 @@
 #include "engine/render/render_target.h"
 #include "engine/render/world_pass.h"
 #include "engine/ui/screen.h"
+#include "engine/ui/ui_renderer.h"
 
 namespace qs {
 namespace {
@@ -51,6 +52,7 @@ struct Renderer::Passes {
 
     DrawList list;
     WorldPass world;
+    UiRenderer ui;
     RenderTarget multisampled, resolved;
     /// There, smooth edges would cost more than all the rest of the frame.
     bool inSoftware = IsSoftwareRasteriser();
@@ -66,8 +68,8 @@ RenderStats Renderer::Passes::DrawWorld(const View& view, const Environment& env
 RenderStats Renderer::Passes::DrawFrame(glm::ivec2 size, GLuint framebuffer, bool smoothEdges) {
     const Rect viewport = Screen::Viewport(size);
     const Ref<Camera> camera = Camera::Main();
-    // TODO(engine/ui): Prepare(CurrentUiView(viewport.Size())), CoversScreen.
-    const bool showsWorld = static_cast<bool>(camera);
+    ui.Prepare(CurrentUiView(viewport.Size()), static_cast<bool>(camera));
+    const bool showsWorld = camera && !ui.CoversScreen();
     smoothEdges &= showsWorld;
 
     if (smoothEdges) {
@@ -82,7 +84,7 @@ RenderStats Renderer::Passes::DrawFrame(glm::ivec2 size, GLuint framebuffer, boo
     RenderStats stats;
     if (showsWorld) {
         stats = DrawWorld(camera->GetView(), camera->environment);
-        // TODO(engine/ui): DrawWorld.
+        ui.DrawWorld();
     }
     if (smoothEdges) {
         // Samples resolve only into the same format, which the window's need not be.
@@ -90,8 +92,8 @@ RenderStats Renderer::Passes::DrawFrame(glm::ivec2 size, GLuint framebuffer, boo
         multisampled.CopyTo(resolved.Name());
         if (framebuffer != resolved.Name()) resolved.CopyTo(framebuffer);
     }
-    // TODO(engine/ui): DrawScreen, and add its calls and triangles to the stats.
-    return stats;
+    ui.DrawScreen();
+    return {stats.drawCalls + ui.DrawCalls(), stats.triangles + ui.Triangles()};
 }
 
 Renderer::Renderer() : passes_(std::make_unique<Passes>()) {}
