@@ -1,0 +1,37 @@
+#pragma once
+
+#include <vector>
+
+#include "game/core/mono_singleton.h"
+
+namespace qs {
+
+struct InventoryItem;
+
+struct InventorySlot {
+    const InventoryItem* item = nullptr;
+    int quantity = 0;
+};
+
+/// A small stacking inventory with a saved record of its own. Balances are not kept here but by `CurrencyManager`.
+class InventoryManager : public MonoSingleton<InventoryManager> {
+public:
+    static constexpr const char* SaveKey = "InventorySave";
+
+    const std::vector<InventorySlot>& Slots() const { return inventory; }
+
+    /// An item that does not stack takes a new slot each time.
+    void AddItem(const InventoryItem* newItem, int amount);
+    /// From the first slot that holds it, which goes when it is empty.
+    void RemoveItem(const InventoryItem* item, int amount);
+    void ConsumeItem(const InventoryItem* item);
+
+    void SaveInventory() const;
+    /// Entries that name no authored item are dropped.
+    void LoadInventory();
+
+private:
+    std::vector<InventorySlot> inventory;
+};
+
+}  // namespace qs

@@ -1,0 +1,56 @@
+#include "game/shop/ads/rewarded_ad_button_behaviour.h"
+
+#include "engine/ui/button.h"
+#include "game/core/game_manager.h"
+#include "game/shop/ads/ad_manager.h"
+#include "game/ui/widgets/exclamation_mark.h"
+
+namespace qs {
+
+// Not in `Awake`, which comes before the fields are set when it is added to a live node.
+void RewardedAdButtonBehaviour::Start() {
+    if (rewardedIconImage) {
+        reawardedAdSprite = rewardedIconImage->sprite;
+        rewardedIconInitialRotation = rewardedIconImage->node().LocalEuler();
+    }
+    GameManager::Instance()->OnRewardedAdWatched.Add(this, &RewardedAdButtonBehaviour::HandleButton);
+    GameManager::Instance()->OnDayChanged.Add(this, &RewardedAdButtonBehaviour::HandleButton);
+    HandleButton();
+}
+
+void RewardedAdButtonBehaviour::HandleButton() {
+    const auto ads = AdManager::Instance();
+    const int remaining = ads ? ads->GetRemainingAdCount(rewardedAdType) : 0;
+    if (hasDailyLimit && exclamationMark) exclamationMark->ToggleExlamation(remaining > 0, remaining);
+    if (!disableIfDailyLimitReached) return;
+    Button& button = *RefTo(node().Get<Button>());
+    if (remaining > 0) {
+        MakeButtonActive(button);
+    } else {
+        button.interactable = false;
+    }
+}
+
+void RewardedAdButtonBehaviour::MakeButtonActive(Button& button) {
+    if (rewardedIconImage && reawardedAdSprite) {
+        rewardedIconImage->sprite = reawardedAdSprite;
+        rewardedIconImage->node().SetLocalEuler(rewardedIconInitialRotation);
+    }
+    if (!isInteractableLocked) button.interactable = true;
+}
+
+RewardedAdButtonBehaviour& MakeRewardedAdButton(Button& button, RewardedAdType type) {
+    Node& icon = button.node().AddChild("AdIcon", {10, -8, 0});
+    icon.SetAnchor({0, 1});
+    icon.SetSize({52, 52});
+    icon.SetLocalEuler({0, 0, 10});
+
+    auto& behaviour = button.node().Add<RewardedAdButtonBehaviour>();
+    behaviour.rewardedAdType = type;
+    behaviour.rewardedIconImage = icon.Add<Image>();
+    behaviour.rewardedIconImage->sprite = "ad";
+    behaviour.exclamationMark = BuildExclamationMark(button.node());
+    return behaviour;
+}
+
+}  // namespace qs
