@@ -1,5 +1,8 @@
 #include "engine/storage/prefs_store.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "engine/base/log.h"
 
 namespace qs {
@@ -71,14 +74,16 @@ void PrefsStore::Write() {
     if (std::exchange(failing_, false)) Log::Info("The save can be written again.");
 }
 
-std::optional<SaveTrouble> PrefsStore::TakeTrouble() {
-    if (troubles_.empty()) return std::nullopt;
-    const SaveTrouble trouble = troubles_.front();
-    troubles_.erase(troubles_.begin());
-    return trouble;
+std::optional<SaveTrouble> PrefsStore::PendingTrouble() const {
+    return troubles_.empty() ? std::nullopt : std::optional(troubles_.front());
+}
+
+void PrefsStore::DismissTrouble() {
+    if (!troubles_.empty()) troubles_.erase(troubles_.begin());
 }
 
 void PrefsStore::Report(SaveTrouble trouble) {
+    if (std::ranges::count(troubles_, trouble) > 0) return;
     troubles_.push_back(trouble);
     OnTrouble.Invoke();
 }

@@ -39,8 +39,9 @@ public:
     void RaiseRevision(std::int64_t revision);
 
     /// The oldest trouble that the player has not been told of.
-    std::optional<SaveTrouble> TakeTrouble();
-    /// There is a trouble to take.
+    std::optional<SaveTrouble> PendingTrouble() const;
+    /// The player has been told of it.
+    void DismissTrouble();
     Event<> OnTrouble;
 
 private:

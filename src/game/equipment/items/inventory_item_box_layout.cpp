@@ -1,54 +1,28 @@
-#include "engine/ui/button.h"
-#include "engine/ui/canvas_group.h"
-#include "engine/ui/text.h"
 #include "game/equipment/items/inventory_item_box.h"
+#include "game/ui/kit/kit.h"
 
 namespace qs {
-namespace {
-
-constexpr float SmallestFont = 20;
-
-Node& AddPart(Node& box, std::string name, Vec2 position, Vec2 size) {
-    Node& part = box.AddChild(std::move(name), {position, 0});
-    part.SetSize(size);
-    return part;
-}
-
-Node& BuildCheckMark(Node& box, float size, float radius) {
-    Node& cover = AddPart(box, "CheckMark", {}, Vec2(size));
-    Image& shade = cover.Add<Image>();
-    shade.color = InkColor.WithAlpha(0.55f);
-    shade.box.radius = radius;
-    Image& check = AddPart(cover, "Check", {}, Vec2(size * 0.6f)).Add<Image>();
-    check.sprite = "check";
-    check.color = Color::Hex(0x3ccb4e);
-    cover.SetActive(false);
-    return cover;
-}
-
-}  // namespace
 
 void InventoryItemBox::BuildLayout(float size) {
     Node& box = node();
     box.SetSize(Vec2(size));
     canvasGroup = box.Add<CanvasGroup>();
 
-    rarityBackground = box.Add<Image>();
-    rarityBackground->box = {.radius = size * 0.2f, .outline = 4, .highlight = 0.3f, .lip = size * 0.06f};
-    rarityBackground->raycastTarget = true;
-    box.Add<Button>().onClickBound.Add(this, &InventoryItemBox::OnItemClicked);
+    rarityBackground = kit::Tile(box, Theme::Grey);
+    rarityBackground->box.radius = size * 0.2f;
+    rarityBackground->box.lip = size * 0.06f;
+    kit::Tappable(box).onClickBound.Add(this, &InventoryItemBox::OnItemClicked);
 
     // The glow keeps an icon readable on a background of its own colour.
-    Image& glow = AddPart(box, "Glow", {0, size * 0.06f}, Vec2(size * 0.72f)).Add<Image>();
-    glow.color = Color::White.WithAlpha(0.5f);
-    glow.box = {.radius = Image::Round, .softness = size * 0.2f};
-    itemImage = AddPart(box, "Icon", {0, size * 0.07f}, Vec2(size * 0.64f)).Add<Image>();
-    itemImage->pictureOnly = true;
+    kit::Glow(box, Theme::White.WithAlpha(0.6f), At::Center(size * 0.86f, size * 0.86f, 0, size * 0.04f));
+    itemImage = kit::Icon(box, {}, At::Center(size * 0.64f, size * 0.64f, 0, size * 0.08f));
+    const float fontSize = std::max(Theme::LeastSize, size * 0.27f);
+    quantityText = kit::Label(box, "", fontSize, At::BottomStrip(fontSize * 1.3f, size * 0.04f, 4, 4));
 
-    quantityText = AddPart(box, "Quantity", {0, -size * 0.3f}, {size * 0.92f, 0}).Add<Text>();
-    quantityText->fontSize = std::max(SmallestFont, size * 0.27f);
-
-    checkMarkGo = BuildCheckMark(box, size, rarityBackground->box.radius);
+    Image& cover = kit::Named("CheckMark", kit::Box(box, Theme::Ink.WithAlpha(0.55f), At::Fill(), size * 0.2f));
+    kit::Icon(cover, "check", At::Fill(size * 0.2f)).color = Theme::Green;
+    checkMarkGo = cover.node();
+    SetCheckMark(false);
 }
 
 InventoryItemBox& BuildInventoryItemBox(Node& parent, float size) {

@@ -3,7 +3,7 @@
 #include "engine/ui/button.h"
 #include "game/core/game_manager.h"
 #include "game/shop/ads/ad_manager.h"
-#include "game/ui/widgets/exclamation_mark.h"
+#include "game/ui/kit/surfaces.h"
 
 namespace qs {
 
@@ -40,16 +40,13 @@ void RewardedAdButtonBehaviour::MakeButtonActive(Button& button) {
 }
 
 RewardedAdButtonBehaviour& MakeRewardedAdButton(Button& button, RewardedAdType type) {
-    Node& icon = button.node().AddChild("AdIcon", {10, -8, 0});
-    icon.SetAnchor({0, 1});
-    icon.SetSize({52, 52});
-    icon.SetLocalEuler({0, 0, 10});
+    Image& icon = kit::Named("AdIcon", kit::Icon(button, "ad", At::TopLeft(52, 52, -16, -18)));
+    icon.node().SetLocalEuler({0, 0, 10});
 
     auto& behaviour = button.node().Add<RewardedAdButtonBehaviour>();
     behaviour.rewardedAdType = type;
-    behaviour.rewardedIconImage = icon.Add<Image>();
-    behaviour.rewardedIconImage->sprite = "ad";
-    behaviour.exclamationMark = BuildExclamationMark(button.node());
+    behaviour.rewardedIconImage = icon;
+    behaviour.exclamationMark = kit::Badge(button);
     return behaviour;
 }
 

@@ -1,0 +1,53 @@
+#include "game/ui/notices/service_notices.h"
+
+#include "engine/storage/prefs_store.h"
+#include "game/core/game_manager.h"
+#include "game/ui/notices/notice.h"
+#include "services/review/review_prompt.h"
+
+namespace qs {
+namespace {
+
+Notice NoticeOf(SaveTrouble trouble) {
+    switch (trouble) {
+        case SaveTrouble::WriteFailed:
+            return {"Cannot Save", Theme::Red, "💾",
+                    "Your progress could not be saved. The disk may be full. Free some space: the game keeps trying for "
+                    "as long as it is open."};
+        case SaveTrouble::RestoredBackup:
+            return {"Save Restored", Theme::Orange, "🛠",
+                    "Your save was damaged, so the last good copy took its place. Some recent progress may be missing. "
+                    "The damaged file was kept."};
+        case SaveTrouble::StartedAnew: break;
+    }
+    return {"Save Damaged", Theme::Red, "🛠",
+            "Your save was damaged and had no usable backup, so a new one was started. The damaged file was kept."};
+}
+
+void ShowReviewPage() {
+    ShowNotice({"Having Fun?", Theme::Gold, "star",
+                "Thank you for playing Quillstone! If you like it, leave a review where you found it, or tell a friend.",
+                "Keep Playing"});
+}
+
+}  // namespace
+
+void ServiceNotices::Awake() {
+    Slot<PrefsStore>().OnTrouble.Add(this, &ServiceNotices::ShowSaveTrouble);
+    Slot<ReviewPrompt>().OnShow.Add(this, [] { ShowReviewPage(); });
+}
+
+void ServiceNotices::ShowSaveTrouble() {
+    const auto trouble = Slot<PrefsStore>().PendingTrouble();
+    if (!trouble || isShowingTrouble_ || GameManager::GetGameState() == GameState::Playing) return;
+    isShowingTrouble_ = true;
+    ShowNotice(NoticeOf(*trouble), {this, &ServiceNotices::HandleOnSaveTroubleRead});
+}
+
+void ServiceNotices::HandleOnSaveTroubleRead() {
+    isShowingTrouble_ = false;
+    Slot<PrefsStore>().DismissTrouble();
+    ShowSaveTrouble();
+}
+
+}  // namespace qs
