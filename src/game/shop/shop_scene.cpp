@@ -1,6 +1,6 @@
 #include "game/shop/shop_scene.h"
 
-#include "game/shop/ads/daily_limited_button_manager.h"
+#include "game/shop/ads/ads_scene.h"
 #include "game/shop/cards/privelage_cards_manager.h"
 #include "game/shop/funds/funds_manager.h"
 #include "game/shop/offers/energy_offers_manager.h"
@@ -11,7 +11,7 @@
 namespace qs {
 
 void BuildShop(Node& root) {
-    root.AddChild("DailyLimitedButtonManager").Add<DailyLimitedButtonManager>();
+    BuildAds(root);
 
     root.AddChild("PrivelageCardsManager").Add<PrivelageCardsManager>();
 

@@ -23,6 +23,7 @@ struct InventoryItem {
     /// "Gems [Epic] - Non-Consumable - Stackable"
     std::string ToString() const;
 };
-BOOST_DESCRIBE_STRUCT(InventoryItem, (), (itemName, currencyType, icon, itemDecription, rarity, isConsumable, isStackable))
+BOOST_DESCRIBE_STRUCT(InventoryItem, (),
+                      (itemName, currencyType, icon, itemDecription, rarity, isConsumable, isStackable))
 
 }  // namespace qs

@@ -30,7 +30,8 @@ PlaceholderAdView BuildView(Node& parent, AdFormat format) {
     Tween::PunchScale(icon, 0.15f, 0.5f, 4);
     kit::Label(root, "Placeholder Ad", 64, At::Center(640, 90, 0, -80));
     kit::Label(root, rewarded ? "Watch to the end for your reward" : "The game goes on in a moment", Theme::BodySize,
-               At::Center(640, 50, 0, -150)).color = Theme::Yellow;
+               At::Center(640, 50, 0, -150))
+        .color = Theme::Yellow;
     return {.root = root,
             .progress = kit::Bar(root, Theme::Gold, At::Center(480, 48, 0, -240)),
             .skip = kit::Named("SkipAd", kit::Button(root, "Skip", Theme::Red, At::TopRight(170, 80, 24, 24)))};

@@ -10,7 +10,8 @@ void ShowNotice(const Notice& notice, Callback<> onClosed) {
     kit::Glow(popup.body, notice.color.WithAlpha(0.45f), At::Top(220, 220, 0, -20));
     kit::Icon(popup.body, notice.icon, At::Top(140, 140, 0, 20));
     kit::Paragraph(popup.body, notice.text, Theme::BodySize, At::Fill(16, 16, 180, 124));
-    kit::Button(popup.body, notice.buttonText, Theme::Green, At::Bottom(320, 96, 0, 10)).onClickBound.Add(popup.close, &Button::Click);
+    kit::Button(popup.body, notice.buttonText, Theme::Green, At::Bottom(320, 96, 0, 10))
+        .onClickBound.Add(popup.close, &Button::Click);
     ShowOnce(popup, std::move(onClosed));
 }
 

@@ -11,9 +11,10 @@ namespace {
 Notice NoticeOf(SaveTrouble trouble) {
     switch (trouble) {
         case SaveTrouble::WriteFailed:
-            return {"Cannot Save", Theme::Red, "💾",
-                    "Your progress could not be saved. The disk may be full. Free some space: the game keeps trying for "
-                    "as long as it is open."};
+            return {
+                "Cannot Save", Theme::Red, "💾",
+                "Your progress could not be saved. The disk may be full. Free some space: the game keeps trying for "
+                "as long as it is open."};
         case SaveTrouble::RestoredBackup:
             return {"Save Restored", Theme::Orange, "🛠",
                     "Your save was damaged, so the last good copy took its place. Some recent progress may be missing. "
@@ -25,9 +26,10 @@ Notice NoticeOf(SaveTrouble trouble) {
 }
 
 void ShowReviewPage() {
-    ShowNotice({"Having Fun?", Theme::Gold, "star",
-                "Thank you for playing Quillstone! If you like it, leave a review where you found it, or tell a friend.",
-                "Keep Playing"});
+    ShowNotice(
+        {"Having Fun?", Theme::Gold, "star",
+         "Thank you for playing Quillstone! If you like it, leave a review where you found it, or tell a friend.",
+         "Keep Playing"});
 }
 
 }  // namespace

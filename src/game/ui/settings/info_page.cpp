@@ -31,7 +31,8 @@ void AddTopic(Node& list, const InfoTopic& topic, Color color) {
     Image& card = kit::Card(list, Theme::White, At::Strip(0));
     kit::IconTile(card, topic.icon, color, At::TopLeft(88, 88, CardMargin, CardMargin));
     kit::InkLabel(card, topic.heading, 32, At::TopRight(TextWidth, 44, CardMargin, CardMargin), Align::Left);
-    Text& text = kit::Paragraph(card, topic.text, 26, At::TopRight(TextWidth, 0, CardMargin, TextTop), TextAnchor::UpperLeft);
+    Text& text =
+        kit::Paragraph(card, topic.text, 26, At::TopRight(TextWidth, 0, CardMargin, TextTop), TextAnchor::UpperLeft);
     text.color = Theme::Muted;
     const float height = text.PreferredSize().y;
     At::TopRight(TextWidth, height + 2, CardMargin, TextTop).ApplyTo(text.node());

@@ -24,7 +24,8 @@ SettingsView BuildSettingsView(Node& layer) {
 
     const At switchPlace = At::Right(128, 68, 20);
     view.sound = kit::Named("SoundSwitch", kit::Switch(SettingRow(column, "🔊", Theme::Blue, "Sound"), switchPlace));
-    view.haptics = kit::Named("HapticsSwitch", kit::Switch(SettingRow(column, "📳", Theme::Purple, "Vibration"), switchPlace));
+    view.haptics =
+        kit::Named("HapticsSwitch", kit::Switch(SettingRow(column, "📳", Theme::Purple, "Vibration"), switchPlace));
     view.quality = kit::Named("Quality", kit::Dropdown(SettingRow(column, "🎨", Theme::Orange, "Graphics"),
                                                        {"Low", "Medium", "High"}, At::Right(230, 76, 20)));
 
@@ -37,7 +38,8 @@ SettingsView BuildSettingsView(Node& layer) {
 
 void BuildSettings(Node& root) {
     auto& panel = root.AddChild("SettingsPanel").Add<SettingsPanel>();
-    auto& button = kit::IconButton(UIManager::Instance()->preGamePanel, "settings", Theme::Indigo, At::TopLeft(84, 84, 18, 18));
+    auto& button =
+        kit::IconButton(UIManager::Instance()->preGamePanel, "settings", Theme::Indigo, At::TopLeft(84, 84, 18, 18));
     kit::Named("SettingsPanelButton", button).onClickBound.Add(panel, &SettingsPanel::OpenPanel);
 }
 
