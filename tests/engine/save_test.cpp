@@ -1,0 +1,171 @@
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <thread>
+
+#include "engine/base/files.h"
+#include "engine/storage/prefs_store.h"
+#include "engine/storage/record.h"
+#include "support/engine_test.h"
+#include "support/temp_folder.h"
+
+namespace qs {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+/// While it lives, no file can be written to.
+class FullDisk {
+public:
+    FullDisk() {
+        getrlimit(RLIMIT_FSIZE, &before_);
+        const rlimit none{0, before_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &none);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &before_);
+        std::signal(SIGXFSZ, handler_);
+    }
+
+private:
+    void (*handler_)(int) = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit before_{};
+};
+
+class SaveTest : public EngineTest {
+protected:
+    static PrefsStore& Store() { return Slot<PrefsStore>(); }
+
+    /// Kills the game and starts it again on the same folder.
+    void Launch() {
+        Relaunch();
+        Store().Open(folder.path);
+    }
+
+    TempFolder folder;
+    const fs::path file = folder.path / "save.db";
+};
+
+TEST_F(SaveTest, KeepsTypesAndDropsOnlyTheFrameThatWasKilled) {
+    const std::string awkward("'); DROP TABLE prefs; --\0\xff", 26);
+    Launch();
+    Prefs::SetInt("int", -7);
+    Prefs::SetFloat("float", 3);
+    Prefs::SetString("digits", "12");
+    Prefs::SetString(awkward, awkward);
+    Prefs::SetInt("gone", 1);
+    RunFrames(1);
+    Prefs::DeleteKey("gone");
+    RunFrames(1);
+    Prefs::SetInt("int", 100);
+    Prefs::Flush();
+
+    Launch();
+    EXPECT_EQ(Store().Values(), (PrefValues{{"int", -7}, {"float", 3.f}, {"digits", "12"}, {awkward, awkward}}));
+    EXPECT_EQ(Prefs::GetInt("digits", 5), 5);
+    EXPECT_EQ(Prefs::GetInt("float", 5), 5);
+}
+
+TEST_F(SaveTest, PausingCommitsWithoutAFrame) {
+    Launch();
+    Prefs::SetInt("a", 1);
+    engine().SetPaused(true);
+    Launch();
+    EXPECT_EQ(Prefs::GetInt("a"), 1);
+}
+
+TEST_F(SaveTest, AKillAtAnyMomentKeepsAFramesWritesTogether) {
+    constexpr int Total = 1'000'000;
+    int moved = 0;
+    for (int round = 0; round < 25; ++round) {
+        Relaunch();
+        const pid_t child = fork();
+        if (child == 0) {
+            for (Store().Open(folder.path);; RunFrames(1)) {
+                Prefs::SetInt("purse", Prefs::GetInt("purse", Total) - 1);
+                if (round % 2) Prefs::Flush();
+                Prefs::SetInt("bank", Prefs::GetInt("bank") + 1);
+            }
+        }
+        // Early rounds die while the file is being made, later ones amid commits.
+        std::this_thread::sleep_for(std::chrono::microseconds(round * round * 150));
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_EQ(WTERMSIG(status), SIGKILL);
+
+        Launch();
+        ASSERT_FALSE(Store().PendingTrouble()) << "round " << round;
+        ASSERT_GE(Prefs::GetInt("bank"), moved);
+        moved = Prefs::GetInt("bank");
+        ASSERT_EQ(Prefs::GetInt("purse", Total) + moved, Total);
+    }
+    EXPECT_GT(moved, 0);
+}
+
+TEST_F(SaveTest, ADamagedFileIsKeptAsideAndTheBackupTakesItsPlace) {
+    Launch();
+    Prefs::SetInt("level", 9);
+    engine().Quit();
+    const std::string good = *ReadFile(file);
+    const std::string damaged[] = {"", good.substr(0, 50), good.substr(0, good.size() / 2),
+                                   std::string(good.size(), 'x'),
+                                   good.substr(0, 4096) + std::string(good.size() - 4096, 'x')};
+    int number = 0;
+    for (const std::string& bytes : damaged) {
+        WriteFileAtomically(file, bytes);
+        Launch();
+        EXPECT_EQ(Prefs::GetInt("level"), 9);
+        EXPECT_EQ(Store().PendingTrouble(), SaveTrouble::RestoredBackup);
+        EXPECT_EQ(ReadFile(file.string() + ".damaged-" + std::to_string(++number)), bytes);
+        engine().Quit();
+    }
+
+    WriteFileAtomically(file, "ruined");
+    WriteFileAtomically(folder.path / "save.backup.db", "ruined too");
+    Launch();
+    EXPECT_FALSE(Prefs::HasKey("level"));
+    EXPECT_EQ(Store().PendingTrouble(), SaveTrouble::StartedAnew);
+}
+
+TEST_F(SaveTest, AFailingWriteIsToldOnceAndRetried) {
+    Launch();
+    int told = 0;
+    Store().OnTrouble.Add(NewNode(), [&] {
+        told += Store().PendingTrouble() == SaveTrouble::WriteFailed;
+        Store().DismissTrouble();
+    });
+    {
+        const FullDisk fullDisk;
+        Prefs::SetInt("gems", 40);
+        RunSeconds(3);
+    }
+    EXPECT_EQ(told, 1);
+    RunSeconds(1.1);
+    Launch();
+    EXPECT_EQ(Prefs::GetInt("gems"), 40);
+}
+
+TEST_F(SaveTest, AFolderThatIsInUseOrNoFolderIsRefused) {
+    Launch();
+    PrefsStore second;
+    EXPECT_THAT([&] { second.Open(folder.path); }, ThrowsMessage<SaveError>(HasSubstr("already running")));
+    EXPECT_THAT([&] { second.Open(file / "below"); }, ThrowsMessage<SaveError>(HasSubstr("below cannot be written")));
+}
+
+TEST_F(SaveTest, BlankAndUnreadableRecordsAreAbsent) {
+    Prefs::SetString("blank", " ");
+    Prefs::SetString("broken", "[1,");
+    EXPECT_FALSE(TryLoadRecord<std::vector<int>>("blank"));
+    EXPECT_FALSE(TryLoadRecord<std::vector<int>>("broken"));
+    EXPECT_FALSE(HasWarning("blank"));
+    EXPECT_TRUE(HasWarning("broken"));
+}
+
+}  // namespace
+}  // namespace qs

@@ -1,0 +1,120 @@
+#include "engine/storage/prefs.h"
+#include "engine/storage/prefs_store.h"
+#include "game/heroes/collection/hero_save_data.h"
+#include "game/persistence/data_handler.h"
+#include "game/persistence/dynamic_prefs_registry.h"
+#include "game/persistence/gameplay_save_scope_storage.h"
+#include "game/persistence/tormalis_save_data.h"
+#include "game/persistence/tormalis_storage_initializer.h"
+#include "services/publisher/connectivity.h"
+#include "support/engine_test.h"
+
+namespace qs {
+namespace {
+
+using Storage = GameplaySaveScopeStorage;
+using Keys = std::vector<std::string>;
+
+class CloudSaveTest : public EngineTest {
+protected:
+    static CloudStorage& Cloud() { return Slot<CloudStorage>(); }
+
+    static TormalisStorageInitializer& Restore(Json properties = Json::Object({{"MoneyCount", 250}})) {
+        Cloud().copy = {1, std::move(properties)};
+        auto& initializer = NewNode().Add<TormalisStorageInitializer>();
+        initializer.Initialize();
+        return initializer;
+    }
+};
+
+TEST_F(CloudSaveTest, AFreshInstallGetsBackProgressHeroesAndTheRace) {
+    DataHandler::InitializeData();
+    DataHandler::GetData<SelectedHeroDataSO>()->SelectedHeroID = 3;
+    DataHandler::SaveAllData();
+    Prefs::SetInt("ENERGY", 12);
+    Prefs::SetFloat("PreviousWorldDPS", 2.3f);
+    Prefs::SetString("MountSystemSave.v1.mount.3", "pony");
+    Prefs::SetString("Card_Mine_Premium_Data", "card");
+    Prefs::SetInt("Week_7", 2);
+    DynamicPrefsRegistry::TrackInt("Week_7");
+    Storage::CaptureRaceEventScope(4021, 3);
+    Storage::SetInt("RaceCoinCount", 40, GameplaySaveScope::RaceEvent);
+    const Json copy = Json::Parse(TormalisSaveData().Export().Dump());
+    EXPECT_EQ(copy.Members().size(), 123u);
+    EXPECT_EQ(copy["Energy"], 12);
+
+    Relaunch();
+    Restore(copy);
+    DataHandler::InitializeData();
+    EXPECT_EQ(DataHandler::GetData<SelectedHeroDataSO>()->SelectedHeroID, 3);
+    EXPECT_EQ(Storage::GetInt("RaceCoinCount", 0, GameplaySaveScope::RaceEvent), 40);
+    EXPECT_EQ(Prefs::GetString("Card_Mine_Premium_Data"), "card");
+    EXPECT_EQ(Json::Parse(TormalisSaveData().Export().Dump()), copy);
+}
+
+TEST_F(CloudSaveTest, DefaultsAndExistingOnlyKeysOverwriteButNeverCreate) {
+    Prefs::SetInt("MoneyCount", 500);
+    Prefs::SetInt("GemsCount", 5);
+    Prefs::SetInt("ReviewRequested", 0);
+    Restore(Json::Parse(R"({"MoneyCount":0,"DiamondsCount":0,"PrestigeUpgradesData":" ","ReviewRequested":1,
+                            "FirstInstallDate":"then","DynamicIntPrefs":{"X":0}})"));
+    EXPECT_EQ(DynamicPrefsRegistry::GetIntKeys(), Keys{"X"});
+    Prefs::DeleteKey(DynamicPrefsRegistry::RegistryKey);
+    EXPECT_EQ(Slot<PrefsStore>().Values(), (PrefValues{{"MoneyCount", 0}, {"GemsCount", 5}, {"ReviewRequested", 1}}));
+
+    TormalisSaveData().Import(Json::Object({{"FirstInstallDate", "then"}}));
+    EXPECT_TRUE(Prefs::HasKey("FirstInstallDate"));
+}
+
+TEST_F(CloudSaveTest, RaceValuesGoIntoALocalBundleThatAnEmptyOneLeavesAlone) {
+    Storage::CaptureRaceEventScope(4021, 3);
+    Restore(Json::Parse(R"({"RaceCoinCount":40,"RaceEventSeenV2":"seen","RaceRunStateBundleV1":""})"));
+    EXPECT_EQ(Storage::GetInt("RaceCoinCount", 0, GameplaySaveScope::RaceEvent), 40);
+    EXPECT_EQ(Storage::GetRaceGlobalString("Velmora.Race.EventSeenV2"), "seen");
+    EXPECT_FALSE(Prefs::HasKey("RaceCoinCount"));
+}
+
+TEST_F(CloudSaveTest, TheRegistryListsEachKeyOnceAndBackfillsOnce) {
+    using Registry = DynamicPrefsRegistry;
+    Prefs::SetString(Registry::RegistryKey,
+                     R"({"records":[{"key":"A","type":1},{"key":"B","type":1},{"key":"A","type":1}]})");
+    EXPECT_EQ(Registry::GetIntKeys(), (Keys{"A", "B"}));
+    Registry::Untrack("A");
+    Registry::TrackFloat("B");
+    Registry::BackfillPreviligeCardKeysIfNeeded();
+    Prefs::SetString("Card_Energy_Basic_Data", "late");
+    Registry::ForgetCache();
+    Registry::BackfillPreviligeCardKeysIfNeeded();
+    EXPECT_EQ(Prefs::GetString(Registry::RegistryKey),
+              R"({"previligeCardBackfillDone":true,"records":[{"key":"B","type":2}]})");
+}
+
+TEST_F(CloudSaveTest, ASlowRequestIsAwaitedForFiveSecondsAndOfflineNotAtAll) {
+    Cloud().requestDone = false;
+    const auto& slow = Restore();
+    RunSeconds(4.9);
+    EXPECT_FALSE(slow.IsLoaded());
+    RunSeconds(0.2);
+    EXPECT_TRUE(slow.IsLoaded());
+    EXPECT_EQ(Prefs::GetInt("MoneyCount"), 250);
+
+    Slot<Connectivity>().reachable = false;
+    EXPECT_TRUE(Restore().IsLoaded());
+}
+
+TEST_F(CloudSaveTest, AMissingCoreOrABadCopyEndsTheRestoreWithAnError) {
+    Cloud().coreReady = false;
+    Restore();
+    RunSeconds(10.1);
+    EXPECT_TRUE(ClaimError("TormalisCore never ready."));
+    EXPECT_FALSE(Prefs::HasKey("MoneyCount"));
+
+    Cloud().coreReady = true;
+    EXPECT_FALSE(Restore(Json::Parse(R"({"LevelNo":4,"MoneyCount":"lots"})")).IsLoaded());
+    EXPECT_TRUE(ClaimError("[TormalisStorageInitializer] Failed: "));
+    EXPECT_EQ(Prefs::GetInt("LevelNo"), 4);
+    EXPECT_FALSE(TormalisSaveData::IsCloudLoadScopeActive());
+}
+
+}  // namespace
+}  // namespace qs
