@@ -6,6 +6,8 @@
 #include "game/companions/pets/pet_manager.h"
 #include "game/companions/pets/pet_shop_manager.h"
 #include "game/companions/pets/pets_panel_manager.h"
+#include "game/companions/mounts/mount_content_panel_controller.h"
+#include "game/companions/mounts/mount_transformation_panel_controller.h"
 
 namespace qs {
 
@@ -21,6 +23,8 @@ void BuildCompanions(Node& root) {
     root.AddChild("MountPanelManager").Add<MountPanelManager>();
 
     root.AddChild("MountManager").Add<MountManager>();
+    root.AddChild("MountContent").Add<MountContentPanelController>();
+    root.AddChild("MountTransformation").Add<MountTransformationPanelController>();
 }
 
 }  // namespace qs

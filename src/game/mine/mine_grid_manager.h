@@ -8,6 +8,7 @@ namespace qs {
 class MineGridManager : public MonoSingleton<MineGridManager> {
 public:
     void Init() {}
+    void OnboardMechanic() {}
 };
 
 }  // namespace qs

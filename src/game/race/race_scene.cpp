@@ -4,6 +4,8 @@
 #include "game/race/energy/race_energy_manager.h"
 #include "game/race/event/race_event_manager.h"
 #include "game/race/raids/raids_panel.h"
+#include "game/race/raids/raid_difficulty_selection_panel.h"
+#include "game/race/shops/race_event_shop_panel_manager.h"
 
 namespace qs {
 
@@ -15,6 +17,8 @@ void BuildRace(Node& root) {
     root.AddChild("RaceEnergyManager").Add<RaceEnergyManager>();
 
     root.AddChild("RaceGameStatsManager").Add<RaceGameStatsManager>();
+    root.AddChild("RaidDifficultySelectionPanel").Add<RaidDifficultySelectionPanel>();
+    root.AddChild("RaceEventShop").Add<RaceEventShopPanelManager>();
 }
 
 }  // namespace qs

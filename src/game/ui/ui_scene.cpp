@@ -4,13 +4,22 @@
 #include "game/ui/notices/service_notices.h"
 #include "game/ui/settings/settings_layout.h"
 #include "game/ui/widgets/widgets_layout.h"
+#include "game/ui/navigation/navigation_layout.h"
+#include "game/ui/onboarding/onboarding_manager.h"
+#include "game/ui/onboarding/scene_start_actions_manager.h"
+#include "game/ui/spawning/loading_during_checker.h"
+#include "game/ui/screens/ui_manager.h"
 
 namespace qs {
 
-void BuildPendingUi(Node& root);
-
 void BuildUi(Node& root) {
-    BuildPendingUi(root);
+    const UIManager& screens = *UIManager::Instance();
+    BuildNavigation(*screens.navigationPanel);
+    BuildLoadingOverlay(*screens.popupPanel);
+
+    Node& onboarding = root.AddChild("Onboarding");
+    onboarding.Add<OnboardingManager>();
+    onboarding.Add<SceneStartActionsManager>();
 
     root.AddChild("AudioManager").Add<AudioManager>();
     root.AddChild("ServiceNotices").Add<ServiceNotices>();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/core/mono_singleton.h"
+#include "game/ui/navigation/locked_page.h"
 
 namespace qs {
 
@@ -8,8 +9,8 @@ namespace qs {
 class MountPanelManager : public MonoSingleton<MountPanelManager> {
 public:
     void InitData() {}
-    void OpenPanel() {}
-    void ClosePanel() {}
+    void OpenPanel() { LockedPage::Show(*this, "Mounts", "mount"); }
+    void ClosePanel() { LockedPage::Hide(*this); }
 };
 
 }  // namespace qs

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/core/mono_singleton.h"
+#include "game/ui/navigation/locked_page.h"
 
 namespace qs {
 
@@ -8,8 +9,8 @@ namespace qs {
 class ArtifactPanelManager : public MonoSingleton<ArtifactPanelManager> {
 public:
     void Init() {}
-    void OpenPanel() {}
-    void ClosePanel() {}
+    void OpenPanel() { LockedPage::Show(*this, "Artifacts", "🏺"); }
+    void ClosePanel() { LockedPage::Hide(*this); }
     bool AreAnyActionsAvailable() const { return false; }
 };
 

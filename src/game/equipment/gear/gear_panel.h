@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/core/mono_singleton.h"
+#include "game/ui/navigation/locked_page.h"
 #include "game/equipment/gear/gear_types.h"
 
 namespace qs {
@@ -18,8 +19,8 @@ public:
     std::map<int, GearData> gearDataById;
 
     void Init() {}
-    void OpenPanel() {}
-    void ClosePanel() {}
+    void OpenPanel() { LockedPage::Show(*this, "Equipment", "🛡️"); }
+    void ClosePanel() { LockedPage::Hide(*this); }
     bool AreAnyActionsAvailable() const { return false; }
 
     /// Those of which at least one requirement is met.

@@ -8,6 +8,8 @@ namespace qs {
 class HeroesPanel : public MonoSingleton<HeroesPanel> {
 public:
     void InitData() {}
+    void OpenPanel() {}
+    void ClosePanel() {}
 };
 
 }  // namespace qs

@@ -8,6 +8,10 @@ namespace qs {
 class TalentManager : public MonoSingleton<TalentManager> {
 public:
     void Init() {}
+    void OnboardMechanic() {}
+    void OpenPanel() {}
+    void ClosePanel() {}
+    bool AreAnyActionsAvailable() const { return false; }
 };
 
 }  // namespace qs

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/core/mono_singleton.h"
+#include "game/ui/navigation/locked_page.h"
 
 namespace qs {
 
@@ -19,8 +20,8 @@ enum class ShopSectionType {
 class ShopManager : public MonoSingleton<ShopManager> {
 public:
     void Init() {}
-    void OpenPanel() {}
-    void ClosePanel() {}
+    void OpenPanel() { LockedPage::Show(*this, "Shop", "shop"); }
+    void ClosePanel() { LockedPage::Hide(*this); }
     void OpenPanel(ShopSectionType /*section*/) {}
 };
 

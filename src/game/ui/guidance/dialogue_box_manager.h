@@ -18,6 +18,8 @@ public:
     /// Of calls that follow each other faster than this, only the first shows.
     static constexpr float minInterval = 0.25f;
 
+    DialogueBoxManager();
+
     void LaunchDialogue(const std::string& dialogue, DialogueBoxType type = DialogueBoxType::Normal);
     void LaunchDialogueBuilt(const std::string& prefix, const std::string& text, const std::string& suffix,
                              DialogueBoxType type = DialogueBoxType::Normal);
@@ -27,7 +29,6 @@ public:
     void CloseAll();
 
 private:
-    void Awake() override;
     void OnDisable() override { CloseAll(); }
 
     Pool<DialogueBox> pool_;

@@ -27,14 +27,18 @@ public:
     void UnlockRaycastTarget();
 
 private:
+    void LateUpdate() override;
+
     Task Tap();
     Task Lift(float delay, float panelfadeAmount);
+    void PutBack();
 
     Ref<Node> handObject;
     Ref<Node> currentHeldRect;
-    Ref<Node> currentHeldRectParent;
     /// Keeps the place of the lifted element, so that a layout does not close the gap.
     Ref<Node> standIn_;
+    /// Its parent meanwhile: follows the real one, so that its own place and tweens stay good.
+    Ref<Node> carrier_;
 };
 
 /// Waits until the button is clicked, or is gone.

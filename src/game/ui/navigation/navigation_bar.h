@@ -7,14 +7,14 @@ namespace qs {
 class NavigationBarSubTab;
 class NavigationBarTab;
 class RaceNavigationBar;
-class TabBar;
+class BottomBar;
 
 /// The bottom tab bar and the pages that it opens. In a race it hands every call on to the race bar.
 class NavigationBar : public MonoSingleton<NavigationBar> {
 public:
     enum Page { ShopPage, CrewPage, MainPage, GearPage, RaidsPage };
 
-    explicit NavigationBar(TabBar& bar);
+    explicit NavigationBar(BottomBar& bar);
 
     /// The tab last activated by the start-up or by code. Taps leave it alone.
     int activeTabIndex = MainPage;
@@ -38,8 +38,8 @@ public:
     void ShowNavigationBar();
     void SetNavigationActive(bool isActive);
 
-    void SetHeroesPanelCurrencyLabels();
-    void SetMainPageCurrencyLabels();
+    static void SetHeroesPanelCurrencyLabels();
+    static void SetMainPageCurrencyLabels();
     void RefreshActiveTabCurrencyLabels();
 
     /// For tutorials to point at. Sub tabs are none in a race.
@@ -52,8 +52,9 @@ private:
 
     Task LayOutAtEndOfFrame();
     void HandleTabs(int index);
+    void OpenPanelOf(Page page);
 
-    Ref<TabBar> bar_;
+    Ref<BottomBar> bar_;
     int previousIndex = -1;
 };
 

@@ -8,6 +8,7 @@
 
 namespace qs {
 
+class BottomBar;
 class Button;
 class ExclamationMark;
 class Image;
@@ -34,6 +35,8 @@ public:
 
     std::vector<NavigationSubTabData> subTabs;
     bool isActive = false;
+    /// Off for a tab that keeps a colour of its own.
+    bool isCanChangeBackground = true;
 
     void ShowAs(bool active);
 };
@@ -41,13 +44,16 @@ public:
 /// One button of the strip above a bottom bar.
 class NavigationBarSubTab : public Component, public TabView {
 public:
-    explicit NavigationBarSubTab(const TabView& view) : TabView(view) {}
+    NavigationBarSubTab(const TabView& view, BottomBar& bar);
 
     Callback<> onSubTabClickedAction;
 
     /// Highlights it and runs its action, as a tap does.
     void HandleOnSubTabClicked();
     void ShowAs(bool active);
+
+private:
+    Ref<BottomBar> bar_;
 };
 
 }  // namespace qs

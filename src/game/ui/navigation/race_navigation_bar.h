@@ -5,14 +5,14 @@
 namespace qs {
 
 class NavigationBarSubTab;
-class TabBar;
+class BottomBar;
 
 /// The bottom tab bar of a race. An index that names no tab changes nothing.
 class RaceNavigationBar : public MonoSingleton<RaceNavigationBar> {
 public:
     enum Page { ShopPage, LeaderboardPage, MainPage, EventShopPage, ExitPage };
 
-    explicit RaceNavigationBar(TabBar& bar);
+    explicit RaceNavigationBar(BottomBar& bar);
 
     int activeTabIndex = MainPage;
 
@@ -47,7 +47,7 @@ private:
     void OpenRacePage(int index);
     void ApplyInteractionState(bool isVisible);
 
-    Ref<TabBar> bar_;
+    Ref<BottomBar> bar_;
     int previousIndex = -1;
     bool isInteractionLocked = false;
 };

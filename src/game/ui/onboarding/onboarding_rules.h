@@ -9,8 +9,6 @@ namespace qs {
 
 /// When the tutorial of a feature falls due. New ones go at the end of the table.
 struct OnboardingRequierements {
-    static constexpr const char* Asset = "data/onboarding.json";
-
     FeatureType featureType{};
     int chapterIndex = 0;
     /// Levels played in that era.

@@ -29,6 +29,7 @@ public:
     /// The page of the tab bar on which the stored action takes place, or -1.
     static int SceneStartPage();
 
+    void AddLabel(RecommendationLabelType type, Button& button);
     void DisableAllLabels();
 
 private:
@@ -37,10 +38,12 @@ private:
 
     void OnSceneStart();
     void InitLabels();
-    void ArrangeLabels();
     void HandleOnButtonClicked(RecommendationLabelType type);
 
     std::vector<RecommendationLabel> recommendationLabels;
 };
+
+/// The container of the labels, with its manager.
+void BuildRecommendations(Node& parent);
 
 }  // namespace qs

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "game/core/mono_singleton.h"
+
+namespace qs {
+
+/// The level that all mounts share.
+// TODO(companions/mounts): the level and its panel.
+class MountContentPanelController : public MonoSingleton<MountContentPanelController> {
+public:
+    bool AreAnyActionsAvailable() const { return false; }
+};
+
+}  // namespace qs

@@ -1,0 +1,53 @@
+#include "game/ui/guidance/dialogue_box_manager.h"
+
+#include "engine/base/time.h"
+#include "game/core/game_manager.h"
+#include "game/ui/guidance/dialogue_box.h"
+#include "game/ui/kit/theme.h"
+
+namespace qs {
+namespace {
+
+constexpr float StartY = 300;
+
+}  // namespace
+
+DialogueBoxManager::DialogueBoxManager() : pool_(BuildDialogueBox), lastLaunchTime(Time::UnscaledNow()) {}
+
+void DialogueBoxManager::LaunchDialogue(const std::string& dialogue, DialogueBoxType type) {
+    if (GameManager::Instance()->IsRaceGameMode() || dialogue.empty()) return;
+    const double now = Time::UnscaledNow();
+    if (now - std::exchange(lastLaunchTime, now) < minInterval) return;
+
+    DialogueBox& box = pool_.Spawn(node());
+    dialogueBoxes.push_back(box);
+    box.node().SetAsLastSibling();
+    box.node().SetAnchoredPosition({0, StartY});
+    box.SetBox(dialogue, ResolveColor(type));
+}
+
+void DialogueBoxManager::LaunchDialogueBuilt(const std::string& prefix, const std::string& text,
+                                             const std::string& suffix, DialogueBoxType type) {
+    if (!text.empty()) LaunchDialogue(prefix + text + suffix, type);
+}
+
+Color DialogueBoxManager::ResolveColor(DialogueBoxType type) {
+    switch (type) {
+        case DialogueBoxType::Warning: return Theme::Gold;
+        case DialogueBoxType::Error: return Theme::Red;
+        default: return Color::White;
+    }
+}
+
+void DialogueBoxManager::SafeDespawn(DialogueBox& box) {
+    std::erase(dialogueBoxes, RefTo(box));
+    pool_.Despawn(box);
+}
+
+void DialogueBoxManager::CloseAll() {
+    for (const auto& box : std::exchange(dialogueBoxes, {})) {
+        if (box) pool_.Despawn(*box);
+    }
+}
+
+}  // namespace qs

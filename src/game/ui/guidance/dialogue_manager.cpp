@@ -1,0 +1,56 @@
+#include "game/ui/guidance/dialogue_manager.h"
+
+#include "engine/base/assets.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/canvas_group.h"
+#include "game/core/game_manager.h"
+#include "game/core/util/extentions.h"
+#include "game/ui/audio/haptics.h"
+#include "game/ui/guidance/dialogue_object.h"
+
+namespace qs {
+namespace {
+
+constexpr float FadeSeconds = 0.2f;
+constexpr float PopSeconds = 0.35f;
+
+}  // namespace
+
+void DialogueManager::StartDialogue(int dialogueIndex) {
+    if (GameManager::Instance()->IsRaceGameMode() || isDialogueActive) return;
+    const auto& table = LoadAsset<DialogueTable>(DialogueTable::Asset);
+    currentDialogue = HasIndex(table.dialogues, dialogueIndex) ? &table.dialogues[dialogueIndex] : &table.errorDialogue;
+    currentDialoguePartIndex = 0;
+    isDialogueActive = true;
+    Extentions::FadeCanvasIn(*node().Get<CanvasGroup>(), FadeSeconds);
+
+    if (!dialogueObject) dialogueObject = Instantiate(BuildDialogueObject, node());
+    Node& view = dialogueObject->node();
+    Tween::KillAll(view);
+    view.SetScale(0);
+    view.SetActive(true);
+    Tween::Scale(view, 1, PopSeconds).SetEase(Ease::OutBack);
+    ProceedCurrentDialogue();
+}
+
+Wait DialogueManager::Play(int dialogueIndex) {
+    StartDialogue(dialogueIndex);
+    return Until([self = RefTo(this)] { return !self || !self->isDialogueActive; });
+}
+
+void DialogueManager::ProceedCurrentDialogue() {
+    if (!isDialogueActive) return;
+    Haptics::Light();
+    if (!HasIndex(currentDialogue->dialogueParams, currentDialoguePartIndex)) return EndDialogue();
+    dialogueObject->LaunchDialogue(currentDialogue->dialogueParams[currentDialoguePartIndex++]);
+}
+
+void DialogueManager::EndDialogue() {
+    if (!std::exchange(isDialogueActive, false)) return;
+    Extentions::FadeCanvasOut(*node().Get<CanvasGroup>(), FadeSeconds);
+    Tween::Scale(dialogueObject, 0, PopSeconds).SetEase(Ease::InBack).OnComplete(this, [this] {
+        dialogueObject->node().SetActive(false);
+    });
+}
+
+}  // namespace qs

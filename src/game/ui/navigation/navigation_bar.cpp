@@ -1,0 +1,184 @@
+#include "game/ui/navigation/navigation_bar.h"
+
+#include "engine/async/wait.h"
+#include "engine/ui/canvas_group.h"
+#include "game/companions/mounts/mount_panel_manager.h"
+#include "game/companions/pets/pets_panel_manager.h"
+#include "game/core/currency/ui_collectable.h"
+#include "game/core/flow/level_manager.h"
+#include "game/core/game_manager.h"
+#include "game/equipment/artifacts/artifact_panel_manager.h"
+#include "game/equipment/gear/gear_panel.h"
+#include "game/heroes/collection/heroes_panel.h"
+#include "game/progression/talents/talent_manager.h"
+#include "game/race/raids/raids_panel.h"
+#include "game/shop/panel/shop_manager.h"
+#include "game/ui/navigation/open_buttons.h"
+#include "game/ui/navigation/race_navigation_bar.h"
+#include "game/ui/navigation/bottom_bar.h"
+#include "game/ui/recommendations/recommendations_manager.h"
+
+namespace qs {
+namespace {
+
+void ShowCurrencies(std::vector<CurrencyType> currencies, LayoutAxisType layout = LayoutAxisType::Vertical) {
+    UICollectable::Instance()->SetCurrencyLabels(std::move(currencies), layout);
+}
+
+}  // namespace
+
+NavigationBar::NavigationBar(BottomBar& bar) : bar_(bar) { bar.OnTabTapped.Add(this, &NavigationBar::HandleTabs); }
+
+Ref<RaceNavigationBar> NavigationBar::RaceBar() {
+    const auto game = GameManager::Instance();
+    return game && game->IsRaceGameMode() ? RaceNavigationBar::Instance() : nullptr;
+}
+
+void NavigationBar::Init() {
+    if (const auto race = RaceBar()) {
+        SetNavigationActive(false);
+        race->SetNavigationActive(true);
+        race->Init();
+        return;
+    }
+
+    if (!GameManager::Instance()->UsesNormalMetaSystems()) SetNavigationActive(false);
+    if (const auto race = RaceNavigationBar::Instance()) race->DeactivateForNormalMode();
+    previousIndex = -1;
+    if (const int page = RecommendationsManager::SceneStartPage(); page >= 0) activeTabIndex = page;
+
+    // The very first level has no tab bar.
+    node().SetActive(LevelManager::Instance()->levelNo != 0);
+    if (node().IsActiveSelf()) StartRoutine(LayOutAtEndOfFrame());
+}
+
+Task NavigationBar::LayOutAtEndOfFrame() {
+    co_await EndOfFrame();
+    bar_->LayOut(activeTabIndex);
+    GameManager::Instance()->OnLevelStarted.Add(this, &NavigationBar::HideNavigationBar);
+}
+
+void NavigationBar::HandleTabs(int index) {
+    bar_->Highlight(index);
+    bar_->InitSubTabs(index);
+    HandleOnActiveTabChanged(index);
+    bar_->RearrangeTabs();
+}
+
+void NavigationBar::HandleOnActiveTabChanged(int index) {
+    if (const auto race = RaceBar()) {
+        race->HandleOnActiveTabChanged(index);
+        previousIndex = index;
+    } else if (bar_->IsTabIndexValid(index)) {
+        if (index != previousIndex) OpenPage(index);
+        previousIndex = index;
+        BindSubTabs(index);
+    }
+}
+
+void NavigationBar::BindSubTabs(int index) {
+    // The open buttons are not found while the bar is switched off.
+    if (const auto crew = CrewPanelOpenButton::Instance()) crew->HandleSelectState(index == CrewPage);
+    if (const auto gear = GearPanelOpenButton::Instance()) gear->HandleSelectState(index == GearPage);
+    if (const auto events = EventsPanelOpenButton::Instance()) events->HandleSelectState(index == RaidsPage);
+}
+
+void NavigationBar::OpenPage(int index) {
+    if (const auto race = RaceBar()) {
+        race->OpenPage(index);
+        previousIndex = index;
+        return;
+    }
+    if (!bar_->IsTabIndexValid(index)) return;
+
+    // Closing comes first: a panel that closes may put back the currencies that it found.
+    if (index != ShopPage) ShopManager::Instance()->ClosePanel();
+    if (index != CrewPage) HeroesPanel::Instance()->ClosePanel();
+    PetsPanelManager::Instance()->ClosePanel();
+    MountPanelManager::Instance()->ClosePanel();
+    if (index != GearPage) GearPanel::Instance()->ClosePanel();
+    TalentManager::Instance()->ClosePanel();
+    ArtifactPanelManager::Instance()->ClosePanel();
+    if (index != RaidsPage) RaidsPanel::Instance()->ClosePanel();
+
+    OpenPanelOf(static_cast<Page>(index));
+    bar_->LayOut(index);
+}
+
+void NavigationBar::OpenPanelOf(Page page) {
+    switch (page) {
+        case ShopPage: ShowCurrencies({CurrencyType::Gems}); return ShopManager::Instance()->OpenPanel();
+        case CrewPage: SetHeroesPanelCurrencyLabels(); return HeroesPanel::Instance()->OpenPanel();
+        case MainPage: return SetMainPageCurrencyLabels();
+        case GearPage: ShowCurrencies({}); return GearPanel::Instance()->OpenPanel();
+        case RaidsPage: ShowCurrencies({}); return RaidsPanel::Instance()->OpenPanel(0);
+    }
+}
+
+void NavigationBar::OpenViaNavigation(int tabIndex) {
+    if (const auto race = RaceBar()) return race->OpenViaNavigation(tabIndex);
+    if (bar_->IsTabIndexValid(tabIndex)) HandleTabs(tabIndex);
+}
+
+bool NavigationBar::TryOpenViaNavigation(int tabIndex, int subTabIndex) {
+    if (const auto race = RaceBar()) return race->TryOpenViaNavigation(tabIndex, subTabIndex);
+    if (!bar_->IsTabIndexValid(tabIndex)) return false;
+    HandleOnActiveTabChanged(tabIndex);
+    return bar_->ClickSubTab(subTabIndex);
+}
+
+void NavigationBar::ActivateTabByIndex(int index) {
+    if (const auto race = RaceBar()) return race->ActivateTabByIndex(index);
+    if (!bar_->IsTabIndexValid(index)) return;
+    activeTabIndex = previousIndex = index;
+    bar_->LayOut(index);
+}
+
+void NavigationBar::SetActiveTab(int tabIndex) {
+    if (const auto race = RaceBar()) return race->SetActiveTab(tabIndex);
+    if (!bar_->IsTabIndexValid(tabIndex)) return;
+    activeTabIndex = tabIndex;
+    bar_->Highlight(tabIndex);
+    bar_->RearrangeTabs();
+}
+
+void NavigationBar::HideNavigationBar() {
+    if (const auto race = RaceBar()) return race->HideNavigationBar();
+    bar_->SlideOut();
+    bar_->canvasGroup->interactable = false;
+}
+
+void NavigationBar::ShowNavigationBar() {
+    if (const auto race = RaceBar()) return race->ShowNavigationBar();
+    bar_->SlideIn();
+    bar_->canvasGroup->interactable = true;
+}
+
+void NavigationBar::SetNavigationActive(bool isActive) {
+    bar_->SetVisible(isActive);
+    bar_->canvasGroup->SetShown(isActive);
+}
+
+void NavigationBar::SetHeroesPanelCurrencyLabels() {
+    ShowCurrencies({CurrencyType::Scroll, CurrencyType::HeroToken, CurrencyType::Gems}, LayoutAxisType::Horizontal);
+}
+
+void NavigationBar::SetMainPageCurrencyLabels() {
+    ShowCurrencies({UICollectable::GetPrimaryProgressCurrencyType(), CurrencyType::Diamonds, CurrencyType::Gems,
+                    CurrencyType::PrestigeToken});
+}
+
+void NavigationBar::RefreshActiveTabCurrencyLabels() {
+    if (const auto race = RaceBar()) return race->RefreshActiveTabCurrencyLabels();
+    if (node().IsActive() && UICollectable::Instance() && activeTabIndex == MainPage) SetMainPageCurrencyLabels();
+}
+
+Ref<NavigationBarTab> NavigationBar::GetTab(int index) const {
+    return bar_->IsTabIndexValid(index) ? bar_->navigationBarTabs[index] : nullptr;
+}
+
+Ref<NavigationBarSubTab> NavigationBar::GetSubTab(int index) const {
+    return RaceBar() ? nullptr : bar_->GetSubTab(index);
+}
+
+}  // namespace qs

@@ -1,0 +1,144 @@
+#include "game/ui/navigation/race_navigation_bar.h"
+
+#include "engine/async/wait.h"
+#include "engine/ui/canvas_group.h"
+#include "game/core/currency/ui_collectable.h"
+#include "game/core/game_manager.h"
+#include "game/race/shops/race_event_shop_panel_manager.h"
+#include "game/race/shops/race_shop_panel_manager.h"
+#include "game/shop/funds/race_fund_manager.h"
+#include "game/social/game/leaderboard_panel_manager.h"
+#include "game/ui/navigation/navigation_bar.h"
+#include "game/ui/navigation/bottom_bar.h"
+
+namespace qs {
+namespace {
+
+template <class Panel>
+void OpenIfPresent() {
+    if (const auto panel = Panel::Instance()) panel->OpenPanel();
+}
+
+template <class Panel>
+void CloseIfPresent() {
+    if (const auto panel = Panel::Instance()) panel->ClosePanel();
+}
+
+}  // namespace
+
+RaceNavigationBar::RaceNavigationBar(BottomBar& bar) : bar_(bar) {
+    bar.OnTabTapped.Add(this, &RaceNavigationBar::OpenViaNavigation);
+}
+
+void RaceNavigationBar::Init() {
+    StopAllRoutines();
+    StartRoutine(LayOutAtEndOfFrame());
+}
+
+Task RaceNavigationBar::LayOutAtEndOfFrame() {
+    co_await EndOfFrame();
+    ActivateTabByIndex(std::clamp<int>(activeTabIndex, ShopPage, ExitPage), false);
+    OnDisable();
+    if (const auto game = GameManager::Instance()) game->OnLevelStarted.Add(this, &RaceNavigationBar::HideNavigationBar);
+}
+
+void RaceNavigationBar::OnDisable() {
+    if (const auto game = GameManager::Instance()) game->OnLevelStarted.RemoveAll(this);
+}
+
+void RaceNavigationBar::SetNavigationActive(bool isActive) {
+    isInteractionLocked = false;
+    bar_->SetVisible(isActive);
+    ApplyInteractionState(isActive);
+}
+
+bool RaceNavigationBar::IsNavigationActive() const {
+    return bar_->canvasGroup->interactable && bar_->canvasGroup->blocksRaycasts;
+}
+
+void RaceNavigationBar::ApplyInteractionState(bool isVisible) {
+    bar_->canvasGroup->interactable = bar_->canvasGroup->blocksRaycasts = isVisible && !isInteractionLocked;
+}
+
+void RaceNavigationBar::SetInteractionLocked(bool isLocked) {
+    isInteractionLocked = isLocked;
+    ApplyInteractionState(bar_->canvasGroup->alpha > 0);
+}
+
+void RaceNavigationBar::DeactivateForNormalMode() {
+    CloseOpenRacePanels();
+    previousIndex = -1;
+    activeTabIndex = 0;
+    SetNavigationActive(false);
+}
+
+void RaceNavigationBar::ActivateTabByIndex(int index, bool invokeTabAction) {
+    if (!bar_->IsTabIndexValid(index)) return;
+    activeTabIndex = index;
+    bar_->LayOut(index);
+    if (invokeTabAction) HandleOnActiveTabChanged(index);
+    previousIndex = index;
+}
+
+void RaceNavigationBar::HandleOnActiveTabChanged(int index) {
+    if (!bar_->IsTabIndexValid(index) || index == previousIndex) return;
+    CloseOpenRacePanels();
+    OpenRacePage(index);
+    previousIndex = index;
+}
+
+void RaceNavigationBar::OpenRacePage(int index) {
+    switch (index) {
+        case ShopPage: return OpenIfPresent<RaceShopPanelManager>();
+        case LeaderboardPage: return OpenIfPresent<LeaderboardPanelManager>();
+        case MainPage: SetMainPageCurrencyLabels(); return ShowNavigationBar();
+        case EventShopPage: return OpenIfPresent<RaceEventShopPanelManager>();
+        case ExitPage: return GameManager::Instance()->ExitRace();
+    }
+}
+
+void RaceNavigationBar::CloseOpenRacePanels() {
+    CloseIfPresent<RaceShopPanelManager>();
+    CloseIfPresent<LeaderboardPanelManager>();
+    CloseIfPresent<RaceEventShopPanelManager>();
+    if (const auto fund = RaceFundManager::Instance()) fund->CloseRaceFundPanel(false);
+}
+
+void RaceNavigationBar::OpenViaNavigation(int tabIndex) {
+    if (!bar_->IsTabIndexValid(tabIndex)) return;
+    bar_->Highlight(tabIndex);
+    bar_->InitSubTabs(tabIndex);
+    HandleOnActiveTabChanged(tabIndex);
+    bar_->RearrangeTabs();
+}
+
+bool RaceNavigationBar::TryOpenViaNavigation(int tabIndex, int subTabIndex) {
+    ActivateTabByIndex(tabIndex);
+    return bar_->IsTabIndexValid(tabIndex) && bar_->ClickSubTab(subTabIndex);
+}
+
+void RaceNavigationBar::SetActiveTab(int tabIndex) {
+    if (!bar_->IsTabIndexValid(tabIndex)) return;
+    activeTabIndex = tabIndex;
+    bar_->Highlight(tabIndex);
+    bar_->RearrangeTabs();
+}
+
+void RaceNavigationBar::HideNavigationBar() {
+    bar_->SlideOut();
+    ApplyInteractionState(false);
+}
+
+void RaceNavigationBar::ShowNavigationBar() {
+    if (GameManager::GetGameState() == GameState::Playing) return HideNavigationBar();
+    bar_->SlideIn();
+    ApplyInteractionState(true);
+}
+
+void RaceNavigationBar::SetMainPageCurrencyLabels() { NavigationBar::SetMainPageCurrencyLabels(); }
+
+void RaceNavigationBar::RefreshActiveTabCurrencyLabels() {
+    if (node().IsActive() && UICollectable::Instance() && activeTabIndex == MainPage) SetMainPageCurrencyLabels();
+}
+
+}  // namespace qs

@@ -1,0 +1,131 @@
+#include "game/ui/recommendations/recommendations_manager.h"
+
+#include "engine/base/enum_names.h"
+#include "engine/base/log.h"
+#include "engine/storage/prefs.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/button.h"
+#include "game/core/flow/level_manager.h"
+#include "game/core/flow/scene_controller.h"
+#include "game/core/game_manager.h"
+#include "game/core/util/arithmetic.h"
+#include "game/progression/eras/chapter_manager.h"
+#include "game/progression/prestige/prestige_manager.h"
+#include "game/progression/upgrades/chapter_upgrades_manager.h"
+#include "game/race/raids/raid_data.h"
+#include "game/race/raids/raid_difficulty_selection_panel.h"
+#include "game/ui/navigation/navigation_bar.h"
+#include "game/ui/screens/ui_manager.h"
+#include "services/publisher/analytics.h"
+
+namespace qs {
+namespace {
+
+using Type = RecommendationLabelType;
+
+constexpr float LabelPitch = 64;
+constexpr float LabelGap = 3;
+constexpr float ShownScale = 0.8f;
+constexpr float PopSeconds = 0.6f;
+constexpr float PopDelay = 0.15f;
+
+bool IsRecommended(Type type, int era, int levelNo) {
+    switch (type) {
+        case Type::Prestige: return era >= 1;
+        case Type::EraUpgrade: return levelNo >= 4;
+        case Type::GearUpgrade: return era >= 2;
+        case Type::HeroUpgrade: return era >= 5;
+        default: return false;
+    }
+}
+
+void OpenRaid(RaidType type) {
+    for (const RaidData& raid : Config().raidDatas) {
+        if (raid.raidType == type) return RaidDifficultySelectionPanel::Instance()->OpenPanel(raid);
+    }
+    Log::Warning("there is no raid of type {} to go back to", EnumName(type));
+}
+
+}  // namespace
+
+void RecommendationsManager::SaveSceneStartActionIndex(int index) { Prefs::SetInt(SceneStartActionKey, index); }
+
+void RecommendationsManager::SaveSceneStartActionIndex(Type type) { SaveSceneStartActionIndex(static_cast<int>(type)); }
+
+int RecommendationsManager::SceneStartPage() {
+    using Bar = NavigationBar;
+    constexpr int Pages[] = {-1,             Bar::MainPage,  Bar::MainPage,  Bar::CrewPage, Bar::GearPage,
+                             Bar::RaidsPage, Bar::RaidsPage, Bar::RaidsPage, Bar::RaidsPage};
+    const int action = Prefs::GetInt(SceneStartActionKey);
+    return HasIndex(Pages, action) ? Pages[action] : -1;
+}
+
+void RecommendationsManager::AddLabel(Type type, Button& button) {
+    recommendationLabels.push_back({type, button});
+    button.onClickBound.Add(this, [this, type] { HandleOnButtonClicked(type); });
+}
+
+void RecommendationsManager::Start() {
+    const auto game = GameManager::Instance();
+    if (game->IsRaceGameMode()) return node().SetActive(false);
+    OnSceneStart();
+    if (LevelManager::Instance()->levelNo == 0) return node().SetActive(false);
+    game->OnSuccessPanelOpened.Add(this, &RecommendationsManager::InitLabels);
+}
+
+void RecommendationsManager::OnSceneStart() {
+    const int action = Prefs::GetInt(SceneStartActionKey);
+    const int page = SceneStartPage();
+    SaveSceneStartActionIndex(0);
+    if (page < 0) return;
+    if (action == static_cast<int>(Type::Prestige)) return PrestigeManager::Instance()->OpenPanel();
+    if (action == static_cast<int>(Type::EraUpgrade)) return ChapterUpgradesManager::Instance()->OpenPanel();
+
+    // Without the bar, as on the very first level, a page would have no way out.
+    const auto bar = NavigationBar::Instance();
+    if (!bar->node().IsActive()) return;
+    bar->OpenPage(page);
+    bar->BindSubTabs(page);
+    if (action >= FirstRaidAction) OpenRaid(static_cast<RaidType>(action - FirstRaidAction));
+}
+
+void RecommendationsManager::InitLabels() {
+    const auto chapters = ChapterManager::Instance();
+    if (GameManager::Instance()->IsRaceGameMode() || chapters->isChapterFinished || chapters->isRaceChapterFinished) {
+        return node().SetActive(false);
+    }
+
+    std::vector<Node*> shown;
+    float height = LabelGap;
+    for (const RecommendationLabel& label : recommendationLabels) {
+        Node& row = label.button->node();
+        row.SetActive(IsRecommended(label.labelType, chapters->CurrentChapterIndex(), LevelManager::Instance()->levelNo));
+        if (!row.IsActiveSelf()) continue;
+        shown.push_back(&row);
+        height += row.Size().y + LabelGap;
+    }
+    if (shown.empty()) return node().SetActive(false);
+
+    const float width = node().SizeDelta().x;
+    node().SetScale(0);
+    node().SetSizeDelta({width, 0});
+    Tween::Scale(this, ShownScale, PopSeconds).SetEase(Ease::OutBack).SetDelay(PopDelay);
+    Tween::SizeDelta(this, {width, height}, PopSeconds).SetEase(Ease::OutBack).SetDelay(PopDelay);
+    for (int i = 0; i < Count(shown); ++i) {
+        Tween::LocalMove(shown[i], {0, -Extentions::CalculateOrderedPositionOfset(Count(shown), LabelPitch, i), 0}, 0.5f);
+    }
+}
+
+void RecommendationsManager::DisableAllLabels() {
+    for (const RecommendationLabel& label : recommendationLabels) label.button->interactable = false;
+}
+
+void RecommendationsManager::HandleOnButtonClicked(Type type) {
+    SaveSceneStartActionIndex(type);
+    if (const auto proceed = UIManager::Instance()->continueButton) proceed->interactable = false;
+    DisableAllLabels();
+    SceneController::Instance()->NextScene();
+    Analytics::Event("recommendation_label_clicked", AnalyticsLevel(), {{"label_type", std::string(EnumName(type))}});
+}
+
+}  // namespace qs

@@ -1,0 +1,134 @@
+#include "game/ui/screens/ui_manager.h"
+
+#include "engine/tween/tween.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/core/flow/level_manager.h"
+#include "game/core/flow/level_transition_panel.h"
+#include "game/core/game_manager.h"
+#include "game/core/util/extentions.h"
+#include "game/progression/eras/chapter_manager.h"
+#include "game/run/finish/ui_level_finish_panel.h"
+#include "game/ui/audio/audio_manager.h"
+#include "game/ui/guidance/hand_indicator_manager.h"
+#include "game/ui/navigation/race_navigation_bar.h"
+#include "game/ui/screens/new_best_badge.h"
+
+namespace qs {
+namespace {
+
+constexpr float ScreenFade = 0.2f;
+constexpr float FinishFade = 0.33f;
+constexpr float DimmerFade = 0.3f;
+constexpr float PreGameLinger = 2;
+/// From this era on the left column holds more buttons, and starts higher.
+constexpr int CrowdedEra = 10;
+constexpr float CrowdedStackY = 145.225f;
+constexpr float RunLabelX = 130, RunLabelY = -115;
+
+CanvasGroup& GroupOf(const Ref<Node>& layer) { return *layer->Get<CanvasGroup>(); }
+
+LevelFinishPanelSettings PlainFinish(std::string text, bool progressBar) {
+    return {.interractionButtonType = LevelEndScreenInterractionButtonType::Continue,
+            .progressBarEnabled = progressBar,
+            .recommendationLabelsEnabled = false,
+            .levelCompletedText = std::move(text)};
+}
+
+}  // namespace
+
+void UIManager::Init() {
+    const auto game = GameManager::Instance();
+    const int levelNo = LevelManager::Instance()->levelNo;
+    levelText->SetText(fmt::format("Level {}", game->IsRaceGameMode() ? levelNo : SaturatingAdd(levelNo, 1)));
+
+    FadeOutLevelTransitionPanel();
+    game->OnLevelStarted.Add(this, &UIManager::HandleOnLevelStarted);
+
+    if (ChapterManager::Instance()->CurrentChapterIndex() >= CrowdedEra) {
+        leftPreGameStack->SetAnchoredPosition({leftPreGameStack->AnchoredPosition().x, CrowdedStackY});
+    }
+    if (game->IsRaceGameMode() && levelNo == GameManager::RaceStartingLevelNo) HideUIForFirstRaceLevel();
+}
+
+void UIManager::HandleOnLevelStarted() {
+    Extentions::FadeCanvasIn(GroupOf(gamePanel), ScreenFade);
+    StartRoutine(RetirePreGamePanel());
+    for (const auto& panel : panelsPanel->GetAllInChildren<Canvas>()) panel->SetEnabled(false);
+    for (const auto& root : killTweenTransforms) {
+        if (root) Tween::CompleteTree(*root);
+    }
+    StartRoutine(RepositionChapterText());
+}
+
+Task UIManager::RetirePreGamePanel() {
+    Extentions::FadeCanvasOut(GroupOf(preGamePanel), ScreenFade);
+    co_await Seconds(ScreenFade + PreGameLinger);
+    preGamePanel->SetActive(false);
+}
+
+Task UIManager::RepositionChapterText() {
+    const Ref<Node> label = levelText->node().Parent();
+    co_await Tween::Fade(GroupOf(label), 0, ScreenFade);
+    label->SetAnchor({0, 1});
+    label->SetAnchoredPosition({RunLabelX, RunLabelY});
+    Tween::Fade(GroupOf(label), 1, 2 * ScreenFade);
+}
+
+void UIManager::OpenLevelFinishPanel(float delay, bool isChapterCompleted) {
+    const auto panel = UILevelFinishPanel::Instance();
+    if (isChapterCompleted) {
+        panel->levelFinishPanelSettings = PlainFinish("Chapter Completed!", false);
+    } else if (LevelManager::Instance()->levelNo == 0) {
+        panel->levelFinishPanelSettings = PlainFinish("Level Completed!", true);
+    }
+    StartRoutine(ShowFinishScreen(delay));
+}
+
+Task UIManager::ShowFinishScreen(float delay) {
+    co_await Seconds(delay);
+    AudioManager::Instance()->Play("Level Complete");
+    GameManager::Instance()->OnSuccessPanelOpened.Invoke();
+    Extentions::FadeCanvasIn(GroupOf(successPanel), FinishFade);
+}
+
+void UIManager::OpenFailPanel() { GameManager::Instance()->FailLevel(0); }
+
+void UIManager::LaunchNewBestAnimation(float highScore) { LaunchNewBestBadge(*successPanel, highScore); }
+
+void UIManager::FadeInFrontPanel(float fadeAmount, bool isRaycastLocked) {
+    Tween::KillAll(frontPanelBackGround);
+    Tween::Fade(frontPanelBackGround, fadeAmount, DimmerFade);
+    if (!isRaycastLocked) frontPanelBackGround->raycastTarget = true;
+}
+
+void UIManager::FadeOutFrontPanel(float fadeAmount, bool isRaycastLocked) {
+    Tween::KillAll(frontPanelBackGround);
+    const Tween fade = Tween::Fade(frontPanelBackGround, fadeAmount, DimmerFade);
+    if (isRaycastLocked) return;
+    // A lock taken during the fade holds too.
+    fade.OnComplete(this, [this] { frontPanelBackGround->raycastTarget = HandIndicatorManager::Instance()->isRaycastLocked; });
+}
+
+void UIManager::FadeInLevelTransitionPanel() { LevelTransitionPanel::Instance()->FadePanelIn(); }
+
+void UIManager::FadeOutLevelTransitionPanel() { LevelTransitionPanel::Instance()->FadePanelOut(); }
+
+void UIManager::HideUIForFirstRaceLevel() {
+    for (const auto& element : hideRaceUIs) {
+        if (element) element->GetOrAdd<CanvasGroup>().SetShown(false);
+    }
+    if (const auto bar = RaceNavigationBar::Instance()) bar->HideNavigationBar();
+}
+
+void UIManager::DebugOpenLevelFinishPanelEndChaprer() {
+    const auto game = GameManager::Instance();
+    const auto chapters = ChapterManager::Instance();
+    chapters->isChapterFinished = !game->IsRaceGameMode();
+    chapters->isRaceChapterFinished = game->IsRaceGameMode();
+    game->SuccessLevel(0, true);
+}
+
+}  // namespace qs
