@@ -7,6 +7,7 @@
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/net/network.h"
+#include "engine/render/screenshot.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/prefs_store.h"
 #include "engine/ui/canvas_group.h"
@@ -19,8 +20,6 @@
 #include "services/publisher/remote_config.h"
 
 namespace qs {
-
-class Window {};  // WINDOW
 
 namespace {
 
@@ -203,7 +202,7 @@ PrefValues Driver::SavedValues() const {
 
 void Driver::Screenshot(const std::filesystem::path& file) {
     RequireRunning();
-    (void)file;  // SHOT
+    SaveScreenshot(file, options_.size.x, options_.size.y);
     CheckErrors();
 }
 

@@ -14,7 +14,6 @@
 namespace qs {
 
 class Application;
-class Window;
 
 /// A step that could not be done, a check that does not hold, or an error that the game logged.
 class PlaytestFailure : public std::runtime_error {
@@ -104,7 +103,6 @@ private:
     std::int64_t frames_ = 0;
     std::vector<std::string> errors_;
     std::vector<std::string> allowedErrors_;
-    std::unique_ptr<Window> window_;  // only once there has been a screenshot
     std::unique_ptr<Application> game_;
 };
 

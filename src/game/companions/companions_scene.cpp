@@ -1,13 +1,13 @@
 #include "game/companions/companions_scene.h"
 
+#include "game/companions/mounts/mount_content_panel_controller.h"
 #include "game/companions/mounts/mount_manager.h"
 #include "game/companions/mounts/mount_panel_manager.h"
 #include "game/companions/mounts/mount_shop_panel.h"
+#include "game/companions/mounts/mount_transformation_panel_controller.h"
 #include "game/companions/pets/pet_manager.h"
 #include "game/companions/pets/pet_shop_manager.h"
 #include "game/companions/pets/pets_panel_manager.h"
-#include "game/companions/mounts/mount_content_panel_controller.h"
-#include "game/companions/mounts/mount_transformation_panel_controller.h"
 
 namespace qs {
 

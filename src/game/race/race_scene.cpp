@@ -3,8 +3,8 @@
 #include "game/race/boosts/race_game_stats_manager.h"
 #include "game/race/energy/race_energy_manager.h"
 #include "game/race/event/race_event_manager.h"
-#include "game/race/raids/raids_panel.h"
 #include "game/race/raids/raid_difficulty_selection_panel.h"
+#include "game/race/raids/raids_panel.h"
 #include "game/race/shops/race_event_shop_panel_manager.h"
 
 namespace qs {

@@ -1,14 +1,15 @@
 #include "game/ui/ui_scene.h"
 
 #include "game/ui/audio/audio_manager.h"
-#include "game/ui/notices/service_notices.h"
-#include "game/ui/settings/settings_layout.h"
-#include "game/ui/widgets/widgets_layout.h"
 #include "game/ui/navigation/navigation_layout.h"
+#include "game/ui/notices/service_notices.h"
 #include "game/ui/onboarding/onboarding_manager.h"
 #include "game/ui/onboarding/scene_start_actions_manager.h"
-#include "game/ui/spawning/loading_during_checker.h"
+#include "game/ui/recommendations/recommendations_manager.h"
 #include "game/ui/screens/ui_manager.h"
+#include "game/ui/settings/settings_layout.h"
+#include "game/ui/spawning/loading_during_checker.h"
+#include "game/ui/widgets/widgets_layout.h"
 
 namespace qs {
 
@@ -16,6 +17,7 @@ void BuildUi(Node& root) {
     const UIManager& screens = *UIManager::Instance();
     BuildNavigation(*screens.navigationPanel);
     BuildLoadingOverlay(*screens.popupPanel);
+    BuildRecommendations(*screens.successPanel);  // TODO(run/finish): call this from the finish panel instead.
 
     Node& onboarding = root.AddChild("Onboarding");
     onboarding.Add<OnboardingManager>();

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "game/core/mono_singleton.h"
-#include "game/ui/navigation/locked_page.h"
 #include "game/equipment/gear/gear_types.h"
+#include "game/ui/navigation/locked_page.h"
 
 namespace qs {
 

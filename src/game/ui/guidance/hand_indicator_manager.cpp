@@ -26,7 +26,8 @@ void Mirror(const Node& from, Node& to) {
 
 }  // namespace
 
-void HandIndicatorManager::CreateHandIndicator(Vec2 anchroedPos, Button& button, Ref<Node> rectToHold, float holdDelay) {
+void HandIndicatorManager::CreateHandIndicator(Vec2 anchroedPos, Button& button, Ref<Node> rectToHold,
+                                               float holdDelay) {
     DestroyHandIndicator();
     ReleaseRect();
 

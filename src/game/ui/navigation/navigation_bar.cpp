@@ -13,9 +13,9 @@
 #include "game/progression/talents/talent_manager.h"
 #include "game/race/raids/raids_panel.h"
 #include "game/shop/panel/shop_manager.h"
+#include "game/ui/navigation/bottom_bar.h"
 #include "game/ui/navigation/open_buttons.h"
 #include "game/ui/navigation/race_navigation_bar.h"
-#include "game/ui/navigation/bottom_bar.h"
 #include "game/ui/recommendations/recommendations_manager.h"
 
 namespace qs {

@@ -59,7 +59,9 @@ NavigationBarTab& AddTab(BottomBar& bar, const std::string& name, Sprite icon,
 void BuildNormalBar(Node& layer) {
     BottomBar& bar = BuildBar(layer, "NavigationBar");
     AddTab(bar, "Shop", "shop");
-    AddTab(bar, "Crew", "🧙", {{"Heroes", "🦸"}, {"Pets", "paw"}, {"Mounts", "mount"}}).node().Add<CrewPanelOpenButton>();
+    AddTab(bar, "Crew", "🧙", {{"Heroes", "🦸"}, {"Pets", "paw"}, {"Mounts", "mount"}})
+        .node()
+        .Add<CrewPanelOpenButton>();
     AddTab(bar, "Battle", "⚔️");
     AddTab(bar, "Gear", "🛡️", {{"Equipment", "🛡️"}, {"Talents", "🔬"}, {"Artifacts", "🏺"}})
         .node()

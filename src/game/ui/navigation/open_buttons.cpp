@@ -1,8 +1,10 @@
 #include "game/ui/navigation/open_buttons.h"
 
 #include "engine/base/log.h"
+#include "game/companions/mounts/mount_content_panel_controller.h"
 #include "game/companions/mounts/mount_panel_manager.h"
 #include "game/companions/mounts/mount_shop_panel.h"
+#include "game/companions/mounts/mount_transformation_panel_controller.h"
 #include "game/companions/pets/pets_panel_manager.h"
 #include "game/core/game_manager.h"
 #include "game/core/util/feature_gate.h"
@@ -14,8 +16,6 @@
 #include "game/ui/navigation/navigation_bar.h"
 #include "game/ui/navigation/navigation_bar_tab.h"
 #include "game/ui/widgets/exclamation_mark.h"
-#include "game/companions/mounts/mount_content_panel_controller.h"
-#include "game/companions/mounts/mount_transformation_panel_controller.h"
 
 namespace qs {
 namespace {
@@ -63,7 +63,9 @@ void SubTabBinding::ShowBadges(Node& tab, const std::vector<bool>& states) const
 void CrewPanelOpenButton::Start() {
     isMountFeatureUnlocked = Extentions::IsFeatureUnlocked(FeatureType::Mounts);
     HandleExclamation();
-    const auto refreshOn = [this](auto&... events) { (events.Add(this, &CrewPanelOpenButton::HandleExclamation), ...); };
+    const auto refreshOn = [this](auto&... events) {
+        (events.Add(this, &CrewPanelOpenButton::HandleExclamation), ...);
+    };
     GameManager& game = *GameManager::Instance();
     refreshOn(game.OnTimedOfferPurchased, game.OnMountLevelUpgraded, game.OnMountPanelQuickLevelUpPressed,
               game.OnMountPanelLevelUpPressed, game.OnMountChestOpened, game.OnPetUpgraded, game.OnFundRewardClaimed,
@@ -93,9 +95,9 @@ void GearPanelOpenButton::HandleSelectState(bool isSelected) {
 }
 
 void GearPanelOpenButton::HandleExclamation() {
-    binding_.ShowBadges(node(), {GearPanel::Instance()->AreAnyActionsAvailable(),
-                                 TalentManager::Instance()->AreAnyActionsAvailable(),
-                                 ArtifactPanelManager::Instance()->AreAnyActionsAvailable()});
+    binding_.ShowBadges(
+        node(), {GearPanel::Instance()->AreAnyActionsAvailable(), TalentManager::Instance()->AreAnyActionsAvailable(),
+                 ArtifactPanelManager::Instance()->AreAnyActionsAvailable()});
 }
 
 void EventsPanelOpenButton::HandleSelectState(bool isSelected) {

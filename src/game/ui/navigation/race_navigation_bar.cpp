@@ -8,8 +8,8 @@
 #include "game/race/shops/race_shop_panel_manager.h"
 #include "game/shop/funds/race_fund_manager.h"
 #include "game/social/game/leaderboard_panel_manager.h"
-#include "game/ui/navigation/navigation_bar.h"
 #include "game/ui/navigation/bottom_bar.h"
+#include "game/ui/navigation/navigation_bar.h"
 
 namespace qs {
 namespace {
@@ -39,7 +39,8 @@ Task RaceNavigationBar::LayOutAtEndOfFrame() {
     co_await EndOfFrame();
     ActivateTabByIndex(std::clamp<int>(activeTabIndex, ShopPage, ExitPage), false);
     OnDisable();
-    if (const auto game = GameManager::Instance()) game->OnLevelStarted.Add(this, &RaceNavigationBar::HideNavigationBar);
+    if (const auto game = GameManager::Instance())
+        game->OnLevelStarted.Add(this, &RaceNavigationBar::HideNavigationBar);
 }
 
 void RaceNavigationBar::OnDisable() {

@@ -54,8 +54,15 @@ void RecommendationsManager::SaveSceneStartActionIndex(Type type) { SaveSceneSta
 
 int RecommendationsManager::SceneStartPage() {
     using Bar = NavigationBar;
-    constexpr int Pages[] = {-1,             Bar::MainPage,  Bar::MainPage,  Bar::CrewPage, Bar::GearPage,
-                             Bar::RaidsPage, Bar::RaidsPage, Bar::RaidsPage, Bar::RaidsPage};
+    constexpr int Pages[] = {-1,
+                             Bar::MainPage,
+                             Bar::MainPage,
+                             Bar::CrewPage,
+                             Bar::GearPage,
+                             Bar::RaidsPage,
+                             Bar::RaidsPage,
+                             Bar::RaidsPage,
+                             Bar::RaidsPage};
     const int action = Prefs::GetInt(SceneStartActionKey);
     return HasIndex(Pages, action) ? Pages[action] : -1;
 }
@@ -99,7 +106,8 @@ void RecommendationsManager::InitLabels() {
     float height = LabelGap;
     for (const RecommendationLabel& label : recommendationLabels) {
         Node& row = label.button->node();
-        row.SetActive(IsRecommended(label.labelType, chapters->CurrentChapterIndex(), LevelManager::Instance()->levelNo));
+        row.SetActive(
+            IsRecommended(label.labelType, chapters->CurrentChapterIndex(), LevelManager::Instance()->levelNo));
         if (!row.IsActiveSelf()) continue;
         shown.push_back(&row);
         height += row.Size().y + LabelGap;
@@ -112,7 +120,8 @@ void RecommendationsManager::InitLabels() {
     Tween::Scale(this, ShownScale, PopSeconds).SetEase(Ease::OutBack).SetDelay(PopDelay);
     Tween::SizeDelta(this, {width, height}, PopSeconds).SetEase(Ease::OutBack).SetDelay(PopDelay);
     for (int i = 0; i < Count(shown); ++i) {
-        Tween::LocalMove(shown[i], {0, -Extentions::CalculateOrderedPositionOfset(Count(shown), LabelPitch, i), 0}, 0.5f);
+        Tween::LocalMove(shown[i], {0, -Extentions::CalculateOrderedPositionOfset(Count(shown), LabelPitch, i), 0},
+                         0.5f);
     }
 }
 

@@ -52,7 +52,8 @@ void BuildScreenLayers(Node& root) {
     ui.overlayPanel = kit::Area(layers, "Overlays");
     ui.levelTransitionPanel = kit::Area(canvas.node(), "Transition");
 
-    ui.leftPreGameStack = kit::Named("LeftStack", kit::Column(ui.preGamePanel, StackSpacing, At::Left(104, 480, 14, 110)));
+    ui.leftPreGameStack =
+        kit::Named("LeftStack", kit::Column(ui.preGamePanel, StackSpacing, At::Left(104, 480, 14, 110)));
     ui.rightPreGameStack =
         kit::Named("RightStack", kit::Column(ui.preGamePanel, StackSpacing, At::Right(104, 480, 14, 110)));
     ui.frontPanelBackGround = kit::Named("Dimmer", kit::Box(ui.frontPanel, Color::Clear, At::Fill(-1)));

@@ -109,7 +109,8 @@ void UIManager::FadeOutFrontPanel(float fadeAmount, bool isRaycastLocked) {
     const Tween fade = Tween::Fade(frontPanelBackGround, fadeAmount, DimmerFade);
     if (isRaycastLocked) return;
     // A lock taken during the fade holds too.
-    fade.OnComplete(this, [this] { frontPanelBackGround->raycastTarget = HandIndicatorManager::Instance()->isRaycastLocked; });
+    fade.OnComplete(
+        this, [this] { frontPanelBackGround->raycastTarget = HandIndicatorManager::Instance()->isRaycastLocked; });
 }
 
 void UIManager::FadeInLevelTransitionPanel() { LevelTransitionPanel::Instance()->FadePanelIn(); }
