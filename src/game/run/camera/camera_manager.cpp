@@ -3,7 +3,7 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas_group.h"
 #include "game/core/game_manager.h"
-#include "game/core/util/extentions.h"
+#include "game/core/util/ui_tools.h"
 #include "game/run/wall/level_end.h"
 #include "game/ui/screens/ui_manager.h"
 
@@ -19,9 +19,7 @@ constexpr float InterfaceFadeSeconds = 0.2f;
 
 void HideInterface() { UIManager::Instance()->uiCanvasGroup->SetShown(false); }
 
-void ShowInterface() {
-    UIManager::Instance()->uiCanvasGroup->SetShown(InterfaceFadeSeconds > 0);
-}  // TODO(run/camera): fade
+void ShowInterface() { Extentions::FadeCanvasIn(UIManager::Instance()->uiCanvasGroup, InterfaceFadeSeconds); }
 
 }  // namespace
 
