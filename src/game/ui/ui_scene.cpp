@@ -2,7 +2,7 @@
 
 #include "game/ui/audio/audio_manager.h"
 #include "game/ui/navigation/navigation_layout.h"
-#include "game/ui/notices/service_notices.h"
+#include "game/ui/notices/save_trouble_notice.h"
 #include "game/ui/onboarding/onboarding_manager.h"
 #include "game/ui/onboarding/scene_start_actions_manager.h"
 #include "game/ui/recommendations/recommendations_manager.h"
@@ -24,7 +24,7 @@ void BuildUi(Node& root) {
     onboarding.Add<SceneStartActionsManager>();
 
     root.AddChild("AudioManager").Add<AudioManager>();
-    root.AddChild("ServiceNotices").Add<ServiceNotices>();
+    root.AddChild("SaveTroubleNotice").Add<SaveTroubleNotice>();
     BuildSettings(root);
 
     BuildWidgets(root);

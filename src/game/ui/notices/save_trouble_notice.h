@@ -4,8 +4,8 @@
 
 namespace qs {
 
-/// Speaks for the services that have no screen of their own: trouble with the save, and the request for a review.
-class ServiceNotices : public Component {
+/// Tells the player when the save was damaged or cannot be written.
+class SaveTroubleNotice : public Component {
 private:
     void Awake() override;
     void Start() override { ShowSaveTrouble(); }

@@ -1,9 +1,8 @@
-#include "game/ui/notices/service_notices.h"
+#include "game/ui/notices/save_trouble_notice.h"
 
 #include "engine/storage/prefs_store.h"
 #include "game/core/game_manager.h"
 #include "game/ui/notices/notice.h"
-#include "services/review/review_prompt.h"
 
 namespace qs {
 namespace {
@@ -25,28 +24,18 @@ Notice NoticeOf(SaveTrouble trouble) {
             "Your save was damaged and had no usable backup, so a new one was started. The damaged file was kept."};
 }
 
-void ShowReviewPage() {
-    ShowNotice(
-        {"Having Fun?", Theme::Gold, "star",
-         "Thank you for playing Quillstone! If you like it, leave a review where you found it, or tell a friend.",
-         "Keep Playing"});
-}
-
 }  // namespace
 
-void ServiceNotices::Awake() {
-    Slot<PrefsStore>().OnTrouble.Add(this, &ServiceNotices::ShowSaveTrouble);
-    Slot<ReviewPrompt>().OnShow.Add(this, [] { ShowReviewPage(); });
-}
+void SaveTroubleNotice::Awake() { Slot<PrefsStore>().OnTrouble.Add(this, &SaveTroubleNotice::ShowSaveTrouble); }
 
-void ServiceNotices::ShowSaveTrouble() {
+void SaveTroubleNotice::ShowSaveTrouble() {
     const auto trouble = Slot<PrefsStore>().PendingTrouble();
     if (!trouble || isShowingTrouble_ || GameManager::GetGameState() == GameState::Playing) return;
     isShowingTrouble_ = true;
-    ShowNotice(NoticeOf(*trouble), {this, &ServiceNotices::HandleOnSaveTroubleRead});
+    ShowNotice(NoticeOf(*trouble), {this, &SaveTroubleNotice::HandleOnSaveTroubleRead});
 }
 
-void ServiceNotices::HandleOnSaveTroubleRead() {
+void SaveTroubleNotice::HandleOnSaveTroubleRead() {
     isShowingTrouble_ = false;
     Slot<PrefsStore>().DismissTrouble();
     ShowSaveTrouble();

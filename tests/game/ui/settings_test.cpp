@@ -1,0 +1,57 @@
+#include "engine/audio/audio.h"
+#include "engine/base/assets.h"
+#include "engine/base/files.h"
+#include "engine/platform/vibrator.h"
+#include "engine/render/quality.h"
+#include "game/ui/audio/audio_manager.h"
+#include "game/ui/audio/haptics.h"
+#include "support/game_test.h"
+
+namespace qs {
+namespace {
+
+using SettingsTest = GameTest;
+
+TEST_F(SettingsTest, EveryClipPlaysAfterItsDelayOnAVoiceOfItsOwn) {
+    Play("launch\nwait 3");
+    const auto& clips = LoadAsset<std::map<std::string, std::string>>("sounds/clips.json");
+    Slot<Audio>().StopAll();
+    for (const auto& [name, file] : clips) PlaySound(name, 0.1f, 0.5f, 0.25f);
+    PlaySound("No Such Clip");
+    EXPECT_TRUE(Slot<Audio>().Playing().empty());
+
+    game.Wait(0.15);
+    ASSERT_EQ(Slot<Audio>().Playing().size(), clips.size());
+    EXPECT_EQ(Slot<Audio>().Playing()[0].volume, 0.25f);
+}
+
+TEST_F(SettingsTest, TheSwitchesSilenceSoundAndVibrationForGood) {
+    Play("set LevelNo int 3\nlaunch\ntap @SettingsPanelButton\nwait 0.3\ntap @SoundSwitch\ntap @HapticsSwitch");
+    for (int launch = 0; launch < 2; ++launch) {
+        const int pulses = Slot<Vibrator>().PulseCount();
+        PlaySound("Merge");
+        Haptics::Heavy();
+        EXPECT_TRUE(Slot<Audio>().Playing().empty());
+        EXPECT_EQ(Slot<Vibrator>().PulseCount(), pulses);
+        Play("kill\nlaunch");
+    }
+    Play("tap @SettingsPanelButton\nwait 0.3\ntap @SoundSwitch");
+    PlaySound("Merge");
+    EXPECT_FALSE(Slot<Audio>().Playing().empty());
+}
+
+TEST_F(SettingsTest, AStoredQualityIsClampedAndAChosenOneApplied) {
+    Play("set LevelNo int 3\nset QualityLevel int -4\nlaunch");
+    EXPECT_EQ(Quality::Level(), 1);
+    Play("tap @SettingsPanelButton\nwait 0.3\ntap Low\nwait 0.3\ntap Medium\nexpect-key QualityLevel 2");
+    EXPECT_EQ(Quality::Level(), 2);
+}
+
+TEST_F(SettingsTest, ThePlayerIsToldOfADamagedSave) {
+    Play("set LevelNo int 3\nlaunch\nquit");
+    WriteFileAtomically(game.Options().saveDir / "save.db", "ruined");
+    Play("launch\nexpect-key LevelNo 3\nexpect Save Restored\ntap OK\nwait 0.5\nexpect-no Save Restored");
+}
+
+}  // namespace
+}  // namespace qs
