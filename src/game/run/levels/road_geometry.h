@@ -12,9 +12,8 @@ inline constexpr float RaidWallShift = 160;
 inline constexpr float RowSpacing = 15;
 /// From a row's origin to the middle of its blocks.
 inline constexpr float BlocksAhead = 7.5f;
-/// From the finish line to the wall's origin: the first blocks are just within a mount's blast of the line, and just
-/// beyond the longest bounce off a shield.
-inline constexpr float FinishLineBeforeWall = 13.8f;
+/// From the finish line to the wall's origin: the first blocks are just within a mount's blast of the line.
+inline constexpr float FinishLineBeforeWall = 12;
 inline constexpr float FinishLineZ = WallZ - FinishLineBeforeWall;
 
 /// The stretch behind a skill area that the crowd crosses without shooting.
