@@ -1,0 +1,82 @@
+#include "game/run/gates/coin_harvester.h"
+
+#include <fmt/format.h>
+
+#include "engine/base/random.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/core/currency/currency_manager.h"
+#include "game/core/game_manager.h"
+#include "game/progression/evolve/evolve_manager.h"
+#include "game/run/pickups/pickup_pool.h"
+
+namespace qs {
+
+void CoinHarvester::Start() {
+    constexpr float FirstLevelShare = 0.25f;
+    InitBars(Config().coinGateBaseBarHealth, FirstLevelShare, EvolveManager::Instance()->level);
+    GameManager::Instance()->OnEvolve.Add(this, &CoinHarvester::HandleOnEvolve);
+    ShowTotal();
+}
+
+void CoinHarvester::HandleOnEvolve() {
+    if (!isPassed_) ChangeLevel(EvolveManager::Instance()->level);
+}
+
+void CoinHarvester::SetBarHealth() {
+    const float growth = std::pow(Config().coinGateHealthFactorPerLevel, static_cast<float>(fillCount_));
+    barHealth_ = baseBarHealth_ * growth * (GateLevel() + 2) * 0.5f;
+}
+
+void CoinHarvester::ShowLevel() { coinsPerFillText->SetText(fmt::format("+{}<sprite=3>", CoinsPerHarvest())); }
+
+void CoinHarvester::ShowTotal() { totalCoinsText->SetText(fmt::format("<sprite=3>{}", totalHarvestedCoins_)); }
+
+void CoinHarvester::ShowFill() {
+    fillImage->fillAmount = barHealth_ > 0 ? std::fmod(catchupDamage_, barHealth_) / barHealth_ : 0;
+}
+
+void CoinHarvester::CatchUp() {
+    while (barHealth_ > 0 && catchupDamage_ >= barHealth_ * (harvestCount_ + 1)) {
+        HarvestCoins();
+        ++fillCount_;
+        SetBarHealth();
+    }
+    ShowFill();
+}
+
+void CoinHarvester::HarvestCoins() {
+    ++harvestCount_;
+    totalHarvestedCoins_ = SaturatingAdd(totalHarvestedCoins_, CoinsPerHarvest());
+    ShowTotal();
+    Tween::CompleteAll(totalCoinsText);
+    Tween::PunchScale(totalCoinsText, 0.16f, 0.2f, 0, 0);
+    GameManager::Instance()->OnCoinGateCoinAdded.Invoke(CoinsPerHarvest());
+}
+
+void CoinHarvester::AdjustCurrentValue(int multiplier) {
+    currentValue_ = catchupDamage_ = barHealth_ * multiplier;
+    ShowFill();
+}
+
+void CoinHarvester::Interact(Node& interactor) {
+    constexpr int MostFlyingCoins = 15;
+
+    Damagable::Interact(interactor);
+    if (std::exchange(isPassed_, true)) return;
+
+    CurrencyManager::Instance()->AddCurrency(CurrencyType::Coins, totalHarvestedCoins_, "coin_harvester");
+    GameManager::Instance()->OnCoinsCollectedInLevel.Invoke(totalHarvestedCoins_);
+    for (int i = 0; i < std::min(totalHarvestedCoins_, MostFlyingCoins); ++i) SpawnCoin();
+    DisableGate();
+    GameManager::Instance()->OnCoinGateInteracted.Invoke();
+}
+
+void CoinHarvester::SpawnCoin() const {
+    const Vec3 from = totalCoinsText->node().Position();
+    const float seconds = Random::Range(0.2f, 0.7f);
+    Collectable& coin = PickupPool::Instance()->Spawn(PickupKind::Coin, from);
+    coin.Scatter(from + 3.f * Axis::Up + 2.f * Random::InsideUnitSphere(), seconds);
+}
+
+}  // namespace qs

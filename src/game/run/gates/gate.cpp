@@ -1,0 +1,46 @@
+#include "game/run/gates/gate.h"
+
+#include "engine/tween/tween.h"
+#include "engine/ui/image.h"
+#include "game/run/combat/projectile.h"
+
+namespace qs {
+namespace {
+
+/// Under a large crowd's fire more than these would only hide the labels.
+constexpr int MostRings = 8;
+constexpr Color RingColor = Color::White.WithAlpha(0.7f);
+
+Image& BuildRing(Node& canvas) {
+    Node& node = canvas.AddChild("BlastRing");
+    node.SetSize({28, 28});
+    auto& ring = node.Add<Image>();
+    ring.box.radius = Image::Round;
+    return ring;
+}
+
+}  // namespace
+
+Gate::Gate() : rings_(BuildRing) {}
+
+void Gate::ShowBlastRing(const Projectile& projectile) {
+    if (ringCount_ == MostRings) return;
+    ++ringCount_;
+
+    // Blasts and burns are dealt by projectiles that are somewhere else.
+    const Rect plane = gateCanvasTransform->LocalRect();
+    const Vec2 hit = gateCanvasTransform->InverseTransformPoint(projectile.node().Position());
+
+    const Ref<Image> ring = rings_.Spawn(*gateCanvasTransform);
+    ring->color = RingColor;
+    ring->node().SetLocalPosition({glm::clamp(hit, plane.min, plane.max), 0});
+    ring->node().SetScale(0);
+    const Tween growth = Tween::Scale(ring, 10, 1.2f);
+    Tween::Fade(ring, 0, 0.35f).SetDelay(0.1f).SetEase(Ease::InQuad).OnComplete(this, [this, ring, growth] {
+        growth.Kill();
+        rings_.Despawn(*ring);
+        --ringCount_;
+    });
+}
+
+}  // namespace qs

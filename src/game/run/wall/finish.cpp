@@ -1,0 +1,59 @@
+#include "game/run/wall/finish.h"
+
+#include "engine/physics/collider.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/canvas_group.h"
+#include "game/core/currency/ui_collectable.h"
+#include "game/core/game_manager.h"
+#include "game/progression/eras/chapter_manager.h"
+#include "game/run/cameras/camera_manager.h"
+#include "game/run/effects/particle_manager.h"
+#include "game/run/wall/level_end.h"
+#include "game/run/wall/wall_rules.h"
+#include "game/ui/screens/ui_manager.h"
+
+namespace qs {
+namespace {
+
+struct TheFinish {
+    Ref<Finish> instance;
+};
+
+/// Grows the trigger around the player, so that a bounce off the first row never carries him out of it and back in.
+void Enclose(Collider& trigger) {
+    constexpr float Depth = 60;
+    trigger.SetVolume({trigger.Size().x, trigger.Size().y, Depth}, trigger.Center());
+}
+
+void ShowWallCurrencies() {
+    std::vector currencies{UICollectable::GetPrimaryProgressCurrencyType(), CurrencyType::Diamonds, CurrencyType::Gems};
+    if (ChapterManager::Instance()->CurrentChapterIndex() >= FirstScrollEra) currencies.push_back(CurrencyType::Scroll);
+    UICollectable::Instance()->SetCurrencyLabels(currencies, LayoutAxisType::Vertical);
+}
+
+}  // namespace
+
+Ref<Finish> Finish::Instance() { return Slot<TheFinish>().instance; }
+
+void Finish::Awake() {
+    if (Instance()) {
+        node().Destroy();
+    } else {
+        Slot<TheFinish>().instance = this;
+    }
+}
+
+void Finish::Interact(Node& /*interactor*/) {
+    constexpr int ConfettiEffect = 0;
+
+    Enclose(*node().Get<Collider>());
+    CameraManager::Instance()->ActivateVirtualCamera(CameraIndex::FinishLine);
+    ParticleManager::Instance()->Launch(ConfettiEffect, node().Position() + Axis::Up, 2);
+    LevelEnd::Instance()->MoveSignWithPlayer();
+    LevelEnd::Instance()->SetDifficultyText();
+    Tween::Fade(UIManager::Instance()->gamePanel->Get<CanvasGroup>(), 0, 0.5f);
+    GameManager::Instance()->OnLevelEndEntered.Invoke();
+    ShowWallCurrencies();
+}
+
+}  // namespace qs
