@@ -5,14 +5,48 @@
 
 namespace qs {
 
+class Button;
+class Image;
+class RewardsMultiplierButton;
+class Text;
+class UiParticles;
+
+/// The parts of the finish panel that change from case to case.
+struct LevelFinishPanelView {
+    Ref<Node> swordL;
+    Ref<Node> swordR;
+    Ref<Node> middlCrossSwords;
+    Ref<Image> headerBackground;
+    Ref<Text> levelCompletedText;
+    Ref<UiParticles> confetti;
+    Ref<Node> progressionSection;
+    Ref<RewardsMultiplierButton> rewardsMultiplierButton;
+    Ref<Button> noThanksButton;
+    Ref<Button> continueButton;
+    Ref<Button> rertyButton;
+};
+
 /// The panel that closes every level, won or lost.
 class UILevelFinishPanel : public MonoSingleton<UILevelFinishPanel> {
 public:
+    LevelFinishPanelSettings levelFinishPanelSettings;
+    LevelFinishPanelView view;
+    /// Room under the buttons for the recommendation labels.
+    Ref<Node> recommendationsArea;
+
     void SetLevelFinishPanelSettings(LevelFinishPanelSettings settings) {
         levelFinishPanelSettings = std::move(settings);
     }
+    void AnimatePanel();
+    /// Takes no more taps: one way out of the level has been chosen.
+    void Lock() const;
 
-    LevelFinishPanelSettings levelFinishPanelSettings;
+private:
+    void Awake() override;
+    void Continue();
+    void Retry();
+    Task CrossSwords();
+    void ShowButtons();
 };
 
 }  // namespace qs

@@ -70,7 +70,7 @@ void CraftGate::CatchUp() {
 const WeaponData& CraftGate::CraftedWeapon() const { return EraWeapon(SaturatingAdd(GateLevel(), weaponLevelBoost_)); }
 
 void CraftGate::CraftItem() {
-    AudioManager::Instance()->Play("AnvilHit", 0, 0.2f, Random::Range(0.9f, 1.1f));
+    PlaySound("AnvilHit", 0, 0.2f, Random::Range(0.9f, 1.1f));
     ItemBox& box = Instantiate(BuildItemBox, *itemsParent);
     box.Initialize(CraftedWeapon());
     box.node().SetScale(BoxScale);

@@ -11,7 +11,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/progression/eras/chapter_manager.h"
-#include "game/run/cameras/camera_manager.h"
+#include "game/run/camera/camera_manager.h"
 #include "game/run/troops/troop_manager.h"
 #include "game/ui/audio/audio_manager.h"
 #include "game/ui/audio/haptics.h"
@@ -90,7 +90,7 @@ void UpgradeGate::AddValue(int valueToAdd) {
     }
 
     unlockValue = SaturateToInt(static_cast<double>(unlockValue) - valueToAdd);
-    AudioManager::Instance()->Play("GateLocked", 0, 1, Random::Range(0.9f, 1.1f));
+    PlaySound("GateLocked", 0, 1, Random::Range(0.9f, 1.1f));
     if (!IsLocked()) Tween::Fade(view.gateElementsGroup, 1, 0.2f);
     HandleGateValue();
     HandleWallPieces();
@@ -121,10 +121,10 @@ void UpgradeGate::Interact(Node& /*interactor*/) {
 
     if (value < 0) {
         Haptics::Heavy();
-        AudioManager::Instance()->Play("Pop_2", 0, 1, 0.2f);
+        PlaySound("Pop_2", 0, 1, 0.2f);
         CameraManager::Instance()->ShakeCamera(0.2f, 0.3f);
     } else {
-        AudioManager::Instance()->Play("GateSucces", 0, 1, 1);
+        PlaySound("GateSucces", 0, 1, 1);
     }
     if (pairGate) pairGate->DeactivateGate();
 }

@@ -3,6 +3,7 @@
 #include "engine/base/assets.h"
 #include "engine/scene/scene.h"
 #include "game/run/levels/road_object_kinds.h"
+#include "game/run/obstacles/obstacle_layout.h"
 
 namespace qs {
 
@@ -17,6 +18,7 @@ Node& PlaceLevel(const LevelTemplate& level) {
         const RoadObjectKind& kind = FindRoadObjectKind(object.kind);
         Node& node = root.AddChild(object.kind, {object.x, 0, object.z});
         if (kind.build) kind.build(node, object);
+        AddMovers(node, object);
     }
     return root;
 }

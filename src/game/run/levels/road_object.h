@@ -26,7 +26,7 @@ struct RoadObject {
     /// Shows neither its type nor its number until it is hit.
     bool hidden = false;
 
-    // Movement, for any kind.
+    // Movement. Any kind can sway; only gates, totems and crates notice being shot.
 
     /// Goes this far sideways and back, again and again.
     float sway = 0;

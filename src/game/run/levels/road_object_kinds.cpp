@@ -7,23 +7,26 @@
 #include "game/progression/evolve/evolve_corn.h"
 #include "game/run/levels/road_geometry.h"
 #include "game/run/levels/road_object.h"
+#include "game/run/gates/gate_layout.h"
+#include "game/run/obstacles/obstacle_layout.h"
+#include "game/run/pickups/source_layout.h"
+#include "game/run/troops/troop_builder.h"
 
 namespace qs {
 namespace {
 
 constexpr RoadObjectKind Kinds[] = {
-    // TODO(run/levels): the builders of these.
-    {"CraftGate", 5, nullptr},
-    {"CoinGate", 5, nullptr},
-    {"FireRateGate", 5, nullptr},
-    {"RangeGate", 5, nullptr},
-    {"Money", 3, nullptr},
-    {"Crystal", 3, nullptr},
-    {"Barricade", 4, nullptr},
-    {"Spinner", 5, nullptr},
-    {"Crate", 2.5f, nullptr},
-    {"Belt", 5, nullptr},
-    {"Troop", 1.5f, nullptr},
+    {"CraftGate", 5, BuildCraftGate},
+    {"CoinGate", 5, BuildCoinHarvester},
+    {"FireRateGate", 5, BuildFireRateGate},
+    {"RangeGate", 5, BuildRangeGate},
+    {"Money", 3, BuildMoneySource},
+    {"Crystal", 3, BuildDiamondCrystal},
+    {"Barricade", 4, BuildBarricade},
+    {"Spinner", 5, BuildSpinner},
+    {"Crate", 2.5f, BuildCrate},
+    {"Belt", 5, BuildTreadmill},
+    {"Troop", 1.5f, [](Node& node, const RoadObject&) { BuildFreeTroop(node); }},
 
     {"Totem", 2.5f, [](Node& node, const RoadObject&) { BuildEvolveCorn(node); }},
 

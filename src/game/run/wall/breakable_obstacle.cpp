@@ -38,13 +38,12 @@ Vec3 RandomYaw() { return {0, Random::Range(-50.f, 50.f), 0}; }
 
 /// Lifts the gem, and bursts it into as many pieces as it pays.
 Task BurstGem(Ref<Collectable> gem) {
-    constexpr int BurstEffect = 12;
     Tween::ShakeRotation(gem, Vec3(50), 0.6f, 35);
     co_await Tween::MoveY(gem, 6.5f, 0.6f).Relative().SetEase(Ease::OutBack);
 
     const Vec3 place = gem->node().Position();
     const auto pickups = PickupPool::Instance();
-    ParticleManager::Instance()->Launch(BurstEffect, place, 5);
+    ParticleManager::Instance()->Launch(WorldEffect::GemBurst, place, 5);
     for (int i = 0; i < GemsPerGem; ++i) {
         const float seconds = Random::Range(0.4f, 0.6f);
         pickups->Spawn(PickupKind::Gem, place).Scatter(place + 5.f * Random::InsideUnitSphere(), seconds);
@@ -103,7 +102,7 @@ void BreakableObstacle::ShowLabel() {
     if (healthText_) return;
     const Vec3 place(0, Height() - 0.6f, -Footprint / 2 - 0.35f);
     healthText_ = AddWorldText(node(), LabelText(), place, 1.05f, isWeakened_ ? WeakenedColor : Color::White);
-    healthText_->node().SetSize({Footprint / healthText_->node().Scale().x, 0});
+    healthText_->node().SetSize({Footprint, 0});
 }
 
 void BreakableObstacle::HandleOnDamageReceived(float /*damage*/) {

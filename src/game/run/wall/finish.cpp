@@ -6,7 +6,7 @@
 #include "game/core/currency/ui_collectable.h"
 #include "game/core/game_manager.h"
 #include "game/progression/eras/chapter_manager.h"
-#include "game/run/cameras/camera_manager.h"
+#include "game/run/camera/camera_manager.h"
 #include "game/run/effects/particle_manager.h"
 #include "game/run/wall/level_end.h"
 #include "game/run/wall/wall_rules.h"
@@ -44,11 +44,9 @@ void Finish::Awake() {
 }
 
 void Finish::Interact(Node& /*interactor*/) {
-    constexpr int ConfettiEffect = 0;
-
     Enclose(*node().Get<Collider>());
     CameraManager::Instance()->ActivateVirtualCamera(CameraIndex::FinishLine);
-    ParticleManager::Instance()->Launch(ConfettiEffect, node().Position() + Axis::Up, 2);
+    ParticleManager::Instance()->Launch(WorldEffect::FinishLine, node().Position() + Axis::Up, 2);
     LevelEnd::Instance()->MoveSignWithPlayer();
     LevelEnd::Instance()->SetDifficultyText();
     Tween::Fade(UIManager::Instance()->gamePanel->Get<CanvasGroup>(), 0, 0.5f);

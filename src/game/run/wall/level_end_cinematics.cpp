@@ -4,7 +4,7 @@
 #include "engine/ui/canvas_group.h"
 #include "game/core/game_manager.h"
 #include "game/core/util/extentions.h"
-#include "game/run/cameras/camera_manager.h"
+#include "game/run/camera/camera_manager.h"
 #include "game/run/levels/road_geometry.h"
 #include "game/run/wall/level_end.h"
 #include "game/run/wall/level_end_part.h"

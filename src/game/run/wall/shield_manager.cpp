@@ -6,7 +6,7 @@
 #include "engine/scene/scene.h"
 #include "engine/tween/tween.h"
 #include "game/core/time/time_manager.h"
-#include "game/run/cameras/camera_manager.h"
+#include "game/run/camera/camera_manager.h"
 #include "game/run/combat/damagable.h"
 #include "game/run/combat/damagable_layer.h"
 #include "game/run/effects/particle_manager.h"
@@ -62,7 +62,7 @@ void ShieldManager::Pulse(int index, int baseDamage) const {
 
     const Vec3 center = node().Position() + Spacing * index * Axis::Forward;
     ParticleManager::Instance()->LaunchElectricExplosion(center + 5.f * Axis::Up, Radius);
-    AudioManager::Instance()->Play("Electric", 0, 0.3f, Random::Range(0.9f, 1.1f));
+    PlaySound("Electric", 0, 0.3f, Random::Range(0.9f, 1.1f));
 
     auto targets = DamagablesInSphere(center, Radius);
     targets.resize(std::min(Count(targets), MostTargets));

@@ -1,0 +1,78 @@
+#include "game/run/finish/ui_level_finish_panel.h"
+
+#include "engine/tween/tween.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_particles.h"
+#include "game/core/flow/scene_controller.h"
+#include "game/core/game_manager.h"
+#include "game/run/finish/rewards_multiplier_button.h"
+#include "game/ui/kit/theme.h"
+
+namespace qs {
+namespace {
+
+constexpr float SwordSeconds = 0.8f;
+
+Tween SwingIn(Node& sword, Vec3 scale) {
+    sword.SetScale(0);
+    Tween::Scale(sword, scale, SwordSeconds).SetEase(Ease::OutBack);
+    Tween::LocalMoveX(sword, 0, SwordSeconds).SetEase(Ease::InExpo);
+    return Tween::LocalRotate(sword, {}, SwordSeconds).SetEase(Ease::InExpo);
+}
+
+}  // namespace
+
+void UILevelFinishPanel::Awake() {
+    GameManager::Instance()->OnSuccessPanelOpened.Add(this, &UILevelFinishPanel::AnimatePanel);
+    view.noThanksButton->onClickBound.Add(this, &UILevelFinishPanel::Continue);
+    view.continueButton->onClickBound.Add(this, &UILevelFinishPanel::Continue);
+    view.rertyButton->onClickBound.Add(this, &UILevelFinishPanel::Retry);
+}
+
+void UILevelFinishPanel::AnimatePanel() {
+    StartRoutine(CrossSwords());
+    ShowButtons();
+    view.levelCompletedText->SetText(levelFinishPanelSettings.levelCompletedText);
+    view.progressionSection->SetActive(levelFinishPanelSettings.progressBarEnabled);
+    recommendationsArea->SetActive(levelFinishPanelSettings.recommendationLabelsEnabled);
+}
+
+Task UILevelFinishPanel::CrossSwords() {
+    view.middlCrossSwords->SetActive(false);
+    SwingIn(*view.swordL, {1, 1, 1});
+    co_await SwingIn(*view.swordR, {-1, 1, 1});
+
+    view.middlCrossSwords->SetActive(true);
+    view.swordL->SetActive(false);
+    view.swordR->SetActive(false);
+    Tween::PunchScale(view.middlCrossSwords, 0.25f, 0.5f).SetEase(Ease::InBack);
+    if (!view.rertyButton->node().IsActiveSelf()) view.confetti->Play();
+}
+
+void UILevelFinishPanel::ShowButtons() {
+    using enum LevelEndScreenInterractionButtonType;
+    const auto type = levelFinishPanelSettings.interractionButtonType;
+    view.rertyButton->node().SetActive(type == Retry);
+    view.continueButton->node().SetActive(type == Continue);
+    view.rewardsMultiplierButton->node().SetActive(type == RewardsMultiplier);
+    view.noThanksButton->node().SetActive(type == RewardsMultiplier);
+    if (type == Retry) view.headerBackground->color = Theme::Red;
+    if (type == RewardsMultiplier) view.rewardsMultiplierButton->RevealNoThanksButton();
+}
+
+void UILevelFinishPanel::Lock() const { node().GetOrAdd<Canvas>().receivesTouches = false; }
+
+void UILevelFinishPanel::Continue() {
+    Lock();
+    SceneController::Instance()->NextScene();
+}
+
+void UILevelFinishPanel::Retry() {
+    Lock();
+    SceneController::Instance()->RetryScene();
+}
+
+}  // namespace qs
