@@ -5,18 +5,15 @@
 #include "game/run/effects/material_tiling_manager.h"
 #include "game/run/effects/particle_manager.h"
 #include "game/run/environment/environment_manager.h"
-#include "game/run/finish/ui_level_finish_panel.h"
-#include "game/run/finish/ui_level_finish_panel_rewards_area.h"
+#include "game/run/finish/finish_panel_layout.h"
+#include "game/run/pickups/pickup_pool.h"
 #include "game/run/player/player_builder.h"
-#include "game/run/wall/level_end.h"
+#include "game/run/wall/wall_layout.h"
 #include "game/run/weapons/weapon_stack.h"
 
 namespace qs {
 
 void BuildRun(Node& root) {
-    root.AddChild("UILevelFinishPanel").Add<UILevelFinishPanel>();
-    root.AddChild("UILevelFinishPanelRewardsArea").Add<UILevelFinishPanelRewardsArea>();
-
     BuildEnvironment(root);
 
     root.AddChild("ParticleManager").Add<ParticleManager>();
@@ -28,7 +25,9 @@ void BuildRun(Node& root) {
 
     BuildWeaponStack(root);
 
-    root.AddChild("LevelEnd").Add<LevelEnd>();
+    root.AddChild("PickupPool").Add<PickupPool>();
+    BuildLevelEnd(root);
+    BuildLevelFinishPanel();
 }
 
 }  // namespace qs

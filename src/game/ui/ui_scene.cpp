@@ -5,7 +5,6 @@
 #include "game/ui/notices/save_trouble_notice.h"
 #include "game/ui/onboarding/onboarding_manager.h"
 #include "game/ui/onboarding/scene_start_actions_manager.h"
-#include "game/ui/recommendations/recommendations_manager.h"
 #include "game/ui/screens/ui_manager.h"
 #include "game/ui/settings/settings_layout.h"
 #include "game/ui/spawning/loading_during_checker.h"
@@ -17,7 +16,6 @@ void BuildUi(Node& root) {
     const UIManager& screens = *UIManager::Instance();
     BuildNavigation(*screens.navigationPanel);
     BuildLoadingOverlay(*screens.popupPanel);
-    BuildRecommendations(*screens.successPanel);  // TODO(run/finish): call this from the finish panel instead.
 
     Node& onboarding = root.AddChild("Onboarding");
     onboarding.Add<OnboardingManager>();

@@ -61,6 +61,7 @@ public:
     /// What the run has gained so far.
     float GetCurrencyCountCollectedInLevel(CurrencyType type) const;
     const std::map<CurrencyType, int>& GetInLevelCollectedCurrencies() const { return collectedInLevelCounts; }
+    void ClearInLevelCollectedCurrencies() { collectedInLevelCounts.clear(); }
 
     /// The item that pictures a currency, or null. It lasts as long as the scene.
     static const InventoryItem* GetInventoryItemByCurrencyType(CurrencyType type);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/ordered_map.h"
+#include "game/core/currency/currency_type.h"
 #include "game/core/mono_singleton.h"
 #include "game/race/raids/raid_data.h"
 
@@ -14,6 +16,10 @@ public:
     bool AreAnyRaidsAvailable() const { return false; }
     bool AreAnyChallengesAvailable() const { return false; }
     int GetRecommendedBattlePower(RaidType /*raidType*/) const { return 1; }
+    int GetRaidDifficultyLevel(RaidType /*raidType*/) const { return 0; }
+    OrderedMap<CurrencyType, int> GetRaidRewards(RaidType /*raidType*/, int /*difficulty*/) const { return {}; }
+    void IncrementRaidDifficultyLevel(RaidType /*raidType*/) {}
+    void UseRaidTicket(RaidType /*raidType*/) {}
 };
 
 }  // namespace qs

@@ -7,6 +7,7 @@
 #include "game/run/combat/blast.h"
 #include "game/run/combat/damagable.h"
 #include "game/run/combat/damagable_layer.h"
+#include "game/run/obstacles/consumable_obstacle.h"
 #include "game/ui/audio/audio_manager.h"
 
 namespace qs {
@@ -49,6 +50,7 @@ void Projectile::Shoot(Ref<Damagable> currentTarget, float shotDamage, int shotR
     Tween::Move(this, to, glm::distance(from, to) * SecondsPerUnit)
         .SetEase(Ease::Linear)
         .OnComplete(this, [this, currentTarget] { HandleOnShotLanded(currentTarget); });
+    ConsumableObstacle::HitAlong(from, to, SecondsPerUnit);
 }
 
 void Projectile::HandleOnShotLanded(Ref<Damagable> currentTarget) {

@@ -9,6 +9,7 @@
 #include "game/shop/ads/rewarded_ad_button_behaviour.h"
 #include "game/shop/ads/rewarded_ad_type.h"
 #include "game/ui/kit/kit.h"
+#include "game/ui/recommendations/recommendations_manager.h"
 #include "game/ui/screens/ui_manager.h"
 
 namespace qs {
@@ -61,7 +62,8 @@ Node& BuildProgressionSection(Node& cards) {
 }
 
 RewardsMultiplierButton& BuildMultiplierButton(Node& root, Node& rewardsCard) {
-    kit::TileButton& button = kit::Named("DoubleRewards", kit::Button(root, "Claim x2", Theme::Green, MainButtonPlace()));
+    kit::TileButton& button =
+        kit::Named("DoubleRewards", kit::Button(root, "Claim x2", Theme::Green, MainButtonPlace()));
     auto& multiplier = button.node().Add<RewardsMultiplierButton>();
     multiplier.gemPrice = RoadTuning::Get().multiplierGemPrice;
     multiplier.rewardedButton = button;
@@ -101,7 +103,8 @@ void BuildLevelFinishPanel() {
     view.rewardsMultiplierButton->noThanksButton = view.noThanksButton;
     ui->continueButton = view.continueButton;
 
-    panel.recommendationsArea = kit::Area(root, "Recommendations", At::Center(600, 320, 0, ButtonY - 322));
+    view.recommendationsArea = kit::Area(root, "RecommendationsArea", At::Center(460, 270, 0, ButtonY - 305));
+    BuildRecommendations(*view.recommendationsArea);
     view.confetti = kit::Confetti(root, At::Center(400, 20, 0, 420));
 }
 

@@ -41,7 +41,8 @@ void LevelFinishPanelProgressionSection::ShowProgress(float share) const {
 
 void LevelFinishPanelProgressionSection::UpdateSlider() {
     constexpr float Delay = 1.7f;
-    Tween::Value(this, progressionSlider->Value(), WallProgress(), 0.5f, &LevelFinishPanelProgressionSection::ShowProgress)
+    Tween::Value(this, progressionSlider->Value(), WallProgress(), 0.5f,
+                 &LevelFinishPanelProgressionSection::ShowProgress)
         .SetDelay(Delay)
         .SetEase(Ease::OutBack);
     Tween::Tint(progressionSlider->fill, Color::White, 0.25f).SetDelay(Delay).SetLoops(2, Loop::Yoyo);

@@ -37,7 +37,7 @@ void UILevelFinishPanel::AnimatePanel() {
     ShowButtons();
     view.levelCompletedText->SetText(levelFinishPanelSettings.levelCompletedText);
     view.progressionSection->SetActive(levelFinishPanelSettings.progressBarEnabled);
-    recommendationsArea->SetActive(levelFinishPanelSettings.recommendationLabelsEnabled);
+    view.recommendationsArea->SetActive(levelFinishPanelSettings.recommendationLabelsEnabled);
 }
 
 Task UILevelFinishPanel::CrossSwords() {

@@ -24,6 +24,7 @@ struct LevelFinishPanelView {
     Ref<Button> noThanksButton;
     Ref<Button> continueButton;
     Ref<Button> rertyButton;
+    Ref<Node> recommendationsArea;
 };
 
 /// The panel that closes every level, won or lost.
@@ -31,8 +32,6 @@ class UILevelFinishPanel : public MonoSingleton<UILevelFinishPanel> {
 public:
     LevelFinishPanelSettings levelFinishPanelSettings;
     LevelFinishPanelView view;
-    /// Room under the buttons for the recommendation labels.
-    Ref<Node> recommendationsArea;
 
     void SetLevelFinishPanelSettings(LevelFinishPanelSettings settings) {
         levelFinishPanelSettings = std::move(settings);

@@ -96,7 +96,8 @@ void UILevelFinishPanelRewardsArea::ReInitAfterRaidCardBonus() {
             box.MultiplyQuantity(1.25f);
             Punch(box, i);
         }
-        FloatingText::Instance()->LaunchScreenPos("+25%", Color::Green, Vec2(box.node().Position()) - Screen::Size() / 2.f);
+        FloatingText::Instance()->LaunchScreenPos("+25%", Color::Green,
+                                                  Vec2(box.node().Position()) - Screen::Size() / 2.f);
     }
 }
 

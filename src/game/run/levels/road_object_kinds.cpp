@@ -5,9 +5,9 @@
 #include <stdexcept>
 
 #include "game/progression/evolve/evolve_corn.h"
+#include "game/run/gates/gate_layout.h"
 #include "game/run/levels/road_geometry.h"
 #include "game/run/levels/road_object.h"
-#include "game/run/gates/gate_layout.h"
 #include "game/run/obstacles/obstacle_layout.h"
 #include "game/run/pickups/source_layout.h"
 #include "game/run/troops/troop_builder.h"

@@ -10,13 +10,14 @@
 
 namespace qs {
 
-bool ConsumableObstacle::HitByParticle(Vec3 from, Vec3 to) {
+void ConsumableObstacle::HitAlong(Vec3 from, Vec3 to, float secondsPerUnit) {
     const auto hit = Physics::Raycast(from, Normalized(to - from), glm::distance(from, to), MaskOf(Layer));
     auto* obstacle = hit ? hit->collider->node().Get<ConsumableObstacle>() : nullptr;
-    if (!obstacle) return false;
-    obstacle->TakeDamage();
-    obstacle->OnShotReceived.Invoke();
-    return true;
+    if (!obstacle) return;
+    Tween::Delay(obstacle, hit->distance * secondsPerUnit, [obstacle] {
+        obstacle->TakeDamage();
+        obstacle->OnShotReceived.Invoke();
+    });
 }
 
 void ConsumableObstacle::Start() {

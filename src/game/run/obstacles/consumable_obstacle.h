@@ -11,11 +11,11 @@ class Collectable;
 class MeshRenderer;
 class Text;
 
-/// A stack that shots fly through. Every spark that hits it takes one off its count and lowers it; at 0 it bursts and
+/// A stack that shots fly through. Each of them takes one off its count and lowers it; at 0 it bursts and
 /// leaves the money that lay on top.
 class ConsumableObstacle : public Interactable {
 public:
-    /// The layer of its collider, which only sparks look for.
+    /// The layer of its collider, which no shooter aims at.
     static constexpr int Layer = 9;
 
     int health = 1;
@@ -25,8 +25,8 @@ public:
     /// One for each count, in rotation.
     std::vector<Color> mats;
 
-    /// For `ParticleSystem::collide`: hits the first stack on a particle's way, and tells whether there was one.
-    static bool HitByParticle(Vec3 from, Vec3 to);
+    /// Hits the first stack on a shot's way, at the moment when the shot gets there.
+    static void HitAlong(Vec3 from, Vec3 to, float secondsPerUnit);
     void TakeDamage();
 
 private:

@@ -27,9 +27,7 @@ void Treadmill::Start() {
     Tween::LocalMoveZ(arrows, halfWay, 1.f / 3).SetEase(Ease::Linear).SetLoops(Forever);
 }
 
-void Treadmill::Interact(Node& /*interactor*/) {
-    LinearCharacterController::Instance()->movementSpeed = value;
-}
+void Treadmill::Interact(Node& /*interactor*/) { LinearCharacterController::Instance()->movementSpeed = value; }
 
 void Treadmill::InteractExit(Node& /*interactor*/) { LinearCharacterController::Instance()->StartMovement(); }
 

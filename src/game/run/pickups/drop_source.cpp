@@ -114,7 +114,9 @@ void DropSource::Break() {
 void DropSource::Scatter(PickupKind kind) const {
     const Vec3 from = node().Position();
     const float seconds = Random::Range(0.2f, 0.7f);
-    PickupPool::Instance()->Spawn(kind, from).Scatter(from + 6.f * Axis::Up + 4.f * Random::InsideUnitSphere(), seconds);
+    PickupPool::Instance()
+        ->Spawn(kind, from)
+        .Scatter(from + 6.f * Axis::Up + 4.f * Random::InsideUnitSphere(), seconds);
 }
 
 void DropSource::ShowText(const std::string& text, Color color, float fadeDelay) const {

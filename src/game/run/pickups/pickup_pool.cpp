@@ -17,16 +17,11 @@ struct PickupLook {
 
 PickupLook LookOf(PickupKind kind) {
     switch (kind) {
-        case PickupKind::Money:
-            return {CurrencyType::Money, "pickups/money", {}};
-        case PickupKind::BlueMoney:
-            return {CurrencyType::Money, "pickups/money", {{"note", Color::Hex(0x2f8ff0)}}};
-        case PickupKind::RaceCoin:
-            return {CurrencyType::RaceCoin, "pickups/coin", {{"rim", Color::Hex(0xf58a2f)}}};
-        case PickupKind::Coin:
-            return {CurrencyType::Coins, "pickups/coin", {}};
-        case PickupKind::Diamond:
-            return {CurrencyType::Diamonds, "pickups/diamond", {}, true};
+        case PickupKind::Money: return {CurrencyType::Money, "pickups/money", {}};
+        case PickupKind::BlueMoney: return {CurrencyType::Money, "pickups/money", {{"note", Color::Hex(0x2f8ff0)}}};
+        case PickupKind::RaceCoin: return {CurrencyType::RaceCoin, "pickups/coin", {{"rim", Color::Hex(0xf58a2f)}}};
+        case PickupKind::Coin: return {CurrencyType::Coins, "pickups/coin", {}};
+        case PickupKind::Diamond: return {CurrencyType::Diamonds, "pickups/diamond", {}, true};
         case PickupKind::DuplicateDiamond:
             return {CurrencyType::Diamonds, "pickups/diamond", {{"stone", Color::Hex(0x22e0c9)}}, true};
         case PickupKind::Gem:
@@ -34,8 +29,7 @@ PickupLook LookOf(PickupKind kind) {
                     "pickups/diamond",
                     {{"stone", Color::Hex(0xb04cf0)}, {"top", Color::Hex(0xf0a8ff)}},
                     true};
-        case PickupKind::Scroll:
-            return {CurrencyType::Scroll, "pickups/scroll", {}};
+        case PickupKind::Scroll: return {CurrencyType::Scroll, "pickups/scroll", {}};
     }
     throw std::logic_error("unknown kind of pickup");
 }
@@ -57,7 +51,9 @@ Collectable& BuildPickup(Node& parent, PickupKind kind) {
 
 }  // namespace
 
-PickupKind IncomePickup() { return GameManager::Instance()->IsRaceGameMode() ? PickupKind::RaceCoin : PickupKind::Money; }
+PickupKind IncomePickup() {
+    return GameManager::Instance()->IsRaceGameMode() ? PickupKind::RaceCoin : PickupKind::Money;
+}
 
 Collectable& PickupPool::Spawn(PickupKind kind, Vec3 position) {
     const auto build = [kind](Node& parent) -> Collectable& { return BuildPickup(parent, kind); };

@@ -159,12 +159,9 @@ void BreakableObstacle::Interact(Node& /*interactor*/) {
 
     node().Get<Collider>()->SetEnabled(false);
     switch (GameManager::Instance()->gameMode) {
-        case GameMode::BreakThrough:
-            return BreakThroughManager::Instance()->FailBreakThrough();
-        case GameMode::TimeTravel:
-            return BreakThroughManager::Instance()->FailTimeTravel();
-        default:
-            return Crash();
+        case GameMode::BreakThrough: return BreakThroughManager::Instance()->FailBreakThrough();
+        case GameMode::TimeTravel: return BreakThroughManager::Instance()->FailTimeTravel();
+        default: return Crash();
     }
 }
 

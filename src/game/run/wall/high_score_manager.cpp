@@ -24,7 +24,8 @@ void HighScoreManager::SetHighScoreSign() {
 
 void HighScoreManager::ShowDistance() const {
     highScoreSign->SetActive(highScoreSignZ_ > 0);
-    highScoreDistanceText->SetText("<color=yellow>" + NumberText(highScoreSignZ_, "0.0") + "<size=14></color> ft</size>");
+    highScoreDistanceText->SetText("<color=yellow>" + NumberText(highScoreSignZ_, "0.0") +
+                                   "<size=14></color> ft</size>");
 }
 
 void HighScoreManager::HandleOnCrashedIntoLevelEndObstacle() {

@@ -25,7 +25,8 @@ bool IsRaidWall() {
 }
 
 int RowCount() {
-    const int wanted = IsRaidWall() ? RaidWallRows : ChapterManager::Instance()->GetCurrentChapterData()->levelEndLenght;
+    const int wanted =
+        IsRaidWall() ? RaidWallRows : ChapterManager::Instance()->GetCurrentChapterData()->levelEndLenght;
     return std::max(1, std::min({wanted, MaxWallRows, Count(Config().levelEndBlockHealths)}));
 }
 

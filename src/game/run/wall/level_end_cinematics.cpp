@@ -105,7 +105,8 @@ void LevelEnd::ResetLevelEnd() {
     Tween::Delay(this, 0.1f, [] {
         SwitchCamera(CameraIndex::Crash);
         const auto ui = UIManager::Instance();
-        for (const auto& layer : {ui->gamePanel, ui->preGamePanel, ui->constantPanel, ui->panelsPanel, ui->navigationPanel}) {
+        for (const auto& layer :
+             {ui->gamePanel, ui->preGamePanel, ui->constantPanel, ui->panelsPanel, ui->navigationPanel}) {
             Extentions::FadeCanvasOut(layer->GetOrAdd<CanvasGroup>(), 0.2f);
         }
     });

@@ -32,7 +32,8 @@ void WinRaid(RaidType raidType, const std::string& source) {
     raids->UseRaidTicket(raidType);
     const int difficulty = raids->GetRaidDifficultyLevel(raidType);
     const auto rewards = raids->GetRaidRewards(raidType, difficulty);
-    Analytics::Event("raid_success", AnalyticsLevel(), {{"raid_difficulty", difficulty}, {"raid_type", EnumName(raidType)}});
+    Analytics::Event("raid_success", AnalyticsLevel(),
+                     {{"raid_difficulty", difficulty}, {"raid_type", EnumName(raidType)}});
     raids->IncrementRaidDifficultyLevel(raidType);
 
     for (const auto& [currency, count] : rewards) {
@@ -42,7 +43,8 @@ void WinRaid(RaidType raidType, const std::string& source) {
             CurrencyManager::Instance()->AddCurrency(currency, count, source);
         }
     }
-    RecommendationsManager::SaveSceneStartActionIndex(RecommendationsManager::FirstRaidAction + static_cast<int>(raidType));
+    RecommendationsManager::SaveSceneStartActionIndex(RecommendationsManager::FirstRaidAction +
+                                                      static_cast<int>(raidType));
 
     LinearCharacterController::Instance()->SetEnabled(false);
     GameManager::Instance()->OnPlayerFinishedLevel.Invoke();
@@ -57,16 +59,11 @@ void LevelEndFinish::Interact(Node& /*interactor*/) {
     node().Get<Collider>()->SetEnabled(false);
     switch (GameManager::Instance()->gameMode) {
         case GameMode::Normal:
-        case GameMode::Race:
-            return CompleteEra();
-        case GameMode::BreakThrough:
-            return WinRaid(RaidType::BreakThrough, "break_through_reward");
-        case GameMode::TimeTravel:
-            return WinRaid(RaidType::TimeTravel, "time_travel_reward");
-        case GameMode::GiantHunt:
-            return GiantManager::Instance()->FailHunt();
-        case GameMode::Tower:
-            return;
+        case GameMode::Race: return CompleteEra();
+        case GameMode::BreakThrough: return WinRaid(RaidType::BreakThrough, "break_through_reward");
+        case GameMode::TimeTravel: return WinRaid(RaidType::TimeTravel, "time_travel_reward");
+        case GameMode::GiantHunt: return GiantManager::Instance()->FailHunt();
+        case GameMode::Tower: return;
     }
 }
 

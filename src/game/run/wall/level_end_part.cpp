@@ -91,7 +91,8 @@ void LevelEndPart::RegisterBrokenObstacle(BreakableObstacle& obstacle) {
     const auto indexIn = [](const auto& list, auto entry) {
         return static_cast<int>(std::ranges::find(list, entry) - list.begin());
     };
-    wall->RegisterBrokenObstacle(indexIn(wall->LevelEndParts, RefTo(this)), indexIn(breakableObstacles, RefTo(obstacle)));
+    wall->RegisterBrokenObstacle(indexIn(wall->LevelEndParts, RefTo(this)),
+                                 indexIn(breakableObstacles, RefTo(obstacle)));
 
     ShowModels();
     Tween::Fill(view_.groundImage, BrokenShare(), 0.2f).SetEase(Ease::OutBack);
@@ -159,7 +160,8 @@ BreakableObstacle& LevelEndPart::SwapInScrollBlock(BreakableObstacle& replaced) 
 }
 
 void LevelEndPart::InitCreateScrollObstle() {
-    if (const auto replaced = BlockToReplace()) Tween::Scale(SwapInScrollBlock(*replaced), 1, 0.5f).SetEase(Ease::OutBack);
+    if (const auto replaced = BlockToReplace())
+        Tween::Scale(SwapInScrollBlock(*replaced), 1, 0.5f).SetEase(Ease::OutBack);
 }
 
 Task LevelEndPart::CreateScrollObstle(int rowIndex) {

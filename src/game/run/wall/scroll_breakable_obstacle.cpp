@@ -12,7 +12,7 @@
 namespace qs {
 
 Model& ScrollBreakableObstacle::BuildModel(Node& parent) {
-    for (const Vec3 offset : {Vec3(0, 0.3f, -0.35f), Vec3(0, 0.3f, 0.35f), Vec3(0, 0.8f, 0)}) {
+    for (const Vec3& offset : {Vec3(0, 0.3f, -0.35f), Vec3(0, 0.3f, 0.35f), Vec3(0, 0.8f, 0)}) {
         Collectable& scroll = PickupPool::Instance()->Spawn(PickupKind::Scroll, {});
         scroll.node().SetParent(node(), Keep::LocalPlace);
         scroll.node().SetLocalPosition(Height() * Axis::Up + offset);

@@ -32,7 +32,8 @@ void AddRoadWideCollider(Node& node, float z) { node.Add<BoxCollider>(Vec3(road:
 
 Vec3 BlockPlace(int index) {
     const float spacing = (road::Width - BreakableObstacle::Footprint - 0.1f) / (BlocksPerRow - 1);
-    return {(index - (BlocksPerRow - 1) / 2.f) * spacing, 0, road::BlocksAhead + (index % 2 ? RankOffset : -RankOffset)};
+    return {(index - (BlocksPerRow - 1) / 2.f) * spacing, 0,
+            road::BlocksAhead + (index % 2 ? RankOffset : -RankOffset)};
 }
 
 BreakableObstacle& WithCollider(BreakableObstacle& block) {
@@ -46,7 +47,8 @@ LevelEndPart& ConstructLevelEndPart(Node& row, const std::vector<BreakableObstac
     auto& part = row.Add<LevelEndPart>();
     AddRoadWideCollider(row, BarrierZ);
     for (int i = 0; i < Count(sizes); ++i) {
-        part.breakableObstacles.push_back(WithCollider(row.AddChild("Block", BlockPlace(i)).Add<BreakableObstacle>(sizes[i])));
+        part.breakableObstacles.push_back(
+            WithCollider(row.AddChild("Block", BlockPlace(i)).Add<BreakableObstacle>(sizes[i])));
     }
     return part;
 }
@@ -103,7 +105,8 @@ std::vector<Ref<LevelEndPart>> ConstructLevelEnd(Node& wall, int rowCount) {
     const BuildScope scope;
     std::vector<Ref<LevelEndPart>> parts;
     for (const auto& sizes : ShuffledBlockSizes(rowCount)) {
-        parts.push_back(ConstructLevelEndPart(wall.AddChild("Row", road::RowSpacing * Count(parts) * Axis::Forward), sizes));
+        parts.push_back(
+            ConstructLevelEndPart(wall.AddChild("Row", road::RowSpacing * Count(parts) * Axis::Forward), sizes));
     }
     return parts;
 }

@@ -14,6 +14,7 @@
 #include "game/progression/upgrades/chapter_upgrades_manager.h"
 #include "game/race/raids/raid_data.h"
 #include "game/race/raids/raid_difficulty_selection_panel.h"
+#include "game/run/finish/ui_level_finish_panel.h"
 #include "game/ui/navigation/navigation_bar.h"
 #include "game/ui/screens/ui_manager.h"
 #include "services/publisher/analytics.h"
@@ -132,6 +133,7 @@ void RecommendationsManager::DisableAllLabels() {
 void RecommendationsManager::HandleOnButtonClicked(Type type) {
     SaveSceneStartActionIndex(type);
     if (const auto proceed = UIManager::Instance()->continueButton) proceed->interactable = false;
+    if (const auto panel = UILevelFinishPanel::Instance()) panel->Lock();
     DisableAllLabels();
     SceneController::Instance()->NextScene();
     Analytics::Event("recommendation_label_clicked", AnalyticsLevel(), {{"label_type", std::string(EnumName(type))}});
