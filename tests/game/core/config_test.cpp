@@ -1,0 +1,79 @@
+#include "game/core/core_test.h"
+#include "game/core/config/remote_overrides.h"
+#include "game/core/currency/currency_manager.h"
+#include "game/equipment/items/inventory_item.h"
+#include "game/race/raids/raid_data.h"
+#include "services/publisher/remote_config.h"
+
+namespace qs {
+namespace {
+
+using Configuration = CoreTest;
+
+int TowerEra(const GameConfig& config) { return std::ranges::find(config.raidDatas, RaidType::Tower, &RaidData::raidType)->unlockedEraIndex; }
+
+TEST_F(Configuration, HoldsWhatTheCodeReliesOn) {
+    const GameConfig& config = Config();
+    for (const FeatureType feature : EnumValues<FeatureType>()) EXPECT_TRUE(config.FindFeatureUnlock(feature)) << EnumName(feature);
+    for (const CurrencyType currency : EnumValues<CurrencyType>()) {
+        const InventoryItem* item = CurrencyManager::GetInventoryItemByCurrencyType(currency);
+        EXPECT_TRUE(item && item->icon) << EnumName(currency);
+    }
+    for (const auto* colors : {&config.rarityColors, &config.rarityTextColors, &config.rarityMaterials}) {
+        EXPECT_EQ(Count(*colors), EnumCount<Rarity>);
+    }
+    EXPECT_GE(config.loopOffsetFromLastLevel, 1);
+
+    // The card and the God set must leave some interval, and the countdown shows no hours.
+    EXPECT_GT(config.energySettings.energyRechargeTime, 900 + 60 * config.basicEnergyCardData.energyReplenishTimeReduction);
+    EXPECT_LT(config.energySettings.energyRechargeTime, 3600);
+}
+
+TEST_F(Configuration, ARemoteRecordReplacesTheWholeRecordUnlessItIsUnreadable) {
+    const AdSettings authoredAds = Config().adSettings;
+    RemoteConfig::Set("energy_settings", R"({"maxEnergy": 40})");
+    RemoteConfig::Set("ad_settings", R"({"addFreeDays": 9, "interAdCooldown": )");
+    RemoteConfig::Set("race_tournament_id", "12");
+    SetUpRemoteConfig(Config());
+
+    EXPECT_EQ(Config().energySettings.maxEnergy, 40);
+    EXPECT_EQ(Config().energySettings.defaultEnergy, 0);
+    EXPECT_EQ(ToJsonText(Config().adSettings), ToJsonText(authoredAds));
+    EXPECT_TRUE(HasWarning("ad_settings"));
+    EXPECT_EQ(Config().raceLeaderboardTournamentId, 12);
+    EXPECT_EQ(TowerEra(Config()), 10);
+}
+
+TEST_F(Configuration, EarlyUnlocksChangeOneSceneAndSkipMissingRows) {
+    RemoteConfig::Set("early_feature_unlocks_enabled", "true");
+    SetUpRemoteConfig(Config());
+    EXPECT_EQ(Config().FindFeatureUnlock(FeatureType::Pet)->unlockedEraIndex, 4);
+    EXPECT_EQ(Config().FindFeatureUnlock(FeatureType::Mounts)->unlockedEraIndex, 6);
+    EXPECT_EQ(TowerEra(Config()), 4);
+
+    GameConfig next;
+    EXPECT_EQ(TowerEra(next), 10);
+    next.raidDatas.Rows().clear();
+    EXPECT_NO_THROW(SetUpRemoteConfig(next));
+}
+
+TEST_F(Configuration, ACardAppliesOnceFromWhenItIsActive) {
+    GameConfig& config = Config();
+    config.energySettings = {.maxEnergy = 20, .energyRechargeTime = 1800};
+    config.basicEnergyCardData = {.energyCapIncrease = 10, .energyReplenishTimeReduction = 5};
+    config.neededLevelsPerPrestige = 10;
+    config.basicPrestigeCardData.neededLevelsPerPrestigeReduction = 3;
+
+    for (int call = 0; call < 3; ++call) {
+        config.InitEnergyCardData();
+        config.InitPrestigeCardData();
+        EXPECT_EQ(config.energySettings.maxEnergy, call == 0 ? 20 : 30);
+        EXPECT_EQ(config.energySettings.energyRechargeTime, call == 0 ? 1800 : 1500);
+        EXPECT_EQ(config.neededLevelsPerPrestige, call == 0 ? 10 : 7);
+        ActivateCard("Energy_Basic");
+        ActivateCard("Prestige_Basic");
+    }
+}
+
+}  // namespace
+}  // namespace qs

@@ -1,0 +1,264 @@
+#include "game/core/core_test.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
+#include "game/core/currency/currency_count_label.h"
+#include "game/core/currency/currency_manager.h"
+#include "game/core/currency/ui_collectable.h"
+#include "game/core/flow/game_mode_manager.h"
+#include "game/core/flow/level_index.h"
+#include "game/core/flow/race_introduction.h"
+#include "game/core/flow/scene_controller.h"
+#include "game/core/start_up.h"
+#include "game/persistence/gameplay_save_scope_storage.h"
+#include "game/race/energy/race_energy_manager.h"
+#include "game/race/event/race_event_manager.h"
+#include "game/race/intro/feature_info_panel_manager.h"
+#include "game/race/shops/race_shop_panel_manager.h"
+#include "game/run/finish/ui_level_finish_panel.h"
+#include "game/social/game/leader_board_manager.h"
+#include "game/social/game/tournament_backend_manager.h"
+#include "game/ui/screens/ui_manager.h"
+#include "services/crash/crash_reporter.h"
+#include "services/publisher/cloud_storage.h"
+#include "services/review/review_prompt.h"
+#include "support/game_test.h"
+
+namespace qs {
+namespace {
+
+using Storage = GameplaySaveScopeStorage;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+TEST(LevelIndex, LoopsOverTheLastTemplates) {
+    const struct {
+        GameMode mode;
+        int levelNo, count, offset;
+        std::optional<int> index;
+    } cases[] = {
+        {GameMode::Normal, 49, 50, 1, 49}, {GameMode::Normal, 120, 50, 1, 49}, {GameMode::Race, 50, 50, 5, 45},
+        {GameMode::Normal, 54, 50, 5, 49}, {GameMode::Normal, 55, 50, 5, 45},  {GameMode::GiantHunt, 23, 10, 0, 3},
+        {GameMode::Normal, 4, 5, 0, 4},    {GameMode::Normal, 5, 5, 0, {}},    {GameMode::Normal, 6, 5, 9, 1},
+        {GameMode::Tower, 3, 0, 1, {}},    {GameMode::Normal, -1, 5, 1, {}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(GetNormalizedLevelNo(c.mode, c.levelNo, c.count, c.offset), c.index) << "case " << &c - cases;
+    }
+}
+
+using StartUp = EngineTest;
+
+TEST_F(StartUp, AMissingManagerIsReportedAndTheLevelEndMarkIsStillTaken) {
+    Prefs::SetString("LEVEL_END_REACHED", "True");
+    const auto& game = NewNode().Add<GameManager>(InitializeManagers);
+
+    EXPECT_TRUE(ClaimError("GameModeManager"));
+    EXPECT_THAT(Slot<CrashReporter>().LastReport(), testing::HasSubstr("Game Initialization FAILED."));
+    EXPECT_FALSE(game.isGameInitialized);
+    EXPECT_FALSE(Prefs::HasKey("LEVEL_END_REACHED"));
+}
+
+TEST_F(StartUp, OnlyARaceOutlastsOneScene) {
+    const struct {
+        int stored;
+        GameMode mode;
+        int left;
+    } cases[] = {{3, GameMode::Tower, 0}, {5, GameMode::Race, 5}, {9, GameMode::Normal, 0}, {-1, GameMode::Normal, 0}};
+    for (const auto& c : cases) {
+        Prefs::SetInt("GameModeIndex", c.stored);
+        EXPECT_EQ(NewNode().Add<GameManager>([](GameManager&) {}).gameMode, c.mode);
+        EXPECT_EQ(Prefs::GetInt("GameModeIndex"), c.left);
+    }
+}
+
+class Flow : public GameTest {
+protected:
+    static GameManager& Game() { return *GameManager::Instance(); }
+    static int RaceLevel() { return Storage::GetInt("LevelNo", 0, GameplaySaveScope::RaceEvent); }
+
+    template <class T>
+    static T& Add() {
+        return Scene::Root().AddChild("Placeholder").Add<T>();
+    }
+
+    void OpenRaceWindow() { RaceEventManager::Instance()->activeWindows = {{&race_, 3, DateTime(2026, 3, 9), DateTime(2026, 3, 12)}}; }
+
+    /// From level 7 of the normal profile.
+    void EnterRace() {
+        Play("set LevelNo int 7\nlaunch");
+        OpenRaceWindow();
+        Game().EnterRace();
+        game.WaitForNextScene();
+    }
+
+    void GoToNextLevel() {
+        SceneController::Instance()->NextScene();
+        game.WaitForNextScene();
+    }
+
+private:
+    RaceEventConfig race_{.StableId = 4021};
+};
+
+TEST_F(Flow, TheBootWaitsForPendingCollectibles) {
+    game.Launch([] {
+        auto& cloud = Slot<CloudStorage>();
+        cloud.pendingCollectibles = true;
+        StartTask(Scene::PersistentRoot(), [&cloud]() -> Task {
+            co_await Seconds(2);
+            EXPECT_EQ(Scene::Name(), SceneName::Boot);
+            cloud.ClaimCollectibles();
+        });
+    });
+    EXPECT_GT(game.PlayedSeconds(), 2);
+    EXPECT_TRUE(Game().isGameInitialized);
+}
+
+TEST_F(Flow, ALevelIsReportedAndItsEndPaysTheDiamondCardOnceInTheNextScene) {
+    Play(R"(set LevelNo int 2
+            set Card_Diamond_Basic_Data string {"IsActive":true}
+            set Data_SelectedHeroData string {"SelectedHeroID":-1,"SecondSelectedHeroID":-1}
+            launch
+            tap Tap to start)");
+    Game().SuccessLevel(0);
+    EXPECT_THAT(Reported("level_started"), ElementsAre("None None"));
+    EXPECT_EQ(Slot<AnalyticsLog>().Recent("level_completed").at(0).level, 3);
+
+    const int diamonds = Prefs::GetInt("DiamondsCount") + Config().basicDiamondCardData.diamondBonusPerLevel;
+    const int uploads = Slot<CloudStorage>().saveRequests;
+    GoToNextLevel();
+    SceneController::Instance()->RetryScene();
+    game.WaitForNextScene();
+
+    EXPECT_EQ(SceneController::Instance()->levelNo, 3);
+    EXPECT_EQ(Slot<CloudStorage>().saveRequests, uploads + 1);
+    EXPECT_EQ(Prefs::GetInt("DiamondsCount"), diamonds);
+    EXPECT_EQ(GameManager::GetGameState(), GameState::StandBy);
+}
+
+TEST_F(Flow, ARaidShowsItsOverlayStartsOnceAndCostsNoEnergy) {
+    const struct {
+        int mode;
+        const char* title;
+        const char* ending;
+    } raids[] = {{1, "Giant Hunt", "Hunt Completed!"}, {3, "Tower", "Floor Completed!"}, {4, "Time Travel", "Time Travel Completed!"}};
+    for (const auto& raid : raids) {
+        Play(fmt::format("set LevelNo int 3\nset GameModeIndex int {}\nlaunch\nexpect {}", raid.mode, raid.title));
+        EXPECT_EQ(UILevelFinishPanel::Instance()->levelFinishPanelSettings.levelCompletedText, raid.ending);
+        int starts = 0;
+        Game().OnLevelStarted.Add(Game(), [&] { ++starts; });
+        Play("tap 0.5 0.5\ntap 0.5 0.5\nwait 0.3\nexpect-no-key ENERGY");
+
+        EXPECT_EQ(starts, 1);
+        EXPECT_EQ(GameModeManager::Instance()->raidUIContent->alpha, Game().gameMode == GameMode::Tower ? 1 : 0);
+        EXPECT_THAT(Reported("level_started"), IsEmpty());
+        game.Kill();
+    }
+}
+
+TEST_F(Flow, ARaceKeepsItsOwnLevelCounter) {
+    EnterRace();
+    EXPECT_EQ(SceneController::Instance()->levelNo, 1);
+    EXPECT_EQ(UICollectable::Instance()->GetDisplayedCurrencyLabels().at(0), CurrencyType::RaceCoin);
+    GoToNextLevel();
+    EXPECT_EQ(SceneController::Instance()->levelNo, 2);
+
+    Game().ExitRace();
+    game.WaitForNextScene();
+    EXPECT_EQ(SceneController::Instance()->levelNo, 7);
+}
+
+TEST_F(Flow, TheLastLevelOfAnEndedRaceCountsInItsOwnCycle) {
+    EnterRace();
+    Add<LeaderBoardManager>().isRaceActive = false;
+    GoToNextLevel();
+    EXPECT_EQ(Game().gameMode, GameMode::Normal);
+    EXPECT_EQ(Prefs::GetInt("LevelNo"), 7);
+    EXPECT_EQ(RaceLevel(), 2);
+}
+
+TEST_F(Flow, ALevelOfAReplacedCycleCountsNowhere) {
+    EnterRace();
+    Storage::CaptureRaceEventScope(4021, 4);
+    GoToNextLevel();
+    EXPECT_EQ(Prefs::GetInt("LevelNo"), 7);
+    EXPECT_EQ(RaceLevel(), 0);
+}
+
+TEST_F(Flow, ARaceNeedsItsTournamentAndItsEnergy) {
+    EnterRace();
+    RaceEnergyManager::Instance()->canAfford = false;
+    const auto& shop = Add<RaceShopPanelManager>();
+    Play("tap 0.5 0.5");
+    EXPECT_TRUE(shop.isPanelOpen);
+    EXPECT_EQ(GameManager::GetGameState(), GameState::StandBy);
+
+    Game().ExitRace();
+    game.WaitForNextScene();
+    Add<TournamentBackendManager>();
+    Game().EnterRace();
+    EXPECT_EQ(Game().gameMode, GameMode::Normal);
+}
+
+TEST_F(Flow, ARaceIsIntroducedOnceAndResumedOnlyAfterAPauseWhileItLasts) {
+    EnterRace();
+    OpenRaceWindow();
+    auto& introduction = Add<FeatureInfoPanelManager>().selectedPanelType;
+    for (const auto expected : {FeatureInfoPanelType::Race, FeatureInfoPanelType::None}) {
+        TryOpenRaceFeatureInfoPanelOnFirstCycleEntry();
+        EXPECT_EQ(std::exchange(introduction, FeatureInfoPanelType::None), expected);
+    }
+
+    auto& leaderboard = Add<LeaderBoardManager>();
+    leaderboard.isRaceActive = false;
+    Play("pause\nexpect-key GameModeIndex 0\nresume");
+    leaderboard.isRaceActive = true;
+    Play("pause\nexpect-key GameModeIndex 5\nresume\nquit\nexpect-key GameModeIndex 0");
+}
+
+TEST_F(Flow, AReviewIsAskedForAtOneLevelUntilItHasBeenShown) {
+    Play("set LevelNo int 5");
+    game.Launch([] { Slot<ReviewPrompt>().failing = true; });
+    Play(R"(expect-no-key ReviewRequested
+            kill
+            launch
+            expect Having Fun?
+            tap OK
+            kill
+            launch
+            expect-no Having Fun?)");
+}
+
+TEST_F(Flow, TheCurrencyBarRestoresItsSetAndFliesIconsToIt) {
+    using enum CurrencyType;
+    Play("set MoneyCount int 1500\nlaunch\nexpect 1.50K");
+    UICollectable& bar = *UICollectable::Instance();
+    const auto placeOf = [&](CurrencyType type) { return bar.GetUIRectTransform(type)->AnchoredPosition(); };
+
+    const CurrencyBarState kept = bar.GetState();
+    bar.SetCurrencyLabels({Coal, Ruby, Gems, Drill, Candy}, LayoutAxisType::Horizontal);
+    game.Wait(0.6);
+    EXPECT_FALSE(bar.GetLabel(Money));
+    EXPECT_EQ(placeOf(Candy), Vec2(-250, -73));
+    int taps = 0;
+    bar.GetLabel(Gems)->SetAction({bar, [&] { ++taps; }});
+    Play("tap @GemsLabel");
+    EXPECT_EQ(taps, 1);
+
+    bar.Restore(kept);
+    const Node& layer = *UIManager::Instance()->constantPanel;
+    const int children = layer.ChildCount();
+    bar.LaunchAnimatonScreenPos(Gems, {0, 0}, 3);
+    bar.Launch(Coal, {0, 0, 20}, 3);
+    EXPECT_EQ(layer.ChildCount(), children + 3);
+    game.Wait(1.5);
+    EXPECT_EQ(layer.ChildCount(), children);
+    EXPECT_EQ(placeOf(Gems), Vec2(-75, -121));
+
+    Play("tap Tap to start");
+    EXPECT_THAT(bar.GetDisplayedCurrencyLabels(), ElementsAre(Money, Diamonds, Coins));
+    EXPECT_FALSE(bar.GetLabel(Money)->button->interactable);
+}
+
+}  // namespace
+}  // namespace qs
