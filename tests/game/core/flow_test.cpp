@@ -1,4 +1,5 @@
 #include "game/core/core_test.h"
+#include "engine/async/wait.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "game/core/currency/currency_count_label.h"

@@ -3,6 +3,7 @@
 #include "game/core/energy/energy_timer.h"
 #include "game/core/energy/extract_energy_controller.h"
 #include "game/core/energy/out_of_energy_panel.h"
+#include "game/shop/ads/rewarded_ad_button_behaviour.h"
 #include "game/ui/kit/kit.h"
 #include "game/ui/widgets/exclamation_mark.h"
 
@@ -56,7 +57,7 @@ OutOfEnergyView BuildOutOfEnergyView(OutOfEnergyPanel& panel) {
     auto& claim = kit::Button(body, fmt::format("Free +{}<sprite=6>", OutOfEnergyPanel::RewardedEnergy), Theme::Green,
                               At::Bottom(360, 108, 0, 26));
     view.rewardedEnergyButton = kit::Named("EnergyAd", claim);
-    // TODO(core): video icon
+    MakeRewardedAdButton(claim, RewardedAdType::EnergyRefill);
     claim.onClickBound.Add(panel, &OutOfEnergyPanel::WatchRewardedForEnergyClaim);
 
     Image& wait = kit::Card(body, Theme::Faded, At::Bottom(420, 116, 0, 22));
