@@ -224,7 +224,7 @@ TEST_F(Flow, AReviewIsAskedForAtOneLevelUntilItHasBeenShown) {
             kill
             launch
             expect Having Fun?
-            tap OK
+            tap Keep Playing
             kill
             launch
             expect-no Having Fun?)");

@@ -1,9 +1,7 @@
 #include "game/core/analytics/rate_us_manager.h"
 
 #include "engine/storage/prefs.h"
-#include "game/core/analytics/review_page.h"
 #include "game/core/flow/level_manager.h"
-#include "game/ui/screens/ui_manager.h"
 #include "services/review/review_prompt.h"
 
 namespace qs {
@@ -22,9 +20,7 @@ void SaveReviewState(bool shown) {
 
 void RateUsManager::Start() {
     if (LevelManager::Instance()->levelNo != ReviewLevel || Prefs::GetInt(ReviewRequestedKey) == 1) return;
-    auto& prompt = Slot<ReviewPrompt>();
-    prompt.OnShow.Add(this, [] { ShowReviewPage(*UIManager::Instance()->popupPanel); });
-    prompt.Launch({this, &SaveReviewState});
+    Slot<ReviewPrompt>().Launch({this, &SaveReviewState});
 }
 
 }  // namespace qs
