@@ -125,17 +125,19 @@ int TimeManager::GetDaysSinceInstall() {
 void TimeManager::EnterSlowMo() {
     if (Time::Now() - lastSlowMoTime < SlowMotionCooldown) return;
     lastSlowMoTime = Time::Now();
-    slowMotion_ = StartRoutine(DipTimeScale());
+    StartRoutine(DipTimeScale());
 }
 
 Task TimeManager::DipTimeScale() {
+    isSlowedDown_ = true;
     co_await Tween::Value(this, 1.f, SlowMotionScale, SlowMotionEnterSeconds, Time::SetScale).SetEase(Ease::InCubic);
     co_await Tween::Value(this, SlowMotionScale, 1.f, SlowMotionLeaveSeconds, Time::SetScale).SetEase(Ease::InCubic);
+    isSlowedDown_ = false;
 }
 
 /// The time scale outlives the scene, so a dip must not be left halfway.
 void TimeManager::OnDisable() {
-    if (slowMotion_.IsRunning()) Time::SetScale(1);
+    if (isSlowedDown_) Time::SetScale(1);
 }
 
 }  // namespace qs

@@ -43,7 +43,7 @@ private:
     Task DipTimeScale();
 
     Routine heartbeat_;
-    Routine slowMotion_;
+    bool isSlowedDown_ = false;
     DateTime lastDate;
     double lastSlowMoTime = -100;
 };
