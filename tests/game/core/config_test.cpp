@@ -1,5 +1,5 @@
-#include "game/core/core_test.h"
 #include "game/core/config/remote_overrides.h"
+#include "game/core/core_test.h"
 #include "game/core/currency/currency_manager.h"
 #include "game/equipment/items/inventory_item.h"
 #include "game/race/raids/raid_data.h"
@@ -10,11 +10,14 @@ namespace {
 
 using Configuration = CoreTest;
 
-int TowerEra(const GameConfig& config) { return std::ranges::find(config.raidDatas, RaidType::Tower, &RaidData::raidType)->unlockedEraIndex; }
+int TowerEra(const GameConfig& config) {
+    return std::ranges::find(config.raidDatas, RaidType::Tower, &RaidData::raidType)->unlockedEraIndex;
+}
 
 TEST_F(Configuration, HoldsWhatTheCodeReliesOn) {
     const GameConfig& config = Config();
-    for (const FeatureType feature : EnumValues<FeatureType>()) EXPECT_TRUE(config.FindFeatureUnlock(feature)) << EnumName(feature);
+    for (const FeatureType feature : EnumValues<FeatureType>())
+        EXPECT_TRUE(config.FindFeatureUnlock(feature)) << EnumName(feature);
     for (const CurrencyType currency : EnumValues<CurrencyType>()) {
         const InventoryItem* item = CurrencyManager::GetInventoryItemByCurrencyType(currency);
         EXPECT_TRUE(item && item->icon) << EnumName(currency);
@@ -25,7 +28,8 @@ TEST_F(Configuration, HoldsWhatTheCodeReliesOn) {
     EXPECT_GE(config.loopOffsetFromLastLevel, 1);
 
     // The card and the God set must leave some interval, and the countdown shows no hours.
-    EXPECT_GT(config.energySettings.energyRechargeTime, 900 + 60 * config.basicEnergyCardData.energyReplenishTimeReduction);
+    EXPECT_GT(config.energySettings.energyRechargeTime,
+              900 + 60 * config.basicEnergyCardData.energyReplenishTimeReduction);
     EXPECT_LT(config.energySettings.energyRechargeTime, 3600);
 }
 

@@ -33,7 +33,9 @@ protected:
         return manager;
     }
 
-    static void ActivateCard(const std::string& name) { Prefs::SetString("Card_" + name + "_Data", R"({"IsActive":true})"); }
+    static void ActivateCard(const std::string& name) {
+        Prefs::SetString("Card_" + name + "_Data", R"({"IsActive":true})");
+    }
 };
 
 /// The parameters of the analytics events of one name, each as its values in a row: "Money 50 150 gift".

@@ -111,9 +111,10 @@ TEST_F(Currencies, BonusesAfterTheRunBuildOnWhatItCollected) {
     currencies.GiveBonusForRaceBoost();
     currencies.MultiplyCollectedCurrencies();
 
-    EXPECT_THAT(Transactions(), ElementsAre("PrestigePoint 2 11 raid_card_bonus", "Gems 0 3 raid_card_bonus",
-                                            "RaceCoin 5 16 race_boost_bonus", "PrestigePoint 9 20 level_end_multiplication",
-                                            "RaceCoin 11 27 level_end_multiplication"));
+    EXPECT_THAT(
+        Transactions(),
+        ElementsAre("PrestigePoint 2 11 raid_card_bonus", "Gems 0 3 raid_card_bonus", "RaceCoin 5 16 race_boost_bonus",
+                    "PrestigePoint 9 20 level_end_multiplication", "RaceCoin 11 27 level_end_multiplication"));
 }
 
 TEST_F(Currencies, ThePrestigeCardRaisesTheIncomeFromItsNextComputation) {

@@ -1,7 +1,7 @@
-#include "game/core/core_test.h"
 #include "engine/async/wait.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
+#include "game/core/core_test.h"
 #include "game/core/currency/currency_count_label.h"
 #include "game/core/currency/currency_manager.h"
 #include "game/core/currency/ui_collectable.h"
@@ -82,7 +82,9 @@ protected:
         return Scene::Root().AddChild("Placeholder").Add<T>();
     }
 
-    void OpenRaceWindow() { RaceEventManager::Instance()->activeWindows = {{&race_, 3, DateTime(2026, 3, 9), DateTime(2026, 3, 12)}}; }
+    void OpenRaceWindow() {
+        RaceEventManager::Instance()->activeWindows = {{&race_, 3, DateTime(2026, 3, 9), DateTime(2026, 3, 12)}};
+    }
 
     /// From level 7 of the normal profile.
     void EnterRace() {
@@ -142,7 +144,9 @@ TEST_F(Flow, ARaidShowsItsOverlayStartsOnceAndCostsNoEnergy) {
         int mode;
         const char* title;
         const char* ending;
-    } raids[] = {{1, "Giant Hunt", "Hunt Completed!"}, {3, "Tower", "Floor Completed!"}, {4, "Time Travel", "Time Travel Completed!"}};
+    } raids[] = {{1, "Giant Hunt", "Hunt Completed!"},
+                 {3, "Tower", "Floor Completed!"},
+                 {4, "Time Travel", "Time Travel Completed!"}};
     for (const auto& raid : raids) {
         Play(fmt::format("set LevelNo int 3\nset GameModeIndex int {}\nlaunch\nexpect {}", raid.mode, raid.title));
         EXPECT_EQ(UILevelFinishPanel::Instance()->levelFinishPanelSettings.levelCompletedText, raid.ending);

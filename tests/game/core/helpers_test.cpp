@@ -1,4 +1,3 @@
-#include "game/core/core_test.h"
 #include "engine/base/time.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -6,6 +5,7 @@
 #include "engine/ui/input.h"
 #include "game/core/analytics/gameplay_stats_manager.h"
 #include "game/core/connection/no_connection_panel.h"
+#include "game/core/core_test.h"
 #include "game/core/input/swipe_input_manager.h"
 #include "game/core/pools/basic_pool.h"
 #include "game/core/pools/fifo_pool.h"

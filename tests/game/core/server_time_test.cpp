@@ -1,13 +1,13 @@
 #include <arpa/inet.h>
 #include <sys/socket.h>
 
+#include <unistd.h>
 #include <fstream>
 #include <thread>
-#include <unistd.h>
 
-#include "game/core/core_test.h"
 #include "engine/base/time.h"
 #include "engine/net/network.h"
+#include "game/core/core_test.h"
 #include "game/core/time/server_time_utility.h"
 #include "game/core/time/time_manager.h"
 #include "support/game_test.h"
@@ -44,7 +44,8 @@ public:
     bool Receive() {
         Datagram request(512);
         socklen_t size = sizeof client;
-        const auto length = recvfrom(socket_, request.data(), request.size(), MSG_DONTWAIT, reinterpret_cast<sockaddr*>(&client), &size);
+        const auto length = recvfrom(socket_, request.data(), request.size(), MSG_DONTWAIT,
+                                     reinterpret_cast<sockaddr*>(&client), &size);
         if (length < 0) return false;
         request.resize(length);
         requests.push_back(request);
@@ -81,7 +82,8 @@ protected:
 };
 
 TEST_F(ServerTime, RetriesAShortReplyAndThenRunsOnWhateverTheDeviceSays) {
-    const auto& clock = Sync(3000, [&] { server.Send(NewYearReply(server.requests.size() == 1 ? 47 : 60), server.client); });
+    const auto& clock =
+        Sync(3000, [&] { server.Send(NewYearReply(server.requests.size() == 1 ? 47 : 60), server.client); });
 
     Datagram request(48);
     request[0] = 0x1B;
@@ -111,10 +113,12 @@ TEST_F(ServerTimeAtBoot, TheGameStartsWithoutWaitingForTheReply) {
     game.Launch();
     EXPECT_EQ(TimeManager::GetCurrentServerDateTime().Year(), 2026);
 
-    game.WaitUntil([&] {
-        if (server.Receive()) server.Send(NewYearReply(), server.client);
-        return Slot<ServerTimeUtility>().IsInitialized();
-    }, "the time");
+    game.WaitUntil(
+        [&] {
+            if (server.Receive()) server.Send(NewYearReply(), server.client);
+            return Slot<ServerTimeUtility>().IsInitialized();
+        },
+        "the time");
     EXPECT_EQ(TimeManager::GetCurrentServerDateTime().Date(), DateTime(2024, 1, 1));
 }
 

@@ -1,6 +1,6 @@
-#include "game/core/core_test.h"
-#include "engine/base/time.h"
 #include "game/core/time/time_manager.h"
+#include "engine/base/time.h"
+#include "game/core/core_test.h"
 #include "game/core/util/event_calendar.h"
 #include "game/events/timed/timed_event_config.h"
 
