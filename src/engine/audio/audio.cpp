@@ -14,7 +14,7 @@ bool IsOver(const Audio::Voice& voice) { return voice.endTime <= Time::RealNow()
 
 }  // namespace
 
-void Audio::OpenDevice() { opening_ = std::async(std::launch::async, &AudioDevice::Open); }
+void Audio::OpenDevice() { opening_ = AudioDevice::OpenInBackground(); }
 
 void Audio::Play(std::string_view path, float volume, float pitch) {
     if (muted_) return;

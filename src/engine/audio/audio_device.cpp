@@ -2,10 +2,30 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <dlfcn.h>
+
+#include <cstdlib>
 
 namespace qs {
+namespace {
+
+/// ALSA, which OpenAL loads by itself, prints a page of complaints on a machine that has no sound card.
+void QuietenAlsa() {
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    void* const alsa = dlopen("libasound.so.2", RTLD_LAZY);
+    void* const setHandler = alsa ? dlsym(alsa, "snd_lib_error_set_handler") : nullptr;
+    if (setHandler) reinterpret_cast<int (*)(Handler)>(setHandler)(+[](const char*, int, const char*, int, const char*, ...) {});
+}
+
+}  // namespace
+
+std::future<std::unique_ptr<AudioDevice>> AudioDevice::OpenInBackground() {
+    setenv("ALSOFT_LOGLEVEL", "0", /*overwrite=*/0);
+    return std::async(std::launch::async, &Open);
+}
 
 std::unique_ptr<AudioDevice> AudioDevice::Open() {
+    QuietenAlsa();
     ALCdevice* const device = alcOpenDevice(nullptr);
     if (!device) return nullptr;
     ALCcontext* const context = alcCreateContext(device, nullptr);

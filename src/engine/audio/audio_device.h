@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <map>
 #include <memory>
 #include <vector>
@@ -11,8 +12,8 @@ namespace qs {
 /// The sound card, through OpenAL. There is at most one at a time.
 class AudioDevice {
 public:
-    /// None when the machine has no sound. It can take a while, and may run on any thread.
-    static std::unique_ptr<AudioDevice> Open();
+    /// Opening can take a while, so another thread does it. The result is none when the machine has no sound.
+    static std::future<std::unique_ptr<AudioDevice>> OpenInBackground();
     AudioDevice(const AudioDevice&) = delete;
     AudioDevice& operator=(const AudioDevice&) = delete;
     ~AudioDevice();
@@ -23,6 +24,7 @@ public:
 
 private:
     AudioDevice() = default;
+    static std::unique_ptr<AudioDevice> Open();
 
     std::vector<unsigned> sources_;
     std::map<const AudioClip*, unsigned> buffers_;
