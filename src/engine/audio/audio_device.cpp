@@ -9,12 +9,14 @@
 namespace qs {
 namespace {
 
+void IgnoreComplaint(const char*, int, const char*, int, const char*, ...) {}
+
 /// ALSA, which OpenAL loads by itself, prints a page of complaints on a machine that has no sound card.
 void QuietenAlsa() {
-    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using Handler = decltype(&IgnoreComplaint);
     void* const alsa = dlopen("libasound.so.2", RTLD_LAZY);
     void* const setHandler = alsa ? dlsym(alsa, "snd_lib_error_set_handler") : nullptr;
-    if (setHandler) reinterpret_cast<int (*)(Handler)>(setHandler)(+[](const char*, int, const char*, int, const char*, ...) {});
+    if (setHandler) reinterpret_cast<int (*)(Handler)>(setHandler)(IgnoreComplaint);
 }
 
 }  // namespace

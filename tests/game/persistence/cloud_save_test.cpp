@@ -8,6 +8,7 @@
 #include "game/persistence/tormalis_storage_initializer.h"
 #include "services/publisher/connectivity.h"
 #include "support/engine_test.h"
+#include "support/game_test.h"
 
 namespace qs {
 namespace {
@@ -114,6 +115,15 @@ TEST_F(CloudSaveTest, AMissingCoreOrABadCopyEndsTheRestoreWithAnError) {
     EXPECT_TRUE(ClaimError("[TormalisStorageInitializer] Failed: "));
     EXPECT_EQ(Prefs::GetInt("LevelNo"), 4);
     EXPECT_FALSE(TormalisSaveData::IsCloudLoadScopeActive());
+}
+
+using CloudInGameTest = GameTest;
+
+TEST_F(CloudInGameTest, TheCopyOfALastSessionStartsAFreshInstall) {
+    Play("set LevelNo int 7\nset GemsCount int 120\nlaunch\nquit");
+    std::filesystem::remove(game.Options().saveDir / "save.db");
+    Play("launch\nexpect Level 8\nexpect-key GemsCount 120");
+    Play("quit\nset GemsCount int 5\nlaunch\nexpect-key GemsCount 5");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "engine/base/clock.h"
 #include "engine/storage/prefs.h"
 #include "game/core/flow/level_manager.h"
+#include "game/core/flow/scene_controller.h"
 #include "game/core/game_manager.h"
 #include "game/core/time/time_manager.h"
 #include "game/shop/ads/ad_manager.h"
@@ -9,6 +10,7 @@
 #include "game/ui/kit/kit.h"
 #include "services/publisher/analytics.h"
 #include "support/engine_test.h"
+#include "support/game_test.h"
 
 namespace qs {
 namespace {
@@ -174,6 +176,15 @@ TEST_F(AdsTest, DailyLimitedUsesComeBackEachServerDay) {
     EXPECT_EQ(uses.GetRemainingUses(FastPatrol), 0);
     Clock::Advance(TimeSpan::FromHours(12));
     EXPECT_EQ(uses.GetRemainingUses(FastPatrol), 2);
+}
+
+using AdsInGameTest = GameTest;
+
+TEST_F(AdsInGameTest, AnInterstitialCoversTheLevelChangeAndEndsByItself) {
+    Play("remote ad_settings {\"interAdCooldown\": 0}\nset LevelNo int 3\nlaunch");
+    SceneController::Instance()->NextScene();
+    Play("until Placeholder Ad\nwait 2\nexpect-key LevelNo 4\nexpect Placeholder Ad");
+    Play("wait 1.2\nexpect-no Placeholder Ad\nexpect Level 5\nexpect-key WatchedInterstitialAds 1");
 }
 
 }  // namespace

@@ -32,8 +32,10 @@ PlaceholderAdView BuildView(Node& parent, AdFormat format) {
     kit::Label(root, rewarded ? "Watch to the end for your reward" : "The game goes on in a moment", Theme::BodySize,
                At::Center(640, 50, 0, -150))
         .color = Theme::Yellow;
+    auto& progress = kit::Bar(root, Theme::Gold, At::Center(480, 48, 0, -240));
+    progress.track->color = Theme::Indigo;
     return {.root = root,
-            .progress = kit::Bar(root, Theme::Gold, At::Center(480, 48, 0, -240)),
+            .progress = progress,
             .skip = kit::Named("SkipAd", kit::Button(root, "Skip", Theme::Red, At::TopRight(170, 80, 24, 24)))};
 }
 

@@ -18,9 +18,11 @@ BOOST_DESCRIBE_STRUCT(InfoTopic, (), (icon, heading, text))
 struct InfoPage {
     std::string title;
     Color color;
+    /// Of the popup; topics beyond it scroll.
+    float height = 1000;
     std::vector<InfoTopic> topics;
 };
-BOOST_DESCRIBE_STRUCT(InfoPage, (), (title, color, topics))
+BOOST_DESCRIBE_STRUCT(InfoPage, (), (title, color, height, topics))
 
 constexpr float TextTop = 66;
 constexpr float TextWidth = 446;
@@ -43,7 +45,7 @@ void AddTopic(Node& list, const InfoTopic& topic, Color color) {
 
 void ShowInfoPage(std::string_view assetPath) {
     const auto& page = LoadAsset<InfoPage>(assetPath);
-    const auto popup = kit::Popup(UIManager::Instance()->popupPanel, page.title, page.color, {660, 1000});
+    const auto popup = kit::Popup(UIManager::Instance()->popupPanel, page.title, page.color, {660, page.height});
     Node& list = *kit::ScrollList(popup.body).content;
     for (const InfoTopic& topic : page.topics) AddTopic(list, topic, page.color);
     ShowOnce(popup);
