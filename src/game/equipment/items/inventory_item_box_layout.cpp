@@ -14,7 +14,7 @@ void InventoryItemBox::BuildLayout(float size) {
     kit::Tappable(box).onClickBound.Add(this, &InventoryItemBox::OnItemClicked);
 
     // The glow keeps an icon readable on a background of its own colour.
-    kit::Glow(box, Theme::White.WithAlpha(0.6f), At::Center(size * 0.86f, size * 0.86f, 0, size * 0.04f));
+    kit::Glow(box, Theme::White, At::Center(size * 0.98f, size * 0.98f, 0, size * 0.04f));
     itemImage = kit::Icon(box, {}, At::Center(size * 0.64f, size * 0.64f, 0, size * 0.08f));
     const float fontSize = std::max(Theme::LeastSize, size * 0.27f);
     quantityText = kit::Label(box, "", fontSize, At::BottomStrip(fontSize * 1.3f, size * 0.04f, 4, 4));
