@@ -1,0 +1,88 @@
+#include "engine/base/assets.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/button.h"
+#include "game/ui/guidance/dialogue.h"
+#include "game/ui/guidance/dialogue_box_manager.h"
+#include "game/ui/guidance/dialogue_manager.h"
+#include "game/ui/guidance/hand_indicator_manager.h"
+#include "game/ui/navigation/navigation_bar.h"
+#include "game/ui/navigation/navigation_bar_tab.h"
+#include "game/ui/screens/ui_manager.h"
+#include "support/game_test.h"
+
+namespace qs {
+namespace {
+
+class GuidanceTest : public GameTest {
+protected:
+    GuidanceTest() { Play("set LevelNo int 3\nlaunch\nwait 1"); }
+};
+
+TEST_F(GuidanceTest, TheHandLeavesOnlyItsButtonWithinReachAndPutsItBack) {
+    const auto hand = HandIndicatorManager::Instance();
+    const auto tab = NavigationBar::Instance()->GetTab(NavigationBar::ShopPage);
+    const Ref<Node> bar = tab->node().Parent();
+    const int place = tab->node().SiblingIndex();
+    const int children = bar->ChildCount();
+
+    hand->LockRaycastTarget();
+    hand->CreateHandIndicator({}, *tab->button, tab->node(), 0.2f);
+    const Routine click = StartTask(hand, Clicked(tab->button));
+    Play("wait 1");
+    ASSERT_EQ(TapTargets().size(), 1u);
+
+    Play("tap Shop\nwait 1\nexpect Coming soon");
+    EXPECT_FALSE(click.IsRunning());
+    EXPECT_FALSE(Scene::FindNamed(HandIndicatorManager::HandName));
+    EXPECT_EQ(bar->Child(place).name, "ShopTab");
+    EXPECT_EQ(bar->ChildCount(), children);
+    EXPECT_TRUE(TapTargets().empty());
+
+    hand->UnlockRaycastTarget();
+    Play("tap Battle");
+}
+
+TEST_F(GuidanceTest, ALockTakenWhileTheDimmerFadesOutHolds) {
+    HandIndicatorManager::Instance()->ReleaseRect();
+    HandIndicatorManager::Instance()->LockRaycastTarget();
+    Play("wait 1");
+    EXPECT_TRUE(TapTargets().empty());
+}
+
+TEST_F(GuidanceTest, ADialogueTakesOneTapForEachPartEvenUnderTheLock) {
+    const auto dialogues = DialogueManager::Instance();
+    HandIndicatorManager::Instance()->LockRaycastTarget();
+    dialogues->StartDialogue(4);
+    dialogues->StartDialogue(7);
+    Play("until The time has come\nuntil Tap to continue\ntap 0.5 0.1\nuntil Tokens buy strength");
+    EXPECT_TRUE(dialogues->isDialogueActive);
+    Play("tap 0.5 0.1");
+    EXPECT_FALSE(dialogues->isDialogueActive);
+
+    dialogues->StartDialogue(Count(LoadAsset<DialogueTable>(DialogueTable::Asset).dialogues));
+    Play("wait 1\nexpect quite forgotten");
+}
+
+TEST_F(GuidanceTest, ARunOfToastsShowsOnlyItsFirst) {
+    for (const char* text : {"First", "Second", "Third"}) {
+        Toast(text);
+        Play("wait 0.2");
+    }
+    Play("expect First\nexpect-no Second\nexpect-no Third\nwait 2\nexpect-no First");
+
+    DialogueBoxManager::Instance()->CloseAll();
+    for (const char* text : {"Fourth", "Fifth"}) {
+        Toast(text);
+        Play("wait 0.3");
+    }
+    Play("expect Fourth\nexpect Fifth");
+}
+
+TEST_F(GuidanceTest, TheNewBestBadgeCountsUpToTheDistance) {
+    UIManager::Instance()->OpenLevelFinishPanel(0);
+    UIManager::Instance()->LaunchNewBestAnimation(42.25f);
+    Play("until 42.3 ft");
+}
+
+}  // namespace
+}  // namespace qs

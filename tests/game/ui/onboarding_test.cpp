@@ -1,0 +1,49 @@
+#include <gmock/gmock.h>
+
+#include "engine/storage/record.h"
+#include "game/ui/onboarding/onboarding_manager.h"
+#include "support/game_test.h"
+
+namespace qs {
+namespace {
+
+using enum FeatureType;
+
+const OnboardingTable Table = {{Pet, 2, 5}, {Talents, 3, 1}, {Mounts, 4, 0}};
+
+TEST(OnboardingRules, AStoredListOfAnyShapeKeepsItsCompletionsByFeature) {
+    const auto aligned = AlignOnboardings(Table, {{{Mining, true}, {Mounts, true}, {Gear, true}, {Pet, false}}});
+    EXPECT_EQ(ToJsonText(aligned), R"({"list":[{"featureType":7,"isCompleted":false},)"
+                                   R"({"featureType":6,"isCompleted":false},{"featureType":8,"isCompleted":true}]})");
+}
+
+TEST(OnboardingRules, ATutorialOfAPastEraGoesFirstOnceAnyIsDue) {
+    const struct {
+        int era;
+        int played;
+        std::optional<FeatureType> next;
+    } cases[] = {{1, 9, {}}, {2, 4, {}}, {2, 5, Pet}, {3, 0, {}}, {3, 1, Pet}, {4, 0, Pet}};
+    for (const auto& [era, played, next] : cases) {
+        EXPECT_EQ(NextOnboarding(Table, AlignOnboardings(Table, {}), era, played), next) << era << ", " << played;
+    }
+    EXPECT_EQ(NextOnboarding(Table, AlignOnboardings(Table, {{{Pet, true}}}), 3, 1), Talents);
+}
+
+using OnboardingTest = GameTest;
+
+TEST_F(OnboardingTest, AnUnreadableRecordIsRebuiltAndNoTutorialIsDueOutsideANormalLevel) {
+    Play(R"(
+        set OnboardingCompleteData string {"list":[{"feat
+        set CurrentChapterIndex int 9
+        set LevelNo int 90
+        set GameModeIndex int 3
+        launch
+        expect-key OnboardingCompleteData {"list":[{"featureType":6,"isCompleted":false}]}
+    )");
+    EXPECT_FALSE(OnboardingManager::Instance()->AreAnyOnboardingsAvailable());
+    Play("quit\nlaunch");
+    EXPECT_TRUE(OnboardingManager::Instance()->AreAnyOnboardingsAvailable());
+}
+
+}  // namespace
+}  // namespace qs

@@ -1,0 +1,76 @@
+#include "playtest/script.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/base/clock.h"
+#include "engine/base/log.h"
+#include "support/game_test.h"
+
+namespace qs {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+using ScriptTest = GameTest;
+
+TEST_F(ScriptTest, AnUnreadableLineIsRefusedBeforeAnythingRuns) {
+    for (const std::string line :
+         {"dance", "wait", "wait soon", "quit now", "set Key bool 1", "set Key int 1.5", "tap"}) {
+        EXPECT_THAT([&] { Play("# comment\nlaunch\n" + line); },
+                    ThrowsMessage<ScriptError>(HasSubstr("line 3: " + line)));
+    }
+    EXPECT_FALSE(game.IsRunning());
+}
+
+TEST_F(ScriptTest, AFailureNamesTheLineAndWhatWasOnTheScreen) {
+    Play("launch");
+    for (const std::string line :
+         {"expect Nowhere", "expect-no Level 1", "tap @Nothing", "expect-key Nothing 1", "launch"}) {
+        EXPECT_THAT([&] { Play(line); },
+                    ThrowsMessage<PlaytestFailure>(testing::AllOf(HasSubstr(line), HasSubstr("Tap to start"))));
+    }
+}
+
+TEST_F(ScriptTest, ALoggedErrorFailsUnlessItIsAllowed) {
+    Play("launch\nallow-error known");
+    Log::Error("a known fault");
+    Play("wait 0.1");
+    Log::Error("a new fault");
+    EXPECT_THAT([&] { Play("wait 0.1"); }, ThrowsMessage<PlaytestFailure>(HasSubstr("a new fault")));
+}
+
+TEST_F(ScriptTest, ACoveredTargetCannotBeTapped) {
+    Play("set LevelNo int 3\nlaunch\nwait 1\ntap @SettingsPanelButton\nwait 1");
+    EXPECT_THROW(Play("tap @GearTab"), PlaytestFailure);
+}
+
+TEST_F(ScriptTest, TheSaveAndTheClockCarryOverARelaunch) {
+    Play(R"(
+        set Words string two words
+        set Share float 0.1
+        launch
+        clock 3600
+        kill
+        clock 3600
+        expect-key Words two words
+        unset Words
+        launch
+        expect-no-key Words
+        expect-key Share 0.10
+    )");
+    EXPECT_NEAR((Clock::UtcNow() - game.Options().now).TotalSeconds(), 7200 + game.PlayedSeconds(), 0.01);
+}
+
+TEST(MonkeyTest, TheSameScriptAndSeedGiveTheSameGame) {
+    const auto play = [] {
+        Driver driver({.seed = 7});
+        std::ostringstream screen;
+        Script("set LevelNo int 3\nlaunch\nmonkey 20\ntexts").Run(driver, screen);
+        return screen.str();
+    };
+    EXPECT_EQ(play(), play());
+}
+
+}  // namespace
+}  // namespace qs

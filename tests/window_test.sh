@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# Installs the game and plays it in a real window, with a real pointer. Needs a display: run it under xvfb-run.
+# Usage: tests/window_test.sh BUILD_FOLDER
+set -euo pipefail
+
+build=$(realpath "$1")
+work=$(mktemp -d)
+game=
+trap '[ -z "$game" ] || kill -KILL "$game" 2>/dev/null; rm -rf "$work"' EXIT
+cd "$work"
+export ALSOFT_DRIVERS=null
+
+fail() {
+    echo "window test: $*" >&2
+    cat game.log >&2 2>/dev/null || true
+    exit 1
+}
+
+# refuses TEXT COMMAND...: the command must fail with one line that contains the text.
+refuses() {
+    local text=$1 output
+    shift
+    if output=$(timeout 60 "$@" 2>&1); then fail "accepted: $*"; fi
+    [[ $output == *"$text"* && $output != *$'\n'* ]] || fail "expected one line with \"$text\", got: $output"
+}
+
+# retry WHAT COMMAND...: repeats the command until it succeeds.
+retry() {
+    local what=$1 deadline=$((SECONDS + 120))
+    shift
+    until "$@"; do
+        [ $SECONDS -lt $deadline ] || fail "waited in vain for $what"
+        kill -0 "$game" 2>/dev/null || fail "the game ended before $what"
+        sleep 0.3
+    done
+}
+
+find_window() { window=$(xdotool search --onlyvisible --name '^Quillstone$' | head -n 1) && [ -n "$window" ]; }
+
+click_until_reported() {
+    xdotool mousemove --window "$window" 180 300 mousedown 1 sleep 0.1 mouseup 1
+    grep -qs "$1" save/analytics.jsonl
+}
+
+cmake --install "$build" --prefix installed >/dev/null
+quillstone=$work/installed/bin/quillstone
+[ -f installed/share/applications/quillstone.desktop ] || fail "no desktop entry was installed"
+
+"$quillstone" --save-dir save --size 360x640 >game.log 2>&1 &
+game=$!
+retry "its window" find_window
+retry "a click to start the level" click_until_reported level_started
+refuses "save" "$quillstone" --save-dir save
+kill -TERM "$game"
+wait "$game" || fail "SIGTERM ended it with status $?"
+game=
+! grep -q '^error' game.log || fail "it logged an error"
+
+saved=$(cksum <save/save.db)
+touch file
+refuses "--nonsense" "$quillstone" --nonsense
+refuses "display" env -u DISPLAY -u WAYLAND_DISPLAY "$quillstone" --save-dir save
+refuses "file/save" "$quillstone" --save-dir file/save
+echo '{' >installed/share/quillstone/assets/data/game_config.json
+refuses "game_config.json" "$quillstone" --save-dir save
+[ "$saved" = "$(cksum <save/save.db)" ] || fail "a refused start changed the save"
+echo "The window test passed."
