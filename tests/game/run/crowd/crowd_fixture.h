@@ -36,6 +36,7 @@ protected:
     void LaunchOnEmptyRoad() {
         game.Launch();
         Scene::Find<Level>()->node().DestroyChildren();
+        SetCrowdSize(3);
     }
 
     static Dummy& AddDummy(float x, float z, float health = 1e6f) {
