@@ -4,6 +4,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/animator.h"
 #include "engine/render/model.h"
+#include "game/core/game_manager.h"
 #include "game/progression/eras/chapter_manager.h"
 #include "game/run/combat/shooter.h"
 #include "game/run/environment/era_look.h"
@@ -14,7 +15,10 @@ namespace {
 
 constexpr float ShotHeight = 1.05f;
 
-const EraLook& CurrentLook() { return GetEraLook(ChapterManager::Instance()->GetCurrentChapterData()->id); }
+const EraLook& CurrentLook() {
+    const ChapterData* era = ChapterManager::Instance()->GetCurrentChapterData();
+    return GetEraLook(era ? era->id : Config().Chapters[0].id);
+}
 
 Shooter& AddShooter(Node& troop) { return troop.AddChild("Shooter", {0, ShotHeight, 0.3f}).Add<Shooter>(); }
 
