@@ -9,6 +9,7 @@ namespace qs {
 namespace {
 
 constexpr float LowestPitch = 0.05f;
+constexpr double ShortestRepeat = 0.05;
 
 bool IsOver(const Audio::Voice& voice) { return voice.endTime <= Time::RealNow(); }
 
@@ -18,12 +19,18 @@ void Audio::OpenDevice() { opening_ = AudioDevice::OpenInBackground(); }
 
 void Audio::Play(std::string_view path, float volume, float pitch) {
     if (muted_) return;
-    const AudioClip& clip = Clip(path);
     volume = Clamp01(volume);
+    const double now = Time::RealNow();
+    const auto isRepeated = [&](const Voice& voice) {
+        return now - voice.startTime < ShortestRepeat && voice.volume == volume && voice.path == path;
+    };
+    if (std::ranges::any_of(voices_, isRepeated)) return;
+
+    const AudioClip& clip = Clip(path);
     pitch = std::max(LowestPitch, pitch);
     const auto voice = static_cast<std::size_t>(std::ranges::find_if(voices_, IsOver) - voices_.begin());
     if (voice == voices_.size()) voices_.emplace_back();
-    voices_[voice] = {std::string(path), volume, pitch, Time::RealNow() + clip.Length() / pitch};
+    voices_[voice] = {std::string(path), volume, pitch, now, now + clip.Length() / pitch};
     if (AudioDevice* device = Device()) device->Play(voice, clip, volume, pitch);
 }
 

@@ -18,6 +18,7 @@ public:
         std::string path;
         float volume = 1;
         float pitch = 1;
+        double startTime = 0;
         double endTime = 0;
     };
 
@@ -25,7 +26,7 @@ public:
     void OpenDevice();
 
     /// Plays a WAV asset on a free voice; there is one more whenever all are busy. Pitch 2 is an octave up, in half the
-    /// time.
+    /// time. The same sound asked for again at once is played only once: a volley of them would just be deafening.
     void Play(std::string_view path, float volume = 1, float pitch = 1);
     void StopAll();
     /// While muted, nothing starts.

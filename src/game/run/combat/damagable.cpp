@@ -30,6 +30,7 @@ void Damagable::DealDamage(float damage, Projectile& projectile) {
 void Damagable::DealDamage(float damage) { HandleOnDamageReceived(damage); }
 
 void Damagable::CreateFloatingDamageText(float damage, Projectile& projectile) {
+    if (FloatingText::Instance()->IsCrowded()) return;
     const auto [text, size, rolls] = DescribeHit(damage, projectile.bulletProperties);
     const Vec3 position = node().Position() + Random::InsideUnitSphere() + Axis::Up;
     const auto animation = rolls ? FloatingText::TextAnimation::Roll : FloatingText::TextAnimation::Default;

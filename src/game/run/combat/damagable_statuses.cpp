@@ -130,7 +130,7 @@ void Damagable::HandleNearbyObjectsOnFrostExplosion(Projectile& projectile) {
         const Vec3 position = neighbour->node().Position();
         neighbour->RemoveIce();
         neighbour->DealDamage(IceBurstDamageShare * projectile.damage, projectile);
-        ParticleManager::Instance()->Launch(WorldEffect::Frost, position, IceExplosionScale);
+        ParticleManager::Instance()->LaunchFrost(position, IceExplosionScale);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "game/run/combat/damagable.h"
 #include "game/run/combat/damagable_layer.h"
 #include "game/run/obstacles/consumable_obstacle.h"
+#include "game/run/effects/particle_manager.h"
 #include "game/ui/audio/audio_manager.h"
 
 namespace qs {
@@ -77,6 +78,8 @@ void Projectile::HandleOnShotLanded(Ref<Damagable> currentTarget) {
 void Projectile::Hit(Damagable& target) {
     PlaySound("Pop_2", 0, 0.2f, Random::Range(0.15f, 0.2f));
     const BulletProperties& bullet = bulletProperties;
+    // A shot stops at its target's centre; the spark belongs on the near side.
+    if (!target.IsDestroyed) ParticleManager::Instance()->LaunchHit(node().Position() - Axis::Forward, bullet.isCrit ? 1.7f : 1);
     if (bullet.isBurning) target.Burn(*this);
     if (bullet.isPoisoned) ApplyPosionEffect();
     if (bullet.isFreezing) target.Freeze(*this);

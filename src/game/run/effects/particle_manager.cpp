@@ -42,6 +42,8 @@ void ParticleManager::Init() {
     iceExplosionPool_ = EffectPool(node(), "explosion_ice");
     sparkleExplosionPool_ = EffectPool(node(), "explosion_sparkle");
     magicExplosionPool_ = EffectPool(node(), "explosion_magic");
+    hitPool_ = EffectPool(node(), "hit");
+    frostPool_ = EffectPool(node(), "frost");
 }
 
 Ref<Node> ParticleManager::Launch(int index, Vec3 pos, float scaleMultiplier) {
@@ -71,7 +73,9 @@ void ParticleManager::LaunchElectricExplosion(Vec3 pos, float scaleMultiplier) {
     Explode(electricExplosionPool_, pos, scaleMultiplier);
 }
 
-void ParticleManager::Explode(BasicPool<ParticleSystem>& pool, Vec3 position, float scale) {
+void ParticleManager::Explode(BasicPool<ParticleSystem>& pool, Vec3 position, float scale, int most) {
+    const auto isPlaying = [](Ref<ParticleSystem> effect) { return effect->node().IsActiveSelf(); };
+    if (std::ranges::count_if(pool.Objects, isPlaying) >= most) return;
     ParticleSystem& explosion = pool.GetInstance();
     explosion.node().SetPosition(position);
     explosion.node().SetScale(scale);

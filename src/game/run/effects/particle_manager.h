@@ -68,12 +68,20 @@ public:
     void LaunchSparkleExplosion(Vec3 pos, float scaleMultiplier) {
         Explode(sparkleExplosionPool_, pos, scaleMultiplier);
     }
+    /// The spark where a shot lands.
+    void LaunchHit(Vec3 pos, float scaleMultiplier) { Explode(hitPool_, pos, scaleMultiplier, MostHits); }
+    /// `WorldEffect::Frost` from a pool, since one ice burst may need dozens.
+    void LaunchFrost(Vec3 pos, float scaleMultiplier) { Explode(frostPool_, pos, scaleMultiplier); }
 
 private:
-    static void Explode(BasicPool<ParticleSystem>& pool, Vec3 position, float scale);
+    // More of a kind at once would only hide the road and each other.
+    static constexpr int MostExplosions = 4;
+    static constexpr int MostHits = 10;
+
+    static void Explode(BasicPool<ParticleSystem>& pool, Vec3 position, float scale, int most = MostExplosions);
 
     BasicPool<ParticleSystem> electricExplosionPool_, fireExplosionPool_, poisonExplosionPool_, iceExplosionPool_,
-        sparkleExplosionPool_, magicExplosionPool_;
+        sparkleExplosionPool_, magicExplosionPool_, hitPool_, frostPool_;
 };
 
 }  // namespace qs

@@ -1,6 +1,7 @@
 #include "game/ui/widgets/floating_text.h"
 
 #include "engine/base/random.h"
+#include "engine/base/time.h"
 #include "engine/render/camera.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas.h"
@@ -59,6 +60,11 @@ void FloatingText::LaunchScreenPos(std::string text, Color color, Vec2 screenPos
     Tween::Fade(label, 0, 0.3f).SetDelay(0.5f);
 }
 
+bool FloatingText::IsCrowded() const {
+    constexpr double ReadingSeconds = 0.35;
+    return HasIndex(launchTimes_, nextWorldText_) && Time::Now() - launchTimes_[nextWorldText_] < ReadingSeconds;
+}
+
 Text& FloatingText::NextWorldText() {
     const int index = std::exchange(nextWorldText_, (nextWorldText_ + 1) % WorldTextCount);
     if (!HasIndex(worldTexts_, index)) {
@@ -66,7 +72,9 @@ Text& FloatingText::NextWorldText() {
         label.node().name = "FloatingText";
         label.node().Get<Canvas>()->alwaysOnTop = true;
         worldTexts_.push_back(label);
+        launchTimes_.emplace_back();
     }
+    launchTimes_[index] = Time::Now();
     return *worldTexts_[index];
 }
 

@@ -23,6 +23,8 @@ public:
                           TextAnimation animation = TextAnimation::Default);
     void LaunchWorldSpace(std::string text, Vec3 worldPos, int rarityColorIndex, float size,
                           TextAnimation animation = TextAnimation::Default);
+    /// Whether a further world text would replace one that has not been up long enough to be read.
+    bool IsCrowded() const;
 
 private:
     Text& NewScreenText(std::string text, float lifetime);
@@ -30,6 +32,7 @@ private:
     Text& NextWorldText();
 
     std::vector<Ref<Text>> worldTexts_;
+    std::vector<double> launchTimes_;
     int nextWorldText_ = 0;
 };
 
