@@ -7,8 +7,8 @@
 #include "game/run/combat/blast.h"
 #include "game/run/combat/damagable.h"
 #include "game/run/combat/damagable_layer.h"
-#include "game/run/obstacles/consumable_obstacle.h"
 #include "game/run/effects/particle_manager.h"
+#include "game/run/obstacles/consumable_obstacle.h"
 #include "game/ui/audio/audio_manager.h"
 
 namespace qs {
@@ -79,7 +79,8 @@ void Projectile::Hit(Damagable& target) {
     PlaySound("Pop_2", 0, 0.2f, Random::Range(0.15f, 0.2f));
     const BulletProperties& bullet = bulletProperties;
     // A shot stops at its target's centre; the spark belongs on the near side.
-    if (!target.IsDestroyed) ParticleManager::Instance()->LaunchHit(node().Position() - Axis::Forward, bullet.isCrit ? 1.7f : 1);
+    if (!target.IsDestroyed)
+        ParticleManager::Instance()->LaunchHit(node().Position() - Axis::Forward, bullet.isCrit ? 1.7f : 1);
     if (bullet.isBurning) target.Burn(*this);
     if (bullet.isPoisoned) ApplyPosionEffect();
     if (bullet.isFreezing) target.Freeze(*this);
@@ -160,8 +161,10 @@ void Projectile::DealElectricDamage() {
 
 Prefab<Projectile> ProjectilePrefab(ModelSpec model, Color trail) {
     return [model = std::move(model), trail](Node& parent) -> Projectile& {
-        Node& node = SpawnModel(parent, model).node();
-        node.Add<Trail>(trail.WithAlpha(0.7f), 0.22f, 0.07f);
+        Node& node = parent.AddChild("Projectile");
+        // Larger than life, to be seen far down the road.
+        SpawnModel(node, model).node().SetScale(1.25f);
+        node.Add<Trail>(trail, 0.36f, 0.1f);
         return node.Add<Projectile>();
     };
 }

@@ -29,7 +29,7 @@ void Troop::SetTroopLevel(int newTroopLevel) {
     troopLevel = newTroopLevel;
     SetTroopChothing();
     SetTroopAnimator();
-    const Color trail = ClampedAt(Config().rarityTextColors, troopLevel);
+    const Color trail = troopLevel == 0 ? Color::White : ClampedAt(Config().rarityTextColors, troopLevel);
     shooter->ChangeProjectile(ProjectilePrefab(look_.Projectile(troopLevel), trail));
 }
 

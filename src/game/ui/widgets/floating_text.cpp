@@ -17,6 +17,13 @@ constexpr int WorldTextCount = 15;
 constexpr float WorldFontSize = 0.62f;
 constexpr Color UnseenWhite = Color::White.WithAlpha(0);
 
+/// Far texts grow, so that a hit at the end of the range can be read as well as a near one.
+float DistanceScale(Vec3 position) {
+    constexpr float FullSizeDistance = 19;
+    const auto camera = Camera::Main();
+    return camera ? std::max(1.f, glm::distance(camera->node().Position(), position) / FullSizeDistance) : 1;
+}
+
 void RiseAndShrink(Node& node) {
     Tween::LocalMoveY(node, node.LocalPosition().y + 3, 0.7f).SetEase(Ease::OutQuint);
     Tween::Scale(node, 0, 0.5f).SetEase(Ease::InBack).SetDelay(0.2f);
@@ -91,7 +98,7 @@ void FloatingText::LaunchWorldSpace(std::string text, Vec3 worldPos, Color color
     holder.SetLocalEuler({});
     holder.SetPosition(worldPos);
     holder.SetScale(0);
-    Tween::Scale(holder, size, 0.1f).SetEase(Ease::OutSine);
+    Tween::Scale(holder, size * DistanceScale(worldPos), 0.1f).SetEase(Ease::OutSine);
     animation == TextAnimation::Roll ? RollAside(holder) : RiseAndShrink(holder);
 }
 

@@ -223,7 +223,8 @@ TEST_F(CombatTest, AFieldTicksEverySecondUntilTheCrash) {
 TEST_F(CombatTest, TheSelectorAnnouncesEachNewTargetAndItsLoss) {
     std::vector<float> announced;
     TargetSelector& selector = *TargetSelector::Instance();
-    selector.OnTargetSelected.Add(selector, [&](Damagable& target) { announced.push_back(target.node().Position().z); });
+    selector.OnTargetSelected.Add(selector,
+                                  [&](Damagable& target) { announced.push_back(target.node().Position().z); });
     selector.OnTargetDeselected.Add(selector, [&] { announced.push_back(-1); });
     for (Dummy* dummy : {&AddDummy(0, 10), &AddDummy(0, 20)}) {
         game.Step(3);

@@ -14,8 +14,8 @@ namespace qs {
 namespace {
 
 TEST(FormationTest, RingsOfSixTwelveAndEighteenLieAheadOfTheLeader) {
-    const std::map<int, Vec3> places{{0, {0, 0, 0}},        {1, {-0.8f, 0, 1}},        {3, {0.4f, 0, 0.307f}},
-                                     {7, {-1.6f, 0, 1}},    {8, {-1.386f, 0, 0.201f}}, {19, {-2.4f, 0, 1}}};
+    const std::map<int, Vec3> places{{0, {0, 0, 0}},     {1, {-0.8f, 0, 1}},        {3, {0.4f, 0, 0.307f}},
+                                     {7, {-1.6f, 0, 1}}, {8, {-1.386f, 0, 0.201f}}, {19, {-2.4f, 0, 1}}};
     for (const auto& [index, place] : places) {
         EXPECT_LT(glm::distance(TroopManager::GetTroopLocalPosition(index), place), 0.003f) << index;
     }
