@@ -32,6 +32,7 @@ protected:
 private:
     void OnSocialInitialize();
     void OnSocialInitializeFailed(const std::string& error);
+    void TakePlayer();
     void EnsureTournamentInitialized();
 
     bool _initCalled = false;
