@@ -2,16 +2,34 @@
 
 #include "app/boot_scenes.h"
 #include "app/game_scene.h"
+#include "engine/base/assets.h"
 #include "engine/scene/scene.h"
 #include "game/core/flow/scene_controller.h"
+#include "game/core/time/time_manager.h"
+#include "game/race/event/race_event_window.h"
+#include "services/local_backend/local_backend.h"
 #include "services/local_services.h"
 
 namespace qs {
+namespace {
+
+/// With no server in the settings, the game serves itself, on its own clock and race schedule.
+void StartLocalBackend(const std::filesystem::path& saveDir) {
+    const TimedEventSchedule& race = LoadAsset<RaceEventConfig>(RaceEventConfig::Asset).Schedule;
+    LocalBackend::StartIfNeeded({
+        .file = saveDir / "local_backend.json",
+        .clock = TimeManager::GetCurrentServerUnixSeconds,
+        .race = {.startDay = race.StartDayIndex, .repeatDays = race.RepearDayFrequency, .durationDays = race.DurationDays},
+    });
+}
+
+}  // namespace
 
 Application::Application(const std::filesystem::path& saveDir, const std::function<void()>& prepare) {
     if (prepare) prepare();
 
     InstallLocalServices(saveDir);
+    StartLocalBackend(saveDir);
 
     Scene::Register(SceneName::Boot, BuildBootScene);
     Scene::Register(SceneName::Loader, BuildLoaderScene);

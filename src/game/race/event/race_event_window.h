@@ -9,10 +9,14 @@ namespace qs {
 
 /// One recurring race.
 struct RaceEventConfig {
+    /// The game's one race, which the local backend's tournament follows too.
+    static constexpr const char* Asset = "data/race_event.json";
+
     TimedEventSchedule Schedule;
     /// Names it in saves.
     std::uint32_t StableId = 0;
 };
+BOOST_DESCRIBE_STRUCT(RaceEventConfig, (), (Schedule, StableId))
 
 /// One cycle of a race.
 struct RaceEventWindow {

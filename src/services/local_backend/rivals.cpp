@@ -1,0 +1,64 @@
+#include "services/local_backend/rivals.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+
+#include "engine/base/assets.h"
+
+namespace qs::backend {
+namespace {
+
+// How the game packs race progress into a score.
+constexpr int EraWeight = 1'000'000;
+constexpr int PrestigeWeight = 1'000;
+
+struct RivalProfile {
+    std::string name;
+    std::string country;
+    std::string picture;
+};
+BOOST_DESCRIBE_STRUCT(RivalProfile, (), (name, country, picture))
+
+struct RivalTable {
+    /// Eras that the best possible rival gets through in a whole race.
+    double bestEras = 0;
+    /// Above 1, most rivals stay far behind the best.
+    double skew = 1;
+    /// The share of the race that counts as gone when it starts, so that the board is never blank.
+    double headStart = 0;
+    int prestigesPerEra = 1;
+    int anvilLevelsPerPrestige = 1;
+    std::vector<RivalProfile> rivals;
+};
+BOOST_DESCRIBE_STRUCT(RivalTable, (), (bestEras, skew, headStart, prestigesPerEra, anvilLevelsPerPrestige, rivals))
+
+int ScoreAfter(double eras, const RivalTable& table) {
+    const int levelsPerEra = table.prestigesPerEra * table.anvilLevelsPerPrestige;
+    const int levels = 1 + FloorToInt(eras * levelsPerEra);
+    const int prestige = levels % levelsPerEra / table.anvilLevelsPerPrestige;
+    return levels / levelsPerEra * EraWeight + prestige * PrestigeWeight + levels % table.anvilLevelsPerPrestige;
+}
+
+}  // namespace
+
+std::vector<Rival> RivalsAt(const RaceSchedule& schedule, std::int64_t now) {
+    const auto& table = LoadAsset<RivalTable>("data/rivals.json");
+    const double gone = static_cast<double>(std::clamp(now, schedule.start, schedule.end) - schedule.start) / static_cast<double>(schedule.end - schedule.start);
+    std::mt19937 draw(static_cast<std::uint32_t>(schedule.id));
+    const auto fraction = [&] { return static_cast<double>(draw()) / std::mt19937::max(); };
+
+    std::vector<Rival> rivals;
+    for (const RivalProfile& profile : table.rivals) {
+        const double finalEras = table.bestEras * std::pow(fraction(), table.skew);
+        // Some rush off and some catch up late, so places change during the race.
+        const double pace = std::lerp(0.5, 1.2, fraction());
+        const double eras = finalEras * std::pow(std::lerp(table.headStart, 1.0, gone), pace);
+        rivals.push_back({fmt::format("rival-{:02}", rivals.size() + 1), profile.name, profile.country, profile.picture, ScoreAfter(eras, table)});
+    }
+    return rivals;
+}
+
+}  // namespace qs::backend
