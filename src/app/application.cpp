@@ -19,7 +19,9 @@ void StartLocalBackend(const std::filesystem::path& saveDir) {
     LocalBackend::StartIfNeeded({
         .file = saveDir / "local_backend.json",
         .clock = TimeManager::GetCurrentServerUnixSeconds,
-        .race = {.startDay = race.StartDayIndex, .repeatDays = race.RepearDayFrequency, .durationDays = race.DurationDays},
+        .race = {.startDay = race.StartDayIndex,
+                 .repeatDays = race.RepearDayFrequency,
+                 .durationDays = race.DurationDays},
     });
 }
 

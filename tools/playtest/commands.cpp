@@ -101,6 +101,8 @@ const std::map<std::string, Parser> Parsers = {
     {"kill", [](Arguments&) { return Call(&Driver::Kill); }},
     {"pause", [](Arguments&) { return Call(&Driver::SetPaused, true); }},
     {"resume", [](Arguments&) { return Call(&Driver::SetPaused, false); }},
+    {"offline", [](Arguments&) { return Call(&Driver::SetOnline, false); }},
+    {"online", [](Arguments&) { return Call(&Driver::SetOnline, true); }},
 
     {"wait", [](Arguments& line) { return Call(&Driver::Wait, line.Number<double>()); }},
     {"clock", [](Arguments& line) { return Call(&Driver::AdvanceClock, line.Number<double>()); }},

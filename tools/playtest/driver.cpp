@@ -17,6 +17,7 @@
 #include "game/core/flow/scene_controller.h"
 #include "playtest/sight.h"
 #include "services/local_services.h"
+#include "services/publisher/connectivity.h"
 #include "services/publisher/remote_config.h"
 
 namespace qs {
@@ -89,6 +90,7 @@ void Driver::Launch(const std::function<void()>& prepare) {
         if (!std::getenv("TZ")) Clock::SetZone(TimeSpan{});
         Screen::FitTo(options_.size);
         Slot<Network>().SetLockstep(true);
+        Slot<Connectivity>().reachable = online_;
     });
     if (prepare) prepare();
     WaitForScene();
@@ -113,6 +115,11 @@ void Driver::Stop() {
 void Driver::SetPaused(bool paused) {
     Game().engine().SetPaused(paused);
     CheckErrors();
+}
+
+void Driver::SetOnline(bool online) {
+    online_ = online;
+    if (game_) Slot<Connectivity>().reachable = online;
 }
 
 void Driver::Step(int frames) {

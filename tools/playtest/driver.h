@@ -54,6 +54,8 @@ public:
     void Quit();
     void Kill();
     void SetPaused(bool paused);
+    /// Whether the local services can be reached, now and in later launches.
+    void SetOnline(bool online);
     bool IsRunning() const { return game_ != nullptr; }
     void RequireRunning() const;
 
@@ -99,6 +101,7 @@ private:
     DriverOptions options_;
     bool ownsSaveDir_;
     DateTime clock_;  // while the game is not running
+    bool online_ = true;
     int launches_ = 0;
     std::int64_t frames_ = 0;
     std::vector<std::string> errors_;

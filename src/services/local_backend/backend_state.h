@@ -65,7 +65,8 @@ struct Team {
     /// The latest chat lines as they are sent, oldest first.
     std::vector<Json> messages;
 };
-BOOST_DESCRIBE_STRUCT(Team, (), (id, name, description, badge, capacity, requiredLevel, closed, members, stats, messages))
+BOOST_DESCRIBE_STRUCT(Team, (),
+                      (id, name, description, badge, capacity, requiredLevel, closed, members, stats, messages))
 
 struct Letter {
     int id = 0;

@@ -25,18 +25,22 @@ std::string TokenSubject(std::string_view token) {
     const std::size_t lastDot = token.rfind('.');
     const std::string_view signedPart = token.substr(0, lastDot);
     const std::string expected = Base64UrlEncode(HmacSha256(Slot<Identity>().gameSecret, signedPart));
-    if (!SignaturesMatch(token.substr(lastDot + 1), expected)) throw Refusal(Status::Unauthorized, "Bad token signature");
+    if (!SignaturesMatch(token.substr(lastDot + 1), expected))
+        throw Refusal(Status::Unauthorized, "Bad token signature");
 
     const Json claims = Json::Parse(Base64UrlDecode(signedPart.substr(signedPart.find('.') + 1)).value_or(""));
-    if (claims["iss"].AsString() != Slot<Settings>().gameId) throw Refusal(Status::Unauthorized, "Token of another game");
-    if (claims["exp"].AsInt() <= Clock::UtcNow().UnixSeconds()) throw Refusal(Status::Unauthorized, "Token has expired");
+    if (claims["iss"].AsString() != Slot<Settings>().gameId)
+        throw Refusal(Status::Unauthorized, "Token of another game");
+    if (claims["exp"].AsInt() <= Clock::UtcNow().UnixSeconds())
+        throw Refusal(Status::Unauthorized, "Token has expired");
     return claims["sub"].AsString();
 }
 
 /// The latest lines before the one named, oldest first.
 Json History(const Team& team, const Json& request) {
     const std::string before = FromJson<std::optional<std::string>>(request["from_message_id"]).value_or("");
-    const auto last = std::ranges::find_if(team.messages, [&](const Json& line) { return !before.empty() && line["id"].AsString() >= before; });
+    const auto last = std::ranges::find_if(
+        team.messages, [&](const Json& line) { return !before.empty() && line["id"].AsString() >= before; });
     const auto first = last - std::clamp<std::int64_t>(request["limit"].AsInt(), 0, last - team.messages.begin());
     return Json::Object({{"messages", Json::Array({first, last})}, {"has_more", first != team.messages.begin()}});
 }
@@ -71,7 +75,8 @@ void ChatServer::HandleMessage(Peer peer, const std::string& text) {
 
 Json ChatServer::Perform(Session& session, const Json& envelope) {
     Team* team = state_.TeamOf(session.socialId);
-    if (!team || ChannelOf(*team) != envelope["channel"].AsString()) throw Refusal(Status::Forbidden, "Not a member of this team");
+    if (!team || ChannelOf(*team) != envelope["channel"].AsString())
+        throw Refusal(Status::Forbidden, "Not a member of this team");
 
     const std::string& type = envelope["type"].AsString();
     const Json& payload = envelope["payload"];
@@ -79,7 +84,8 @@ Json ChatServer::Perform(Session& session, const Json& envelope) {
         session.channels.insert(ChannelOf(*team));
         return {};
     }
-    if (type == "history_requested") return Json::Object({{"payload_type", "history_delivered"}, {"payload", History(*team, payload)}});
+    if (type == "history_requested")
+        return Json::Object({{"payload_type", "history_delivered"}, {"payload", History(*team, payload)}});
 
     if (type == "new_message") {
         const std::string& body = payload["body"].AsString();
@@ -141,12 +147,16 @@ void ChatServer::GiveHelp(Team& team, const std::string& helperId, const std::st
 
 void ChatServer::Broadcast(const Team& team, const char* type, const Json& payload) {
     for (const auto& [peer, session] : sessions_) {
-        if (session.channels.contains(ChannelOf(team)) && team.HasMember(session.socialId)) Send(peer, type, ChannelOf(team), payload);
+        if (session.channels.contains(ChannelOf(team)) && team.HasMember(session.socialId))
+            Send(peer, type, ChannelOf(team), payload);
     }
 }
 
 void ChatServer::Send(Peer peer, const char* type, const Json& channel, Json payload) {
-    const Json envelope = Json::Object({{"id", std::to_string(++lastEventId_)}, {"type", type}, {"channel", channel}, {"payload", std::move(payload)}});
+    const Json envelope = Json::Object({{"id", std::to_string(++lastEventId_)},
+                                        {"type", type},
+                                        {"channel", channel},
+                                        {"payload", std::move(payload)}});
     server_.Send(peer, {.data = envelope.Dump()});
 }
 

@@ -15,7 +15,8 @@ Json GetUser(Call& call) {
 Json UpdateScore(Call& call) {
     const auto operation = call.Get<std::string>("operation");
     const int amount = call.Get<int>("score");
-    if (call.argument != std::to_string(call.Get<int>("leaderboard_id"))) throw Refusal(Status::BadRequest, "The ids differ");
+    if (call.argument != std::to_string(call.Get<int>("leaderboard_id")))
+        throw Refusal(Status::BadRequest, "The ids differ");
     if (operation != "set" && operation != "incr") throw Refusal(Status::BadRequest, "Unknown operation");
 
     int& score = BoardOf(call)[call.caller.socialId];
@@ -34,7 +35,9 @@ Json GetBoard(Call& call) {
 }  // namespace
 
 Routes LeaderboardRoutes() {
-    return {{"/leaderboard/get_user", GetUser}, {"/leaderboard/*/score", UpdateScore}, {"/leaderboard/get_board_ext", GetBoard}};
+    return {{"/leaderboard/get_user", GetUser},
+            {"/leaderboard/*/score", UpdateScore},
+            {"/leaderboard/get_board_ext", GetBoard}};
 }
 
 }  // namespace qs::backend

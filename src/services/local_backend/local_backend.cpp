@@ -25,7 +25,9 @@ constexpr std::size_t RememberedCount = 256;
 backend::Routes AllRoutes() {
     using namespace backend;
     Routes all;
-    for (const auto routes : {PlayerRoutes, TournamentRoutes, TeamRoutes, InboxRoutes, HonorWallRoutes, LeaderboardRoutes}) all.merge(routes());
+    for (const auto routes :
+         {PlayerRoutes, TournamentRoutes, TeamRoutes, InboxRoutes, HonorWallRoutes, LeaderboardRoutes})
+        all.merge(routes());
     return all;
 }
 
@@ -47,7 +49,8 @@ std::string TakeArgument(std::string& path) {
 
 void RequireSignature(const ReceivedRequest& request) {
     const std::string expected = SignBody(request.body, Slot<Identity>().gameSecret);
-    if (!SignaturesMatch(FindHeader(request.headers, SignatureHeader), expected) || FindHeader(request.headers, GameIdHeader) != Slot<Settings>().gameId) {
+    if (!SignaturesMatch(FindHeader(request.headers, SignatureHeader), expected) ||
+        FindHeader(request.headers, GameIdHeader) != Slot<Settings>().gameId) {
         throw Refusal(Status::Unauthorized, "Bad signature");
     }
 }
@@ -72,10 +75,12 @@ struct LocalBackend::World {
 
 void LocalBackend::StartIfNeeded(Options options) {
     Settings& settings = Slot<Settings>();
-    Endpoints& hosts = settings.environment == TormalisEnvironment::Production ? settings.production : settings.development;
+    Endpoints& hosts =
+        settings.environment == TormalisEnvironment::Production ? settings.production : settings.development;
     if (!hosts.apiBaseUrl.empty()) return;
     try {
-        const auto& started = Context::Current().Provide<LocalBackend>(std::make_unique<LocalBackend>(std::move(options)));
+        const auto& started =
+            Context::Current().Provide<LocalBackend>(std::make_unique<LocalBackend>(std::move(options)));
         hosts.apiBaseUrl = started.BaseUrl();
         if (hosts.chatBaseUrl.empty()) hosts.chatBaseUrl = started.BaseUrl("ws");
     } catch (const std::runtime_error& error) {
@@ -166,7 +171,8 @@ Json LocalBackend::Route(const ReceivedRequest& request) {
     std::string path = PathOf(request);
     const std::string argument = world_->routes.contains(path) ? "" : TakeArgument(path);
     const auto route = world_->routes.find(path);
-    if (route == world_->routes.end() || !request.target.starts_with(ApiPrefix)) throw Refusal(Status::NotFound, "No such endpoint");
+    if (route == world_->routes.end() || !request.target.starts_with(ApiPrefix))
+        throw Refusal(Status::NotFound, "No such endpoint");
 
     const Json body = Json::Parse(request.body);
     backend::Call call{.body = body,

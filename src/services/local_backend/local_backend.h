@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/async/task.h"
+#include "engine/base/json.h"
 #include "engine/net/loopback_server.h"
 #include "services/local_backend/race_calendar.h"
 

@@ -49,7 +49,9 @@ Json GetDetail(Call& call) {
 
 }  // namespace
 
-Routes PlayerRoutes() { return {{"/player", GetPlayer}, {"/player/save", SavePlayer}, {"/player/*/detail", GetDetail}}; }
+Routes PlayerRoutes() {
+    return {{"/player", GetPlayer}, {"/player/save", SavePlayer}, {"/player/*/detail", GetDetail}};
+}
 
 Json PlayerInfoJson(const BackendState& state, std::string_view socialId) {
     const Account account = AccountOrBlank(state, socialId);

@@ -46,7 +46,8 @@ int ScoreAfter(double eras, const RivalTable& table) {
 
 std::vector<Rival> RivalsAt(const RaceSchedule& schedule, std::int64_t now) {
     const auto& table = LoadAsset<RivalTable>("data/rivals.json");
-    const double gone = static_cast<double>(std::clamp(now, schedule.start, schedule.end) - schedule.start) / static_cast<double>(schedule.end - schedule.start);
+    const double gone = static_cast<double>(std::clamp(now, schedule.start, schedule.end) - schedule.start) /
+                        static_cast<double>(schedule.end - schedule.start);
     std::mt19937 draw(static_cast<std::uint32_t>(schedule.id));
     const auto fraction = [&] { return static_cast<double>(draw()) / std::mt19937::max(); };
 
@@ -56,7 +57,8 @@ std::vector<Rival> RivalsAt(const RaceSchedule& schedule, std::int64_t now) {
         // Some rush off and some catch up late, so places change during the race.
         const double pace = std::lerp(0.5, 1.2, fraction());
         const double eras = finalEras * std::pow(std::lerp(table.headStart, 1.0, gone), pace);
-        rivals.push_back({fmt::format("rival-{:02}", rivals.size() + 1), profile.name, profile.country, profile.picture, ScoreAfter(eras, table)});
+        rivals.push_back({fmt::format("rival-{:02}", rivals.size() + 1), profile.name, profile.country, profile.picture,
+                          ScoreAfter(eras, table)});
     }
     return rivals;
 }

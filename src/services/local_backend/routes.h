@@ -13,7 +13,15 @@ namespace qs::backend {
 
 class ChatServer;
 
-enum class Status { Ok = 200, BadRequest = 400, Unauthorized = 401, Forbidden = 403, NotFound = 404, Conflict = 409, TournamentEnded = 4002 };
+enum class Status {
+    Ok = 200,
+    BadRequest = 400,
+    Unauthorized = 401,
+    Forbidden = 403,
+    NotFound = 404,
+    Conflict = 409,
+    TournamentEnded = 4002
+};
 
 /// Thrown by a route, before it has changed anything, to answer with an error.
 class Refusal : public std::runtime_error {

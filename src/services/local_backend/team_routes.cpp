@@ -76,7 +76,9 @@ void ApplySettings(Call& call, Team& team) {
 }
 
 Json ActorJson(const Call& call) {
-    return Json::Object({{"social_id", call.caller.socialId}, {"player_name", call.caller.name}, {"profile_picture", call.caller.picture}});
+    return Json::Object({{"social_id", call.caller.socialId},
+                         {"player_name", call.caller.name},
+                         {"profile_picture", call.caller.picture}});
 }
 
 /// Tells the team in its chat, and the player by a letter, what the caller has done to them.
@@ -101,7 +103,8 @@ Json ListTeams(Call& call, Filter filter) {
 
 Json Suggest(Call& call) {
     const auto level = call.Get<std::int64_t>("level");
-    return ListTeams(call, [level](const Team& team) { return team.requiredLevel <= level && team.Size() < team.capacity; });
+    return ListTeams(call,
+                     [level](const Team& team) { return team.requiredLevel <= level && team.Size() < team.capacity; });
 }
 
 Json Search(Call& call) {

@@ -40,7 +40,9 @@ Race RaceOf(const Call& call, const RaceSchedule& schedule) {
     return found == call.state.races.end() ? Race() : found->second;
 }
 
-bool HasJoined(const Call& call, const RaceSchedule& schedule) { return RaceOf(call, schedule).scores.contains(call.caller.socialId); }
+bool HasJoined(const Call& call, const RaceSchedule& schedule) {
+    return RaceOf(call, schedule).scores.contains(call.caller.socialId);
+}
 
 std::vector<RaceSchedule> JoinedSchedules(const Call& call) {
     std::vector<RaceSchedule> joined;
@@ -51,7 +53,8 @@ std::vector<RaceSchedule> JoinedSchedules(const Call& call) {
 }
 
 Json ListAll(Call& call) {
-    return Json::Object({{"server_time", call.now}, {"tournaments", Json::Array({ScheduleJson(call, call.calendar.At(call.now))})}});
+    return Json::Object(
+        {{"server_time", call.now}, {"tournaments", Json::Array({ScheduleJson(call, call.calendar.At(call.now))})}});
 }
 
 Json ListMine(Call& call) {
@@ -72,11 +75,13 @@ Json ListResults(Call& call) {
 
 Json Init(Call& call) {
     const auto entry = [&](const RaceSchedule& schedule) {
-        return Json::Object({{"TournamentData", ScheduleJson(call, schedule)}, {"HasJoined", HasJoined(call, schedule)}});
+        return Json::Object(
+            {{"TournamentData", ScheduleJson(call, schedule)}, {"HasJoined", HasJoined(call, schedule)}});
     };
     Json joined = Json::Array();
     for (const RaceSchedule& schedule : JoinedSchedules(call)) joined.Add(entry(schedule));
-    return Json::Object({{"tournaments", Json::Array({entry(call.calendar.At(call.now))})}, {"player_tournaments", joined}});
+    return Json::Object(
+        {{"tournaments", Json::Array({entry(call.calendar.At(call.now))})}, {"player_tournaments", joined}});
 }
 
 Json GetBoard(Call& call) {
@@ -108,7 +113,8 @@ Json AddScore(Call& call) { return AddPoints(call, call.Get<int>("score")); }
 
 Json AddScores(Call& call) {
     int points = 0;
-    for (const Json& entry : call.body["player_scores"].Items()) points = SaturatingAdd(points, FromJson<int>(entry["score"]));
+    for (const Json& entry : call.body["player_scores"].Items())
+        points = SaturatingAdd(points, FromJson<int>(entry["score"]));
     return AddPoints(call, points);
 }
 
@@ -124,7 +130,8 @@ Json Claim(Call& call) {
 Json AddMatch(Call& call) {
     Match match{.createdAt = call.now};
     for (const Json& update : call.body["score_updates"].Items()) {
-        match.scoreUpdates.push_back(Json::Object({{"score", FromJson<int>(update["score"])}, {"social_id", update["social_id"].AsString()}}));
+        match.scoreUpdates.push_back(
+            Json::Object({{"score", FromJson<int>(update["score"])}, {"social_id", update["social_id"].AsString()}}));
     }
     RunningRace(call).matches.push_back(std::move(match));
     return Json::Object();
@@ -135,7 +142,8 @@ Json ListMatches(Call& call) {
     Race race = RaceOf(call, schedule);
     Json list = Json::Array();
     for (Match& match : race.matches) {
-        for (Json& update : match.scoreUpdates) update.Set("player_info", PlayerInfoJson(call.state, update["social_id"].AsString()));
+        for (Json& update : match.scoreUpdates)
+            update.Set("player_info", PlayerInfoJson(call.state, update["social_id"].AsString()));
         list.Add(Json::Object({{"server_id", ServerId},
                                {"tournament_id", call.calendar.tournamentId},
                                {"schedule_id", schedule.id},

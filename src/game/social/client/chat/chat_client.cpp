@@ -48,10 +48,12 @@ TaskOf<bool> WithinSeconds(float seconds, std::function<bool()> condition, Cance
     co_return condition();
 }
 
-ChatClient::ChatClient(std::unique_ptr<IWebSocketClient> webSocketClient) : _webSocketClient(std::move(webSocketClient)) {
+ChatClient::ChatClient(std::unique_ptr<IWebSocketClient> webSocketClient)
+    : _webSocketClient(std::move(webSocketClient)) {
     RequireArgument(_webSocketClient != nullptr, "webSocketClient");
     _webSocketClient->OnOpen.Add(this, &ChatClient::HandleOpen);
-    _webSocketClient->OnClose.Add(this, [this](const std::string& reason) { ConnectionStatusChanged.Invoke({false, reason}); });
+    _webSocketClient->OnClose.Add(
+        this, [this](const std::string& reason) { ConnectionStatusChanged.Invoke({false, reason}); });
     _webSocketClient->OnError.Add(this, &ChatClient::HandleError);
     _webSocketClient->OnMessage.Add(this, &ChatClient::HandleMessage);
 }
@@ -82,7 +84,9 @@ Task ChatClient::DisconnectAsync() {
     }
 }
 
-TaskOf<std::optional<AckPayloadWrapper>> ChatClient::SendMessageAsync(std::string channelId, std::string messageType, Json payload, bool waitForAck, CancellationToken token) {
+TaskOf<std::optional<AckPayloadWrapper>> ChatClient::SendMessageAsync(std::string channelId, std::string messageType,
+                                                                      Json payload, bool waitForAck,
+                                                                      CancellationToken token) {
     RequireArgument(!channelId.empty(), "channelId");
     RequireArgument(!messageType.empty(), "messageType");
     RequireArgument(!payload.IsNull(), "payload");
@@ -112,11 +116,13 @@ void ChatClient::Enqueue(Outgoing message) {
         ClientLog.Warning("Pending messages queue is large: {} messages", _pendingMessages.size());
     }
     if (ConnectionState() == WebSocketState::Closed) {
-        ErrorOccurred.Invoke({"Send Error", "Not connected to the server. Message queued for delivery after reconnection."});
+        ErrorOccurred.Invoke(
+            {"Send Error", "Not connected to the server. Message queued for delivery after reconnection."});
     }
 }
 
-TaskOf<std::optional<AckPayloadWrapper>> ChatClient::Transmit(Outgoing message, bool waitForAck, CancellationToken token) {
+TaskOf<std::optional<AckPayloadWrapper>> ChatClient::Transmit(Outgoing message, bool waitForAck,
+                                                              CancellationToken token) {
     const std::string id = NewUuid();
     if (!waitForAck) {
         co_await WriteEnvelope(id, message);
@@ -126,7 +132,8 @@ TaskOf<std::optional<AckPayloadWrapper>> ChatClient::Transmit(Outgoing message, 
     std::optional<AckPayloadWrapper> ack;
     Object matcher;
     MessageAcknowledged.Add(matcher, [&](const MessageAcknowledgedEventArgs& args) {
-        ClientLog.Info("Received ack for channel {}, client message ID: {}, message ID: {}", args.ChannelId, args.AckInfo.SourceEventId, id);
+        ClientLog.Info("Received ack for channel {}, client message ID: {}, message ID: {}", args.ChannelId,
+                       args.AckInfo.SourceEventId, id);
         if (!ack && args.ChannelId == message.channelId && args.AckInfo.SourceEventId == id) ack = args.AckInfo;
     });
     co_await WriteEnvelope(id, message);
@@ -147,7 +154,8 @@ TaskOf<std::optional<AckPayloadWrapper>> ChatClient::Transmit(Outgoing message, 
 
 /// A message that cannot be written goes back into the queue.
 Task ChatClient::WriteEnvelope(std::string id, Outgoing message) {
-    const Json envelope = Json::Object({{"id", id}, {"type", message.messageType}, {"channel", message.channelId}, {"payload", message.payload}});
+    const Json envelope = Json::Object(
+        {{"id", id}, {"type", message.messageType}, {"channel", message.channelId}, {"payload", message.payload}});
     ClientLog.Info("Sending {} to {} with ID: {}", message.messageType, message.channelId, id);
     try {
         co_await _webSocketClient->SendTextAsync(envelope.Dump());

@@ -25,7 +25,9 @@ public:
     Task DisconnectAsync();
     /// Yields none when no acknowledgement is awaited or the message was queued. Throws when the send fails or no
     /// acknowledgement comes in time; a "denied" does not end the wait.
-    TaskOf<std::optional<AckPayloadWrapper>> SendMessageAsync(std::string channelId, std::string messageType, Json payload, bool waitForAck, CancellationToken token = {});
+    TaskOf<std::optional<AckPayloadWrapper>> SendMessageAsync(std::string channelId, std::string messageType,
+                                                              Json payload, bool waitForAck,
+                                                              CancellationToken token = {});
     /// Starts sending the queue, unless that is under way.
     void ProcessPendingMessages();
     /// Stops listening, closes the connection and empties the queue.

@@ -55,7 +55,8 @@ struct MemberActionData {
     std::string TargetPlayerName;
     std::string TargetProfilePicture;
 };
-BOOST_DESCRIBE_STRUCT(MemberActionData, (), (SocialId, PlayerName, ProfilePicture, TargetSocialId, TargetPlayerName, TargetProfilePicture))
+BOOST_DESCRIBE_STRUCT(MemberActionData, (),
+                      (SocialId, PlayerName, ProfilePicture, TargetSocialId, TargetPlayerName, TargetProfilePicture))
 
 using JoinAcceptData = MemberActionData;
 using JoinRejectData = MemberActionData;
@@ -91,7 +92,9 @@ struct MessageContentPayload {
     std::int64_t Version = 0;
     std::optional<std::int64_t> DeletedAt;
 };
-BOOST_DESCRIBE_STRUCT(MessageContentPayload, (), (Id, SenderId, SenderName, SenderProfilePicture, PayloadType, SpecificPayload, CreatedAt, UpdatedAt, Version, DeletedAt))
+BOOST_DESCRIBE_STRUCT(MessageContentPayload, (),
+                      (Id, SenderId, SenderName, SenderProfilePicture, PayloadType, SpecificPayload, CreatedAt,
+                       UpdatedAt, Version, DeletedAt))
 
 struct AckPayloadWrapper {
     static constexpr bool SnakeCaseJson = true;

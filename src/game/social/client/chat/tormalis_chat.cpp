@@ -35,7 +35,8 @@ std::string RequireSocialId() {
 
 std::string ChatUrl(const std::string& socialId) {
     const Identity& identity = Slot<Identity>();
-    const std::string token = JwtHelper::GenerateJwtToken(identity.userId, Slot<Settings>().gameId, identity.gameSecret);
+    const std::string token =
+        JwtHelper::GenerateJwtToken(identity.userId, Slot<Settings>().gameId, identity.gameSecret);
     return fmt::format("{}/ws/tz?social_id={}&token={}", SocialConst::ChatEp(), PercentEncode(socialId), token);
 }
 
@@ -53,7 +54,8 @@ void TormalisChat::Initialize() {
     ChatLog.Info("Initialize called");
     ChatLog.Info("Creating WebSocket client instance...");
     auto transport = std::make_unique<PlatformWebSocketClient>();
-    transport->OnError.Add(this, [](const std::string& error) { ChatLog.Warning("Native WebSocket error: {}", error); });
+    transport->OnError.Add(this,
+                           [](const std::string& error) { ChatLog.Warning("Native WebSocket error: {}", error); });
 
     ChatLog.Info("Creating ChatClient instance...");
     _chatClientInstance = std::make_unique<ChatClient>(std::move(transport));
@@ -107,13 +109,17 @@ TaskOf<bool> TormalisChat::ConnectInternalAsync(std::string url, std::string aut
         ChatLog.Info("ConnectInternalAsync: Connection reported as successful by ChatClient.");
         ChatLog.Info("ConnectAsync: Connection successful.");
     } else {
-        ChatLog.Warning("ConnectInternalAsync: WebSocket connection failed. Reason from ChatClient: {}", status->Reason);
+        ChatLog.Warning("ConnectInternalAsync: WebSocket connection failed. Reason from ChatClient: {}",
+                        status->Reason);
     }
-    co_return status->IsConnected && IsOpen();
+    co_return status->IsConnected&& IsOpen();
 }
 
 void TormalisChat::HandleChatClientConnectionStatusChanged(const ConnectionStatusEventArgs& status) {
-    ChatLog.Info("HandleChatClientConnectionStatusChanged: IsConnected={}, Reason='{}'. Current State: {}, ExplicitDisconnect: false", status.IsConnected, status.Reason, StateName(ConnectionState()));
+    ChatLog.Info(
+        "HandleChatClientConnectionStatusChanged: IsConnected={}, Reason='{}'. Current State: {}, ExplicitDisconnect: "
+        "false",
+        status.IsConnected, status.Reason, StateName(ConnectionState()));
     OnConnectionStatusChanged.Invoke(status.IsConnected);
 
     if (status.IsConnected) {
@@ -121,7 +127,8 @@ void TormalisChat::HandleChatClientConnectionStatusChanged(const ConnectionStatu
         _reconnectionCts.Cancel();
         ChatLog.Info("Connection established. Reconnection process reset.");
     } else if (_isConnecting || _isAttemptingReconnection) {
-        ChatLog.Info("Skipping reconnection. Initialized=true, Connecting={}, AttemptingRec={}, ExplicitDisc=false", _isConnecting, _isAttemptingReconnection);
+        ChatLog.Info("Skipping reconnection. Initialized=true, Connecting={}, AttemptingRec={}, ExplicitDisc=false",
+                     _isConnecting, _isAttemptingReconnection);
     } else {
         ChatLog.Info("Connection lost. Initiating reconnection process due to ChatClient status change.");
         _isAttemptingReconnection = true;
@@ -131,7 +138,8 @@ void TormalisChat::HandleChatClientConnectionStatusChanged(const ConnectionStatu
 }
 
 void TormalisChat::HandleChatClientError(const ErrorEventArgs& error) {
-    ChatLog.Warning("ChatClient Error: {} - {}. Current State: {}", error.Title, error.Message, StateName(ConnectionState()));
+    ChatLog.Warning("ChatClient Error: {} - {}. Current State: {}", error.Title, error.Message,
+                    StateName(ConnectionState()));
 }
 
 Task TormalisChat::StartReconnectionLoopAsync(CancellationToken token) {
@@ -148,7 +156,8 @@ Task TormalisChat::StartReconnectionLoopAsync(CancellationToken token) {
 
 TaskOf<bool> TormalisChat::TryReconnect(int attempt, CancellationToken token) {
     if (IsOpen() || _isConnecting || token.IsCancellationRequested()) {
-        ChatLog.Info("Reconnection loop stopping: Open={}, ExplicitDisconnect=false, IsConnecting={}", IsOpen(), _isConnecting);
+        ChatLog.Info("Reconnection loop stopping: Open={}, ExplicitDisconnect=false, IsConnecting={}", IsOpen(),
+                     _isConnecting);
         co_return true;
     }
     const int delayMs = std::min(MillisecondsPerSecond << attempt, ReconnectionMaxDelayMs);
@@ -160,7 +169,10 @@ TaskOf<bool> TormalisChat::TryReconnect(int attempt, CancellationToken token) {
         co_return true;
     }
     if (IsOpen() || _isConnecting) {
-        ChatLog.Info("Reconnection loop stopping after delay: Cancelled=false, Open={}, ExplicitDisconnect=false, IsConnecting={}", IsOpen(), _isConnecting);
+        ChatLog.Info(
+            "Reconnection loop stopping after delay: Cancelled=false, Open={}, ExplicitDisconnect=false, "
+            "IsConnecting={}",
+            IsOpen(), _isConnecting);
         co_return true;
     }
 

@@ -66,7 +66,8 @@ Task PlatformWebSocketClient::CloseAsync() {
     SocketLog.Info("Closing WebSocket...");
     if (_webSocket->GetState() != WebSocket::State::Open) co_return FinishClosing("");
     // Owned by the socket, so that it does not end a connection that was begun meanwhile.
-    _webSocket->Close(WebSocketEnd::NormalClosure, "Client closed connection", {*_webSocket, [this](const std::string& error) { FinishClosing(error); }});
+    _webSocket->Close(WebSocketEnd::NormalClosure, "Client closed connection",
+                      {*_webSocket, [this](const std::string& error) { FinishClosing(error); }});
     co_await Leaving(WebSocketState::Closing);
 }
 
@@ -93,7 +94,8 @@ void PlatformWebSocketClient::HandleConnected(const std::string& error) {
 }
 
 void PlatformWebSocketClient::HandleMessage(const WebSocketMessage& message) {
-    if (message.binary && message.data.starts_with(PingFrameByte)) return SocketLog.Info("Received ping frame (unexpected)");
+    if (message.binary && message.data.starts_with(PingFrameByte))
+        return SocketLog.Info("Received ping frame (unexpected)");
     OnMessage.Invoke(message.data);
 }
 

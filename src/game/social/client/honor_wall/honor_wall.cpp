@@ -16,7 +16,8 @@ using HonorWallGrantResponse = EmptyResponse;
 
 void HonorWall::GetHonors(Callback<std::optional<HonorWallResponse>> onResponse, Callback<std::string> onError) {
     StartTask(PublisherCore(), [=]() -> Task {
-        const auto reply = co_await HandleResponse(Post<HonorWallResponse>(SocialConst::HonorWallEp, SocialBaseData(), NoTimeout));
+        const auto reply =
+            co_await HandleResponse(Post<HonorWallResponse>(SocialConst::HonorWallEp, SocialBaseData(), NoTimeout));
         if (!IsAccepted(reply)) co_return onError(ErrorMessage(reply));
         onResponse(reply.data);
     });

@@ -32,7 +32,8 @@ int Timeout() {
 
 TaskOf<std::vector<InboxItem>> InboxService::GetInboxAsync() {
     try {
-        const auto reply = co_await DataOrThrow(Post<InboxResponse>(SocialConst::GetInboxEp, GetInboxRequest(), Timeout()));
+        const auto reply =
+            co_await DataOrThrow(Post<InboxResponse>(SocialConst::GetInboxEp, GetInboxRequest(), Timeout()));
         co_return reply.value_or(InboxResponse()).Items;
     } catch (const std::exception& error) {
         ServiceLog.Warning("Error getting inbox: {}", error.what());

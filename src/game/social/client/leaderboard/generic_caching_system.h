@@ -20,7 +20,9 @@ public:
     using DataRequest = std::function<void(Callback<T> onSuccess, Callback<std::string> onError)>;
 
     GenericCachingSystem(DataRequest request, int intervalSeconds, std::optional<T> initValues = {})
-        : dataRequestAction(std::move(request)), cachingIntervalSeconds(intervalSeconds), cachedData(std::move(initValues)) {}
+        : dataRequestAction(std::move(request)),
+          cachingIntervalSeconds(intervalSeconds),
+          cachedData(std::move(initValues)) {}
 
     /// A failed read tells only the caller that started it; everybody who waits is answered by the next good one.
     void GetData(Callback<T> response, Callback<std::string> onError) {

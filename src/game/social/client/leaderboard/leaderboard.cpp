@@ -59,7 +59,9 @@ Task Leaderboard::Initialize(Callback<> onResponse, Callback<std::string> onErro
 
     if (!_leaderboardContainerCache) {
         _leaderboardContainerCache.emplace(
-            [this](Callback<Board> onSuccess, Callback<std::string> onFailure) { StartTask(this, ReadBoard(onSuccess, onFailure)); },
+            [this](Callback<Board> onSuccess, Callback<std::string> onFailure) {
+                StartTask(this, ReadBoard(onSuccess, onFailure));
+            },
             RemoteConfig::GetInt("social_lb_caching_interval_seconds", DefaultCachingSeconds));
     }
     const auto complete = [this, onResponse](const Board& board) {
@@ -94,9 +96,11 @@ void Leaderboard::AddScore(int scoreToAdd, Callback<BoardPlayer> onResponse, Cal
     StartTask(this, UpdateScore(AddOperation, scoreToAdd, std::move(onResponse), std::move(onError)));
 }
 
-Task Leaderboard::UpdateScore(std::string operation, int score, Callback<BoardPlayer> onResponse, Callback<std::string> onError) {
+Task Leaderboard::UpdateScore(std::string operation, int score, Callback<BoardPlayer> onResponse,
+                              Callback<std::string> onError) {
     const LeaderboardPlayerRequest request{{{}, leaderboardId}, score, operation};
-    const auto reply = co_await HandleResponse(Post<BoardPlayer>(SocialConst::PlayerScoreEp, request, NoTimeout, std::to_string(leaderboardId)));
+    const auto reply = co_await HandleResponse(
+        Post<BoardPlayer>(SocialConst::PlayerScoreEp, request, NoTimeout, std::to_string(leaderboardId)));
     if (!IsAccepted(reply)) co_return onError(ErrorMessage(reply));
 
     const BoardPlayer asSent = boardPlayer->Clone();

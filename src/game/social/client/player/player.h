@@ -23,6 +23,7 @@ struct Player {
     int serverId = 0;
     std::optional<TeamResponse> team;
 };
-BOOST_DESCRIBE_STRUCT(Player, (), (playerName, country, socialId, profilePicture, content, status, badge, serverId, team))
+BOOST_DESCRIBE_STRUCT(Player, (),
+                      (playerName, country, socialId, profilePicture, content, status, badge, serverId, team))
 
 }  // namespace qs::social

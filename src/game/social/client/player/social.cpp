@@ -62,7 +62,8 @@ void Social::SetPlayer(Player player) {
     SaveStored(PlayerDataStoreKey, *_player);
 }
 
-void Social::UpdatePlayer(const Player& player, Callback<> onSuccess, Callback<std::string> onFailed, Callback<std::string> onError) {
+void Social::UpdatePlayer(const Player& player, Callback<> onSuccess, Callback<std::string> onFailed,
+                          Callback<std::string> onError) {
     StartTask(this, [=, this]() -> Task {
         const JsonReply<Player> reply = co_await SocialOps::UpdatePlayer(player);
         if (!reply.data) co_return (reply.isHttpError ? onFailed : onError)(MissingRecordMessage(reply));
@@ -71,7 +72,8 @@ void Social::UpdatePlayer(const Player& player, Callback<> onSuccess, Callback<s
     });
 }
 
-void Social::GetPlayer(const std::string& socialId, Callback<std::optional<Player>> onResponse, Callback<std::string> onFailed, Callback<std::string> onError) {
+void Social::GetPlayer(const std::string& socialId, Callback<std::optional<Player>> onResponse,
+                       Callback<std::string> onFailed, Callback<std::string> onError) {
     if (_cachedPlayers.contains(socialId)) return onResponse(_cachedPlayers[socialId]);
     StartTask(this, [=, this]() -> Task {
         const JsonReply<Player> reply = co_await SocialOps::GetPlayerWithSocialID(socialId);

@@ -31,9 +31,11 @@ public:
     Player GetPlayer();
     /// Sends the name, picture, content, status and badge; the backend's answer becomes the local player. A refusal
     /// goes to `onFailed`, any other failure to `onError`.
-    void UpdatePlayer(const Player& player, Callback<> onSuccess, Callback<std::string> onFailed, Callback<std::string> onError);
+    void UpdatePlayer(const Player& player, Callback<> onSuccess, Callback<std::string> onFailed,
+                      Callback<std::string> onError);
     /// Another player's profile. One that was fetched before is answered before this returns.
-    void GetPlayer(const std::string& socialId, Callback<std::optional<Player>> onResponse, Callback<std::string> onFailed, Callback<std::string> onError);
+    void GetPlayer(const std::string& socialId, Callback<std::optional<Player>> onResponse,
+                   Callback<std::string> onFailed, Callback<std::string> onError);
 
     Event<> OnInitializeCallback;
     Event<std::string> OnInitializeFailedCallback;

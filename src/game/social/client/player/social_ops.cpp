@@ -24,7 +24,8 @@ TaskOf<JsonReply<Player>> SocialOps::GetPlayer() {
 }
 
 TaskOf<JsonReply<Player>> SocialOps::UpdatePlayer(const Player& player) {
-    const PlayerUpdateRequest request{{}, player.playerName, player.profilePicture, player.content, player.status, player.badge};
+    const PlayerUpdateRequest request{
+        {}, player.playerName, player.profilePicture, player.content, player.status, player.badge};
     return HandleResponse(Post<Player>(SocialConst::PlayerUp, request, NoTimeout));
 }
 

@@ -45,9 +45,13 @@ Player TeamMember::GetProfile() const {
     return {.playerName = name, .socialId = id, .profilePicture = profilePicture, .status = 1, .badge = badge};
 }
 
-TaskOf<bool> TeamMember::PromoteMemberAsync() const { return Succeeds(TeamService::PromoteMemberAsync(id), MemberLog, "Failed to promote member: "); }
+TaskOf<bool> TeamMember::PromoteMemberAsync() const {
+    return Succeeds(TeamService::PromoteMemberAsync(id), MemberLog, "Failed to promote member: ");
+}
 
-TaskOf<bool> TeamMember::DemoteMemberAsync() const { return Succeeds(TeamService::DemoteMemberAsync(id), MemberLog, "Failed to demote member: "); }
+TaskOf<bool> TeamMember::DemoteMemberAsync() const {
+    return Succeeds(TeamService::DemoteMemberAsync(id), MemberLog, "Failed to demote member: ");
+}
 
 std::vector<TeamMember> Team::GetTeamMembers() const {
     std::vector<TeamMember> result;
@@ -63,15 +67,18 @@ bool Team::IsMember() const {
 }
 
 TaskOf<bool> Team::JoinAsync() {
-    return Succeeds(Refresh(shared_from_this(), TeamService::JoinTeamAsync(id.value_or(""))), TeamLog, "Failed to join team: ");
+    return Succeeds(Refresh(shared_from_this(), TeamService::JoinTeamAsync(id.value_or(""))), TeamLog,
+                    "Failed to join team: ");
 }
 
 TaskOf<bool> Team::UpdateTeamInfoAsync(const TeamSettings& settings) {
-    return Succeeds(Refresh(shared_from_this(), TeamService::UpdateTeamAsync(settings)), TeamLog, "Failed to update team info: ");
+    return Succeeds(Refresh(shared_from_this(), TeamService::UpdateTeamAsync(settings)), TeamLog,
+                    "Failed to update team info: ");
 }
 
 TaskOf<bool> Team::KickMemberAsync(const TeamMember& member) {
-    return Succeeds(Refresh(shared_from_this(), TeamService::KickMemberAsync(member.id)), TeamLog, "Failed to kick member: ");
+    return Succeeds(Refresh(shared_from_this(), TeamService::KickMemberAsync(member.id)), TeamLog,
+                    "Failed to kick member: ");
 }
 
 TaskOf<bool> Team::LeaveAsync() { return Succeeds(TeamService::LeaveTeamAsync(), TeamLog, "Failed to leave team: "); }
@@ -86,11 +93,13 @@ TaskOf<std::vector<TeamMember>> Team::GetJoinRequestsAsync() {
 }
 
 TaskOf<bool> Team::AcceptJoinRequestAsync(const std::string& requestingSocialId) {
-    return Succeeds(TeamService::AcceptJoinRequestAsync(requestingSocialId), TeamLog, "Failed to accept join request: ");
+    return Succeeds(TeamService::AcceptJoinRequestAsync(requestingSocialId), TeamLog,
+                    "Failed to accept join request: ");
 }
 
 TaskOf<bool> Team::RejectJoinRequestAsync(const std::string& requestingSocialId) {
-    return Succeeds(TeamService::RejectJoinRequestAsync(requestingSocialId), TeamLog, "Failed to reject join request: ");
+    return Succeeds(TeamService::RejectJoinRequestAsync(requestingSocialId), TeamLog,
+                    "Failed to reject join request: ");
 }
 
 TaskOf<bool> Team::IncrementStatAsync(int incrementValue, const std::string& statId) {

@@ -30,8 +30,12 @@ using JoinTeamRequest = GetTeamRequest;
 
 struct CreateTeamRequest : SocialBaseData {
     explicit CreateTeamRequest(const TeamSettings& settings)
-        : Badge(settings.badge), Capacity(settings.capacity), Name(settings.name), RequiredLevel(settings.requiredLevel),
-          TeamType(settings.teamType), Description(settings.description) {}
+        : Badge(settings.badge),
+          Capacity(settings.capacity),
+          Name(settings.name),
+          RequiredLevel(settings.requiredLevel),
+          TeamType(settings.teamType),
+          Description(settings.description) {}
 
     int Badge;
     int Capacity;
@@ -40,7 +44,8 @@ struct CreateTeamRequest : SocialBaseData {
     social::TeamType TeamType;
     std::string Description;
 };
-BOOST_DESCRIBE_STRUCT(CreateTeamRequest, (SocialBaseData), (Badge, Capacity, Name, RequiredLevel, TeamType, Description))
+BOOST_DESCRIBE_STRUCT(CreateTeamRequest, (SocialBaseData),
+                      (Badge, Capacity, Name, RequiredLevel, TeamType, Description))
 
 using UpdateTeamRequest = CreateTeamRequest;
 
@@ -71,36 +76,61 @@ TaskOf<TeamReply> ActOnMember(std::string_view endpoint, const std::string& targ
 
 TaskOf<std::optional<TeamsListResponse>> ListTeamsAsync(const std::string& searchTerm) {
     if (searchTerm.empty()) {
-        return MakeRequestAsync<TeamsListResponse>(SocialConst::GetTeamsEp, SuggestTeamsRequest{{}, Analytics::CurrentLevel()});
+        return MakeRequestAsync<TeamsListResponse>(SocialConst::GetTeamsEp,
+                                                   SuggestTeamsRequest{{}, Analytics::CurrentLevel()});
     }
     return MakeRequestAsync<TeamsListResponse>(SocialConst::SearchTeamsEp, SearchTeamsRequest{{}, searchTerm});
 }
 
-TaskOf<std::optional<Player>> GetPlayerAsync() { return MakeRequestAsync<Player>(SocialConst::PlayerEp, PlayerRequest()); }
+TaskOf<std::optional<Player>> GetPlayerAsync() {
+    return MakeRequestAsync<Player>(SocialConst::PlayerEp, PlayerRequest());
+}
 
-TaskOf<TeamReply> GetTeamAsync(const std::string& teamId) { return MakeRequestAsync(SocialConst::GetTeamDetailEp, GetTeamRequest{{}, teamId}); }
+TaskOf<TeamReply> GetTeamAsync(const std::string& teamId) {
+    return MakeRequestAsync(SocialConst::GetTeamDetailEp, GetTeamRequest{{}, teamId});
+}
 
-TaskOf<TeamReply> CreateTeamAsync(const TeamSettings& settings) { return MakeRequestAsync(SocialConst::CreateTeamEp, CreateTeamRequest(settings)); }
+TaskOf<TeamReply> CreateTeamAsync(const TeamSettings& settings) {
+    return MakeRequestAsync(SocialConst::CreateTeamEp, CreateTeamRequest(settings));
+}
 
-TaskOf<TeamReply> JoinTeamAsync(const std::string& teamId) { return MakeRequestAsync(SocialConst::JoinTeamEp, JoinTeamRequest{{}, teamId}); }
+TaskOf<TeamReply> JoinTeamAsync(const std::string& teamId) {
+    return MakeRequestAsync(SocialConst::JoinTeamEp, JoinTeamRequest{{}, teamId});
+}
 
 TaskOf<TeamReply> LeaveTeamAsync() { return MakeRequestAsync(SocialConst::LeaveTeamEp, SocialBaseData()); }
 
-TaskOf<TeamReply> UpdateTeamAsync(const TeamSettings& settings) { return MakeRequestAsync(SocialConst::UpdateTeamEp, UpdateTeamRequest(settings)); }
+TaskOf<TeamReply> UpdateTeamAsync(const TeamSettings& settings) {
+    return MakeRequestAsync(SocialConst::UpdateTeamEp, UpdateTeamRequest(settings));
+}
 
-TaskOf<TeamReply> PromoteMemberAsync(const std::string& targetSocialId) { return ActOnMember(SocialConst::PromoteTeamMemberEp, targetSocialId); }
+TaskOf<TeamReply> PromoteMemberAsync(const std::string& targetSocialId) {
+    return ActOnMember(SocialConst::PromoteTeamMemberEp, targetSocialId);
+}
 
-TaskOf<TeamReply> DemoteMemberAsync(const std::string& targetSocialId) { return ActOnMember(SocialConst::DemoteTeamMemberEp, targetSocialId); }
+TaskOf<TeamReply> DemoteMemberAsync(const std::string& targetSocialId) {
+    return ActOnMember(SocialConst::DemoteTeamMemberEp, targetSocialId);
+}
 
-TaskOf<TeamReply> KickMemberAsync(const std::string& targetSocialId) { return ActOnMember(SocialConst::KickTeamMemberEp, targetSocialId); }
+TaskOf<TeamReply> KickMemberAsync(const std::string& targetSocialId) {
+    return ActOnMember(SocialConst::KickTeamMemberEp, targetSocialId);
+}
 
-TaskOf<std::optional<JoinRequestsResponse>> GetJoinRequestsAsync() { return MakeRequestAsync<JoinRequestsResponse>(SocialConst::JoinRequestsEp, SocialBaseData()); }
+TaskOf<std::optional<JoinRequestsResponse>> GetJoinRequestsAsync() {
+    return MakeRequestAsync<JoinRequestsResponse>(SocialConst::JoinRequestsEp, SocialBaseData());
+}
 
-TaskOf<std::optional<PlayerJoinRequestsResponse>> GetPlayerJoinRequestsAsync() { return MakeRequestAsync<PlayerJoinRequestsResponse>(SocialConst::PlayerJoinRequestsEp, SocialBaseData()); }
+TaskOf<std::optional<PlayerJoinRequestsResponse>> GetPlayerJoinRequestsAsync() {
+    return MakeRequestAsync<PlayerJoinRequestsResponse>(SocialConst::PlayerJoinRequestsEp, SocialBaseData());
+}
 
-Task AcceptJoinRequestAsync(std::string targetSocialId) { co_await ActOnMember(SocialConst::AcceptJoinEp, targetSocialId); }
+Task AcceptJoinRequestAsync(std::string targetSocialId) {
+    co_await ActOnMember(SocialConst::AcceptJoinEp, targetSocialId);
+}
 
-Task RejectJoinRequestAsync(std::string targetSocialId) { co_await ActOnMember(SocialConst::RejectJoinEp, targetSocialId); }
+Task RejectJoinRequestAsync(std::string targetSocialId) {
+    co_await ActOnMember(SocialConst::RejectJoinEp, targetSocialId);
+}
 
 Task IncrementStat(int incrementValue, std::string statId) {
     co_await MakeRequestAsync(SocialConst::IncrementStatEp, IncrementStatRequest{{}, incrementValue, statId});

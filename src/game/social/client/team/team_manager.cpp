@@ -10,7 +10,8 @@ constexpr TaggedLog ManagerLog{"TeamManager"};
 TaskOf<std::vector<std::shared_ptr<Team>>> ListTeams(std::string term, std::string_view failureText) {
     try {
         std::vector<std::shared_ptr<Team>> teams;
-        for (const TeamReply& reply : co_await TeamService::GetTeamsAsync(term)) teams.push_back(TeamService::FromTeamResponse(reply));
+        for (const TeamReply& reply : co_await TeamService::GetTeamsAsync(term))
+            teams.push_back(TeamService::FromTeamResponse(reply));
         co_return teams;
     } catch (const std::exception& error) {
         ManagerLog.Warning("{}{}", failureText, error.what());
@@ -22,10 +23,18 @@ TaskOf<std::vector<std::shared_ptr<Team>>> ListTeams(std::string term, std::stri
 
 TaskOf<std::vector<std::shared_ptr<Team>>> SuggestedTeams() { return ListTeams("", "Error getting suggested teams: "); }
 
-TaskOf<std::vector<std::shared_ptr<Team>>> Search(std::string term) { return ListTeams(std::move(term), "Error searching teams: "); }
+TaskOf<std::vector<std::shared_ptr<Team>>> Search(std::string term) {
+    return ListTeams(std::move(term), "Error searching teams: ");
+}
 
-TaskOf<std::shared_ptr<Team>> CreateTeam(std::string name, int badge, std::string description, TeamType type, int requiredLevel) {
-    const TeamSettings settings{.name = name, .description = description, .capacity = Team::DefaultCapacity, .requiredLevel = requiredLevel, .teamType = type, .badge = badge};
+TaskOf<std::shared_ptr<Team>> CreateTeam(std::string name, int badge, std::string description, TeamType type,
+                                         int requiredLevel) {
+    const TeamSettings settings{.name = name,
+                                .description = description,
+                                .capacity = Team::DefaultCapacity,
+                                .requiredLevel = requiredLevel,
+                                .teamType = type,
+                                .badge = badge};
     try {
         co_return TeamService::FromTeamResponse(co_await TeamService::CreateTeamAsync(settings));
     } catch (const std::exception& error) {

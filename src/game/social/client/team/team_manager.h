@@ -16,7 +16,8 @@ using TeamService::OnTeamLeft;
 TaskOf<std::vector<std::shared_ptr<Team>>> SuggestedTeams();
 /// An empty term gives the suggestions.
 TaskOf<std::vector<std::shared_ptr<Team>>> Search(std::string term);
-TaskOf<std::shared_ptr<Team>> CreateTeam(std::string name, int badge, std::string description, TeamType type, int requiredLevel);
+TaskOf<std::shared_ptr<Team>> CreateTeam(std::string name, int badge, std::string description, TeamType type,
+                                         int requiredLevel);
 /// On a failure, a team without an id.
 TaskOf<std::shared_ptr<Team>> GetTeam(std::string teamId);
 TaskOf<std::string> GetMyTeamId();

@@ -48,7 +48,8 @@ struct Objective {
 BOOST_DESCRIBE_STRUCT(Objective, (), (Id, Name, Description, Value, Goal, EndDate))
 
 struct TeamStat {
-    static constexpr JsonName JsonNames[] = {{"PreviousObjectives", "previous_stats"}, {"CurrentObjectives", "current_stats"}};
+    static constexpr JsonName JsonNames[] = {{"PreviousObjectives", "previous_stats"},
+                                             {"CurrentObjectives", "current_stats"}};
 
     ReplyList<Objective> PreviousObjectives;
     ReplyList<Objective> CurrentObjectives;
@@ -76,7 +77,9 @@ struct TeamResponse {
     NullableText Country;
     std::optional<social::TeamStat> TeamStat;
 };
-BOOST_DESCRIBE_STRUCT(TeamResponse, (), (Badge, Capacity, Description, Name, RequiredLevel, ServerId, Size, Stars, TeamId, TeamMembers, TeamType, WeeklyHelps, OnlineCount, Country, TeamStat))
+BOOST_DESCRIBE_STRUCT(TeamResponse, (),
+                      (Badge, Capacity, Description, Name, RequiredLevel, ServerId, Size, Stars, TeamId, TeamMembers,
+                       TeamType, WeeklyHelps, OnlineCount, Country, TeamStat))
 
 using TeamsListResponse = std::vector<std::optional<TeamResponse>>;
 using JoinRequestsResponse = std::vector<TeamMemberResponse>;

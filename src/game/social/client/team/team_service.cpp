@@ -40,7 +40,8 @@ void AnnounceCreation() {
 TaskOf<std::vector<TeamMember>> FetchJoinRequests() {
     const auto reply = co_await TeamApi::GetJoinRequestsAsync();
     std::vector<TeamMember> members;
-    for (const auto& record : reply.value_or(JoinRequestsResponse())) members.push_back(TeamMember::FromServerModel(record));
+    for (const auto& record : reply.value_or(JoinRequestsResponse()))
+        members.push_back(TeamMember::FromServerModel(record));
     co_return members;
 }
 
@@ -102,24 +103,29 @@ TaskOf<std::string> GetMyTeamIdAsync() {
 }
 
 TaskOf<TeamsListResponse> GetTeamsAsync(std::string searchTerm) {
-    const auto reply = co_await Reported(TeamApi::ListTeamsAsync(searchTerm), "Error getting teams: ", "Failed to retrieve teams list");
+    const auto reply = co_await Reported(TeamApi::ListTeamsAsync(searchTerm),
+                                         "Error getting teams: ", "Failed to retrieve teams list");
     co_return reply.value_or(TeamsListResponse());
 }
 
 TaskOf<TeamReply> GetTeamAsync(const std::string& teamId) {
-    return Reported(TeamApi::GetTeamAsync(teamId), "Error getting team " + teamId + ": ", "Failed to retrieve team " + teamId);
+    return Reported(TeamApi::GetTeamAsync(teamId), "Error getting team " + teamId + ": ",
+                    "Failed to retrieve team " + teamId);
 }
 
 TaskOf<TeamReply> CreateTeamAsync(TeamSettings settings) {
-    co_return co_await Detached(Reported(Announced(TeamApi::CreateTeamAsync(settings), AnnounceCreation), "Error creating team: ", "Failed to create team"));
+    co_return co_await Detached(Reported(Announced(TeamApi::CreateTeamAsync(settings), AnnounceCreation),
+                                         "Error creating team: ", "Failed to create team"));
 }
 
 TaskOf<TeamReply> JoinTeamAsync(std::string teamId) {
-    co_return co_await Detached(Reported(Announced(TeamApi::JoinTeamAsync(teamId), TriggerTeamJoined), "Error joining team " + teamId + ": ", "Failed to join team " + teamId));
+    co_return co_await Detached(Reported(Announced(TeamApi::JoinTeamAsync(teamId), TriggerTeamJoined),
+                                         "Error joining team " + teamId + ": ", "Failed to join team " + teamId));
 }
 
 TaskOf<TeamReply> LeaveTeamAsync() {
-    co_return co_await Detached(Reported(Announced(TeamApi::LeaveTeamAsync(), TriggerTeamLeft), "Error leaving team: ", "Failed to leave team"));
+    co_return co_await Detached(Reported(Announced(TeamApi::LeaveTeamAsync(), TriggerTeamLeft),
+                                         "Error leaving team: ", "Failed to leave team"));
 }
 
 TaskOf<TeamReply> UpdateTeamAsync(const TeamSettings& settings) {
@@ -127,11 +133,13 @@ TaskOf<TeamReply> UpdateTeamAsync(const TeamSettings& settings) {
 }
 
 TaskOf<TeamReply> PromoteMemberAsync(const std::string& targetSocialId) {
-    return Reported(TeamApi::PromoteMemberAsync(targetSocialId), "Error promoting member: ", "Failed to promote team member");
+    return Reported(TeamApi::PromoteMemberAsync(targetSocialId),
+                    "Error promoting member: ", "Failed to promote team member");
 }
 
 TaskOf<TeamReply> DemoteMemberAsync(const std::string& targetSocialId) {
-    return Reported(TeamApi::DemoteMemberAsync(targetSocialId), "Error demoting member: ", "Failed to demote team member");
+    return Reported(TeamApi::DemoteMemberAsync(targetSocialId),
+                    "Error demoting member: ", "Failed to demote team member");
 }
 
 TaskOf<TeamReply> KickMemberAsync(const std::string& targetSocialId) {
@@ -147,15 +155,18 @@ TaskOf<std::vector<std::string>> GetPlayerJoinRequestsAsync() {
 }
 
 Task AcceptJoinRequestAsync(const std::string& targetSocialId) {
-    return Reported(TeamApi::AcceptJoinRequestAsync(targetSocialId), "Error accepting join request: ", "Failed to accept join request");
+    return Reported(TeamApi::AcceptJoinRequestAsync(targetSocialId),
+                    "Error accepting join request: ", "Failed to accept join request");
 }
 
 Task RejectJoinRequestAsync(const std::string& targetSocialId) {
-    return Reported(TeamApi::RejectJoinRequestAsync(targetSocialId), "Error rejecting join request: ", "Failed to reject join request");
+    return Reported(TeamApi::RejectJoinRequestAsync(targetSocialId),
+                    "Error rejecting join request: ", "Failed to reject join request");
 }
 
 Task IncrementStatAsync(int incrementValue, const std::string& statId) {
-    return Reported(TeamApi::IncrementStat(incrementValue, statId), "Error incrementing objective: ", "Failed to increment objective");
+    return Reported(TeamApi::IncrementStat(incrementValue, statId),
+                    "Error incrementing objective: ", "Failed to increment objective");
 }
 
 TaskOf<bool> IsServerHealthyAsync() { return TeamApi::IsServerHealthyAsync(); }

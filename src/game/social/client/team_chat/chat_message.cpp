@@ -34,14 +34,16 @@ std::shared_ptr<ChatMessage> ToChatMessage(const MessageContentPayload& payload)
     const auto message = OfItsKind(payload.PayloadType, payload.SpecificPayload);
     if (!message) return nullptr;
     message->ID = payload.Id;
-    message->Sender = {.id = payload.SenderId, .name = SenderNameOf(payload), .profilePicture = payload.SenderProfilePicture};
+    message->Sender = {
+        .id = payload.SenderId, .name = SenderNameOf(payload), .profilePicture = payload.SenderProfilePicture};
     message->CreatedAt = payload.CreatedAt;
     message->UpdatedAt = payload.UpdatedAt;
     return message;
 }
 
 std::shared_ptr<JoinRequestMessage> MakeJoinRequestEntry(const TeamMember& requester) {
-    const auto entry = std::make_shared<JoinRequestMessage>(JoinRequestData{requester.id, requester.name, requester.profilePicture});
+    const auto entry =
+        std::make_shared<JoinRequestMessage>(JoinRequestData{requester.id, requester.name, requester.profilePicture});
     entry->CreatedAt = entry->UpdatedAt = Clock::UtcNow().Ticks();
     entry->ID = fmt::format("join_request_{}_{}", requester.id, entry->CreatedAt);
     entry->Sender = {.id = requester.id, .name = requester.name};

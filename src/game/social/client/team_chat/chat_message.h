@@ -32,7 +32,8 @@ struct TextMessage : ChatMessage {
 };
 
 struct HelpMessage : ChatMessage {
-    explicit HelpMessage(const HelpRequestData& data) : ChatMessage(ChatMessageType::HELP), Max(data.Requested), Received(data.Received), Senders(data.Senders) {}
+    explicit HelpMessage(const HelpRequestData& data)
+        : ChatMessage(ChatMessageType::HELP), Max(data.Requested), Received(data.Received), Senders(data.Senders) {}
     void Help() { IsHelpedByMe = true; }
 
     int Max;
@@ -47,7 +48,10 @@ struct RewardMessage : ChatMessage, RewardData {
 
 struct JoinRequestMessage : ChatMessage {
     explicit JoinRequestMessage(const JoinRequestData& data)
-        : ChatMessage(ChatMessageType::JOIN_REQUEST), RequestingSocialId(data.SocialId), RequestingPlayerName(data.PlayerName), RequestingProfilePicture(data.ProfilePicture) {}
+        : ChatMessage(ChatMessageType::JOIN_REQUEST),
+          RequestingSocialId(data.SocialId),
+          RequestingPlayerName(data.PlayerName),
+          RequestingProfilePicture(data.ProfilePicture) {}
 
     std::string RequestingSocialId;
     std::string RequestingPlayerName;

@@ -18,7 +18,9 @@ struct CurrentChat {
 
 }  // namespace
 
-TaskOf<std::shared_ptr<TeamChatManager>> TeamChatManager::GetCurrentTeamChatAsync() { co_return co_await Detached(Acquire()); }
+TaskOf<std::shared_ptr<TeamChatManager>> TeamChatManager::GetCurrentTeamChatAsync() {
+    co_return co_await Detached(Acquire());
+}
 
 TaskOf<std::shared_ptr<TeamChatManager>> TeamChatManager::Acquire() {
     CurrentChat& current = Slot<CurrentChat>();
@@ -41,10 +43,14 @@ TaskOf<std::shared_ptr<TeamChatManager>> TeamChatManager::Acquire() {
 }
 
 TeamChatManager::TeamChatManager(std::string teamId)
-    : _teamId(std::move(teamId)), _socialId(Social::Instance().GetPlayer().socialId.value_or("")), _channelId("team_" + _teamId) {
+    : _teamId(std::move(teamId)),
+      _socialId(Social::Instance().GetPlayer().socialId.value_or("")),
+      _channelId("team_" + _teamId) {
     ManagerLog.Info("Initializing team chat for team {}", _teamId);
     ChatClient& client = *TormalisChat::Instance().Client();
-    client.ConnectionStatusChanged.Add(this, [this](const ConnectionStatusEventArgs& status) { SetInitialized(_isInitialized && status.IsConnected); });
+    client.ConnectionStatusChanged.Add(this, [this](const ConnectionStatusEventArgs& status) {
+        SetInitialized(_isInitialized && status.IsConnected);
+    });
     client.ErrorOccurred.Add(this, [this](const ErrorEventArgs& error) { OnError.Invoke(error.Title, error.Message); });
     client.RequestDenied.Add(this, [this](const RequestDeniedEventArgs& args) {
         if (args.ChannelId == _channelId) OnError.Invoke("Request Denied", args.DenialInfo.Reason);
@@ -75,7 +81,8 @@ Task TeamChatManager::InitializeChannelAsync() {
     } else {
         SetInitialized(false);
         OnError.Invoke("Connection Error", "Chat service not connected for channel initialization.");
-        ChannelLog().Info("Cannot initialize channel {}, TormalisChat is not open. State: {}", _channelId, StateName(TormalisChat::Instance().ConnectionState()));
+        ChannelLog().Info("Cannot initialize channel {}, TormalisChat is not open. State: {}", _channelId,
+                          StateName(TormalisChat::Instance().ConnectionState()));
     }
 }
 
@@ -87,10 +94,12 @@ Task TeamChatManager::JoinChannel() {
         co_await TormalisChat::Instance().Client()->SendMessageAsync(_channelId, "connect", Json::Object(), false);
         // A connection that was lost meanwhile must find the channel not joined when it comes back.
         SetInitialized(TormalisChat::Instance().IsOpen());
-        if (_isInitialized) ChannelLog().Info("Channel 'connect' sent successfully for {}. Marked as initialized.", _channelId);
+        if (_isInitialized)
+            ChannelLog().Info("Channel 'connect' sent successfully for {}. Marked as initialized.", _channelId);
     } catch (const std::exception& error) {
         SetInitialized(false);
-        OnError.Invoke("Initialization Error", fmt::format("Failed to connect to chat channel {}. Reason: {}", _channelId, error.what()));
+        OnError.Invoke("Initialization Error",
+                       fmt::format("Failed to connect to chat channel {}. Reason: {}", _channelId, error.what()));
         ChannelLog().Warning("Failed to send 'connect' for channel {}: {}", _channelId, error.what());
     }
 }
@@ -109,7 +118,8 @@ bool TeamChatManager::CheckAvailable() const {
 void TeamChatManager::HandleTormalisChatConnectionStatus(bool isConnected) {
     const auto keepAlive = shared_from_this();
     const auto report = [&](std::string_view outcome) {
-        ChannelLog().Info("TormalisChat {}. TeamChatManager (channel: {}) {}", isConnected ? "connected" : "disconnected", _channelId, outcome);
+        ChannelLog().Info("TormalisChat {}. TeamChatManager (channel: {}) {}",
+                          isConnected ? "connected" : "disconnected", _channelId, outcome);
     };
     const bool wasInitialized = _isInitialized;
     if (isConnected && !wasInitialized) {

@@ -31,7 +31,8 @@ public:
     Task InitializeChannelAsync();
     /// Adds older messages, and for a leader the pending join requests, to the list and yields them. Throws `Cancelled`
     /// when the server does not answer in time.
-    TaskOf<ChatMessages> GetHistoryAsync(int limit = DefaultHistoryLimit, NullableText fromMessageId = "", CancellationToken token = {});
+    TaskOf<ChatMessages> GetHistoryAsync(int limit = DefaultHistoryLimit, NullableText fromMessageId = "",
+                                         CancellationToken token = {});
     void RefreshJoinRequests();
 
     // These wait for the acknowledgement, and throw only when cancelled.

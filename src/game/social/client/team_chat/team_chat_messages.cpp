@@ -12,7 +12,9 @@ namespace {
 
 constexpr float HistorySeconds = 10;
 
-bool IsJoinRequest(const std::shared_ptr<ChatMessage>& message) { return message->Type == ChatMessageType::JOIN_REQUEST; }
+bool IsJoinRequest(const std::shared_ptr<ChatMessage>& message) {
+    return message->Type == ChatMessageType::JOIN_REQUEST;
+}
 
 const std::string& RequesterOf(const std::shared_ptr<ChatMessage>& message) {
     return static_cast<const JoinRequestMessage&>(*message).RequestingSocialId;
@@ -81,7 +83,9 @@ std::shared_ptr<ChatMessage> TeamChatManager::ConvertPayloadToChatMessage(const 
     return message;
 }
 
-ChatMessages::iterator TeamChatManager::Find(const std::string& id) { return std::ranges::find(_messages, id, &ChatMessage::ID); }
+ChatMessages::iterator TeamChatManager::Find(const std::string& id) {
+    return std::ranges::find(_messages, id, &ChatMessage::ID);
+}
 
 void TeamChatManager::Sort() {
     std::ranges::stable_sort(_messages, {}, [](const auto& message) {
@@ -161,7 +165,8 @@ TaskOf<bool> TeamChatManager::LeadsTeam(std::string teamId, std::string socialId
 TaskOf<ChatMessages> TeamChatManager::GetJoinRequestsInParallel(std::string teamId, std::string socialId) {
     ChatMessages entries;
     if (!co_await LeadsTeam(teamId, socialId)) co_return entries;
-    for (const TeamMember& requester : co_await Team::GetJoinRequestsAsync()) entries.push_back(MakeJoinRequestEntry(requester));
+    for (const TeamMember& requester : co_await Team::GetJoinRequestsAsync())
+        entries.push_back(MakeJoinRequestEntry(requester));
     co_return entries;
 }
 

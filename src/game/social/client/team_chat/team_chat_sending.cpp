@@ -4,19 +4,23 @@
 namespace qs::social {
 
 Task TeamChatManager::SendTextMessageAsync(std::string text, CancellationToken token) {
-    constexpr Action Write{"SendTextMessageAsync", "new_message", "Failed to receive acknowledgment from server", "Failed to send message. Reason: "};
-    if (text.find_first_not_of(" \t\n\v\f\r") == std::string::npos) co_return OnError.Invoke("Input Error", "Message cannot be empty");
+    constexpr Action Write{"SendTextMessageAsync", "new_message", "Failed to receive acknowledgment from server",
+                           "Failed to send message. Reason: "};
+    if (text.find_first_not_of(" \t\n\v\f\r") == std::string::npos)
+        co_return OnError.Invoke("Input Error", "Message cannot be empty");
     co_await Send(Write, Json::Object({{"body", text}}), token);
 }
 
 Task TeamChatManager::RequestHelpAsync(int requested, CancellationToken token) {
-    constexpr Action Ask{"RequestHelpAsync", "request_help", "Failed to receive acknowledgment for help request", "Failed to send help request. Reason: "};
+    constexpr Action Ask{"RequestHelpAsync", "request_help", "Failed to receive acknowledgment for help request",
+                         "Failed to send help request. Reason: "};
     if (requested <= 0) co_return OnError.Invoke("Input Error", "Help request amount must be positive");
     co_await Send(Ask, Json::Object({{"requested", requested}}), token);
 }
 
 Task TeamChatManager::SendHelpAsync(std::string targetMessageId, CancellationToken token) {
-    constexpr Action Give{"SendHelpAsync", "send_help", "Failed to receive acknowledgment for help", "Failed to send help. Reason: "};
+    constexpr Action Give{"SendHelpAsync", "send_help", "Failed to receive acknowledgment for help",
+                          "Failed to send help. Reason: "};
     const auto keepAlive = shared_from_this();
     if (targetMessageId.empty()) co_return OnError.Invoke("Input Error", "Target message ID is required");
     if (!co_await Send(Give, Json::Object({{"target_message_id", targetMessageId}}), token)) co_return;

@@ -72,7 +72,8 @@ void Tournament::GetBoard(Callback<BoardRows> onResponse) const {
     StartTask(PublisherCore(), FetchBoard(TournamentData.Ids(), std::move(onResponse)));
 }
 
-void Tournament::AddMatch(std::vector<ScoreUpdate> scoreUpdates, Callback<> onResponse, Callback<std::string> onError) const {
+void Tournament::AddMatch(std::vector<ScoreUpdate> scoreUpdates, Callback<> onResponse,
+                          Callback<std::string> onError) const {
     if (!HasJoined || !IsRunning()) return onError("Cannot add match to this tournament.");
     StartTask(PublisherCore(), [=, schedule = TournamentData.Ids()]() -> Task {
         const auto reply = co_await TournamentOps::AddMatch(schedule, scoreUpdates);
@@ -81,7 +82,8 @@ void Tournament::AddMatch(std::vector<ScoreUpdate> scoreUpdates, Callback<> onRe
     });
 }
 
-void Tournament::ListMatches(Callback<std::vector<TournamentMatchItem>> onResponse, Callback<std::string> onError) const {
+void Tournament::ListMatches(Callback<std::vector<TournamentMatchItem>> onResponse,
+                             Callback<std::string> onError) const {
     StartTask(PublisherCore(), [=, schedule = TournamentData.Ids()]() -> Task {
         const auto reply = co_await TournamentOps::ListMatches(schedule);
         if (!IsAccepted(reply)) co_return onError(ErrorText(reply));

@@ -18,7 +18,10 @@ struct TournamentAndScheduleId {
 /// One run of a tournament.
 struct TournamentData {
     static constexpr bool SnakeCaseJson = true;
-    static constexpr JsonName JsonNames[] = {{"tournamentID", "id"}, {"startDateUnix", "start_date"}, {"endDateUnix", "end_date"}, {"tournamentState", "state"}};
+    static constexpr JsonName JsonNames[] = {{"tournamentID", "id"},
+                                             {"startDateUnix", "start_date"},
+                                             {"endDateUnix", "end_date"},
+                                             {"tournamentState", "state"}};
 
     TournamentAndScheduleId Ids() const { return {tournamentID, scheduleID}; }
     bool operator==(const TournamentData&) const = default;

@@ -60,19 +60,33 @@ std::optional<TournamentAndScheduleId> ParseQueueKey(const std::string& key) {
 
 void SetTournaments(const TournamentsResponse& response) { SaveStored(TournamentResponseDataStoreKey, response); }
 
-std::optional<TournamentsResponse> GetTournaments() { return LoadStored<TournamentsResponse>(TournamentResponseDataStoreKey); }
+std::optional<TournamentsResponse> GetTournaments() {
+    return LoadStored<TournamentsResponse>(TournamentResponseDataStoreKey);
+}
 
-void SetMyTournamentsResponse(const MyTournamentsResponse& response) { SaveStored(MyTournamentsResponseDataStoreKey, response); }
+void SetMyTournamentsResponse(const MyTournamentsResponse& response) {
+    SaveStored(MyTournamentsResponseDataStoreKey, response);
+}
 
-std::optional<MyTournamentsResponse> GetMyTournamentsResponse() { return LoadStored<MyTournamentsResponse>(MyTournamentsResponseDataStoreKey); }
+std::optional<MyTournamentsResponse> GetMyTournamentsResponse() {
+    return LoadStored<MyTournamentsResponse>(MyTournamentsResponseDataStoreKey);
+}
 
-void SetMyTournamentResults(const MyTournamentResultsResponse& response) { SaveStored(MyTournamentResultsDataStoreKey, response); }
+void SetMyTournamentResults(const MyTournamentResultsResponse& response) {
+    SaveStored(MyTournamentResultsDataStoreKey, response);
+}
 
-std::optional<MyTournamentResultsResponse> GetMyTournamentResults() { return LoadStored<MyTournamentResultsResponse>(MyTournamentResultsDataStoreKey); }
+std::optional<MyTournamentResultsResponse> GetMyTournamentResults() {
+    return LoadStored<MyTournamentResultsResponse>(MyTournamentResultsDataStoreKey);
+}
 
-void SetTournamentBoardResponse(TournamentAndScheduleId schedule, const TournamentBoardResponse& board) { SaveStored(PrepareBoardPrefKey(schedule), board); }
+void SetTournamentBoardResponse(TournamentAndScheduleId schedule, const TournamentBoardResponse& board) {
+    SaveStored(PrepareBoardPrefKey(schedule), board);
+}
 
-std::optional<TournamentBoardResponse> GetTournamentBoardResponse(TournamentAndScheduleId schedule) { return LoadStored<TournamentBoardResponse>(PrepareBoardPrefKey(schedule)); }
+std::optional<TournamentBoardResponse> GetTournamentBoardResponse(TournamentAndScheduleId schedule) {
+    return LoadStored<TournamentBoardResponse>(PrepareBoardPrefKey(schedule));
+}
 
 void SaveOfflineScore(TournamentAndScheduleId schedule, int score) {
     std::vector<OfflineScore> queue = GetOfflineScores(schedule);

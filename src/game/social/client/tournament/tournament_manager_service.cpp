@@ -65,7 +65,8 @@ Task TournamentManagerService::RefreshPeriodically() {
 
 float TournamentManagerService::NextInterval() const {
     const bool endingSoon = std::ranges::any_of(tournaments_, [this](const auto& tournament) {
-        return tournament->EndTime() > serverTime_ && static_cast<float>(tournament->EndTime() - serverTime_) <= _config.CheckInterval;
+        return tournament->EndTime() > serverTime_ &&
+               static_cast<float>(tournament->EndTime() - serverTime_) <= _config.CheckInterval;
     });
     return endingSoon ? _config.EndingSoonInterval : _config.CheckInterval;
 }
@@ -129,7 +130,8 @@ std::vector<std::shared_ptr<Tournament>> TournamentManagerService::MarkJoined(co
 void TournamentManagerService::RebuildResults(const MyTournamentResultsResponse& response) {
     std::vector<std::shared_ptr<TournamentResult>> rebuilt;
     for (const TournamentData& data : response.myTournamentResults) {
-        const auto known = std::ranges::find(results_, data.Ids(), [](const auto& result) { return result->TournamentData.Ids(); });
+        const auto known =
+            std::ranges::find(results_, data.Ids(), [](const auto& result) { return result->TournamentData.Ids(); });
         rebuilt.push_back(known == results_.end() ? std::make_shared<TournamentResult>(data) : *known);
         rebuilt.back()->TournamentData = data;
     }

@@ -46,6 +46,7 @@ struct TournamentMatchItem {
     ReplyList<TournamentScoreUpdateWithInfo> ScoreUpdates;
     std::string CreatedAt;
 };
-BOOST_DESCRIBE_STRUCT(TournamentMatchItem, (), (GameId, ServerId, TournamentId, ScheduleId, Metadata, ScoreUpdates, CreatedAt))
+BOOST_DESCRIBE_STRUCT(TournamentMatchItem, (),
+                      (GameId, ServerId, TournamentId, ScheduleId, Metadata, ScoreUpdates, CreatedAt))
 
 }  // namespace qs::social

@@ -12,7 +12,8 @@ constexpr int DefaultScoreTimeout = 5;
 using GeneralTournamentRequest = BaseRequest;
 
 struct BaseTournamentRequest : SocialBaseData {
-    BaseTournamentRequest(TournamentAndScheduleId schedule) : tournamentId(schedule.tournamentId), scheduleID(schedule.scheduleId) {}
+    BaseTournamentRequest(TournamentAndScheduleId schedule)
+        : tournamentId(schedule.tournamentId), scheduleID(schedule.scheduleId) {}
 
     int tournamentId;
     int scheduleID;
@@ -65,7 +66,8 @@ TaskOf<JsonReply<TournamentBoardResponse>> GetBoard(TournamentAndScheduleId sche
 }
 
 TaskOf<JsonReply<TournamentJoinResponse>> JoinTournament(TournamentAndScheduleId schedule, int segmentId) {
-    return MakeRequest<TournamentJoinResponse>(SocialConst::TournamentJoinEp, TournamentJoinRequest{schedule, segmentId});
+    return MakeRequest<TournamentJoinResponse>(SocialConst::TournamentJoinEp,
+                                               TournamentJoinRequest{schedule, segmentId});
 }
 
 TaskOf<JsonReply<TournamentFinishResponse>> ClaimTournament(TournamentAndScheduleId schedule) {
@@ -73,21 +75,26 @@ TaskOf<JsonReply<TournamentFinishResponse>> ClaimTournament(TournamentAndSchedul
 }
 
 TaskOf<JsonReply<Json>> AddMatch(TournamentAndScheduleId schedule, std::vector<ScoreUpdate> scoreUpdates) {
-    return MakeRequest<Json>(SocialConst::TournamentAddMatchEp, TournamentAddMatchRequest{schedule, std::move(scoreUpdates)});
+    return MakeRequest<Json>(SocialConst::TournamentAddMatchEp,
+                             TournamentAddMatchRequest{schedule, std::move(scoreUpdates)});
 }
 
 TaskOf<JsonReply<ReplyList<TournamentMatchItem>>> ListMatches(TournamentAndScheduleId schedule) {
-    return MakeRequest<ReplyList<TournamentMatchItem>>(SocialConst::TournamentListMatchesEp, BaseTournamentRequest(schedule));
+    return MakeRequest<ReplyList<TournamentMatchItem>>(SocialConst::TournamentListMatchesEp,
+                                                       BaseTournamentRequest(schedule));
 }
 
 TaskOf<JsonReply<TournamentAddScoreResponse>> AddScore(TournamentAndScheduleId schedule, int score) {
     const int timeout = RemoteConfig::GetInt("tournament_add_score_timeout", DefaultScoreTimeout);
-    return Post<TournamentAddScoreResponse>(SocialConst::TournamentAddScoreEp, TournamentAddScoreRequest{schedule, score}, timeout);
+    return Post<TournamentAddScoreResponse>(SocialConst::TournamentAddScoreEp,
+                                            TournamentAddScoreRequest{schedule, score}, timeout);
 }
 
-TaskOf<JsonReply<TournamentBulkAddScoresResponse>> AddScores(TournamentAndScheduleId schedule, std::vector<PlayerScore> scores) {
+TaskOf<JsonReply<TournamentBulkAddScoresResponse>> AddScores(TournamentAndScheduleId schedule,
+                                                             std::vector<PlayerScore> scores) {
     const int timeout = RemoteConfig::GetInt("tournament_add_scores_timeout", DefaultScoreTimeout);
-    return Post<TournamentBulkAddScoresResponse>(SocialConst::TournamentAddScoresEp, TournamentAddScoresRequest{schedule, std::move(scores)}, timeout);
+    return Post<TournamentBulkAddScoresResponse>(SocialConst::TournamentAddScoresEp,
+                                                 TournamentAddScoresRequest{schedule, std::move(scores)}, timeout);
 }
 
 TaskOf<JsonReply<TournamentInitResponse>> GetTournamentInitialConfig() {

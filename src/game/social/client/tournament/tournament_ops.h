@@ -54,7 +54,8 @@ TaskOf<JsonReply<TournamentFinishResponse>> ClaimTournament(TournamentAndSchedul
 TaskOf<JsonReply<Json>> AddMatch(TournamentAndScheduleId schedule, std::vector<ScoreUpdate> scoreUpdates);
 TaskOf<JsonReply<ReplyList<TournamentMatchItem>>> ListMatches(TournamentAndScheduleId schedule);
 TaskOf<JsonReply<TournamentAddScoreResponse>> AddScore(TournamentAndScheduleId schedule, int score);
-TaskOf<JsonReply<TournamentBulkAddScoresResponse>> AddScores(TournamentAndScheduleId schedule, std::vector<PlayerScore> scores);
+TaskOf<JsonReply<TournamentBulkAddScoresResponse>> AddScores(TournamentAndScheduleId schedule,
+                                                             std::vector<PlayerScore> scores);
 TaskOf<JsonReply<TournamentInitResponse>> GetTournamentInitialConfig();
 TaskOf<bool> TournamentHealthCheck();
 

@@ -85,7 +85,8 @@ Task SyncOfflineScores(TournamentAndScheduleId schedule) {
     } else if (HasEnded(reply)) {
         Store::DeleteOfflineScores(schedule);
     } else if (reply.isNetworkError) {
-        TaggedLog{"TOURNAMENT"}.Warning("Failed to sync scores for Tournament {}: {}", schedule.tournamentId, reply.errorMessage);
+        TaggedLog{"TOURNAMENT"}.Warning("Failed to sync scores for Tournament {}: {}", schedule.tournamentId,
+                                        reply.errorMessage);
     }
 }
 
