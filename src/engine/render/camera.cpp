@@ -46,7 +46,7 @@ bool Camera::Sees(Vec3 world) const {
     return screen.z > 0 && Rect{{}, Screen::Size()}.Contains(screen);
 }
 
-View Camera::GetView() const { return ViewFrom(node(), HalfExtent(), environment.fogEnd); }
+View Camera::GetView() const { return ViewFrom(node().Position(), node().Rotation(), HalfExtent(), environment.fogEnd); }
 
 UiView CurrentUiView(Vec2 pixelSize) {
     const Ref<Camera> camera = Camera::Main();
@@ -58,9 +58,9 @@ UiView CurrentUiView(Vec2 pixelSize) {
             Lerp(air.fogStart, air.fogEnd, 0.5f)};
 }
 
-View ViewFrom(const Node& eye, Vec2 halfExtent, float range) {
+View ViewFrom(Vec3 eye, Quat rotation, Vec2 halfExtent, float range) {
     const Vec2 half = halfExtent * Camera::NearPlane;
-    return {.worldToCamera = glm::mat4_cast(glm::conjugate(eye.Rotation())) * glm::translate(Mat4{1}, -eye.Position()),
+    return {.worldToCamera = glm::mat4_cast(glm::conjugate(rotation)) * glm::translate(Mat4{1}, -eye),
             .projection = glm::frustumLH_NO(-half.x, half.x, -half.y, half.y, Camera::NearPlane, Camera::FarPlane),
             .range = range};
 }

@@ -39,7 +39,7 @@ private:
 /// How world canvases are seen through the main camera, on a canvas of that many pixels.
 UiView CurrentUiView(Vec2 pixelSize);
 
-/// The view from a node along its +Z; `halfExtent` is half the width and height of what is seen one unit ahead.
-View ViewFrom(const Node& eye, Vec2 halfExtent, float range);
+/// The view along the rotation's +Z; `halfExtent` is half the width and height of what is seen one unit ahead.
+View ViewFrom(Vec3 eye, Quat rotation, Vec2 halfExtent, float range);
 
 }  // namespace qs

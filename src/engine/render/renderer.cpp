@@ -5,6 +5,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/drawable.h"
+#include "engine/render/model_preview.h"
 #include "engine/render/quality.h"
 #include "engine/render/render_target.h"
 #include "engine/render/world_pass.h"
@@ -48,27 +49,48 @@ void SaveFramebuffer(const std::filesystem::path& file, glm::ivec2 size) {
 
 struct Renderer::Passes {
     RenderStats DrawFrame(glm::ivec2 size, GLuint framebuffer, bool smoothEdges);
-    RenderStats DrawWorld(const View& view, const Environment& environment);
+    void DrawPreview(const PreviewSlot& slot, bool smoothEdges);
+    void DrawWorld(const View& view, const Environment& environment);
 
     DrawList list;
     WorldPass world;
     UiRenderer ui;
-    RenderTarget multisampled, resolved;
+    RenderTarget multisampled, resolved, previewMultisampled, previewResolved;
+    RenderStats stats;
     /// There, smooth edges would cost more than all the rest of the frame.
     bool inSoftware = IsSoftwareRasteriser();
 };
 
-RenderStats Renderer::Passes::DrawWorld(const View& view, const Environment& environment) {
+void Renderer::Passes::DrawWorld(const View& view, const Environment& environment) {
     list.Begin(view);
     Drawable::DrawAll(list);
     list.End();
-    return {world.Draw(list, environment), list.TriangleCount()};
+    stats.drawCalls += world.Draw(list, environment);
+    stats.triangles += list.TriangleCount();
+}
+
+void Renderer::Passes::DrawPreview(const PreviewSlot& slot, bool smoothEdges) {
+    const glm::ivec2 size{slot.size};
+    previewResolved.Bind(size);
+    if (smoothEdges) previewMultisampled.Bind(size, SmoothSamples);
+    Clear(Color::Clear);
+    glViewport(0, 0, size.x, size.y);
+    // The light comes over the camera's shoulder, whichever side it looks from.
+    const View view = slot.preview->GetView();
+    Environment studio;
+    studio.toSun = glm::transpose(glm::mat3{view.worldToCamera}) * studio.toSun;
+    DrawWorld(view, studio);
+    if (smoothEdges) previewMultisampled.CopyTo(previewResolved.Name());
+    ui.TakePreview(slot);
 }
 
 RenderStats Renderer::Passes::DrawFrame(glm::ivec2 size, GLuint framebuffer, bool smoothEdges) {
     const Rect viewport = Screen::Viewport(size);
     const Ref<Camera> camera = Camera::Main();
     ui.Prepare(CurrentUiView(viewport.Size()), static_cast<bool>(camera));
+    stats = {ui.DrawCalls(), ui.Triangles()};
+    for (const PreviewSlot& slot : ui.Previews()) DrawPreview(slot, smoothEdges);
+
     const bool showsWorld = camera && !ui.CoversScreen();
     smoothEdges &= showsWorld;
 
@@ -81,9 +103,8 @@ RenderStats Renderer::Passes::DrawFrame(glm::ivec2 size, GLuint framebuffer, boo
     const glm::ivec2 corner = viewport.min, extent = viewport.Size();
     glViewport(corner.x, corner.y, extent.x, extent.y);
 
-    RenderStats stats;
     if (showsWorld) {
-        stats = DrawWorld(camera->GetView(), camera->environment);
+        DrawWorld(camera->GetView(), camera->environment);
         ui.DrawWorld();
     }
     if (smoothEdges) {
@@ -93,7 +114,7 @@ RenderStats Renderer::Passes::DrawFrame(glm::ivec2 size, GLuint framebuffer, boo
         if (framebuffer != resolved.Name()) resolved.CopyTo(framebuffer);
     }
     ui.DrawScreen();
-    return {stats.drawCalls + ui.DrawCalls(), stats.triangles + ui.Triangles()};
+    return stats;
 }
 
 Renderer::Renderer() : passes_(std::make_unique<Passes>()) {}

@@ -155,6 +155,7 @@ Geometry BuildShape(Shape shape, ShapeOptions options) {
             return Lathe(sides(10), {{hole, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {hole, 0.5f}, {hole, -0.5f}});
         case Shape::Star: return Star(sides(5));
         case Shape::Disc: return Lathe(sides(12), {{0.5f, 0}, {0, 0}});
+        case Shape::Halo: return Lathe(sides(20), {{0.5f, 0}, {0.42f, 0}});
         case Shape::Quad: return Lathe(4, {{SquareRadius, 0}, {0, 0}});
     }
     return {};

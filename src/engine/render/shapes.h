@@ -22,9 +22,10 @@ enum class Shape {
     Ring,  ///< A washer lying flat.
     Star,  ///< Faces along z.
     Disc,  ///< Flat, faces up.
+    Halo,  ///< A thin, flat ring that faces up.
     Quad,  ///< Flat, faces up.
 };
-BOOST_DESCRIBE_ENUM(Shape, None, Box, Sphere, Ball, Dome, Cylinder, Cone, Wedge, Gem, Rock, Ring, Star, Disc, Quad)
+BOOST_DESCRIBE_ENUM(Shape, None, Box, Sphere, Ball, Dome, Cylinder, Cone, Wedge, Gem, Rock, Ring, Star, Disc, Halo, Quad)
 /// Assets spell shapes in lower case.
 QS_DECLARE_JSON_CONVERTER(Shape);
 

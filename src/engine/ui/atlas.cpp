@@ -11,6 +11,7 @@ namespace {
 
 /// No picture is shrunk by more than the step between two of these, which plain filtering does well.
 constexpr int PictureSizes[] = {24, 34, 48, 68, 96, 136, 192, 272, 384};
+constexpr int BlankSizes[] = {128, 192, 272, 384, 544, 768};
 constexpr int ShelfStep = 8;
 /// Clear pixels around each region, so that filtering never reaches a neighbour.
 constexpr int Border = 1;
@@ -34,6 +35,17 @@ const Atlas::Region& Atlas::Picture(const Sprite& sprite, float pixels, bool gre
     if (isNew) {
         Guarded("drawing an icon",
                 [&] { entry->second = Place(icons.Render(sprite, size, greyed), {{0, 0}, {1, 1}}); });
+    }
+    return entry->second;
+}
+
+int Atlas::BlankSize(float pixels) { return *std::lower_bound(std::begin(BlankSizes), std::end(BlankSizes) - 1, pixels); }
+
+const Atlas::Region& Atlas::Blank(int size, int index) {
+    const auto [entry, isNew] = blanks_.try_emplace({size, index});
+    if (isNew) {
+        entry->second = Place(Bitmap(size, size), {{0, 0}, {1, 1}});
+        std::swap(entry->second.uv.min.y, entry->second.uv.max.y);
     }
     return entry->second;
 }

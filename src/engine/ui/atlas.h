@@ -33,6 +33,11 @@ public:
     /// In a size that suits so many pixels.
     const Region& Picture(const Sprite& sprite, float pixels, bool greyed);
 
+    /// The `index`th square of that size for the caller to fill, bottom row first.
+    const Region& Blank(int size, int index);
+    /// The size of blank that suits so many pixels.
+    static int BlankSize(float pixels);
+
     /// Something has found no room. Start over with a new atlas.
     bool IsFull() const { return full_; }
     std::vector<Patch> TakePatches() { return std::exchange(patches_, {}); }
@@ -46,6 +51,7 @@ private:
 
     std::unordered_map<char32_t, Region> letters_;
     std::map<std::tuple<int, bool, std::string>, Region> pictures_;
+    std::map<std::pair<int, int>, Region> blanks_;
     std::vector<Shelf> shelves_;
     std::vector<Patch> patches_;
     bool full_ = false;

@@ -5,6 +5,8 @@
 
 namespace qs {
 
+class ModelPreview;
+
 /// A rounded rectangle with a vertical gradient and an outline inside its edge.
 struct BoxShape {
     Rect rect;
@@ -36,6 +38,8 @@ public:
     virtual void Letter(const LetterShape& shape) = 0;
     /// The part of a picture that lies in `shown`, were it to fill `square`.
     virtual void Picture(const Sprite& sprite, const Rect& square, const Rect& shown, Color tint, bool greyed) = 0;
+    /// What the preview's camera sees.
+    virtual void Preview(const ModelPreview& preview, const Rect& square, Color tint) = 0;
     /// From now on this graphic shows only in a fraction of a turn around `center`, clockwise from the top.
     virtual void SetSweep(Vec2 center, float fraction) = 0;
     /// From now on this graphic's shapes are turned and then moved.

@@ -45,6 +45,7 @@ void UiMesh::Begin(Atlas& atlas, Vec2 pixelSize) {
     vertices.clear();
     indices.clear();
     batches.clear();
+    previews.clear();
 }
 
 void UiMesh::AddScreenItem(const UiItem& item) {
@@ -178,6 +179,16 @@ void UiMesh::Picture(const Sprite& sprite, const Rect& square, const Rect& shown
     const Atlas::Region& region = atlas_->Picture(sprite, square.Size().x * pixelsPerUnit_, greyed);
     if (IsEmpty(region.bounds)) return;
     AddQuad({shown, square, region.uv, tint, tint, {.shape = {0, 0, UiVertex::Picture}, .edges = {0, 1, 0, 1}}});
+}
+
+void UiMesh::Preview(const ModelPreview& preview, const Rect& square, Color tint) {
+    if (IsEmpty(square) || tint.a <= 0) return;
+    const int size = Atlas::BlankSize(square.Size().x * pixelsPerUnit_);
+    const auto sameSize = std::ranges::count(previews, size, &PreviewSlot::size);
+    const Atlas::Region& region = atlas_->Blank(size, static_cast<int>(sameSize));
+    if (IsEmpty(region.bounds)) return;
+    previews.push_back({&preview, glm::round(region.uv.min * float{Atlas::Size}), size});
+    AddQuad({square, square, region.uv, tint, tint, {.shape = {0, 0, UiVertex::Picture}, .edges = {0, 1, 0, 1}}});
 }
 
 void UiMesh::AddQuad(const Quad& quad) {

@@ -34,12 +34,20 @@ struct UiBatch {
     int indexCount = 0;
 };
 
+/// A square of the atlas that has to be filled with a preview before the canvases are drawn. Good for this frame only.
+struct PreviewSlot {
+    const ModelPreview* preview = nullptr;
+    glm::ivec2 corner;
+    int size = 0;
+};
+
 /// Turns graphics into triangles in clip space. It needs no GL.
 class UiMesh final : private Painter {
 public:
     std::vector<UiVertex> vertices;
     std::vector<std::uint32_t> indices;
     std::vector<UiBatch> batches;
+    std::vector<PreviewSlot> previews;
 
     void Begin(Atlas& atlas, Vec2 pixelSize);
     void AddScreenItem(const UiItem& item);
@@ -63,6 +71,7 @@ private:
     void Box(const BoxShape& shape) override;
     void Letter(const LetterShape& shape) override;
     void Picture(const Sprite& sprite, const Rect& square, const Rect& shown, Color tint, bool greyed) override;
+    void Preview(const ModelPreview& preview, const Rect& square, Color tint) override;
     void SetSweep(Vec2 center, float fraction) override;
     void SetOffset(Vec2 offset, float degrees) override;
     bool IsLegible(float fontSize) const override;

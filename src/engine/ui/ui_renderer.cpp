@@ -89,6 +89,11 @@ void UiRenderer::Prepare(const UiView& view, bool hasCamera) {
     }
 }
 
+void UiRenderer::TakePreview(const PreviewSlot& slot) {
+    glBindTexture(GL_TEXTURE_2D, texture_);
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, slot.corner.x, slot.corner.y, 0, 0, slot.size, slot.size);
+}
+
 void UiRenderer::BuildMeshes(const UiView& view, bool hasCamera) {
     const std::vector<UiItem> items = CollectScreenItems(WalkFor::Drawing);
     const Rect screen = Inset(Screen::Bounds(), 0.5f);

@@ -14,6 +14,9 @@ public:
     void Prepare(const UiView& view, bool hasCamera);
     /// Whether something opaque fills the screen, so that the world need not be drawn.
     bool CoversScreen() const { return coversScreen_; }
+    /// The previews on the screen canvases. Draw each into a framebuffer, and call `TakePreview` while that is bound.
+    const std::vector<PreviewSlot>& Previews() const { return screen_.previews; }
+    void TakePreview(const PreviewSlot& slot);
     /// After the world's models, against their depth.
     void DrawWorld() { Draw(world_); }
     void DrawScreen() { Draw(screen_); }
