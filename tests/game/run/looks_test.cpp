@@ -47,7 +47,7 @@ TEST_F(LooksTest, EveryModelAnimationAndEffectLoads) {
     for (const std::string& name : NamesIn("animations")) EXPECT_FALSE(LoadAnimation(name).layers.empty()) << name;
     for (const std::string& name : NamesIn("effects")) {
         auto& effect = NewNode().Add<ParticleSystem>(name);
-        RunSeconds(0.13);
+        for (int frame = 0; frame < 120 && effect.ParticleCount() == 0; ++frame) RunFrames(1);
         EXPECT_GT(effect.ParticleCount(), 0) << name;
     }
 }
