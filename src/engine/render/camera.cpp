@@ -46,7 +46,9 @@ bool Camera::Sees(Vec3 world) const {
     return screen.z > 0 && Rect{{}, Screen::Size()}.Contains(screen);
 }
 
-View Camera::GetView() const { return ViewFrom(node().Position(), node().Rotation(), HalfExtent(), environment.fogEnd); }
+View Camera::GetView() const {
+    return ViewFrom(node().Position(), node().Rotation(), HalfExtent(), environment.fogEnd);
+}
 
 UiView CurrentUiView(Vec2 pixelSize) {
     const Ref<Camera> camera = Camera::Main();

@@ -25,7 +25,8 @@ enum class Shape {
     Halo,  ///< A thin, flat ring that faces up.
     Quad,  ///< Flat, faces up.
 };
-BOOST_DESCRIBE_ENUM(Shape, None, Box, Sphere, Ball, Dome, Cylinder, Cone, Wedge, Gem, Rock, Ring, Star, Disc, Halo, Quad)
+BOOST_DESCRIBE_ENUM(Shape, None, Box, Sphere, Ball, Dome, Cylinder, Cone, Wedge, Gem, Rock, Ring, Star, Disc, Halo,
+                    Quad)
 /// Assets spell shapes in lower case.
 QS_DECLARE_JSON_CONVERTER(Shape);
 

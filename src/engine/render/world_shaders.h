@@ -55,7 +55,7 @@ void main() {
     float alpha = 1.0;
 #if defined(TEXTURED)
     float wave = abs(fract(detail.y + abs(fract(detail.x) - 0.5) * detail.z) - 0.5);
-    color = mix(color, vec3(1.0), 0.4 * smoothstep(0.28, 0.32, wave));
+    color = mix(color, vec3(1.0), 0.28 * smoothstep(0.3, 0.38, wave));
 #elif defined(TRANSLUCENT)
     alpha = detail.z * clamp(1.8 - 1.8 * dot(detail.xy, detail.xy), 0.0, 1.0);
 #endif

@@ -39,7 +39,9 @@ const Atlas::Region& Atlas::Picture(const Sprite& sprite, float pixels, bool gre
     return entry->second;
 }
 
-int Atlas::BlankSize(float pixels) { return *std::lower_bound(std::begin(BlankSizes), std::end(BlankSizes) - 1, pixels); }
+int Atlas::BlankSize(float pixels) {
+    return *std::lower_bound(std::begin(BlankSizes), std::end(BlankSizes) - 1, pixels);
+}
 
 const Atlas::Region& Atlas::Blank(int size, int index) {
     const auto [entry, isNew] = blanks_.try_emplace({size, index});

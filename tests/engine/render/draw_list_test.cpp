@@ -9,7 +9,9 @@ namespace {
 
 class DrawListTest : public EngineTest {
 protected:
-    MeshRenderer& AddBox(Vec3 position, Color color = {}) { return AddShape(Scene::Root(), Shape::Box, color, position); }
+    MeshRenderer& AddBox(Vec3 position, Color color = {}) {
+        return AddShape(Scene::Root(), Shape::Box, color, position);
+    }
     void Gather() {
         list.Begin(NewNode().Add<Camera>().GetView());
         Drawable::DrawAll(list);

@@ -19,7 +19,8 @@ protected:
         ASSERT_FALSE(geometry.IsEmpty());
         for (std::size_t i = 0; i < geometry.indices.size(); i += 3) {
             const auto corner = [&](int k) { return geometry.vertices[geometry.indices[i + k]]; };
-            const Vec3 face = glm::cross(corner(1).position - corner(0).position, corner(2).position - corner(0).position);
+            const Vec3 face =
+                glm::cross(corner(1).position - corner(0).position, corner(2).position - corner(0).position);
             const auto normal = corner(0).normal;
             ASSERT_GT(glm::dot(face, Vec3(normal[0], normal[1], normal[2])), 0);
         }
@@ -56,9 +57,11 @@ TEST_F(ModelTest, MirroredAndRepeatedPartsShareOneMesh) {
 }
 
 TEST_F(ModelTest, OutfitsJoinTheBodysJointsInTheCallersColours) {
-    const BakedModel model = Bake({"body", {{"cloth", Color::Green}}, {"hat"}}, {
-        {"body", R"({"parts": [{"joint": "Head", "at": [0, 2, 0], "shape": "box", "color": "#ffffff80"}]})"},
-        {"hat", R"({"palette": {"cloth": "#ff0000"}, "parts": [{"joint": "Head", "color": "cloth", "parts": [{"shape": "quad", "at": [0, 1, 0]}]}]})"}});
+    const BakedModel model = Bake(
+        {"body", {{"cloth", Color::Green}}, {"hat"}},
+        {{"body", R"({"parts": [{"joint": "Head", "at": [0, 2, 0], "shape": "box", "color": "#ffffff80"}]})"},
+         {"hat",
+          R"({"palette": {"cloth": "#ff0000"}, "parts": [{"joint": "Head", "color": "cloth", "parts": [{"shape": "quad", "at": [0, 1, 0]}]}]})"}});
     ASSERT_EQ(model.joints.size(), 2u);
     const BakedJoint& head = model.joints[1];
     EXPECT_EQ(head.position, Vec3(0, 2, 0));
@@ -69,7 +72,8 @@ TEST_F(ModelTest, OutfitsJoinTheBodysJointsInTheCallersColours) {
 }
 
 TEST_F(ModelTest, FaultsNameTheFile) {
-    for (const char* part : {R"({"shape": "box", "color": "mauve"})", R"({"model": "bad"})", R"({"joint": "Arm", "mirror": true})"}) {
+    for (const char* part :
+         {R"({"shape": "box", "color": "mauve"})", R"({"model": "bad"})", R"({"joint": "Arm", "mirror": true})"}) {
         try {
             Bake({"bad"}, {{"bad", fmt::format(R"({{"parts": [{}]}})", part)}});
             ADD_FAILURE() << part;

@@ -18,7 +18,8 @@ protected:
     /// The files of a folder as the game names them: without the folder and the extension.
     static std::vector<std::string> NamesIn(const std::string& folder) {
         std::vector<std::string> names;
-        for (const std::string& path : ListAssets(folder)) names.push_back(path.substr(0, path.rfind('.')).substr(folder.size() + 1));
+        for (const std::string& path : ListAssets(folder))
+            names.push_back(path.substr(0, path.rfind('.')).substr(folder.size() + 1));
         EXPECT_FALSE(names.empty()) << folder;
         return names;
     }
