@@ -80,6 +80,7 @@ void EnterCurrentRaceCycle(GameManager& game) {
 }  // namespace
 
 void InitializeManagers(GameManager& game) {
+    // The core
     GameModeManager::Instance()->Init();
     GameplayStatsManager::Instance()->Init();
     ChapterManager::Instance()->Init();
@@ -91,6 +92,7 @@ void InitializeManagers(GameManager& game) {
     CurrencyManager::Instance()->Init();
     UICollectable::Instance()->Init();
 
+    // The screens and the world
     UIManager::Instance()->Init();
     UILevelFinishPanelRewardsArea::Instance()->Init();
     EnvironmentManager::Instance()->Init();
@@ -100,6 +102,7 @@ void InitializeManagers(GameManager& game) {
     ShopManager::Instance()->Init();
     GMPlayer::Instance()->Init();
 
+    // The upgrades, and then the crowd and the wall that they shape
     AnvilButton::Instance()->Init();
     PrestigeManager::Instance()->Init();
     ChapterUpgradesManager::Instance()->Init();
@@ -112,6 +115,7 @@ void InitializeManagers(GameManager& game) {
     LevelEnd::Instance()->Init();
     TalentManager::Instance()->Init();
 
+    // The features around the run
     MineGridManager::Instance()->Init();
     MineOffersManager::Instance()->Init();
     BattlePassPanel::Instance()->Init();

@@ -2,6 +2,7 @@
 
 #include "engine/storage/prefs.h"
 #include "game/core/flow/level_manager.h"
+#include "game/ui/notices/notice.h"
 #include "services/review/review_prompt.h"
 
 namespace qs {
@@ -9,6 +10,13 @@ namespace {
 
 constexpr const char* ReviewRequestedKey = "ReviewRequested";
 constexpr int ReviewLevel = 5;
+
+void ShowReviewPage() {
+    ShowNotice(
+        {"Having Fun?", Theme::Gold, "star",
+         "Thank you for playing Quillstone! If you like it, leave a review where you found it, or tell a friend.",
+         "Keep Playing"});
+}
 
 void SaveReviewState(bool shown) {
     if (!shown) return;
@@ -20,7 +28,9 @@ void SaveReviewState(bool shown) {
 
 void RateUsManager::Start() {
     if (LevelManager::Instance()->levelNo != ReviewLevel || Prefs::GetInt(ReviewRequestedKey) == 1) return;
-    Slot<ReviewPrompt>().Launch({this, &SaveReviewState});
+    auto& prompt = Slot<ReviewPrompt>();
+    prompt.OnShow.Add(this, &ShowReviewPage);
+    prompt.Launch({this, &SaveReviewState});
 }
 
 }  // namespace qs
