@@ -1,13 +1,30 @@
 #pragma once
 
+#include <boost/describe.hpp>
+
 #include "game/core/mono_singleton.h"
 
 namespace qs {
 
-// TODO(progression/prestige): everything.
+/// What a prestige leaves for the next scene to announce.
+struct PrestigeUnlocksData {
+    bool showPrestigeUnlocks = false;
+    int prestigeTokensEarned = 0;
+};
+BOOST_DESCRIBE_STRUCT(PrestigeUnlocksData, (), (showPrestigeUnlocks, prestigeTokensEarned))
+
+/// Counts up the prestige level and the tokens, once, in the scene that follows a prestige.
 class PrestigeUnlocksPanel : public MonoSingleton<PrestigeUnlocksPanel> {
 public:
-    void Init() {}
+    static constexpr const char* PrestigeUnlocksDataKey = "PrestigeUnlocksData";
+
+    void Init();
+
+    static PrestigeUnlocksData LoadPrestigeUnlocksData();
+    static void SavePrestigeUnlocksData(bool show, int tokensEarned);
+
+private:
+    Task AnimatePanel(int prestigeLevel, int tokensEarned);
 };
 
 }  // namespace qs

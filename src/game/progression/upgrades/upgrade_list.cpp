@@ -1,0 +1,78 @@
+#include "game/progression/upgrades/upgrade_list.h"
+
+#include "engine/base/enum_names.h"
+#include "game/progression/upgrades/special_upgrades_prompt_panel.h"
+#include "game/progression/upgrades/zoom_panel.h"
+#include "game/ui/kit/kit.h"
+#include "game/ui/navigation/navigation_bar.h"
+
+namespace qs {
+
+UpgradeList::UpgradeList(const kit::PanelView& panel, ScrollView& scrollView, CurrencyType currency) : panel_(panel), scrollView_(scrollView), currency_(currency) {}
+
+void UpgradeList::Load(const std::vector<UpgradeData>& upgrades, std::vector<int>& levels) {
+    if (levels.size() < upgrades.size()) levels.resize(upgrades.size());
+    for (int i = 0; i < Count(upgrades); ++i) {
+        Node& row = kit::Area(scrollView_->content, std::string(EnumName(upgrades[i].upgradeType)) + "Upgrade", At::Strip(UpgradeRowHeight));
+        buttons_.push_back(row.Add<SpecialUpgradesPanelButton>(upgrades[i], levels[i]));
+    }
+}
+
+void UpgradeList::StoreLevels(std::vector<int>& levels) const {
+    for (int i = 0; i < Count(buttons_); ++i) levels.at(i) = buttons_[i]->upgradeLevel;
+}
+
+void UpgradeList::LockWhere(const std::function<bool(const UpgradeData&)>& isLocked) {
+    using enum SpecialUpgradeButtonState;
+    for (const auto& button : buttons_) button->SetState(isLocked(button->upgradeData) ? Hidden : Unlocked);
+}
+
+void UpgradeList::HandleAffordability() {
+    for (const auto& button : buttons_) button->HandleAffordability();
+}
+
+Ref<SpecialUpgradesPanelButton> UpgradeList::GetButtonByType(UpgradeType type) const {
+    for (const auto& button : buttons_) {
+        if (button->upgradeData.upgradeType == type) return button;
+    }
+    return {};
+}
+
+float UpgradeList::GetUpgradeValue(UpgradeType type) const {
+    const auto button = GetButtonByType(type);
+    return button ? button->GetValue() : 0;
+}
+
+int UpgradeList::GetAvailableUpgradeCount() const {
+    return static_cast<int>(std::ranges::count_if(buttons_, [](const auto& button) { return button->IsUpgradable(); }));
+}
+
+void UpgradeList::Open() {
+    if (std::exchange(isOpen_, true)) return;
+    for (const auto& button : buttons_) button->BuildView();
+    ZoomIn(panel_);
+
+    UICollectable& bar = *UICollectable::Instance();
+    previousCurrencies_ = bar.GetState();
+    bar.SetCurrencyLabels({currency_}, LayoutAxisType::Vertical);
+    NavigationBar::Instance()->HideNavigationBar();
+    scrollView_->StopMovement();
+    scrollView_->ScrollToTop();
+}
+
+void UpgradeList::Close() {
+    if (!std::exchange(isOpen_, false)) return;
+    SpecialUpgradesPromptPanel::Instance()->ClosePanel();
+    ZoomOut(panel_);
+    NavigationBar::Instance()->ShowNavigationBar();
+    if (!previousCurrencies_.currencies.empty()) UICollectable::Instance()->Restore(previousCurrencies_);
+}
+
+UpgradeList& AddUpgradeList(const kit::PanelView& panel, CurrencyType currency, At listPlace) {
+    auto& list = panel.root->Add<UpgradeList>(panel, kit::ScrollList(panel.body, 12, listPlace), currency);
+    panel.close->onClickBound.Add(list, &UpgradeList::Close);
+    panel.window->SetActive(false);
+    return list;
+}
+
+}  // namespace qs
