@@ -4,12 +4,28 @@
 
 namespace qs {
 
-// TODO(progression/battle_power): the bodies.
+class BattlePowerLabel;
+
+/// One figure for the strength of all the player's collections. It is summed anew whenever it is asked for.
 class BattlePowerManager : public MonoSingleton<BattlePowerManager> {
 public:
-    void Init() {}
-    int GetBattlePower() const { return 3; }
-    int GetGearBattlePower() const { return 1; }
+    void Init();
+
+    int GetBattlePower() const;
+    int GetGearBattlePower() const;
+    int GetPetBattlePower() const;
+    int GetHeroBattlePower() const;
+    int GetMountBattlePower() const;
+    int GetArtifactBattlePower() const;
+
+    /// Shows the change, if the total is not what it last was.
+    void CheckForBattlePointChange();
+    void LaunchBattlePointsChangeAnimation(int change, int newTotal);
+
+private:
+    /// Built at the first change.
+    Ref<BattlePowerLabel> label_;
+    int currentBattlePoints = 0;
 };
 
 }  // namespace qs

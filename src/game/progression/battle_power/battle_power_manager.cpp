@@ -1,0 +1,98 @@
+#include "game/progression/battle_power/battle_power_manager.h"
+
+#include "game/companions/mounts/mount_content_panel_controller.h"
+#include "game/companions/mounts/mount_save_load.h"
+#include "game/companions/pets/pet_cards_manager.h"
+#include "game/core/game_manager.h"
+#include "game/equipment/artifacts/artifact_stats_panel_manager.h"
+#include "game/equipment/gear/gear_panel.h"
+#include "game/persistence/data_handler.h"
+#include "game/progression/battle_power/battle_power_label.h"
+#include "game/progression/battle_power/battle_power_terms.h"
+#include "game/ui/screens/ui_manager.h"
+
+namespace qs {
+
+void BattlePowerManager::Init() {
+    currentBattlePoints = GetBattlePower();
+    GameManager& game = *GameManager::Instance();
+    const auto follow = [this](auto&... events) { (events.Add(this, &BattlePowerManager::CheckForBattlePointChange), ...); };
+    follow(game.OnGearEquipped, game.OnGearUnequipped, game.OnGearUpgraded);
+    follow(game.OnHeroEquipped, game.OnSecondHeroEquipped, game.OnHeroLeveledUp);
+    follow(game.OnMountedMountChanged, game.OnMountPanelStarFilled, game.OnMountLevelUpgraded);
+    follow(game.OnPetEquipped, game.OnPetUnequipped, game.OnPetUpgraded);
+    follow(game.OnArtifactUnlockedItem, game.OnArtifactStarUpItem);
+}
+
+int BattlePowerManager::GetBattlePower() const {
+    return SaturateToInt(static_cast<double>(GetGearBattlePower()) + GetPetBattlePower() + GetHeroBattlePower() + GetMountBattlePower() + GetArtifactBattlePower());
+}
+
+int BattlePowerManager::GetGearBattlePower() const {
+    const GearPanel& gear = *GearPanel::Instance();
+    int power = 1;
+    for (const GearType slot : {GearType::Helmet, GearType::Armor, GearType::Ring, GearType::Gloves, GearType::Boots, GearType::Weapon}) {
+        const GearRartiyTypePair* item = gear.GetEquippedGearData(slot);
+        const GearData* data = item ? gear.GetGearData(item) : nullptr;
+        if (!data) continue;
+        const int rarity = static_cast<int>(item->gearRarity);
+        power = SaturatingAdd(power, battle_power::OfGear(gear.GetGearLeveOfType(slot), rarity, data->isSTier));
+    }
+    return power;
+}
+
+int BattlePowerManager::GetPetBattlePower() const {
+    int power = 1;
+    const Ref<PetCardsManager> pets = PetCardsManager::Instance();
+    if (!pets) return power;
+    for (const PetData* pet : pets->GetEquippedPets()) {
+        power = SaturatingAdd(power, battle_power::OfPet(pets->GetPetLevel(*pet), static_cast<int>(pet->rarity)));
+    }
+    return power;
+}
+
+int BattlePowerManager::GetHeroBattlePower() const {
+    const auto& selected = HEROSEL;
+    const auto& cards = HEROCARDS.HeroCards;
+    int power = 1;
+    for (const int id : {selected.SelectedHeroID, selected.SecondSelectedHeroID}) {
+        if (HasIndex(cards, id)) power = SaturatingAdd(power, battle_power::OfHero(cards[id].HeroLevel));
+    }
+    return power;
+}
+
+int BattlePowerManager::GetMountBattlePower() const {
+    const Ref<MountContentPanelController> content = MountContentPanelController::Instance();
+    const int statsIndex = content ? content->GetCurrentStatsIndex() : 0;
+    if (statsIndex < 1) return 0;
+
+    int power = battle_power::OfMountStats(statsIndex);
+    const auto& mounts = Config().mountDataSOs;
+    for (int i = 0; i < Count(mounts); ++i) {
+        const MountSave* save = MountSaveLoad::GetMountSave(i);
+        if (!save || mounts[i].mountEffectStructs.empty()) continue;
+        const MountCardStatusType status = save->mountCardStatusType;
+        if (status != MountCardStatusType::Unlocked && status != MountCardStatusType::Mounted) continue;
+        const bool isMounted = i == MountSaveLoad::GetMountedIndex();
+        power = SaturatingAdd(power, battle_power::OfMount(save->mountLevel, static_cast<int>(mounts[i].mountRarity), isMounted));
+    }
+    return power;
+}
+
+int BattlePowerManager::GetArtifactBattlePower() const {
+    const Ref<ArtifactStatsPanelManager> stats = ArtifactStatsPanelManager::Instance();
+    return stats ? battle_power::OfArtifacts(stats->GetTotalArtifactStarLevelEffectValue()) : 0;
+}
+
+void BattlePowerManager::CheckForBattlePointChange() {
+    const int total = GetBattlePower();
+    const int before = std::exchange(currentBattlePoints, total);
+    if (total != before) LaunchBattlePointsChangeAnimation(total - before, total);
+}
+
+void BattlePowerManager::LaunchBattlePointsChangeAnimation(int change, int newTotal) {
+    if (!label_) label_ = Instantiate(BuildBattlePowerLabel, *UIManager::Instance()->overlayPanel);
+    label_->Play(change, newTotal);
+}
+
+}  // namespace qs

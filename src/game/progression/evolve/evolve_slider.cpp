@@ -1,0 +1,86 @@
+#include "game/progression/evolve/evolve_slider.h"
+
+#include <fmt/format.h>
+
+#include "engine/base/assets.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/core/game_manager.h"
+#include "game/progression/eras/chapter_manager.h"
+
+namespace qs {
+namespace {
+
+/// From this era on, the column of side buttons reaches down to the bar's usual place.
+constexpr int CrowdedEraIndex = 10;
+constexpr Vec2 CrowdedPosition{197, -204};
+constexpr Vec2 RunPosition{47.19f, 290.2f};
+constexpr float RunHeight = 320;
+constexpr float DropSeconds = 0.45f;
+
+const std::string& EvolveSprite(int level) {
+    return ClampedAt(LoadAsset<std::vector<std::string>>("data/evolve_sprites.json"), level);
+}
+
+}  // namespace
+
+void EvolveSlider::Init() {
+    GameManager& game = *GameManager::Instance();
+    game.OnLevelStarted.Add(this, &EvolveSlider::HandleOnLevelStarted);
+    AssignVisuals();
+    if (game.UsesNormalMetaSystems() && ChapterManager::Instance()->CurrentChapterIndex() >= CrowdedEraIndex) {
+        node().SetAnchoredPosition(CrowdedPosition);
+    }
+}
+
+void EvolveSlider::AssignVisuals() {
+    view_.currentLevelText->SetText(fmt::format("<sprite=3>{}", level_ + 1));
+    view_.nextLevelText->SetText(fmt::format("<sprite=3>{}", level_ + 2));
+    view_.currentEvolveImage->sprite = EvolveSprite(level_);
+    view_.nextEvolveImage->sprite = EvolveSprite(level_ + 1);
+}
+
+void EvolveSlider::HandleSliderValue(float fill) {
+    fillTween_.Kill();
+    fillTween_ = Tween::Fill(view_.evolveBar, fill, 0.2f).SetEase(Ease::OutCubic);
+}
+
+void EvolveSlider::LevelUpSlider(bool animate) {
+    if (animate) PlayDropAnimation();
+    ++level_;
+    AssignVisuals();
+    fillTween_.Kill();
+    view_.evolveBar->fillAmount = 0;
+}
+
+/// The next creature drops down the bar and knocks the old one off.
+void EvolveSlider::PlayDropAnimation() {
+    Node& current = view_.currentEvolveImage->node();
+    Node& next = view_.nextEvolveImage->node();
+
+    Node& arriving = next.Clone(node());
+    arriving.SetScale(1);
+    Tween::LocalRotate(arriving, {0, 0, 360}, DropSeconds).Beyond360().SetEase(Ease::OutBack);
+    Tween::LocalMove(arriving, current.LocalPosition(), DropSeconds).SetEase(Ease::InBack).OnComplete(arriving, [&arriving, &current] {
+        arriving.Destroy();
+        current.SetScale(1);
+        Tween::PunchScale(current, 0.05f, 0.2f);
+    });
+    next.SetScale(0);
+    Tween::Scale(next, 1, DropSeconds).SetEase(Ease::OutBack);
+
+    Node& leaving = current.Clone(node());
+    Tween::LocalJump(leaving, leaving.LocalPosition() + Vec3(50, 0, 0), 50, 1, DropSeconds);
+    Tween::Scale(leaving, 0, DropSeconds).SetEase(Ease::InBack).OnComplete(leaving, &Node::Destroy);
+    current.SetScale(0);
+}
+
+void EvolveSlider::HandleOnLevelStarted() {
+    Tween::SizeDelta(this, {node().SizeDelta().x, RunHeight}, 0.5f).SetEase(Ease::OutBack);
+    Tween::AnchoredMove(this, RunPosition, 0.5f);
+    // By the end of the move the in-run screen is there, and the bar leaves with it.
+    Tween::Scale(this, 1, 0.5f).OnComplete(this, [this] { node().Get<CanvasGroup>()->ignoreParentGroups = false; });
+}
+
+}  // namespace qs
