@@ -10,6 +10,7 @@ namespace qs {
 struct ChapterData;
 struct HeroData;
 struct InventoryItem;
+struct MountDataSO;
 struct OnboardingRequierements;
 struct RaidData;
 struct SkillAreaPurchaseableUpgrade;
@@ -31,6 +32,7 @@ public:
     ConfigTable<SkillData> skillDatas{"data/skills.json"};
     ConfigTable<SkillAreaPurchaseableUpgrade> skillAreaPurchaseableUpgrades{"data/skill_area_offers.json"};
     ConfigTable<InventoryItem> inventoryItems{"data/inventory_items.json"};
+    ConfigTable<MountDataSO> mountDataSOs{"data/mounts.json"};
     ConfigTable<RaidData> raidDatas{"data/raids.json"};
     ConfigTable<TimedEventConfig> timedEventConfigs{"data/timed_events.json"};
     ConfigTable<OnboardingRequierements> onboardingRequierements{"data/onboarding.json"};

@@ -3,39 +3,41 @@
 #include "game/progression/anvil/anvil_button.h"
 #include "game/progression/battle_power/battle_power_manager.h"
 #include "game/progression/blessings/blessing_manager.h"
+#include "game/progression/eras/chapter_indication_button.h"
 #include "game/progression/eras/chapter_manager.h"
+#include "game/progression/eras/chapter_panel.h"
 #include "game/progression/eras/chapter_unlocks_panel.h"
-#include "game/progression/evolve/evolve_manager.h"
+#include "game/progression/evolve/evolve_slider.h"
 #include "game/progression/incremental/incremental_manager.h"
 #include "game/progression/prestige/prestige_manager.h"
-#include "game/progression/prestige/prestige_unlocks_panel.h"
 #include "game/progression/talents/talent_manager.h"
 #include "game/progression/upgrades/chapter_upgrades_manager.h"
+#include "game/progression/upgrades/special_upgrades_prompt_panel.h"
+#include "game/ui/kit/place.h"
+#include "game/ui/screens/ui_manager.h"
 
 namespace qs {
 
 void BuildProgression(Node& root) {
+    const UIManager& ui = *UIManager::Instance();
     root.AddChild("ChapterManager").Add<ChapterManager>();
+    BuildChapterIndicationButton(*ui.preGamePanel);
+    kit::Area(ui.popupPanel, "ChapterPanel").Add<ChapterPanel>();
+    kit::Area(ui.popupPanel, "ChapterUnlocksPanel").Add<ChapterUnlocksPanel>();
 
-    root.AddChild("ChapterUnlocksPanel").Add<ChapterUnlocksPanel>();
+    BuildPrestige(root);
+    BuildChapterUpgrades(root);
+    kit::Area(ui.panelsPanel, "UpgradePrompt").Add<SpecialUpgradesPromptPanel>();
+
+    BuildIncrementals();
+    BuildEvolve(root);
+    root.AddChild("BattlePowerManager").Add<BattlePowerManager>();
 
     root.AddChild("AnvilButton").Add<AnvilButton>();
-
-    root.AddChild("PrestigeManager").Add<PrestigeManager>();
-
-    root.AddChild("PrestigeUnlocksPanel").Add<PrestigeUnlocksPanel>();
-
-    root.AddChild("ChapterUpgradesManager").Add<ChapterUpgradesManager>();
-
-    root.AddChild("IncrementalManager").Add<IncrementalManager>();
-
-    root.AddChild("EvolveManager").Add<EvolveManager>();
 
     root.AddChild("TalentManager").Add<TalentManager>();
 
     root.AddChild("BlessingManager").Add<BlessingManager>();
-
-    root.AddChild("BattlePowerManager").Add<BattlePowerManager>();
 }
 
 }  // namespace qs

@@ -8,6 +8,7 @@ namespace qs {
 // TODO(companions/mounts): the level and its panel.
 class MountContentPanelController : public MonoSingleton<MountContentPanelController> {
 public:
+    int GetCurrentStatsIndex() const { return 0; }
     bool AreAnyActionsAvailable() const { return false; }
 };
 

@@ -67,6 +67,10 @@ public:
     static const InventoryItem* GetInventoryItemByCurrencyType(CurrencyType type);
     static std::vector<const InventoryItem*> GetInventoryItemsByCurrencyTypes(const std::vector<CurrencyType>& types);
 
+    // The era upgrade and the artifacts share `incomeMultiplier`: each sets its own factor, and it becomes the product.
+    void SetEraIncomeMultiplier(float factor) { incomeMultiplier = (eraIncome_ = factor) * artifactIncome_; }
+    void SetArtifactIncomeMultiplier(float factor) { incomeMultiplier = eraIncome_ * (artifactIncome_ = factor); }
+
     void HandleBaseIncome();
     int CalculateBaseIncome(int level) const;
     /// The income upgrade as the finish panel shows it.
@@ -93,6 +97,8 @@ private:
 
     std::map<CurrencyType, int> currencyCounts;
     std::map<CurrencyType, int> collectedInLevelCounts;
+    float eraIncome_ = 1;
+    float artifactIncome_ = 1;
     bool levelFailed_ = false;
 };
 

@@ -29,6 +29,7 @@ enum class Rarity;
 struct GearData {
     GearType gearType{};
     GearSet gearSet{};
+    bool isSTier = false;
 };
 
 /// One owned piece.

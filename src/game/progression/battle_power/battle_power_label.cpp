@@ -29,16 +29,21 @@ void BattlePowerLabel::Play(int change, int newTotal) {
     ShowChange(change, newTotal);
 
     // Both count down what is left of the change, so that they end exactly however large the total is.
-    const auto countTotal = [this, newTotal](float left) { totalBattlePointsText->SetText(Shortened(static_cast<double>(newTotal) - left)); };
-    const auto countChange = [this](float left) { changeInBattlePointsText->SetText(left == 0 ? "" : Shortened(left)); };
-    sequence_ = Sequence(this)
-                    .Insert(0, Tween::Scale(this, 1, 0.5f).SetEase(Ease::OutExpo))
-                    .Insert(0, Tween::Fade(canvasGroup, 1, 0.15f).SetEase(Ease::OutSine))
-                    .Insert(CountStart, Tween::Value(this, change, 0, CountSeconds, countTotal).SetEase(Ease::Linear))
-                    .Insert(CountStart, Tween::Value(this, change, 0, CountSeconds, countChange).SetEase(Ease::OutCubic))
-                    .Insert(LeaveStart, Tween::Fade(canvasGroup, 0, LeaveSeconds).SetEase(Ease::InSine))
-                    .Insert(LeaveStart, Tween::Scale(this, 1.3f, LeaveSeconds).SetEase(Ease::InCubic))
-                    .AppendCallback(this, [this] { node().SetScale(0); });
+    const auto countTotal = [this, newTotal](float left) {
+        totalBattlePointsText->SetText(Shortened(static_cast<double>(newTotal) - left));
+    };
+    const auto countChange = [this](float left) {
+        changeInBattlePointsText->SetText(left == 0 ? "" : Shortened(left));
+    };
+    sequence_ =
+        Sequence(this)
+            .Insert(0, Tween::Scale(this, 1, 0.5f).SetEase(Ease::OutExpo))
+            .Insert(0, Tween::Fade(canvasGroup, 1, 0.15f).SetEase(Ease::OutSine))
+            .Insert(CountStart, Tween::Value(this, change, 0, CountSeconds, countTotal).SetEase(Ease::Linear))
+            .Insert(CountStart, Tween::Value(this, change, 0, CountSeconds, countChange).SetEase(Ease::OutCubic))
+            .Insert(LeaveStart, Tween::Fade(canvasGroup, 0, LeaveSeconds).SetEase(Ease::InSine))
+            .Insert(LeaveStart, Tween::Scale(this, 1.3f, LeaveSeconds).SetEase(Ease::InCubic))
+            .AppendCallback(this, [this] { node().SetScale(0); });
 }
 
 BattlePowerLabel& BuildBattlePowerLabel(Node& layer) {

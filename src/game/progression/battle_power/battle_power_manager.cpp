@@ -1,11 +1,13 @@
 #include "game/progression/battle_power/battle_power_manager.h"
 
 #include "game/companions/mounts/mount_content_panel_controller.h"
+#include "game/companions/mounts/mount_data_so.h"
 #include "game/companions/mounts/mount_save_load.h"
 #include "game/companions/pets/pet_cards_manager.h"
 #include "game/core/game_manager.h"
 #include "game/equipment/artifacts/artifact_stats_panel_manager.h"
 #include "game/equipment/gear/gear_panel.h"
+#include "game/heroes/collection/hero_save_data.h"
 #include "game/persistence/data_handler.h"
 #include "game/progression/battle_power/battle_power_label.h"
 #include "game/progression/battle_power/battle_power_terms.h"
@@ -16,7 +18,9 @@ namespace qs {
 void BattlePowerManager::Init() {
     currentBattlePoints = GetBattlePower();
     GameManager& game = *GameManager::Instance();
-    const auto follow = [this](auto&... events) { (events.Add(this, &BattlePowerManager::CheckForBattlePointChange), ...); };
+    const auto follow = [this](auto&... events) {
+        (events.Add(this, &BattlePowerManager::CheckForBattlePointChange), ...);
+    };
     follow(game.OnGearEquipped, game.OnGearUnequipped, game.OnGearUpgraded);
     follow(game.OnHeroEquipped, game.OnSecondHeroEquipped, game.OnHeroLeveledUp);
     follow(game.OnMountedMountChanged, game.OnMountPanelStarFilled, game.OnMountLevelUpgraded);
@@ -25,13 +29,15 @@ void BattlePowerManager::Init() {
 }
 
 int BattlePowerManager::GetBattlePower() const {
-    return SaturateToInt(static_cast<double>(GetGearBattlePower()) + GetPetBattlePower() + GetHeroBattlePower() + GetMountBattlePower() + GetArtifactBattlePower());
+    return SaturateToInt(static_cast<double>(GetGearBattlePower()) + GetPetBattlePower() + GetHeroBattlePower() +
+                         GetMountBattlePower() + GetArtifactBattlePower());
 }
 
 int BattlePowerManager::GetGearBattlePower() const {
     const GearPanel& gear = *GearPanel::Instance();
     int power = 1;
-    for (const GearType slot : {GearType::Helmet, GearType::Armor, GearType::Ring, GearType::Gloves, GearType::Boots, GearType::Weapon}) {
+    for (const GearType slot :
+         {GearType::Helmet, GearType::Armor, GearType::Ring, GearType::Gloves, GearType::Boots, GearType::Weapon}) {
         const GearRartiyTypePair* item = gear.GetEquippedGearData(slot);
         const GearData* data = item ? gear.GetGearData(item) : nullptr;
         if (!data) continue;
@@ -52,8 +58,8 @@ int BattlePowerManager::GetPetBattlePower() const {
 }
 
 int BattlePowerManager::GetHeroBattlePower() const {
-    const auto& selected = HEROSEL;
-    const auto& cards = HEROCARDS.HeroCards;
+    const auto& selected = *DataHandler::GetData<SelectedHeroDataSO>();
+    const auto& cards = DataHandler::GetData<HeroCardDataSO>()->HeroCards;
     int power = 1;
     for (const int id : {selected.SelectedHeroID, selected.SecondSelectedHeroID}) {
         if (HasIndex(cards, id)) power = SaturatingAdd(power, battle_power::OfHero(cards[id].HeroLevel));
@@ -74,7 +80,8 @@ int BattlePowerManager::GetMountBattlePower() const {
         const MountCardStatusType status = save->mountCardStatusType;
         if (status != MountCardStatusType::Unlocked && status != MountCardStatusType::Mounted) continue;
         const bool isMounted = i == MountSaveLoad::GetMountedIndex();
-        power = SaturatingAdd(power, battle_power::OfMount(save->mountLevel, static_cast<int>(mounts[i].mountRarity), isMounted));
+        power = SaturatingAdd(
+            power, battle_power::OfMount(save->mountLevel, static_cast<int>(mounts[i].mountRarity), isMounted));
     }
     return power;
 }

@@ -1,6 +1,6 @@
 #include "game/progression/eras/celebration.h"
 
-#include "engine/ui/clip_mask.h"
+#include "engine/ui/ui_element.h"
 #include "game/ui/audio/audio_manager.h"
 #include "game/ui/kit/kit.h"
 
@@ -41,7 +41,8 @@ UnlockSection AddUnlockSection(const kit::PanelView& panel, std::string caption,
     UnlockSection section{AddSection(panel, "UnlockSection")};
     section.lock = kit::Icon(section.node, "lock", At::Center(190, 190)).node();
     section.burst = kit::Confetti(section.node, At::Center(460, 20, 0, captionHeight));
-    section.caption = kit::Ribbon(*section.node, std::move(caption), Theme::Gold, At::Center(620, 104, 0, captionHeight));
+    section.caption =
+        kit::Ribbon(*section.node, std::move(caption), Theme::Gold, At::Center(620, 104, 0, captionHeight));
     section.caption->color.a = 0;
     section.captionBackground = section.caption->node().Parent();
     section.captionBackground->SetScale(0);

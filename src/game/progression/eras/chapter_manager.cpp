@@ -38,7 +38,9 @@ int LoadRaceIndex() {
 }
 
 void ReportFinished(std::string_view event, int eraIndex) {
-    Analytics::Event(event, AnalyticsLevel(), {{"age_index", eraIndex}, {"levels_player_in_chapter", LevelManager::Instance()->GetWorldPlayedLevelCount()}});
+    Analytics::Event(
+        event, AnalyticsLevel(),
+        {{"age_index", eraIndex}, {"levels_player_in_chapter", LevelManager::Instance()->GetWorldPlayedLevelCount()}});
 }
 
 /// Writes the save as the next era should find it. The balances in memory stay, for the finish panel to show.
@@ -55,7 +57,8 @@ void ResetEraRunState() {
     Prefs::SetFloat(TroopManager::PreviousWorldDpsKey, TroopManager::Instance()->DPSMultiplier);
 
     if (PrivelageCardsManager::IsCardActive(PreviligeCardType::Diamond)) {
-        CurrencyManager::Instance()->SetCurrencyCount(CurrencyType::Diamonds, Config().basicDiamondCardData.eraStartDiamondCount);
+        CurrencyManager::Instance()->SetCurrencyCount(CurrencyType::Diamonds,
+                                                      Config().basicDiamondCardData.eraStartDiamondCount);
     }
 }
 
@@ -139,7 +142,9 @@ const ChapterData* ChapterManager::GetChapterData(int eraIndex) const {
     return FindChapter(IsRaceGameplayMode() ? raceChapters_ : chapters_, eraIndex);
 }
 
-const ChapterData* ChapterManager::GetRaceChapterData(int eraIndex) const { return FindChapter(raceChapters_, eraIndex); }
+const ChapterData* ChapterManager::GetRaceChapterData(int eraIndex) const {
+    return FindChapter(raceChapters_, eraIndex);
+}
 
 int ChapterManager::GetNextChapterIndex() const {
     const int count = GetActiveChapterCount();

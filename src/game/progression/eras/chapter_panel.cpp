@@ -59,7 +59,8 @@ void ChapterPanel::Populate(int eraIndex) {
     const ChapterManager& chapters = *ChapterManager::Instance();
     const int first = timelineIndex * PerTimeline;
     for (int position = 0; position < std::min(PerTimeline, chapters.GetActiveChapterCount() - first); ++position) {
-        ChapterThumbnail& thumbnail = Instantiate(BuildChapterThumbnail, *view_->container, *chapters.GetChapterData(first + position), position);
+        ChapterThumbnail& thumbnail =
+            Instantiate(BuildChapterThumbnail, *view_->container, *chapters.GetChapterData(first + position), position);
         thumbnail.SetState(DetermineChapterState(position, eraIndex % PerTimeline));
         thumbnail.node().SetScale(0);
         chapterThumbnails.push_back(thumbnail);
@@ -74,7 +75,9 @@ void ChapterPanel::InitTimelineIndicator() {
     }
 }
 
-void ChapterPanel::PlayUnlockChapterAnimation(int unlockedChapterIndex) { StartRoutine(PlayUnlockSequence(unlockedChapterIndex)); }
+void ChapterPanel::PlayUnlockChapterAnimation(int unlockedChapterIndex) {
+    StartRoutine(PlayUnlockSequence(unlockedChapterIndex));
+}
 
 Task ChapterPanel::PlayUnlockSequence(int unlockedChapterIndex) {
     const int eraCount = ChapterManager::Instance()->GetActiveChapterCount();

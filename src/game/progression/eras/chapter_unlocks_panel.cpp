@@ -99,7 +99,10 @@ Task PlaySkillSection(kit::PanelView panel, std::vector<const SkillData*> skills
     for (const Ref<Node>& card : row->Children()) {
         if (button) card->SetParent(*button);
         Tween::Scale(card, 0.3f, FlightSeconds).SetEase(Ease::InBack).SetDelay(delay);
-        Tween::LocalMove(card, {}, FlightSeconds).SetEase(Ease::InBack).SetDelay(delay).OnComplete(card, &Node::Destroy);
+        Tween::LocalMove(card, {}, FlightSeconds)
+            .SetEase(Ease::InBack)
+            .SetDelay(delay)
+            .OnComplete(card, &Node::Destroy);
         delay += Stagger;
     }
     co_await Seconds(delay + FlightSeconds);

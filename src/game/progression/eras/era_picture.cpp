@@ -10,7 +10,8 @@ Node& BuildLandscape(Node& parent, const ChapterData& era, At at, float groundSh
     Image& sky = kit::Named("EraPicture", kit::Card(parent, era.skyColor, at));
     sky.box.bottomColor = Lerp(era.skyColor, Theme::White, 0.7f);
     // The lower part of a box of the same shape keeps the card's round corners.
-    Image& ground = kit::Box(sky, Lerp(era.groundColor, Theme::White, 0.3f), At::Fill(Theme::Outline), Theme::Radius - Theme::Outline);
+    Image& ground = kit::Box(sky, Lerp(era.groundColor, Theme::White, 0.3f), At::Fill(Theme::Outline),
+                             Theme::Radius - Theme::Outline);
     ground.box.bottomColor = era.groundColor;
     ground.fillMethod = FillMethod::FromBottom;
     ground.fillAmount = groundShare;
@@ -31,7 +32,8 @@ Node& BuildEraBanner(Node& parent, const ChapterData& era, At at) {
     Node& banner = BuildLandscape(parent, era, at, 0.36f);
     kit::Icon(banner, era.chapterThumbnail, {{0, 0.1f}, {0, 0.92f}, {100, 0}, {150, 0}});
     for (int i = 0; i < std::min(ShownWeapons, Count(era.weaponDatas)); ++i) {
-        kit::Icon(banner, era.weaponDatas[i].weaponSprite, At::BottomLeft(WeaponSize, WeaponSize, FirstWeapon + i * WeaponPitch, 18));
+        kit::Icon(banner, era.weaponDatas[i].weaponSprite,
+                  At::BottomLeft(WeaponSize, WeaponSize, FirstWeapon + i * WeaponPitch, 18));
     }
     return banner;
 }

@@ -31,7 +31,8 @@ EraUnlocks FindEraUnlocks(const GameConfig& config, int eraIndex) {
         if (!unlocks.hero && hero.isUseEraIndex && hero.EraIndex == eraIndex) unlocks.hero = &hero;
     }
     for (const FeaureUnlockData& feature : config.featureUnlockDatas) {
-        if (!unlocks.feature && feature.showInChapterUnlocks && feature.unlockedEraIndex == eraIndex) unlocks.feature = &feature;
+        if (!unlocks.feature && feature.showInChapterUnlocks && feature.unlockedEraIndex == eraIndex)
+            unlocks.feature = &feature;
     }
     return unlocks;
 }

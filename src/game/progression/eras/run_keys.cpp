@@ -5,7 +5,8 @@
 namespace qs {
 
 void DeleteRunKeys(GameplaySaveScope scope) {
-    for (const char* key : {"AnvilButtonSaveData", "BrokenObstacles", "EvolveLevel", "HighScore", "IncomeLevel", "WeaponStackSaveData"}) {
+    for (const char* key :
+         {"AnvilButtonSaveData", "BrokenObstacles", "EvolveLevel", "HighScore", "IncomeLevel", "WeaponStackSaveData"}) {
         GameplaySaveScopeStorage::DeleteKey(key, scope);
     }
 }

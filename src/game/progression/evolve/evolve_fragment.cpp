@@ -46,7 +46,8 @@ void EvolveFragment::Collect() {
     node().SetParent(camera);
     Tween::LocalRotate(this, RandomAngles(), CollectSeconds).SetEase(Ease::Linear);
     Tween::Scale(this, 1, CollectSeconds).SetEase(Ease::Linear);
-    Tween::LocalJump(this, target, JumpHeight, 1, CollectSeconds).OnComplete(this, &EvolveFragment::CompleteCollectMovement);
+    Tween::LocalJump(this, target, JumpHeight, 1, CollectSeconds)
+        .OnComplete(this, &EvolveFragment::CompleteCollectMovement);
 }
 
 void EvolveFragment::CompleteCollectMovement() {

@@ -31,7 +31,8 @@ void EvolveManager::Init() {
         std::ranges::copy(TutorialThresholds, tresholds.begin() + 1);
     }
     if (const ChapterData* era = ChapterManager::Instance()->GetCurrentChapterData()) {
-        damageMultiplier = TroopManager::Instance()->PreviousWorldDPSMultiplier * era->damageMultiplier * era->overallHardnessMultiplier;
+        damageMultiplier = TroopManager::Instance()->PreviousWorldDPSMultiplier * era->damageMultiplier *
+                           era->overallHardnessMultiplier;
     }
     for (float& threshold : tresholds) threshold *= damageMultiplier;
 

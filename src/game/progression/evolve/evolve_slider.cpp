@@ -62,11 +62,13 @@ void EvolveSlider::PlayDropAnimation() {
     Node& arriving = next.Clone(node());
     arriving.SetScale(1);
     Tween::LocalRotate(arriving, {0, 0, 360}, DropSeconds).Beyond360().SetEase(Ease::OutBack);
-    Tween::LocalMove(arriving, current.LocalPosition(), DropSeconds).SetEase(Ease::InBack).OnComplete(arriving, [&arriving, &current] {
-        arriving.Destroy();
-        current.SetScale(1);
-        Tween::PunchScale(current, 0.05f, 0.2f);
-    });
+    Tween::LocalMove(arriving, current.LocalPosition(), DropSeconds)
+        .SetEase(Ease::InBack)
+        .OnComplete(arriving, [&arriving, &current] {
+            arriving.Destroy();
+            current.SetScale(1);
+            Tween::PunchScale(current, 0.05f, 0.2f);
+        });
     next.SetScale(0);
     Tween::Scale(next, 1, DropSeconds).SetEase(Ease::OutBack);
 

@@ -31,10 +31,13 @@ void IncrementalButton::PlayArrowAnimation() {
     const Vec3 rest = UpgradeArrows->node().LocalPosition();
     Tween::Fade(UpgradeArrows, 1, 0.05f);
     Tween::Fade(UpgradeArrows, 0, 0.05f).SetDelay(0.15f);
-    Tween::LocalMoveY(UpgradeArrows, 175, 0.2f).SetEase(Ease::Linear).OnComplete(this, [this, rest] { UpgradeArrows->node().SetLocalPosition(rest); });
+    Tween::LocalMoveY(UpgradeArrows, 175, 0.2f).SetEase(Ease::Linear).OnComplete(this, [this, rest] {
+        UpgradeArrows->node().SetLocalPosition(rest);
+    });
 }
 
-IncrementalButton& BuildIncrementalButton(Node& row, PreRunCardSlot slot, const std::string& name, const std::string& icon, Color color) {
+IncrementalButton& BuildIncrementalButton(Node& row, PreRunCardSlot slot, const std::string& name,
+                                          const std::string& icon, Color color) {
     const PreRunCardView card = BuildPreRunCard(row, slot, name, icon, color);
     auto& button = card.button->node().Add<IncrementalButton>();
     button.IncrementalName = name;

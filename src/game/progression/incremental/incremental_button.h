@@ -33,6 +33,7 @@ public:
     void PlayArrowAnimation();
 };
 
-IncrementalButton& BuildIncrementalButton(Node& row, PreRunCardSlot slot, const std::string& name, const std::string& icon, Color color);
+IncrementalButton& BuildIncrementalButton(Node& row, PreRunCardSlot slot, const std::string& name,
+                                          const std::string& icon, Color color);
 
 }  // namespace qs

@@ -27,8 +27,11 @@ constexpr int PurchasesPerProgressiveLevel = 3;
 /// What an upgrade is worth at a level.
 std::string ValueText(int incrementalIndex, int level) {
     switch (incrementalIndex) {
-        case IncrementalManager::EvolveIndex: return ToStringShortenedNumber(EvolveManager::Instance()->GetStartValue(level), "0");
-        case IncrementalManager::IncomeIndex: return IncrementalManager::GetActiveCurrencySpriteTag() + ToStringShortenedNumber(CurrencyManager::Instance()->CalculateBaseIncome(level), "0");
+        case IncrementalManager::EvolveIndex:
+            return ToStringShortenedNumber(EvolveManager::Instance()->GetStartValue(level), "0");
+        case IncrementalManager::IncomeIndex:
+            return IncrementalManager::GetActiveCurrencySpriteTag() +
+                   ToStringShortenedNumber(CurrencyManager::Instance()->CalculateBaseIncome(level), "0");
         default: return "?";
     }
 }
@@ -37,7 +40,8 @@ std::string ValueText(int incrementalIndex, int level) {
 
 void IncrementalManager::Init() {
     if (LevelManager::Instance()->levelNo == 0) node().SetScale(0);
-    for (const auto& button : IncrementalButtons) button->IncrementalLevel = GameplaySaveScopeStorage::GetInt(button->LevelKey());
+    for (const auto& button : IncrementalButtons)
+        button->IncrementalLevel = GameplaySaveScopeStorage::GetInt(button->LevelKey());
     SetIncrementalPriceMultiplier();
 
     GameManager& game = *GameManager::Instance();
@@ -51,7 +55,8 @@ CurrencyType IncrementalManager::GetActiveCurrencyType() {
 }
 
 std::string IncrementalManager::GetActiveCurrencySpriteTag() {
-    return fmt::format("<sprite={}>", GetActiveCurrencyType() == CurrencyType::RaceCoin ? RaceCoinSpriteIndex : MoneySpriteIndex);
+    return fmt::format("<sprite={}>",
+                       GetActiveCurrencyType() == CurrencyType::RaceCoin ? RaceCoinSpriteIndex : MoneySpriteIndex);
 }
 
 void IncrementalManager::SetIncrementalPriceMultiplier() {
@@ -76,7 +81,8 @@ void IncrementalManager::FillPrices() {
 }
 
 bool IncrementalManager::HasPrices() const {
-    return std::ranges::none_of(IncrementalButtons, [](const auto& button) { return button->IncrementalPrices.empty(); });
+    return std::ranges::none_of(IncrementalButtons,
+                                [](const auto& button) { return button->IncrementalPrices.empty(); });
 }
 
 void IncrementalManager::RefreshCurrencyPresentation() {
@@ -91,7 +97,8 @@ void IncrementalManager::HandleValueTexts(int incrementalIndex) {
     button.IncrementalCurrentValueText->SetText(ValueText(incrementalIndex, button.IncrementalLevel));
     button.IncrementalNextValueText->SetText(ValueText(incrementalIndex, nextLevel));
     button.SetDiscountText(discountAmount);
-    button.card.priceText->SetText(button.IsMaxed() ? "MAX" : GetActiveCurrencySpriteTag() + ToStringShortenedNumber(button.GetPrice()));
+    button.card.priceText->SetText(
+        button.IsMaxed() ? "MAX" : GetActiveCurrencySpriteTag() + ToStringShortenedNumber(button.GetPrice()));
     button.card.levelText->SetText(fmt::format("Lv.{}", nextLevel));
 }
 
@@ -100,7 +107,8 @@ void IncrementalManager::HandleAffordability() {
     CurrencyManager& currencies = *CurrencyManager::Instance();
     const int balance = currencies.GetCurrencyCount(GetActiveCurrencyType());
     const Color affordableColor = discountAmount == 0 ? Color::White : Color::Green;
-    for (const auto& button : IncrementalButtons) button->ShowAffordability(balance >= button->GetPrice(), affordableColor);
+    for (const auto& button : IncrementalButtons)
+        button->ShowAffordability(balance >= button->GetPrice(), affordableColor);
     if (balance < 0) currencies.SetCurrencyCount(GetActiveCurrencyType(), 0);
 }
 
@@ -161,7 +169,8 @@ void BuildIncrementals() {
         BuildIncrementalButton(row, PreRunCardSlot::Right, "Income", "💰", Theme::Blue),
     };
     for (int i = 0; i < Count(manager.IncrementalButtons); ++i) {
-        manager.IncrementalButtons[i]->card.button->onClickBound.Add(manager, [&manager, i] { manager.PurchaseIncremental(i); });
+        manager.IncrementalButtons[i]->card.button->onClickBound.Add(manager,
+                                                                     [&manager, i] { manager.PurchaseIncremental(i); });
     }
 }
 

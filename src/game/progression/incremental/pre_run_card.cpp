@@ -4,9 +4,11 @@
 
 namespace qs {
 
-PreRunCardView BuildPreRunCard(Node& layer, PreRunCardSlot slot, const std::string& title, const std::string& icon, Color color) {
+PreRunCardView BuildPreRunCard(Node& layer, PreRunCardSlot slot, const std::string& title, const std::string& icon,
+                               Color color) {
     constexpr float Pitch = 228, AboveTabBar = 164;
-    Image& card = kit::Named(title + "Card", kit::Tile(layer, color, At::Bottom(212, 222, static_cast<int>(slot) * Pitch, AboveTabBar)));
+    Image& card = kit::Named(
+        title + "Card", kit::Tile(layer, color, At::Bottom(212, 222, static_cast<int>(slot) * Pitch, AboveTabBar)));
     kit::Label(card, title, 32, At::TopStrip(40, 7, 10, 10));
     Image& priceLabel = kit::Tile(card, Theme::Green, At::BottomStrip(60, 15, 13, 13));
     priceLabel.box.radius = 18;

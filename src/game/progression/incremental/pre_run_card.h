@@ -30,6 +30,7 @@ struct PreRunCardView {
 };
 
 /// Its node is named after the title, as in "EvolveCard".
-PreRunCardView BuildPreRunCard(Node& layer, PreRunCardSlot slot, const std::string& title, const std::string& icon, Color color);
+PreRunCardView BuildPreRunCard(Node& layer, PreRunCardSlot slot, const std::string& title, const std::string& icon,
+                               Color color);
 
 }  // namespace qs

@@ -17,7 +17,8 @@ PrestigeMarketTierLabel BuildLabel(Node& section, At at) {
     Node& node = kit::Area(section, "TierLabel", at);
     PrestigeMarketTierLabel label{node, kit::InkLabel(node, "", 32, At::TopStrip(38))};
     for (int i = 0; i < TierStarCount; ++i) {
-        label.stars.push_back(kit::Icon(node, "star", At::Bottom(Star, Star, Extentions::CalculateOrderedPositionOfset(TierStarCount, Star, i))));
+        label.stars.push_back(kit::Icon(
+            node, "star", At::Bottom(Star, Star, Extentions::CalculateOrderedPositionOfset(TierStarCount, Star, i))));
     }
     return label;
 }
@@ -38,7 +39,9 @@ void MarketTierSection::Show(MarketTier market) {
 
     const auto& texts = config.prestigeNextTierUpgradeTexts;
     martketTierNextUpgradeText->SetText(HasIndex(texts, market.tier) ? texts[market.tier] : "");
-    if (hasNext) return marketTierProgressSlider->SetCount(market.progress, config.upgradeAmountsNeededForMarketTierUpgrade[market.tier]);
+    if (hasNext)
+        return marketTierProgressSlider->SetCount(market.progress,
+                                                  config.upgradeAmountsNeededForMarketTierUpgrade[market.tier]);
     marketTierProgressSlider->SetCount(1, 1);
     marketTierProgressSlider->label->SetText("MAX");
 }
@@ -63,7 +66,8 @@ void MarketTierSection::MoveTo(Node& parent, Vec3 position) {
 }
 
 MarketTierSection& BuildMarketTierSection(Node& window, float height) {
-    Node& card = kit::Named("MarketTier", kit::Card(window, Color::Hex(0xe9dcff), At::Center(612, 118, 0, height))).node();
+    Node& card =
+        kit::Named("MarketTier", kit::Card(window, Color::Hex(0xe9dcff), At::Center(612, 118, 0, height))).node();
     auto& section = card.Add<MarketTierSection>();
     section.currentMarketTierLabel = BuildLabel(card, At::TopLeft(124, 62, 14, 10));
     section.nextMarketTierLabel = BuildLabel(card, At::TopRight(124, 62, 14, 10));

@@ -21,7 +21,8 @@ void BuildFooter(Node& body, PrestigeView& view) {
     view.levelProgressText->sizeTagBase = 28;
     view.prestigeTokensToBeEarnedText = BuildFigure(figures, "Reward", 1);
 
-    view.makePrestigeButton = kit::Named("MakePrestige", kit::Button(body, "Prestige", Theme::Gold, At::Bottom(420, 102, 0, 28)));
+    view.makePrestigeButton =
+        kit::Named("MakePrestige", kit::Button(body, "Prestige", Theme::Gold, At::Bottom(420, 102, 0, 28)));
     At::Fill(24, 190, 6, 14).ApplyTo(view.makePrestigeButton->label->node());
     view.prestigeTokensToBeEarnedTextOnButton = kit::Label(view.makePrestigeButton, "", 44, At::Right(170, 60, 22, 4));
     view.howManyLevelsPerPrestigeInfoText = kit::Note(body, "", Theme::SmallSize, At::BottomStrip(30, -8));
@@ -39,9 +40,12 @@ void BuildConfirmation(Node& layer, PrestigeView& view) {
     Image& reward = kit::Box(body, Theme::Track, At::TopStrip(150), Theme::Radius);
     kit::Label(reward, "You receive", Theme::BodySize, At::TopStrip(40, 12));
     view.prestigeTokensToBeEarnedOnConfirmationText = kit::Label(reward, "", 72, At::BottomStrip(88, 10, 16, 16));
-    BuildConsequence(body, 164, "Starts over", Theme::Red, "The wall, your money and weapons, and your Evolve and Income levels.");
-    BuildConsequence(body, 310, "Stays", Theme::Gain, "Your era, your diamonds, every era and prestige upgrade, and all you have collected.");
-    view.presigeConfirmationButton = kit::Named("ConfirmPrestige", kit::Button(body, "Confirm", Theme::Green, At::Bottom(380, 110, 0, 8)));
+    BuildConsequence(body, 164, "Starts over", Theme::Red,
+                     "The wall, your money and weapons, and your Evolve and Income levels.");
+    BuildConsequence(body, 310, "Stays", Theme::Gain,
+                     "Your era, your diamonds, every era and prestige upgrade, and all you have collected.");
+    view.presigeConfirmationButton =
+        kit::Named("ConfirmPrestige", kit::Button(body, "Confirm", Theme::Green, At::Bottom(380, 110, 0, 8)));
 }
 
 }  // namespace

@@ -43,7 +43,8 @@ bool HasCard(PreviligeCardType type) { return PrivelageCardsManager::IsCardActiv
 /// The card's share of the points is shown apart.
 std::string ConfirmationRewardText(int points) {
     if (!HasCard(PreviligeCardType::Prestige)) return fmt::format("{} <sprite=2>", points);
-    const auto [own, bonus] = Extentions::GetOriginalsFromFinal(points, Config().basicPrestigeCardData.prestigeRewardsBonusPercent);
+    const auto [own, bonus] =
+        Extentions::GetOriginalsFromFinal(points, Config().basicPrestigeCardData.prestigeRewardsBonusPercent);
     return fmt::format("{} <color=green>+ {}</color> <sprite=2>", own, bonus);
 }
 
@@ -56,7 +57,8 @@ void WithdrawInterface() {
 
 }  // namespace
 
-PrestigeManager::PrestigeManager(const PrestigeView& view, PrestigePanelButton& openButton) : view_(std::make_unique<PrestigeView>(view)), prestigePanelOpenButton(openButton) {}
+PrestigeManager::PrestigeManager(const PrestigeView& view, PrestigePanelButton& openButton)
+    : view_(std::make_unique<PrestigeView>(view)), prestigePanelOpenButton(openButton) {}
 
 PrestigeManager::~PrestigeManager() = default;
 
@@ -130,7 +132,10 @@ void PrestigeManager::HandleMakePrestigeButton() {
 
 void PrestigeManager::MakePrestige() {
     if (std::exchange(hasPrestiged_, true)) return;
-    Analytics::Event("prestige_made", AnalyticsLevel(), {{"prestige_level", prestigeLevel}, {"era_index", EraIndex() + 1}, {"gained_prestige_tokens", PrestigePoints()}});
+    Analytics::Event("prestige_made", AnalyticsLevel(),
+                     {{"prestige_level", prestigeLevel},
+                      {"era_index", EraIndex() + 1},
+                      {"gained_prestige_tokens", PrestigePoints()}});
     ToggleConfirmationPanel(false);
     ClosePanel();
     WithdrawInterface();
@@ -164,13 +169,16 @@ void PrestigeManager::PayOut() {
     currencies.AddCurrency(CurrencyType::PrestigeToken, tokens, "prestige");
     PrestigeUnlocksPanel::SavePrestigeUnlocksData(true, tokens);
     if (HasCard(PreviligeCardType::Diamond)) {
-        currencies.AddCurrency(CurrencyType::Diamonds, config.basicDiamondCardData.diamondBonusPerPrestige, "basic_diamonds_bonus_per_prestige");
+        currencies.AddCurrency(CurrencyType::Diamonds, config.basicDiamondCardData.diamondBonusPerPrestige,
+                               "basic_diamonds_bonus_per_prestige");
     }
 }
 
 // The upgrades
 
-Ref<SpecialUpgradesPanelButton> PrestigeManager::GetButtonByType(UpgradeType type) const { return view_->list->GetButtonByType(type); }
+Ref<SpecialUpgradesPanelButton> PrestigeManager::GetButtonByType(UpgradeType type) const {
+    return view_->list->GetButtonByType(type);
+}
 
 float PrestigeManager::GetUpgradeValue(UpgradeType type) const { return view_->list->GetUpgradeValue(type); }
 
@@ -193,7 +201,8 @@ void PrestigeManager::HandleOnSpecialUpgradeLeveledUp() {
 }
 
 void PrestigeManager::RefreshMarketTier(bool isInit) {
-    const MarketTier market = CalculateMarketTier(GetUpgradeAmount(), Config().upgradeAmountsNeededForMarketTierUpgrade);
+    const MarketTier market =
+        CalculateMarketTier(GetUpgradeAmount(), Config().upgradeAmountsNeededForMarketTierUpgrade);
     if (std::exchange(marketTier, market.tier) != market.tier && !isInit) AnnounceMarketTier();
     view_->tierSection->Show(market);
     view_->list->LockWhere([this](const UpgradeData& upgrade) { return marketTier < upgrade.minimumTierRequirement; });
@@ -203,7 +212,10 @@ void PrestigeManager::RefreshMarketTier(bool isInit) {
 void PrestigeManager::AnnounceMarketTier() {
     ClosePanel();
     GameManager::Instance()->OnPrestigeTierChanged.Invoke();
-    Analytics::Event("prestige_tier_upgraded", AnalyticsLevel(), {{"era_index", EraIndex() + 1}, {"prestige_level", prestigeLevel + 1}, {"prestige_tier_level", marketTier + 1}});
+    Analytics::Event("prestige_tier_upgraded", AnalyticsLevel(),
+                     {{"era_index", EraIndex() + 1},
+                      {"prestige_level", prestigeLevel + 1},
+                      {"prestige_tier_level", marketTier + 1}});
 }
 
 void PrestigeManager::ApplyAllUpgradeEffects() {
@@ -221,8 +233,8 @@ void PrestigeManager::ApplyUpgradeEffects(const UpgradeData& upgradeData, int le
             WeaponStack::Instance()->prestigeDamageMultiplier = share + 1;
             if (game.isGameInitialized) troops.SetDamage(false);
             break;
-        case UpgradeType::CriticalChance: troops.shooterProperties->critChance = share; break;
-        case UpgradeType::CriticalDamage: troops.shooterProperties->critDamageMultiplier = share; break;
+        case UpgradeType::CriticalChance: troops.shooterProperties.critChance = share; break;
+        case UpgradeType::CriticalDamage: troops.shooterProperties.critDamageMultiplier = share; break;
         case UpgradeType::DoubleDiamondsChance: game.OnDoubleDiamondsChanceSet.Invoke(); break;
         default: break;  // The road objects and the wall read theirs.
     }
@@ -243,11 +255,14 @@ bool PrestigeManager::IsConfirmationPanelOpen() const { return view_->confirmati
 
 PrestigePanelButton& PrestigeManager::OpenButton() const { return *prestigePanelOpenButton; }
 
-void PrestigeManager::ToggleConfirmationPanel(bool isOpen) { isOpen ? view_->confirmation.Show() : view_->confirmation.Hide(); }
+void PrestigeManager::ToggleConfirmationPanel(bool isOpen) {
+    isOpen ? view_->confirmation.Show() : view_->confirmation.Hide();
+}
 
 void PrestigeManager::SetTexts() {
     const bool hasPlayedEnough = GetRemainingLevelsCountForPrestige() <= 0;
-    view_->howManyLevelsPerPrestigeInfoText->SetText(fmt::format("Prestige is available every {} levels.", neededLevelsPerPrestige));
+    view_->howManyLevelsPerPrestigeInfoText->SetText(
+        fmt::format("Prestige is available every {} levels.", neededLevelsPerPrestige));
     view_->prestigeTokensToBeEarnedText->SetText(fmt::format("+{} <sprite=2>", PrestigePoints()));
     view_->prestigeTokensToBeEarnedOnConfirmationText->SetText(ConfirmationRewardText(PrestigePoints()));
     view_->prestigeLevelText->SetText(fmt::format("{}<sprite=4>", SaturatingAdd(prestigeLevel, 1)));
@@ -267,14 +282,17 @@ void PrestigeManager::UpdatePrestigeTokensToBeEarnedText() {
     };
     show(provider_.previousPrestigeTokensAmount);
     if (provider_.previousPrestigeTokensAmount == PrestigePoints()) return;
-    Tween::Value(this, provider_.previousPrestigeTokensAmount, PrestigePoints(), CountSeconds, show).SetEase(Ease::Linear).SetDelay(Delay);
+    Tween::Value(this, provider_.previousPrestigeTokensAmount, PrestigePoints(), CountSeconds, show)
+        .SetEase(Ease::Linear)
+        .SetDelay(Delay);
     Tween::PunchScale(OpenButton().countText, 0.6f, CountSeconds).SetDelay(Delay);
 }
 
 void BuildPrestige(Node& root) {
     const UIManager& ui = *UIManager::Instance();
     const PrestigeView view = BuildPrestigeView(*ui.panelsPanel);
-    auto& manager = root.AddChild("PrestigeManager").Add<PrestigeManager>(view, BuildPrestigePanelButton(*ui.leftPreGameStack));
+    auto& manager =
+        root.AddChild("PrestigeManager").Add<PrestigeManager>(view, BuildPrestigePanelButton(*ui.leftPreGameStack));
     manager.node().Add<PrestigeTutorial>();
     view.makePrestigeButton->onClickBound.Add(manager, &PrestigeManager::HandleMakePrestigeButton);
     view.presigeConfirmationButton->onClickBound.Add(manager, &PrestigeManager::MakePrestige);

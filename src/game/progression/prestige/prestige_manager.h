@@ -22,7 +22,8 @@ struct PrestigeUpgradesDataProvider {
     int previousPrestigeTokensAmount = 0;
     int startMoneyUpgradeLevel = 0;
 };
-BOOST_DESCRIBE_STRUCT(PrestigeUpgradesDataProvider, (), (unlockedUpgradesCount, upgradeLevelFlags, previousPrestigeTokensAmount, startMoneyUpgradeLevel))
+BOOST_DESCRIBE_STRUCT(PrestigeUpgradesDataProvider, (),
+                      (unlockedUpgradesCount, upgradeLevelFlags, previousPrestigeTokensAmount, startMoneyUpgradeLevel))
 
 /// The prestige, which trades the progress within an era for tokens, and the lasting upgrades that those buy.
 class PrestigeManager : public MonoSingleton<PrestigeManager> {

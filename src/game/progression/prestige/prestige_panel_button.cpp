@@ -16,7 +16,8 @@ constexpr Color OngoingColor = Theme::Gold;
 constexpr Color CompletedColor = Theme::Green;
 
 bool IsLocked() {
-    return !GameManager::Instance()->IsRaceGameMode() && ChapterManager::Instance()->CurrentChapterIndex() < PrestigePanelButton::unlockedEraIndex;
+    return !GameManager::Instance()->IsRaceGameMode() &&
+           ChapterManager::Instance()->CurrentChapterIndex() < PrestigePanelButton::unlockedEraIndex;
 }
 
 }  // namespace
@@ -46,7 +47,8 @@ void PrestigePanelButton::HandleProgressSlider() {
     progressSequence_ = Sequence(this)
                             .Insert(Delay, Tween::Value(this, played - 1, played, 0.5f, show).SetEase(Ease::OutBack))
                             .Insert(Delay, Tween::Tint(progressSlider->fill, Color::White, 0.25f))
-                            .Insert(Delay + 0.25f, Tween::Tint(progressSlider->fill, played == needed ? CompletedColor : OngoingColor, 0.2f));
+                            .Insert(Delay + 0.25f, Tween::Tint(progressSlider->fill,
+                                                               played == needed ? CompletedColor : OngoingColor, 0.2f));
 }
 
 void PrestigePanelButton::ShowProgress(float played) {
@@ -56,7 +58,9 @@ void PrestigePanelButton::ShowProgress(float played) {
     progressSlider->label->SetText(shown >= needed ? std::to_string(shown) : fmt::format("{}/{}", shown, needed));
 }
 
-void PrestigePanelButton::HandleExclamation(int availableUpgrades) { exclamationMark->ToggleExlamation(availableUpgrades > 0, availableUpgrades); }
+void PrestigePanelButton::HandleExclamation(int availableUpgrades) {
+    exclamationMark->ToggleExlamation(availableUpgrades > 0, availableUpgrades);
+}
 
 void PrestigePanelButton::HandleOnButtonClick() { PrestigeManager::Instance()->OpenPanel(); }
 

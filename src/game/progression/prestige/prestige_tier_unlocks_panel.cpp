@@ -27,7 +27,8 @@ Task PlayTierSection(kit::PanelView panel, int tier) {
     kit::Label(roller.next, fmt::format("Tier {}", tier + 1), 140, At::Fill()).color = Theme::Yellow;
     std::vector<Ref<Image>> stars;
     for (int i = 0; i < TierStarCount; ++i) {
-        stars.push_back(kit::Icon(section.node, "star", At::Center(108, 108, CalculateOrderedPositionOfset(TierStarCount, 118, i), 110)));
+        stars.push_back(kit::Icon(section.node, "star",
+                                  At::Center(108, 108, CalculateOrderedPositionOfset(TierStarCount, 118, i), 110)));
         if (i >= tier) stars.back()->color = Color::Black.WithAlpha(0.5f);
     }
 
@@ -41,7 +42,8 @@ Task PlayTierSection(kit::PanelView panel, int tier) {
 
 Task PlayUpgradeSection(kit::PanelView panel, std::vector<UpgradeData> upgrades) {
     const int count = Count(upgrades);
-    const UnlockSection section = AddUnlockSection(panel, count > 1 ? "NEW UPGRADES!" : "NEW UPGRADE!", count * PreviewPitch / 2 + 110);
+    const UnlockSection section =
+        AddUnlockSection(panel, count > 1 ? "NEW UPGRADES!" : "NEW UPGRADE!", count * PreviewPitch / 2 + 110);
     co_await BreakLock(section);
     std::vector<Ref<Node>> previews;
     for (int i = 0; i < count; ++i) {
@@ -65,7 +67,8 @@ Task PlayUpgradeSection(kit::PanelView panel, std::vector<UpgradeData> upgrades)
 }  // namespace
 
 void PrestigeTierUnlocksPanel::Awake() {
-    GameManager::Instance()->OnPrestigeTierChanged.Add(this, [this] { StartRoutine(AnimatePanel(PrestigeManager::Instance()->marketTier)); });
+    GameManager::Instance()->OnPrestigeTierChanged.Add(
+        this, [this] { StartRoutine(AnimatePanel(PrestigeManager::Instance()->marketTier)); });
 }
 
 Task PrestigeTierUnlocksPanel::AnimatePanel(int tier) {

@@ -52,7 +52,8 @@ void PrestigeTutorial::Init() {
     if (!game.UsesMainChapterProgression()) return;
     if (!game.IsRaceGameMode()) {
         if (ChapterManager::Instance()->CurrentChapterIndex() != TutorialEraIndex) return;
-        game.OnChapterUnlocksSequenceFinished.Add(this, [] { DialogueManager::Instance()->StartDialogue(IntroductionDialogue); });
+        game.OnChapterUnlocksSequenceFinished.Add(
+            this, [] { DialogueManager::Instance()->StartDialogue(IntroductionDialogue); });
     }
 
     const auto& upgrades = prestige.View().list->Buttons();
@@ -68,7 +69,8 @@ void PrestigeTutorial::HardenWall(int remainingLevels) {
     if (remainingLevels < 1 || remainingLevels > Count(WallHardness)) return;
     LevelEnd::Instance()->levelEndAdditionalMultiplier = WallHardness[remainingLevels - 1];
     if (remainingLevels != 2) return;
-    GameManager::Instance()->OnGameInitialized.Add(this, [] { DialogueManager::Instance()->StartDialogue(HardWallDialogue); });
+    GameManager::Instance()->OnGameInitialized.Add(
+        this, [] { DialogueManager::Instance()->StartDialogue(HardWallDialogue); });
 }
 
 Task PrestigeTutorial::OnBoardPrestige() {
@@ -82,8 +84,10 @@ Task PrestigeTutorial::OnBoardPrestige() {
 Task PrestigeTutorial::OnBoardPrestigeUpgrade() {
     GameManager::Instance()->OnPrestigeUnlocksSequenceFinished.RemoveAll(this);
     const Ref<SpecialUpgradesPanelButton> upgrade = PrestigeManager::Instance()->View().list->Buttons().front();
-    const int missing = upgrade->GetPrice() - CurrencyManager::Instance()->GetCurrencyCount(CurrencyType::PrestigeToken);
-    if (missing > 0) CurrencyManager::Instance()->AddCurrency(CurrencyType::PrestigeToken, missing, "prestige_onboarding_adjustmet");
+    const int missing =
+        upgrade->GetPrice() - CurrencyManager::Instance()->GetCurrencyCount(CurrencyType::PrestigeToken);
+    if (missing > 0)
+        CurrencyManager::Instance()->AddCurrency(CurrencyType::PrestigeToken, missing, "prestige_onboarding_adjustmet");
 
     co_await LeadToPanel();
     co_await LeadTo(upgrade->GetButton());

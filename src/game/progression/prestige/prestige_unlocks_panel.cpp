@@ -39,7 +39,9 @@ Task PlayTokensSection(kit::PanelView panel, int tokensEarned) {
 
     PlaySound("Count Prize (long)");
     Tween::Scale(count, 1, 1).SetEase(Ease::OutBack);
-    const auto show = [count, tokensEarned](float share) { count->SetText(std::to_string(RoundToInt(static_cast<double>(tokensEarned) * share))); };
+    const auto show = [count, tokensEarned](float share) {
+        count->SetText(std::to_string(RoundToInt(static_cast<double>(tokensEarned) * share)));
+    };
     co_await Tween::Value(count, 0, 1, 1, show).SetEase(Ease::Linear);
     Tween::ShakeRotation(token, {0, 0, 8}, 0.3f, 20);
     co_await Tween::Scale(token, 1.2f, 0.3f).SetEase(Ease::InBack);
@@ -53,7 +55,8 @@ Task PlayTokensSection(kit::PanelView panel, int tokensEarned) {
 }  // namespace
 
 PrestigeUnlocksData PrestigeUnlocksPanel::LoadPrestigeUnlocksData() {
-    return TryLoadRecord<PrestigeUnlocksData>(PrestigeUnlocksDataKey).value_or(PrestigeUnlocksData{.showPrestigeUnlocks = Prefs::GetInt(ShowKey) == 1});
+    return TryLoadRecord<PrestigeUnlocksData>(PrestigeUnlocksDataKey)
+        .value_or(PrestigeUnlocksData{.showPrestigeUnlocks = Prefs::GetInt(ShowKey) == 1});
 }
 
 void PrestigeUnlocksPanel::SavePrestigeUnlocksData(bool show, int tokensEarned) {

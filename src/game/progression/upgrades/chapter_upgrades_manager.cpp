@@ -40,7 +40,9 @@ void ChapterUpgradesManager::ClosePanel() { view_.list->Close(); }
 
 bool ChapterUpgradesManager::IsPanelOpen() const { return view_.list->IsOpen(); }
 
-Ref<SpecialUpgradesPanelButton> ChapterUpgradesManager::GetButtonByType(UpgradeType type) const { return view_.list->GetButtonByType(type); }
+Ref<SpecialUpgradesPanelButton> ChapterUpgradesManager::GetButtonByType(UpgradeType type) const {
+    return view_.list->GetButtonByType(type);
+}
 
 float ChapterUpgradesManager::GetUpgradeValue(UpgradeType type) const { return view_.list->GetUpgradeValue(type); }
 
@@ -81,8 +83,8 @@ void ChapterUpgradesManager::ApplyUpgradeEffects(const UpgradeData& upgradeData,
             CurrencyManager::Instance()->SetEraIncomeMultiplier(share + 1);
             CurrencyManager::Instance()->HandleBaseIncome();
             break;
-        case UpgradeType::MultishotChance: troops.shooterProperties->multiShotChance = share; break;
-        case UpgradeType::MultiShotCount: troops.shooterProperties->multiShotCount = value; break;
+        case UpgradeType::MultishotChance: troops.shooterProperties.multiShotChance = share; break;
+        case UpgradeType::MultiShotCount: troops.shooterProperties.multiShotCount = value; break;
         case UpgradeType::TroopCount: troops.eraUpgradeTroopCount = value; break;
         case UpgradeType::UpgradeDiscount: game.OnUpgradeDiscountSet.Invoke(); break;
         case UpgradeType::DoubleMoneyChance: game.OnDoubleMoneyChanceSet.Invoke(); break;
@@ -94,12 +96,13 @@ void BuildChapterUpgrades(Node& root) {
     const UIManager& ui = *UIManager::Instance();
     const kit::PanelView panel = kit::Popup(ui.panelsPanel, "Era Upgrades", Theme::Blue, {660, 1020});
     kit::Note(panel.body, "These upgrades last until the era is completed.", Theme::SmallSize, At::BottomStrip(30, -4));
-    root.AddChild("ChapterUpgradesManager").Add<ChapterUpgradesManager>(ChapterUpgradesView{
-        .list = AddUpgradeList(panel, CurrencyType::Diamonds, At::Fill(0, 0, 144, 36)),
-        .chapeterUpgradesText = panel.title,
-        .chapterThumbnail = kit::Area(panel.body, "Era", At::TopStrip(130)),
-        .openButton = BuildChapterUpgradesPanelButton(*ui.rightPreGameStack),
-    });
+    root.AddChild("ChapterUpgradesManager")
+        .Add<ChapterUpgradesManager>(ChapterUpgradesView{
+            .list = AddUpgradeList(panel, CurrencyType::Diamonds, At::Fill(0, 0, 144, 36)),
+            .chapeterUpgradesText = panel.title,
+            .chapterThumbnail = kit::Area(panel.body, "Era", At::TopStrip(130)),
+            .openButton = BuildChapterUpgradesPanelButton(*ui.rightPreGameStack),
+        });
 }
 
 }  // namespace qs

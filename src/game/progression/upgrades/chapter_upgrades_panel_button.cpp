@@ -15,7 +15,9 @@ void ChapterUpgradesPanelButton::Start() {
     eraNameText->SetText(era->chapterName);
 }
 
-void ChapterUpgradesPanelButton::HandleExclamation(int availableUpgrades) { exclamationMark->ToggleExlamation(availableUpgrades > 0, availableUpgrades); }
+void ChapterUpgradesPanelButton::HandleExclamation(int availableUpgrades) {
+    exclamationMark->ToggleExlamation(availableUpgrades > 0, availableUpgrades);
+}
 
 void ChapterUpgradesPanelButton::HandleOnButtonClick() { ChapterUpgradesManager::Instance()->OpenPanel(); }
 

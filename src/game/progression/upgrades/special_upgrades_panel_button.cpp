@@ -28,7 +28,8 @@ std::string TierWithStars(int tier) {
 std::string LockText(const UpgradeData& upgrade) {
     if (!upgrade.hasEraRequirement) return "Unlocks at tier " + TierWithStars(upgrade.minimumTierRequirement);
     const int era = upgrade.minimumRequiredEraLevel;
-    return fmt::format("Unlocks at Timeline {},Era {}", ChapterManager::CalculateTimelineIndex(era) + 1, era % ChapterManager::EraCountPerTimeline + 1);
+    return fmt::format("Unlocks at Timeline {},Era {}", ChapterManager::CalculateTimelineIndex(era) + 1,
+                       era % ChapterManager::EraCountPerTimeline + 1);
 }
 
 std::string ValueLine(const UpgradeData& upgrade, int level) {
@@ -38,7 +39,8 @@ std::string ValueLine(const UpgradeData& upgrade, int level) {
 
 }  // namespace
 
-SpecialUpgradesPanelButton::SpecialUpgradesPanelButton(UpgradeData upgrade, int level) : upgradeData(std::move(upgrade)), upgradeLevel(level) {}
+SpecialUpgradesPanelButton::SpecialUpgradesPanelButton(UpgradeData upgrade, int level)
+    : upgradeData(std::move(upgrade)), upgradeLevel(level) {}
 
 SpecialUpgradesPanelButton::~SpecialUpgradesPanelButton() = default;
 
@@ -95,15 +97,19 @@ void SpecialUpgradesPanelButton::HandleAffordability() {
 std::string SpecialUpgradesPanelButton::PriceText(UpgradeOffer offer) const {
     switch (offer) {
         case UpgradeOffer::Maxed: return "MAX";
-        case UpgradeOffer::NeedsPrestige: return fmt::format("{}<sprite=4>\n<size=16>Required", upgradeData.RequiredPrestigeLevel(upgradeLevel) + 1);
-        case UpgradeOffer::NeedsTier: return fmt::format("{}<sprite=11>\n<size=16>Required", upgradeData.minimumTierRequirement + 1);
+        case UpgradeOffer::NeedsPrestige:
+            return fmt::format("{}<sprite=4>\n<size=16>Required", upgradeData.RequiredPrestigeLevel(upgradeLevel) + 1);
+        case UpgradeOffer::NeedsTier:
+            return fmt::format("{}<sprite=11>\n<size=16>Required", upgradeData.minimumTierRequirement + 1);
         default: return fmt::format("<sprite={}> {}", GetSpriteIndex(), NumberText(GetPrice(), upgradeData.format));
     }
 }
 
 void SpecialUpgradesPanelButton::HandleButtonAction() {
     if (state_ == SpecialUpgradeButtonState::Unlocked) return SpecialUpgradesPromptPanel::Instance()->OpenPanel(*this);
-    Toast("This upgrade is locked until you reach " + (upgradeData.hasEraRequirement ? Extentions::GetTimelineText(upgradeData.minimumRequiredEraLevel) : "Tier " + TierWithStars(upgradeData.minimumTierRequirement)));
+    Toast("This upgrade is locked until you reach " +
+          (upgradeData.hasEraRequirement ? Extentions::GetTimelineText(upgradeData.minimumRequiredEraLevel)
+                                         : "Tier " + TierWithStars(upgradeData.minimumTierRequirement)));
 }
 
 void SpecialUpgradesPanelButton::LevelUpUpgrade() {
@@ -122,11 +128,18 @@ void SpecialUpgradesPanelButton::ReportPurchase() const {
     const int era = ChapterManager::Instance()->CurrentChapterIndex();
     if (upgradeData.currencyType == CurrencyType::Diamonds) {
         GameManager::Instance()->OnChapterUpgradeMade.Invoke();
-        Analytics::Event("era_upgrade_made", AnalyticsLevel(), {{"upgrade_name", upgradeData.upgradeName}, {"era_index", era}, {"upgrade_level", upgradeLevel}});
+        Analytics::Event(
+            "era_upgrade_made", AnalyticsLevel(),
+            {{"upgrade_name", upgradeData.upgradeName}, {"era_index", era}, {"upgrade_level", upgradeLevel}});
     } else if (upgradeData.currencyType == CurrencyType::PrestigeToken) {
         GameManager::Instance()->OnPrestigeUpgradeMade.Invoke();
         const PrestigeManager& prestige = *PrestigeManager::Instance();
-        Analytics::Event("prestige_upgrade_made", AnalyticsLevel(), {{"upgrade_name", upgradeData.upgradeName}, {"era_index", era + 1}, {"upgrade_level", upgradeLevel + 1}, {"prestige_level", prestige.prestigeLevel + 1}, {"prestige_tier_level", prestige.marketTier + 1}});
+        Analytics::Event("prestige_upgrade_made", AnalyticsLevel(),
+                         {{"upgrade_name", upgradeData.upgradeName},
+                          {"era_index", era + 1},
+                          {"upgrade_level", upgradeLevel + 1},
+                          {"prestige_level", prestige.prestigeLevel + 1},
+                          {"prestige_tier_level", prestige.marketTier + 1}});
     }
 }
 

@@ -70,7 +70,8 @@ void SpecialUpgradesPromptPanel::HandleAffordability() {
     if (offer == UpgradeOffer::Maxed) {
         button.SetText("MAX");
     } else if (offer == UpgradeOffer::NeedsPrestige) {
-        button.SetText(fmt::format("Prestige level {}<sprite=4> is required", ShownRequiredPrestigeLevel(*currentButton)));
+        button.SetText(
+            fmt::format("Prestige level {}<sprite=4> is required", ShownRequiredPrestigeLevel(*currentButton)));
     } else {
         button.SetText(fmt::format("<sprite={}> {}", currentButton->GetSpriteIndex(), currentButton->GetPrice()));
     }
@@ -84,7 +85,8 @@ void SpecialUpgradesPromptPanel::HandleButtonAction() {
     } else if (offer == UpgradeOffer::Maxed) {
         Toast("Upgrade is max level.");
     } else if (offer == UpgradeOffer::NeedsPrestige) {
-        Toast(fmt::format("Minumum prestige level {}<sprite=4> is required", ShownRequiredPrestigeLevel(*currentButton)));
+        Toast(
+            fmt::format("Minumum prestige level {}<sprite=4> is required", ShownRequiredPrestigeLevel(*currentButton)));
     } else if (currency == CurrencyType::PrestigeToken) {
         Toast("You don't have enough prestige tokens. <sprite=2>");
     } else if (currency == CurrencyType::Diamonds) {
@@ -93,7 +95,8 @@ void SpecialUpgradesPromptPanel::HandleButtonAction() {
 }
 
 void SpecialUpgradesPromptPanel::PurchaseUpgrade() {
-    CurrencyManager::Instance()->SpendCurrency(currentButton->upgradeData.currencyType, currentButton->GetPrice(), currentButton->node().name + "SpecialUpgradeLevelUp");
+    CurrencyManager::Instance()->SpendCurrency(currentButton->upgradeData.currencyType, currentButton->GetPrice(),
+                                               currentButton->node().name + "SpecialUpgradeLevelUp");
     currentButton->LevelUpUpgrade();
     RefreshPanel();
     PlaySound("LevelUp");

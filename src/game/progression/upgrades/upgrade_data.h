@@ -75,6 +75,10 @@ struct UpgradeData {
     std::string ValueText(int level) const;
     std::string Description(int level) const;
 };
-BOOST_DESCRIBE_STRUCT(UpgradeData, (), (upgradeName, currencyType, upgradeType, upgradeIcon, baseValue, valueChangeByLevel, prices, valuePrefix, valuePostfix, format, descriptionText, attributeName, minimumUnlockPrestigeLevel, minimumRequiredLevelIncrement, hasEraRequirement, minimumRequiredEraLevel, minimumTierRequirement))
+BOOST_DESCRIBE_STRUCT(UpgradeData, (),
+                      (upgradeName, currencyType, upgradeType, upgradeIcon, baseValue, valueChangeByLevel, prices,
+                       valuePrefix, valuePostfix, format, descriptionText, attributeName, minimumUnlockPrestigeLevel,
+                       minimumRequiredLevelIncrement, hasEraRequirement, minimumRequiredEraLevel,
+                       minimumTierRequirement))
 
 }  // namespace qs

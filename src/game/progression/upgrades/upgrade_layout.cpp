@@ -12,10 +12,13 @@ Color TileColor(UpgradeType type) {
 
 }  // namespace
 
-Color UpgradeListColor(CurrencyType currency) { return currency == CurrencyType::PrestigeToken ? Theme::Purple : Theme::Blue; }
+Color UpgradeListColor(CurrencyType currency) {
+    return currency == CurrencyType::PrestigeToken ? Theme::Purple : Theme::Blue;
+}
 
 UpgradeRowView BuildUpgradeRow(Node& parent, const UpgradeData& upgrade) {
-    const auto row = kit::ListRow(parent, upgrade.upgradeIcon, TileColor(upgrade.upgradeType), upgrade.upgradeName, 180, At::Strip(UpgradeRowHeight));
+    const auto row = kit::ListRow(parent, upgrade.upgradeIcon, TileColor(upgrade.upgradeType), upgrade.upgradeName, 180,
+                                  At::Strip(UpgradeRowHeight));
     Image& priceLabel = kit::Tile(row.node, Theme::Green, At::Right(156, 80, 16));
     Text& priceText = kit::Label(priceLabel, "", 34, At::Fill(10, 10, 6, 14));
     priceText.sizeTagBase = 26;
@@ -46,7 +49,8 @@ UpgradePromptView BuildUpgradePrompt(Node& layer) {
 }
 
 Node& BuildUpgradePreview(Node& parent, const UpgradeData& upgrade) {
-    Image& card = kit::Named("UpgradePreview", kit::Tile(parent, UpgradeListColor(upgrade.currencyType), At::Size(330, 120)));
+    Image& card =
+        kit::Named("UpgradePreview", kit::Tile(parent, UpgradeListColor(upgrade.currencyType), At::Size(330, 120)));
     kit::IconTile(card, upgrade.upgradeIcon, Theme::Paper, At::Left(88, 88, 14, 4));
     kit::Label(card, upgrade.upgradeName, 34, At::Fill(112, 14, 10, 18)).wrap = true;
     return card.node();

@@ -8,12 +8,14 @@
 
 namespace qs {
 
-UpgradeList::UpgradeList(const kit::PanelView& panel, ScrollView& scrollView, CurrencyType currency) : panel_(panel), scrollView_(scrollView), currency_(currency) {}
+UpgradeList::UpgradeList(const kit::PanelView& panel, ScrollView& scrollView, CurrencyType currency)
+    : panel_(panel), scrollView_(scrollView), currency_(currency) {}
 
 void UpgradeList::Load(const std::vector<UpgradeData>& upgrades, std::vector<int>& levels) {
     if (levels.size() < upgrades.size()) levels.resize(upgrades.size());
     for (int i = 0; i < Count(upgrades); ++i) {
-        Node& row = kit::Area(scrollView_->content, std::string(EnumName(upgrades[i].upgradeType)) + "Upgrade", At::Strip(UpgradeRowHeight));
+        Node& row = kit::Area(scrollView_->content, std::string(EnumName(upgrades[i].upgradeType)) + "Upgrade",
+                              At::Strip(UpgradeRowHeight));
         buttons_.push_back(row.Add<SpecialUpgradesPanelButton>(upgrades[i], levels[i]));
     }
 }

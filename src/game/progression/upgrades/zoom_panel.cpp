@@ -16,7 +16,9 @@ void ZoomIn(const kit::PanelView& panel) {
 void ZoomOut(const kit::PanelView& panel) {
     panel.Hide();
     Tween::KillAll(panel.window);
-    Tween::Scale(panel.window, 1.15f, 0.2f).SetEase(Ease::OutSine).OnComplete(panel.window, [window = panel.window] { window->SetActive(false); });
+    Tween::Scale(panel.window, 1.15f, 0.2f).SetEase(Ease::OutSine).OnComplete(panel.window, [window = panel.window] {
+        window->SetActive(false);
+    });
 }
 
 }  // namespace qs
