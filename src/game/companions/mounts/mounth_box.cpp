@@ -1,0 +1,20 @@
+#include "game/companions/mounts/mounth_box.h"
+
+#include "game/ui/kit/kit.h"
+
+namespace qs {
+
+void MounthBox::Setup(const MountDataSO* /*mountData*/, Rarity /*rarity*/, int amount, Color rarityColor) {
+    rarityBackground->color = rarityColor;
+    amountText->SetText(amount > 0 ? fmt::format("x{}", amount) : "");
+}
+
+MounthBox& BuildMounthBox(Node& parent) {
+    const auto tile = kit::IconTile(parent, "mount", Theme::Grey);
+    auto& box = tile.node->Add<MounthBox>();
+    box.rarityBackground = tile.tile;
+    box.amountText = tile.count;
+    return box;
+}
+
+}  // namespace qs

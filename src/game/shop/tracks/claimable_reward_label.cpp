@@ -1,0 +1,61 @@
+#include "game/shop/tracks/claimable_reward_label.h"
+
+#include "game/core/currency/currency_manager.h"
+#include "game/core/game_manager.h"
+#include "game/equipment/items/inventory_item_box.h"
+#include "game/events/timed/timed_events_panel.h"
+#include "game/shop/funds/funds_manager.h"
+#include "game/shop/pass/battle_pass_panel.h"
+#include "game/ui/kit/kit.h"
+
+namespace qs {
+
+void ClaimableRewardLabel::SetReward(const InventoryItem* item, int amount) {
+    inventoryItem = item;
+    quantity = amount;
+    if (item) backShine->color = ClampedAt(Config().rarityTextColors, static_cast<int>(item->rarity));
+    rewardItemBox->Setup(item, static_cast<float>(amount));
+}
+
+void ClaimableRewardLabel::SetState(RewardState state) {
+    rewardState = state;
+    lockImage->node().SetActive(state == RewardState::Locked);
+    backShine->node().SetActive(state == RewardState::Claimable);
+    exclamationMark->ToggleExlamation(state == RewardState::Claimable);
+    rewardItemBox->SetCheckMark(state == RewardState::Claimed);
+}
+
+void ClaimableRewardLabel::HandleOnButtonClick() {
+    if (rewardState != RewardState::Claimable) return rewardItemBox->OnItemClicked();
+    switch (rewardLabelType) {
+        case RewardLabelType::BattlePass: return BattlePassPanel::Instance()->ClaimAllClaimable();
+        case RewardLabelType::Fund: return FundsManager::Instance()->ClaimAllClaimable();
+        case RewardLabelType::TimedEvent: return TimedEventsPanel::Instance()->ClaimAllClaimable();
+    }
+}
+
+const InventoryItem* ClaimableRewardLabel::GetInventoryItemByRewardType(RewardType rewardType) {
+    using enum CurrencyType;
+    constexpr CurrencyType Currencies[] = {Scroll, HeroToken, HeroUnlockCard, Gems, RareChestKey, EpicChestKey, Energy,
+                                           Coal, Ruby, PetEgg, PetFood, Candy, Horseshoe, MountChestKey, GrowthEventTicket};
+    const int index = static_cast<int>(rewardType);
+    return HasIndex(Currencies, index) ? CurrencyManager::GetInventoryItemByCurrencyType(Currencies[index]) : nullptr;
+}
+
+ClaimableRewardLabel& BuildClaimableRewardLabel(Node& parent, RewardLabelType owner) {
+    constexpr float Size = 88;
+    auto& cell = kit::Area(parent, "RewardCell", At::Size(Size, Size)).Add<ClaimableRewardLabel>();
+    cell.rewardLabelType = owner;
+    cell.backShine = kit::Rays(cell, Theme::White, At::Fill(-36));
+    cell.rewardItemBox = BuildInventoryItemBox(cell.node(), Size);
+    cell.lockImage = kit::Icon(cell, "lock", At::TopRight(36, 36, -8, -10));
+    cell.exclamationMark = kit::Badge(cell, At::TopRight(32, 32, -8, -8));
+
+    Event<>& tap = cell.rewardItemBox->node().Get<Button>()->onClickBound;
+    tap.Clear();
+    tap.Add(cell, &ClaimableRewardLabel::HandleOnButtonClick);
+    cell.SetState(RewardState::Locked);
+    return cell;
+}
+
+}  // namespace qs

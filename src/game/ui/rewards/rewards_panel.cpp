@@ -1,0 +1,142 @@
+#include "game/ui/rewards/rewards_panel.h"
+
+#include "engine/tween/tween.h"
+#include "engine/ui/canvas_group.h"
+#include "game/companions/mounts/mounth_box.h"
+#include "game/companions/pets/pet_box.h"
+#include "game/core/currency/currency_manager.h"
+#include "game/core/util/ui_tools.h"
+#include "game/equipment/gear/gear_box.h"
+#include "game/equipment/items/inventory_item_box.h"
+#include "game/ui/audio/haptics.h"
+
+namespace qs {
+namespace {
+
+constexpr int BoxesPerRow = 5;
+constexpr float BoxPitch = 120;
+constexpr float BodyMargin = 80;
+constexpr float FadeSeconds = 0.2f;
+constexpr float ZoomSeconds = 0.25f;
+constexpr float BodyZoom = 1.3f;
+constexpr float BoxZoom = 3;
+constexpr float BoxInterval = 0.05f;
+
+void PopIn(Node& box, float delay) {
+    CanvasGroup& group = box.GetOrAdd<CanvasGroup>();
+    group.alpha = 0;
+    box.SetScale(BoxZoom);
+    Tween::Fade(group, 1, ZoomSeconds).SetEase(Ease::InSine).SetDelay(delay);
+    Tween::Scale(box, 1, ZoomSeconds).SetEase(Ease::InSine).SetDelay(delay).OnComplete(box, [&box] {
+        Haptics::Light();
+        Tween::PunchScale(box, 0.2f, 0.3f, 0, 0);
+    });
+}
+
+}  // namespace
+
+void RewardsPanel::DisplayReward(const InventoryItem* item, int quantity) {
+    Display([&] { AddItemBox(item, quantity); });
+}
+
+void RewardsPanel::DisplayReward(CurrencyType currencyType, int quantity) {
+    DisplayReward(CurrencyManager::GetInventoryItemByCurrencyType(currencyType), quantity);
+}
+
+void RewardsPanel::DisplayReward(const GearData* item, Rarity rarity) {
+    Display([&] { AddGearBox(item, rarity); });
+}
+
+void RewardsPanel::DisplayReward(const MountDataSO* mountData, Rarity rarity, int amount, Color rarityColor) {
+    Display([&] { Instantiate(BuildMounthBox, *rewardsContainer).Setup(mountData, rarity, amount, rarityColor); });
+}
+
+void RewardsPanel::DisplayReward(const PetData* petData, Rarity rarity, int amount, Color rarityColor) {
+    Display([&] { Instantiate(BuildPetBox, *rewardsContainer).Setup(petData, rarity, amount, rarityColor); });
+}
+
+void RewardsPanel::DisplayRewards(const std::vector<const InventoryItem*>& items) {
+    Display([&] {
+        for (const InventoryItem* item : items) AddItemBox(item, 0);
+    });
+}
+
+void RewardsPanel::DisplayRewards(const std::vector<std::pair<const InventoryItem*, int>>& items) {
+    Display([&] {
+        for (const auto& [item, quantity] : items) AddItemBox(item, quantity);
+    });
+}
+
+void RewardsPanel::DisplayRewards(const std::vector<std::pair<CurrencyType, int>>& currencies) {
+    Display([&] {
+        for (const auto& [type, quantity] : currencies) {
+            AddItemBox(CurrencyManager::GetInventoryItemByCurrencyType(type), quantity);
+        }
+    });
+}
+
+void RewardsPanel::DisplayRewards(const std::vector<std::pair<const GearData*, Rarity>>& gears) {
+    Display([&] {
+        for (const auto& [gear, rarity] : gears) AddGearBox(gear, rarity);
+    });
+}
+
+void RewardsPanel::DisplayRewards(const std::vector<ChestOpeningEntry>& entries) {
+    Display([&] {
+        for (const ChestOpeningEntry& entry : entries) {
+            if (const auto* gear = std::get_if<GearEntry>(&entry)) AddGearBox(gear->gearData, gear->rarity);
+            if (const auto* item = std::get_if<InventoryItemEntry>(&entry)) AddItemBox(item->inventoryItem, item->quantity);
+        }
+    });
+}
+
+void RewardsPanel::Display(const std::function<void()>& addBoxes) {
+    ClearRewards();
+    OpenPanel();
+    addBoxes();
+    itemBoxes = rewardsContainer->Children();
+    ArangeItemBoxes();
+}
+
+void RewardsPanel::AddItemBox(const InventoryItem* item, int quantity) {
+    Instantiate(BuildInventoryItemBox, *rewardsContainer, InventoryItemBox::DefaultSize)
+        .Setup(item, static_cast<float>(quantity));
+}
+
+void RewardsPanel::AddGearBox(const GearData* gear, Rarity rarity) {
+    Instantiate(BuildGearBox, *rewardsContainer).Setup(gear, rarity);
+}
+
+void RewardsPanel::ClearRewards() {
+    rewardsContainer->DestroyChildren();
+    itemBoxes.clear();
+}
+
+void RewardsPanel::ArangeItemBoxes() {
+    const int count = Count(itemBoxes);
+    const int rows = (count + BoxesPerRow - 1) / BoxesPerRow;
+    panelRectTransform->SetSizeDelta({panelRectTransform->SizeDelta().x, rows * BoxPitch + BodyMargin});
+    for (int i = 0; i < count; ++i) {
+        const int row = i / BoxesPerRow;
+        const int inRow = std::min(BoxesPerRow, count - row * BoxesPerRow);
+        itemBoxes[i]->SetAnchoredPosition(Vec2(i % BoxesPerRow - (inRow - 1) / 2.f, (rows - 1) / 2.f - row) * BoxPitch);
+        PopIn(*itemBoxes[i], i * BoxInterval);
+    }
+}
+
+void RewardsPanel::OpenPanel() {
+    Extentions::FadeCanvasIn(canvasGroup, FadeSeconds);
+    Tween::KillAll(panelRectTransform);
+    panelRectTransform->SetScale(BodyZoom);
+    Tween::Scale(panelRectTransform, 1, ZoomSeconds).SetEase(Ease::OutSine);
+    isPanelOpen = true;
+}
+
+void RewardsPanel::ClosePanel() {
+    Extentions::FadeCanvasOut(canvasGroup, FadeSeconds);
+    Tween::KillAll(panelRectTransform);
+    Tween::Scale(panelRectTransform, BodyZoom, ZoomSeconds).SetEase(Ease::InSine);
+    isPanelOpen = false;
+}
+
+}  // namespace qs

@@ -1,0 +1,21 @@
+#include "game/ui/kit/kit.h"
+#include "game/ui/rewards/rewards_panel.h"
+
+namespace qs {
+
+RewardsPanel& BuildRewardsPanel(Node& layer) {
+    const kit::PanelView view = kit::Overlay(layer, "RewardsPanel", Theme::Dimmer.WithAlpha(0.86f));
+    Node& body = kit::Area(view.root, "Body", At::Size(660, 200));
+    kit::Rays(body, Theme::Yellow.WithAlpha(0.55f), At::Top(700, 700, 0, -370));
+    kit::Card(body, Theme::Paper).box.radius = 34;
+    kit::Ribbon(body, "Rewards", Theme::Gold, At::Top(400, 94, 0, -68));
+    kit::Label(body, "Tap to close", 34, At::BottomStrip(44, -84));
+
+    auto& panel = view.root->Add<RewardsPanel>();
+    panel.canvasGroup = view.group;
+    panel.panelRectTransform = body;
+    panel.rewardsContainer = kit::Area(body, "Rewards");
+    return panel;
+}
+
+}  // namespace qs
