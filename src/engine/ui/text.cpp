@@ -10,7 +10,7 @@ namespace {
 /// In ems.
 constexpr float BoldGrowth = 0.015f;
 /// The brightest that a tagged colour may be in dark text without an outline.
-constexpr float MaxBrightnessOnPaper = 0.47f;
+constexpr float MaxBrightnessOnPaper = 0.5f;
 
 float Brightness(Color color) { return 0.3f * color.r + 0.59f * color.g + 0.11f * color.b; }
 
@@ -33,6 +33,8 @@ Color FillOf(const Text& text, const PlacedGlyph& glyph) {
     Color tagged = glyph.color->WithAlpha(glyph.color->a * text.color.a);
     if (text.outline > 0 || Brightness(text.color) > MaxBrightnessOnPaper) return tagged;
     if (*glyph.color == Color::White) return text.color;
+    // Darkened yellow is a dull olive, so it turns to amber first.
+    if (tagged.r > 0.9f && tagged.b < 0.5f) tagged.g = std::min(tagged.g, 0.56f);
     const float dimming = MaxBrightnessOnPaper / std::max(Brightness(tagged), MaxBrightnessOnPaper);
     return {tagged.r * dimming, tagged.g * dimming, tagged.b * dimming, tagged.a};
 }

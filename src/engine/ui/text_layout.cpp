@@ -12,7 +12,7 @@ constexpr float PictureSize = 1.15f;
 constexpr float PictureAdvance = 1.25f;
 constexpr float LetterSpacing = 0.008f;
 /// The font's own blank is so narrow that outlined words would run together.
-constexpr float BlankAdvance = 0.25f;
+constexpr float BlankAdvance = 0.27f;
 
 constexpr float ShrinkStep = 0.95f;
 constexpr float Tolerance = 1.001f;

@@ -5,7 +5,9 @@
 namespace qs {
 
 void ClipMask::Affect(UiScope& scope) const {
-    if (IsEnabled()) scope.clip = Intersect(scope.clip, Screen::RectOf(node()));
+    if (!IsEnabled()) return;
+    const Rect rect = node().LocalRect();
+    scope.clip = Intersect(scope.clip, TransformRect(node().WorldMatrix(), {rect.min - margin, rect.max + margin}));
 }
 
 }  // namespace qs

@@ -27,6 +27,9 @@ public:
 /// Hides whatever below its node lies outside the node's rectangle, from the eye and from touches. Screen only.
 class ClipMask final : public UiElement {
 public:
+    /// Lets so much more show beyond the left and right, and the bottom and top edges.
+    Vec2 margin;
+
     void Affect(UiScope& scope) const override;
 
 private:

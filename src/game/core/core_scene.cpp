@@ -16,7 +16,6 @@
 #include "game/core/flow/temporary_ui_object.h"
 #include "game/core/time/time_manager.h"
 #include "game/ui/kit/kit.h"
-#include "game/ui/rewards/rewards_panel.h"
 #include "game/ui/screens/ui_manager.h"
 
 namespace qs {
@@ -32,7 +31,6 @@ void BuildCore(Node& root) {
     managers.Add<EnergyManager>();
     managers.Add<DataSDKWrapper>();
     managers.Add<RateUsManager>();
-    if (!RewardsPanel::Instance()) managers.Add<RewardsPanel>();  // TODO(ui/rewards): build the real one, drop this.
 
     const UIManager& screens = *UIManager::Instance();
     BuildTapToStart(*screens.preGamePanel);

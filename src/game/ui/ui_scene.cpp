@@ -1,10 +1,12 @@
 #include "game/ui/ui_scene.h"
 
 #include "game/ui/audio/audio_manager.h"
+#include "game/ui/effects/ui_fly_3d_objects.h"
 #include "game/ui/navigation/navigation_layout.h"
 #include "game/ui/notices/save_trouble_notice.h"
 #include "game/ui/onboarding/onboarding_manager.h"
 #include "game/ui/onboarding/scene_start_actions_manager.h"
+#include "game/ui/rewards/rewards_panel.h"
 #include "game/ui/screens/ui_manager.h"
 #include "game/ui/settings/settings_layout.h"
 #include "game/ui/spawning/loading_during_checker.h"
@@ -25,6 +27,8 @@ void BuildUi(Node& root) {
     root.AddChild("SaveTroubleNotice").Add<SaveTroubleNotice>();
     BuildSettings(root);
 
+    BuildRewardsPanel(*screens.overlayPanel);
+    BuildDiamondBurst(*screens.UISpacePanel);
     BuildWidgets(root);
 }
 

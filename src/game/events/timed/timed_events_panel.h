@@ -8,6 +8,7 @@ namespace qs {
 class TimedEventsPanel : public MonoSingleton<TimedEventsPanel> {
 public:
     void Init() {}
+    void ClaimAllClaimable() {}
 };
 
 }  // namespace qs

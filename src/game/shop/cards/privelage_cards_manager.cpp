@@ -6,6 +6,7 @@
 #include "engine/storage/record.h"
 #include "game/core/currency/currency_manager.h"
 #include "game/core/game_manager.h"
+#include "game/ui/effects/ui_fly_3d_objects.h"
 
 namespace qs {
 namespace {
@@ -25,7 +26,7 @@ void PrivelageCardsManager::HandleOnDiamondLevelEndReached() {
     if (!GameManager::Instance()->UsesNormalMetaSystems() || !IsCardActive(PreviligeCardType::Diamond)) return;
     CurrencyManager::Instance()->AddCurrency(CurrencyType::Diamonds, Config().basicDiamondCardData.diamondBonusPerLevel,
                                              "basic_diamonds_bonus_per_level");
-    // TODO(shop/cards): the flying diamonds.
+    UIFly3DObjects::Instance()->StartSpawn(static_cast<float>(Config().basicDiamondCardData.diamondBonusPerLevel));
 }
 
 }  // namespace qs

@@ -8,6 +8,7 @@ namespace qs {
 class FundsManager : public MonoSingleton<FundsManager> {
 public:
     void Init() {}
+    void ClaimAllClaimable() {}
 };
 
 }  // namespace qs

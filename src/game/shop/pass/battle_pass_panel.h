@@ -8,6 +8,7 @@ namespace qs {
 class BattlePassPanel : public MonoSingleton<BattlePassPanel> {
 public:
     void Init() {}
+    void ClaimAllClaimable() {}
     bool IsBattlePassPurchased() const { return false; }
 };
 

@@ -36,8 +36,9 @@ void ClaimableRewardLabel::HandleOnButtonClick() {
 
 const InventoryItem* ClaimableRewardLabel::GetInventoryItemByRewardType(RewardType rewardType) {
     using enum CurrencyType;
-    constexpr CurrencyType Currencies[] = {Scroll, HeroToken, HeroUnlockCard, Gems, RareChestKey, EpicChestKey, Energy,
-                                           Coal, Ruby, PetEgg, PetFood, Candy, Horseshoe, MountChestKey, GrowthEventTicket};
+    constexpr CurrencyType Currencies[] = {Scroll,       HeroToken, HeroUnlockCard, Gems,          RareChestKey,
+                                           EpicChestKey, Energy,    Coal,           Ruby,          PetEgg,
+                                           PetFood,      Candy,     Horseshoe,      MountChestKey, GrowthEventTicket};
     const int index = static_cast<int>(rewardType);
     return HasIndex(Currencies, index) ? CurrencyManager::GetInventoryItemByCurrencyType(Currencies[index]) : nullptr;
 }

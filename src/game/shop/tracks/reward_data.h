@@ -7,11 +7,24 @@ namespace qs {
 
 /// What a cell of a reward track can hold.
 enum class RewardType {
-    HeroScroll, HeroUpgradeToken, HeroUnlockToken, Gem, RareKey, EpicKey, Energy, Coal, Ruby, PetEgg, PetFood, Candy,
-    Horseshoe, MountChestKey, EventTicket,
+    HeroScroll,
+    HeroUpgradeToken,
+    HeroUnlockToken,
+    Gem,
+    RareKey,
+    EpicKey,
+    Energy,
+    Coal,
+    Ruby,
+    PetEgg,
+    PetFood,
+    Candy,
+    Horseshoe,
+    MountChestKey,
+    EventTicket,
 };
-BOOST_DESCRIBE_ENUM(RewardType, HeroScroll, HeroUpgradeToken, HeroUnlockToken, Gem, RareKey, EpicKey, Energy, Coal, Ruby,
-                    PetEgg, PetFood, Candy, Horseshoe, MountChestKey, EventTicket)
+BOOST_DESCRIBE_ENUM(RewardType, HeroScroll, HeroUpgradeToken, HeroUnlockToken, Gem, RareKey, EpicKey, Energy, Coal,
+                    Ruby, PetEgg, PetFood, Candy, Horseshoe, MountChestKey, EventTicket)
 
 struct RewardData {
     RewardType rewardType{};

@@ -8,7 +8,8 @@ void ImageRoller::RollBy(Vec2 delta, float duration, bool isLoop, Ease ease) {
     StopRoll();
     if (!image) image = node().Get<Image>();
     if (backend == Backend::Frames) {
-        constexpr Ease Known[] = {Ease::InSine, Ease::OutSine, Ease::InOutSine, Ease::InQuad, Ease::OutQuad, Ease::InOutQuad};
+        constexpr Ease Known[] = {Ease::InSine, Ease::OutSine, Ease::InOutSine,
+                                  Ease::InQuad, Ease::OutQuad, Ease::InOutQuad};
         if (std::ranges::count(Known, ease) == 0) ease = Ease::Linear;
         isLoop = false;
     }

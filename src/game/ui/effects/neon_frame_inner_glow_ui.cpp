@@ -10,7 +10,9 @@ float NeonFrameInnerGlowUI::ShorterSide() const {
 }
 
 NeonFrameInnerGlowUI::Proportions NeonFrameInnerGlowUI::GetProportions() const {
-    const auto share = [side = ShorterSide()](float length, float most) { return std::clamp(length / side, 0.f, most); };
+    const auto share = [side = ShorterSide()](float length, float most) {
+        return std::clamp(length / side, 0.f, most);
+    };
     return {share(thicknessPx, 0.5f), share(radiusPx, 0.5f), share(featherPx, 0.25f), share(glowWidthPx, 0.5f)};
 }
 

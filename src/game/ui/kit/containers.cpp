@@ -7,6 +7,8 @@ namespace {
 
 /// Room at both ends of a list for the badges that stick out of its first and last items.
 constexpr float ListEndRoom = 10;
+/// How far they may stick out at its sides.
+constexpr float Overhang = 16;
 
 StackLayout& AddStack(Node& node, StackLayout::Direction direction, float spacing, TextAnchor alignment) {
     auto& stack = node.Add<StackLayout>(direction);
@@ -48,7 +50,7 @@ Node& kit::Spacer(Parent parent, float length) { return Area(parent, "Spacer", A
 
 ScrollView& kit::ScrollArea(Parent parent, At at) {
     Node& node = Area(parent, "Scroll", at);
-    node.Add<ClipMask>();
+    node.Add<ClipMask>().margin = {Overhang, 0};
     Image& catcher = node.Add<Image>();
     catcher.pictureOnly = true;
     catcher.raycastTarget = true;
@@ -67,6 +69,7 @@ ScrollView& kit::ScrollList(Parent parent, float spacing, At at) {
 
 ScrollView& kit::ScrollRow(Parent parent, float spacing, At at) {
     ScrollView& view = ScrollArea(parent, at);
+    view.node().Get<ClipMask>()->margin = {0, Overhang};
     view.horizontal = true;
     view.vertical = false;
     view.content->SetAnchors({0, 0}, {0, 1});

@@ -125,7 +125,7 @@ ExclamationMark& kit::Badge(Parent parent, At at) {
 }
 
 kit::LockCoverView kit::LockCover(Parent parent, std::string reason, At at) {
-    Image& shade = Named("LockCover", Box(parent, Theme::Dimmer, at, Theme::Radius));
+    Image& shade = Named("LockCover", Box(parent, Theme::Ink.WithAlpha(0.8f), at, Theme::Radius));
     shade.raycastTarget = true;
     shade.node().Add<LayoutElement>().ignoreLayout = true;
 

@@ -102,7 +102,8 @@ void ManualHorizontalLayoutGroup::Apply(const Measurement& all) const {
 
 void ManualHorizontalLayoutGroup::Place(Node& child, Vec2 corner, Vec2 size) const {
     const Vec2 own = child.Size();
-    child.SetAnchoredPosition({corner.x + (size.x - own.x) * child.Pivot().x, -corner.y - (1 - child.Pivot().y) * own.y});
+    child.SetAnchoredPosition(
+        {corner.x + (size.x - own.x) * child.Pivot().x, -corner.y - (1 - child.Pivot().y) * own.y});
     if (childControlWidth) SetInsetAndLength(child, 0, corner.x, size.x);
     if (childControlHeight) SetInsetAndLength(child, 1, corner.y, size.y);
 }

@@ -34,7 +34,9 @@ std::vector<float> ManualVerticalLayout::Distribute(const std::vector<Ref<Node>>
     const bool expands = isHeight ? childForceExpandHeight : childForceExpandWidth;
 
     // Heights add up; of the widths the largest counts.
-    const auto combine = [isHeight](float total, float each) { return isHeight ? total + each : std::max(total, each); };
+    const auto combine = [isHeight](float total, float each) {
+        return isHeight ? total + each : std::max(total, each);
+    };
     const float gaps = isHeight ? Gap() * (Count(children) - 1) : 0;
     SizeRequest total{gaps, gaps, 0};
     std::vector<SizeRequest> requests;

@@ -87,7 +87,8 @@ void ManualVerticalLayoutGroup::Arrange() {
     for (const auto& child : children_) requests.push_back(Read(*child, 1));
     const SizeRequest total = Sum(requests);
     std::vector<float> heights;
-    for (const SizeRequest& request : requests) heights.push_back(ShareOf(request, total, std::max(0.f, room.y - gaps)));
+    for (const SizeRequest& request : requests)
+        heights.push_back(ShareOf(request, total, std::max(0.f, room.y - gaps)));
     const float used = std::accumulate(heights.begin(), heights.end(), gaps);
 
     float top = padding.top + std::max(0.f, room.y - used) * AlignmentShares(childAlignment).y;

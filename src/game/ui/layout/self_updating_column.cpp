@@ -33,7 +33,8 @@ void SelfUpdatingColumn::Fit(int axis, float length) const {
     SetLength(node(), axis, std::max(length, spanned));
 }
 
-void SelfUpdatingColumn::Stack(const std::vector<Ref<Node>>& children, const std::vector<Slot>& slots, float gap) const {
+void SelfUpdatingColumn::Stack(const std::vector<Ref<Node>>& children, const std::vector<Slot>& slots,
+                               float gap) const {
     const auto snapped = [this](float value) { return pixelPerfect ? RoundHalfToEven(value) : value; };
     const Vec2 half = node().Size() / 2.f;
     float cursor = reverseArrangement ? padding.bottom - half.y : half.y - padding.top;

@@ -33,7 +33,8 @@ void RewardsRow::SetRewardsData(const RowRewardsData& data, std::optional<FundTy
 
 void RewardsRow::FillCells(std::vector<Ref<ClaimableRewardLabel>>& cells, Node& section,
                            const std::vector<RewardData>& rewards) {
-    while (cells.size() < rewards.size()) cells.push_back(Instantiate(BuildClaimableRewardLabel, section, rewardLabelType));
+    while (cells.size() < rewards.size())
+        cells.push_back(Instantiate(BuildClaimableRewardLabel, section, rewardLabelType));
     for (int i = 0; i < Count(cells); ++i) {
         cells[i]->node().SetActive(HasIndex(rewards, i));
         if (!HasIndex(rewards, i)) continue;
@@ -50,8 +51,8 @@ void RewardsRow::ShowGoal(FundType fundType) {
     levelBadge->SetActive(found == indicators.end());
     if (found == indicators.end()) return;
     progressIcon->sprite = found->icon;
-    progressText->SetText(
-        fmt::format("{}{}{}", found->progressionValuePrefix, rowRewardsData.rowUnlockValue, found->progressionValueSuffix));
+    progressText->SetText(fmt::format("{}{}{}", found->progressionValuePrefix, rowRewardsData.rowUnlockValue,
+                                      found->progressionValueSuffix));
 }
 
 void RewardsRow::SetState(bool unlocked) {
@@ -62,10 +63,10 @@ void RewardsRow::SetState(bool unlocked) {
 
 void RewardsRow::EnableExclusiveSection(Ref<Node> area) {
     StartTask(this, AsTask([this, area]() -> Task {
-        co_await EndOfFrame();
-        exclusiveSectionTransform->SetActive(true);
-        if (area) ResizeRows(area->Size().x);
-    }));
+                  co_await EndOfFrame();
+                  exclusiveSectionTransform->SetActive(true);
+                  if (area) ResizeRows(area->Size().x);
+              }));
 }
 
 void RewardsRow::ResizeRows(float totalWidth) {
@@ -79,7 +80,8 @@ void RewardsRow::ResizeRows(float totalWidth) {
 
     float left = -totalWidth / 2;
     for (const auto& section : sections) {
-        const float width = section == sections.front() ? firstWidth : (totalWidth - firstWidth) / (Count(sections) - 1);
+        const float width =
+            section == sections.front() ? firstWidth : (totalWidth - firstWidth) / (Count(sections) - 1);
         section->SetSize({width, section->Size().y});
         SetX(*section, left + width / 2);
         left += width;

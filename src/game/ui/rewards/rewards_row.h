@@ -50,7 +50,8 @@ public:
     void ResizeRows(float totalWidth);
 
 private:
-    void FillCells(std::vector<Ref<ClaimableRewardLabel>>& cells, Node& section, const std::vector<RewardData>& rewards);
+    void FillCells(std::vector<Ref<ClaimableRewardLabel>>& cells, Node& section,
+                   const std::vector<RewardData>& rewards);
     void ShowGoal(FundType fundType);
 };
 

@@ -1,0 +1,168 @@
+#include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/inspection.h"
+#include "engine/ui/scroll_view.h"
+#include "support/ui_test.h"
+
+namespace qs {
+namespace {
+
+const Rect Corner{{0, 0}, {200, 200}};
+const Vec2 Inside{100, 100};
+
+class InputTest : public UiTest {
+protected:
+    Button& AddButton(Node& parent, Rect rect = Corner) {
+        auto& button = AddPlate(parent, rect).Add<Button>();
+        button.onClick.Add(screen, [this] { ++clicks; });
+        return button;
+    }
+    /// A view 400 high over content 1000 high, showing the top.
+    ScrollView& AddList() {
+        Node& node = AddPlate(screen, {{0, 0}, {400, 400}});
+        node.Add<ClipMask>();
+        auto& view = node.Add<ScrollView>();
+        view.content = AddRect(node, {{0, -600}, {400, 400}});
+        return view;
+    }
+
+    int clicks = 0;
+};
+
+TEST_F(InputTest, WhatKeepsAButtonFromBeingClicked) {
+    const std::pair<const char*, void (*)(Node&, Button&)> cases[] = {
+        {"inactive", [](Node& parent, Button&) { parent.SetActive(false); }},
+        {"scale 0", [](Node& parent, Button&) { parent.SetScale(0); }},
+        {"not interactable", [](Node&, Button& button) { button.interactable = false; }},
+        {"group not interactable", [](Node& parent, Button&) { parent.Add<CanvasGroup>().interactable = false; }},
+        {"group lets through", [](Node& parent, Button&) { parent.Add<CanvasGroup>().blocksRaycasts = false; }},
+        {"canvas off", [](Node& parent, Button&) { parent.Add<Canvas>().SetEnabled(false); }},
+        {"canvas deaf", [](Node& parent, Button&) { parent.Add<Canvas>().receivesTouches = false; }},
+        {"covered", [](Node& parent, Button&) { AddPlate(parent, Corner); }},
+        {"clipped", [](Node& parent, Button&) { parent.Add<ClipMask>(); }},
+    };
+    for (const auto& [name, hinder] : cases) {
+        Node& parent = AddRect(screen, {{0, 0}, {4, 4}});
+        Button& button = AddButton(parent);
+        Tap(Inside);
+        EXPECT_EQ(std::exchange(clicks, 0), 1) << name;
+        hinder(parent, button);
+        Tap(Inside);
+        EXPECT_EQ(clicks, 0) << name;
+        EXPECT_TRUE(TapTargets().empty()) << name;
+        parent.Destroy();
+    }
+}
+
+TEST_F(InputTest, SortOrderAndIndependentGroupsLiftAButton) {
+    Node& hidden = AddRect(screen, Corner);
+    hidden.Add<CanvasGroup>().SetShown(false);
+    Button& button = AddButton(hidden);
+    AddPlate(screen, Corner);
+    button.node().Add<CanvasGroup>().ignoreParentGroups = true;
+    button.node().Add<Canvas>().sortOrder = 1;
+    Tap(Inside);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(InputTest, APressStaysWithItsOwner) {
+    Button& button = AddButton(screen);
+    AddButton(screen, {{300, 0}, {500, 200}});
+    int ups = 0;
+    button.node().Add<PointerEvents>().onUp.Add(screen, [&] { ++ups; });
+
+    DragTo(Inside, {400, 100});
+    Lift();
+    EXPECT_EQ(ups, 1);
+
+    DragTo(Inside, Inside);
+    button.node().SetActive(false);
+    Lift();
+    EXPECT_EQ(ups, 2);
+
+    button.node().SetActive(true);
+    DragTo(Inside, Inside);
+    Input::CancelTouches();
+    RunFrames(1);
+    EXPECT_EQ(ups, 3);
+
+    button.node().Get<PointerEvents>()->onDown.Add(screen, [&] { button.node().Destroy(); });
+    Tap(Inside);
+    EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(InputTest, ClearingListenersKeepsTheBoundOnes) {
+    Button& button = AddButton(screen);
+    button.onClickBound.Add(screen, [&] { clicks += 10; });
+    button.onClick.Clear();
+    Tap(Inside);
+    EXPECT_EQ(clicks, 10);
+}
+
+TEST_F(InputTest, AQuickTapIsPolledInBothPhases) {
+    Node& plate = AddPlate(screen, Corner);
+    plate.Add<PointerEvents>().onDown.Add(plate, [&] { plate.SetActive(false); });
+    Input::Press(0, Inside);
+    Input::Release(0, Inside);
+    RunFrames(1);
+    EXPECT_TRUE(Input::PointerDown());
+    EXPECT_TRUE(Input::IsPointerOverUi());
+    RunFrames(1);
+    EXPECT_TRUE(Input::PointerUp());
+    RunFrames(1);
+    EXPECT_EQ(Input::TouchCount(), 0);
+}
+
+TEST_F(InputTest, ADragScrollsInsteadOfClickingThenCoastsAndSpringsBack) {
+    ScrollView& list = AddList();
+    AddButton(*list.content, {{0, 0}, {400, 1000}});
+    DragTo(Inside, {100, 300});
+    EXPECT_NEAR(list.NormalizedPosition().y, 1 - 200.f / 600, 0.01f);
+    Lift();
+    RunSeconds(4);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_LT(list.NormalizedPosition().y, 0.2f);
+
+    list.ScrollToTop();
+    const float top = list.content->AnchoredPosition().y;
+    DragTo({100, 390}, {100, 10});
+    EXPECT_LT(list.content->AnchoredPosition().y, top);
+    Lift();
+    RunSeconds(2);
+    EXPECT_EQ(list.content->AnchoredPosition().y, top);
+}
+
+TEST_F(InputTest, TheWheelAndCrosswiseDragsReachTheOuterList) {
+    ScrollView& list = AddList();
+    auto& strip = AddPlate(*list.content, {{0, 600}, {400, 1000}}).Add<ScrollView>();
+    strip.content = AddRect(strip.node(), {{0, 0}, {300, 400}});
+    strip.horizontal = true;
+    strip.vertical = false;
+
+    DragTo(Inside, {100, 160});
+    EXPECT_TRUE(list.IsDragging());
+    Lift();
+    Input::Wheel({100, 300}, -100);
+    RunFrames(1);
+    EXPECT_EQ(list.NormalizedPosition().y, 0);
+
+    list.ScrollTo(strip.node());
+    EXPECT_EQ(list.NormalizedPosition().y, 1);
+}
+
+TEST_F(InputTest, AFieldTakesTypingOnlyWhileItIsEdited) {
+    auto& field = AddPlate(screen, Corner).Add<InputField>();
+    field.characterLimit = 3;
+    Input::Type("x");
+    Tap(Inside);
+    Input::Type("a\nbëcd");
+    Input::PressKey(Key::Backspace);
+    Tap({600, 600});
+    Input::Type("y");
+    RunFrames(1);
+    EXPECT_EQ(field.GetText(), "ab");
+}
+
+}  // namespace
+}  // namespace qs

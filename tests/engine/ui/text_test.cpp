@@ -1,0 +1,83 @@
+#include "engine/ui/text.h"
+
+#include "engine/ui/text_layout.h"
+#include "support/ui_test.h"
+
+namespace qs {
+namespace {
+
+TEST(Markup, KeepsOnlyWhatAPlayerReads) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"<color=green>3</color>/4", "3/4"},
+        {"<sprite=44>12", "12"},
+        {"</color></size></b>stray", "stray"},
+        {"<b><size=20>unclosed", "unclosed"},
+        {"1 < 2 > 0", "1 < 2 > 0"},
+        {"<<b>x", "<x"},
+        {"<color=#12>a<sprite=-1><sprite=><size=nan><i>", "<color=#12>a<sprite=-1><sprite=><size=nan><i>"},
+        {"Zoë \xf0\x9f", "Zoë ?"},
+    };
+    for (const auto& [markup, plain] : cases) EXPECT_EQ(StripMarkup(markup), plain);
+}
+
+TEST(Markup, TagsNestByKindAndMayCloseInAnyOrder) {
+    const auto chars =
+        ParseMarkup("<color=#f00><size=20><voffset=-0.2em>a<color=#00FF0080>b</color>c</color>d</size>e", 40);
+    ASSERT_EQ(chars.size(), 5u);
+    EXPECT_EQ(chars[0].color, Color::Red);
+    EXPECT_EQ(chars[1].color, Color::Green.WithAlpha(128 / 255.f));
+    EXPECT_EQ(chars[2].color, Color::Red);
+    EXPECT_FALSE(chars[3].color);
+    EXPECT_EQ(chars[3].size, 0.5f);
+    EXPECT_EQ(chars[4].size, 1);
+    EXPECT_EQ(chars[4].rise, -0.2f);
+}
+
+class TextTest : public UiTest {
+protected:
+    static TextLayout Lay(std::string_view text, Vec2 size, bool wrap, float minFontSize = 0) {
+        return LayOutText(ParseMarkup(text, 40),
+                          {.rect = {{}, size}, .fontSize = 40, .minFontSize = minFontSize, .wrap = wrap});
+    }
+};
+
+TEST_F(TextTest, WrapsAtBlanksAndShrinksRatherThanCutAWord) {
+    const TextLayout wrapped = Lay("open the golden gate", {220, 400}, true);
+    EXPECT_EQ(wrapped.lineCount, 2);
+    EXPECT_EQ(wrapped.fontSize, 40);
+    EXPECT_LE(wrapped.bounds.Size().x, 220);
+
+    const TextLayout shrunk = Lay("Transcendent", {150, 400}, true);
+    EXPECT_EQ(shrunk.lineCount, 1);
+    EXPECT_LT(shrunk.fontSize, 40);
+
+    const TextLayout cut = Lay("Transcendent", {150, 400}, true, 40);
+    EXPECT_EQ(cut.lineCount, 2);
+    EXPECT_EQ(cut.glyphs.size(), 12u);
+    EXPECT_EQ(Lay("abc", {1, 1}, true, 40).lineCount, 3);
+}
+
+TEST_F(TextTest, ShrinksToFitButNotPastItsLeastSize) {
+    EXPECT_NEAR(Lay("Double Diamonds", {200, 60}, false).bounds.Size().x, 200, 0.1f);
+    EXPECT_FLOAT_EQ(Lay("Double Diamonds", {50, 60}, false, 20).fontSize, 20);
+    EXPECT_LT(Lay("one\n\ntwo", {500, 60}, false).fontSize, 20);
+    EXPECT_EQ(Lay("Double Diamonds", {0, 0}, true).fontSize, 40);
+}
+
+TEST_F(TextTest, FollowsChangesOfItsTextRectangleAndMode) {
+    Text& text = AddRect(screen, {{0, 0}, {400, 50}}).Add<Text>();
+    text.alignment = TextAnchor::MiddleRight;
+    text.SetText("<b>x");
+    const float narrow = text.Bounds().Size().x;
+    text.richText = false;
+    EXPECT_GT(text.Bounds().Size().x, 2 * narrow);
+    EXPECT_EQ(text.PlainText(), "<b>x");
+
+    text.node().SetSize({600, 50});
+    EXPECT_FLOAT_EQ(text.Bounds().max.x, 300);
+    text.SetText("x");
+    EXPECT_FLOAT_EQ(text.Bounds().Size().x, narrow);
+}
+
+}  // namespace
+}  // namespace qs
