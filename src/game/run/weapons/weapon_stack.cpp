@@ -67,6 +67,8 @@ void WeaponStack::LoadWeaponStack() {
 }
 
 void WeaponStack::HandleOnlevelStarted() {
+    isLevelPlaying_ = true;
+    SortAndArrangeItemBoxes();
     view_.root->SetParent(*UIManager::Instance()->gamePanel, Keep::LocalPlace);
     Tween::KillAll(view_.root);
     Tween::Scale(view_.root, 1, 0.6f).SetEase(Ease::OutBack);

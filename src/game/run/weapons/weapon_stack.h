@@ -76,6 +76,7 @@ private:
     WeaponData equippedWeapon_;
     /// The boxes that others are merging into; no further merge may take them.
     Boxes merging_;
+    bool isLevelPlaying_ = false;
     int minimumMergeCount_ = 3;
     int comboMergeCount_ = 0;
     double lastMergeTime_ = 0;

@@ -14,8 +14,9 @@ namespace {
 constexpr float EquippedScale = 1.1f;
 constexpr float StackedScale = 0.5f;
 constexpr float StackedSpacing = 53;
-/// A stack that would hang further down than this closes up instead.
-constexpr float MaxStackLength = 265;
+// A stack that would hang further down than this closes up instead. Before the run the upgrade cards are in its way.
+constexpr float LengthInRun = 265;
+constexpr float LengthBeforeRun = 106;
 constexpr float MergeCheckDelay = 0.5f;
 /// Merges that follow each other within this time sound ever higher.
 constexpr double ComboSeconds = 1;
@@ -51,8 +52,9 @@ void WeaponStack::SortAndArrangeItemBoxes(const Boxes& newcomers) {
     CheckForEquippedweaponLevelChange();
 
     const float gaps = static_cast<float>(std::max(Count(itemBoxList) - 2, 1));
-    const float spacing = std::min(StackedSpacing, MaxStackLength / gaps);
+    const float spacing = std::min(StackedSpacing, (isLevelPlaying_ ? LengthInRun : LengthBeforeRun) / gaps);
     for (int i = 1; i < Count(itemBoxList); ++i) {
+        itemBoxList[i]->node().SetAsLastSibling();
         const bool isNew = Contains(newcomers, itemBoxList[i]);
         Tween::LocalMove(itemBoxList[i], {0, static_cast<float>(1 - i) * spacing, 0}, isNew ? 0.4f : 0.3f)
             .SetEase(isNew ? Ease::InBack : Ease::InCubic);

@@ -34,6 +34,7 @@ public:
 class CrowdFixture : public GameTest {
 protected:
     void LaunchOnEmptyRoad() {
+        game.Set("IsChapterNew", 0);
         game.Launch();
         Scene::Find<Level>()->node().DestroyChildren();
         SetCrowdSize(3);

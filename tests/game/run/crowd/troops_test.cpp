@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "crowd_fixture.h"
+#include "engine/base/assets.h"
 #include "engine/render/animator.h"
 #include "game/companions/mounts/mount_save_load.h"
 #include "game/equipment/gear/gear_panel.h"
@@ -8,6 +9,7 @@
 #include "game/progression/eras/chapter_manager.h"
 #include "game/run/combat/shooter.h"
 #include "game/run/troops/customizable_troop.h"
+#include "game/run/troops/gear_looks.h"
 #include "game/run/troops/troop_builder.h"
 
 namespace qs {
@@ -132,6 +134,19 @@ TEST_F(TroopsTest, TheLeaderWearsGearRidesAndFiresTheGearWeaponOnceGearIsUnlocke
     leader.KillUnit();
     game.Wait(3);
     EXPECT_THAT(dummy.shots, testing::SizeIs(2));
+}
+
+TEST_F(TroopsTest, EveryPieceOfGearFitsTheBodyAndEverySetHasAShot) {
+    LaunchOnEmptyRoad();
+    CustomizableTroop& troop = BuildLeadTroop(Scene::Root());
+    const auto& looks = LoadAsset<GearLooks>("data/gear_looks.json");
+    for (int id = 0; id < Count(looks.gears); ++id) {
+        GearPanel::Instance()->equippedGears = {{GearType::Weapon, {Rarity::Base, id}}};
+        GearPanel::Instance()->gearDataById[id] = {GearType::Weapon, looks.gears[id].set};
+        troop.SetGear();
+        troop.gearShooter->Shoot();
+        EXPECT_FALSE(troop.WornGear().empty()) << id;
+    }
 }
 
 }  // namespace
