@@ -102,8 +102,8 @@ TEST_F(Gates, TheHarvesterGrowsWithEachBarAndWithEvolvingAndPaysOnce) {
 TEST_F(Gates, AnUpgradeGateCountsInTheErasUnitsAndSwitchesItsPairOff) {
     Launch("set CurrentChapterIndex int 1");
     const int era = ChapterManager::Instance()->GetCurrentChapterData()->damageMultiplier;
-    const auto gate = Place<UpgradeGate>({{.kind = "FireRateGate", .z = 30, .x = -3, .value = 5},
-                                          {.kind = "RangeGate", .z = 30, .x = 3, .value = 5}});
+    const auto gate = Place<UpgradeGate>(
+        {{.kind = "FireRateGate", .z = 30, .x = -3, .value = 5}, {.kind = "RangeGate", .z = 30, .x = 3, .value = 5}});
     Shoot(*gate, 12.9f, 2);
     EXPECT_EQ(gate->view.gateValueText->GetText(), fmt::format("+{}", 5 * era + 24));
 

@@ -32,7 +32,8 @@ TEST_F(RoadObjects, AMoneySourcePaysOnlyItsFirstNineDrops) {
     EXPECT_FALSE(source->node().Get<Collider>()->IsEnabled());
 
     game.Wait(1.5);
-    EXPECT_EQ(Scene::Root().GetInChildren<Collectable>(), nullptr) << "every piece goes back to the pool";
+    for (const auto& piece : Scene::Root().GetAllInChildren<Collectable>())
+        ADD_FAILURE() << piece->Describe() << " is still out";
 }
 
 TEST_F(RoadObjects, ACrystalDropsAlongItsCurveWhichGrowsWithItsHealth) {
@@ -117,7 +118,8 @@ void ExpectOnTheRoad(const RoadObject& object) {
 }
 
 void ExpectRoomBehind(const RoadObject& area, const LevelTemplate& level) {
-    EXPECT_TRUE(std::ranges::any_of(level.objects, [&](auto& other) { return other.kind == "CoinGate" && other.z < area.z; }));
+    EXPECT_TRUE(
+        std::ranges::any_of(level.objects, [&](auto& other) { return other.kind == "CoinGate" && other.z < area.z; }));
     for (const RoadObject& other : level.objects) {
         EXPECT_FALSE(other.z > area.z && other.z < area.z + road::SkillAreaClearance) << other.kind;
     }
@@ -138,8 +140,9 @@ TEST_F(RoadObjects, EveryNormalLevelBuildsAndKeepsTheRulesOfTheRoad) {
         game.Step(2);
         placed.Destroy();
     }
-    EXPECT_THAT(kindsUsed, testing::IsSupersetOf({"CraftGate", "CoinGate", "FireRateGate", "RangeGate", "Money", "Crystal", "Barricade",
-                                                  "Spinner", "Crate", "Belt", "Troop", "Totem", "SkillArea"}));
+    EXPECT_THAT(kindsUsed,
+                testing::IsSupersetOf({"CraftGate", "CoinGate", "FireRateGate", "RangeGate", "Money", "Crystal",
+                                       "Barricade", "Spinner", "Crate", "Belt", "Troop", "Totem", "SkillArea"}));
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ class RoadTest : public GameTest {
 protected:
     /// `save` is playtest commands that prepare it.
     void Launch(std::string_view save = "", int levelNo = 3) {
-        Play(fmt::format("set LevelNo int {}\n{}\nlaunch", levelNo, save));
+        Play(fmt::format("set LevelNo int {}\nset IsChapterNew int 0\n{}\nlaunch", levelNo, save));
         LevelManager::Instance()->GetCurrentLevel()->node().DestroyChildren();
     }
 

@@ -50,6 +50,7 @@ TEST_F(Wall, BrokenBlocksPayAndAreSavedAtOnce) {
     EXPECT_EQ(Balance(CurrencyType::Diamonds), RoadTuning::Get().diamondsPerRow - 1);
 
     BreakBlocks(1, 2);
+    game.Step();
     Play("kill\nlaunch");
     EXPECT_THAT(Stored(), testing::StartsWith(fmt::format("{}1,1,0,", BrokenRow)));
     EXPECT_TRUE(Row(0).isDisabled);
@@ -89,8 +90,11 @@ TEST_F(Wall, WalkingThroughCompletesTheEra) {
 
 TEST_F(Wall, ItsLengthIsClampedToWhatCanBeBuilt) {
     for (const auto [wanted, built] : {std::pair{0, 1}, {500, MaxWallRows}}) {
-        game.SetRemote("chapter_configurations",
-                       fmt::format(R"({{"defaultChapterConfig": {{"levelEndLenght": {0}}}, "chapterConfigs": [{{"levelEndLenght": {0}}}]}})", wanted));
+        game.SetRemote(
+            "chapter_configurations",
+            fmt::format(
+                R"({{"defaultChapterConfig": {{"levelEndLenght": {0}}}, "chapterConfigs": [{{"levelEndLenght": {0}}}]}})",
+                wanted));
         Launch();
         EXPECT_EQ(Count(LevelEnd::Instance()->LevelEndParts), built);
 
@@ -157,7 +161,8 @@ TEST_F(Wall, TheRebuildStandsEverythingUpButLeavesTheSave) {
 }
 
 TEST_F(Wall, ARaidHasThreeFreshRowsThatPayNothing) {
-    Play(fmt::format("set GameModeIndex int {}\nset BrokenObstacles string 1,1\nlaunch", static_cast<int>(GameMode::TimeTravel)));
+    Play(fmt::format("set GameModeIndex int {}\nset BrokenObstacles string 1,1\nlaunch",
+                     static_cast<int>(GameMode::TimeTravel)));
     ASSERT_EQ(Count(LevelEnd::Instance()->LevelEndParts), RaidWallRows);
     EXPECT_EQ(LevelEnd::Instance()->GetTotalBrokenObstaclesCount(), 0);
     const int money = Balance(CurrencyType::Money);

@@ -16,7 +16,7 @@ namespace qs {
 namespace {
 
 constexpr float CardWidth = 620;
-constexpr float ButtonY = -135;
+constexpr float ButtonY = -158;
 
 At MainButtonPlace() { return At::Center(400, 112, 0, ButtonY); }
 

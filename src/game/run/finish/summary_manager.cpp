@@ -19,7 +19,8 @@ void SummaryManager::HandleHighScore() {
     if (isNewBest) Prefs::SetFloat(DamageHighScoreKey, totalDamage);
 
     Text& text = *damageHighScoreText;
-    text.SetText(isNewBest ? "NEW BEST!" : "BEST: <sprite=15> " + Extentions::ToStringShortenedNumber(damageHighScore_, "0.0"));
+    text.SetText(isNewBest ? "NEW BEST!"
+                           : "BEST: <sprite=15> " + Extentions::ToStringShortenedNumber(damageHighScore_, "0.0"));
     text.color = Color::White.WithAlpha(0);
     text.node().SetScale(isNewBest ? 2 : 0);
     Tween::Tint(text, isNewBest ? Color::Yellow : Color::White.WithAlpha(0.35f), Seconds).SetDelay(Delay);

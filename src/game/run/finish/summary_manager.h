@@ -6,7 +6,8 @@ namespace qs {
 
 class Text;
 
-/// Compares the damage of this level with the best so far. The finish panel does not carry it: nothing registers damage.
+/// Compares the damage of this level with the best so far. The finish panel does not carry it: nothing registers
+/// damage.
 class SummaryManager : public MonoSingleton<SummaryManager> {
 public:
     static constexpr const char* DamageHighScoreKey = "DamageHighScore";

@@ -33,8 +33,8 @@ void UIFillable::AddProgression(int progression) {
     const int before = std::exchange(progressionCount_, SaturatingAdd(progressionCount_, progression));
     Prefs::SetInt(ProgressionKey, progressionCount_);
 
-    const Tween fill = Tween::Value(this, static_cast<float>(before), static_cast<float>(progressionCount_), FillSeconds,
-                                    &UIFillable::ShowProgress);
+    const Tween fill = Tween::Value(this, static_cast<float>(before), static_cast<float>(progressionCount_),
+                                    FillSeconds, &UIFillable::ShowProgress);
     if (progressionCount_ == fillableDatas[currentFillableDataIndex_].neededFillCount) {
         fill.OnComplete(this, &UIFillable::CompleteFillable);
     }

@@ -112,7 +112,9 @@ void BuildUpgradeGate(Node& node, const RoadObject& object, GateType type) {
 void BuildCraftGate(Node& node, const RoadObject& /*object*/) {
     auto& gate = node.Add<CraftGate>();
     FurnishWithBar(gate);
-    Header(gate.gateCanvasTransform, "Craft");
+    Text& header = Header(gate.gateCanvasTransform, "Craft");
+    At::Top(340, 140, 70, -138).ApplyTo(header.node());
+    kit::Icon(header, "🔨", At::Left(130, 130, -130));
     gate.gateItemBox = BuildItemBox(*gate.gateCanvasTransform);
     gate.gateItemBox->node().SetScale(2.6f);
     gate.itemsParent = Canvas::AddWorld(node, "Crafted", {0, TopOfFrame + 0.8f, -0.4f}, {}, 1).node();

@@ -1,7 +1,6 @@
 #include "game/run/obstacles/treadmill.h"
 
-#include "engine/render/model.h"
-#include "engine/tween/tween.h"
+#include "game/run/effects/material_tiling_manager.h"
 #include "game/run/player/linear_character_controller.h"
 
 namespace qs {
@@ -11,20 +10,20 @@ namespace {
 constexpr float FastFrom = 7;
 constexpr Color PositiveColor = Color::Hex(0x5fd0ff);
 constexpr Color NegativeColor = Color::Hex(0xf58a2f);
-constexpr float ArrowSpacing = 2;
+constexpr float ArrowCount = 3;
+constexpr float ArrowsPerSecond = 3;
 
 }  // namespace
 
 void Treadmill::Start() {
     const bool isFast = value >= FastFrom;
-    Model& arrows = SpawnModel(node(), "road/belt_arrows");
-    arrows.SetColor(isFast ? NegativeColor : PositiveColor);
-    arrows.node().SetLocalEuler({0, isFast ? 0 : 180, 0});
-
-    // Moving on by one arrow and jumping back looks like an endless belt.
-    const float halfWay = (isFast ? ArrowSpacing : -ArrowSpacing) / 2;
-    arrows.node().SetLocalPosition(-halfWay * Axis::Forward);
-    Tween::LocalMoveZ(arrows, halfWay, 1.f / 3).SetEase(Ease::Linear).SetLoops(Forever);
+    MeshRenderer& belt =
+        AddShape(node(), Shape::Quad, isFast ? NegativeColor : PositiveColor, 0.08f * Axis::Up, {4.6f, 1, Length});
+    belt.node().SetLocalEuler({0, isFast ? 0 : 180, 0});
+    belt.glow = 0.5f;
+    belt.texture = Texture::Chevrons;
+    belt.tiling = {1, ArrowCount};
+    MaterialTilingManager::Instance()->Add(belt, {0, ArrowsPerSecond});
 }
 
 void Treadmill::Interact(Node& /*interactor*/) { LinearCharacterController::Instance()->movementSpeed = value; }

@@ -100,7 +100,7 @@ void BreakableObstacle::ShowModel() {
 
 void BreakableObstacle::ShowLabel() {
     if (healthText_) return;
-    const Vec3 place(0, Height() - 0.6f, -Footprint / 2 - 0.35f);
+    const Vec3 place(0, Height() - 0.6f, -Footprint / 2 - 0.6f);
     healthText_ = AddWorldText(node(), LabelText(), place, 1.05f, isWeakened_ ? WeakenedColor : Color::White);
     healthText_->node().SetSize({Footprint, 0});
 }
