@@ -74,6 +74,8 @@ TEST_F(StartUp, OnlyARaceOutlastsOneScene) {
 
 class Flow : public GameTest {
 protected:
+    Flow() { Play("set IsChapterNew int 0"); }
+
     static GameManager& Game() { return *GameManager::Instance(); }
     static int RaceLevel() { return Storage::GetInt("LevelNo", 0, GameplaySaveScope::RaceEvent); }
 
