@@ -194,6 +194,7 @@ TEST_F(Flow, ALevelOfAReplacedCycleCountsNowhere) {
 
 TEST_F(Flow, ARaceNeedsItsTournamentAndItsEnergy) {
     EnterRace();
+    GoToNextLevel();  // past the popup that introduces energy
     RaceEnergyManager::Instance()->canAfford = false;
     const auto& shop = Add<RaceShopPanelManager>();
     Play("tap 0.5 0.5");

@@ -24,7 +24,7 @@ void BuildEnergyTimer(Node& layer) {
     kit::Icon(display, "energy", At::Left(52, 52, -18));
     timer.energyCountTMP = kit::Label(display, "", 28, At::Fill(34, 18, 0, 0), Align::Right);
 
-    Image& godSet = kit::Card(display, Theme::Gold, At::Left(104, 34, 160, -6));
+    Image& godSet = kit::Card(display, Theme::Gold, At::Top(104, 32, 8, 74));
     kit::Label(godSet, "God Set", Theme::LeastSize, At::Fill(4));
     timer.godSetLabel = godSet.node();
     timer.exclamationMark = kit::Badge(display, At::TopRight(32, 32, -14, -14));
