@@ -5,6 +5,7 @@
 #include <map>
 #include <ostream>
 
+#include "playtest/bot/bot.h"
 #include "playtest/driver.h"
 #include "playtest/monkey.h"
 #include "playtest/sight.h"
@@ -122,6 +123,8 @@ const std::map<std::string, Parser> Parsers = {
     {"keys", [](Arguments&) { return Command(PrintKeys); }},
     {"screenshot", [](Arguments& line) { return Call(&Driver::Screenshot, line.Text()); }},
 
+    {"run", [](Arguments&) { return Call(bot::Run); }},
+    {"continue", [](Arguments&) { return Call(bot::Continue); }},
     {"monkey", [](Arguments& line) { return Call(RunMonkey, line.Number<double>()); }},
 };
 

@@ -1,0 +1,135 @@
+#include "playtest/bot/bot.h"
+
+#include "engine/scene/scene.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/input.h"
+#include "engine/ui/screen.h"
+#include "game/core/game_manager.h"
+#include "game/run/player/linear_character_controller.h"
+#include "game/ui/guidance/hand_indicator_manager.h"
+#include "game/ui/screens/ui_manager.h"
+#include "playtest/bot/lanes.h"
+#include "playtest/driver.h"
+#include "playtest/sight.h"
+
+namespace qs::bot {
+namespace {
+
+constexpr int Finger = 0;
+/// Its reaction time.
+constexpr int FramesBetweenLooks = 6;
+/// How long a screen must stay clear before it believes that no tutorial follows.
+constexpr double CalmSeconds = 0.7;
+constexpr double LongestRun = 3 * Driver::Patience;
+
+/// The controls that lead onwards and cost nothing, the most wanted first.
+constexpr std::string_view WaysOn[] = {"Dialogue", "Continue", "NoThanks", "Close", "BattleTab", "RaceTab", "Retry"};
+
+std::optional<Vec2> StartPoint() {
+    // Somewhere near the middle, which leaves the finger room on both sides.
+    for (const float y : {0.5f, 0.6f, 0.4f}) {
+        const Vec2 point = Sight::FromFractions({0.5f, y});
+        if (const auto hit = HitTest(point); hit && hit->name == "TapToStart") return point;
+    }
+    return std::nullopt;
+}
+
+std::optional<Vec2> WayOn() {
+    const std::vector<TapTarget> targets = TapTargets();
+    const auto hand = Scene::FindNamed(HandIndicatorManager::HandName);
+    for (const TapTarget& target : targets) {
+        if (hand && target.node.Get() == hand->Parent()) return target.point;
+    }
+    for (const std::string_view name : WaysOn) {
+        for (const TapTarget& target : targets) {
+            if (target.node->name == name && !(name.ends_with("Tab") && StartPoint())) return target.point;
+        }
+    }
+    // A screen that is closed by a touch anywhere.
+    for (const TapTarget& target : targets) {
+        if (target.node->Size().x >= Screen::Width && target.node->name != "TapToStart") return target.point;
+    }
+    return std::nullopt;
+}
+
+bool IsReadyToStart() {
+    const auto hand = HandIndicatorManager::Instance();
+    return hand && GameManager::GetGameState() == GameState::StandBy && !hand->isRaycastLocked &&
+           UIManager::Instance()->uiCanvasGroup->alpha == 1 && !Scene::FindNamed(HandIndicatorManager::HandName) &&
+           StartPoint();
+}
+
+void TapOn(Driver& driver) {
+    if (const auto point = WayOn()) driver.Tap(*point);
+    driver.Step(FramesBetweenLooks);
+}
+
+/// Calls `step` until it returns true.
+template <class Step>
+void Persist(Driver& driver, double seconds, std::string_view goal, Step step) {
+    driver.RequireRunning();
+    const double deadline = driver.PlayedSeconds() + seconds;
+    while (!step()) {
+        if (driver.PlayedSeconds() > deadline) throw PlaytestFailure(fmt::format("the bot could not {}", goal));
+    }
+}
+
+}  // namespace
+
+void ClearTheWay(Driver& driver) {
+    double lastBlocked = driver.PlayedSeconds();
+    Persist(driver, Driver::Patience, "reach the pre-run screen", [&] {
+        if (IsReadyToStart()) {
+            driver.Step(FramesBetweenLooks);
+            return driver.PlayedSeconds() - lastBlocked >= CalmSeconds && IsReadyToStart();
+        }
+        TapOn(driver);
+        lastBlocked = driver.PlayedSeconds();
+        return false;
+    });
+}
+
+void Run(Driver& driver) {
+    driver.RequireRunning();
+    Vec2 anchor = Sight::FromFractions({0.5f, 0.5f});
+    if (GameManager::GetGameState() == GameState::StandBy) {
+        ClearTheWay(driver);
+        anchor = *StartPoint();
+    }
+    const auto steering = LinearCharacterController::Instance();
+    Input::Press(Finger, anchor);
+    driver.Step();
+    if (GameManager::GetGameState() == GameState::StandBy) {
+        Input::Release(Finger, anchor);
+        throw PlaytestFailure("the tap did not start the level");
+    }
+
+    Vec2 finger = anchor;
+    Persist(driver, LongestRun, "finish the level", [&] {
+        // By how far off it is, like a hand: the game may anchor the drag anew at any time.
+        const Vec3 player = steering->player->Position();
+        const float share = (BestLane(player, steering->bounds) - player.x) / steering->dragMultiplier;
+        finger.x = std::clamp(finger.x + share * Screen::Width, 0.f, Screen::Width);
+        Input::Move(Finger, finger);
+        driver.Step(FramesBetweenLooks);
+        return GameManager::GetGameState() != GameState::Playing;
+    });
+    Input::Release(Finger, finger);
+    driver.WaitUntil([] { return WayOn().has_value(); }, "the finish screen");
+    driver.Wait(1);
+}
+
+void Continue(Driver& driver) {
+    driver.RequireRunning();
+    if (GameManager::GetGameState() == GameState::Playing) throw PlaytestFailure("the level has not ended");
+    if (GameManager::GetGameState() == GameState::Finished) {
+        Persist(driver, Driver::Patience, "leave the level", [&driver, level = Ref<Node>(Scene::Root())] {
+            TapOn(driver);
+            return !level;
+        });
+    }
+    driver.WaitForScene();
+    ClearTheWay(driver);
+}
+
+}  // namespace qs::bot
