@@ -16,6 +16,8 @@ constexpr float SpringRate = 14;
 constexpr float SpeedFollowRate = 20;
 constexpr float MaxStretch = 160;
 constexpr float WheelStep = 90;
+/// Smaller moves are rounding errors, which would keep a resting list astir.
+constexpr float LeastStep = 0.005f;
 
 Vec2 Clamped(Vec2 position, const Rect& limits) { return glm::clamp(position, limits.min, limits.max); }
 
@@ -131,7 +133,7 @@ void ScrollView::Coast(float seconds) {
         velocity[axis] *= beyond == 0 ? std::pow(SpeedKept, seconds) : spring * spring;
         position[axis] = inside[axis] + (std::abs(beyond) < 0.1f ? 0 : beyond * spring);
     }
-    if (position != content->AnchoredPosition()) content->SetAnchoredPosition(position);
+    if (glm::distance(position, content->AnchoredPosition()) > LeastStep) content->SetAnchoredPosition(position);
 }
 
 }  // namespace qs

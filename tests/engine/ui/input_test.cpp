@@ -43,7 +43,7 @@ TEST_F(InputTest, WhatKeepsAButtonFromBeingClicked) {
         {"clipped", [](Node& parent, Button&) { parent.Add<ClipMask>(); }},
     };
     for (const auto& [name, hinder] : cases) {
-        Node& parent = AddRect(screen, {{0, 0}, {4, 4}});
+        Node& parent = AddRect(screen, {});
         Button& button = AddButton(parent);
         Tap(Inside);
         EXPECT_EQ(std::exchange(clicks, 0), 1) << name;
@@ -130,7 +130,7 @@ TEST_F(InputTest, ADragScrollsInsteadOfClickingThenCoastsAndSpringsBack) {
     EXPECT_LT(list.content->AnchoredPosition().y, top);
     Lift();
     RunSeconds(2);
-    EXPECT_EQ(list.content->AnchoredPosition().y, top);
+    EXPECT_NEAR(list.content->AnchoredPosition().y, top, 0.01f);
 }
 
 TEST_F(InputTest, TheWheelAndCrosswiseDragsReachTheOuterList) {

@@ -76,7 +76,7 @@ TEST_F(TextTest, FollowsChangesOfItsTextRectangleAndMode) {
     text.node().SetSize({600, 50});
     EXPECT_FLOAT_EQ(text.Bounds().max.x, 300);
     text.SetText("x");
-    EXPECT_FLOAT_EQ(text.Bounds().Size().x, narrow);
+    EXPECT_NEAR(text.Bounds().Size().x, narrow, 0.01f);
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ namespace {
 using RewardsInGame = GameTest;
 
 TEST_F(RewardsInGame, BoxesStandFiveToACentredRowUntilATouch) {
-    Play("launch");
+    Play("launch\nuntil Tap to start");
     const auto panel = RewardsPanel::Instance();
     panel->DisplayReward(CurrencyType::Coal, 5);
     panel->DisplayRewards(std::vector(7, std::pair(CurrencyType::Gems, 1500)));
@@ -30,7 +30,7 @@ TEST_F(RewardsInGame, BoxesStandFiveToACentredRowUntilATouch) {
 }
 
 TEST_F(RewardsInGame, TheDiamondCardBurstsEvenWithoutItsSprite) {
-    Play("set Card_Diamond_Basic_Data string {\"IsActive\":true}\nlaunch\nallow-error has no sprite");
+    Play("set Card_Diamond_Basic_Data string {\"IsActive\":true}\nlaunch\nuntil Tap to start\nallow-error has no sprite");
     const auto burst = UIFly3DObjects::Instance();
     const auto flying = [] { return Count(Scene::Root().GetAllInChildren<Diamond>()); };
     const int before = flying();
