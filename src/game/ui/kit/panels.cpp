@@ -43,7 +43,7 @@ kit::PanelView kit::Overlay(Parent layer, std::string name, Color backdrop) {
     PanelView panel{.root = root,
                     .canvas = root.Add<Canvas>(),
                     .group = root.Add<CanvasGroup>(),
-                    .backdrop = Named("Backdrop", Box(root, backdrop, At::Fill(-1))),
+                    .backdrop = Named("Backdrop", Box(root, backdrop, At::Fill(-4))),
                     .window = root,
                     .body = root};
     panel.group->SetShown(false);
