@@ -30,7 +30,9 @@ TEST_F(RewardsInGame, BoxesStandFiveToACentredRowUntilATouch) {
 }
 
 TEST_F(RewardsInGame, TheDiamondCardBurstsEvenWithoutItsSprite) {
-    Play("set Card_Diamond_Basic_Data string {\"IsActive\":true}\nlaunch\nuntil Tap to start\nallow-error has no sprite");
+    Play(
+        "set Card_Diamond_Basic_Data string {\"IsActive\":true}\nlaunch\nuntil Tap to start\nallow-error has no "
+        "sprite");
     const auto burst = UIFly3DObjects::Instance();
     const auto flying = [] { return Count(Scene::Root().GetAllInChildren<Diamond>()); };
     const int before = flying();
