@@ -33,7 +33,7 @@ void BuildProgression(Node& root) {
     BuildEvolve(root);
     root.AddChild("BattlePowerManager").Add<BattlePowerManager>();
 
-    root.AddChild("AnvilButton").Add<AnvilButton>();
+    BuildAnvil(root);
 
     root.AddChild("TalentManager").Add<TalentManager>();
 
