@@ -1,6 +1,9 @@
 #include "app/asset_check.h"
 
+#include <sstream>
+
 #include "engine/base/assets.h"
+#include "engine/base/build_info.h"
 #include "engine/base/context.h"
 #include "engine/base/log.h"
 #include "engine/ui/font.h"
@@ -9,12 +12,11 @@ namespace qs {
 
 void CheckAssets() {
     Slot<Font>();
-    const std::vector<std::string> paths = ListAssets("");
-    if (paths.empty()) throw AssetError(AssetPath("").string() + ": the assets are missing");
-    for (const std::string& path : paths) {
-        if (!path.ends_with(".json")) continue;
+    std::istringstream paths(build::AssetFiles);
+    for (std::string path; std::getline(paths, path, ';');) {
+        const std::string bytes = ReadAssetFile(path);
         try {
-            Json::Parse(ReadAssetFile(path));
+            if (path.ends_with(".json")) Json::Parse(bytes);
         } catch (const JsonError& error) {
             throw AssetError(AssetPath(path).string() + ": " + error.what());
         }

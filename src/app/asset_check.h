@@ -4,7 +4,7 @@
 
 namespace qs {
 
-/// Throws, naming the file, for a missing font, a missing assets folder or a JSON asset that does not parse. It is
+/// Throws, naming the file, for a missing font, a missing asset or a JSON asset that does not parse. It is
 /// meant to run before the save is opened.
 void CheckAssets();
 

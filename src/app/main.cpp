@@ -8,6 +8,7 @@
 #include "app/application.h"
 #include "app/asset_check.h"
 #include "engine/audio/audio.h"
+#include "engine/base/assets.h"
 #include "engine/base/build_info.h"
 #include "engine/base/number_text.h"
 #include "engine/platform/frame_pacer.h"
@@ -62,7 +63,7 @@ void Play(const std::filesystem::path& saveDir, const WindowOptions& windowOptio
 
 int Run(int argc, char** argv) {
     std::filesystem::path saveDir = DefaultSaveDir();
-    WindowOptions window{.title = "Quillstone"};
+    WindowOptions window{.title = "Quillstone", .icon = AssetPath("quillstone.svg")};
 
     CLI::App options("Quillstone: steer a shooting crowd down the road, and break the wall at its end.", "quillstone");
     options.set_version_flag("--version", fmt::format("Quillstone {}", build::Version));

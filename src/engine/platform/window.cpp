@@ -1,6 +1,7 @@
 #include "engine/platform/window.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 #include <fmt/format.h>
 
 #include <stdexcept>
@@ -93,6 +94,8 @@ Window::Window(const WindowOptions& options) : native_(std::make_unique<Native>(
     if (!native_->context) Fail("the graphics driver offers no OpenGL ES 3");
     if (options.offscreen) return;
 
+    const Owned<SDL_Surface, SDL_FreeSurface> icon(IMG_Load(options.icon.c_str()));
+    if (icon) SDL_SetWindowIcon(native_->window.get(), icon.get());
     const glm::ivec2 smallest = glm::min(size, SmallestSize);
     SDL_SetWindowMinimumSize(native_->window.get(), smallest.x, smallest.y);
     // A late frame is shown at once, where the driver can; the caller's frame cap covers drivers that cannot wait.

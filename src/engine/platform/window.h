@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,6 +13,7 @@ namespace qs {
 
 struct WindowOptions {
     std::string title;
+    std::filesystem::path icon;
     /// Without one, as large a portrait window as suits the display.
     std::optional<glm::ivec2> size;
     /// Only a graphics context, which needs no display.
