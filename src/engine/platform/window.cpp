@@ -3,6 +3,10 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <fmt/format.h>
+#if __has_feature(address_sanitizer)
+#include <dlfcn.h>
+#include <link.h>
+#endif
 
 #include <stdexcept>
 #include <vector>
@@ -50,6 +54,21 @@ glm::ivec2 SizeForDisplay() {
     return {height * UsualSize.x / UsualSize.y, height};
 }
 
+/// Graphics drivers hold memory in globals. Once one is unloaded, a leak checker sees that as lost, and can no longer
+/// tell whose it was.
+void KeepLibrariesLoadedForLeakCheck() {
+#if __has_feature(address_sanitizer)
+    std::vector<std::string> names;
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, std::size_t, void* list) {
+            static_cast<std::vector<std::string>*>(list)->push_back(library->dlpi_name);
+            return 0;
+        },
+        &names);
+    for (const std::string& name : names) dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+#endif
+}
+
 void HandleKey(SDL_Keycode key) {
     if (key == SDLK_BACKSPACE) Input::PressKey(Key::Backspace);
     if (key == SDLK_RETURN || key == SDLK_KP_ENTER) Input::PressKey(Key::Enter);
@@ -92,6 +111,7 @@ Window::Window(const WindowOptions& options) : native_(std::make_unique<Native>(
                                            size.x, size.y, SDL_WINDOW_OPENGL | kind));
     if (native_->window) native_->context.reset(SDL_GL_CreateContext(native_->window.get()));
     if (!native_->context) Fail("the graphics driver offers no OpenGL ES 3");
+    KeepLibrariesLoadedForLeakCheck();
     if (options.offscreen) return;
 
     const Owned<SDL_Surface, SDL_FreeSurface> icon(IMG_Load(options.icon.c_str()));
