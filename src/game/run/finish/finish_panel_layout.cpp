@@ -77,7 +77,7 @@ RewardsMultiplierButton& BuildMultiplierButton(Node& root, Node& rewardsCard) {
 
     multiplier.checkMarkImage = kit::Icon(button, "check", At::Right(84, 84, -20, 34));
     multiplier.checkMarkImage->color = Theme::Green.WithAlpha(0);
-    multiplier.blastImage = kit::Box(rewardsCard, Theme::Yellow.WithAlpha(0), At::Center(36, 36, 0, -18), Image::Round);
+    multiplier.blastImage = kit::Glow(rewardsCard, Theme::Yellow.WithAlpha(0), At::Center(44, 44, 0, -18));
     multiplier.blastParticle = kit::Confetti(rewardsCard);
     return multiplier;
 }

@@ -99,7 +99,7 @@ Task RewardsMultiplierButton::ThrowIconAtRewards() {
     rewards->ReInitAfterMultiplication();
     PlaySound("MagicalExplosion");
     PlaySound("Count Prize (long)");
-    blastImage->color.a = 1;
+    blastImage->color.a = 0.6f;
     Tween::Scale(blastImage, 20.5f, 1).SetEase(Ease::OutQuart);
     Tween::Fade(blastImage, 0, 1).SetEase(Ease::InQuad);
     blastParticle->Play();

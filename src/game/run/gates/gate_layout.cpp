@@ -28,7 +28,7 @@ void Furnish(Gate& gate) {
 
     // Whatever its colour, the crowd and the road behind it stay in sight.
     gate.planeImage = kit::Box(gate.gateCanvasTransform, Color::White);
-    gate.planeImage->node().Add<CanvasGroup>().alpha = 0.5f;
+    gate.planeImage->node().Add<CanvasGroup>().alpha = 0.6f;
 }
 
 void FurnishWithBar(FillingGate& gate) {

@@ -2,6 +2,7 @@
 
 #include "engine/base/assets.h"
 #include "engine/scene/scene.h"
+#include "game/run/levels/passed_object.h"
 #include "game/run/levels/road_object_kinds.h"
 #include "game/run/obstacles/obstacle_layout.h"
 
@@ -19,6 +20,7 @@ Node& PlaceLevel(const LevelTemplate& level) {
         Node& node = root.AddChild(object.kind, {object.x, 0, object.z});
         if (kind.build) kind.build(node, object);
         AddMovers(node, object);
+        if (kind.isTall) node.Add<PassedObject>();
     }
     return root;
 }

@@ -15,20 +15,22 @@
 namespace qs {
 namespace {
 
+constexpr bool Tall = true;
+
 constexpr RoadObjectKind Kinds[] = {
-    {"CraftGate", 5, BuildCraftGate},
-    {"CoinGate", 5, BuildCoinHarvester},
-    {"FireRateGate", 5, BuildFireRateGate},
-    {"RangeGate", 5, BuildRangeGate},
-    {"Money", 3, BuildMoneySource},
-    {"Crystal", 3, BuildDiamondCrystal},
+    {"CraftGate", 5, BuildCraftGate, Tall},
+    {"CoinGate", 5, BuildCoinHarvester, Tall},
+    {"FireRateGate", 5, BuildFireRateGate, Tall},
+    {"RangeGate", 5, BuildRangeGate, Tall},
+    {"Money", 3, BuildMoneySource, Tall},
+    {"Crystal", 3, BuildDiamondCrystal, Tall},
     {"Barricade", 4, BuildBarricade},
     {"Spinner", 5, BuildSpinner},
-    {"Crate", 2.5f, BuildCrate},
+    {"Crate", 2.5f, BuildCrate, Tall},
     {"Belt", 5, BuildTreadmill},
     {"Troop", 1.5f, [](Node& node, const RoadObject&) { BuildFreeTroop(node); }},
 
-    {"Totem", 2.5f, [](Node& node, const RoadObject&) { BuildEvolveCorn(node); }},
+    {"Totem", 2.5f, [](Node& node, const RoadObject&) { BuildEvolveCorn(node); }, Tall},
 
     // TODO(heroes/skills): the skill area's builder.
     {"SkillArea", road::Width, nullptr},

@@ -15,6 +15,8 @@ struct RoadObjectKind {
     float width;
     /// Makes it on a node that already stands in its place.
     void (*build)(Node& node, const RoadObject& object);
+    /// Whether it would hide the crowd after being passed, and so has to go.
+    bool isTall = false;
 };
 
 std::span<const RoadObjectKind> RoadObjectKinds();

@@ -17,7 +17,7 @@ void ThrowDebris(Vec3 base, Color color, const Burst& burst) {
         const Vec3 place = base + Vec3(0, 1.8f, 0) + Random::InsideUnitSphere() * Vec3(1, 1.3f, 1);
         const Color shade = Lerp(color, Color::Black, Random::Range(0.f, 0.2f));
         const Ref<Node> fragment =
-            AddShape(Scene::Root(), Shape::Box, shade, place, Vec3(Random::Range(0.5f, 0.9f))).node();
+            AddShape(Scene::Root(), Shape::Box, shade, place, Vec3(Random::Range(0.7f, 1.2f))).node();
 
         auto& body = fragment->Add<RigidBody>();
         body.AddExplosionForce(burst.force, blast, BlastRadius);

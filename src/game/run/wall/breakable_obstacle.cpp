@@ -12,6 +12,7 @@
 #include "game/run/combat/shooter.h"
 #include "game/run/effects/particle_manager.h"
 #include "game/run/environment/era_look.h"
+#include "game/run/levels/road_geometry.h"
 #include "game/run/obstacles/debris.h"
 #include "game/run/pickups/pickup_pool.h"
 #include "game/run/player/gm_player.h"
@@ -100,7 +101,9 @@ void BreakableObstacle::ShowModel() {
 
 void BreakableObstacle::ShowLabel() {
     if (healthText_) return;
-    const Vec3 place(0, Height() - 0.6f, -Footprint / 2 - 0.6f);
+    // The back rank wears its labels high, to be seen over the front one.
+    const bool standsBehind = node().LocalPosition().z > road::BlocksAhead;
+    const Vec3 place(0, Height() + (standsBehind ? 0.45f : -0.6f), -Footprint / 2 - 0.6f);
     healthText_ = AddWorldText(node(), LabelText(), place, 1.05f, isWeakened_ ? WeakenedColor : Color::White);
     healthText_->node().SetSize({Footprint, 0});
 }

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "engine/render/virtual_camera.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas_group.h"
 #include "game/core/game_manager.h"
@@ -17,6 +18,14 @@ namespace {
 constexpr float PanelDelay = 1;
 
 void SwitchCamera(int index) { CameraManager::Instance()->ActivateVirtualCamera(index); }
+
+/// The two cameras of the crash follow the player, who before the run is nowhere near the wall.
+void TurnCrashCamerasTo(Node& wall) {
+    for (const int index : {CameraIndex::Crash, CameraIndex::WallOverview}) {
+        VirtualCamera& camera = *CameraManager::Instance()->vcams.at(index);
+        camera.follow = camera.lookAt = wall;
+    }
+}
 
 }  // namespace
 
@@ -101,6 +110,7 @@ Task LevelEnd::ShowScrollObstacles() {
 }
 
 void LevelEnd::ResetLevelEnd() {
+    TurnCrashCamerasTo(node());
     SwitchCamera(CameraIndex::WallOverview);
     Tween::Delay(this, 0.1f, [] {
         SwitchCamera(CameraIndex::Crash);
