@@ -1,4 +1,5 @@
 #include "engine/storage/prefs.h"
+#include "engine/ui/image.h"
 #include "game/progression/eras/chapter_manager.h"
 #include "game/run/finish/ui_level_finish_panel.h"
 #include "game/run/levels/road_geometry.h"
@@ -55,7 +56,8 @@ TEST_F(Wall, BrokenBlocksPayAndAreSavedAtOnce) {
     EXPECT_THAT(Stored(), testing::StartsWith(fmt::format("{}1,1,0,", BrokenRow)));
     EXPECT_TRUE(Row(0).isDisabled);
     EXPECT_EQ(Row(1).node().LocalPosition().z, 0);
-    EXPECT_EQ(Row(1).GetBrokenObstacleCount(), 2);
+    Row(1).RevealAt(0);
+    EXPECT_FLOAT_EQ(Row(1).node().GetInChildren<Image>()->fillAmount, 0.2f);
 }
 
 TEST_F(Wall, AClearedLaneLetsNobodyThroughAndTheLevelEndsOnce) {

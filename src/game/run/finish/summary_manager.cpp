@@ -18,6 +18,7 @@ void SummaryManager::HandleHighScore() {
     const bool isNewBest = totalDamage >= damageHighScore_;
     if (isNewBest) Prefs::SetFloat(DamageHighScoreKey, totalDamage);
 
+    if (!damageHighScoreText) return;
     Text& text = *damageHighScoreText;
     text.SetText(isNewBest ? "NEW BEST!"
                            : "BEST: <sprite=15> " + Extentions::ToStringShortenedNumber(damageHighScore_, "0.0"));

@@ -18,14 +18,16 @@ void UIFillable::Start() {
     if (fillableDatas.empty()) return;
     progressionCount_ = Prefs::GetInt(ProgressionKey);
     currentFillableDataIndex_ = std::clamp(Prefs::GetInt(IndexKey), 0, Count(fillableDatas) - 1);
-    blackPreviewImage->sprite = fillableImage->sprite = fillableDatas[currentFillableDataIndex_].fillableImage;
+    for (const Ref<Image>& image : {blackPreviewImage, fillableImage}) {
+        if (image) image->sprite = fillableDatas[currentFillableDataIndex_].fillableImage;
+    }
     ShowProgress(static_cast<float>(progressionCount_));
 }
 
 void UIFillable::ShowProgress(float count) const {
     const float share = count / std::max(fillableDatas[currentFillableDataIndex_].neededFillCount, 1);
-    fillableImage->fillAmount = Clamp01(share);
-    percentageText->SetText(NumberText(share * 100, "0") + "%");
+    if (fillableImage) fillableImage->fillAmount = Clamp01(share);
+    if (percentageText) percentageText->SetText(NumberText(share * 100, "0") + "%");
 }
 
 void UIFillable::AddProgression(int progression) {
@@ -45,9 +47,9 @@ void UIFillable::CompleteFillable() {
     GameManager::Instance()->OnUIFillableCompleted.Invoke(currentFillableDataIndex_);
     Prefs::SetInt(IndexKey, (currentFillableDataIndex_ + 1) % Count(fillableDatas));
     Prefs::SetInt(ProgressionKey, 0);
-    Tween::Scale(blackPreviewImage, 1.1f, FillSeconds);
-    Tween::Scale(fillableImage, 1.1f, FillSeconds);
-    Tween::Scale(percentageArea, 0, FillSeconds);
+    if (blackPreviewImage) Tween::Scale(blackPreviewImage, 1.1f, FillSeconds);
+    if (fillableImage) Tween::Scale(fillableImage, 1.1f, FillSeconds);
+    if (percentageArea) Tween::Scale(percentageArea, 0, FillSeconds);
 }
 
 }  // namespace qs

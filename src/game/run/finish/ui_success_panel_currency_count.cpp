@@ -24,10 +24,12 @@ void UISuccessPanelCurrencyCount::AssignCurrencyAmountToDisplay() {
 
 void UISuccessPanelCurrencyCount::AssignCurrencyCount() {
     const float multiplier = CurrencyManager::Instance()->GetMultiplierAmount();
-    multiplierText->SetText("x" + NumberText(multiplier, "0.#"));
-    multiplierCanvasGroup->node().SetScale(0);
-    multiplierCanvasGroup->alpha = 0;
-    if (multiplier > 1) StartRoutine(StampMultiplier());
+    if (multiplierText) multiplierText->SetText("x" + NumberText(multiplier, "0.#"));
+    if (multiplierCanvasGroup) {
+        multiplierCanvasGroup->node().SetScale(0);
+        multiplierCanvasGroup->alpha = 0;
+        if (multiplier > 1) StartRoutine(StampMultiplier());
+    }
 
     node().SetScale(0.7f);
     Tween::Scale(node(), 1, 0.5f).SetDelay(0.2f).SetEase(Ease::OutBack).OnComplete(this, Haptics::Success);
@@ -48,6 +50,7 @@ Task UISuccessPanelCurrencyCount::StampMultiplier() {
     Tween::Fade(multiplierCanvasGroup, 1, 0.4f).SetEase(Ease::OutCubic);
     co_await Tween::Scale(multiplierCanvasGroup, 1, 0.4f).SetEase(Ease::InBack);
     currencyCountText->color = Color::Yellow;
+    if (!multiplierRingBlastImage) co_return;
     Tween::Scale(multiplierRingBlastImage, 7, 0.7f).SetEase(Ease::OutCubic);
     Tween::Fade(multiplierRingBlastImage, 0, 0.7f).SetEase(Ease::InCubic);
 }
