@@ -5,11 +5,20 @@
 
 namespace qs {
 
+class Button;
+
 /// Shows one skill.
-// TODO(heroes/skills): its look (about 240 wide), its reveal and its effect.
+// TODO(heroes/skills): its look, its reveal and its effect.
 class SkillCard : public Component {
 public:
+    static constexpr Vec2 Size{228, 300};
+
+    Ref<Button> button;
+
     void Initialize(const SkillData& /*skillData*/, bool /*dontApply*/) {}
+    void SetCardActive(bool /*isActive*/) {}
+    void SetSelectFrameActive(bool /*isActive*/) {}
+    void OnItemClicked() {}
 };
 
 inline SkillCard& BuildSkillCard(Node& parent) { return parent.AddChild("SkillCard").Add<SkillCard>(); }
