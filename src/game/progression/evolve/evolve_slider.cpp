@@ -14,7 +14,7 @@ namespace {
 
 /// From this era on, the column of side buttons reaches down to the bar's usual place.
 constexpr int CrowdedEraIndex = 10;
-constexpr Vec2 CrowdedPosition{197, -204};
+constexpr Vec2 CrowdedPosition{170, -50};
 constexpr Vec2 RunPosition{47.19f, 290.2f};
 constexpr float RunHeight = 320;
 constexpr float DropSeconds = 0.45f;

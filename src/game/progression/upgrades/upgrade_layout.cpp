@@ -19,6 +19,8 @@ Color UpgradeListColor(CurrencyType currency) {
 UpgradeRowView BuildUpgradeRow(Node& parent, const UpgradeData& upgrade) {
     const auto row = kit::ListRow(parent, upgrade.upgradeIcon, TileColor(upgrade.upgradeType), upgrade.upgradeName, 180,
                                   At::Strip(UpgradeRowHeight));
+    row.detail->node().SetSizeDelta({row.detail->node().SizeDelta().x, 58});  // A tier lock takes two lines.
+    row.detail->node().SetAnchoredPosition({row.detail->node().AnchoredPosition().x, -24});
     Image& priceLabel = kit::Tile(row.node, Theme::Green, At::Right(156, 80, 16));
     Text& priceText = kit::Label(priceLabel, "", 34, At::Fill(10, 10, 6, 14));
     priceText.sizeTagBase = 26;
