@@ -39,7 +39,7 @@ protected:
     /// The parameters of the one event of that name.
     static std::string Reported(std::string_view name) {
         const auto events = Slot<AnalyticsLog>().Recent(name);
-        return events.size() == 1 ? events.front().parameters.ToString() : fmt::format("{} events", events.size());
+        return events.size() == 1 ? events.front().parameters.Dump() : fmt::format("{} events", events.size());
     }
 };
 

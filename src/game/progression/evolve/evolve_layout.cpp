@@ -7,10 +7,8 @@ namespace qs {
 
 void BuildEvolve(Node& root) {
     constexpr float Width = 34, Picture = 62, Overhang = -44;
-    Node& bar = kit::Area(UIManager::Instance()->gamePanel, "EvolveBar", At::Left(Width, 155, 44, -150));
+    Node& bar = kit::Area(UIManager::Instance()->preGamePanel, "EvolveBar", At::Left(Width, 155, 44, -150));
     bar.SetScale(0.7f);
-    // It shows before the in-run screen does, so that buying an evolve level is seen to fill it.
-    bar.Add<CanvasGroup>().ignoreParentGroups = true;
 
     Image& track = kit::Card(bar, Theme::Track);
     Image& fill = kit::Box(track, Color::Hex(0xd9a8ff), At::Fill(Theme::Outline));

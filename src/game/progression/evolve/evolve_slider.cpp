@@ -3,11 +3,11 @@
 #include <fmt/format.h>
 
 #include "engine/base/assets.h"
-#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/core/game_manager.h"
 #include "game/progression/eras/chapter_manager.h"
+#include "game/ui/screens/ui_manager.h"
 
 namespace qs {
 namespace {
@@ -79,10 +79,10 @@ void EvolveSlider::PlayDropAnimation() {
 }
 
 void EvolveSlider::HandleOnLevelStarted() {
+    node().SetParent(*UIManager::Instance()->gamePanel, Keep::LocalPlace);
     Tween::SizeDelta(this, {node().SizeDelta().x, RunHeight}, 0.5f).SetEase(Ease::OutBack);
     Tween::AnchoredMove(this, RunPosition, 0.5f);
-    // By the end of the move the in-run screen is there, and the bar leaves with it.
-    Tween::Scale(this, 1, 0.5f).OnComplete(this, [this] { node().Get<CanvasGroup>()->ignoreParentGroups = false; });
+    Tween::Scale(this, 1, 0.5f);
 }
 
 }  // namespace qs

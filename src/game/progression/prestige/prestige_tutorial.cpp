@@ -36,11 +36,12 @@ Task LeadToPanel() {
 }
 
 /// Nothing else can be tapped meanwhile.
-Task LeadTo(Ref<Button> button) {
+Task LeadTo(Ref<Button> button, Ref<Node> held = {}) {
     HandIndicatorManager::Instance()->LockRaycastTarget();
     co_await Seconds(StepPause);
-    PointAt(*button, button->node());
+    PointAt(*button, held ? *held : button->node());
     co_await Clicked(button);
+    HandIndicatorManager::Instance()->UnlockRaycastTarget();
 }
 
 }  // namespace
@@ -90,7 +91,7 @@ Task PrestigeTutorial::OnBoardPrestigeUpgrade() {
         CurrencyManager::Instance()->AddCurrency(CurrencyType::PrestigeToken, missing, "prestige_onboarding_adjustmet");
 
     co_await LeadToPanel();
-    co_await LeadTo(upgrade->GetButton());
+    co_await LeadTo(upgrade->GetButton(), upgrade->node());
     co_await LeadTo(SpecialUpgradesPromptPanel::Instance()->View().upgradeButton);
 }
 
