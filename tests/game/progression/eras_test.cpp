@@ -1,3 +1,5 @@
+#include "game/heroes/collection/hero_data.h"
+#include "game/heroes/skills/skill_data.h"
 #include "game/progression/eras/chapter_panel.h"
 #include "game/progression/eras/chapter_thumbnail.h"
 #include "game/progression/incremental/incremental_manager.h"
@@ -10,7 +12,8 @@ namespace {
 using Eras = ProgressionFixture;
 
 TEST_F(Eras, CompletingOneWipesItsProgressAndKeepsTheRest) {
-    for (const char* key : {"EvolveLevel", "IncomeLevel", "DiamondsCount", "PrestigeTokenCount", "EvolveProgression"}) game.Set(key, 2);
+    for (const char* key : {"EvolveLevel", "IncomeLevel", "DiamondsCount", "PrestigeTokenCount", "EvolveProgression"})
+        game.Set(key, 2);
     game.Set("MoneyCount", 900);
     game.Set("ChapterUpgradesData", R"({"upgradeLevelFlags":[2]})");
     game.Set("PrestigeUpgradesData", R"({"upgradeLevelFlags":[1]})");
@@ -21,8 +24,16 @@ TEST_F(Eras, CompletingOneWipesItsProgressAndKeepsTheRest) {
     Chapters().IncrementChapter();
     EXPECT_EQ(Reported("age_finished"), R"({"age_index":0,"levels_player_in_chapter":2})");
     EXPECT_EQ(Balance(CurrencyType::Money), 900) << "the finish panel still shows the run's balances";
-    for (const char* key : {"EvolveLevel", "IncomeLevel", "DiamondsCount", "ChapterUpgradesData"}) EXPECT_FALSE(Prefs::HasKey(key)) << key;
-    for (const auto& [key, value] : {std::pair{"CurrentChapterIndex", 1}, {"IsChapterNew", 1}, {"MoneyCount", 150}, {"LastPrestigeLevel", 3}, {"PreviousWorldCompleteLevel", 3}, {"PrestigeTokenCount", 2}, {"EvolveProgression", 2}}) EXPECT_EQ(Prefs::GetInt(key), value) << key;
+    for (const char* key : {"EvolveLevel", "IncomeLevel", "DiamondsCount", "ChapterUpgradesData"})
+        EXPECT_FALSE(Prefs::HasKey(key)) << key;
+    for (const auto& [key, value] : {std::pair{"CurrentChapterIndex", 1},
+                                     {"IsChapterNew", 1},
+                                     {"MoneyCount", 150},
+                                     {"LastPrestigeLevel", 3},
+                                     {"PreviousWorldCompleteLevel", 3},
+                                     {"PrestigeTokenCount", 2},
+                                     {"EvolveProgression", 2}})
+        EXPECT_EQ(Prefs::GetInt(key), value) << key;
     EXPECT_EQ(Prefs::GetFloat("PreviousWorldDPS"), damage);
 }
 
@@ -51,7 +62,9 @@ TEST_F(Eras, ARaceEraLeavesTheNormalProfileAlone) {
     EXPECT_EQ(GameplaySaveScopeStorage::GetInt("RaceCurrentChapterIndex"), 1);
     EXPECT_FALSE(GameplaySaveScopeStorage::HasKey("EvolveLevel"));
     EXPECT_EQ(Balance(CurrencyType::RaceCoin), 100);
-    for (const auto& [key, value] : {std::pair{"CurrentChapterIndex", 0}, {"IsChapterNew", 0}, {"EvolveLevel", 4}, {"MoneyCount", 77}}) EXPECT_EQ(Prefs::GetInt(key), value) << key;
+    for (const auto& [key, value] :
+         {std::pair{"CurrentChapterIndex", 0}, {"IsChapterNew", 0}, {"EvolveLevel", 4}, {"MoneyCount", 77}})
+        EXPECT_EQ(Prefs::GetInt(key), value) << key;
 
     GameplaySaveScopeStorage::SetInt("RaceCurrentChapterIndex", 50);
     Chapters().RefreshRaceChapterIndexFromSaveScope();
@@ -86,7 +99,8 @@ TEST_F(Eras, TheMapEndsOnTheNewEraWithinAndAcrossTimelines) {
         EXPECT_TRUE(finished) << c.era;
 
         std::string cards;
-        for (const auto& card : ChapterPanel::Instance()->chapterThumbnails) cards += "LxP"[static_cast<int>(card->currentState)];
+        for (const auto& card : ChapterPanel::Instance()->chapterThumbnails)
+            cards += "LxP"[static_cast<int>(card->currentState)];
         EXPECT_EQ(cards, c.cards);
         game.Kill();
     }
@@ -96,6 +110,10 @@ TEST_F(Eras, EveryEraButTheFirstAnnouncesItselfToTheEnd) {
     for (const int era : {0, 4, 5, 23}) {
         game.Set("CurrentChapterIndex", era);
         game.Launch();
+        Config().skillDatas.Rows().emplace_back().unlockEraIndex = 23;
+        HeroData& hero = Config().heroDatas.Rows().emplace_back();
+        hero.EraIndex = 23;
+        hero.isUseEraIndex = true;
         int ends = 0;
         Game().OnChapterUnlocksSequenceFinished.Add(Game(), [&] { ++ends; });
         Game().OnChapterStartCamFinishedMoving.Invoke();

@@ -57,19 +57,20 @@ TEST_F(Evolve, ABreakThroughStartsFromBattlePower) {
     game.Set("GameModeIndex", static_cast<int>(GameMode::BreakThrough));
     game.Set("EvolveLevel", 1);
     game.Launch();
-    const float ratio = static_cast<float>(BattlePowerManager::Instance()->GetBattlePower()) / RaidsPanel::Instance()->GetRecommendedBattlePower(RaidType::BreakThrough);
+    const float ratio = static_cast<float>(BattlePowerManager::Instance()->GetBattlePower()) /
+                        RaidsPanel::Instance()->GetRecommendedBattlePower(RaidType::BreakThrough);
     EXPECT_EQ(Bar().value, Bar().GetStartValue(static_cast<int>(ratio * 8)));
 }
 
 TEST_F(Evolve, EveryPointOfAHitArrivesEvenIfTheTotemIsPassedMeanwhile) {
     game.Launch();
     EvolveCorn& totem = AddTotem();
-    for (int hit = 0; hit < 3; ++hit) totem.Feed(40.9f);
-    EXPECT_LT(Bar().value, 120);
+    for (int hit = 0; hit < 6; ++hit) totem.Feed(40.9f);
+    EXPECT_LT(Bar().value, 240);
     totem.Interact(Game().node());
     totem.Feed(1000);
     game.Wait(2);
-    EXPECT_EQ(Bar().value, 120);
+    EXPECT_EQ(Bar().value, 240);
 
     AddTotem().Feed(1e30f);
     EXPECT_EQ(Bar().value, Bar().tresholds.back());
@@ -87,7 +88,8 @@ TEST_F(BattlePower, ShowsOnlyChangesAndCountsBothHeroes) {
     game.Wait(2);
 
     Game().OnGearUpgraded.Invoke();
-    EXPECT_TRUE(!Scene::Root().FindDescendant("BattlePowerLabel") || Scene::Root().FindDescendant("BattlePowerLabel")->Scale().x == 0);
+    EXPECT_TRUE(!Scene::Root().FindDescendant("BattlePowerLabel") ||
+                Scene::Root().FindDescendant("BattlePowerLabel")->Scale().x == 0);
 
     DataHandler::GetData<HeroCardDataSO>()->HeroCards = {{.HeroLevel = 0}, {.HeroLevel = 20}};
     selected.SelectedHeroID = 0;

@@ -22,10 +22,13 @@ TEST_F(PrestigeTest, PaysOnceAndNothingCanBeBoughtBeforeTheReload) {
     Play("tap 0.18 0.8\nwait 1\ntap 0.5 0.5");
     EXPECT_EQ(GameManager::GetGameState(), GameState::StandBy);
 
-    Play("until-scene\nuntil TOKENS EARNED\nuntil 40\nexpect-no-key EvolveLevel\nexpect-key LevelNo 30\nexpect-key LastPrestigeLevel 30");
+    Play(
+        "until-scene\nuntil TOKENS EARNED\nuntil 40\nexpect-no-key EvolveLevel\nexpect-key LevelNo 30\nexpect-key "
+        "LastPrestigeLevel 30");
     EXPECT_EQ(Prestige().prestigeLevel, 3);
     using enum CurrencyType;
-    for (const auto& [type, count] : {std::pair{PrestigeToken, 40}, {PrestigePoint, 0}, {Money, 150}, {Diamonds, 12}}) EXPECT_EQ(Balance(type), count);
+    for (const auto& [type, count] : {std::pair{PrestigeToken, 40}, {PrestigePoint, 0}, {Money, 150}, {Diamonds, 12}})
+        EXPECT_EQ(Balance(type), count);
     Play("kill\nlaunch\nwait 0.5\nexpect-no PRESTIGE LEVEL");
     EXPECT_EQ(Prefs::GetString("PrestigeUnlocksData"), R"({"showPrestigeUnlocks":false,"prestigeTokensEarned":0})");
 }
@@ -97,7 +100,9 @@ TEST_F(PrestigeTest, ATierIsAnnouncedOnceAndUnlocksItsUpgrades) {
 }
 
 TEST_F(PrestigeTest, TheFlagStandsInForAnUnreadableAnnouncement) {
-    Play("set PrestigeUnlocksData string [oops\nset ShowPrestigeUnlocks int 1\nlaunch\nuntil TOKENS EARNED\nexpect-key ShowPrestigeUnlocks 0");
+    Play(
+        "set PrestigeUnlocksData string [oops\nset ShowPrestigeUnlocks int 1\nlaunch\nuntil TOKENS EARNED\nexpect-key "
+        "ShowPrestigeUnlocks 0");
 }
 
 }  // namespace

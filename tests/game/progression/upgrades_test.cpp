@@ -10,7 +10,9 @@ namespace {
 class Upgrades : public ProgressionFixture {
 protected:
     static IncrementalManager& Incrementals() { return *IncrementalManager::Instance(); }
-    static SpecialUpgradesPanelButton& EraUpgrade(UpgradeType type) { return *ChapterUpgradesManager::Instance()->GetButtonByType(type); }
+    static SpecialUpgradesPanelButton& EraUpgrade(UpgradeType type) {
+        return *ChapterUpgradesManager::Instance()->GetButtonByType(type);
+    }
 };
 
 TEST_F(Upgrades, AProgressiveCardTakesThreePaymentsForALevel) {
@@ -43,14 +45,18 @@ TEST_F(Upgrades, StoredLevelsOutOfRangeAreKeptAndNeverIndexed) {
     EXPECT_EQ(Prestige().GetUpgradeAmount(), 0);
     EXPECT_EQ(Prestige().GetUpgradeValue(UpgradeType::SkillDiscount), 0);
     ChapterUpgradesManager::Instance()->SaveData();
-    EXPECT_EQ(Prefs::GetString("ChapterUpgradesData"), R"({"unlockedUpgradesCount":4,"upgradeLevelFlags":[1,500,-2,0,0,0,0,0,0,7]})");
+    EXPECT_EQ(Prefs::GetString("ChapterUpgradesData"),
+              R"({"unlockedUpgradesCount":4,"upgradeLevelFlags":[1,500,-2,0,0,0,0,0,0,7]})");
 }
 
 TEST_F(Upgrades, TheExactPriceBuysATroopAndNoMore) {
     game.Launch();
     const size_t troops = TroopManager::Instance()->activeUnits.size();
-    CurrencyManager::Instance()->AddCurrency(CurrencyType::Diamonds, EraUpgrade(UpgradeType::TroopCount).GetPrice(), "test");
-    Play("tap @EraUpgradesButton\nwait 0.5\ntap @TroopCountUpgrade\nwait 0.5\ntap @BuyUpgrade\nwait 0.5\ntap @BuyUpgrade\nuntil You don't have enough diamonds.");
+    CurrencyManager::Instance()->AddCurrency(CurrencyType::Diamonds, EraUpgrade(UpgradeType::TroopCount).GetPrice(),
+                                             "test");
+    Play(
+        "tap @EraUpgradesButton\nwait 0.5\ntap @TroopCountUpgrade\nwait 0.5\ntap @BuyUpgrade\nwait 0.5\ntap "
+        "@BuyUpgrade\nuntil You don't have enough diamonds.");
 
     EXPECT_EQ(Balance(CurrencyType::Diamonds), 0);
     EXPECT_EQ(TroopManager::Instance()->activeUnits.size(), troops + 1);
@@ -64,9 +70,12 @@ TEST_F(Upgrades, EffectsReachTheCrowdTheIncomeAndThePrices) {
     const int price = Incrementals().IncrementalButtons[0]->GetPrice();
     CurrencyManager::Instance()->SetArtifactIncomeMultiplier(2);
 
-    for (const auto type : {UpgradeType::FireRate, UpgradeType::Income, UpgradeType::UpgradeDiscount}) EraUpgrade(type).LevelUpUpgrade();
-    EXPECT_FLOAT_EQ(TroopManager::Instance()->fireRateMultiplier, 1 + EraUpgrade(UpgradeType::FireRate).GetValue() / 100.f);
-    EXPECT_FLOAT_EQ(CurrencyManager::Instance()->incomeMultiplier, 2 * (1 + EraUpgrade(UpgradeType::Income).GetValue() / 100.f));
+    for (const auto type : {UpgradeType::FireRate, UpgradeType::Income, UpgradeType::UpgradeDiscount})
+        EraUpgrade(type).LevelUpUpgrade();
+    EXPECT_FLOAT_EQ(TroopManager::Instance()->fireRateMultiplier,
+                    1 + EraUpgrade(UpgradeType::FireRate).GetValue() / 100.f);
+    EXPECT_FLOAT_EQ(CurrencyManager::Instance()->incomeMultiplier,
+                    2 * (1 + EraUpgrade(UpgradeType::Income).GetValue() / 100.f));
     EXPECT_LT(Incrementals().IncrementalButtons[0]->GetPrice(), price);
 
     Game().gameMode = GameMode::Tower;
@@ -78,10 +87,13 @@ TEST_F(Upgrades, EffectsReachTheCrowdTheIncomeAndThePrices) {
 TEST_F(Upgrades, EachLevelCanAskForAnotherPrestige) {
     SetSecondEra();
     game.Launch();
-    const UpgradeData gated{.currencyType = CurrencyType::Diamonds, .prices = {0, 1, 5}, .minimumUnlockPrestigeLevel = 2};
+    const UpgradeData gated{
+        .currencyType = CurrencyType::Diamonds, .prices = {0, 1, 5}, .minimumUnlockPrestigeLevel = 2};
     auto& button = Prestige().node().AddChild("Gated").Add<SpecialUpgradesPanelButton>(gated, 0);
     button.HandleButtonAction();
-    Play("wait 0.5\ntap @BuyUpgrade\nwait 0.5\nexpect Prestige level 4\ntap @BuyUpgrade\nuntil Minumum prestige level 4");
+    Play(
+        "wait 0.5\ntap @BuyUpgrade\nwait 0.5\nexpect Prestige level 4\ntap @BuyUpgrade\nuntil Minumum prestige level "
+        "4");
     EXPECT_EQ(button.upgradeLevel, 1);
 }
 

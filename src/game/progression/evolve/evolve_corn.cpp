@@ -16,7 +16,9 @@ constexpr Vec3 OuterSegmentStartScale{0.72f, 1, 0.72f};
 constexpr int MaxInstantValue = 10'000'000;
 constexpr float DropSeconds = 0.2f;
 /// A piece is this many times as big as a fragment at the end of its flight.
-constexpr float PieceScale = 2;
+constexpr float PieceScale = 1.5f;
+/// More of one totem's fragments in the air would hide the road.
+constexpr int MaxFlyingFragments = 45;
 
 int MaxFragmentCount() { return std::clamp(Quality::Level() * 5, 5, 20); }
 
@@ -77,6 +79,10 @@ void EvolveCorn::DropFragment() {
     if (nextPiece_ == Count(view_.fragments)) Refill();
     Node& piece = view_.fragments[nextPiece_++]->node();
     piece.SetActive(false);
+
+    const auto isFlying = [](const Ref<EvolveFragment>& copy) { return copy && copy->node().IsActiveSelf(); };
+    if (std::ranges::count_if(fragmentPool.Objects, isFlying) >= MaxFlyingFragments)
+        return EvolveManager::Instance()->AddValue(1);
 
     EvolveFragment& fragment = fragmentPool.GetInstance();
     fragment.node().Unparent();

@@ -49,8 +49,10 @@ std::string ConfirmationRewardText(int points) {
 }
 
 /// The scene still holds the old balances and levels: a purchase or a run now would save them over the reset.
-void BlockTouches() {
-    kit::Named("PrestigeBlocker", kit::Box(UIManager::Instance()->overlayPanel, Color::Clear)).raycastTarget = true;
+void WithdrawInterface() {
+    const UIManager& ui = *UIManager::Instance();
+    kit::Named("PrestigeBlocker", kit::Box(ui.overlayPanel, Color::Clear)).raycastTarget = true;
+    Tween::Fade(ui.uiCanvasGroup, 0, 0.3f);
 }
 
 }  // namespace
@@ -136,7 +138,7 @@ void PrestigeManager::MakePrestige() {
                       {"gained_prestige_tokens", PrestigePoints()}});
     ToggleConfirmationPanel(false);
     ClosePanel();
-    BlockTouches();
+    WithdrawInterface();
     LevelEnd::Instance()->ResetLevelEnd();
 
     prestigeLevel = SaturatingAdd(prestigeLevel, 1);

@@ -22,13 +22,14 @@ void ChapterUpgradesPanelButton::HandleExclamation(int availableUpgrades) {
 void ChapterUpgradesPanelButton::HandleOnButtonClick() { ChapterUpgradesManager::Instance()->OpenPanel(); }
 
 ChapterUpgradesPanelButton& BuildChapterUpgradesPanelButton(Node& stack) {
-    Node& slot = kit::Area(stack, "EraUpgrades", At::Size(100, 120));
+    Node& slot = kit::Area(stack, "EraUpgrades", At::Size(100, 132));
     kit::TileButton& tile = kit::Named("EraUpgradesButton", kit::SideButton(slot, "", "Upgrades", At::Top(100, 100)));
     kit::Icon(tile, "upgrade", At::Right(36, 36, 4, -10));
 
     auto& button = slot.Add<ChapterUpgradesPanelButton>();
     button.buttonEraIcon = tile.icon;
-    button.eraNameText = kit::Label(slot, "", Theme::LeastSize, At::BottomStrip(24, -12, -14, -14));
+    button.eraNameText = kit::Label(slot, "", Theme::LeastSize, At::TopStrip(50, 108, -8, -8), TextAnchor::UpperCenter);
+    button.eraNameText->wrap = true;
     button.exclamationMark = kit::Badge(tile);
     tile.onClickBound.Add(button, &ChapterUpgradesPanelButton::HandleOnButtonClick);
     return button;
