@@ -11,6 +11,9 @@ namespace {
 constexpr Color ShadowColor{0.12f, 0.1f, 0.24f, 0.3f};
 constexpr float ShadowHeight = 0.04f;
 constexpr float ChevronSlant = 1.2f;
+/// Small things are lost in the fog sooner: a speck at this share of the range, and from this radius up at all of it.
+constexpr float SpeckRange = 0.5f;
+constexpr float FullRangeRadius = 4;
 constexpr float Farthest = std::numeric_limits<float>::max();
 
 float LargestScale(const Mat4& transform) {
@@ -48,7 +51,8 @@ void DrawList::Begin(const View& view) {
 float DrawList::DepthOf(Vec3 position) const { return glm::dot(position - Eye(), Vec3{cameraToWorld_[2]}); }
 
 bool DrawList::IsVisible(Vec3 center, float radius, bool fogged) const {
-    if (fogged && DepthOf(center) - radius > view_.range) return false;
+    const float range = view_.range * (view_.isPreview ? 1 : Lerp(SpeckRange, 1, radius / FullRangeRadius));
+    if (fogged && DepthOf(center) - radius > range) return false;
     return std::ranges::all_of(planes_, [&](Vec4 plane) { return glm::dot(Vec3{plane}, center) + plane.w >= -radius; });
 }
 

@@ -30,7 +30,8 @@ void main() {
 
     vec3 scaleSquared = row0.xyz * row0.xyz + row1.xyz * row1.xyz + row2.xyz * row2.xyz;
     vec3 unscaled = normalAndGlow.xyz / max(scaleSquared, 1e-8);
-    vec3 normal = normalize(vec3(dot(row0.xyz, unscaled), dot(row1.xyz, unscaled), dot(row2.xyz, unscaled)));
+    // The tiny term gives a shape that is squashed flat a normal all the same.
+    vec3 normal = normalize(vec3(dot(row0.xyz, unscaled), dot(row1.xyz, unscaled) + 1e-6, dot(row2.xyz, unscaled)));
     vec3 light = ambientColor * (0.96 + 0.04 * normal.y) + sunColor * max(dot(normal, toSun), 0.0);
     vec3 lit = color.rgb * tint.rgb * mix(light, vec3(1.0), max(normalAndGlow.w, finish.x));
     litAndFog = vec4(mix(lit, vec3(1.0), finish.y), (gl_Position.w - fogRange.x) * fogRange.y * finish.z);

@@ -87,6 +87,7 @@ void Scenery::DrawProp(DrawList& list, int bandIndex, int place, int side) const
     const Vec3 position{side * dice.Within(layout.distance), dice.Within(layout.height), along * layout.spacing};
     const float yaw = layout.lined ? (side < 0 ? Pi : 0) : dice.Roll() * 2 * Pi;
     const float risen = Clamp01((list.Eye().z + list.GetView().range - position.z) / RiseDistance);
+    if (risen == 0) return;
     const float scale = dice.Within(layout.scale);
     const float shade = dice.Within({0.9f, 1});
 
