@@ -1,6 +1,7 @@
 #include "game/run/gates/filling_gate.h"
 
 #include "engine/render/mesh_renderer.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "game/core/flow/level_manager.h"
 #include "game/core/game_manager.h"
@@ -46,7 +47,7 @@ void FillingGate::MultiplyBaseHealth(float factor) {
 
 void FillingGate::HandleOnDamageReceived(float damage, Projectile& projectile) {
     constexpr float MostBarsPerHit = 3;
-    ShowBlastRing(projectile);
+    ShowHit(projectile);
     FillGate(std::max(0.f, std::min(damage, MostBarsPerHit * GetBarHealth())));
 }
 
@@ -65,6 +66,7 @@ void FillingGate::FillGate(float damage) {
 
 void FillingGate::DisableGate() {
     fillTween_.Kill();
+    readout->alwaysOnTop = false;
     planeImage->color = {0.5f, 0.5f, 0.5f, 1};
     fillImage->fillAmount = 0;
 }

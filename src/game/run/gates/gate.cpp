@@ -1,6 +1,7 @@
 #include "game/run/gates/gate.h"
 
 #include "engine/tween/tween.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "game/run/combat/projectile.h"
 
@@ -22,6 +23,12 @@ Image& BuildRing(Node& canvas) {
 }  // namespace
 
 Gate::Gate() : rings_(BuildRing) {}
+
+void Gate::ShowHit(const Projectile& projectile) {
+    // What is being shot has nothing in front of it, but would drown in its own damage numbers.
+    readout->alwaysOnTop = true;
+    ShowBlastRing(projectile);
+}
 
 void Gate::ShowBlastRing(const Projectile& projectile) {
     if (ringCount_ == MostRings) return;

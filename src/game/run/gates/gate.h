@@ -5,6 +5,7 @@
 
 namespace qs {
 
+class Canvas;
 class Image;
 class MeshRenderer;
 
@@ -15,13 +16,17 @@ public:
     Ref<Image> planeImage;
     /// The world canvas that holds the plane, the labels and the ripples.
     Ref<Node> gateCanvasTransform;
+    /// Holds the one thing that the player must be able to read, a little in front of the plane.
+    Ref<Canvas> readout;
 
 protected:
     Gate();
 
-    void ShowBlastRing(const Projectile& projectile);
+    void ShowHit(const Projectile& projectile);
 
 private:
+    void ShowBlastRing(const Projectile& projectile);
+
     Pool<Image> rings_;
     int ringCount_ = 0;
 };

@@ -25,6 +25,7 @@ void Furnish(Gate& gate) {
     AddTargetCollider(node, {4.9f, 4, 0.6f}, {0, 2, 0});
     gate.frameRenderer = SpawnModel(node, "road/gate").Renderer("Frame");
     gate.gateCanvasTransform = Canvas::AddWorld(node, "Face", {0, Opening.y / 200, -0.4f}, Opening).node();
+    gate.readout = Canvas::AddWorld(node, "Readout", {0, 2.7f, -1.3f}, {440, 280});
 
     // Whatever its colour, the crowd and the road behind it stay in sight.
     gate.planeImage = kit::Box(gate.gateCanvasTransform, Color::White);
@@ -72,8 +73,9 @@ UpgradeGateView BuildUpgradeView(Gate& gate, bool isLocked) {
     view.gateElementsGroup = elements.Add<CanvasGroup>();
     view.arrows = BuildArrows(elements);
     view.typeText = Header(elements, "");
-    view.gateValueText = kit::Label(elements, "", 230, At::Center(440, 280, 0, 30));
-    view.valueIncrementerText = kit::Label(kit::Pill(elements, At::Bottom(210, 104, 0, 12)), "", 92, At::Fill());
+    view.gateValueText = kit::Label(gate.readout, "", 220, At::Fill());
+    view.valueIncrementerText =
+        kit::Label(kit::Box(elements, Theme::Paper, At::Bottom(210, 104, 0, 12), Image::Round), "", 92, At::Fill());
 
     view.unlockValueText = AddWorldText(gate.node(), "", {0, 2.3f, -1.4f}, 2);
     view.unlockValueText->node().SetSize({4.4f, 0});
@@ -115,8 +117,8 @@ void BuildCraftGate(Node& node, const RoadObject& /*object*/) {
     Text& header = Header(gate.gateCanvasTransform, "Craft");
     At::Top(340, 140, 70, -138).ApplyTo(header.node());
     kit::Icon(header, "🔨", At::Left(130, 130, -130));
-    gate.gateItemBox = BuildItemBox(*gate.gateCanvasTransform);
-    gate.gateItemBox->node().SetScale(2.6f);
+    gate.gateItemBox = BuildItemBox(gate.readout->node());
+    gate.gateItemBox->node().SetScale(2.4f);
     gate.itemsParent = Canvas::AddWorld(node, "Crafted", {0, TopOfFrame + 0.8f, -0.4f}, {}, 1).node();
 }
 
@@ -124,7 +126,7 @@ void BuildCoinHarvester(Node& node, const RoadObject& /*object*/) {
     auto& gate = node.Add<CoinHarvester>();
     FurnishWithBar(gate);
     gate.coinsPerFillText = Header(gate.gateCanvasTransform, "");
-    gate.totalCoinsText = kit::Label(gate.gateCanvasTransform, "", 200, At::Center(440, 280));
+    gate.totalCoinsText = kit::Label(gate.readout, "", 190, At::Fill());
 }
 
 void BuildFireRateGate(Node& node, const RoadObject& object) { BuildUpgradeGate(node, object, GateType::FireRate); }

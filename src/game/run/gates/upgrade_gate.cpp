@@ -56,6 +56,7 @@ void UpgradeGate::InitGate() {
 
 void UpgradeGate::HandleGateValue() {
     view.gateValueText->SetText(isValueHidden ? HiddenText : Signed(value));
+    view.gateValueText->node().SetActive(!IsLocked());
     view.typeText->SetText(isTypeHidden ? HiddenText : EnumName(gateType));
     AssignFrameMats();
 
@@ -76,7 +77,7 @@ void UpgradeGate::AssignFrameMats() {
 }
 
 void UpgradeGate::HandleOnDamageReceived(float damage, Projectile& projectile) {
-    ShowBlastRing(projectile);
+    ShowHit(projectile);
     AddValue(incrementType == IncrementType::Incrementor ? incrementerValue : SaturateToInt(damage));
     PlayTextAnimation();
 }

@@ -107,7 +107,8 @@ void LevelEndPart::LaunchCompletedAnimation() {
     });
     Tween::Scale(view_.ringImage, 1.5f, 0.5f).SetEase(Ease::OutCubic);
     Tween::Fade(view_.ringImage, 0, 0.5f).SetEase(Ease::InCubic);
-    Tween::Fade(view_.groundImage, 1, 0.5f).SetEase(Ease::InCubic);
+    Tween::Fade(view_.groundImage, 0.65f, 0.5f).SetEase(Ease::InCubic);
+    Tween::Fade(view_.checkMark, 0.8f, 0.5f).SetEase(Ease::InCubic);
     GameManager::Instance()->OnLevelEndPartCompleted.Invoke();
     groundShake_ = Tween::ShakeRotation(view_.groundTransform, {0, 2, 0}, 1, 15).SetLoops(Forever);
 }

@@ -64,9 +64,9 @@ Node& BuildBoard(Node& parent, Vec3 place, float scale) {
 WallSign& BuildWallSign(Node& wall) {
     auto& sign = wall.AddChild("Sign").Add<WallSign>();
     Node& face = BuildBoard(sign.node(), {SignX, 0, 4}, 1.3f);
-    sign.completionPercentageText = kit::Label(face, "", 104, At::TopLeft(170, 110, 6));
+    sign.completionPercentageText = kit::Label(face, "", 96, At::TopLeft(156, 110, 8));
     sign.completionPercentageText->color = Theme::Yellow;
-    sign.completedPartsText = kit::Label(face, "", 84, At::TopRight(116, 110, 4));
+    sign.completedPartsText = kit::Label(face, "", 76, At::TopRight(110, 110, 8));
     sign.completedPartsText->sizeTagBase = 1.5f;
     sign.difficultyText = kit::Label(face, "", 70, At::BottomStrip(80, 4));
     return sign;
@@ -122,7 +122,11 @@ RowView BuildRowView(Node& row) {
     view.groundTransform = row.AddChild("Ground", {0, 0.05f, road::BlocksAhead});
     Node& ground = Canvas::AddWorld(*view.groundTransform, "Markings", {}, {1190, 640}).node();
     ground.SetLocalEuler({90, 0, 0});
-    view.groundImage = kit::Box(ground, Theme::Green.WithAlpha(0.45f), At::Fill(), 50);
+    view.groundImage = kit::Box(ground, Theme::Green.WithAlpha(0.35f), At::Fill(), 50);
+    view.groundImage->box.outline = 18;
+    view.groundImage->box.outlineColor = Color::White;
+    view.checkMark = kit::Icon(ground, "check", At::Center(420, 420));
+    view.checkMark->color.a = 0;
     view.ringImage = kit::Box(ground, Color::White.WithAlpha(0.25f), At::Fill(), 50);
 
     view.barrier = SpawnModel(row, "wall/barrier").node();

@@ -24,6 +24,8 @@ struct RowView {
     /// Fills with the share of broken blocks.
     Ref<Image> groundImage;
     Ref<Image> ringImage;
+    /// Appears when the row is complete.
+    Ref<Image> checkMark;
     Ref<Node> barrier;
 };
 
