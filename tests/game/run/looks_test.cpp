@@ -44,7 +44,10 @@ protected:
 };
 
 TEST_F(LooksTest, EveryModelAnimationAndEffectLoads) {
-    for (const std::string& name : NamesIn("models")) EXPECT_GT(LoadModel({name}).TriangleCount(), 0) << name;
+    // What is worn may use the colours of the body that wears it.
+    const Palette& bodyColors = LoadAsset<ModelData>("models/troops/body.json").palette;
+    for (const std::string& name : NamesIn("models"))
+        EXPECT_GT(LoadModel({name, bodyColors}).TriangleCount(), 0) << name;
     for (const std::string& name : NamesIn("animations")) EXPECT_FALSE(LoadAnimation(name).layers.empty()) << name;
     for (const std::string& name : NamesIn("effects")) {
         auto& effect = NewNode().Add<ParticleSystem>(name);
