@@ -24,7 +24,7 @@ TEST_F(ScriptTest, AnUnreadableLineIsRefusedBeforeAnythingRuns) {
 }
 
 TEST_F(ScriptTest, AFailureNamesTheLineAndWhatWasOnTheScreen) {
-    Play("launch");
+    Play("set IsChapterNew int 0\nlaunch");
     for (const std::string line :
          {"expect Nowhere", "expect-no Level 1", "tap @Nothing", "expect-key Nothing 1", "launch"}) {
         EXPECT_THAT([&] { Play(line); },
@@ -41,7 +41,7 @@ TEST_F(ScriptTest, ALoggedErrorFailsUnlessItIsAllowed) {
 }
 
 TEST_F(ScriptTest, ACoveredTargetCannotBeTapped) {
-    Play("set LevelNo int 3\nlaunch\nwait 1\ntap @SettingsPanelButton\nwait 1");
+    Play("set IsChapterNew int 0\nset LevelNo int 3\nlaunch\nwait 1\ntap @SettingsPanelButton\nwait 1");
     EXPECT_THROW(Play("tap @GearTab"), PlaytestFailure);
 }
 

@@ -54,7 +54,7 @@ TEST_F(InventoryTest, LoadsOnlyAuthoredItemsAndIgnoresUnreadableText) {
 using ItemBoxTest = GameTest;
 
 TEST_F(ItemBoxTest, ShowsItsQuantityAndTellsWhatItIsWhenTapped) {
-    Play("set LevelNo int 3\nlaunch");
+    Play("set IsChapterNew int 0\nset LevelNo int 3\nlaunch");
     InventoryItemBox& box = BuildInventoryItemBox(*UIManager::Instance()->popupPanel);
     box.Setup(CurrencyType::PetEgg, 1500);
     box.Setup(nullptr, 7);

@@ -120,7 +120,7 @@ TEST_F(CloudSaveTest, AMissingCoreOrABadCopyEndsTheRestoreWithAnError) {
 using CloudInGameTest = GameTest;
 
 TEST_F(CloudInGameTest, TheCopyOfALastSessionStartsAFreshInstall) {
-    Play("set LevelNo int 7\nset GemsCount int 120\nlaunch\nquit");
+    Play("set IsChapterNew int 0\nset LevelNo int 7\nset GemsCount int 120\nlaunch\nquit");
     std::filesystem::remove(game.Options().saveDir / "save.db");
     Play("launch\nexpect Level 8\nexpect-key GemsCount 120");
     Play("quit\nset GemsCount int 5\nlaunch\nexpect-key GemsCount 5");

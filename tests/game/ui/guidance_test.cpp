@@ -15,7 +15,7 @@ namespace {
 
 class GuidanceTest : public GameTest {
 protected:
-    GuidanceTest() { Play("set LevelNo int 3\nlaunch\nwait 1"); }
+    GuidanceTest() { Play("set IsChapterNew int 0\nset LevelNo int 3\nlaunch\nwait 1"); }
 };
 
 TEST_F(GuidanceTest, TheHandLeavesOnlyItsButtonWithinReachAndPutsItBack) {

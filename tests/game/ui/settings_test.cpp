@@ -26,7 +26,9 @@ TEST_F(SettingsTest, EveryClipPlaysAfterItsDelayOnAVoiceOfItsOwn) {
 }
 
 TEST_F(SettingsTest, TheSwitchesSilenceSoundAndVibrationForGood) {
-    Play("set LevelNo int 3\nlaunch\ntap @SettingsPanelButton\nwait 0.3\ntap @SoundSwitch\ntap @HapticsSwitch");
+    Play(
+        "set IsChapterNew int 0\nset LevelNo int 3\nlaunch\ntap @SettingsPanelButton\nwait 0.3\ntap @SoundSwitch\ntap "
+        "@HapticsSwitch");
     for (int launch = 0; launch < 2; ++launch) {
         const int pulses = Slot<Vibrator>().PulseCount();
         PlaySound("Merge");
@@ -41,14 +43,14 @@ TEST_F(SettingsTest, TheSwitchesSilenceSoundAndVibrationForGood) {
 }
 
 TEST_F(SettingsTest, AStoredQualityIsClampedAndAChosenOneApplied) {
-    Play("set LevelNo int 3\nset QualityLevel int -4\nlaunch");
+    Play("set IsChapterNew int 0\nset LevelNo int 3\nset QualityLevel int -4\nlaunch");
     EXPECT_EQ(Quality::Level(), 1);
     Play("tap @SettingsPanelButton\nwait 0.3\ntap Low\nwait 0.3\ntap Medium\nexpect-key QualityLevel 2");
     EXPECT_EQ(Quality::Level(), 2);
 }
 
 TEST_F(SettingsTest, ThePlayerIsToldOfADamagedSave) {
-    Play("set LevelNo int 3\nlaunch\nquit");
+    Play("set IsChapterNew int 0\nset LevelNo int 3\nlaunch\nquit");
     WriteFileAtomically(game.Options().saveDir / "save.db", "ruined");
     Play("launch\nexpect-key LevelNo 3\nexpect Save Restored\ntap OK\nwait 0.5\nexpect-no Save Restored");
 }
