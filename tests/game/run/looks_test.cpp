@@ -44,8 +44,9 @@ protected:
 };
 
 TEST_F(LooksTest, EveryModelAnimationAndEffectLoads) {
-    // What is worn may use the colours of the body that wears it.
-    const Palette& bodyColors = LoadAsset<ModelData>("models/troops/body.json").palette;
+    // What is worn may use the colours of the figure that wears it.
+    Palette bodyColors = LoadAsset<ModelData>("models/troops/body.json").palette;
+    bodyColors.insert({{"hat", {}}, {"rank", {}}});
     for (const std::string& name : NamesIn("models"))
         EXPECT_GT(LoadModel({name, bodyColors}).TriangleCount(), 0) << name;
     for (const std::string& name : NamesIn("animations")) EXPECT_FALSE(LoadAnimation(name).layers.empty()) << name;
