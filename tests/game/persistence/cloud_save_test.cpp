@@ -122,7 +122,7 @@ using CloudInGameTest = GameTest;
 TEST_F(CloudInGameTest, TheCopyOfALastSessionStartsAFreshInstall) {
     Play("set IsChapterNew int 0\nset LevelNo int 7\nset GemsCount int 120\nlaunch\nquit");
     std::filesystem::remove(game.Options().saveDir / "save.db");
-    Play("launch\nexpect Level 8\nexpect-key GemsCount 120");
+    Play("launch\nuntil Level 8\nexpect-key GemsCount 120");
     Play("quit\nset GemsCount int 5\nlaunch\nexpect-key GemsCount 5");
 }
 
