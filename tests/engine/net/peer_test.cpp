@@ -1,0 +1,124 @@
+#include <cstdio>
+#include <cstdlib>
+
+#include "engine/base/build_info.h"
+#include "engine/base/json.h"
+#include "engine/net/web_socket.h"
+#include "support/net_test.h"
+#include "support/temp_folder.h"
+
+namespace qs {
+namespace {
+
+using testing::HasSubstr;
+
+/// Talks to the servers of peer.py, and trusts only the certificates that it says to.
+class PeerTest : public NetTest {
+protected:
+    PeerTest() {
+        // The system's interpreter is the one that sees the packaged websockets module.
+        const std::string command = fmt::format("/usr/bin/python3 '{}/../tests/engine/net/peer.py' '{}' 2>/dev/null", build::SourceAssets, folder_.path.string());
+        peer_.reset(popen(command.c_str(), "r"));
+        std::array<char, 256> line{};
+        if (!peer_ || !std::fgets(line.data(), line.size(), peer_.get())) throw std::runtime_error("peer.py did not start");
+        ports_ = Json::Parse(line.data());
+        setenv("SSL_CERT_FILE", (folder_.path / "trusted.pem").c_str(), true);
+    }
+
+    std::uint16_t Port(std::string_view server) const { return static_cast<std::uint16_t>(ports_[server].AsInt()); }
+
+    std::string Connect(WebSocket& socket, const std::string& url, HttpHeaders headers = {}) {
+        Catch<std::string> error;
+        socket.Connect(url, std::move(headers), error);
+        return Next(error);
+    }
+
+private:
+    TempFolder folder_;
+    std::unique_ptr<FILE, int (*)(FILE*)> peer_{nullptr, pclose};
+    Json ports_;
+};
+
+TEST_F(PeerTest, TlsTakesOnlyATrustedCertificateThatNamesTheHost) {
+    const struct {
+        const char* server;
+        const char* host;
+        const char* error;
+    } cases[] = {
+        {"good", "localhost", ""},
+        {"good", "127.0.0.1", "IP address mismatch"},
+        {"otherName", "localhost", "hostname mismatch"},
+        {"untrusted", "localhost", "self-signed certificate"},
+        {"plain", "localhost", "TLS handshake failed"},
+    };
+    for (const auto& [server, host, error] : cases) {
+        SCOPED_TRACE(fmt::format("{} as {}", server, host));
+        const HttpResult page = Send({.url = fmt::format("https://{}:{}/page", host, Port(server))});
+        EXPECT_EQ(page.body, *error ? "" : "hello");
+        EXPECT_THAT(page.error, HasSubstr(error));
+
+        WebSocket socket;
+        const std::string failure = Connect(socket, fmt::format("wss://{}:{}/?token=secret", host, Port(server)));
+        EXPECT_EQ(socket.GetState(), *error ? WebSocket::State::Closed : WebSocket::State::Open);
+        EXPECT_THAT(failure, testing::AllOf(HasSubstr(error), testing::Not(HasSubstr("secret"))));
+    }
+}
+
+TEST_F(PeerTest, WebSocketSpeaksToAnotherImplementation) {
+    for (const std::string& base : {fmt::format("ws://127.0.0.1:{}", Port("plain")), fmt::format("wss://localhost:{}", Port("good"))}) {
+        SCOPED_TRACE(base);
+        WebSocket socket;
+        Catch<WebSocketMessage> messages;
+        Catch<WebSocketEnd> ends;
+        messages.Listen(socket.OnMessage);
+        ends.Listen(socket.OnEnded);
+        ASSERT_EQ(Connect(socket, base + "/ws?a=b%20c", {{"Authorization", "Bearer me"}}), "");
+        EXPECT_EQ(Next(messages).data, "/ws?a=b%20c Bearer me");
+
+        const std::string large(200'000, 'z');
+        for (const std::string text : {"héllo", "", large.c_str(), "fragments", "ping", "leave"}) socket.SendText(text, {});
+        EXPECT_EQ(Next(messages).data, "héllo");
+        EXPECT_EQ(Next(messages).data, "");
+        EXPECT_TRUE(Next(messages).data == large);
+        EXPECT_TRUE(Next(messages).data == std::string(8192, 'a') + std::string(8192, 'b') + std::string(100, 'c'));
+        EXPECT_TRUE(Next(messages).binary);
+        EXPECT_EQ(Next(ends).status, 1001);
+    }
+}
+
+TEST_F(PeerTest, WebSocketClosesCleanlyAndRefusesAHugeMessage) {
+    const std::string url = fmt::format("ws://127.0.0.1:{}/", Port("plain"));
+    WebSocket leaving, flooded;
+    Catch<WebSocketEnd> ends;
+    ends.Listen(leaving.OnEnded);
+    ends.Listen(flooded.OnEnded);
+
+    ASSERT_EQ(Connect(leaving, url), "");
+    Catch<std::string> closed;
+    leaving.Close(WebSocketEnd::NormalClosure, "bye", closed);
+    EXPECT_EQ(Next(closed), "");
+    EXPECT_TRUE(ends.empty());
+
+    ASSERT_EQ(Connect(flooded, url), "");
+    flooded.SendText("huge", {});
+    EXPECT_THAT(Next(ends).error, HasSubstr("limit"));
+}
+
+TEST_F(PeerTest, UdpTakesOnlyTheReplyOfWhoWasAsked) {
+    const auto bytes = [](std::string_view text) { return std::vector<std::uint8_t>(text.begin(), text.end()); };
+    Catch<UdpResult> silent, answered;
+    Slot<Network>().Exchange({"127.0.0.1", Port("udp"), bytes("silence"), 3}, silent);
+    Slot<Network>().Exchange({"localhost", Port("udp"), bytes("abc"), 3}, answered);
+    EXPECT_EQ(Next(answered).datagram, bytes("cba"));
+
+    RunSeconds(2.9);
+    EXPECT_TRUE(silent.empty());
+    RunSeconds(0.2);
+    EXPECT_EQ(Next(silent).outcome, UdpOutcome::TimedOut);
+
+    Slot<Network>().Exchange({"::1", Port("udp")}, answered);
+    EXPECT_EQ(Next(answered).outcome, UdpOutcome::LookupFailed);
+}
+
+}  // namespace
+}  // namespace qs
