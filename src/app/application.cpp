@@ -5,20 +5,26 @@
 #include "engine/base/assets.h"
 #include "engine/scene/scene.h"
 #include "game/core/flow/scene_controller.h"
-#include "game/core/time/time_manager.h"
+#include "game/core/time/server_time_utility.h"
 #include "game/race/event/race_event_window.h"
 #include "services/local_backend/local_backend.h"
 #include "services/local_services.h"
+#include "services/publisher/remote_config.h"
 
 namespace qs {
 namespace {
+
+/// The game's server time. Its remote offset is applied here too, as the game itself learns of it only after the boot.
+std::int64_t ServerTime() {
+    return Slot<ServerTimeUtility>().GetServerTimeUnixSeconds() + RemoteConfig::GetInt("servertime_seconds_offset");
+}
 
 /// With no server in the settings, the game serves itself, on its own clock and race schedule.
 void StartLocalBackend(const std::filesystem::path& saveDir) {
     const TimedEventSchedule& race = LoadAsset<RaceEventConfig>(RaceEventConfig::Asset).Schedule;
     LocalBackend::StartIfNeeded({
         .file = saveDir / "local_backend.json",
-        .clock = TimeManager::GetCurrentServerUnixSeconds,
+        .clock = ServerTime,
         .race = {.startDay = race.StartDayIndex,
                  .repeatDays = race.RepearDayFrequency,
                  .durationDays = race.DurationDays},

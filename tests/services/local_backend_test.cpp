@@ -24,11 +24,16 @@ protected:
     /// The race runs on days 2 and 3, 5 and 6, and so on.
     void Start() {
         backend.reset();
-        backend.emplace(LocalBackend::Options{file, [this] { return now; }, {.startDay = 2, .repeatDays = 3, .durationDays = 2}});
+        backend.emplace(
+            LocalBackend::Options{file, [this] { return now; }, {.startDay = 2, .repeatDays = 3, .durationDays = 2}});
     }
 
-    HttpResult PostSigned(const std::string& path, const std::string& body, const std::string& signature, const std::string& game = "quillstone") {
-        return Send({"POST", backend->BaseUrl() + "/proxy/api/v1" + path, {{"X-Signature", signature}, {"X-Game-Id", game}}, body});
+    HttpResult PostSigned(const std::string& path, const std::string& body, const std::string& signature,
+                          const std::string& game = "quillstone") {
+        return Send({"POST",
+                     backend->BaseUrl() + "/proxy/api/v1" + path,
+                     {{"X-Signature", signature}, {"X-Game-Id", game}},
+                     body});
     }
 
     /// "status body" of a signed POST by that user.
@@ -39,7 +44,9 @@ protected:
         return fmt::format("{} {}", result.status, result.body);
     }
 
-    std::string SocialIdOf(const std::string& user) { return Json::Parse(Post("/player", "{}", user).substr(4))["social_id"].AsString(); }
+    std::string SocialIdOf(const std::string& user) {
+        return Json::Parse(Post("/player", "{}", user).substr(4))["social_id"].AsString();
+    }
 
     TempFolder folder;
     std::filesystem::path file = folder.path / "backend.json";
@@ -56,7 +63,8 @@ TEST_F(LocalBackendTest, RefusesPostsThatAreNotSignedByThisGame) {
     }
     EXPECT_EQ(PostSigned("/player", body, SignBody(body, secret), "other").status, 401);
     EXPECT_EQ(Send({.url = backend->BaseUrl() + "/proxy/api/v1/player"}).status, 404);
-    for (const char* bad : {"", "{", "[]", "{}"}) EXPECT_EQ(PostSigned("/player", bad, SignBody(bad, secret)).status, 400) << bad;
+    for (const char* bad : {"", "{", "[]", "{}"})
+        EXPECT_EQ(PostSigned("/player", bad, SignBody(bad, secret)).status, 400) << bad;
     EXPECT_FALSE(std::filesystem::exists(file));
 
     EXPECT_EQ(PostSigned("/player", body, SignBody(body, secret)).status, 200);
@@ -65,13 +73,15 @@ TEST_F(LocalBackendTest, RefusesPostsThatAreNotSignedByThisGame) {
 
 TEST_F(LocalBackendTest, TheTournamentFollowsTheDaySchedule) {
     const auto listed = [](std::int64_t at, int id, int startDay, int state) {
-        return fmt::format(R"(200 {{"server_time":{},"tournaments":[{{"id":1,"schedule_id":{},"start_date":{},"end_date":{},"state":{}}}]}})",
-                           at, id, Anchor + startDay * Day, Anchor + (startDay + 2) * Day - 1, state);
+        return fmt::format(
+            R"(200 {{"server_time":{},"tournaments":[{{"id":1,"schedule_id":{},"start_date":{},"end_date":{},"state":{}}}]}})",
+            at, id, Anchor + startDay * Day, Anchor + (startDay + 2) * Day - 1, state);
     };
     const struct {
         std::int64_t second;
         int id, startDay, state;
-    } cases[] = {{-Day, 1, 2, 0}, {2 * Day, 1, 2, 1}, {4 * Day - 2, 1, 2, 1}, {4 * Day - 1, 1, 2, 2}, {5 * Day - 1, 1, 2, 2}, {5 * Day, 2, 5, 1}};
+    } cases[] = {{-Day, 1, 2, 0},        {2 * Day, 1, 2, 1},     {4 * Day - 2, 1, 2, 1},
+                 {4 * Day - 1, 1, 2, 2}, {5 * Day - 1, 1, 2, 2}, {5 * Day, 2, 5, 1}};
     for (const auto& [second, id, startDay, state] : cases) {
         now = Anchor + second;
         EXPECT_EQ(Post("/tournament/all"), listed(now, id, startDay, state));
@@ -83,20 +93,26 @@ TEST_F(LocalBackendTest, ARaceIsKeptAcrossRestartsAndCanBeClaimedAgain) {
     now = Anchor + 2 * Day;
     EXPECT_THAT(Post("/tournament/get_board", ids + "}"), testing::Not(testing::HasSubstr(SocialIdOf("u1"))));
     Post("/tournament/join", ids + "}");
-    EXPECT_EQ(Post("/tournament/scores", ids + R"(,"player_scores":[{"score":9000000},{"score":1}]})"), R"(200 {"added_score":9000001})");
+    EXPECT_EQ(Post("/tournament/scores", ids + R"(,"player_scores":[{"score":9000000},{"score":1}]})"),
+              R"(200 {"added_score":9000001})");
     Post("/player/save", R"({"player_name":"Ada","profile_picture":"3-1","status":0,"badge":0})");
     EXPECT_THAT(Post("/tournament/result/claim", ids + "}"), testing::StartsWith("404"));
 
     Start();
-    EXPECT_THAT(Post("/tournament/join", ids + "}"),
-                testing::StartsWith(R"(200 {"board_players":[{"player_name":"Ada","profile_picture":"3-1","status":0,"badge":0,"country":"","social_id":")" +
-                                    SocialIdOf("u1") + R"(","score":9000001,"server_id":1},)"));
+    EXPECT_THAT(
+        Post("/tournament/join", ids + "}"),
+        testing::StartsWith(
+            R"(200 {"board_players":[{"player_name":"Ada","profile_picture":"3-1","status":0,"badge":0,"country":"","social_id":")" +
+            SocialIdOf("u1") + R"(","score":9000001,"server_id":1},)"));
     EXPECT_EQ(Post("/tournament/mine", "{}", "u2"), R"(200 {"tournaments":[]})");
 
     now = Anchor + 6 * Day;
-    EXPECT_EQ(Post("/tournament/score", ids + R"(,"score":1})"), R"(4002 {"error_code":4002,"msg":"Tournament has ended"})");
+    EXPECT_EQ(Post("/tournament/score", ids + R"(,"score":1})"),
+              R"(4002 {"error_code":4002,"msg":"Tournament has ended"})");
     for (int i = 0; i < 2; ++i) EXPECT_EQ(Post("/tournament/result/claim", ids + "}"), "200 {}");
-    EXPECT_EQ(Post("/tournament/result"), R"(200 {"tournaments":[{"id":1,"schedule_id":1,"start_date":1767398400,"end_date":1767571199,"state":2}]})");
+    EXPECT_EQ(
+        Post("/tournament/result"),
+        R"(200 {"tournaments":[{"id":1,"schedule_id":1,"start_date":1767398400,"end_date":1767571199,"state":2}]})");
 }
 
 TEST_F(LocalBackendTest, RivalsOnlyAdvanceAndStopAtTheEnd) {
@@ -119,14 +135,17 @@ TEST_F(LocalBackendTest, TheChatAdmitsOnlyTheOwnerOfAValidToken) {
     const std::string secret = Slot<Identity>().gameSecret;
     const std::string me = SocialIdOf("u1");
     const auto token = [](const char* user, int lifetime, const std::string& key) {
-        const std::string claims = fmt::format(R"({{"sub":"{}","iss":"quillstone","exp":{}}})", user, Clock::UtcNow().UnixSeconds() + lifetime);
+        const std::string claims = fmt::format(R"({{"sub":"{}","iss":"quillstone","exp":{}}})", user,
+                                               Clock::UtcNow().UnixSeconds() + lifetime);
         const std::string text = Base64UrlEncode(R"({"alg":"HS256","typ":"JWT"})") + "." + Base64UrlEncode(claims);
         return text + "." + Base64UrlEncode(HmacSha256(key, text));
     };
     const auto admits = [&](const std::string& given, const std::string& bearer) {
         WebSocket socket;
         Catch<std::string> error;
-        socket.Connect(fmt::format("{}/chat_server/api/v1/ws/tz?social_id={}&token={}", backend->BaseUrl("ws"), me, given), {{"Authorization", "Bearer " + bearer}}, error);
+        socket.Connect(
+            fmt::format("{}/chat_server/api/v1/ws/tz?social_id={}&token={}", backend->BaseUrl("ws"), me, given),
+            {{"Authorization", "Bearer " + bearer}}, error);
         return Next(error).empty();
     };
     EXPECT_TRUE(admits(token("u1", Day, secret), me));

@@ -54,10 +54,18 @@ protected:
     /// Keeps what its callback is given.
     template <class T = std::monostate>
     struct Catch : Object, std::vector<T> {
-        operator Callback<T>() { return {this, [this](const T& value) { this->push_back(value); }}; }
-        operator Callback<>() { return {this, [this] { this->emplace_back(); }}; }
-        void Listen(Event<T>& event) { event.Add(this, [this](const T& value) { this->push_back(value); }); }
-        void Listen(Event<>& event) { event.Add(this, [this] { this->emplace_back(); }); }
+        operator Callback<T>() {
+            return {this, [this](const T& value) { this->push_back(value); }};
+        }
+        operator Callback<>() {
+            return {this, [this] { this->emplace_back(); }};
+        }
+        void Listen(Event<T>& event) {
+            event.Add(this, [this](const T& value) { this->push_back(value); });
+        }
+        void Listen(Event<>& event) {
+            event.Add(this, [this] { this->emplace_back(); });
+        }
     };
 
     /// Waits for the next value, and takes it.

@@ -1,5 +1,7 @@
 #include "services/publisher/json_post.h"
 
+#include <future>
+
 #include "engine/async/completion_source.h"
 #include "engine/base/build_info.h"
 #include "engine/net/crypto.h"
@@ -21,6 +23,17 @@ HttpRequest SignedPost(std::string url, std::string body, int timeoutSeconds) {
                        {std::string(SignatureHeader), SignBody(body, Slot<Identity>().gameSecret)}};
     request.body = std::move(body);
     return request;
+}
+
+/// A long body is read on another thread, so that it does not hold a frame up.
+Task ReadBody(std::string body, detail::ReadFunction read, void* data) {
+    constexpr std::size_t LongBodyBytes = 64 << 10;
+    const auto parse = [&] { read(Json::Parse(body), data, JsonStyle::Save); };
+    if (body.size() < LongBodyBytes) co_return parse();
+
+    std::future<void> parsed = std::async(std::launch::async, parse);
+    co_await Until([&] { return parsed.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+    parsed.get();
 }
 
 }  // namespace
@@ -53,7 +66,7 @@ TaskOf<ReplyStatus> detail::PostJson(std::string url, std::string body, int time
                        .isHttpError = result.IsErrorStatus()};
     if (status.isHttpError) status.errorBody = std::move(result.body);
     try {
-        if (status.IsSuccess() && read && !result.body.empty()) read(Json::Parse(result.body), data, JsonStyle::Save);
+        if (status.IsSuccess() && read && !result.body.empty()) co_await ReadBody(std::move(result.body), read, data);
     } catch (const JsonError& error) {
         status.isNetworkError = true;
         status.errorMessage = error.what();

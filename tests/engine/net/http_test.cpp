@@ -50,9 +50,11 @@ TEST_F(HttpTest, RefusesWhatCannotBeSent) {
     LoopbackServer server;
     EXPECT_EQ(Send({.url = "ftp://127.0.0.1/"}).error, "Malformed URL");
     EXPECT_EQ(Send({.url = server.BaseUrl() + "/a b\r\nX: y"}).error, "Malformed URL");
-    EXPECT_EQ(Send({.url = server.BaseUrl(), .headers = {{"A", "b\r\nC: d"}}}).error, "A request header holds a line break");
+    EXPECT_EQ(Send({.url = server.BaseUrl(), .headers = {{"A", "b\r\nC: d"}}}).error,
+              "A request header holds a line break");
     // Also on this machine, only the one loopback address leads to the server.
-    EXPECT_THAT(Send({.url = fmt::format("http://127.0.0.2:{}", server.Port())}).error, testing::HasSubstr("Cannot connect"));
+    EXPECT_THAT(Send({.url = fmt::format("http://127.0.0.2:{}", server.Port())}).error,
+                testing::HasSubstr("Cannot connect"));
 }
 
 TEST_F(HttpTest, TimesOutInRealTimeAndAnswersOnce) {
@@ -91,7 +93,8 @@ TEST_F(HttpTest, InLockstepRequestsAreServedAndAnsweredInOrderInTheNextFrame) {
 
 TEST(Crypto, MatchesPublishedVectors) {
     // The second case of RFC 4231.
-    EXPECT_EQ(Base64UrlEncode(HmacSha256("Jefe", "what do ya want for nothing?")), "W9zBRr9gdU5qBCQmCJV1x1oAPwidJzmDnexYuWTsOEM");
+    EXPECT_EQ(Base64UrlEncode(HmacSha256("Jefe", "what do ya want for nothing?")),
+              "W9zBRr9gdU5qBCQmCJV1x1oAPwidJzmDnexYuWTsOEM");
     EXPECT_EQ(Base64UrlEncode("\xfb\xff"), "-_8");
     EXPECT_EQ(Base64UrlDecode("-_8"), "\xfb\xff");
     for (const char* bad : {"a", "+/8", "-_8=", "a b"}) EXPECT_FALSE(Base64UrlDecode(bad)) << bad;

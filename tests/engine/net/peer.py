@@ -4,6 +4,7 @@ Usage: peer.py FOLDER. Makes its certificates there, prints its ports as one JSO
 """
 
 import asyncio
+import http
 import json
 import os
 import pathlib
@@ -37,7 +38,7 @@ def certificate(name, host, trusted):
 
 
 async def answer_http(path, _headers):
-    return (200, [], b"hello") if path == "/page" else None
+    return (http.HTTPStatus.OK, [], b"hello") if path == "/page" else None
 
 
 async def talk(client):

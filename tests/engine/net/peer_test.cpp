@@ -17,10 +17,12 @@ class PeerTest : public NetTest {
 protected:
     PeerTest() {
         // The system's interpreter is the one that sees the packaged websockets module.
-        const std::string command = fmt::format("/usr/bin/python3 '{}/../tests/engine/net/peer.py' '{}' 2>/dev/null", build::SourceAssets, folder_.path.string());
+        const std::string command = fmt::format("/usr/bin/python3 '{}/../tests/engine/net/peer.py' '{}' 2>/dev/null",
+                                                build::SourceAssets, folder_.path.string());
         peer_.reset(popen(command.c_str(), "r"));
         std::array<char, 256> line{};
-        if (!peer_ || !std::fgets(line.data(), line.size(), peer_.get())) throw std::runtime_error("peer.py did not start");
+        if (!peer_ || !std::fgets(line.data(), line.size(), peer_.get()))
+            throw std::runtime_error("peer.py did not start");
         ports_ = Json::Parse(line.data());
         setenv("SSL_CERT_FILE", (folder_.path / "trusted.pem").c_str(), true);
     }
@@ -54,7 +56,7 @@ TEST_F(PeerTest, TlsTakesOnlyATrustedCertificateThatNamesTheHost) {
     for (const auto& [server, host, error] : cases) {
         SCOPED_TRACE(fmt::format("{} as {}", server, host));
         const HttpResult page = Send({.url = fmt::format("https://{}:{}/page", host, Port(server))});
-        EXPECT_EQ(page.body, *error ? "" : "hello");
+        EXPECT_EQ(page.body, *error ? "" : "hello") << page.error;
         EXPECT_THAT(page.error, HasSubstr(error));
 
         WebSocket socket;
@@ -65,7 +67,8 @@ TEST_F(PeerTest, TlsTakesOnlyATrustedCertificateThatNamesTheHost) {
 }
 
 TEST_F(PeerTest, WebSocketSpeaksToAnotherImplementation) {
-    for (const std::string& base : {fmt::format("ws://127.0.0.1:{}", Port("plain")), fmt::format("wss://localhost:{}", Port("good"))}) {
+    for (const std::string& base :
+         {fmt::format("ws://127.0.0.1:{}", Port("plain")), fmt::format("wss://localhost:{}", Port("good"))}) {
         SCOPED_TRACE(base);
         WebSocket socket;
         Catch<WebSocketMessage> messages;
@@ -76,7 +79,8 @@ TEST_F(PeerTest, WebSocketSpeaksToAnotherImplementation) {
         EXPECT_EQ(Next(messages).data, "/ws?a=b%20c Bearer me");
 
         const std::string large(200'000, 'z');
-        for (const std::string text : {"héllo", "", large.c_str(), "fragments", "ping", "leave"}) socket.SendText(text, {});
+        for (const std::string text : {"héllo", "", large.c_str(), "fragments", "ping", "leave"})
+            socket.SendText(text, {});
         EXPECT_EQ(Next(messages).data, "héllo");
         EXPECT_EQ(Next(messages).data, "");
         EXPECT_TRUE(Next(messages).data == large);

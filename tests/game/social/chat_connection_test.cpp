@@ -34,7 +34,10 @@ protected:
 
 TEST_F(ChatConnectionTest, TheTokenIsAnHs256Jwt) {
     Clock::Set(DateTime::FromUnixSeconds(1700000000));
-    EXPECT_EQ(JwtHelper::GenerateJwtToken("u1", "g1", "secret"), "eyJhbGciOiJIUzI1NiIsInR5cCI6IkpXVCJ9.""eyJzdWIiOiJ1MSIsImlzcyI6ImcxIiwiaWF0IjoxNzAwMDAwMDAwLCJleHAiOjE3MzExMDQwMDB9.""FRMlgGv1p1oBVe7X-SymqcpepONJPu5_qCYbta0017A");
+    EXPECT_EQ(JwtHelper::GenerateJwtToken("u1", "g1", "secret"),
+              "eyJhbGciOiJIUzI1NiIsInR5cCI6IkpXVCJ9."
+              "eyJzdWIiOiJ1MSIsImlzcyI6ImcxIiwiaWF0IjoxNzAwMDAwMDAwLCJleHAiOjE3MzExMDQwMDB9."
+              "FRMlgGv1p1oBVe7X-SymqcpepONJPu5_qCYbta0017A");
 
     Clock::Set(DateTime::FromUnixSeconds(2140000000));
     EXPECT_THAT(JwtHelper::GenerateJwtToken("u\",\"x\":\"", "g1", "secret"),
@@ -52,7 +55,8 @@ TEST_F(ChatConnectionTest, ConnectsOnceAndLogsNoToken) {
 
     ASSERT_EQ(Handshakes(), 1u);
     const ReceivedRequest handshake = Backend().Requests(ChatPath)[0];
-    const std::string token = JwtHelper::GenerateJwtToken(Slot<Identity>().userId, "quillstone", Slot<Identity>().gameSecret);
+    const std::string token =
+        JwtHelper::GenerateJwtToken(Slot<Identity>().userId, "quillstone", Slot<Identity>().gameSecret);
     EXPECT_EQ(handshake.target, fmt::format("{}?social_id={}&token={}", ChatPath, MyId(), token));
     EXPECT_EQ(FindHeader(handshake.headers, "Authorization"), "Bearer " + MyId());
     EXPECT_EQ(Logged("&token="), 3);
@@ -101,7 +105,8 @@ TEST_F(ChatConnectionTest, ACloseHasItsReasonAndAnyConnectEndsTheRetrying) {
     Connect();
     Catch<ConnectionStatusEventArgs> changes;
     changes.Listen(Client().ConnectionStatusChanged);
-    const std::pair<std::optional<int>, const char*> cases[] = {{1000, "NormalClosure"}, {{}, "Connection closed by server"}};
+    const std::pair<std::optional<int>, const char*> cases[] = {{1000, "NormalClosure"},
+                                                                {{}, "Connection closed by server"}};
     for (const auto& [status, reason] : cases) {
         Backend().CloseChat(status);
         EXPECT_EQ(Next(changes).Reason, reason);
@@ -123,7 +128,8 @@ TEST_F(ChatConnectionTest, MessagesWaitForTheConnectionAndGoOutInOrder) {
     errors.Listen(Client().ErrorOccurred);
     Backend().DropChat();
     Next(statuses);
-    for (const char* type : {"first", "second"}) EXPECT_FALSE(Await(Client().SendMessageAsync("c", type, Json::Object(), true)));
+    for (const char* type : {"first", "second"})
+        EXPECT_FALSE(Await(Client().SendMessageAsync("c", type, Json::Object(), true)));
     EXPECT_EQ(Next(errors).Message, "Not connected to the server. Message queued for delivery after reconnection.");
 
     RunSeconds(2.5);
@@ -137,7 +143,8 @@ TEST_F(ChatConnectionTest, AWaitEndsOnlyWithItsOwnAcknowledgement) {
     for (int i = 0; i < 2; ++i) {
         StartTask(outcomes, [&]() -> Task {
             try {
-                outcomes.push_back((co_await Client().SendMessageAsync("c", "new_message", Json::Object(), true))->PayloadType);
+                outcomes.push_back(
+                    (co_await Client().SendMessageAsync("c", "new_message", Json::Object(), true))->PayloadType);
             } catch (const std::runtime_error& error) {
                 outcomes.push_back(error.what());
             }
@@ -147,7 +154,9 @@ TEST_F(ChatConnectionTest, AWaitEndsOnlyWithItsOwnAcknowledgement) {
     PumpUntil([] { return Backend().ChatReceived().size() == 2; });
     const auto acknowledge = [](int message, const char* channel) {
         const std::string id = Json::Parse(Backend().ChatReceived()[message])["id"].AsString();
-        Backend().PushToChat({fmt::format(R"({{"type":"acked","channel":"{}","payload":{{"payload_type":"number {}","source_event_id":"{}"}}}})", channel, message, id)});
+        Backend().PushToChat({fmt::format(
+            R"({{"type":"acked","channel":"{}","payload":{{"payload_type":"number {}","source_event_id":"{}"}}}})",
+            channel, message, id)});
     };
     acknowledge(0, "elsewhere");
     acknowledge(1, "c");
@@ -174,7 +183,8 @@ TEST_F(ChatConnectionTest, BadMessagesAreDroppedAndTheNextGoodOneArrives) {
         {{R"({"channel":"c"})"}, "Received message with missing type"},
         {{R"({"type":"denied"})"}, "Received message with missing channel"},
         {{R"({"type":"Typing","channel":"c"})"}, "Received unhandled message type: Typing"},
-        {{R"({"type":"message_created","channel":"c","payload":7})"}, "Error processing message of type message_created: "},
+        {{R"({"type":"message_created","channel":"c","payload":7})"},
+         "Error processing message of type message_created: "},
         {{R"({"type":"message_created","channel":"c"})"}, R"(Received: {"type":"message_created","channel":"c"})"},
     };
     for (const auto& [message, line] : cases) Backend().PushToChat(message);

@@ -95,10 +95,12 @@ TEST_F(LeaderboardTest, ACacheCallbackMayAskAgain) {
     int reads = 0;
     GenericCachingSystem<int> cache([&](Callback<int> onSuccess, Callback<std::string>) { onSuccess(++reads); }, 30);
     Catch<int> values;
-    cache.GetData({cache, [&] {
-        cache.ClearCache();
-        cache.GetData(values, {});
-    }}, {});
+    cache.GetData({cache,
+                   [&] {
+                       cache.ClearCache();
+                       cache.GetData(values, {});
+                   }},
+                  {});
     cache.GetData(values, {});
     EXPECT_THAT(values, ElementsAre(2, 2));
 }
@@ -106,7 +108,8 @@ TEST_F(LeaderboardTest, ACacheCallbackMayAskAgain) {
 TEST(LeaderboardRecords, TheOwnRowReplacesItsEntryUnlessItIsBelowTheLast) {
     const auto merged = [](const char* id, int score) {
         LeaderboardRecords list;
-        list.records = {{.socialId = "me", .score = 400}, {.socialId = "a", .score = 700}, {.socialId = "b", .score = 600}};
+        list.records = {
+            {.socialId = "me", .score = 400}, {.socialId = "a", .score = 700}, {.socialId = "b", .score = 600}};
         list.Merge({.socialId = id, .score = score});
         return Listed(list);
     };

@@ -19,10 +19,14 @@ TEST_F(PlayerTest, RegistersWithASignedBodyAndStoresTheProfile) {
 
     const ReceivedRequest request = Backend().Requests("/player").at(0);
     EXPECT_EQ(request.method + " " + request.target, "POST /proxy/api/v1/player");
-    EXPECT_EQ(request.body, fmt::format(R"({{"tormalis_id":"{}","game_id":"quillstone","session_id":"{}","app_version":"{}","request_id":1773144000000}})",
-                                        Slot<Identity>().userId, Json::Parse(request.body)["session_id"].AsString(), build::Version));
+    EXPECT_EQ(
+        request.body,
+        fmt::format(
+            R"({{"tormalis_id":"{}","game_id":"quillstone","session_id":"{}","app_version":"{}","request_id":1773144000000}})",
+            Slot<Identity>().userId, Json::Parse(request.body)["session_id"].AsString(), build::Version));
     EXPECT_EQ(FindHeader(request.headers, "content-type"), "application/json");
-    EXPECT_EQ(FindHeader(request.headers, "x-signature"), Base64UrlEncode(HmacSha256(Slot<Identity>().gameSecret, request.body)));
+    EXPECT_EQ(FindHeader(request.headers, "x-signature"),
+              Base64UrlEncode(HmacSha256(Slot<Identity>().gameSecret, request.body)));
     EXPECT_EQ(Prefs::GetString("SocialDataStorePlayerDataStoreKey"), profile);
     EXPECT_EQ(Social::Instance().GetPlayer().profilePicture, "");
 
@@ -72,7 +76,8 @@ TEST_F(PlayerTest, AnUpdateLastsAndAFailedOneChangesNothing) {
 
         Social::Instance().UpdatePlayer(player, saved, refused, failed);
         Next(saved);
-        EXPECT_EQ(Sent("/player/save"), R"({"player_name":"Zoë \"Z\"","profile_picture":"4-1","content":null,"status":0,"badge":0})");
+        EXPECT_EQ(Sent("/player/save"),
+                  R"({"player_name":"Zoë \"Z\"","profile_picture":"4-1","content":null,"status":0,"badge":0})");
     }
     for (const bool online : {false, true}) {
         Launch(online);

@@ -42,7 +42,8 @@ std::string SocialTest::Sent(std::string_view path) {
     const auto requests = Backend().Requests(path);
     if (requests.empty()) return "nothing was sent";
     const std::string& body = requests.back().body;
-    const std::size_t lastCommon = body.find(body.find("\"request_id\"") != body.npos ? "\"request_id\"" : "\"app_version\"");
+    const std::size_t lastCommon =
+        body.find(body.find("\"request_id\"") != body.npos ? "\"request_id\"" : "\"app_version\"");
     const std::size_t comma = body.find(',', lastCommon);
     return comma == body.npos ? "{}" : "{" + body.substr(comma + 1);
 }
@@ -56,7 +57,8 @@ Json SocialTest::As(const std::string& userId, const std::string& path, std::str
 }
 
 int SocialTest::Logged(std::string_view text) const {
-    return static_cast<int>(std::ranges::count_if(log_, [&](const std::string& line) { return line.find(text) != line.npos; }));
+    return static_cast<int>(
+        std::ranges::count_if(log_, [&](const std::string& line) { return line.find(text) != line.npos; }));
 }
 
 }  // namespace qs::social

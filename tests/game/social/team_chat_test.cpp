@@ -34,7 +34,8 @@ protected:
         note(chat->OnRewardMessageReceived, "reward ");
         note(chat->OnJoinRequestMessageReceived, "request ");
         note(chat->OnJoinRejectMessageReceived, "reject ");
-        chat->OnError.Add(heard, [this](const std::string& title, const std::string& text) { heard.push_back(title + ": " + text); });
+        chat->OnError.Add(
+            heard, [this](const std::string& title, const std::string& text) { heard.push_back(title + ": " + text); });
     }
 
     /// The next events.
@@ -50,11 +51,13 @@ protected:
     }
 
     static void Push(std::string_view type, std::string_view payload, std::string_view channel = "team_t1") {
-        Backend().PushToChat({fmt::format(R"({{"id":"e","type":"{}","channel":"{}","payload":{}}})", type, channel, payload)});
+        Backend().PushToChat(
+            {fmt::format(R"({{"id":"e","type":"{}","channel":"{}","payload":{}}})", type, channel, payload)});
     }
 
     static std::string TextLine(std::string_view id, std::string_view sender = "s") {
-        return fmt::format(R"({{"id":"{}","sender":"{}","payload_type":"Text","payload":{{"text_message":"hi"}}}})", id, sender);
+        return fmt::format(R"({{"id":"{}","sender":"{}","payload_type":"Text","payload":{{"text_message":"hi"}}}})", id,
+                           sender);
     }
 
     Texts Ids() const {
@@ -112,7 +115,9 @@ TEST_F(TeamChatTest, WhatIsSentComesBackAndStaysInTheHistory) {
     Await(chat->SendTextMessageAsync(" \t"));
     Await(chat->RequestHelpAsync(0));
     Await(chat->SendHelpAsync(""));
-    EXPECT_THAT(Hear(3), ElementsAre("Input Error: Message cannot be empty", "Input Error: Help request amount must be positive", "Input Error: Target message ID is required"));
+    EXPECT_THAT(Hear(3),
+                ElementsAre("Input Error: Message cannot be empty", "Input Error: Help request amount must be positive",
+                            "Input Error: Target message ID is required"));
 
     Await(chat->SendTextMessageAsync("héllo"));
     Await(chat->RequestHelpAsync(5));
@@ -121,7 +126,9 @@ TEST_F(TeamChatTest, WhatIsSentComesBackAndStaysInTheHistory) {
     EXPECT_THAT(Hear(4), ElementsAre("new 0000000002", "text 0000000002", "new 0000000003", "help 0000000003"));
 
     const ChatMessages latest = Await(chat->GetHistoryAsync(1, std::nullopt));
-    EXPECT_EQ(AwaitSent(4), R"({"id":"UUID","type":"history_requested","channel":"team_t1","payload":{"limit":1,"request_id":"UUID"}})");
+    EXPECT_EQ(
+        AwaitSent(4),
+        R"({"id":"UUID","type":"history_requested","channel":"team_t1","payload":{"limit":1,"request_id":"UUID"}})");
     EXPECT_EQ(dynamic_cast<HelpMessage&>(*latest.at(0)).Max, 5);
     const ChatMessages older = Await(chat->GetHistoryAsync(100, latest[0]->ID));
     ASSERT_THAT(older, SizeIs(1));
@@ -144,7 +151,8 @@ TEST_F(TeamChatTest, HelpIsGivenOnceAndADenialStillTimesOut) {
     const std::string id = Ids()[0];
 
     Await(chat->SendHelpAsync(id));
-    EXPECT_THAT(AwaitSent(3), HasSubstr(R"("type":"send_help","channel":"team_t1","payload":{"target_message_id":")" + id));
+    EXPECT_THAT(AwaitSent(3),
+                HasSubstr(R"("type":"send_help","channel":"team_t1","payload":{"target_message_id":")" + id));
     const auto& help = dynamic_cast<HelpMessage&>(*chat->Messages()[0]);
     EXPECT_TRUE(help.IsHelpedByMe);
     EXPECT_EQ(help.Received, 1);
@@ -166,14 +174,16 @@ TEST_F(TeamChatTest, NoticesKeepTheListSortedAndFreeOfDoubles) {
     Push("denied", R"({"reason":"no"})", "team_other");
     Push("message_created", R"({"id":"7","payload_type":"reward","payload":{"text_message":"wrong part"}})");
     Push("message_created", TextLine("3", "system-admin"));
-    Push("message_updated", R"({"id":"4","sender":"s","sender_name":"Sam","sender_profile_picture":"2-0","created_at":8,"updated_at":9,)"
-                            R"("payload_type":"reward","payload":{"reward":{"reward_id":"r","max_receiver":2,"receivers":null}}})");
+    Push("message_updated",
+         R"({"id":"4","sender":"s","sender_name":"Sam","sender_profile_picture":"2-0","created_at":8,"updated_at":9,)"
+         R"("payload_type":"reward","payload":{"reward":{"reward_id":"r","max_receiver":2,"receivers":null}}})");
     EXPECT_THAT(Hear(6), ElementsAre("new 5", "text 5", "new 3", "text 3", "update 4", "reward 4"));
     ASSERT_THAT(Ids(), ElementsAre("3", "4", "5"));
     EXPECT_EQ(chat->Messages()[0]->Sender.name, "system-admin");
     EXPECT_EQ(chat->Messages()[2]->Sender.name, "Unknown");
     const auto& reward = dynamic_cast<RewardMessage&>(*chat->Messages()[1]);
-    EXPECT_EQ(std::tuple(reward.Sender.name, reward.Sender.profilePicture, reward.CreatedAt, reward.UpdatedAt, reward.RewardId, reward.MaxReceiver),
+    EXPECT_EQ(std::tuple(reward.Sender.name, reward.Sender.profilePicture, reward.CreatedAt, reward.UpdatedAt,
+                         reward.RewardId, reward.MaxReceiver),
               std::tuple("Sam", "2-0", 8, 9, "r", 2));
 
     Push("message_deleted", R"({"id":"unknown"})");

@@ -17,7 +17,8 @@ protected:
     }
 
     std::string CreateAs(const std::string& user, const std::string& name, int type, int level) {
-        const auto settings = fmt::format(R"({{"name":"{}","badge":0,"capacity":2,"required_level":{},"team_type":{}}})", name, level, type);
+        const auto settings = fmt::format(
+            R"({{"name":"{}","badge":0,"capacity":2,"required_level":{},"team_type":{}}})", name, level, type);
         return As(user, "/team/create", settings)["team_id"].AsString();
     }
 
@@ -44,7 +45,8 @@ private:
 
 TEST_F(TeamTest, ALeaderRunsAClosedTeam) {
     const auto team = Await(TeamManager::CreateTeam("Rocks", 4, "We roll", TeamType::CLOSED, 2));
-    EXPECT_EQ(Sent("/team/create"), R"({"badge":4,"capacity":50,"name":"Rocks","required_level":2,"team_type":1,"description":"We roll"})");
+    EXPECT_EQ(Sent("/team/create"),
+              R"({"badge":4,"capacity":50,"name":"Rocks","required_level":2,"team_type":1,"description":"We roll"})");
     EXPECT_TRUE(team->IsMember());
     EXPECT_EQ(Await(TeamManager::GetMyTeamId()), team->id);
 
@@ -123,7 +125,8 @@ TEST_F(TeamTest, EveryMemberOfATeamReplyIsRead) {
 }
 
 TEST_F(TeamTest, HolesInRepliesFailTheConversionOrReadAsEmpty) {
-    for (const char* body : {"", "null", R"({"team_id":"t","team_members":[null]})", R"({"team_id":"t","team_members":[{}]})"}) {
+    for (const char* body :
+         {"", "null", R"({"team_id":"t","team_members":[null]})", R"({"team_id":"t","team_members":[{}]})"}) {
         SCOPED_TRACE(body);
         Force("/team/detail", 200, body);
         const auto placeholder = Await(TeamManager::GetTeam("t"));
@@ -132,7 +135,8 @@ TEST_F(TeamTest, HolesInRepliesFailTheConversionOrReadAsEmpty) {
         EXPECT_THROW(Await(placeholder->JoinAsync()), std::runtime_error);
     }
     for (const char* body : {"", "[null]"}) {
-        for (const char* path : {"/team/suggest", "/team/join_requests", "/team/player_join_requests"}) Force(path, 200, body);
+        for (const char* path : {"/team/suggest", "/team/join_requests", "/team/player_join_requests"})
+            Force(path, 200, body);
         EXPECT_THAT(Await(TeamManager::SuggestedTeams()), IsEmpty());
         EXPECT_THAT(Await(Team::GetJoinRequestsAsync()), IsEmpty());
         EXPECT_THAT(Await(TeamManager::GetMyJoinRequests()), IsEmpty());
@@ -151,9 +155,11 @@ TEST_F(TeamTest, FailuresCarryTheirCause) {
     };
     for (const auto& [fault, cause] : cases) {
         Backend().Force("/team/join", fault);
-        EXPECT_EQ(FailureOf<TeamOperationException>(TeamService::JoinTeamAsync("t1")), "Failed to join team t1: " + cause);
+        EXPECT_EQ(FailureOf<TeamOperationException>(TeamService::JoinTeamAsync("t1")),
+                  "Failed to join team t1: " + cause);
         Backend().Force("/inbox/get", fault);
-        EXPECT_EQ(FailureOf<InboxOperationException>(InboxService::GetInboxAsync()), "Failed to retrieve inbox: " + cause);
+        EXPECT_EQ(FailureOf<InboxOperationException>(InboxService::GetInboxAsync()),
+                  "Failed to retrieve inbox: " + cause);
     }
     EXPECT_THAT(events, IsEmpty());
 

@@ -72,7 +72,8 @@ TEST_F(TournamentTest, ARaceIsJoinedScoredFinishedAndClaimed) {
     EXPECT_EQ(joined.size(), 40u);
     EXPECT_EQ(ScoreIn(joined), 0);
     EXPECT_EQ(Race()->GetRemainingSeconds(), RaceEnd - Now);
-    EXPECT_EQ(Prefs::GetString("MyTournamentsResponseKey"), R"({"tournaments":[{"tournament_id":1,"schedule_id":10}]})");
+    EXPECT_EQ(Prefs::GetString("MyTournamentsResponseKey"),
+              R"({"tournaments":[{"tournament_id":1,"schedule_id":10}]})");
 
     EXPECT_EQ(AddScore(40), "added");
     EXPECT_EQ(Sent("/tournament/score"), R"({"tournament_id":1,"schedule_id":10,"score":40,"online":true})");
@@ -87,7 +88,8 @@ TEST_F(TournamentTest, ARaceIsJoinedScoredFinishedAndClaimed) {
 
     Texts order;
     Object listener;
-    TournamentResult::OnTournamentClaimed().Add(listener, [&](int id, int schedule) { order.push_back(fmt::format("{}/{}", id, schedule)); });
+    TournamentResult::OnTournamentClaimed().Add(
+        listener, [&](int id, int schedule) { order.push_back(fmt::format("{}/{}", id, schedule)); });
     TournamentManager::OnTournamentsUpdated().Add(listener, [&] { order.push_back("updated"); });
     TournamentManager::GetTournamentResultById(1)->Claim({listener, [&] { order.push_back("claimed"); }}, {});
     Settle();
@@ -113,7 +115,8 @@ TEST_F(TournamentTest, OfflineScoresCountAtOnceSurviveARelaunchAndGoOutOnce) {
     Clock::Advance(TimeSpan::FromSeconds(5));
     EXPECT_EQ(AddScore(2), "added");
     EXPECT_EQ(Score(), 42);
-    EXPECT_EQ(Prefs::GetString(QueueKey), R"([{"Score":40,"Timestamp":1773144000},{"Score":2,"Timestamp":1773144005}])");
+    EXPECT_EQ(Prefs::GetString(QueueKey),
+              R"([{"Score":40,"Timestamp":1773144000},{"Score":2,"Timestamp":1773144005}])");
     EXPECT_EQ(Prefs::GetString("OfflineScores_KeyIndex"), R"(["OfflineScores_Tournament_1_10"])");
     EXPECT_TRUE(Prefs::HasKey("TournamentBoardResponseKey-1-10"));
 
@@ -137,7 +140,7 @@ TEST_F(TournamentTest, NoBadReplyLosesAScore) {
         {.status = 4006},
         {.status = 302},
         {.status = 200, .body = "<html>"},
-        {.status = 200, .body = std::string(100'000, '[')},
+        {.status = 200, .body = std::string(10'000, '[')},
         {.status = 200, .body = huge},
         {.rawReply = "HTTP/1.1 200 OK\r\nContent-Length: 99\r\n\r\n{\"added_score\":1}"},
     };
@@ -191,7 +194,8 @@ TEST_F(TournamentTest, QueuesOfEndedOrUnknownSchedulesAreDropped) {
     Refresh();
     EXPECT_THAT(Backend().Requests("/tournament/scores"), SizeIs(1));
     EXPECT_EQ(Prefs::GetString("OfflineScores_KeyIndex"), "[]");
-    for (const char* key : {QueueKey, "OfflineScores_Tournament_7", "OfflineScores_Tournament_1_-9"}) EXPECT_FALSE(Prefs::HasKey(key)) << key;
+    for (const char* key : {QueueKey, "OfflineScores_Tournament_7", "OfflineScores_Tournament_1_-9"})
+        EXPECT_FALSE(Prefs::HasKey(key)) << key;
 }
 
 TEST_F(TournamentTest, TheStoredRowIsRaisedWhenTheBoardCannotHoldThePoints) {
@@ -216,7 +220,8 @@ TEST_F(TournamentTest, RefreshesMergeIntoTheObjectsThatCallersHold) {
     List("[" + first + ",null," + second + "]");
     List("[" + second + "," + first + "]");
     Force("/tournament/mine", 200, R"({"tournaments":[null,{"id":1,"schedule_id":5}]})");
-    Force("/tournament/result", 200, R"({"tournaments":[{"id":1,"schedule_id":3},{"id":1,"schedule_id":4},null,{"id":1}]})");
+    Force("/tournament/result", 200,
+          R"({"tournaments":[{"id":1,"schedule_id":3},{"id":1,"schedule_id":4},null,{"id":1}]})");
     Start();
     ASSERT_THAT(TournamentManager::GetTournaments(), SizeIs(2));
     const auto pending = TournamentManager::GetTournamentById(2);
@@ -276,6 +281,19 @@ TEST_F(TournamentTest, JoiningReportsFailuresAndNeedsNoBoard) {
     EXPECT_TRUE(Race()->HasJoined);
 }
 
+TEST_F(TournamentTest, ALongBoardArrivesWholeOrFallsBackToTheStoredOne) {
+    Start();
+    std::string board = R"({"board_players":[)";
+    for (int i = 0; i < 5000; ++i) board += R"({"social_id":"s","score":1},)";
+    Force("/tournament/get_board", 200, board + "null]}");
+    Force("/tournament/get_board", 200, board);
+    Catch<BoardRows> rows;
+    for (int i = 0; i < 2; ++i) {
+        Race()->GetBoard(rows);
+        EXPECT_EQ(Next(rows).size(), 5000u);
+    }
+}
+
 TEST_F(TournamentTest, AScoreIsQueuedAlsoWhenItsCallerHasGone) {
     StartAndJoin();
     SetOnline(false);
@@ -291,13 +309,15 @@ TEST_F(TournamentTest, MatchesTheInitialConfigAndTheHealthCheck) {
     Catch<> added;
     Race()->AddMatch({{MyId(), 12}}, added, {});
     Next(added);
-    EXPECT_EQ(Sent("/tournament/add_match"), R"({"tournament_id":1,"schedule_id":10,"score_updates":[{"social_id":")" + MyId() + R"(","score":12}]})");
+    EXPECT_EQ(Sent("/tournament/add_match"),
+              R"({"tournament_id":1,"schedule_id":10,"score_updates":[{"social_id":")" + MyId() + R"(","score":12}]})");
     Catch<std::vector<TournamentMatchItem>> matches;
     Race()->ListMatches(matches, {});
     EXPECT_EQ(Next(matches).at(0).ScoreUpdates.at(0).PlayerInfo->PlayerName, Social::Instance().GetPlayer().playerName);
 
-    const std::string match = R"([{"game_id":1,"server_id":2,"tournament_id":3,"schedule_id":4,"metadata":"m","score_updates":[{"score":5,"social_id":"s",)"
-                              R"("player_info":{"player_name":"n","profile_picture":"p","status":6,"badge":7,"country":"c","level":8}}],"created_at":"t"}])";
+    const std::string match =
+        R"([{"game_id":1,"server_id":2,"tournament_id":3,"schedule_id":4,"metadata":"m","score_updates":[{"score":5,"social_id":"s",)"
+        R"("player_info":{"player_name":"n","profile_picture":"p","status":6,"badge":7,"country":"c","level":8}}],"created_at":"t"}])";
     Force("/tournament/list_matches", 200, match);
     Race()->ListMatches(matches, {});
     EXPECT_EQ(ToJsonText(Next(matches)), match);

@@ -1,4 +1,4 @@
-#include <regex>
+#include <charconv>
 
 #include "engine/net/io/channel.h"
 
@@ -22,8 +22,12 @@ using asio::ip::tcp;
 using boost::beast::flat_buffer;
 
 constexpr int Http11 = 11;
+constexpr int FirstStatus = 100;
 constexpr int FirstFinalStatus = 200;
 constexpr int FirstRedirectStatus = 300;
+constexpr int LastPlainStatus = 999;
+constexpr int LastStatus = 9999;
+constexpr std::size_t StatusOffset = std::string_view("HTTP/1.1 ").size();
 constexpr std::size_t MaxStatusLineBytes = 1024;
 constexpr std::uint32_t MaxHeaderBytes = 64 << 10;
 constexpr std::size_t MaxRequestBytes = 1 << 20;
@@ -32,6 +36,15 @@ constexpr auto AcceptRetryPause = std::chrono::milliseconds(100);
 
 void CloseSoon(const std::shared_ptr<Connection>& connection) {
     asio::post(connection->get_executor(), [connection] { connection->Close(); });
+}
+
+/// The status of a line such as "HTTP/1.1 4002 Ended"; 0 for any other line.
+int StatusOf(std::string_view line) {
+    if (!line.starts_with("HTTP/1.") || line.size() <= StatusOffset) return 0;
+    const char* const last = line.data() + line.size();
+    int status = 0;
+    const char* const next = std::from_chars(line.data() + StatusOffset, last, status).ptr;
+    return status >= FirstStatus && status <= LastStatus && (next == last || *next == ' ') ? status : 0;
 }
 
 /// One request and its reply, on a connection of its own.
@@ -93,17 +106,15 @@ private:
             buffer_.commit(co_await connection_->async_read_some(buffer_.prepare(ReadChunkBytes), use_awaitable));
         }
 
-        static const std::regex statusLine(R"((HTTP/1\.[01] )([1-9]\d{2,3})( .*)?)");
-        const std::string line(Buffered().substr(0, end));
-        std::smatch parts;
-        if (end > MaxStatusLineBytes || !std::regex_match(line, parts, statusLine)) {
-            throw std::runtime_error("The reply is not HTTP");
-        }
-
-        HttpResult result{.status = std::stoi(parts.str(2))};
+        const std::string_view line = Buffered().substr(0, end);
+        HttpResult result{.status = end <= MaxStatusLineBytes ? StatusOf(line) : 0};
+        if (result.status == 0) throw std::runtime_error("The reply is not HTTP");
         if (result.IsErrorStatus()) result.error = line;
-        const std::string plain =
-            parts.str(1) + (parts.length(2) > 3 ? "400" : parts.str(2)) + " " + std::string(Buffered().substr(end));
+
+        std::string plain(line.substr(0, StatusOffset));
+        plain.append(std::to_string(std::min(result.status, LastPlainStatus)))
+            .append(" ")
+            .append(Buffered().substr(end));
         buffer_.clear();
         buffer_.commit(asio::buffer_copy(buffer_.prepare(plain.size()), asio::buffer(plain)));
         co_return result;

@@ -100,7 +100,8 @@ asio::awaitable<Addresses> LookUp(std::string host) {
 
 std::string Describe(const std::exception& error) {
     const auto* system = dynamic_cast<const boost::system::system_error*>(&error);
-    return system ? system->code().message() : error.what();
+    if (!system) return error.what();
+    return system->code() == asio::error::eof ? "The host closed the connection" : system->code().message();
 }
 
 std::shared_ptr<Job> StartUdp(Worker& worker, UdpRequest request, std::function<void(UdpResult)> done) {
