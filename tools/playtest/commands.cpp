@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "playtest/bot/bot.h"
+#include "playtest/bot/campaign.h"
 #include "playtest/driver.h"
 #include "playtest/monkey.h"
 #include "playtest/sight.h"
@@ -83,6 +84,16 @@ void PrintKeys(Driver& driver, std::ostream& out) {
     for (const auto& [key, value] : driver.SavedValues()) out << key << '\t' << ValueText(value) << '\n';
 }
 
+Command ParseCampaign(Arguments& line) {
+    bot::CampaignOptions options{.era = line.Number<int>()};
+    while (!line.AtEnd()) {
+        const std::string word = line.Word();
+        if (word != "verbose" && word != "strict") throw ScriptError("the options are verbose and strict");
+        (word == "verbose" ? options.verbose : options.strict) = true;
+    }
+    return [=](Driver& driver, std::ostream& out) { bot::PlayCampaign(driver, options, out); };
+}
+
 /// For a command of the form KEY VALUE.
 template <class Function>
 Command CallWithKey(Function function, Arguments& line) {
@@ -123,8 +134,9 @@ const std::map<std::string, Parser> Parsers = {
     {"keys", [](Arguments&) { return Command(PrintKeys); }},
     {"screenshot", [](Arguments& line) { return Call(&Driver::Screenshot, line.Text()); }},
 
-    {"run", [](Arguments&) { return Call(bot::Run); }},
+    {"run", [](Arguments&) { return Call(bot::Run, nullptr); }},
     {"continue", [](Arguments&) { return Call(bot::Continue); }},
+    {"campaign", ParseCampaign},
     {"monkey", [](Arguments& line) { return Call(RunMonkey, line.Number<double>()); }},
 };
 

@@ -16,8 +16,7 @@ namespace qs::bot {
 namespace {
 
 constexpr int Finger = 0;
-/// Its reaction time.
-constexpr int FramesBetweenLooks = 6;
+constexpr double PopupSeconds = 0.4;
 /// How long a screen must stay clear before it believes that no tutorial follows.
 constexpr double CalmSeconds = 0.7;
 constexpr double LongestRun = 3 * Driver::Patience;
@@ -61,7 +60,7 @@ bool IsReadyToStart() {
 
 void TapOn(Driver& driver) {
     if (const auto point = WayOn()) driver.Tap(*point);
-    driver.Step(FramesBetweenLooks);
+    driver.Wait(LookSeconds);
 }
 
 /// Calls `step` until it returns true.
@@ -80,7 +79,7 @@ void ClearTheWay(Driver& driver) {
     double lastBlocked = driver.PlayedSeconds();
     Persist(driver, Driver::Patience, "reach the pre-run screen", [&] {
         if (IsReadyToStart()) {
-            driver.Step(FramesBetweenLooks);
+            driver.Wait(LookSeconds);
             return driver.PlayedSeconds() - lastBlocked >= CalmSeconds && IsReadyToStart();
         }
         TapOn(driver);
@@ -89,7 +88,7 @@ void ClearTheWay(Driver& driver) {
     });
 }
 
-void Run(Driver& driver) {
+void Run(Driver& driver, const std::function<void()>& watch) {
     driver.RequireRunning();
     Vec2 anchor = Sight::FromFractions({0.5f, 0.5f});
     if (GameManager::GetGameState() == GameState::StandBy) {
@@ -106,12 +105,13 @@ void Run(Driver& driver) {
 
     Vec2 finger = anchor;
     Persist(driver, LongestRun, "finish the level", [&] {
+        if (watch) watch();
         // By how far off it is, like a hand: the game may anchor the drag anew at any time.
         const Vec3 player = steering->player->Position();
         const float share = (BestLane(player, steering->bounds) - player.x) / steering->dragMultiplier;
         finger.x = std::clamp(finger.x + share * Screen::Width, 0.f, Screen::Width);
         Input::Move(Finger, finger);
-        driver.Step(FramesBetweenLooks);
+        driver.Wait(LookSeconds);
         return GameManager::GetGameState() != GameState::Playing;
     });
     Input::Release(Finger, finger);
@@ -130,6 +130,24 @@ void Continue(Driver& driver) {
     }
     driver.WaitForScene();
     ClearTheWay(driver);
+}
+
+void TapAndLook(Driver& driver, std::string_view name) {
+    driver.TapNode(name);
+    driver.Wait(PopupSeconds);
+}
+
+void ScrollToAndTap(Driver& driver, Node& row) {
+    constexpr float Stroke = 120;
+    const Vec2 middle = Sight::FromFractions({0.5f, 0.5f});
+    Persist(driver, Driver::Patience, "scroll to " + row.name, [&] {
+        if (TapPointOf(row)) return true;
+        driver.Drag(middle, middle + Vec2(0, row.Position().y < middle.y ? Stroke : -Stroke), PopupSeconds);
+        driver.Wait(2 * PopupSeconds);
+        return false;
+    });
+    driver.Tap(*TapPointOf(row));
+    driver.Wait(PopupSeconds);
 }
 
 }  // namespace qs::bot

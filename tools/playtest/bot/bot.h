@@ -1,20 +1,34 @@
 #pragma once
 
+#include <functional>
+#include <string_view>
+
 namespace qs {
 
 class Driver;
+class Node;
 
 /// A player who looks at the scene, and acts only through touches.
 namespace bot {
 
+/// Its reaction time.
+inline constexpr double LookSeconds = 0.1;
+
 /// Taps to start and steers until the level has ended and its finish screen, or the era map, shows.
-void Run(Driver& driver);
+/// `watch` is called at every look while the level is being played.
+void Run(Driver& driver, const std::function<void()>& watch = {});
 
 /// Taps on, through whatever is in the way, to the next level's pre-run screen.
 void Continue(Driver& driver);
 
 /// Follows tutorials and closes popups until a tap would start the level.
 void ClearTheWay(Driver& driver);
+
+/// Taps the node of that name, and gives whatever that opens or closes the time to do so.
+void TapAndLook(Driver& driver, std::string_view name);
+
+/// The same for a row of the upright list in the middle of the screen, which it first drags into view.
+void ScrollToAndTap(Driver& driver, Node& row);
 
 }  // namespace bot
 }  // namespace qs

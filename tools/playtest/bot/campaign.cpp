@@ -1,0 +1,153 @@
+#include "playtest/bot/campaign.h"
+
+#include <fmt/ranges.h>
+
+#include <ostream>
+
+#include "engine/base/enum_names.h"
+#include "game/core/currency/currency_manager.h"
+#include "game/core/energy/energy_manager.h"
+#include "game/core/flow/level_manager.h"
+#include "game/core/game_manager.h"
+#include "game/progression/anvil/anvil_button.h"
+#include "game/progression/eras/chapter_data.h"
+#include "game/progression/eras/chapter_manager.h"
+#include "game/progression/evolve/evolve_manager.h"
+#include "game/progression/prestige/prestige_manager.h"
+#include "game/run/troops/troop_manager.h"
+#include "game/run/wall/breakable_obstacle.h"
+#include "game/run/wall/level_end.h"
+#include "game/run/wall/level_end_part.h"
+#include "game/run/weapons/weapon_stack.h"
+#include "playtest/bot/bot.h"
+#include "playtest/bot/pacing.h"
+#include "playtest/bot/shopping.h"
+#include "playtest/driver.h"
+
+namespace qs::bot {
+namespace {
+
+/// A prestige rebuilds the wall, so nobody makes one with more of it broken than this.
+constexpr float MostWallToGiveUp = 0.7f;
+/// An era that takes this many levels will never end.
+constexpr int HopelessLevels = 60;
+
+int CurrentEra() { return ChapterManager::Instance()->CurrentChapterIndex(); }
+
+bool IsPrestigeWise() {
+    const int wanted = ChapterManager::Instance()->GetCurrentChapterData()->desiredChapterPrestigeCount;
+    return PrestigeManager::Instance()->IsPrestigeAvailable() &&
+           LevelManager::Instance()->GetWorldPrestigeCount() < wanted &&
+           LevelEnd::Instance()->GetCompletionPercentage() <= MostWallToGiveUp;
+}
+
+void MakePrestige(Driver& driver) {
+    for (const std::string_view control : {"PrestigeButton", "MakePrestige", "ConfirmPrestige"}) {
+        TapAndLook(driver, control);
+    }
+    driver.WaitForNextScene();
+    ClearTheWay(driver);
+}
+
+bool IsOutOfEnergy() {
+    return !GameManager::Instance()->IsRaceGameMode() && LevelManager::Instance()->levelNo > 0 &&
+           EnergyManager::Instance()->GetCurrentEnergy() <= 0;
+}
+
+/// Puts the game away until its energy is full.
+void Rest(Driver& driver) {
+    const EnergyManager& energy = *EnergyManager::Instance();
+    const double seconds = energy.GetRechargeTime() * static_cast<double>(energy.GetCapacity());
+    driver.Quit();
+    driver.AdvanceClock(seconds);
+    driver.Launch();
+    ClearTheWay(driver);
+}
+
+/// Of the healths, balances and prices that the pre-run screen holds.
+double LargestNumberBeforeTheRun() {
+    double largest = DearestPrice();
+    for (const auto& row : LevelEnd::Instance()->LevelEndParts) {
+        for (const auto& block : row->breakableObstacles) largest = std::max<double>(largest, block->initialHealth);
+    }
+    for (const CurrencyType currency : EnumValues<CurrencyType>()) {
+        largest = std::max<double>(largest, CurrencyManager::Instance()->GetCurrencyCount(currency));
+    }
+    return largest;
+}
+
+void WatchCrowd(LevelRecord& level) {
+    const TroopManager& troops = *TroopManager::Instance();
+    if (troops.activeUnits.empty()) return;
+    const ShooterProperties& shots = *troops.shooterProperties;
+    level.seconds += LookSeconds;
+    level.lastTroops = Count(troops.activeUnits);
+    level.lastWeapon = WeaponStack::Instance()->GetEquippedWeaponLevel() + 1;
+    level.evolve = EvolveManager::Instance()->level + 1;
+    level.fireRate = shots.fireRate;
+    level.largestNumber = std::max<double>(level.largestNumber, shots.damage * shots.critDamageMultiplier);
+}
+
+LevelRecord PlayLevel(Driver& driver, int purchases) {
+    const int brokenBefore = LevelEnd::Instance()->GetTotalBrokenObstaclesCount();
+    LevelRecord level{.number = LevelManager::Instance()->levelNo + 1,
+                      .purchases = purchases,
+                      .crafts = AnvilButton::Instance()->totalCraftedWeaponCount,
+                      .firstTroops = Count(TroopManager::Instance()->activeUnits),
+                      .firstWeapon = WeaponStack::Instance()->GetEquippedWeaponLevel() + 1,
+                      .largestNumber = LargestNumberBeforeTheRun()};
+    Run(driver, [&] { WatchCrowd(level); });
+    level.blocks = LevelEnd::Instance()->GetTotalBrokenObstaclesCount() - brokenBefore;
+    level.wallShare = LevelEnd::Instance()->GetCompletionPercentage();
+    level.money = CurrencyManager::Instance()->GetCurrencyCount(CurrencyManager::Instance()->baseCurrencyType);
+    level.diamonds = CurrencyManager::Instance()->GetCurrencyCount(CurrencyType::Diamonds);
+    return level;
+}
+
+/// Returns how much it bought.
+int PrepareForLevel(Driver& driver, EraRecord& era) {
+    if (IsOutOfEnergy()) {
+        if (!era.firstRest) era.firstRest = driver.PlayedSeconds();
+        Rest(driver);
+    }
+    if (IsPrestigeWise()) MakePrestige(driver);
+    era.prestiges = LevelManager::Instance()->GetWorldPrestigeCount();
+    return GoShopping(driver);
+}
+
+/// From a pre-run screen of this era to the first one of the next.
+EraRecord PlayEra(Driver& driver, bool verbose, std::ostream& out) {
+    const double start = driver.PlayedSeconds();
+    EraRecord era{.index = CurrentEra(), .name = ChapterManager::Instance()->GetCurrentChapterData()->chapterName};
+    while (CurrentEra() == era.index) {
+        if (Count(era.levels) >= HopelessLevels) {
+            throw PlaytestFailure(fmt::format("the bot is stuck in era {} after {} levels", era.index, HopelessLevels));
+        }
+        era.levels.push_back(PlayLevel(driver, PrepareForLevel(driver, era)));
+        if (verbose) out << Describe(era.levels.back()) << std::endl;
+        Continue(driver);
+    }
+    era.seconds = driver.PlayedSeconds() - start;
+    return era;
+}
+
+}  // namespace
+
+void PlayCampaign(Driver& driver, const CampaignOptions& options, std::ostream& out) {
+    Continue(driver);
+    if (options.era > ChapterManager::Instance()->GetChapterCount()) throw PlaytestFailure("there is no such era");
+
+    std::vector<EraRecord> eras;
+    out << EraTableHeader() << '\n';
+    for (int index = CurrentEra(); index < options.era; ++index) {
+        eras.push_back(PlayEra(driver, options.verbose, out));
+        out << Describe(eras.back()) << std::endl;
+    }
+    out << Summarize(eras);
+
+    const std::vector<std::string> misses = MissedTargets(eras);
+    for (const std::string& miss : misses) out << "Missed: " << miss << '\n';
+    if (options.strict && !misses.empty()) throw PlaytestFailure(fmt::format("{}", fmt::join(misses, "; ")));
+}
+
+}  // namespace qs::bot

@@ -1,0 +1,17 @@
+#pragma once
+
+namespace qs {
+
+class Driver;
+
+namespace bot {
+
+/// From the pre-run screen and back: spends tokens, diamonds and money, each on the cheapest thing first, until nothing
+/// more is affordable. Returns how many things it bought.
+int GoShopping(Driver& driver);
+
+/// The highest price of anything that `GoShopping` considers now.
+int DearestPrice();
+
+}  // namespace bot
+}  // namespace qs
