@@ -79,9 +79,9 @@ double LargestNumberBeforeTheRun() {
 void WatchCrowd(LevelRecord& level) {
     const TroopManager& troops = *TroopManager::Instance();
     if (troops.activeUnits.empty()) return;
-    const ShooterProperties& shots = *troops.shooterProperties;
+    const ShooterProperties& shots = troops.shooterProperties;
     level.seconds += LookSeconds;
-    level.lastTroops = Count(troops.activeUnits);
+    level.lastTroops = std::max(level.lastTroops, Count(troops.activeUnits));
     level.lastWeapon = WeaponStack::Instance()->GetEquippedWeaponLevel() + 1;
     level.evolve = EvolveManager::Instance()->level + 1;
     level.fireRate = shots.fireRate;

@@ -81,10 +81,10 @@ std::string EraTableHeader() {
 std::string Describe(const EraRecord& era) {
     const Levels& levels = era.levels;
     const std::string troops = fmt::format("{}-{}", levels[0].firstTroops, Most(levels, &LevelRecord::lastTroops));
-    return fmt::format("| {:2} {:16} | {:6} | {:9} | {:7.1f} | {:7.0f} | {:>6} | {:6} | {:6.0f} | {:5.0f}% |", era.index,
-                       era.name, levels.size(), era.prestiges, era.seconds / 60, Mean(levels, &LevelRecord::seconds),
-                       troops, Most(levels, &LevelRecord::lastWeapon), Mean(levels, &LevelRecord::blocks),
-                       ShareWithPurchase(levels) * 100);
+    return fmt::format("| {:2} {:16} | {:6} | {:9} | {:7.1f} | {:7.0f} | {:>6} | {:6} | {:6.0f} | {:5.0f}% |",
+                       era.index, era.name, levels.size(), era.prestiges, era.seconds / 60,
+                       Mean(levels, &LevelRecord::seconds), troops, Most(levels, &LevelRecord::lastWeapon),
+                       Mean(levels, &LevelRecord::blocks), ShareWithPurchase(levels) * 100);
 }
 
 std::string Summarize(const std::vector<EraRecord>& eras) {

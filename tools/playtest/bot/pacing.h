@@ -4,7 +4,8 @@
 #include <string>
 #include <vector>
 
-// What the bot notes during a campaign, and the design's targets for it. Levels of all kinds count from 1, as on screen.
+// What the bot notes during a campaign, and the design's targets for it. Levels of all kinds count from 1, as on
+// screen.
 namespace qs::bot {
 
 struct LevelRecord {
