@@ -36,6 +36,9 @@
 #include "game/progression/eras/chapter_unlocks_panel.h"
 #include "game/progression/evolve/evolve_manager.h"
 #include "game/progression/incremental/incremental_manager.h"
+#include "game/progression/patrol/patrol_button_controller.h"
+#include "game/progression/patrol/patrol_controller.h"
+#include "game/progression/patrol/patrol_manager.h"
 #include "game/progression/prestige/prestige_manager.h"
 #include "game/progression/prestige/prestige_unlocks_panel.h"
 #include "game/progression/talents/talent_manager.h"
@@ -130,6 +133,9 @@ void InitializeManagers(GameManager& game) {
     EnergyTimer::Instance()->Init();
     ChestManager::Instance()->Init();
     DailyLimitedButtonManager::Instance()->Init();
+    PatrolManager::Instance()->Init();
+    PatrolController::Instance()->Init();
+    PatrolButtonController::Instance()->Init();
     ArtifactShopPanel::Instance()->Init();
     ArtifactPanelManager::Instance()->Init();
     RaidsPanel::Instance()->Init();

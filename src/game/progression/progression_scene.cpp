@@ -9,6 +9,7 @@
 #include "game/progression/eras/chapter_unlocks_panel.h"
 #include "game/progression/evolve/evolve_slider.h"
 #include "game/progression/incremental/incremental_manager.h"
+#include "game/progression/patrol/patrol_manager.h"
 #include "game/progression/prestige/prestige_manager.h"
 #include "game/progression/talents/talent_manager.h"
 #include "game/progression/upgrades/chapter_upgrades_manager.h"
@@ -34,10 +35,9 @@ void BuildProgression(Node& root) {
     root.AddChild("BattlePowerManager").Add<BattlePowerManager>();
 
     BuildAnvil(root);
-
     root.AddChild("TalentManager").Add<TalentManager>();
-
-    root.AddChild("BlessingManager").Add<BlessingManager>();
+    BuildBlessings(root);
+    BuildPatrol(root);
 }
 
 }  // namespace qs

@@ -22,7 +22,7 @@ public:
     void Init() {}
     void OpenPanel() { LockedPage::Show(*this, "Shop", "shop"); }
     void ClosePanel() { LockedPage::Hide(*this); }
-    void OpenPanel(ShopSectionType /*section*/) {}
+    void OpenPanel(ShopSectionType /*section*/) { OpenPanel(); }
 };
 
 }  // namespace qs

@@ -115,4 +115,18 @@ Task Clicked(Ref<Button> button) {
     co_await Until([&] { return clicked || !button; });
 }
 
+Task GuideTo(Ref<Button> button, std::function<bool()> isDone, Vec2 handOffset) {
+    const Ref<HandIndicatorManager> hand = HandIndicatorManager::Instance();
+    hand->LockRaycastTarget();
+    if (!button || (isDone && isDone())) co_return;
+    hand->CreateHandIndicator(handOffset, *button, button->node());
+    if (isDone) {
+        co_await Until(isDone);
+    } else {
+        co_await Clicked(button);
+    }
+    hand->DestroyHandIndicator();
+    hand->ReleaseRect();
+}
+
 }  // namespace qs

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "game/core/mono_singleton.h"
 
 namespace qs {
@@ -43,5 +45,9 @@ private:
 
 /// Waits until the button is clicked, or is gone.
 Task Clicked(Ref<Button> button);
+
+/// One step of a tutorial: locks the screen, points at the button and lifts it, and waits for its click or, if given,
+/// until `isDone`. The screen stays locked.
+Task GuideTo(Ref<Button> button, std::function<bool()> isDone = {}, Vec2 handOffset = {});
 
 }  // namespace qs

@@ -1,0 +1,73 @@
+#include "game/progression/blessings/blessings_panel.h"
+
+#include <fmt/format.h>
+
+#include "game/core/game_manager.h"
+#include "game/core/time/time_manager.h"
+#include "game/progression/blessings/blessing_label.h"
+#include "game/progression/blessings/blessing_manager.h"
+#include "game/shop/panel/shop_link.h"
+
+namespace qs {
+namespace {
+
+void ShowDiscount(Text& text, int percent) {
+    text.SetText(fmt::format("{}%", percent));
+    text.color = percent > 0 ? Color::Green : Color::White;
+}
+
+}  // namespace
+
+BlessingsPanel::BlessingsPanel(const BlessingsView& view) : view_(view) {
+    for (const BlessingData& data : AllBlessings()) {
+        const BlessingLabelView label = BuildBlessingLabelView(*view_.list, data);
+        blessingLabels.push_back(label.backgroundImage->node().Add<BlessingLabel>(data, label));
+        blessingLabels.back()->Init();
+    }
+    view_.popup.close->onClickBound.Add(this, &BlessingsPanel::Close);
+    view_.skarvensCardActivationButton->onClickBound.Add(this, &BlessingsPanel::RedirectToSkarvensCardPurchasePage);
+}
+
+BlessingLabel& BlessingsPanel::LabelOf(BlessingType type) const { return *blessingLabels.at(static_cast<int>(type)); }
+
+void BlessingsPanel::Open() {
+    if (IsOpen()) return;
+    view_.popup.Show();
+    modal_.Enter({CurrencyType::Gems});
+    ShowPrices();
+    UpdateNewPricesCountdownText();
+    GameManager::Instance()->OnSecondsTick.Add(this, &BlessingsPanel::UpdateNewPricesCountdownText);
+}
+
+void BlessingsPanel::Close() {
+    view_.popup.Hide();
+    modal_.Leave();
+    GameManager::Instance()->OnSecondsTick.Remove(this, &BlessingsPanel::UpdateNewPricesCountdownText);
+}
+
+void BlessingsPanel::ShowPrices() {
+    const BlessingCardPerks& perks = BlessingManager::Instance()->Perks();
+    ShowDiscount(*view_.blessingCardGemCostDiscountText, perks.blessingCardDiscountPercent);
+    ShowDiscount(*view_.skarvensCardGemCostDiscountText, perks.skarvensCardDiscountPercent);
+    view_.skarvensCardDiscountImage->sprite = perks.isSkarvensPremium ? "skarvens_card_premium" : "skarvens_card";
+    view_.skarvensCardActivationButton->node().SetActive(!perks.hasSkarvensCard);
+    for (const auto& label : blessingLabels) label->HandleButtons();
+}
+
+void BlessingsPanel::UpdateNewPricesCountdownText() {
+    const std::int64_t seconds = TimeManager::GetRemainingSeconsToLocalMidnight();
+    view_.priceRefreshCountdownText->SetText(
+        fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60));
+}
+
+void BlessingsPanel::RedirectToSkarvensCardPurchasePage() {
+    Close();
+    GoToShop(ShopSectionType::SkarvensCard);
+}
+
+BlessingsPanel& BuildBlessingsPanel(Node& layer) {
+    const BlessingsView view = BuildBlessingsView(layer);
+    return view.popup.root->Add<BlessingsPanel>(view);
+}
+
+}  // namespace qs

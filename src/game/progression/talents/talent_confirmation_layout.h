@@ -1,0 +1,34 @@
+#pragma once
+
+#include <vector>
+
+#include "game/ui/kit/panels.h"
+
+namespace qs {
+
+class TalentLabel;
+class TalentPrequisiteLabel;
+
+/// Its upper half hangs from the window's top and the rest stands on its bottom, so that its height may change.
+struct TalentConfirmationView {
+    kit::PanelView popup;
+    Ref<TalentLabel> talentLabel;
+    Ref<Text> talentAttributeText;
+    Ref<Text> talentDescriptionText;
+    /// The current value, the arrow and the next value.
+    Ref<Node> valueChange;
+    Ref<Text> talentCurrentValueText;
+    Ref<Text> talentNextValueText;
+    Ref<Text> talentCurrentMaxValueText;
+    Ref<Text> remainingTimeText;
+    Ref<Text> talentCostText;
+    Ref<kit::TileButton> startResearchButton;
+    Ref<kit::TileButton> rewardedSkipButton;
+    Ref<kit::TileButton> finishResearchButton;
+    Ref<Text> fisishGemCostText;
+    std::vector<Ref<TalentPrequisiteLabel>> prequisiteLabels;
+};
+
+TalentConfirmationView BuildTalentConfirmationView(Node& layer, int skipMinutes);
+
+}  // namespace qs

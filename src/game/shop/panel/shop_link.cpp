@@ -1,0 +1,16 @@
+#include "game/shop/panel/shop_link.h"
+
+#include "game/core/game_manager.h"
+#include "game/ui/guidance/dialogue_box_manager.h"
+#include "game/ui/navigation/navigation_bar.h"
+
+namespace qs {
+
+void GoToShop(ShopSectionType section) {
+    // Only the ordinary tab bar leads out of the shop again.
+    if (!GameManager::Instance()->UsesNormalMetaSystems()) return Toast("The shop is closed for now.");
+    NavigationBar::Instance()->ActivateTabByIndex(NavigationBar::ShopPage);
+    ShopManager::Instance()->OpenPanel(section);
+}
+
+}  // namespace qs
