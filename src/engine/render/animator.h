@@ -35,6 +35,7 @@ public:
     float GetLayerWeight(int layer) const { return layers_.at(layer).weight; }
     void SetLayerWeight(int layer, float weight) { layers_.at(layer).weight = Clamp01(weight); }
 
+    bool HasClip(std::string_view clip) const { return graph_.FindClip(clip) >= 0; }
     /// Cuts to a clip, `startSeconds` into it. Throws for an unknown name.
     void Play(std::string_view clip, int layer = 0, float startSeconds = 0);
     std::string_view CurrentClip(int layer = 0) const;

@@ -3,7 +3,6 @@
 #include <chrono>
 
 #include "engine/base/log.h"
-#include "engine/base/time.h"
 #include "engine/storage/prefs.h"
 #include "game/core/config/remote_overrides.h"
 #include "game/core/flow/race_introduction.h"
@@ -63,7 +62,6 @@ void GameManager::Awake() {
 void GameManager::Initialize() {
     const auto start = std::chrono::steady_clock::now();
     DataHandler::InitializeData();
-    DataHandler::LoadAllData();
     HandleGameMode();
     gameConfig.LoadValues();
     SetUpRemoteConfig(gameConfig);
@@ -119,7 +117,6 @@ void GameManager::StartLevel() {
     }
     if (const auto chapters = ChapterManager::Instance()) chapters->ResetChapterFinishedStates();
     OnLevelStarted.Invoke(LevelNo());
-    levelStartTime = static_cast<float>(Time::Now());
     SetGameState(GameState::Playing);
 }
 

@@ -27,8 +27,6 @@ public:
     /// Changes only just before a reload, through `SaveGameMode`.
     GameMode gameMode = GameMode::Normal;
     bool isGameInitialized = false;
-    /// Game time at the tap to start.
-    float levelStartTime = 0;
 
     /// Outlives the scene; every start-up resets it.
     static GameState GetGameState();

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/base/assets.h"
+#include "engine/base/context.h"
 #include "engine/base/log.h"
 #include "engine/storage/record.h"
 #include "game/heroes/collection/hero_save_data.h"

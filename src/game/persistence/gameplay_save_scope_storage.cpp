@@ -5,11 +5,8 @@
 
 #include "engine/storage/record.h"
 #include "game/core/game_manager.h"
-#include "game/core/time/time_manager.h"
 #include "game/persistence/typed_prefs.h"
-#include "game/race/event/race_event_manager.h"
-#include "game/social/game/leader_board_manager.h"
-#include "game/social/game/tournament_backend_manager.h"
+#include "game/race/event/current_race_window.h"
 
 namespace qs {
 namespace {
@@ -79,23 +76,6 @@ private:
 
     std::tuple<ListOf<int>, ListOf<float>, ListOf<std::string>> lists_;
 };
-
-/// The race that is on now: the leaderboard's, else the schedule's first. Invalid when there is none.
-RaceEventWindow CurrentRaceWindow() {
-    const auto board = LeaderBoardManager::Instance();
-    const auto backend = TournamentBackendManager::Instance();
-    if (board && board->config && board->config->linkedRaceEventConfig && backend) {
-        RaceEventWindow window;
-        bool isActiveNow = false;
-        const bool found = backend->TryGetCurrentOrNextRaceWindow(
-            board->config->linkedRaceEventConfig, TimeManager::GetCurrentServerDateTime(), window, isActiveNow);
-        if (found && isActiveNow) return window;
-    }
-    const auto races = RaceEventManager::Instance();
-    if (!races) return {};
-    races->RefreshNow();
-    return races->GetActiveWindow(0);
-}
 
 bool ShouldUseRaceScope(GameplaySaveScope scope) {
     return scope == GameplaySaveScope::RaceEvent ||

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/context.h"
 #include "engine/base/json_record.h"
 #include "engine/base/log.h"
 #include "engine/base/ordered_map.h"

@@ -27,11 +27,6 @@ void CloudStorage::Open(const std::filesystem::path& saveDir) {
     }
 }
 
-void CloudStorage::ClaimCollectibles() {
-    pendingCollectibles = false;
-    OnCollectibleClaimed.Invoke();
-}
-
 void CloudStorage::Load(std::shared_ptr<CloudRecord> record) {
     record_ = std::move(record);
     if (failing) throw std::runtime_error("the cloud storage does not answer");

@@ -5,7 +5,7 @@
 #include <memory>
 #include <optional>
 
-#include "engine/base/event.h"
+#include "engine/base/context.h"
 #include "engine/base/json.h"
 
 namespace qs {
@@ -37,8 +37,6 @@ public:
     bool IsCoreReady() const { return coreReady; }
     bool IsRequestDone() const { return requestDone; }
     bool HasPendingCollectibles() const { return pendingCollectibles; }
-    void ClaimCollectibles();
-    Event<> OnCollectibleClaimed;
 
     /// Restores the copy into the record, if it is newer than the save, and keeps the record for `Save`. May throw.
     void Load(std::shared_ptr<CloudRecord> record);

@@ -4,6 +4,7 @@
 #include "game/core/flow/level_manager.h"
 #include "game/core/time/time_manager.h"
 #include "game/equipment/gear/gear_panel.h"
+#include "game/persistence/gameplay_save_scope_storage.h"
 
 namespace qs {
 namespace {
@@ -54,6 +55,20 @@ TEST_F(Energy, ASpendStartsTheChargeAndATickCompletesItOnce) {
     RunSeconds(2);
     EXPECT_THAT(Reported("currency_transaction"), testing::ElementsAre("Energy -2 3 test", "Energy 1 4 energy_regen"));
     EXPECT_EQ(Start<EnergyManager>().currentEnergy, 4);
+}
+
+TEST_F(Energy, APointThatFallsDueWhileARaceIsLeftStaysInTheRace) {
+    Prefs::SetInt("ENERGY", 20);
+    GameplaySaveScopeStorage::CaptureRaceEventScope(7, 0);
+    Game().gameMode = GameMode::Race;
+    auto& energy = Start<EnergyManager>();
+    energy.TryConsumeEnergy(2, "test");
+
+    Game().SaveGameMode(GameMode::Normal);
+    Clock::Advance(TimeSpan::FromSeconds(1800));
+    RunSeconds(0.3);
+    EXPECT_EQ(Prefs::GetInt("ENERGY"), 20);
+    EXPECT_EQ(energy.GetRaceEventEnergy(), 4);
 }
 
 TEST_F(Energy, GrantsPassTheCapacityAndEndTheCharge) {

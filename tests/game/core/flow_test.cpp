@@ -1,6 +1,7 @@
 #include "engine/async/wait.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
 #include "game/core/core_test.h"
 #include "game/core/currency/currency_count_label.h"
 #include "game/core/currency/currency_manager.h"
@@ -10,6 +11,10 @@
 #include "game/core/flow/race_introduction.h"
 #include "game/core/flow/scene_controller.h"
 #include "game/core/start_up.h"
+#include "game/equipment/items/inventory_item.h"
+#include "game/heroes/collection/hero_data.h"
+#include "game/heroes/collection/hero_save_data.h"
+#include "game/persistence/data_handler.h"
 #include "game/persistence/gameplay_save_scope_storage.h"
 #include "game/race/energy/race_energy_manager.h"
 #include "game/race/event/race_event_manager.h"
@@ -112,7 +117,7 @@ TEST_F(Flow, TheBootWaitsForPendingCollectibles) {
         StartTask(Scene::PersistentRoot(), [&cloud]() -> Task {
             co_await Seconds(2);
             EXPECT_EQ(Scene::Name(), SceneName::Boot);
-            cloud.ClaimCollectibles();
+            cloud.pendingCollectibles = false;
         });
     });
     EXPECT_GT(game.PlayedSeconds(), 2);
@@ -139,6 +144,21 @@ TEST_F(Flow, ALevelIsReportedAndItsEndPaysTheDiamondCardOnceInTheNextScene) {
     EXPECT_EQ(Slot<CloudStorage>().saveRequests, uploads + 1);
     EXPECT_EQ(Prefs::GetInt("DiamondsCount"), diamonds);
     EXPECT_EQ(GameManager::GetGameState(), GameState::StandBy);
+}
+
+TEST_F(Flow, AnUnknownHeroHasNoNameAndACurrencyWithoutAnItemNoIcon) {
+    Play("launch");
+    const HeroData& hero = Config().heroDatas[1];
+    auto& selected = *DataHandler::GetData<SelectedHeroDataSO>();
+    selected.SelectedHeroID = hero.ID;
+    selected.SecondSelectedHeroID = 999;
+    Game().OnLevelSuccess.Invoke(0);
+    EXPECT_THAT(Reported("level_completed"), ElementsAre(hero.Name + " None"));
+
+    Config().inventoryItems.Rows().back().currencyType = CurrencyType::Money;  // was the race coin's
+    UICollectable& bar = *UICollectable::Instance();
+    bar.SetCurrencyLabels({CurrencyType::RaceCoin}, LayoutAxisType::Vertical);
+    EXPECT_EQ(bar.GetLabel(CurrencyType::RaceCoin)->currencyImage->sprite, Sprite());
 }
 
 TEST_F(Flow, ARaidShowsItsOverlayStartsOnceAndCostsNoEnergy) {

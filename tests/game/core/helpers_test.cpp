@@ -1,4 +1,5 @@
 #include "engine/base/time.h"
+#include "engine/render/animator.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -142,6 +143,16 @@ TEST_F(Helpers, RectanglesAlignAndTapsReachThroughAPanel) {
     RaycastUIAndTriggerButton(panel.node(), centre);
     EXPECT_EQ(clicks, 1);
     EXPECT_FALSE(IsPointerOverUIElement(panel.node(), centre + Vec2(150, 0)));
+}
+
+TEST_F(Helpers, AClipEndCallsBackOnlyForAClipThatExists) {
+    auto& animator = NewNode().Add<Animator>("troop");
+    int ends = 0;
+    EXPECT_FALSE(AddEndEventToClip(animator, "Juggle", {animator, [&] { ++ends; }}));
+    EXPECT_TRUE(AddEndEventToClip(animator, "Throw", {animator, [&] { ++ends; }}));
+    animator.OnClipEnded.Invoke("Fire");
+    animator.OnClipEnded.Invoke("Throw");
+    EXPECT_EQ(ends, 1);
 }
 
 TEST_F(Helpers, ASwipeHoldsForOneFrame) {

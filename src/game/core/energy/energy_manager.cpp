@@ -34,8 +34,8 @@ void Report(std::int64_t amount, int balance, const std::string& source) {
     Analytics::CurrencyTransaction("Energy", AnalyticsLevel(), amount, balance, source);
 }
 
-DateTime LoadDueTime() {
-    const std::string text = Storage::GetString(EnergyManager::NextEnergyTimeKey, "", Scope::ActiveGameplay);
+DateTime LoadDueTime(Scope scope) {
+    const std::string text = Storage::GetString(EnergyManager::NextEnergyTimeKey, "", scope);
     if (text.find_first_not_of(' ') == std::string::npos) return DateTime::Min();
     const auto due = DateTime::Parse(text);
     if (!due) Log::Warning("The stored \"{}\" cannot be read and is ignored.", EnergyManager::NextEnergyTimeKey);
@@ -65,6 +65,7 @@ Task IntroduceEnergy() {
 
 void EnergyManager::Init() {
     GameManager& game = *GameManager::Instance();
+    scope_ = game.IsRaceGameMode() ? Scope::RaceEvent : Scope::NormalProfile;
     ChechForSetEnergyBonus();
     game.OnSecondsTick.Add(this, &EnergyManager::HandleOnSecondsTick);
     LoadEnergy();
@@ -131,24 +132,33 @@ DateTime EnergyManager::OneIntervalFromNow() const { return Now().AddSeconds(Get
 
 /// What was regained is not stored here: until the next save, every load works out the same result.
 void EnergyManager::LoadEnergy() {
-    const EnergyCharge stored{Storage::GetInt(EnergyKey, Config().energySettings.defaultEnergy, Scope::ActiveGameplay),
-                              LoadDueTime()};
-    const EnergyCharge charge = CatchUp(stored, Now(), GetCapacity(), GetRechargeTime());
-    currentEnergy = charge.energy;
-    nextEnergyReadyTime = charge.nextReady;
+    const EnergyCharge stored{Storage::GetInt(EnergyKey, Config().energySettings.defaultEnergy, scope_),
+                              LoadDueTime(scope_)};
+    ContinueFrom(stored);
     if (stored.energy < GetCapacity()) {
         Log::Info("Energy loaded with {} energy and next energy ready at {}", currentEnergy,
                   nextEnergyReadyTime.Format(DueTimePattern));
     }
+}
+
+/// No tick comes while the game is minimised, and the next one would pay a single point for all of that time.
+void EnergyManager::OnApplicationPause(bool paused) {
+    if (!paused && nextEnergyReadyTime != DateTime::Min()) ContinueFrom({currentEnergy, nextEnergyReadyTime});
+}
+
+void EnergyManager::ContinueFrom(const EnergyCharge& earlier) {
+    const EnergyCharge charge = CatchUp(earlier, Now(), GetCapacity(), GetRechargeTime());
+    currentEnergy = charge.energy;
+    nextEnergyReadyTime = charge.nextReady;
     AnnounceChange();
 }
 
 void EnergyManager::SaveEnergy() const {
-    Storage::SetInt(EnergyKey, currentEnergy, Scope::ActiveGameplay);
+    Storage::SetInt(EnergyKey, currentEnergy, scope_);
     if (IsFull()) {
-        Storage::DeleteKey(NextEnergyTimeKey, Scope::ActiveGameplay);
+        Storage::DeleteKey(NextEnergyTimeKey, scope_);
     } else {
-        Storage::SetString(NextEnergyTimeKey, nextEnergyReadyTime.Format(DueTimePattern), Scope::ActiveGameplay);
+        Storage::SetString(NextEnergyTimeKey, nextEnergyReadyTime.Format(DueTimePattern), scope_);
     }
     Prefs::Flush();
 }

@@ -7,6 +7,9 @@
 
 namespace qs {
 
+enum class GameplaySaveScope;
+struct EnergyCharge;
+
 /// The energy that levels cost. It returns a point at a time up to a capacity, also while the game is closed; grants
 /// may go beyond the capacity. It is not the currency of the same name.
 class EnergyManager : public MonoSingleton<EnergyManager> {
@@ -41,9 +44,13 @@ public:
     void OnboardEnergy();
 
 private:
+    void OnApplicationPause(bool paused) override;
+
     bool IsFull() const { return currentEnergy >= GetCapacity(); }
     DateTime OneIntervalFromNow() const;
     void LoadEnergy();
+    /// Takes a charge over, with the points that have fallen due since.
+    void ContinueFrom(const EnergyCharge& earlier);
     void SaveEnergy() const;
     void ClampNextEnergyReadyTime();
     void HandleOnSecondsTick();
@@ -51,6 +58,8 @@ private:
 
     /// The smallest date-time while no point is charging.
     DateTime nextEnergyReadyTime;
+    /// Where the balance was loaded from. The active scope will not do: it changes while the old scene still ticks.
+    GameplaySaveScope scope_{};
 };
 
 }  // namespace qs

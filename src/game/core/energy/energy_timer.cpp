@@ -26,6 +26,8 @@ constexpr float CountdownOutY = -57;
 constexpr float CountdownInY = -30;
 constexpr float CountdownSlideSeconds = 0.5f;
 constexpr float FadeSeconds = 0.5f;
+/// While it pays, the display rises clear of the level's name, which moves to its place for the run.
+constexpr float PaymentRise = 96;
 
 }  // namespace
 
@@ -96,11 +98,12 @@ void EnergyTimer::HandleOnLevelStarted(int level) {
 void EnergyTimer::ConsumeEnergy(Callback<> onComplete, const std::string& source) {
     if (!EnergyManager::Instance()->TryConsumeEnergy(1, source)) return onComplete();
 
-    const float startX = node().LocalPosition().x;
+    const Vec3 start = node().LocalPosition();
     Sequence(this)
         .Append(Tween::Scale(this, 1.3f, 0.4f).SetEase(Ease::OutBack))
-        .Join(Tween::LocalMoveX(this, startX + 50, 0.4f).SetEase(Ease::OutSine))
-        .Append(Tween::LocalMoveX(this, startX - 300, 0.5f).SetEase(Ease::InBack));
+        .Join(Tween::LocalMoveX(this, start.x + 50, 0.4f).SetEase(Ease::OutSine))
+        .Join(Tween::LocalMoveY(this, start.y + PaymentRise, 0.3f))
+        .Append(Tween::LocalMoveX(this, start.x - 300, 0.5f).SetEase(Ease::InBack));
     Instantiate(BuildExtractEnergyMarker, node()).ShowExtractEnergy(std::move(onComplete));
 }
 

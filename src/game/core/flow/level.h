@@ -5,9 +5,6 @@
 namespace qs {
 
 /// Marks the root of a placed level template.
-class Level : public Component {
-public:
-    int levelNo = 0;
-};
+class Level : public Component {};
 
 }  // namespace qs

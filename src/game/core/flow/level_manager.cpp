@@ -45,11 +45,7 @@ void LevelManager::Init() {
     const GameMode mode = GameManager::Instance()->gameMode;
     const auto& templates = TemplatesOf(mode);
     const auto index = GetNormalizedLevelNo(mode, levelNo, Count(templates), Config().loopOffsetFromLastLevel);
-    if (!index) return;
-
-    normalizedLevelNo = *index;
-    currentLevel_ = PlaceLevel(templates[*index]).Add<Level>();
-    currentLevel_->levelNo = *index;
+    if (index) currentLevel_ = PlaceLevel(templates[*index]).Add<Level>();
 }
 
 int LevelManager::GetWorldPlayedLevelCount() const {

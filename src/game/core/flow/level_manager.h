@@ -10,8 +10,6 @@ class LevelManager : public MonoSingleton<LevelManager> {
 public:
     /// The level counter as the scene began.
     int levelNo = 0;
-    /// The index of the template in use, or -1.
-    int normalizedLevelNo = -1;
     // Where the current era began
     int previousWorldCompleteLevel = 0;
     int previousWorldPrestigeLevel = 0;

@@ -1,8 +1,7 @@
 #include "game/core/flow/race_introduction.h"
 
-#include <optional>
-
 #include "game/core/time/time_manager.h"
+#include "game/race/event/current_race_window.h"
 #include "game/race/event/race_event_manager.h"
 #include "game/race/intro/feature_info_panel_manager.h"
 #include "game/social/game/leader_board_manager.h"
@@ -11,24 +10,11 @@
 namespace qs {
 namespace {
 
-/// The race that runs now: the leaderboard's, else the first of the schedule.
-std::optional<RaceEventWindow> CurrentRaceWindow(const RaceEventManager& races) {
-    const DateTime now = TimeManager::GetCurrentServerDateTime();
-    const auto leaderboard = LeaderBoardManager::Instance();
+/// The backend may not have heard of the leaderboard's race this early in a scene.
+void ConfigureTournamentBackend() {
+    const auto board = LeaderBoardManager::Instance();
     const auto backend = TournamentBackendManager::Instance();
-    RaceEventWindow window;
-
-    if (backend && leaderboard && leaderboard->config && leaderboard->config->linkedRaceEventConfig) {
-        backend->Configure(leaderboard->config);
-        bool isActiveNow = false;
-        const RaceEventConfig* race = leaderboard->config->linkedRaceEventConfig;
-        if (backend->TryGetCurrentOrNextRaceWindow(race, now, window, isActiveNow) && isActiveNow) return window;
-        return std::nullopt;
-    }
-
-    window = races.GetActiveWindow(0);
-    if (window.IsValid() && window.Contains(now)) return window;
-    return std::nullopt;
+    if (backend && board && board->config && board->config->linkedRaceEventConfig) backend->Configure(board->config);
 }
 
 }  // namespace
@@ -37,12 +23,14 @@ void TryOpenRaceFeatureInfoPanelOnFirstCycleEntry() {
     const auto races = RaceEventManager::Instance();
     const auto introductions = FeatureInfoPanelManager::Instance();
     if (!races || !introductions) return;
-
     races->RefreshNow();
-    const auto window = CurrentRaceWindow(*races);
-    if (!window || !races->IsFirstEntryInInstance(*window)) return;
+    ConfigureTournamentBackend();
+
+    const RaceEventWindow window = CurrentRaceWindow();
+    if (!window.IsValid() || !window.Contains(TimeManager::GetCurrentServerDateTime())) return;
+    if (!races->IsFirstEntryInInstance(window)) return;
     introductions->OpenPanel(FeatureInfoPanelType::Race);
-    races->MarkEntered(*window);
+    races->MarkEntered(window);
 }
 
 }  // namespace qs

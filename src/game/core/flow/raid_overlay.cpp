@@ -17,7 +17,7 @@ RaidBanner BannerOf(GameMode raid) {
         case GameMode::GiantHunt: return {"Giant Hunt", "Bring down the giants!", "👹", Theme::Red};
         case GameMode::Tower: return {"Tower", "Defeat the guardian of this floor!", "🏰", Theme::Purple};
         case GameMode::TimeTravel: return {"Time Travel", "Smash through to the finish!", "⏳", Theme::Indigo};
-        default: return {"Break Through", "Smash through to the finish!", "🧱", Theme::Orange};
+        default: return {"Break Through", "Smash through to the finish!", "💥", Theme::Orange};
     }
 }
 

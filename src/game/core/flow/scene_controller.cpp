@@ -6,6 +6,7 @@
 #include "game/core/game_manager.h"
 #include "game/persistence/gameplay_save_scope_storage.h"
 #include "game/shop/ads/ad_manager.h"
+#include "game/ui/screens/ui_manager.h"
 #include "services/publisher/cloud_storage.h"
 
 namespace qs {
@@ -41,7 +42,7 @@ Task SceneController::Reload(float delay) {
 }
 
 Task SceneController::CoverScreen() {
-    LevelTransitionPanel::Instance()->FadePanelIn();
+    UIManager::Instance()->FadeInLevelTransitionPanel();
     co_await Seconds(LevelTransitionPanel::FadeSeconds);
 }
 

@@ -56,7 +56,7 @@ void SetLayerRecursively(Ref<Node> root, std::string_view layerName) {
 }
 
 bool AddEndEventToClip(Ref<Animator> animator, std::string clipName, Callback<> onEnd) {
-    if (!animator) return false;
+    if (!animator || !animator->HasClip(clipName)) return false;
     animator->OnClipEnded.Add(animator, [clipName = std::move(clipName), onEnd](const std::string& ended) {
         if (ended == clipName) onEnd();
     });

@@ -25,7 +25,7 @@ int GetLayer(std::string_view layerName);
 void SetLayerRecursively(Ref<Node> root, int layer);
 void SetLayerRecursively(Ref<Node> root, std::string_view layerName);
 
-/// Calls back whenever that clip ends. False without an animator.
+/// Calls back whenever that clip ends. False without an animator that has it.
 bool AddEndEventToClip(Ref<Animator> animator, std::string clipName, Callback<> onEnd);
 
 }  // namespace Extentions

@@ -1,0 +1,26 @@
+#include "game/race/event/current_race_window.h"
+
+#include "game/core/time/time_manager.h"
+#include "game/race/event/race_event_manager.h"
+#include "game/social/game/leader_board_manager.h"
+#include "game/social/game/tournament_backend_manager.h"
+
+namespace qs {
+
+RaceEventWindow CurrentRaceWindow() {
+    const auto board = LeaderBoardManager::Instance();
+    const auto backend = TournamentBackendManager::Instance();
+    if (board && board->config && board->config->linkedRaceEventConfig && backend) {
+        RaceEventWindow window;
+        bool isActiveNow = false;
+        const bool found = backend->TryGetCurrentOrNextRaceWindow(
+            board->config->linkedRaceEventConfig, TimeManager::GetCurrentServerDateTime(), window, isActiveNow);
+        if (found && isActiveNow) return window;
+    }
+    const auto races = RaceEventManager::Instance();
+    if (!races) return {};
+    races->RefreshNow();
+    return races->GetActiveWindow(0);
+}
+
+}  // namespace qs

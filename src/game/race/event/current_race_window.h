@@ -1,0 +1,10 @@
+#pragma once
+
+#include "game/race/event/race_event_window.h"
+
+namespace qs {
+
+/// The race that is on now: the leaderboard's, else the schedule's first. Invalid when there is none.
+RaceEventWindow CurrentRaceWindow();
+
+}  // namespace qs
