@@ -15,6 +15,7 @@
 #include "engine/ui/screen.h"
 #include "game/core/flow/level_transition_panel.h"
 #include "game/core/flow/scene_controller.h"
+#include "game/ui/screens/ui_manager.h"
 #include "playtest/sight.h"
 #include "services/local_services.h"
 #include "services/publisher/connectivity.h"
@@ -94,6 +95,8 @@ void Driver::Launch(const std::function<void()>& prepare) {
     });
     if (prepare) prepare();
     WaitForScene();
+    // A new era opens with a fly-over, and only then fades its interface in.
+    WaitUntil([] { return UIManager::Instance()->uiCanvasGroup->alpha == 1; }, "the interface");
 }
 
 void Driver::Quit() {
