@@ -80,7 +80,7 @@ void Driver::SetRemote(const std::string& key, const std::string& value) {
     RemoteConfig::Store(options_.saveDir, key, value);
 }
 
-void Driver::Launch(const std::function<void()>& prepare) {
+void Driver::Boot(const std::function<void()>& prepare) {
     RequireStopped();
     game_ = std::make_unique<Application>(options_.saveDir, [this] {
         Slot<LogSink>().observer = [this](LogLevel level, std::string_view message) {
@@ -94,6 +94,10 @@ void Driver::Launch(const std::function<void()>& prepare) {
         Slot<Connectivity>().reachable = online_;
     });
     if (prepare) prepare();
+}
+
+void Driver::Launch(const std::function<void()>& prepare) {
+    Boot(prepare);
     WaitForScene();
     // A new era opens with a fly-over, and only then fades its interface in.
     WaitUntil([] { return UIManager::Instance()->uiCanvasGroup->alpha == 1; }, "the interface");

@@ -49,7 +49,9 @@ public:
 
     // Its life
 
-    /// Runs until the game scene has faded in. `prepare` runs before the first frame, to steer the services.
+    /// Starts the game without running a frame. `prepare` can then steer the services.
+    void Boot(const std::function<void()>& prepare = {});
+    /// Boots, and runs until the game scene and its interface have faded in.
     void Launch(const std::function<void()>& prepare = {});
     void Quit();
     void Kill();

@@ -19,7 +19,8 @@ protected:
 };
 
 TEST_F(ViewTest, ANewEraIsFlownOverWithTheInterfaceHidden) {
-    Play("launch");
+    game.Boot();
+    game.WaitForScene();
     int arrivals = 0;
     GameManager::Instance()->OnChapterStartCamFinishedMoving.Add(GameManager::Instance(), [&] { ++arrivals; });
     EXPECT_NEAR(CameraZ(), LevelEnd::Instance()->LevelEndFinish->Position().z - 8.2f, 10);
