@@ -6,8 +6,10 @@ namespace qs {
 namespace {
 
 TEST(AnvilRules, PricesTakeTheEraFromTheFifthAndSteepenEveryFifteenth) {
-    const auto prices = MakeAnvilPrices({.startValue = 10, .incrementStartValue = 5, .incrementPerLevelValue = 2, .eraFactor = 1.5f});
-    EXPECT_EQ(std::vector(prices.begin(), prices.begin() + 14), (std::vector{10, 15, 20, 25, 45, 52, 60, 67, 75, 82, 90, 100, 111, 121}));
+    const auto prices =
+        MakeAnvilPrices({.startValue = 10, .incrementStartValue = 5, .incrementPerLevelValue = 2, .eraFactor = 1.5f});
+    EXPECT_EQ(std::vector(prices.begin(), prices.begin() + 14),
+              (std::vector{10, 15, 20, 25, 45, 52, 60, 67, 75, 82, 90, 100, 111, 121}));
     EXPECT_EQ(std::vector(prices.begin() + 24, prices.begin() + 28), (std::vector{237, 247, 261, 274}));
 }
 

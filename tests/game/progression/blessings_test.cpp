@@ -35,7 +35,8 @@ protected:
 
     /// A record that lacks all but the damage blessing.
     void SetDamageBlessing(int experience, int activationsToday) {
-        const BlessingsSaveData record{{{.blessingProgression = experience, .dailyActivatedCount = activationsToday}}, "2026-03-10"};
+        const BlessingsSaveData record{{{.blessingProgression = experience, .dailyActivatedCount = activationsToday}},
+                                       "2026-03-10"};
         game.Set("BlessingsSaveData", ToJsonText(record));
     }
     static BlessingManager& Manager() { return *BlessingManager::Instance(); }
@@ -44,7 +45,8 @@ protected:
 TEST_F(Blessings, AllThreeReachTheRunUntilTheyRunOut) {
     Play("launch");
     const auto strength = [] {
-        return std::tuple(WeaponStack::Instance()->blessingDamageMultiplier, Count(TroopManager::Instance()->activeUnits), CurrencyManager::Instance()->BaseIncome);
+        return std::tuple(WeaponStack::Instance()->blessingDamageMultiplier,
+                          Count(TroopManager::Instance()->activeUnits), CurrencyManager::Instance()->BaseIncome);
     };
     const auto plain = strength();
     for (const BlessingData& data : AllBlessings()) Manager().ActivateBlessing(data);
@@ -81,7 +83,8 @@ TEST_F(Blessings, ABoughtCardGivesAFreeActivationAndMoreExperience) {
     Play("launch\ntap @Blessing\nwait 0.5\nexpect-no FREE");
     Game().OnPriviligeCardPurchased.Invoke(PreviligeCardType::Blessing, PreviligeCardRarity::Basic);
     Play("expect FREE\ntap @AddDamage/Activate\nexpect-key GemsCount 100");
-    EXPECT_EQ(Manager().GetBlessingSaveData(BlessingType::AddDamage).blessingProgression, 1 + Config().basicBlessingCardData.blessingXPFillRateIncrement);
+    EXPECT_EQ(Manager().GetBlessingSaveData(BlessingType::AddDamage).blessingProgression,
+              1 + Config().basicBlessingCardData.blessingXPFillRateIncrement);
 }
 
 TEST_F(Blessings, TheTableIsSoundAndAnUnreadableRecordCountsAsNone) {

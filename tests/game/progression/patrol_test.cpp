@@ -12,11 +12,14 @@ TEST(PatrolRules, IncomeGrowsWithErasAndCardsUpToItsCap) {
         double hours;
         PatrolBonuses bonuses;
         double income;
-    } cases[] = {{Diamonds, 1, {4}, 140},          {Diamonds, 3, {4, 20}, 504},         {Diamonds, 10, {}, 800},
-                 {Diamonds, -2, {}, 0},            {Diamonds, 1, {0, 20, 50}, 120},     {PrestigeToken, 1, {0, 20, 50}, 150},
+    } cases[] = {{Diamonds, 1, {4}, 140},         {Diamonds, 3, {4, 20}, 504},     {Diamonds, 10, {}, 800},
+                 {Diamonds, -2, {}, 0},           {Diamonds, 1, {0, 20, 50}, 120}, {PrestigeToken, 1, {0, 20, 50}, 150},
                  {PrestigeToken, 1, {0, 20}, 120}};
     for (const auto& each : cases) {
-        const CurrencyData row{.currencyType = each.currency, .incomePerHour = 100, .chapterBaseIncome = 10, .maxIncomeDuration = {8, 0, 0}};
+        const CurrencyData row{.currencyType = each.currency,
+                               .incomePerHour = 100,
+                               .chapterBaseIncome = 10,
+                               .maxIncomeDuration = {8, 0, 0}};
         EXPECT_EQ(PatrolIncome(row, TimeSpan::FromHours(each.hours), each.bonuses), each.income);
     }
 }

@@ -59,7 +59,8 @@ TEST_F(Talents, TheTreeIsSoundAndItsStartNeedsNoMine) {
         EXPECT_GT(talent.LevelCount(), 0);
         EXPECT_LE(Count(talent.prerequisites), TalentData::MaxPrerequisites);
         // These change nothing in a run.
-        for (const auto idle : {TalentType::Damage, TalentType::AttackSpeed, TalentType::Range}) EXPECT_NE(talent.talentType, idle);
+        for (const auto idle : {TalentType::Damage, TalentType::AttackSpeed, TalentType::Range})
+            EXPECT_NE(talent.talentType, idle);
         for (const auto [id, level] : talent.prerequisites) {
             ASSERT_NE(TalentManager::GetTalentData(id), nullptr);
             EXPECT_LT(Talent(id).row, talent.row);
@@ -78,7 +79,9 @@ TEST_F(Talents, AResearchIsPaidOnceAndActsAsSoonAsItCompletes) {
 
     CurrencyManager::Instance()->SetCurrencyCount(CurrencyType::Coal, cost.coal + 1);
     CurrencyManager::Instance()->SetCurrencyCount(CurrencyType::Ruby, cost.ruby);
-    Play("wait 0.3\ntap @StartResearch\nwait 0.5\nexpect-key CoalCount 1\nexpect-key RubyCount 0\ntap @Queue1\nwait 0.5");
+    Play(
+        "wait 0.3\ntap @StartResearch\nwait 0.5\nexpect-key CoalCount 1\nexpect-key RubyCount 0\ntap @Queue1\nwait "
+        "0.5");
     const int remaining = Manager().GetRemainingSeconds(Talent(1));
     Manager().Hasten(Talent(1), remaining - 30);
     Play("tap @FinishResearch\nwait 0.5\nexpect Level 5\nexpect-key GemsCount 994\ntap Continue\nwait 0.5");
@@ -91,7 +94,8 @@ TEST_F(Talents, TwoResearchesCompletedWhileAwayAreShownInTurn) {
     Play(R"(set Card_Mine_Basic_Data string {"IsActive":true})");
     Play("launch");
     OpenPage();
-    Play("expect Level 1\ntap Continue\nwait 0.5\nexpect Level 2\ntap Continue\nwait 0.5\nexpect-no Research Complete!");
+    Play(
+        "expect Level 1\ntap Continue\nwait 0.5\nexpect Level 2\ntap Continue\nwait 0.5\nexpect-no Research Complete!");
     Play("tap @BattleTab\nkill\nlaunch");
     OpenPage();
     Play("expect-no Research Complete!");
@@ -101,7 +105,9 @@ TEST_F(Talents, AResearchStrandedInTheLockedQueueWaitsForTheCard) {
     SetBothQueuesBusy(-5000);
     Play("launch");
     OpenPage();
-    Play("tap Continue\nwait 0.5\ntap @Talent2\nwait 0.5\nexpect 0m 0s\ntap @FinishResearch\ntap @SkipResearchTime\nwait 0.5");
+    Play(
+        "tap Continue\nwait 0.5\ntap @Talent2\nwait 0.5\nexpect 0m 0s\ntap @FinishResearch\ntap "
+        "@SkipResearchTime\nwait 0.5");
     Play("expect-no Placeholder Ad\nexpect-key GemsCount 1000");
     EXPECT_EQ(Level(2), 1);
 
@@ -139,7 +145,9 @@ TEST_F(Talents, TheyShowNoBadgeBeforeTheirEra) {
 TEST_F(Talents, TheTutorialGoesOnWhenTheResearchCompletesByItself) {
     Play("unset TalentsSaveData\nlaunch\nuntil Knowledge outlasts\nwait 2\ntap 0.5 0.5");
     OpenPage();
-    Play("tap @Talent0\nwait 0.8\ntap @StartResearch\nwait 0.6\nclock 3600\nwait 3\ntap Continue\nwait 0.6\ntap @BattleTab\nwait 0.6");
+    Play(
+        "tap @Talent0\nwait 0.8\ntap @StartResearch\nwait 0.6\nclock 3600\nwait 3\ntap Continue\nwait 0.6\ntap "
+        "@BattleTab\nwait 0.6");
     EXPECT_FALSE(HandIndicatorManager::Instance()->isRaycastLocked);
     EXPECT_EQ(Manager().ConfirmationPanel().finishGemCostPerMinute, Config().talentGemCostPerMinute);
 }
