@@ -46,6 +46,8 @@ cmake --install "$build" --prefix installed >/dev/null
 quillstone=$work/installed/bin/quillstone
 [ -f installed/share/applications/quillstone.desktop ] || fail "no desktop entry was installed"
 
+mkdir save
+echo '{"timeServerHost": ""}' >save/settings.json
 "$quillstone" --save-dir save --size 360x640 >game.log 2>&1 &
 game=$!
 retry "its window" find_window

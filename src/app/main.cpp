@@ -15,6 +15,7 @@
 #include "engine/platform/window.h"
 #include "engine/render/renderer.h"
 #include "services/local_services.h"
+#include "services/publisher/settings.h"
 
 namespace qs {
 namespace {
@@ -39,7 +40,10 @@ void Play(const std::filesystem::path& saveDir, const WindowOptions& windowOptio
     Window window(windowOptions);
     Renderer renderer;
     AssetFaultWatch assetFaults;
-    Application application(saveDir, CheckAssets);
+    Application application(saveDir, [] {
+        CheckAssets();
+        Slot<Settings>().timeServerHost = Settings::DefaultNtpHost;
+    });
     assetFaults.Attach();
     window.AttachDevices();
     Slot<Audio>().OpenDevice();

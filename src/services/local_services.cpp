@@ -25,7 +25,7 @@ void InstallLocalServices(const fs::path& saveDir) {
     Slot<CloudStorage>().Open(saveDir);
     Slot<AnalyticsLog>().Open(saveDir);
     Slot<CrashReporter>().Open(saveDir);
-    Slot<Settings>() = LoadSettings(saveDir);
+    LoadSettings(saveDir, Slot<Settings>());
     Slot<Identity>() = LoadIdentity(saveDir);
     RemoteConfig::Load(saveDir);
 }

@@ -6,13 +6,12 @@
 
 namespace qs {
 
-Settings LoadSettings(const std::filesystem::path& saveDir) {
+void LoadSettings(const std::filesystem::path& saveDir, Settings& settings) {
     const std::filesystem::path path = saveDir / "settings.json";
     try {
-        return FromJson<Settings>(Json::Parse(ReadFile(path).value_or("{}")), JsonStyle::Asset);
+        FromJson(Json::Parse(ReadFile(path).value_or("{}")), settings, JsonStyle::Asset);
     } catch (const JsonError& error) {
         Log::Warning("{} is ignored: {}", path.string(), error.what());
-        return {};
     }
 }
 

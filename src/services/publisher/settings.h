@@ -18,6 +18,9 @@ BOOST_DESCRIBE_STRUCT(Endpoints, (), (apiBaseUrl, chatBaseUrl))
 
 /// settings.json of the save folder, reached as `Slot<Settings>()`.
 struct Settings {
+    /// The time server of the real program. Tests and playtests start without any.
+    static constexpr const char* DefaultNtpHost = "pool.ntp.org";
+
     TormalisEnvironment environment = TormalisEnvironment::Production;
     Endpoints production;
     Endpoints development;
@@ -31,7 +34,7 @@ struct Settings {
 BOOST_DESCRIBE_STRUCT(Settings, (),
                       (environment, production, development, gameId, timeServerHost, timeServerPort, testBuild))
 
-/// The defaults when the file is absent or, with a warning, when it cannot be read.
-Settings LoadSettings(const std::filesystem::path& saveDir);
+/// Lays the folder's file over the settings. One that cannot be read changes nothing, and gives a warning.
+void LoadSettings(const std::filesystem::path& saveDir, Settings& settings);
 
 }  // namespace qs
