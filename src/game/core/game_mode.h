@@ -1,9 +1,12 @@
 #pragma once
 
+#include <boost/describe.hpp>
+
 namespace qs {
 
 /// What the scene is played as. The numbers are stored under "GameModeIndex".
 enum class GameMode { Normal, GiantHunt, BreakThrough, Tower, TimeTravel, Race };
+BOOST_DESCRIBE_ENUM(GameMode, Normal, GiantHunt, BreakThrough, Tower, TimeTravel, Race)
 
 /// Where the scene's one level stands.
 enum class GameState { StandBy, Playing, Finished };

@@ -27,6 +27,8 @@ Tween SwingIn(Node& sword, Vec3 scale) {
 
 void UILevelFinishPanel::Awake() {
     GameManager::Instance()->OnSuccessPanelOpened.Add(this, &UILevelFinishPanel::AnimatePanel);
+    // The button does not tell: a raid that was won ends on "Retry" too.
+    GameManager::Instance()->OnLevelFailed.Add(this, [this] { isLevelLost_ = true; });
     view.noThanksButton->onClickBound.Add(this, &UILevelFinishPanel::Continue);
     view.continueButton->onClickBound.Add(this, &UILevelFinishPanel::Continue);
     view.rertyButton->onClickBound.Add(this, &UILevelFinishPanel::Retry);
@@ -49,7 +51,7 @@ Task UILevelFinishPanel::CrossSwords() {
     view.swordL->SetActive(false);
     view.swordR->SetActive(false);
     Tween::PunchScale(view.middlCrossSwords, 0.25f, 0.5f).SetEase(Ease::InBack);
-    if (!view.rertyButton->node().IsActiveSelf()) view.confetti->Play();
+    if (!isLevelLost_) view.confetti->Play();
 }
 
 void UILevelFinishPanel::ShowButtons() {
@@ -59,7 +61,7 @@ void UILevelFinishPanel::ShowButtons() {
     view.continueButton->node().SetActive(type == Continue);
     view.rewardsMultiplierButton->node().SetActive(type == RewardsMultiplier);
     view.noThanksButton->node().SetActive(type == RewardsMultiplier);
-    if (type == Retry) view.headerBackground->color = Theme::Red;
+    if (isLevelLost_) view.headerBackground->color = Theme::Red;
     if (type == RewardsMultiplier) view.rewardsMultiplierButton->RevealNoThanksButton();
 }
 

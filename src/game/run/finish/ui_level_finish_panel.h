@@ -46,6 +46,8 @@ private:
     void Retry();
     Task CrossSwords();
     void ShowButtons();
+
+    bool isLevelLost_ = false;
 };
 
 }  // namespace qs

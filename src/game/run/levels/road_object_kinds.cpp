@@ -10,6 +10,7 @@
 #include "game/run/levels/road_object.h"
 #include "game/run/obstacles/obstacle_layout.h"
 #include "game/run/pickups/source_layout.h"
+#include "game/run/raids/raid_layout.h"
 #include "game/run/troops/troop_builder.h"
 
 namespace qs {
@@ -35,11 +36,11 @@ constexpr RoadObjectKind Kinds[] = {
     // TODO(heroes/skills): the skill area's builder.
     {"SkillArea", road::Width, nullptr},
 
-    // TODO(run/raids): the builders of the raids' enemies and managers.
-    {"Giant", 4, nullptr},
-    {"GiantManager", 0, nullptr},
-    {"TowerBoss", 5, nullptr},
-    {"BreakThroughManager", 0, nullptr},
+    {"Squad", 2.5f, BuildSquad},
+    {"Giant", 4, BuildGiant},
+    {"GiantManager", 0, BuildGiantManager},
+    {"TowerBoss", 5, BuildTowerBoss},
+    {"BreakThroughManager", 0, BuildBreakThroughManager},
 };
 
 }  // namespace

@@ -1,13 +1,27 @@
 #pragma once
 
+#include <vector>
+
 #include "game/core/mono_singleton.h"
 
 namespace qs {
 
-// TODO(run/raids): the giants and the two endings of the hunt.
+class Giant;
+
+/// The giant hunt: it is won when the last giant falls, and lost when the first gets away.
 class GiantManager : public MonoSingleton<GiantManager> {
 public:
-    void FailHunt() {}
+    /// Those still alive.
+    std::vector<Ref<Giant>> giants;
+    /// Where their walk ends.
+    Ref<Node> giantMoveTarget;
+
+    void RegisterDeadGiant(Giant& giant);
+    /// Does nothing once the hunt has ended.
+    void FailHunt();
+
+private:
+    void Start() override;
 };
 
 }  // namespace qs

@@ -28,6 +28,8 @@ constexpr float FireRatePerCombinedTroop = 0.7f;
 /// What the points gathered at gates are worth: less and less, and nothing while they are negative.
 float DiminishedGain(float points, float limit) { return std::min(std::pow(std::max(points, 0.f), 0.37f), limit); }
 
+bool IsCrowdOnTheMove() { return GameManager::Instance()->gameMode != GameMode::Tower; }
+
 /// A race keeps the gear of the normal game, so the normal era decides.
 bool LeaderWearsGear() {
     const GameManager& game = *GameManager::Instance();
@@ -60,7 +62,7 @@ void TroopManager::HandleOnLevelStarted() {
         ShooterProperties::AddStats(shooterProperties, *source);
     }
     StartAllTroopShooters();
-    for (const auto& troop : activeUnits) troop->SetRunning(GameManager::Instance()->gameMode != GameMode::Tower);
+    for (const auto& troop : activeUnits) troop->SetRunning(IsCrowdOnTheMove());
 }
 
 void TroopManager::LateUpdate() {
@@ -118,7 +120,7 @@ void TroopManager::JumpToPlace(Troop& troop, Vec3 place, Arrival arrival) {
         Tween::PunchScale(troop, {0.2f, -0.2f, 0.2f}, 0.3f);
         if (arrival == Arrival::BeforeRun) return;
         if (isFiring_) troop.StartShooting();
-        troop.SetRunning(true);
+        troop.SetRunning(IsCrowdOnTheMove());
     });
 }
 

@@ -1,19 +1,12 @@
 #include "game/run/wall/level_end_finish.h"
 
-#include "engine/base/enum_names.h"
 #include "engine/physics/collider.h"
-#include "game/core/currency/currency_manager.h"
-#include "game/core/energy/energy_manager.h"
-#include "game/core/flow/level_manager.h"
 #include "game/core/game_manager.h"
 #include "game/progression/eras/chapter_manager.h"
-#include "game/race/raids/raids_panel.h"
-#include "game/run/player/gm_player.h"
 #include "game/run/player/linear_character_controller.h"
 #include "game/run/raids/giant_manager.h"
+#include "game/run/raids/raid_run.h"
 #include "game/run/troops/troop_manager.h"
-#include "game/ui/recommendations/recommendations_manager.h"
-#include "services/publisher/analytics.h"
 
 namespace qs {
 namespace {
@@ -28,27 +21,9 @@ void CompleteEra() {
 }
 
 void WinRaid(RaidType raidType, const std::string& source) {
-    const auto raids = RaidsPanel::Instance();
-    raids->UseRaidTicket(raidType);
-    const int difficulty = raids->GetRaidDifficultyLevel(raidType);
-    const auto rewards = raids->GetRaidRewards(raidType, difficulty);
-    Analytics::Event("raid_success", AnalyticsLevel(),
-                     {{"raid_difficulty", difficulty}, {"raid_type", EnumName(raidType)}});
-    raids->IncrementRaidDifficultyLevel(raidType);
-
-    for (const auto& [currency, count] : rewards) {
-        if (currency == CurrencyType::Energy) {
-            EnergyManager::Instance()->AddEnergy(count, source);
-        } else {
-            CurrencyManager::Instance()->AddCurrency(currency, count, source);
-        }
-    }
-    RecommendationsManager::SaveSceneStartActionIndex(RecommendationsManager::FirstRaidAction +
-                                                      static_cast<int>(raidType));
-
-    LinearCharacterController::Instance()->SetEnabled(false);
-    GameManager::Instance()->OnPlayerFinishedLevel.Invoke();
-    GMPlayer::Instance()->DisablePlayer();
+    raid_run::Report("raid_success", raidType);
+    raid_run::ClaimVictory(raidType, source, EnergyPayout::Points);
+    raid_run::StopRun(raidType);
     TroopManager::Instance()->KillAllUnits();
     GameManager::Instance()->SuccessLevel(0);
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "game/core/mono_singleton.h"
+#include "game/shop/funds/fund_type.h"
+#include "game/ui/guidance/dialogue_box_manager.h"
 
 namespace qs {
 
@@ -8,6 +10,8 @@ namespace qs {
 class FundsManager : public MonoSingleton<FundsManager> {
 public:
     void Init() {}
+    void OpenPanel() { Toast("Funds are not open yet"); }
+    void OpenFund(FundType /*fundType*/, int /*fundNumber*/) {}
     void ClaimAllClaimable() {}
 };
 

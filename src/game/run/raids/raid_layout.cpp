@@ -1,0 +1,83 @@
+#include "game/run/raids/raid_layout.h"
+
+#include "engine/render/animator.h"
+#include "engine/render/model.h"
+#include "engine/ui/text.h"
+#include "game/core/game_manager.h"
+#include "game/race/raids/raids_panel.h"
+#include "game/run/combat/damagable_layer.h"
+#include "game/run/levels/road_object.h"
+#include "game/run/raids/break_through_manager.h"
+#include "game/run/raids/giant.h"
+#include "game/run/raids/giant_manager.h"
+#include "game/run/raids/raid_tuning.h"
+#include "game/run/raids/tower_boss.h"
+#include "game/run/troops/troop.h"
+#include "game/run/troops/troop_builder.h"
+
+namespace qs {
+namespace {
+
+/// Of the figure as it is modelled.
+constexpr Vec3 BodySize{3.6f, 6, 2};
+constexpr float GiantScale = 0.85f;
+constexpr float BossScale = 1.35f;
+/// The fist closes round a troop's waist.
+constexpr Vec3 HeldTroopPlace{0, -0.8f, 0};
+
+/// It starts out facing the crowd.
+template <class Enemy>
+Enemy& AddEnemy(Node& node, const ModelSpec& look, const std::string& animation, float scale) {
+    node.SetLocalEuler({0, 180, 0});
+    Model& body = SpawnModel(node, look);
+    body.node().SetScale(scale);
+    AddTargetCollider(node, BodySize * scale, BodySize.y * scale / 2 * Axis::Up);
+    return node.Add<Enemy>(body, body.node().Add<Animator>(animation));
+}
+
+Troop& AddHeldTroop(Node& hand) {
+    Troop& troop = BuildTroop(hand);
+    troop.node().SetLocalPosition(HeldTroopPlace);
+    troop.node().SetScale(1 / GiantScale);
+    return troop;
+}
+
+}  // namespace
+
+void BuildGiant(Node& node, const RoadObject& object) {
+    const RaidTuning& tuning = RaidTuning::Get();
+    auto& giant = AddEnemy<Giant>(node, ClampedAt(tuning.giantLooks, object.value), "giant", GiantScale);
+    giant.health = tuning.giantHealth * object.toughness;
+    giant.xMoveRange = tuning.xMoveRange;
+    giant.healthText = AddWorldText(node, "", {0, 7, 0}, 1.6f);
+    giant.leftHandTroop = AddHeldTroop(*node.FindDescendant("FistL"));
+    giant.rightHandTroop = AddHeldTroop(*node.FindDescendant("FistR"));
+}
+
+void BuildGiantManager(Node& node, const RoadObject& /*object*/) {
+    SpawnModel(node, "raids/lair_gate");
+    node.Add<GiantManager>().giantMoveTarget = node;
+}
+
+void BuildTowerBoss(Node& node, const RoadObject& object) {
+    const RaidTuning& tuning = RaidTuning::Get();
+    auto& boss = AddEnemy<TowerBoss>(node, tuning.bossLooks.front(), "tower_boss", BossScale);
+    boss.health = tuning.bossHealth * object.toughness;
+    // The level is placed before the hub has read its record.
+    GameManager::Instance()->OnGameInitialized.Add(boss, [&boss, &tuning] {
+        const int floor = std::max(RaidsPanel::Instance()->GetRaidDifficultyLevel(RaidType::Tower), 0);
+        boss.moveDuration = ClampedAt(tuning.moveDurations, floor);
+        boss.node().GetInChildren<Model>()->Show(tuning.bossLooks[floor % Count(tuning.bossLooks)]);
+    });
+}
+
+void BuildBreakThroughManager(Node& node, const RoadObject& /*object*/) { node.Add<BreakThroughManager>(); }
+
+void BuildSquad(Node& node, const RoadObject& object) {
+    constexpr float FileOffset = 0.55f, Stagger = 0.65f;
+    for (int i = 0; i < object.value; ++i) {
+        BuildFreeTroop(node.AddChild("Recruit", {i % 2 ? FileOffset : -FileOffset, 0, Stagger * i}));
+    }
+}
+
+}  // namespace qs
