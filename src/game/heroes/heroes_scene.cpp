@@ -2,6 +2,7 @@
 
 #include "game/heroes/collection/heroes_panel.h"
 #include "game/heroes/figures/hero_manager.h"
+#include "game/heroes/skills/skill_purchase_panel.h"
 #include "game/heroes/skills/skills_panel.h"
 
 namespace qs {
@@ -11,7 +12,8 @@ void BuildHeroes(Node& root) {
 
     root.AddChild("HeroManager").Add<HeroManager>();
 
-    root.AddChild("SkillsPanel").Add<SkillsPanel>();
+    BuildSkillPurchasePanel(root);
+    BuildSkillsPanel(root);
 }
 
 }  // namespace qs

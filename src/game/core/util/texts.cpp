@@ -71,6 +71,11 @@ std::string GetTimeTextFromTimeSpan(TimeSpan span) {
     return fmt::format("{}H {}M {}S", span.Hours(), span.Minutes(), span.Seconds());
 }
 
+std::string UpperCase(std::string text) {
+    for (char& letter : text) letter = letter >= 'a' && letter <= 'z' ? static_cast<char>(letter - 'a' + 'A') : letter;
+    return text;
+}
+
 std::string GetTimelineText(int eraIndex) {
     return fmt::format("Timeline {}, Era {}", eraIndex / ErasPerTimeline + 1, eraIndex % ErasPerTimeline + 1);
 }

@@ -27,4 +27,7 @@ std::string GetTimeTextFromTimeSpan(TimeSpan span);
 /// "Timeline 2, Era 3".
 std::string GetTimelineText(int eraIndex);
 
+/// Changes only the letters a to z.
+std::string UpperCase(std::string text);
+
 }  // namespace qs::Extentions

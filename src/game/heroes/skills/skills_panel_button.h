@@ -4,8 +4,17 @@
 
 namespace qs {
 
+class Image;
+
 /// The side button of the skills panel.
-// TODO(heroes/skills): the button; it is in no scene yet.
-class SkillsPanelButton : public MonoSingleton<SkillsPanelButton> {};
+class SkillsPanelButton : public MonoSingleton<SkillsPanelButton> {
+public:
+    /// The hero's picture in its corner.
+    Ref<Image> buttonHeroImage;
+
+    void HandleOnClick();
+};
+
+SkillsPanelButton& BuildSkillsPanelButton(Node& sideStack);
 
 }  // namespace qs

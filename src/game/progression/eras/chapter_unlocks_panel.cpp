@@ -2,6 +2,7 @@
 
 #include "game/core/game_manager.h"
 #include "game/core/util/arithmetic.h"
+#include "game/core/util/texts.h"
 #include "game/heroes/collection/hero_data.h"
 #include "game/heroes/skills/skill_card.h"
 #include "game/heroes/skills/skills_panel_button.h"
@@ -25,11 +26,6 @@ constexpr float MaxRowWidth = 700;
 template <class T>
 Ref<Node> NodeOrNone(Ref<T> component) {
     return component ? &component->node() : nullptr;
-}
-
-std::string UpperCase(std::string text) {
-    for (char& letter : text) letter = letter >= 'a' && letter <= 'z' ? static_cast<char>(letter - 'a' + 'A') : letter;
-    return text;
 }
 
 /// Deals cards, for display only, into a centred row. Returns the scale at which that row fits the screen.
@@ -113,7 +109,7 @@ Task PlaySkillSection(kit::PanelView panel, std::vector<const SkillData*> skills
 Node& BuildHeroLabel(Node& parent, const HeroData& hero) {
     Image& label = kit::Named("HeroLabel", kit::Tile(parent, Theme::Orange, At::Size(320, 360)));
     kit::Icon(label, hero.Icon, At::Top(240, 240, 0, 26));
-    kit::Label(label, UpperCase(hero.Name), 46, At::BottomStrip(60, 24, 14, 14));
+    kit::Label(label, Extentions::UpperCase(hero.Name), 46, At::BottomStrip(60, 24, 14, 14));
     return label.node();
 }
 

@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "game/heroes/skills/skill_purchase_area.h"
 #include "game/progression/evolve/evolve_corn.h"
 #include "game/run/gates/gate_layout.h"
 #include "game/run/levels/road_geometry.h"
@@ -33,8 +34,7 @@ constexpr RoadObjectKind Kinds[] = {
 
     {"Totem", 2.5f, [](Node& node, const RoadObject&) { BuildEvolveCorn(node); }, Tall},
 
-    // TODO(heroes/skills): the skill area's builder.
-    {"SkillArea", road::Width, nullptr},
+    {"SkillArea", road::Width, BuildSkillPurchaseArea},
 
     {"Squad", 2.5f, BuildSquad},
     {"Giant", 4, BuildGiant},

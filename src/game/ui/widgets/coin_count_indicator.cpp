@@ -18,7 +18,7 @@ void CoinCountIndicator::IndicateRed() {
 }
 
 CoinCountIndicator& BuildCoinCountIndicator(Node& layer) {
-    Node& node = kit::Named("CoinCountIndicator", kit::Pill(layer, At::Top(240, 84, 0, 230))).node();
+    Node& node = kit::Named("CoinCountIndicator", kit::Pill(layer, At::Bottom(240, 84, 0, 150))).node();
     node.SetScale(0);
     auto& indicator = node.Add<CoinCountIndicator>();
     indicator.coinCountText = kit::Label(node, "", Theme::TitleSize, At::Fill(16, 16, 0, 0));
