@@ -1,14 +1,18 @@
 #include "game/heroes/heroes_scene.h"
 
+#include "game/heroes/cards/hero_card_animate_controller.h"
 #include "game/heroes/collection/heroes_panel.h"
 #include "game/heroes/figures/hero_manager.h"
 #include "game/heroes/skills/skill_purchase_panel.h"
+#include "game/heroes/perks/perks_panel.h"
 #include "game/heroes/skills/skills_panel.h"
 
 namespace qs {
 
 void BuildHeroes(Node& root) {
     root.AddChild("HeroesPanel").Add<HeroesPanel>();
+    root.AddChild("PerksPanel").Add<PerksPanel>();
+    root.AddChild("HeroCardAnimateController").Add<HeroCardAnimateController>();
 
     root.AddChild("HeroManager").Add<HeroManager>();
 

@@ -5,10 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/json_record.h"
 #include "engine/render/model_data.h"
 #include "engine/ui/sprite.h"
-#include "game/heroes/collection/scroll_skill_data.h"
 #include "game/heroes/skills/skill_data.h"
+#include "game/heroes/track/scroll_skill_data.h"
 
 namespace qs {
 
@@ -73,5 +74,11 @@ BOOST_DESCRIBE_STRUCT(HeroData, (),
                        HeroDefaultSkillIcon, ScrollSkillType, heroPerkStartValue, heroPerkValuePerLevel,
                        heroPerkMaxLevel, heroPerkTextPrefix, heroPerkTextPostfix, heroSkills, permaSkills,
                        NeedHeroSkillScrollCounts, showPerksButton))
+
+/// Reading a hero also applies its authoring rules; see hero_authoring.h.
+template <>
+struct JsonConverter<HeroData> {
+    static void Read(const Json& json, HeroData& out, JsonStyle style);
+};
 
 }  // namespace qs

@@ -3,8 +3,6 @@
 #include <boost/describe.hpp>
 #include <string>
 
-#include "engine/ui/sprite.h"
-
 namespace qs {
 
 /// What the value of a track step counts toward.
@@ -14,22 +12,28 @@ BOOST_DEFINE_ENUM_CLASS(ScrollSkillType, None, FireRate, Damage, Range, CritChan
                         AddFireRatePerTroop, AddDamagePerTroop, GiveCoins15, RoyalTaxes, CoronationGifts,
                         NeededCraftCount, EvolveRate, FireRateBonus, CoinCount, DamagePerTroop, DamageBonus)
 
-/// One step of a hero's upgrade track.
+/// One step of a hero's track: normal, special or perma.
 struct ScrollSkillDataSO {
     bool IsSpecialSkill = false;
     bool IsPermaSkill = false;
-    /// Buying it raises the hero level.
+    /// Buying it raises the hero's level.
     bool IsLevelMarker = false;
-    qs::ScrollSkillType ScrollSkillType{};
-    Sprite SkillIcon;
+    qs::ScrollSkillType ScrollSkillType = qs::ScrollSkillType::None;
+    std::string SkillIcon;
+    /// The caption over the values of a perma step.
     std::string skillAttributeStr;
-    /// `ReaderChar` stands for the value in it.
     std::string DescriptionStr;
+    /// Stands for the value in the description.
     std::string ReaderChar = "*";
     float StartValue = 0;
+    /// What each perma step adds.
     float IncrementValuePerLevel = 0;
     std::string ValuePrefixStr;
     std::string ValuePostfixStr;
+
+    float PermaValueAfter(int permaSteps) const {
+        return StartValue + IncrementValuePerLevel * static_cast<float>(permaSteps);
+    }
 };
 BOOST_DESCRIBE_STRUCT(ScrollSkillDataSO, (),
                       (IsSpecialSkill, IsPermaSkill, IsLevelMarker, ScrollSkillType, SkillIcon, skillAttributeStr,

@@ -1,0 +1,16 @@
+#pragma once
+
+// Turn the short rules in the roster's file into a hero's track and its costs. They run as the roster is read, and a
+// rule left at zero leaves the list as it was written.
+namespace qs {
+
+struct HeroData;
+
+/// Appends the stretch that `ScrollSkillLoop` names, until it is there so many times.
+void RepeatScrollSkillDatas(HeroData& hero);
+/// The scroll costs rise with every step.
+void CalculateFormula(HeroData& hero);
+/// Only level markers cost hero tokens. A base below zero makes the first ones free.
+void CalculateHeroCardFormula(HeroData& hero);
+
+}  // namespace qs
