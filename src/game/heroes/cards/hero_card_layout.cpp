@@ -5,10 +5,10 @@
 namespace qs {
 
 HeroCardView BuildHeroCardView(Node& grid, std::string name) {
-    Node& card = kit::Area(grid, std::move(name), At::Size(HeroCardSize.x, HeroCardSize.y));
+    Node& card = kit::Area(grid, "CardPlace", At::Size(HeroCardSize.x, HeroCardSize.y));
     HeroCardView view{.node = card};
     view.neon = kit::Named("Neon", kit::Box(card, Theme::Yellow, At::Fill(-6), Theme::Radius + 6));
-    view.bgImage = kit::Tile(card, Theme::Blue);
+    view.bgImage = kit::Named(std::move(name), kit::Tile(card, Theme::Blue));
     view.cardButton = kit::Tappable(view.bgImage);
     Node& face = view.bgImage->node();
 
