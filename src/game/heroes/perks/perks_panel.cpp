@@ -106,6 +106,7 @@ void PerksPanel::Initialize(int heroID) {
     permaSkillCards = BuildPerkCards(*view_.permaCards.content, Count(hero.permaSkills), "PermaCard");
     for (int i = 0; i < Count(permaSkillCards); ++i) {
         permaSkillCards[i]->Initialize(hero.permaSkills[i], true);
+        permaSkillCards[i]->button->onClickBound.Clear();  // its description goes under the cards, not in a bubble
         permaSkillCards[i]->button->onClick.Add(this, [this, i] { PermaSkillCardButtonClick(i); });
     }
     ShowSkillsTab();
