@@ -3,8 +3,8 @@
 #include "game/heroes/cards/hero_card_animate_controller.h"
 #include "game/heroes/collection/heroes_panel.h"
 #include "game/heroes/figures/hero_manager.h"
-#include "game/heroes/skills/skill_purchase_panel.h"
 #include "game/heroes/perks/perks_panel.h"
+#include "game/heroes/skills/skill_purchase_panel.h"
 #include "game/heroes/skills/skills_panel.h"
 
 namespace qs {

@@ -16,14 +16,16 @@ void RepeatScrollSkillDatas(HeroData& hero) {
     const int last = named == -1 ? lastStep : std::min(named, lastStep);
     if (last < first) return;
     const std::vector stretch(track.begin() + first, track.begin() + last + 1);
-    for (int i = 1; i < RoundToInt(hero.ScrollSkillLoop.z); ++i) track.insert(track.end(), stretch.begin(), stretch.end());
+    for (int i = 1; i < RoundToInt(hero.ScrollSkillLoop.z); ++i)
+        track.insert(track.end(), stretch.begin(), stretch.end());
 }
 
 void CalculateFormula(HeroData& hero) {
     const Vec3 rule = hero.FormulaVariables;
     if (rule.z < 1) return;
     hero.NeedCardCounts.clear();
-    for (int i = 0; i < SaturateToInt(rule.z); ++i) hero.NeedCardCounts.push_back(rule.x + rule.y * static_cast<float>(i));
+    for (int i = 0; i < SaturateToInt(rule.z); ++i)
+        hero.NeedCardCounts.push_back(rule.x + rule.y * static_cast<float>(i));
 }
 
 void CalculateHeroCardFormula(HeroData& hero) {

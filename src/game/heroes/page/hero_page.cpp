@@ -100,7 +100,8 @@ void HeroPage::SetCardState(int heroID) {
     const UnlockOrder order = Collection().Order();
     const CardStateTypes state = order.StateOf(heroID);
     Card(heroID).SwitchState(state, CardStateNeonTypes::None);
-    if (state == CardStateTypes::Buy) Card(heroID).SetUnlockFirstlyInfo(order.GetFirstNotUnlockedPredecessorName(heroID));
+    if (state == CardStateTypes::Buy)
+        Card(heroID).SetUnlockFirstlyInfo(order.GetFirstNotUnlockedPredecessorName(heroID));
 }
 
 void HeroPage::Show() {

@@ -43,7 +43,8 @@ Node& BuildInvitation(Node& section) {
 
 SlotButtonView BuildSlot(Node& row, std::string name, float x) {
     SlotButtonView slot;
-    slot.button = kit::Named(std::move(name), kit::Button(row, "", Theme::Gold, At::Left(SlotWidth, ControlsHeight, x)));
+    slot.button =
+        kit::Named(std::move(name), kit::Button(row, "", Theme::Gold, At::Left(SlotWidth, ControlsHeight, x)));
     Node& look = kit::Area(slot.button, "Unlocked");
     slot.unlockedLook = look;
     Image& well = kit::Box(look, Theme::Ink.WithAlpha(0.4f), At::TopStrip(70, 9, 9, 9), 14);

@@ -19,7 +19,7 @@ constexpr float SwaySeconds = 3;
 Node& BuildFigure(Node& stage, const HeroData& hero) {
     Node& stand = stage.AddChild("Stand");
     AddShape(stand, Shape::Cylinder, Theme::Gold, {0, -0.09f, 0}, {1.7f, 0.18f, 1.7f});
-    SpawnModel(stand, hero.figure).node().Add<Animator>("troop");
+    SpawnModel(stand, hero.figure).node().Add<Animator>("hero");
     stand.SetLocalEuler({0, -SwayDegrees, 0});
     return stand;
 }

@@ -16,7 +16,8 @@ constexpr float TubeX = -114;
 constexpr float TextLeft = 108;
 
 void AddTube(Node& item, TrackItemView& view) {
-    Image& tube = kit::Named("Tube", kit::Card(item, Theme::Navy, At::Center(30, TrackSpacing, TubeX, TrackSpacing / 2)));
+    Image& tube =
+        kit::Named("Tube", kit::Card(item, Theme::Navy, At::Center(30, TrackSpacing, TubeX, TrackSpacing / 2)));
     tube.box.radius = 0;
     view.tube = tube.node();
     view.tubeFill = kit::Box(tube, Theme::Gold, At::Fill(Theme::Outline));
