@@ -34,12 +34,14 @@ void Dispatcher::Poll() {
     if (lockstep_) Settle();
     Expire();
 
+    // What was begun in this frame waits, and so does all behind it: a socket's messages must not overtake its opening.
     std::vector<std::function<void()>> due;
-    std::erase_if(operations_, [&](Operation& operation) {
-        if (!operation.finished || operation.frame == Time::Frame()) return false;
-        due.push_back(std::move(operation.deliver));
-        return true;
-    });
+    for (auto next = operations_.begin(); next != operations_.end() && next->frame != Time::Frame();) {
+        const auto operation = next++;
+        if (!operation->finished) continue;
+        due.push_back(std::move(operation->deliver));
+        operations_.erase(operation);
+    }
     for (const auto& deliver : due) Guarded("a network completion", deliver);
 }
 

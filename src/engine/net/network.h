@@ -11,7 +11,7 @@ class Network {
 public:
     Network();
 
-    /// For https the certificate must be trusted and name the host.
+    /// For https the certificate must be trusted and name the host. Plain http reaches only this machine.
     void Send(HttpRequest request, Callback<HttpResult> done);
     void Exchange(UdpRequest request, Callback<UdpResult> done);
 

@@ -24,6 +24,7 @@ public:
     ~WebSocket() override;
 
     /// Once for each socket, and with no time-out. For wss the certificate must be trusted and name the host.
+    /// Plain ws reaches only this machine.
     void Connect(const std::string& url, HttpHeaders headers, Callback<std::string> done);
     /// Only while open.
     void SendText(std::string text, Callback<std::string> done);

@@ -8,14 +8,14 @@
 namespace qs::backend {
 
 BackendState StateFile::Load() {
-    const auto text = ReadFile(path_);
-    if (!text) return {};
-    if (auto state = TryParseJson<BackendState>(*text)) {
-        saved_ = *text;
+    std::error_code ignored;
+    if (!std::filesystem::exists(path_, ignored)) return {};
+    const std::string text = ReadFile(path_).value_or("");
+    if (auto state = TryParseJson<BackendState>(text)) {
+        saved_ = text;
         return std::move(*state);
     }
     Log::Warning("{} cannot be read and is set aside", path_.string());
-    std::error_code ignored;
     std::filesystem::rename(path_, path_.string() + ".damaged", ignored);
     return {};
 }

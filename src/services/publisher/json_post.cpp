@@ -59,15 +59,17 @@ TaskOf<HttpResult> Fetch(HttpRequest request) {
 
 TaskOf<ReplyStatus> detail::PostJson(std::string url, std::string body, int timeoutSeconds, ReadFunction read,
                                      void* data) {
-    HttpResult result = co_await Fetch(SignedPost(std::move(url), std::move(body), timeoutSeconds));
-    ReplyStatus status{.responseCode = result.status,
-                       .errorMessage = result.error,
-                       .isNetworkError = result.IsTransportError(),
-                       .isHttpError = result.IsErrorStatus()};
-    if (status.isHttpError) status.errorBody = std::move(result.body);
+    ReplyStatus status;
     try {
+        HttpResult result = co_await Fetch(SignedPost(std::move(url), std::move(body), timeoutSeconds));
+        status = {.responseCode = result.status,
+                  .errorMessage = result.error,
+                  .isNetworkError = result.IsTransportError(),
+                  .isHttpError = result.IsErrorStatus()};
+        if (status.isHttpError) status.errorBody = std::move(result.body);
         if (status.IsSuccess() && read && !result.body.empty()) co_await ReadBody(std::move(result.body), read, data);
-    } catch (const JsonError& error) {
+    } catch (const std::exception& error) {
+        // Whatever went wrong, the caller gets its answer: the loading screen waits for one.
         status.isNetworkError = true;
         status.errorMessage = error.what();
     }

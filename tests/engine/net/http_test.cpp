@@ -52,6 +52,8 @@ TEST_F(HttpTest, RefusesWhatCannotBeSent) {
     EXPECT_EQ(Send({.url = server.BaseUrl() + "/a b\r\nX: y"}).error, "Malformed URL");
     EXPECT_EQ(Send({.url = server.BaseUrl(), .headers = {{"A", "b\r\nC: d"}}}).error,
               "A request header holds a line break");
+    // Refused before anything is sent. No packet could reach the broadcast address in any case.
+    EXPECT_EQ(Send({.url = "http://255.255.255.255/"}).error, "Another machine is reached only over https or wss");
     // Also on this machine, only the one loopback address leads to the server.
     EXPECT_THAT(Send({.url = fmt::format("http://127.0.0.2:{}", server.Port())}).error,
                 testing::HasSubstr("Cannot connect"));

@@ -90,6 +90,20 @@ TEST_F(PeerTest, WebSocketSpeaksToAnotherImplementation) {
     }
 }
 
+TEST_F(PeerTest, AGreetingDoesNotOvertakeTheOpeningInALongFrame) {
+    WebSocket socket;
+    Catch<WebSocketMessage> messages;
+    messages.Listen(socket.OnMessage);
+    socket.Connect(fmt::format("ws://127.0.0.1:{}/", Port("plain")), {}, {});
+    // As when a scene connects while it is built: the server has spoken before this frame's poll.
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    Slot<Network>().Poll();
+
+    PumpUntil([&] { return socket.GetState() == WebSocket::State::Open; });
+    socket.SendText("echo", {});
+    EXPECT_EQ(Next(messages).data, "/ None");
+}
+
 TEST_F(PeerTest, WebSocketClosesCleanlyAndRefusesAHugeMessage) {
     const std::string url = fmt::format("ws://127.0.0.1:{}/", Port("plain"));
     WebSocket leaving, flooded;

@@ -5,6 +5,8 @@
 #include "game/social/client/request/social_const.h"
 #include "game/social/client/team/team_manager.h"
 #include "game/social/client/team_chat/team_chat_manager.h"
+#include "game/social/client/tournament/tournament_manager.h"
+#include "game/social/game/social_manager.h"
 #include "game/social/social_test.h"
 #include "services/publisher/identity.h"
 
@@ -84,6 +86,28 @@ TEST_F(ChatSwitchTest, OnlyTheRemoteSwitchStartsTheChat) {
     Register();
     PumpUntil([this] { return Logged("Channel 'connect' sent successfully for team_t1.") == 1; });
     EXPECT_TRUE(TormalisChat::Instance().IsOpen());
+}
+
+// Mostly for the sanitizers: routines, sockets and the backend are torn down at every stage of their work.
+TEST_F(ChatSwitchTest, AQuitAtAnyMomentOfTheStartLeavesTheNextOneWorking) {
+    Register();
+    Await(TeamManager::CreateTeam("Rocks", 0, "", TeamType::OPEN, 0));
+    const auto start = [this](bool lockstep) {
+        Launch();
+        Slot<Network>().SetLockstep(lockstep);
+        RemoteConfig::Set("tormalis_chat_enabled", "true");
+        NewNode().Add<SocialManager>();
+    };
+    for (int frames = 0; frames < 8; ++frames) {
+        start(true);
+        RunFrames(frames);
+        // From here on the sockets race the quit, as they do in the game.
+        Slot<Network>().SetLockstep(false);
+        RunFrames(frames % 2);
+    }
+    start(false);
+    PumpUntil([] { return !Backend().ChatReceived().empty() && TournamentManager::IsInitialized(); });
+    EXPECT_THAT(Backend().ChatReceived(), ElementsAre(HasSubstr(R"("type":"connect","channel":"team_t1")")));
 }
 
 TEST_F(TeamChatTest, OneManagerServesATeamAndRejoinsAfterALoss) {

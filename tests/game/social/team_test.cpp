@@ -63,6 +63,9 @@ TEST_F(TeamTest, ALeaderRunsAClosedTeam) {
     EXPECT_EQ(annsRole(), TeamMemberRole::MEMBER);
 
     EXPECT_TRUE(Await(team->UpdateTeamInfoAsync({"Stones", "", 9, 1, TeamType::OPEN, 5})));
+    EXPECT_EQ(Sent("/team/update"),
+              R"({"badge":5,"capacity":9,"description":"","name":"Stones","required_level":1,"team_type":0})");
+    EXPECT_EQ(Sent("/team/reject"), R"({"target_social_id":")" + asking[1].id + "\"}");
     EXPECT_EQ(std::tuple(team->name, team->capacity, team->size), std::tuple("Stones", 9, 2));
     EXPECT_TRUE(Await(team->KickMemberAsync(ann)));
     EXPECT_THAT(team->members, SizeIs(1));
@@ -89,6 +92,7 @@ TEST_F(TeamTest, APlayerFindsTeamsAsksToJoinAndHearsByLetter) {
     const auto team = Await(TeamManager::Search("club")).at(0);
     EXPECT_EQ(Sent("/team/search"), R"({"search":"club"})");
     EXPECT_TRUE(Await(team->JoinAsync()));
+    EXPECT_EQ(Sent("/team/join"), R"({"team_id":")" + closed + "\"}");
     EXPECT_THAT(team->members, SizeIs(2));
     EXPECT_FALSE(team->IsMember());
     EXPECT_THAT(Await(TeamManager::GetMyJoinRequests()), ElementsAre(closed));
@@ -104,6 +108,11 @@ TEST_F(TeamTest, APlayerFindsTeamsAsksToJoinAndHearsByLetter) {
     EXPECT_EQ(Sent("/inbox/mark_as_read"), fmt::format(R"({{"id":{}}})", letter.Id));
     EXPECT_THAT(Await(InboxManager::GetInbox()), IsEmpty());
     EXPECT_FALSE(Await(InboxManager::MarkAsRead(letter.Id)));
+
+    const std::string items = R"([{"id":1,"owner_social_id":"o","sender_social_id":"s","sender_player_info":null,)"
+                              R"("metadata":"m","created_at":"t"}])";
+    Force("/inbox/get", 201, R"({"items":)" + items + "}");
+    EXPECT_EQ(ToJsonText(Await(InboxManager::GetInbox())), items);
 }
 
 TEST_F(TeamTest, EveryMemberOfATeamReplyIsRead) {

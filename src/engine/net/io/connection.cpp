@@ -1,5 +1,7 @@
 #include "engine/net/io/connection.h"
 
+#include <algorithm>
+
 #include <boost/asio/redirect_error.hpp>
 #include <boost/asio/ssl.hpp>
 #include <boost/asio/use_awaitable.hpp>
@@ -54,6 +56,9 @@ void Connection::Close() {
 asio::awaitable<void> Connection::Connect(Url url) {
     const auto addresses = co_await LookUp(url.host);
     if (addresses.empty()) throw std::runtime_error("Cannot resolve the host name");
+    if (!url.secure && !std::ranges::all_of(addresses, &asio::ip::address::is_loopback)) {
+        throw std::runtime_error("Another machine is reached only over https or wss");
+    }
 
     ErrorCode error = asio::error::operation_aborted;
     for (const auto& address : addresses) {

@@ -21,7 +21,8 @@ public:
     explicit Connection(Worker::State& worker);
     ~Connection();
 
-    /// Looks the host up and connects. For a secure URL the certificate must be trusted and name the host.
+    /// Looks the host up and connects. For a secure URL the certificate must be trusted and name the host; any other
+    /// must lead to this machine, since requests carry ids and tokens.
     asio::awaitable<void> Open(Url url);
     /// Ends whatever is under way, for good.
     void Close();

@@ -105,14 +105,18 @@ TaskOf<bool> TormalisChat::ConnectInternalAsync(std::string url, std::string aut
         ChatLog.Warning("ConnectAsync: Connection attempt timed out.");
         co_return false;
     }
-    if (status->IsConnected) {
-        ChatLog.Info("ConnectInternalAsync: Connection reported as successful by ChatClient.");
-        ChatLog.Info("ConnectAsync: Connection successful.");
-    } else {
+    if (!status->IsConnected) {
         ChatLog.Warning("ConnectInternalAsync: WebSocket connection failed. Reason from ChatClient: {}",
                         status->Reason);
+        co_return false;
     }
-    co_return status->IsConnected&& IsOpen();
+    ChatLog.Info("ConnectInternalAsync: Connection reported as successful by ChatClient.");
+    if (IsOpen()) {
+        ChatLog.Info("ConnectAsync: Connection successful.");
+    } else {
+        ChatLog.Warning("ConnectAsync: ConnectInternalAsync completed but state is {}.", StateName(ConnectionState()));
+    }
+    co_return IsOpen();
 }
 
 void TormalisChat::HandleChatClientConnectionStatusChanged(const ConnectionStatusEventArgs& status) {

@@ -47,7 +47,12 @@ struct CreateTeamRequest : SocialBaseData {
 BOOST_DESCRIBE_STRUCT(CreateTeamRequest, (SocialBaseData),
                       (Badge, Capacity, Name, RequiredLevel, TeamType, Description))
 
-using UpdateTeamRequest = CreateTeamRequest;
+/// The same members, sent in another order.
+struct UpdateTeamRequest : CreateTeamRequest {
+    using CreateTeamRequest::CreateTeamRequest;
+};
+BOOST_DESCRIBE_STRUCT(UpdateTeamRequest, (SocialBaseData),
+                      (Badge, Capacity, Description, Name, RequiredLevel, TeamType))
 
 /// The body of promote, demote, kick, accept and reject.
 struct MemberRequest : SocialBaseData {

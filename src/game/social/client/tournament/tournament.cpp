@@ -1,5 +1,7 @@
 #include "game/social/client/tournament/tournament.h"
 
+#include <algorithm>
+
 #include "game/social/client/player/social.h"
 #include "game/social/client/tournament/tournament_data_store.h"
 #include "game/social/client/tournament/tournament_manager.h"
@@ -20,11 +22,11 @@ Task FetchBoard(TournamentAndScheduleId schedule, Callback<BoardRows> onResponse
 
 void RaiseOwnRow(TournamentAndScheduleId schedule, TournamentBoardResponse board, int points) {
     const NullableText socialId = Social::Instance().GetPlayer().socialId;
+    if (std::ranges::count(board.boardPlayers, socialId, &BoardPlayer::socialId) == 0) return;
     for (BoardPlayer& row : board.boardPlayers) {
-        if (row.socialId != socialId) continue;
-        row.score = SaturatingAdd(row.score, points);
-        TournamentDataStore::SetTournamentBoardResponse(schedule, board);
+        if (row.socialId == socialId) row.score = SaturatingAdd(row.score, points);
     }
+    TournamentDataStore::SetTournamentBoardResponse(schedule, board);
 }
 
 Task SubmitScore(TournamentAndScheduleId schedule, int score, Callback<> onResponse, Callback<std::string> onError) {

@@ -5,7 +5,6 @@
 #include "engine/async/wait.h"
 #include "engine/base/date_time.h"
 #include "engine/base/time.h"
-
 #include "game/social/client/tournament/tournament_data_store.h"
 #include "game/social/client/tournament/tournament_repository.h"
 #include "services/publisher/remote_config.h"
