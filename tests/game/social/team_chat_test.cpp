@@ -174,11 +174,13 @@ TEST_F(TeamChatTest, HelpIsGivenOnceAndADenialStillTimesOut) {
     PumpUntil([&] { return !chat->Messages().empty() && chat->Messages()[0]->Type == ChatMessageType::HELP; });
     const std::string id = Ids()[0];
 
-    Await(chat->SendHelpAsync(id));
+    Node& caller = NewNode();
+    StartTask(caller, chat->SendHelpAsync(id));
+    caller.Destroy();
+    PumpUntil([&] { return dynamic_cast<HelpMessage&>(*chat->Messages()[0]).IsHelpedByMe; });
     EXPECT_THAT(AwaitSent(3),
                 HasSubstr(R"("type":"send_help","channel":"team_t1","payload":{"target_message_id":")" + id));
     const auto& help = dynamic_cast<HelpMessage&>(*chat->Messages()[0]);
-    EXPECT_TRUE(help.IsHelpedByMe);
     EXPECT_EQ(help.Received, 1);
     EXPECT_THAT(help.Senders, ElementsAre(MyId()));
     EXPECT_TRUE(dynamic_cast<HelpMessage&>(*Await(chat->GetHistoryAsync(1)).at(0)).IsHelpedByMe);

@@ -182,12 +182,13 @@ TEST_F(TeamTest, FailuresCarryTheirCause) {
 }
 
 TEST_F(TeamTest, AJoinIsAnnouncedAlsoWhenItsCallerHasGone) {
-    const std::string id = CreateAs("ann", "Open House", 0, 0);
+    const auto team = Await(TeamManager::GetTeam(CreateAs("ann", "Open House", 0, 0)));
     Node& caller = NewNode();
-    StartTask(caller, [&]() -> Task { co_await TeamService::JoinTeamAsync(id); });
+    StartTask(caller, [&]() -> Task { co_await team->JoinAsync(); });
     caller.Destroy();
     Settle();
     EXPECT_THAT(events, ElementsAre("joined"));
+    EXPECT_TRUE(team->IsMember());
 }
 
 }  // namespace

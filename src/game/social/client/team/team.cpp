@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/social/client/player/social.h"
+#include "game/social/client/request/detached.h"
 #include "game/social/client/request/social_exception.h"
 #include "game/social/client/team/team_service.h"
 #include "services/publisher/tagged_log.h"
@@ -26,6 +27,11 @@ TaskOf<bool> Succeeds(TaskOf<T> operation, TaggedLog log, std::string_view failu
 
 Task Refresh(std::shared_ptr<Team> team, TaskOf<TeamReply> operation) {
     TeamService::UpdateFromResponse(co_await operation, *team);
+}
+
+/// Others may hold the team, so it is refreshed also when the caller has gone.
+TaskOf<bool> Change(std::shared_ptr<Team> team, TaskOf<TeamReply> operation, std::string_view failureText) {
+    co_return co_await Detached(Succeeds(Refresh(std::move(team), std::move(operation)), TeamLog, failureText));
 }
 
 }  // namespace
@@ -67,18 +73,15 @@ bool Team::IsMember() const {
 }
 
 TaskOf<bool> Team::JoinAsync() {
-    return Succeeds(Refresh(shared_from_this(), TeamService::JoinTeamAsync(id.value_or(""))), TeamLog,
-                    "Failed to join team: ");
+    return Change(shared_from_this(), TeamService::JoinTeamAsync(id.value_or("")), "Failed to join team: ");
 }
 
 TaskOf<bool> Team::UpdateTeamInfoAsync(const TeamSettings& settings) {
-    return Succeeds(Refresh(shared_from_this(), TeamService::UpdateTeamAsync(settings)), TeamLog,
-                    "Failed to update team info: ");
+    return Change(shared_from_this(), TeamService::UpdateTeamAsync(settings), "Failed to update team info: ");
 }
 
 TaskOf<bool> Team::KickMemberAsync(const TeamMember& member) {
-    return Succeeds(Refresh(shared_from_this(), TeamService::KickMemberAsync(member.id)), TeamLog,
-                    "Failed to kick member: ");
+    return Change(shared_from_this(), TeamService::KickMemberAsync(member.id), "Failed to kick member: ");
 }
 
 TaskOf<bool> Team::LeaveAsync() { return Succeeds(TeamService::LeaveTeamAsync(), TeamLog, "Failed to leave team: "); }

@@ -35,7 +35,7 @@ public:
                                          CancellationToken token = {});
     void RefreshJoinRequests();
 
-    // These wait for the acknowledgement, and throw only when cancelled.
+    // These wait for the acknowledgement, also when their caller has gone, and throw only when cancelled.
     Task SendTextMessageAsync(std::string text, CancellationToken token = {});
     Task RequestHelpAsync(int requested, CancellationToken token = {});
     Task SendHelpAsync(std::string targetMessageId, CancellationToken token = {});
@@ -87,7 +87,8 @@ private:
     static TaskOf<ChatMessages> GetJoinRequestsInParallel(std::string teamId, std::string socialId);
     Task RefreshJoinRequestsAsync();
 
-    // Sending.
+    // Sending. Both yield whether the server acknowledged the action.
+    TaskOf<bool> GiveHelp(std::string targetMessageId, CancellationToken token);
     TaskOf<bool> Send(Action action, Json payload, CancellationToken token);
 
     std::string _teamId;

@@ -1,4 +1,5 @@
 #include "game/social/client/chat/tormalis_chat.h"
+#include "game/social/client/request/detached.h"
 #include "game/social/client/team_chat/team_chat_manager.h"
 
 namespace qs::social {
@@ -8,33 +9,38 @@ Task TeamChatManager::SendTextMessageAsync(std::string text, CancellationToken t
                            "Failed to send message. Reason: "};
     if (text.find_first_not_of(" \t\n\v\f\r") == std::string::npos)
         co_return OnError.Invoke("Input Error", "Message cannot be empty");
-    co_await Send(Write, Json::Object({{"body", text}}), token);
+    co_await Detached(Send(Write, Json::Object({{"body", text}}), token));
 }
 
 Task TeamChatManager::RequestHelpAsync(int requested, CancellationToken token) {
     constexpr Action Ask{"RequestHelpAsync", "request_help", "Failed to receive acknowledgment for help request",
                          "Failed to send help request. Reason: "};
     if (requested <= 0) co_return OnError.Invoke("Input Error", "Help request amount must be positive");
-    co_await Send(Ask, Json::Object({{"requested", requested}}), token);
+    co_await Detached(Send(Ask, Json::Object({{"requested", requested}}), token));
 }
 
 Task TeamChatManager::SendHelpAsync(std::string targetMessageId, CancellationToken token) {
+    if (targetMessageId.empty()) co_return OnError.Invoke("Input Error", "Target message ID is required");
+    co_await Detached(GiveHelp(targetMessageId, token));
+}
+
+TaskOf<bool> TeamChatManager::GiveHelp(std::string targetMessageId, CancellationToken token) {
     constexpr Action Give{"SendHelpAsync", "send_help", "Failed to receive acknowledgment for help",
                           "Failed to send help. Reason: "};
     const auto keepAlive = shared_from_this();
-    if (targetMessageId.empty()) co_return OnError.Invoke("Input Error", "Target message ID is required");
-    if (!co_await Send(Give, Json::Object({{"target_message_id", targetMessageId}}), token)) co_return;
+    if (!co_await Send(Give, Json::Object({{"target_message_id", targetMessageId}}), token)) co_return false;
 
     _helpedMessageIds.insert(targetMessageId);
     const auto entry = Find(targetMessageId);
     const auto request = entry == _messages.end() ? nullptr : std::dynamic_pointer_cast<HelpMessage>(*entry);
-    if (!request) co_return;
-    request->Help();
-    OnMessageUpdate.Invoke(*request);
-    OnHelpMessageReceived.Invoke(*request);
+    if (request) {
+        request->Help();
+        OnMessageUpdate.Invoke(*request);
+        OnHelpMessageReceived.Invoke(*request);
+    }
+    co_return true;
 }
 
-/// Yields whether the server acknowledged the action.
 TaskOf<bool> TeamChatManager::Send(Action action, Json payload, CancellationToken token) {
     const auto keepAlive = shared_from_this();
     if (!CheckAvailable()) co_return false;
