@@ -24,8 +24,8 @@ protected:
                  fmt::format(R"({{"HeroCards":[{{"isUnlocked":true,"ProgressLevel":{},"HeroLevel":{}}}]}})", progress,
                              level));
         game.Launch();
-        Game().OnHeroEquipped.Add(listener, [this](const HeroData& hero) { heard += fmt::format("1:{} ", hero.ID); });
-        Game().OnSecondHeroEquipped.Add(listener,
+        Game().OnHeroEquipped.Add(Panel(), [this](const HeroData& hero) { heard += fmt::format("1:{} ", hero.ID); });
+        Game().OnSecondHeroEquipped.Add(Panel(),
                                         [this](const HeroData& hero) { heard += fmt::format("2:{} ", hero.ID); });
     }
     void OpenPage() { Play("tap @CrewTab\nwait 0.4"); }
@@ -39,7 +39,6 @@ protected:
     static int Balance(CurrencyType type) { return CurrencyManager::Instance()->GetCurrencyCount(type); }
     static void Give(CurrencyType type, int count) { CurrencyManager::Instance()->AddCurrency(type, count, "test"); }
 
-    Object listener;
     std::string heard;
 };
 
@@ -48,8 +47,8 @@ TEST_F(HeroesPanelTest, ALevelMarkerNeedsItsTokensAndIsAnnouncedAfterTheLevelRos
     const HeroData& hero = *GetRosterHero(0);
     const int scrolls = SaturateToInt(hero.NeedCardCounts[15]);
     const int tokens = SaturateToInt(hero.HeroTokenNeedCounts[15]);
-    Game().OnHeroLeveledUp.Add(listener, [&] { heard += fmt::format("level {} ", GetHeroLevel(hero)); });
-    Game().OnHeroSkillUpgraded.Add(listener, [&](int progress) { heard += fmt::format("step {}", progress); });
+    Game().OnHeroLeveledUp.Add(Panel(), [&] { heard += fmt::format("level {} ", GetHeroLevel(hero)); });
+    Game().OnHeroSkillUpgraded.Add(Panel(), [&](int progress) { heard += fmt::format("step {}", progress); });
 
     Give(CurrencyType::Scroll, scrolls);
     Give(CurrencyType::HeroToken, tokens - 1);
@@ -92,7 +91,7 @@ TEST_F(HeroesPanelTest, ThePassBringsItsHeroIntoTheSecondSlotWhichCanThenBeSwapp
     ExpectSlots(0, 1);
 
     OpenPage();
-    Play("tap @FirstSlot\nscreenshot hero_page_two_slots.png");
+    Play("tap @FirstSlot");
     ExpectSlots(1, 0);
     EXPECT_EQ(heard, "2:1 1:1 2:0 ");
 }
@@ -119,7 +118,7 @@ TEST_F(HeroesPanelTest, OnlyTheLastGainOfHeroCardsIsCountedUpAndOnlyOnce) {
     Give(CurrencyType::HeroUnlockCard, 15);
     Give(CurrencyType::HeroUnlockCard, 10);
     OpenPage();
-    Play(fmt::format("wait 0.4\nexpect 15 / {}\nwait 1.3\nexpect +10\nscreenshot hero_card_filling.png", needed));
+    Play(fmt::format("wait 0.4\nexpect 15 / {}\nwait 1.3\nexpect +10", needed));
     Play("wait 3\ntap @BattleTab\nwait 0.5\ntap @CrewTab\nwait 1\nexpect-no +10");
 }
 

@@ -31,7 +31,7 @@ PerksTabView BuildTab(Node& tabs, Node& shelf, const std::string& title) {
             .iconImage = kit::Icon(button, "", iconPlace),
             .lockedObj = lock.node(),
             .needLevelTMP = kit::Label(lock, "", Theme::SmallSize, At::BottomStrip(30, 0)),
-            .content = kit::Area(shelf, button.node().name + "Content")};
+            .content = kit::Area(shelf, button.node().name + "Content", At::Fill(10))};
 }
 
 }  // namespace

@@ -9,8 +9,8 @@ namespace {
 constexpr float ItemWidth = 340;
 constexpr float SmallHeight = 108;
 constexpr float LargeHeight = 152;
-/// Of the middle of step 0, above the foot of the track.
-constexpr float FirstStepHeight = 135;
+/// Of the middle of step 0, above the foot of the track. The step to buy next is always shown there.
+constexpr float FirstStepHeight = 222;
 /// The tube runs behind the icons.
 constexpr float TubeX = -114;
 constexpr float TextLeft = 108;
@@ -61,6 +61,9 @@ ScrollSkillController& BuildTrackStart(Node& content) {
     Node& item = kit::Area(content, "TrackStart");
     TrackItemView view;
     AddTube(item, view);
+    Image& flag = kit::Tile(item, Theme::Gold, At::Center(72, 72, TubeX, 22));
+    flag.box.radius = Image::Round;
+    kit::Icon(flag, "star", At::Fill(14, 14, 10, 18));
     PlaceOnTrack(item, -1);
     return item.Add<ScrollSkillController>(view);
 }
