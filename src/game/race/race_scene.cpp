@@ -5,6 +5,7 @@
 #include "game/race/event/race_event_manager.h"
 #include "game/race/raids/raid_difficulty_selection_panel.h"
 #include "game/race/raids/raids_panel.h"
+#include "game/race/shops/race_shop_panel_manager.h"
 #include "game/race/shops/race_event_shop_panel_manager.h"
 
 namespace qs {
@@ -18,6 +19,7 @@ void BuildRace(Node& root) {
 
     root.AddChild("RaceGameStatsManager").Add<RaceGameStatsManager>();
     root.AddChild("RaidDifficultySelectionPanel").Add<RaidDifficultySelectionPanel>();
+    root.AddChild("RaceShop").Add<RaceShopPanelManager>();
     root.AddChild("RaceEventShop").Add<RaceEventShopPanelManager>();
 }
 

@@ -216,9 +216,8 @@ TEST_F(Flow, ARaceNeedsItsTournamentAndItsEnergy) {
     EnterRace();
     GoToNextLevel();  // past the popup that introduces energy
     RaceEnergyManager::Instance()->canAfford = false;
-    const auto& shop = Add<RaceShopPanelManager>();
     Play("tap 0.5 0.5");
-    EXPECT_TRUE(shop.isPanelOpen);
+    EXPECT_TRUE(RaceShopPanelManager::Instance()->isPanelOpen);
     EXPECT_EQ(GameManager::GetGameState(), GameState::StandBy);
 
     Game().ExitRace();

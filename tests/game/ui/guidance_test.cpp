@@ -7,7 +7,6 @@
 #include "game/ui/guidance/hand_indicator_manager.h"
 #include "game/ui/navigation/navigation_bar.h"
 #include "game/ui/navigation/navigation_bar_tab.h"
-#include "game/ui/screens/ui_manager.h"
 #include "support/game_test.h"
 
 namespace qs {
@@ -40,6 +39,14 @@ TEST_F(GuidanceTest, TheHandLeavesOnlyItsButtonWithinReachAndPutsItBack) {
 
     hand->UnlockRaycastTarget();
     Play("tap Battle");
+}
+
+TEST_F(GuidanceTest, TheHandBringsBackATabThatAPanelHasSlidAway) {
+    Play("tap @SettingsPanelButton\nwait 1");
+    const auto tab = NavigationBar::Instance()->GetTab(NavigationBar::ShopPage);
+    HandIndicatorManager::Instance()->LockRaycastTarget();
+    HandIndicatorManager::Instance()->CreateHandIndicator({}, *tab->button, tab->node());
+    Play("wait 1\ntap @ShopTab");
 }
 
 TEST_F(GuidanceTest, ALockTakenWhileTheDimmerFadesOutHolds) {
@@ -76,12 +83,6 @@ TEST_F(GuidanceTest, ARunOfToastsShowsOnlyItsFirst) {
         Play("wait 0.3");
     }
     Play("expect Fourth\nexpect Fifth");
-}
-
-TEST_F(GuidanceTest, TheNewBestBadgeCountsUpToTheDistance) {
-    UIManager::Instance()->OpenLevelFinishPanel(0);
-    UIManager::Instance()->LaunchNewBestAnimation(42.25f);
-    Play("until 42.3 ft");
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include "engine/storage/record.h"
 #include "game/ui/onboarding/onboarding_manager.h"
+#include "game/ui/onboarding/scene_start_popups.h"
+#include "game/core/game_manager.h"
 #include "support/game_test.h"
 
 namespace qs {
@@ -29,7 +31,61 @@ TEST(OnboardingRules, ATutorialOfAPastEraGoesFirstOnceAnyIsDue) {
     EXPECT_EQ(NextOnboarding(Table, AlignOnboardings(Table, {{{Pet, true}}}), 3, 1), Talents);
 }
 
+TEST(SceneStartPopups, TheStarterPackComesFirstAndANewSeasonHidesTheRace) {
+    using enum PopupOfferType;
+    const struct {
+        SceneStartFacts facts;
+        std::vector<PopupOfferType> popups;
+    } cases[] = {
+        {{.era = 4, .playedLevels = 3}, {StarterPack}},
+        {{.era = 5, .playedLevels = 3}, {}},
+        {{.era = 4, .playedLevels = 4}, {}},
+        {{.era = 4, .playedLevels = 3, .ownsStarterPack = true}, {}},
+        {{.canJoinRace = true}, {RaceJoin}},
+        {{.playedLevels = 3, .isSeasonNew = true, .canJoinRace = true}, {StarterPack, SkarvensPassNewSeason}},
+    };
+    for (const auto& [facts, popups] : cases) EXPECT_EQ(SceneStartPopups(facts), popups);
+}
+
+TEST(SceneStartPopups, TheLastSprintIsOfferedOnceOnTheLastDayOfARace) {
+    const DateTime now = *DateTime::ParseExact("2026-03-10", "yyyy-MM-dd");
+    const auto isDue = [now](int secondsLeft, int lastShownCycle) {
+        return IsLastSprintDue({.CycleIndex = 7, .EndLocal = now + TimeSpan::FromSeconds(secondsLeft)}, now, lastShownCycle);
+    };
+    EXPECT_FALSE(isDue(86'400, -1));
+    EXPECT_TRUE(isDue(86'399, 6));
+    EXPECT_FALSE(isDue(86'399, 7));
+}
+
 using OnboardingTest = GameTest;
+
+TEST_F(OnboardingTest, PopupsAreQueuedAtTheStartOfASceneButNotBeforeAnEraIsAnnounced) {
+    using enum PopupOfferType;
+    Play("set IsChapterNew int 0\nset SkarvensPassOnboarded int 1\nset LevelNo int 1\nlaunch");
+    EXPECT_TRUE(PopupOfferManager::Instance()->requested.empty());
+    GameManager::Instance()->OnChapterUnlocksSequenceFinished.Invoke();
+    EXPECT_EQ(PopupOfferManager::Instance()->requested, std::vector{SkarvensPassNewSeason});
+
+    Play("quit\nset LevelNo int 4\nlaunch");
+    EXPECT_EQ(PopupOfferManager::Instance()->requested, (std::vector{StarterPack, SkarvensPassNewSeason}));
+}
+
+TEST_F(OnboardingTest, PopupsWaitForTheTutorialThatIsDue) {
+    Play(R"(
+        set IsChapterNew int 0
+        set SkarvensPassOnboarded int 1
+        set CurrentChapterIndex int 8
+        set LevelNo int 90
+        launch
+    )");
+    EXPECT_TRUE(PopupOfferManager::Instance()->requested.empty());
+
+    for (const auto& row : Config().onboardingRequierements) {
+        OnboardingManager::Instance()->SetOnboardingCompleted(row.featureType);
+    }
+    GameManager::Instance()->OnOnboardingCompleted.Invoke();
+    EXPECT_EQ(PopupOfferManager::Instance()->requested, std::vector{PopupOfferType::SkarvensPassNewSeason});
+}
 
 TEST_F(OnboardingTest, AnUnreadableRecordIsRebuiltAndNoTutorialIsDueOutsideANormalLevel) {
     Play(R"(

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/ui/navigation/locked_page.h"
 #include "game/core/mono_singleton.h"
 
 namespace qs {
@@ -10,8 +11,14 @@ class RaceShopPanelManager : public MonoSingleton<RaceShopPanelManager> {
 public:
     bool isPanelOpen = false;
 
-    void OpenPanel() { isPanelOpen = true; }
-    void ClosePanel() { isPanelOpen = false; }
+    void OpenPanel() {
+isPanelOpen = true;
+LockedPage::Show(*this, "Race Energy", "race_energy");
+}
+    void ClosePanel() {
+isPanelOpen = false;
+LockedPage::Hide(*this);
+}
 };
 
 }  // namespace qs

@@ -102,6 +102,7 @@ void BuildLevelFinishPanel() {
     view.noThanksButton = kit::Button(root, "No Thanks", Theme::Indigo, At::Center(280, 72, 0, ButtonY - 106));
     view.rewardsMultiplierButton->noThanksButton = view.noThanksButton;
     ui->continueButton = view.continueButton;
+    ui->successPanelPages.push_back(root.Add<CanvasGroup>());
 
     view.recommendationsArea = kit::Area(root, "RecommendationsArea", At::Center(460, 270, 0, ButtonY - 305));
     BuildRecommendations(*view.recommendationsArea);

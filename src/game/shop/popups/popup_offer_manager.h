@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "game/core/mono_singleton.h"
 
 namespace qs {
@@ -24,11 +26,16 @@ enum class PopupOfferType {
 };
 
 /// Shows offers and reminders, one at a time.
-// TODO(shop/popups): the popups and their queue.
+// TODO(shop/popups): the popups and their queue. Only tests read `requested`.
 class PopupOfferManager : public MonoSingleton<PopupOfferManager> {
 public:
+    std::vector<PopupOfferType> requested;
+
     /// False when no popup of that type exists.
-    bool AddPopupToQueue(PopupOfferType /*type*/) { return false; }
+    bool AddPopupToQueue(PopupOfferType type) {
+requested.push_back(type);
+return false;
+}
 };
 
 }  // namespace qs

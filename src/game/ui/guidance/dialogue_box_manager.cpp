@@ -10,6 +10,14 @@ namespace {
 
 constexpr float StartY = 300;
 
+const char* PrefixOf(DialogueBoxType type) {
+    switch (type) {
+        case DialogueBoxType::Warning: return "[!] ";
+        case DialogueBoxType::Error: return "[X] ";
+        default: return "";
+    }
+}
+
 }  // namespace
 
 DialogueBoxManager::DialogueBoxManager() : pool_(BuildDialogueBox), lastLaunchTime(Time::UnscaledNow()) {}
@@ -23,7 +31,7 @@ void DialogueBoxManager::LaunchDialogue(const std::string& dialogue, DialogueBox
     dialogueBoxes.push_back(box);
     box.node().SetAsLastSibling();
     box.node().SetAnchoredPosition({0, StartY});
-    box.SetBox(dialogue, ResolveColor(type));
+    box.SetBox(useTypePrefix ? PrefixOf(type) + dialogue : dialogue, ResolveColor(type));
 }
 
 void DialogueBoxManager::LaunchDialogueBuilt(const std::string& prefix, const std::string& text,

@@ -18,6 +18,9 @@ public:
     /// Of calls that follow each other faster than this, only the first shows.
     static constexpr float minInterval = 0.25f;
 
+    /// Marks warnings and errors by a prefix as well as by their colour.
+    bool useTypePrefix = false;
+
     DialogueBoxManager();
 
     void LaunchDialogue(const std::string& dialogue, DialogueBoxType type = DialogueBoxType::Normal);

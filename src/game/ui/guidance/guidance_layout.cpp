@@ -50,8 +50,8 @@ DialogueObject& BuildDialogueObject(Node& overlay) {
     Image& paper = kit::Card(root, Theme::Paper);
     paper.box.radius = 34;
     view.speakerNameText = kit::Ribbon(paper, "", Theme::Indigo, At::Top(270, 66, 0, -34));
-    view.dialogueText = kit::Paragraph(paper, "", 36, At::Fill(30, 30, 46, 24));
-    view.tapToContinueText = kit::Label(root, "", Theme::BodySize, At::BottomStrip(44, -62));
+    view.dialogueText = kit::Paragraph(paper, "", 36, At::Fill(30, 30, 42, 56));
+    view.tapToContinueText = kit::Note(paper, "", 26, At::Bottom(300, 40, 0, 14));
 
     view.indicatedObjetImage = kit::Icon(root, {}, At::Top(200, 200, 0, -500));
     view.indicatedObjectText = kit::Heading(root, "", At::TopStrip(60, -290));

@@ -4,6 +4,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "game/ui/guidance/guidance_layout.h"
+#include "game/ui/navigation/navigation_bar.h"
+#include "game/ui/navigation/bottom_bar.h"
 #include "game/ui/screens/ui_manager.h"
 
 namespace qs {
@@ -30,6 +32,9 @@ void HandIndicatorManager::CreateHandIndicator(Vec2 anchroedPos, Button& button,
                                                float holdDelay) {
     DestroyHandIndicator();
     ReleaseRect();
+
+    // An open panel may have slid the bar away, and under the lock nothing could bring it back.
+    if (button.node().GetInParent<BottomBar>()) NavigationBar::Instance()->ShowNavigationBar();
 
     Image& hand = Instantiate(BuildHand, button.node());
     handObject = hand.node();

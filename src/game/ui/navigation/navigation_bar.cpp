@@ -66,14 +66,11 @@ void NavigationBar::HandleTabs(int index) {
 }
 
 void NavigationBar::HandleOnActiveTabChanged(int index) {
-    if (const auto race = RaceBar()) {
-        race->HandleOnActiveTabChanged(index);
-        previousIndex = index;
-    } else if (bar_->IsTabIndexValid(index)) {
-        if (index != previousIndex) OpenPage(index);
-        previousIndex = index;
-        BindSubTabs(index);
-    }
+    if (const auto race = RaceBar()) return race->HandleOnActiveTabChanged(index);
+    if (!bar_->IsTabIndexValid(index)) return;
+    if (index != previousIndex) OpenPage(index);
+    previousIndex = index;
+    BindSubTabs(index);
 }
 
 void NavigationBar::BindSubTabs(int index) {
@@ -84,11 +81,7 @@ void NavigationBar::BindSubTabs(int index) {
 }
 
 void NavigationBar::OpenPage(int index) {
-    if (const auto race = RaceBar()) {
-        race->OpenPage(index);
-        previousIndex = index;
-        return;
-    }
+    if (const auto race = RaceBar()) return race->OpenPage(index);
     if (!bar_->IsTabIndexValid(index)) return;
 
     // Closing comes first: a panel that closes may put back the currencies that it found.

@@ -38,9 +38,10 @@ void RaceNavigationBar::Init() {
 Task RaceNavigationBar::LayOutAtEndOfFrame() {
     co_await EndOfFrame();
     ActivateTabByIndex(std::clamp<int>(activeTabIndex, ShopPage, ExitPage), false);
-    OnDisable();
-    if (const auto game = GameManager::Instance())
-        game->OnLevelStarted.Add(this, &RaceNavigationBar::HideNavigationBar);
+    if (const auto game = GameManager::Instance()) {
+ game->OnLevelStarted.RemoveAll(this);
+ game->OnLevelStarted.Add(this, &RaceNavigationBar::HideNavigationBar);
+}
 }
 
 void RaceNavigationBar::OnDisable() {

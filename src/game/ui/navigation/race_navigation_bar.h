@@ -4,7 +4,6 @@
 
 namespace qs {
 
-class NavigationBarSubTab;
 class BottomBar;
 
 /// The bottom tab bar of a race. An index that names no tab changes nothing.

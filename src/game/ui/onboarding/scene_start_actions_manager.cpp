@@ -10,14 +10,13 @@
 #include "game/shop/popups/popup_offer_manager.h"
 #include "game/social/game/leader_board_manager.h"
 #include "game/social/game/tournament_backend_manager.h"
+#include "game/ui/onboarding/scene_start_popups.h"
 #include "game/ui/onboarding/onboarding_manager.h"
 
 namespace qs {
 namespace {
 
 constexpr const char* LastSprintKey = "LastSprintOfferLastShownRaceCycleIndex";
-constexpr int StarterPackPlayedLevels = 3;
-constexpr int StarterPackLastEra = 4;
 
 /// The race that is under way, if any.
 std::optional<RaceEventWindow> RunningRace(DateTime now) {
@@ -31,24 +30,17 @@ std::optional<RaceEventWindow> RunningRace(DateTime now) {
     return window;
 }
 
-void Queue(PopupOfferType popup) { PopupOfferManager::Instance()->AddPopupToQueue(popup); }
-
-/// Once for each race, on its last day.
-void QueueLastSprint(const RaceEventWindow& race, DateTime now) {
-    if ((race.EndLocal - now).Days() > 0 || Prefs::GetInt(LastSprintKey, -1) == race.CycleIndex) return;
-    Queue(PopupOfferType::LastSprint);
-    Prefs::SetInt(LastSprintKey, race.CycleIndex);
-}
-
-bool IsStarterPackDue() {
-    return LevelManager::Instance()->GetWorldPlayedLevelCount() == StarterPackPlayedLevels &&
-           ChapterManager::Instance()->CurrentChapterIndex() <= StarterPackLastEra &&
-           Prefs::GetInt("StarterPackPurchased") != 1;
-}
-
 bool CanJoin(const RaceEventWindow& race) {
     const auto events = RaceEventManager::Instance();
     return Extentions::IsFeatureUnlocked(FeatureType::Race) && (!events || events->IsFirstEntryInInstance(race));
+}
+
+SceneStartFacts GatherFacts(const std::optional<RaceEventWindow>& race) {
+    return {.era = ChapterManager::Instance()->CurrentChapterIndex(),
+            .playedLevels = LevelManager::Instance()->GetWorldPlayedLevelCount(),
+            .ownsStarterPack = Prefs::GetInt("StarterPackPurchased") == 1,
+            .isSeasonNew = Prefs::GetInt("SkarvensPassOnboarded") == 1 && Prefs::GetInt("SkarvensPassNewSeasonShown") != 1,
+            .canJoinRace = race && CanJoin(*race)};
 }
 
 }  // namespace
@@ -78,16 +70,12 @@ void SceneStartActionsManager::YieldAvaiableActionFromQueue() {
 void SceneStartActionsManager::AddPopupsToQueue() {
     const DateTime now = TimeManager::GetCurrentServerDateTime();
     const auto race = RunningRace(now);
-    if (GameManager::Instance()->IsRaceGameMode()) {
-        if (race) QueueLastSprint(*race, now);
-        return;
-    }
-
-    if (IsStarterPackDue()) Queue(PopupOfferType::StarterPack);
-    if (Prefs::GetInt("SkarvensPassOnboarded") == 1 && Prefs::GetInt("SkarvensPassNewSeasonShown") != 1) {
-        Queue(PopupOfferType::SkarvensPassNewSeason);
-    } else if (race && CanJoin(*race)) {
-        Queue(PopupOfferType::RaceJoin);
+    const auto popups = PopupOfferManager::Instance();
+    if (!GameManager::Instance()->IsRaceGameMode()) {
+        for (const PopupOfferType popup : SceneStartPopups(GatherFacts(race))) popups->AddPopupToQueue(popup);
+    } else if (race && IsLastSprintDue(*race, now, Prefs::GetInt(LastSprintKey, -1))) {
+        popups->AddPopupToQueue(PopupOfferType::LastSprint);
+        Prefs::SetInt(LastSprintKey, race->CycleIndex);
     }
 }
 

@@ -17,6 +17,8 @@
 #include "game/run/finish/ui_level_finish_panel.h"
 #include "game/ui/navigation/navigation_bar.h"
 #include "game/ui/screens/ui_manager.h"
+#include "game/ui/guidance/hand_indicator_manager.h"
+#include "game/ui/onboarding/onboarding_manager.h"
 #include "services/publisher/analytics.h"
 
 namespace qs {
@@ -24,6 +26,7 @@ namespace {
 
 using Type = RecommendationLabelType;
 
+constexpr int LastRaidAction = RecommendationsManager::FirstRaidAction + static_cast<int>(RaidType::TimeTravel);
 constexpr float LabelPitch = 64;
 constexpr float LabelGap = 3;
 constexpr float ShownScale = 0.8f;
@@ -40,6 +43,10 @@ bool IsRecommended(Type type, int era, int levelNo) {
     }
 }
 
+bool IsTutorialStarting() {
+    return HandIndicatorManager::Instance()->isRaycastLocked || OnboardingManager::Instance()->AreAnyOnboardingsAvailable();
+}
+
 void OpenRaid(RaidType type) {
     for (const RaidData& raid : Config().raidDatas) {
         if (raid.raidType == type) return RaidDifficultySelectionPanel::Instance()->OpenPanel(raid);
@@ -54,18 +61,15 @@ void RecommendationsManager::SaveSceneStartActionIndex(int index) { Prefs::SetIn
 void RecommendationsManager::SaveSceneStartActionIndex(Type type) { SaveSceneStartActionIndex(static_cast<int>(type)); }
 
 int RecommendationsManager::SceneStartPage() {
-    using Bar = NavigationBar;
-    constexpr int Pages[] = {-1,
-                             Bar::MainPage,
-                             Bar::MainPage,
-                             Bar::CrewPage,
-                             Bar::GearPage,
-                             Bar::RaidsPage,
-                             Bar::RaidsPage,
-                             Bar::RaidsPage,
-                             Bar::RaidsPage};
     const int action = Prefs::GetInt(SceneStartActionKey);
-    return HasIndex(Pages, action) ? Pages[action] : -1;
+    if (action >= FirstRaidAction) return action <= LastRaidAction ? NavigationBar::RaidsPage : -1;
+    switch (static_cast<Type>(action)) {
+        case Type::Prestige:
+        case Type::EraUpgrade: return NavigationBar::MainPage;
+        case Type::HeroUpgrade: return NavigationBar::CrewPage;
+        case Type::GearUpgrade: return NavigationBar::GearPage;
+        default: return -1;
+    }
 }
 
 void RecommendationsManager::AddLabel(Type type, Button& button) {
@@ -86,11 +90,14 @@ void RecommendationsManager::OnSceneStart() {
     const int page = SceneStartPage();
     SaveSceneStartActionIndex(0);
     if (page < 0) return;
+
+    const auto bar = NavigationBar::Instance();
+    // A tutorial sets out from the main page.
+    if (IsTutorialStarting()) return bar->SetActiveTab(NavigationBar::MainPage);
     if (action == static_cast<int>(Type::Prestige)) return PrestigeManager::Instance()->OpenPanel();
     if (action == static_cast<int>(Type::EraUpgrade)) return ChapterUpgradesManager::Instance()->OpenPanel();
 
     // Without the bar, as on the very first level, a page would have no way out.
-    const auto bar = NavigationBar::Instance();
     if (!bar->node().IsActive()) return;
     bar->OpenPage(page);
     bar->BindSubTabs(page);

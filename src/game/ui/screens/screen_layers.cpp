@@ -56,6 +56,8 @@ void BuildScreenLayers(Node& root) {
         kit::Named("LeftStack", kit::Column(ui.preGamePanel, StackSpacing, At::Left(104, 480, 14, 110)));
     ui.rightPreGameStack =
         kit::Named("RightStack", kit::Column(ui.preGamePanel, StackSpacing, At::Right(104, 480, 14, 110)));
+    ui.hideRaceUIs = {ui.leftPreGameStack, ui.rightPreGameStack};
+    ui.killTweenTransforms = {ui.leftPreGameStack, ui.rightPreGameStack, ui.panelsPanel};
     ui.frontPanelBackGround = kit::Named("Dimmer", kit::Box(ui.frontPanel, Color::Clear, At::Fill(-1)));
     BuildGuidance(*ui.overlayPanel);
 }

@@ -22,6 +22,7 @@ namespace {
 constexpr float ScreenFade = 0.2f;
 constexpr float FinishFade = 0.33f;
 constexpr float DimmerFade = 0.3f;
+constexpr float PageZoom = 1.2f;
 constexpr float PreGameLinger = 2;
 /// From this era on the left column holds more buttons, and starts higher.
 constexpr int CrowdedEra = 10;
@@ -92,6 +93,21 @@ Task UIManager::ShowFinishScreen(float delay) {
     AudioManager::Instance()->Play("Level Complete");
     GameManager::Instance()->OnSuccessPanelOpened.Invoke();
     Extentions::FadeCanvasIn(GroupOf(successPanel), FinishFade);
+}
+
+void UIManager::OpenSuccessPanelPage(int pageIndex, float delay) {
+    Tween::Delay(this, delay, [this, pageIndex] { ShowFinishPage(pageIndex); });
+}
+
+void UIManager::ShowFinishPage(int pageIndex) {
+    if (!HasIndex(successPanelPages, pageIndex)) return;
+    const Ref<CanvasGroup> chosen = successPanelPages[pageIndex];
+    for (const auto& page : successPanelPages) {
+        if (page != chosen) Extentions::FadeCanvasOut(page, ScreenFade);
+    }
+    Extentions::FadeCanvasIn(chosen, ScreenFade);
+    chosen->node().SetScale(PageZoom);
+    Tween::Scale(chosen, 1, ScreenFade);
 }
 
 void UIManager::OpenFailPanel() { GameManager::Instance()->FailLevel(0); }

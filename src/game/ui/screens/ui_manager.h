@@ -41,9 +41,10 @@ public:
     /// Shades behind the top of the screen, tinted to suit the sky.
     std::vector<Ref<Image>> topRamps;
 
-    // Features enter these as they build.
+    // Features set or add to these as they build.
 
     Ref<Button> continueButton;
+    std::vector<Ref<CanvasGroup>> successPanelPages;
     /// Roots whose tweens are completed at the tap.
     std::vector<Ref<Node>> killTweenTransforms;
     /// Hidden on the first level of a race.
@@ -54,6 +55,8 @@ public:
     /// Success and failure open the same screen.
     void OpenLevelFinishPanel(float delay, bool isChapterCompleted = false);
     void OpenFailPanel();
+    /// Fades one page of the finish screen in and the others out.
+    void OpenSuccessPanelPage(int pageIndex, float delay);
     /// Pops up a badge on the finish screen that counts up to the distance.
     void LaunchNewBestAnimation(float highScore);
 
@@ -73,6 +76,7 @@ private:
     Task RetirePreGamePanel();
     Task RepositionChapterText();
     Task ShowFinishScreen(float delay);
+    void ShowFinishPage(int pageIndex);
     void HideUIForFirstRaceLevel();
 };
 
