@@ -5,8 +5,8 @@
 #include "game/race/event/race_event_manager.h"
 #include "game/race/raids/raid_difficulty_selection_panel.h"
 #include "game/race/raids/raids_panel.h"
-#include "game/race/shops/race_shop_panel_manager.h"
 #include "game/race/shops/race_event_shop_panel_manager.h"
+#include "game/race/shops/race_shop_panel_manager.h"
 
 namespace qs {
 

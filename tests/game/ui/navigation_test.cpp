@@ -1,6 +1,9 @@
+#include "game/core/game_manager.h"
+#include "game/race/raids/raid_data.h"
 #include "game/ui/navigation/navigation_bar.h"
 #include "game/ui/navigation/navigation_bar_tab.h"
 #include "game/ui/navigation/race_navigation_bar.h"
+#include "game/ui/recommendations/recommendations_manager.h"
 #include "support/game_test.h"
 
 namespace qs {
@@ -33,6 +36,14 @@ TEST_F(NavigationTest, ATutorialThatIsDueDropsTheStoredAction) {
     Play("set CurrentChapterIndex int 8\nset LevelNo int 90\nset SceneStartActionIndex int 3\nlaunch");
     EXPECT_EQ(HighlightedTab(), NavigationBar::MainPage);
     Play("expect-no Mounts\nexpect-key SceneStartActionIndex 0");
+}
+
+TEST_F(NavigationTest, ComingBackFromARaidThatIsNotAuthoredOpensOnlyThePage) {
+    Play("launch");
+    GameManager::Instance()->gameConfig.raidDatas.Rows().clear();
+    RecommendationsManager::SaveSceneStartActionIndex(RecommendationsManager::FirstRaidAction);
+    RecommendationsManager::Instance()->OnSceneStart();
+    Play("wait 1\ntap @ChallengesSubTab\ntap @BattleTab");
 }
 
 TEST_F(NavigationTest, TabsAndSubTabsThatAreNotThereAreSkipped) {

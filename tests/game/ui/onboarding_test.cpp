@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "engine/storage/record.h"
+#include "game/core/game_manager.h"
 #include "game/ui/onboarding/onboarding_manager.h"
 #include "game/ui/onboarding/scene_start_popups.h"
-#include "game/core/game_manager.h"
 #include "support/game_test.h"
 
 namespace qs {
@@ -50,7 +50,8 @@ TEST(SceneStartPopups, TheStarterPackComesFirstAndANewSeasonHidesTheRace) {
 TEST(SceneStartPopups, TheLastSprintIsOfferedOnceOnTheLastDayOfARace) {
     const DateTime now = *DateTime::ParseExact("2026-03-10", "yyyy-MM-dd");
     const auto isDue = [now](int secondsLeft, int lastShownCycle) {
-        return IsLastSprintDue({.CycleIndex = 7, .EndLocal = now + TimeSpan::FromSeconds(secondsLeft)}, now, lastShownCycle);
+        return IsLastSprintDue({.CycleIndex = 7, .EndLocal = now + TimeSpan::FromSeconds(secondsLeft)}, now,
+                               lastShownCycle);
     };
     EXPECT_FALSE(isDue(86'400, -1));
     EXPECT_TRUE(isDue(86'399, 6));

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/ui/navigation/locked_page.h"
 #include "game/core/mono_singleton.h"
+#include "game/ui/navigation/locked_page.h"
 
 namespace qs {
 
@@ -12,13 +12,13 @@ public:
     bool isPanelOpen = false;
 
     void OpenPanel() {
-isPanelOpen = true;
-LockedPage::Show(*this, "Race Energy", "race_energy");
-}
+        isPanelOpen = true;
+        LockedPage::Show(*this, "Race Energy", "race_energy");
+    }
     void ClosePanel() {
-isPanelOpen = false;
-LockedPage::Hide(*this);
-}
+        isPanelOpen = false;
+        LockedPage::Hide(*this);
+    }
 };
 
 }  // namespace qs

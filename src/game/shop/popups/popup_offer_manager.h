@@ -33,9 +33,9 @@ public:
 
     /// False when no popup of that type exists.
     bool AddPopupToQueue(PopupOfferType type) {
-requested.push_back(type);
-return false;
-}
+        requested.push_back(type);
+        return false;
+    }
 };
 
 }  // namespace qs

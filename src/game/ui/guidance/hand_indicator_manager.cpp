@@ -4,8 +4,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "game/ui/guidance/guidance_layout.h"
-#include "game/ui/navigation/navigation_bar.h"
 #include "game/ui/navigation/bottom_bar.h"
+#include "game/ui/navigation/navigation_bar.h"
 #include "game/ui/screens/ui_manager.h"
 
 namespace qs {

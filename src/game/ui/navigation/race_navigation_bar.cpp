@@ -39,9 +39,9 @@ Task RaceNavigationBar::LayOutAtEndOfFrame() {
     co_await EndOfFrame();
     ActivateTabByIndex(std::clamp<int>(activeTabIndex, ShopPage, ExitPage), false);
     if (const auto game = GameManager::Instance()) {
- game->OnLevelStarted.RemoveAll(this);
- game->OnLevelStarted.Add(this, &RaceNavigationBar::HideNavigationBar);
-}
+        game->OnLevelStarted.RemoveAll(this);
+        game->OnLevelStarted.Add(this, &RaceNavigationBar::HideNavigationBar);
+    }
 }
 
 void RaceNavigationBar::OnDisable() {

@@ -10,8 +10,8 @@
 #include "game/shop/popups/popup_offer_manager.h"
 #include "game/social/game/leader_board_manager.h"
 #include "game/social/game/tournament_backend_manager.h"
-#include "game/ui/onboarding/scene_start_popups.h"
 #include "game/ui/onboarding/onboarding_manager.h"
+#include "game/ui/onboarding/scene_start_popups.h"
 
 namespace qs {
 namespace {
@@ -36,11 +36,12 @@ bool CanJoin(const RaceEventWindow& race) {
 }
 
 SceneStartFacts GatherFacts(const std::optional<RaceEventWindow>& race) {
-    return {.era = ChapterManager::Instance()->CurrentChapterIndex(),
-            .playedLevels = LevelManager::Instance()->GetWorldPlayedLevelCount(),
-            .ownsStarterPack = Prefs::GetInt("StarterPackPurchased") == 1,
-            .isSeasonNew = Prefs::GetInt("SkarvensPassOnboarded") == 1 && Prefs::GetInt("SkarvensPassNewSeasonShown") != 1,
-            .canJoinRace = race && CanJoin(*race)};
+    return {
+        .era = ChapterManager::Instance()->CurrentChapterIndex(),
+        .playedLevels = LevelManager::Instance()->GetWorldPlayedLevelCount(),
+        .ownsStarterPack = Prefs::GetInt("StarterPackPurchased") == 1,
+        .isSeasonNew = Prefs::GetInt("SkarvensPassOnboarded") == 1 && Prefs::GetInt("SkarvensPassNewSeasonShown") != 1,
+        .canJoinRace = race && CanJoin(*race)};
 }
 
 }  // namespace

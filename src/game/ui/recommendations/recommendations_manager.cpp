@@ -15,10 +15,10 @@
 #include "game/race/raids/raid_data.h"
 #include "game/race/raids/raid_difficulty_selection_panel.h"
 #include "game/run/finish/ui_level_finish_panel.h"
-#include "game/ui/navigation/navigation_bar.h"
-#include "game/ui/screens/ui_manager.h"
 #include "game/ui/guidance/hand_indicator_manager.h"
+#include "game/ui/navigation/navigation_bar.h"
 #include "game/ui/onboarding/onboarding_manager.h"
+#include "game/ui/screens/ui_manager.h"
 #include "services/publisher/analytics.h"
 
 namespace qs {
@@ -44,7 +44,8 @@ bool IsRecommended(Type type, int era, int levelNo) {
 }
 
 bool IsTutorialStarting() {
-    return HandIndicatorManager::Instance()->isRaycastLocked || OnboardingManager::Instance()->AreAnyOnboardingsAvailable();
+    return HandIndicatorManager::Instance()->isRaycastLocked ||
+           OnboardingManager::Instance()->AreAnyOnboardingsAvailable();
 }
 
 void OpenRaid(RaidType type) {

@@ -29,6 +29,8 @@ public:
     /// The page of the tab bar on which the stored action takes place, or -1.
     static int SceneStartPage();
 
+    /// Performs the stored action and uses it up. It gives way to a tutorial.
+    void OnSceneStart();
     void AddLabel(RecommendationLabelType type, Button& button);
     void DisableAllLabels();
 
@@ -36,7 +38,6 @@ private:
     void Start() override;
     void OnApplicationQuit() override { SaveSceneStartActionIndex(0); }
 
-    void OnSceneStart();
     void InitLabels();
     void HandleOnButtonClicked(RecommendationLabelType type);
 
