@@ -111,13 +111,13 @@ int PrepareForLevel(Driver& driver, EraRecord& era) {
         Rest(driver);
     }
     if (IsPrestigeWise()) MakePrestige(driver);
-    era.prestiges = LevelManager::Instance()->GetWorldPrestigeCount();
     return GoShopping(driver);
 }
 
 /// From a pre-run screen of this era to the first one of the next.
 EraRecord PlayEra(Driver& driver, bool verbose, std::ostream& out) {
     const double start = driver.PlayedSeconds();
+    const int prestigesBefore = PrestigeManager::Instance()->prestigeLevel;
     EraRecord era{.index = CurrentEra(), .name = ChapterManager::Instance()->GetCurrentChapterData()->chapterName};
     while (CurrentEra() == era.index) {
         if (Count(era.levels) >= HopelessLevels) {
@@ -127,6 +127,7 @@ EraRecord PlayEra(Driver& driver, bool verbose, std::ostream& out) {
         if (verbose) out << Describe(era.levels.back()) << std::endl;
         Continue(driver);
     }
+    era.prestiges = PrestigeManager::Instance()->prestigeLevel - prestigesBefore;
     era.seconds = driver.PlayedSeconds() - start;
     return era;
 }

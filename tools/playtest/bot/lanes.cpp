@@ -7,11 +7,13 @@
 #include "game/run/obstacles/obstacle.h"
 #include "game/run/pickups/drop_source.h"
 #include "game/run/troops/troop.h"
+#include "game/run/troops/troop_manager.h"
 
 namespace qs::bot {
 namespace {
 
 constexpr float LookAhead = 60;
+constexpr float LastMoment = 5;
 constexpr float LaneStep = 0.5f;
 /// The room that it leaves to an obstacle, and to the edge of a target.
 constexpr float Margin = 0.9f;
@@ -28,13 +30,20 @@ bool Is(const Interactable& thing) {
     return dynamic_cast<const T*>(&thing) != nullptr;
 }
 
-float WorthOf(const Interactable& thing) {
+float WorthOf(const UpgradeGate& gate, float distance) {
+    // Shots mend a red or a locked gate, so it gives up on one only at the last moment.
+    const bool isMendable = distance > LastMoment && gate.incrementerValue >= 0;
+    if ((gate.value < 0 || gate.IsLocked()) && !isMendable) return -5;
+    if (gate.isTypeHidden) return 3;
+    if (gate.gateType == GateType::Range) return 2;
+    return TroopManager::Instance()->baseFireRate > 0 ? 3 : 7;  // the first one counts most
+}
+
+float WorthOf(const Interactable& thing, float distance) {
     if (Is<Obstacle>(thing)) return -20;
     const auto* target = dynamic_cast<const Damagable*>(&thing);
     if (!target || target->IsDestroyed) return 0;
-    if (const auto* gate = dynamic_cast<const UpgradeGate*>(&thing)) {
-        return gate->value < 0 || gate->IsLocked() ? -1 : gate->gateType == GateType::FireRate ? 4 : 2;
-    }
+    if (const auto* gate = dynamic_cast<const UpgradeGate*>(&thing)) return WorthOf(*gate, distance);
     if (Is<Troop>(thing)) return 6;
     if (Is<CraftGate>(thing)) return 4;
     return Is<DropSource>(thing) ? 3.5f : 3;
@@ -49,7 +58,7 @@ std::vector<Sighting> LookDownTheRoad(Vec3 player) {
         if (!thing || distance < -1) continue;
 
         // Near things count far more, so that it finishes one choice before it turns to the next.
-        const float worth = WorthOf(*thing) / std::pow(std::max(distance, 0.f) + 4, 3.f);
+        const float worth = WorthOf(*thing, distance) / std::pow(std::max(distance, 0.f) + 4, 3.f);
         const float half = collider->Size().x * collider->node().WorldScale().x / 2;
         sightings.push_back({center.x, worth < 0 ? half + Margin : std::max(half - Margin, LaneStep), worth});
     }

@@ -108,7 +108,8 @@ std::string Summarize(const std::vector<EraRecord>& eras) {
 std::vector<std::string> MissedTargets(const std::vector<EraRecord>& eras) {
     std::vector<std::string> misses;
     for (const EraRecord& era : eras) CheckEra(era, misses);
-    if (const auto rest = FirstRest(eras); rest && *rest < LeastSecondsBeforeRest) {
+    const bool isNewPlayer = !eras.empty() && eras[0].levels[0].number == 1;
+    if (const auto rest = FirstRest(eras); isNewPlayer && rest && *rest < LeastSecondsBeforeRest) {
         misses.push_back(fmt::format("energy runs out after {:.0f} minutes", *rest / 60));
     }
     return misses;
