@@ -19,7 +19,7 @@ TEST_F(RaceErasTest, TheBotPlaysALevelOfEach) {
     for (int era = 0; era < count; ++era) {
         GameplaySaveScopeStorage::SetInt(ChapterManager::RaceChapterKey, era);
         GameplaySaveScopeStorage::DeleteKey(LevelEnd::BrokenObstaclesKey);
-        Play("quit\nlaunch\nrun");
+        Play("quit\nset GameModeIndex int 5\nlaunch\nrun");
         ASSERT_TRUE(GameManager::Instance()->IsRaceGameMode());
         EXPECT_GT(LevelEnd::Instance()->GetTotalBrokenObstaclesCount(), 0) << "race era " << era;
         bot::Continue(game);

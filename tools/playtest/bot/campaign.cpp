@@ -20,6 +20,7 @@
 #include "game/run/wall/level_end_part.h"
 #include "game/run/weapons/weapon_stack.h"
 #include "playtest/bot/bot.h"
+#include "playtest/bot/chores.h"
 #include "playtest/bot/pacing.h"
 #include "playtest/bot/shopping.h"
 #include "playtest/driver.h"
@@ -111,6 +112,7 @@ int PrepareForLevel(Driver& driver, EraRecord& era) {
         Rest(driver);
     }
     if (IsPrestigeWise()) MakePrestige(driver);
+    DoChores(driver);
     return GoShopping(driver);
 }
 
