@@ -71,6 +71,7 @@ void HeroPage::Build() {
     for (const int equipped : {Collection().Slots().second, Collection().Slots().first}) {
         if (equipped != EquipSlots::Empty) Card(equipped).ClickCardButton();
     }
+    view_.page.root->SetActive(false);  // whenever it is closed, so that the figure on it rests
 }
 
 void HeroPage::BindButtons() {
@@ -105,6 +106,7 @@ void HeroPage::SetCardState(int heroID) {
 }
 
 void HeroPage::Show() {
+    view_.page.root->SetActive(true);
     view_.page.Show();
     ShowPrices();
     if (const HeroData* hero = GetCurrentHero()) view_.track->ScrollToStep(GetHeroProgress(*hero), false);
@@ -114,7 +116,7 @@ void HeroPage::Hide() {
     view_.defaultSkill->CloseInfo();
     view_.page.Hide();
     PerksPanel::Instance()->Close();
-    Tween::Delay(this, FadeSeconds, [this] { view_.page.canvas->SetEnabled(view_.page.IsShown()); }).Unscaled();
+    Tween::Delay(this, FadeSeconds, [this] { view_.page.root->SetActive(view_.page.IsShown()); }).Unscaled();
 }
 
 void HeroPage::PresentUnlocked(int heroID) {
