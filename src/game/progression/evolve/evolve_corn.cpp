@@ -53,6 +53,7 @@ void EvolveCorn::OnEnable() {
 }
 
 void EvolveCorn::HandleOnDamageReceived(float damage, Projectile& projectile) {
+    if (!IsDamagable) return;
     Damagable::HandleOnDamageReceived(damage, projectile);
     Feed(damage);
 }

@@ -41,8 +41,8 @@ void BuildPatrolButton(Node& owner, Node& stack) {
     kit::TileButton& tile = kit::SideButton(stack, "⛺", "Patrol");
     auto& controller = owner.Add<PatrolButtonController>();
     controller.patrolButton = tile;
-    controller.cardImage = kit::Icon(tile, {}, At::Right(44, 44, -50, 10));
-    controller.patrolOfferTMP = kit::Label(controller.cardImage, "", 20, At::TopLeft(130, 56, 0, 36), Align::Left);
+    controller.cardImage = kit::Icon(tile, {}, At::Right(44, 44, -62, 26));
+    controller.patrolOfferTMP = kit::Label(controller.cardImage, "", 20, At::TopLeft(130, 56, 0, 42), Align::Left);
     controller.patrolOfferTMP->sizeTagBase = 13;
     controller.exclamationMark = kit::Badge(tile);
     UIManager::Instance()->hideRaceUIs.push_back(tile.node());

@@ -22,13 +22,14 @@ void ChapterUpgradesPanelButton::HandleExclamation(int availableUpgrades) {
 void ChapterUpgradesPanelButton::HandleOnButtonClick() { ChapterUpgradesManager::Instance()->OpenPanel(); }
 
 ChapterUpgradesPanelButton& BuildChapterUpgradesPanelButton(Node& stack) {
-    Node& slot = kit::Area(stack, "EraUpgrades", At::Size(100, 132));
+    Node& slot = kit::Area(stack, "EraUpgrades", At::Size(100, 100));
     kit::TileButton& tile = kit::Named("EraUpgradesButton", kit::SideButton(slot, "", "Upgrades", At::Top(100, 100)));
     kit::Icon(tile, "upgrade", At::Right(36, 36, 4, -10));
 
     auto& button = slot.Add<ChapterUpgradesPanelButton>();
     button.buttonEraIcon = tile.icon;
-    button.eraNameText = kit::Label(slot, "", Theme::LeastSize, At::TopStrip(50, 108, -8, -8), TextAnchor::UpperCenter);
+    // Above the tile, where a name of two lines finds room: it heads the stack.
+    button.eraNameText = kit::Label(slot, "", Theme::LeastSize, At::TopStrip(52, -64, -2, -2), TextAnchor::LowerCenter);
     button.eraNameText->wrap = true;
     button.exclamationMark = kit::Badge(tile);
     tile.onClickBound.Add(button, &ChapterUpgradesPanelButton::HandleOnButtonClick);

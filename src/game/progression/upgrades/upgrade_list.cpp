@@ -4,7 +4,6 @@
 #include "game/progression/upgrades/special_upgrades_prompt_panel.h"
 #include "game/progression/upgrades/zoom_panel.h"
 #include "game/ui/kit/kit.h"
-#include "game/ui/navigation/navigation_bar.h"
 
 namespace qs {
 
@@ -54,10 +53,7 @@ void UpgradeList::Open() {
     for (const auto& button : buttons_) button->BuildView();
     ZoomIn(panel_);
 
-    UICollectable& bar = *UICollectable::Instance();
-    previousCurrencies_ = bar.GetState();
-    bar.SetCurrencyLabels({currency_}, LayoutAxisType::Vertical);
-    NavigationBar::Instance()->HideNavigationBar();
+    modal_.Enter({currency_});
     scrollView_->StopMovement();
     scrollView_->ScrollToTop();
 }
@@ -66,8 +62,7 @@ void UpgradeList::Close() {
     if (!std::exchange(isOpen_, false)) return;
     SpecialUpgradesPromptPanel::Instance()->ClosePanel();
     ZoomOut(panel_);
-    NavigationBar::Instance()->ShowNavigationBar();
-    if (!previousCurrencies_.currencies.empty()) UICollectable::Instance()->Restore(previousCurrencies_);
+    modal_.Leave();
 }
 
 UpgradeList& AddUpgradeList(const kit::PanelView& panel, CurrencyType currency, At listPlace) {

@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "game/core/currency/ui_collectable.h"
+#include "game/ui/screens/modal_scope.h"
 #include "game/progression/upgrades/special_upgrades_panel_button.h"
 #include "game/ui/kit/panels.h"
 
@@ -39,7 +39,7 @@ private:
     Ref<ScrollView> scrollView_;
     CurrencyType currency_;
     std::vector<Ref<SpecialUpgradesPanelButton>> buttons_;
-    CurrencyBarState previousCurrencies_;
+    ModalScope modal_;
     bool isOpen_ = false;
 };
 
