@@ -98,7 +98,7 @@ TEST_F(BattlePower, ShowsOnlyChangesAndCountsBothHeroes) {
     Play("wait 0.9\nexpect 734\nwait 0.6\nexpect-no 734");
 
     selected.SecondSelectedHeroID = -1;
-    Game().OnHeroLeveledUp.Invoke();
+    Game().OnSecondHeroEquipped.Invoke(Config().heroDatas[1]);
     Play("wait 0.25\nexpect -716");
 }
 

@@ -6,15 +6,14 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/core/game_manager.h"
-#include "game/progression/eras/chapter_manager.h"
+#include "game/core/util/feature_gate.h"
 #include "game/ui/screens/ui_manager.h"
 
 namespace qs {
 namespace {
 
-/// From this era on, the column of side buttons reaches down to the bar's usual place.
-constexpr int CrowdedEraIndex = 10;
-constexpr Vec2 CrowdedPosition{170, -50};
+/// Beside the column of side buttons, which from the patrol's on reaches down to the bar's usual place.
+constexpr Vec2 CrowdedPosition{164, -60};
 constexpr Vec2 RunPosition{47.19f, 290.2f};
 constexpr float RunHeight = 320;
 constexpr float DropSeconds = 0.45f;
@@ -26,12 +25,9 @@ const std::string& EvolveSprite(int level) {
 }  // namespace
 
 void EvolveSlider::Init() {
-    GameManager& game = *GameManager::Instance();
-    game.OnLevelStarted.Add(this, &EvolveSlider::HandleOnLevelStarted);
+    GameManager::Instance()->OnLevelStarted.Add(this, &EvolveSlider::HandleOnLevelStarted);
     AssignVisuals();
-    if (game.UsesNormalMetaSystems() && ChapterManager::Instance()->CurrentChapterIndex() >= CrowdedEraIndex) {
-        node().SetAnchoredPosition(CrowdedPosition);
-    }
+    if (Extentions::IsFeatureUnlocked(FeatureType::Patrol)) node().SetAnchoredPosition(CrowdedPosition);
 }
 
 void EvolveSlider::AssignVisuals() {
