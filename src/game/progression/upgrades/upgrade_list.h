@@ -3,9 +3,9 @@
 #include <functional>
 #include <vector>
 
-#include "game/ui/screens/modal_scope.h"
 #include "game/progression/upgrades/special_upgrades_panel_button.h"
 #include "game/ui/kit/panels.h"
+#include "game/ui/screens/modal_scope.h"
 
 namespace qs {
 
