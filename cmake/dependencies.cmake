@@ -14,6 +14,7 @@ pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)
 pkg_check_modules(GLES REQUIRED IMPORTED_TARGET glesv2)
 pkg_check_modules(OPENAL REQUIRED IMPORTED_TARGET openal)
 pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image)
+pkg_check_modules(SDL_CORE REQUIRED IMPORTED_TARGET sdl2)
 
 set(font_folders /usr/share/fonts /usr/local/share/fonts)
 find_file(QUILLSTONE_TEXT_FONT Dosis-ExtraBold.otf PATHS ${font_folders} PATH_SUFFIXES opentype/dosis REQUIRED)

@@ -5,22 +5,15 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/application.h"
-#include "app/asset_check.h"
-#include "engine/audio/audio.h"
+#include "app/windowed_game.h"
 #include "engine/base/assets.h"
 #include "engine/base/build_info.h"
 #include "engine/base/number_text.h"
-#include "engine/platform/frame_pacer.h"
-#include "engine/platform/window.h"
-#include "engine/render/renderer.h"
 #include "services/local_services.h"
-#include "services/publisher/settings.h"
 
 namespace qs {
 namespace {
 
-constexpr int FramesPerSecond = 60;
 constexpr int UsageExitCode = 2;
 
 glm::ivec2 ParseSize(const std::string& text) {
@@ -33,36 +26,6 @@ glm::ivec2 ParseSize(const std::string& text) {
                                    fmt::format("\"{}\" is not WIDTHxHEIGHT, each from {} to {}", text, Least, Most));
     }
     return size;
-}
-
-void Play(const std::filesystem::path& saveDir, const WindowOptions& windowOptions) {
-    // Whatever can be found wanting goes before the save is opened.
-    Window window(windowOptions);
-    Renderer renderer;
-    AssetFaultWatch assetFaults;
-    Application application(saveDir, [] {
-        CheckAssets();
-        Slot<Settings>().timeServerHost = Settings::DefaultNtpHost;
-    });
-    assetFaults.Attach();
-    window.AttachDevices();
-    Slot<Audio>().OpenDevice();
-
-    const auto draw = [&] {
-        assetFaults.RethrowFault();
-        const glm::ivec2 size = window.PixelSize();
-        renderer.Draw(size.x, size.y);
-        window.Present();
-    };
-    Engine& engine = application.engine();
-    FramePacer pacer(FramesPerSecond);
-    while (!window.IsClosed()) {
-        const double seconds = pacer.NextFrame();
-        window.PollEvents();
-        engine.SetPaused(window.IsMinimised());
-        engine.Frame(seconds, draw);
-    }
-    engine.Quit();
 }
 
 int Run(int argc, char** argv) {
@@ -87,7 +50,9 @@ int Run(int argc, char** argv) {
         fmt::print(stderr, "quillstone: {} (see --help)\n", error.what());
         return UsageExitCode;
     }
-    Play(saveDir, window);
+    WindowedGame game(saveDir, window);
+    while (!game.IsClosed()) game.Frame();
+    game.Quit();
     return EXIT_SUCCESS;
 }
 

@@ -131,7 +131,8 @@ void Driver::SetOnline(bool online) {
 
 void Driver::Step(int frames) {
     for (int i = 0; i < frames; ++i) {
-        Game().engine().Frame(FrameSeconds);
+        Engine& engine = Game().engine();
+        frameRunner ? frameRunner(engine) : engine.Frame(FrameSeconds);
         ++frames_;
         CheckErrors();
     }

@@ -14,6 +14,7 @@
 namespace qs {
 
 class Application;
+class Engine;
 
 /// A step that could not be done, a check that does not hold, or an error that the game logged.
 class PlaytestFailure : public std::runtime_error {
@@ -93,6 +94,9 @@ public:
     void Screenshot(const std::filesystem::path& file);
 
     const DriverOptions& Options() const { return options_; }
+
+    /// If set, it runs each frame in the driver's place, so that it can time or draw it.
+    std::function<void(Engine&)> frameRunner;
 
 private:
     Application& Game() const;

@@ -1,0 +1,38 @@
+#include "app/windowed_game.h"
+
+#include "engine/audio/audio.h"
+#include "services/publisher/settings.h"
+
+namespace qs {
+namespace {
+
+void Prepare() {
+    CheckAssets();
+    Slot<Settings>().timeServerHost = Settings::DefaultNtpHost;
+}
+
+}  // namespace
+
+WindowedGame::WindowedGame(const std::filesystem::path& saveDir, const WindowOptions& options)
+    : window_(options), application_(saveDir, Prepare) {
+    assetFaults_.Attach();
+    window_.AttachDevices();
+    Slot<Audio>().OpenDevice();
+}
+
+void WindowedGame::Frame() {
+    const double seconds = pacer_.NextFrame();
+    window_.PollEvents();
+    Engine& engine = application_.engine();
+    engine.SetPaused(window_.IsMinimised());
+    engine.Frame(seconds, [this] { Draw(); });
+}
+
+void WindowedGame::Draw() {
+    assetFaults_.RethrowFault();
+    const glm::ivec2 size = window_.PixelSize();
+    renderer_.Draw(size.x, size.y);
+    window_.Present();
+}
+
+}  // namespace qs

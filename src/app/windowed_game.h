@@ -1,0 +1,37 @@
+#pragma once
+
+#include <filesystem>
+
+#include "app/application.h"
+#include "app/asset_check.h"
+#include "engine/platform/frame_pacer.h"
+#include "engine/platform/window.h"
+#include "engine/render/renderer.h"
+
+namespace qs {
+
+/// The game as a player runs it: in a window, with sound, at the pace of the clock.
+class WindowedGame {
+public:
+    /// Throws, with a message for the player, when the game cannot start.
+    WindowedGame(const std::filesystem::path& saveDir, const WindowOptions& options);
+
+    /// Waits until the next frame is due, then runs and shows it.
+    void Frame();
+    bool IsClosed() const { return window_.IsClosed(); }
+    void Quit() { application_.engine().Quit(); }
+
+private:
+    static constexpr int FramesPerSecond = 60;
+
+    void Draw();
+
+    // Whatever can be found wanting goes before the save is opened.
+    Window window_;
+    Renderer renderer_;
+    AssetFaultWatch assetFaults_;
+    Application application_;
+    FramePacer pacer_{FramesPerSecond};
+};
+
+}  // namespace qs

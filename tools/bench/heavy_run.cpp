@@ -1,0 +1,64 @@
+#include "bench/heavy_run.h"
+
+#include "game/core/game_manager.h"
+#include "game/progression/eras/chapter_manager.h"
+#include "game/progression/prestige/prestige_manager.h"
+#include "game/progression/talents/talent_manager.h"
+#include "game/run/troops/troop_manager.h"
+#include "game/run/weapons/item_box.h"
+#include "game/run/weapons/weapon_stack.h"
+#include "game/ui/screens/ui_manager.h"
+#include "playtest/bot/bot.h"
+#include "playtest/driver.h"
+
+namespace qs::bench {
+namespace {
+
+constexpr int LevelsPerEra = 16;
+/// More than gates can make use of.
+constexpr float EndlessGatePoints = 1e6f;
+/// What the fire-rate upgrade gives at its last level.
+constexpr float TopFireRateMultiplier = 3;
+/// About what one card gives.
+constexpr float EffectChance = 0.25f;
+
+void EquipBestWeapon() {
+    WeaponStack& stack = *WeaponStack::Instance();
+    ItemBox& box = BuildItemBox(*UIManager::Instance()->preGamePanel);
+    box.Initialize(stack.weaponDatas.back());
+    stack.AddItemBox(box);
+}
+
+}  // namespace
+
+void LaunchLateGame(Driver& driver, int era) {
+    driver.Set(ChapterManager::ChapterKey, era);
+    driver.Set("IsChapterNew", 0);
+    driver.Set("PreviousWorldCompleteLevel", era * LevelsPerEra);
+    driver.Set(GameManager::LevelNoKey, era * LevelsPerEra + LevelsPerEra / 2);
+    // Past the tutorials.
+    driver.Set(PrestigeManager::PrestigeLevelKey, era);
+    driver.Set("PrestigeOnboardingCompleted", 1);
+    driver.Set(TalentManager::TalentsSaveKey, R"({"talents":[{"talentId":0,"level":1}]})");
+    driver.Launch();
+    bot::ClearTheWay(driver);
+}
+
+void ArmCrowd(Driver& driver, int troops) {
+    TroopManager& crowd = *TroopManager::Instance();
+    crowd.eraUpgradeTroopCount += troops - crowd.GetTotalTroopCount();
+    crowd.InitializeInitialTroops();
+    crowd.fireRateMultiplier = TopFireRateMultiplier;
+    crowd.AddFireRate(EndlessGatePoints);
+    crowd.AddRange(EndlessGatePoints);
+    ShooterProperties& shots = crowd.shooterProperties;
+    for (float* chance : {&shots.ricothetChange, &shots.explosiveChange, &shots.electricChange, &shots.critChance,
+                          &shots.burnChance, &shots.doubleShotChance, &shots.multiShotChance, &shots.piercingChance,
+                          &shots.freezeChange, &shots.EMPChance}) {
+        *chance = EffectChance;
+    }
+    EquipBestWeapon();
+    bot::ClearTheWay(driver);
+}
+
+}  // namespace qs::bench

@@ -1,0 +1,107 @@
+#include <fmt/format.h>
+
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <cstdlib>
+
+#include "bench/heavy_run.h"
+#include "bench/launch.h"
+#include "bench/stage.h"
+#include "bench/updates.h"
+
+namespace qs::bench {
+namespace {
+
+/// Of the late eras, the one with the most triangles.
+constexpr int HeaviestEra = 20;
+constexpr int TriangleBudget = 45'000;
+constexpr int CannotMeasure = 2;
+
+/// Prints figures as they come, and remembers whether all were within their budgets.
+class Report {
+public:
+    void Add(std::string_view name, double value, std::string_view unit, double budget) {
+        fmt::print("{} {:g} {} {:g}\n", name, Rounded(value), unit, Rounded(budget));
+        std::fflush(stdout);
+        holds_ &= value <= budget;
+    }
+    bool Holds() const { return holds_; }
+
+private:
+    static double Rounded(double value) { return std::round(value * 1000) / 1000; }
+
+    bool holds_ = true;
+};
+
+void MeasureLaunch(Report& report, int era) {
+    const LaunchTimes times = TimeLaunches(era);
+    report.Add("launch", times.gameMs, "ms", 3 * times.bareWindowMs);
+}
+
+/// Every try plays the same frames, so the quickest is the one that was least disturbed.
+void MeasureUpdates(Report& report, int era) {
+    constexpr int Tries = 5;
+    Samples levelChange, slowFrame, mean, fourfoldMean, idle;
+    for (int i = 0; i < Tries; ++i) {
+        const UpdateTimes times = TimeUpdates(era, HeavyTroops);
+        levelChange.Add(times.levelChange);
+        slowFrame.Add(times.playing.Quantile(0.99));
+        mean.Add(times.playing.Mean());
+        idle.Add(times.idle.Mean());
+        fourfoldMean.Add(TimeUpdates(era, 4 * HeavyTroops).playing.Mean());
+    }
+    report.Add("level_change", levelChange.Least(), "ms", 33);
+    report.Add("update_p99", slowFrame.Least(), "ms", 2);
+    report.Add("update_scaling", fourfoldMean.Least() / mean.Least(), "x", 4.5);
+    report.Add("idle_update", idle.Least(), "ms", 0.3);
+}
+
+void MeasureWindow(Report& report, int era) {
+    constexpr int SettlingLevels = 20, AllLevels = 300;
+    const double bareWindowMb = BareWindowMb();
+    Stage stage(era);
+    const FrameCosts frames = stage.PlayHeavyRun(TriangleBudget);
+    report.Add("draw_calls", frames.drawCalls.Most(), "calls", 60);
+    report.Add("triangles", frames.triangles.Most(), "triangles", TriangleBudget);
+    report.Add("frame_software", frames.wholeMs.Median(), "ms", 2 * frames.bareDrawMs.Median());
+
+    stage.ChangeLevels(SettlingLevels);
+    const double settledMb = ResidentMb();
+    stage.ChangeLevels(AllLevels - SettlingLevels);
+    report.Add("memory", PeakResidentMb() - bareWindowMb, "MB", 100);
+    report.Add("memory_growth", ResidentMb() - settledMb, "MB", 2);
+}
+
+int Main(int argc, char** argv) {
+    int era = HeaviestEra;
+    std::string only;
+    std::filesystem::path launchOn;
+    CLI::App app("Measures Quillstone against its budgets.");
+    app.add_option("--era", era, "The index of the era to play")->capture_default_str()->check(CLI::NonNegativeNumber);
+    app.add_option("--only", only, "One group of figures")->check(CLI::IsMember({"launch", "window", "updates"}));
+    app.add_option(LaunchOption, launchOn)->group("");
+    try {
+        app.parse(argc, argv);
+        if (!launchOn.empty()) {
+            ShowFirstGameFrame(launchOn);
+            return EXIT_SUCCESS;
+        }
+        Report report;
+        const auto wants = [&](std::string_view group) { return only.empty() || only == group; };
+        if (wants("launch")) MeasureLaunch(report, era);
+        // Before the fourfold crowd, which no player has, can raise the peak of memory.
+        if (wants("window")) MeasureWindow(report, era);
+        if (wants("updates")) MeasureUpdates(report, era);
+        return report.Holds() ? EXIT_SUCCESS : EXIT_FAILURE;
+    } catch (const CLI::ParseError& error) {
+        return app.exit(error) == 0 ? EXIT_SUCCESS : CannotMeasure;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "quillstone-bench: {}\n", error.what());
+        return CannotMeasure;
+    }
+}
+
+}  // namespace
+}  // namespace qs::bench
+
+int main(int argc, char** argv) { return qs::bench::Main(argc, argv); }

@@ -1,0 +1,72 @@
+#include "bench/stage.h"
+
+#include "bench/bare_draw.h"
+#include "bench/heavy_run.h"
+#include "engine/audio/audio.h"
+#include "engine/engine.h"
+#include "game/core/flow/scene_controller.h"
+#include "game/core/game_manager.h"
+#include "playtest/bot/bot.h"
+
+namespace qs::bench {
+namespace {
+
+constexpr int FramesPerBareDraw = 10;
+constexpr double SecondsOfEachLevel = 8;
+
+}  // namespace
+
+Stage::Stage(int era) {
+    LaunchLateGame(driver_, era);
+    Slot<Audio>().OpenDevice();
+    Show();
+}
+
+RenderStats Stage::Show() {
+    const glm::ivec2 size = window_.PixelSize();
+    const RenderStats stats = renderer_.Draw(size.x, size.y);
+    window_.Present();
+    glFinish();
+    return stats;
+}
+
+FrameCosts Stage::PlayHeavyRun(int bareTriangles) {
+    FrameCosts costs;
+    const BareDraw bare(bareTriangles);
+    const glm::ivec2 size = window_.PixelSize();
+    ArmCrowd(driver_, HeavyTroops);
+
+    driver_.frameRunner = [&, frame = 0](Engine& engine) mutable {
+        RenderStats stats;
+        const double start = WallMs();
+        engine.Frame(Driver::FrameSeconds, [&] { stats = Show(); });
+        const double end = WallMs();
+        costs.drawCalls.Add(stats.drawCalls);
+        costs.triangles.Add(stats.triangles);
+        if (GameManager::GetGameState() != GameState::Playing) return;
+        costs.wholeMs.Add(end - start);
+
+        if (frame++ % FramesPerBareDraw != 0) return;
+        bare.Draw(size.x, size.y);
+        window_.Present();
+        glFinish();
+        costs.bareDrawMs.Add(WallMs() - end);
+    };
+    bot::Run(driver_);
+    driver_.frameRunner = {};
+    bot::Continue(driver_);
+    return costs;
+}
+
+void Stage::ChangeLevels(int count) {
+    for (int i = 0; i < count; ++i) {
+        Show();
+        GameManager::Instance()->StartLevel();
+        driver_.Wait(SecondsOfEachLevel);
+        Show();
+        SceneController::Instance()->NextScene(0);
+        driver_.WaitForNextScene();
+    }
+}
+
+}  // namespace qs::bench
