@@ -3,9 +3,9 @@
 #include <fmt/format.h>
 
 #include "engine/tween/tween.h"
-#include "game/core/game_manager.h"
 #include "game/core/util/extentions.h"
 #include "game/heroes/collection/hero_data.h"
+#include "game/heroes/collection/hero_queries.h"
 #include "game/heroes/skills/skill_effects.h"
 #include "game/progression/eras/chapter_manager.h"
 #include "game/ui/audio/audio_manager.h"
@@ -94,10 +94,10 @@ void SkillCard::MarkAsLocked() {
 }
 
 void SkillCard::ShowHeroLabel() {
-    if (!skillData || !HasIndex(Config().heroDatas.Rows(), skillData->heroID)) return;
-    const HeroData& hero = Config().heroDatas[skillData->heroID];
-    view_.heroLabelText->SetText(Extentions::UpperCase(hero.Name) + "\nSKILL");
-    view_.heroLabelImage->sprite = hero.Icon;
+    const HeroData* hero = skillData ? GetRosterHero(skillData->heroID) : nullptr;
+    if (!hero) return;
+    view_.heroLabelText->SetText(Extentions::UpperCase(hero->Name) + "\nSKILL");
+    view_.heroLabelImage->sprite = hero->Icon;
     view_.heroLabelTransform->SetActive(true);
     Tween::LocalMoveY(view_.heroLabelTransform, HeroLabelY, 0.4f).SetEase(Ease::OutBack);
 }

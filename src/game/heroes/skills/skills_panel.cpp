@@ -5,6 +5,7 @@
 #include "game/core/game_manager.h"
 #include "game/core/util/extentions.h"
 #include "game/heroes/collection/hero_data.h"
+#include "game/heroes/collection/hero_queries.h"
 #include "game/heroes/collection/heroes_panel.h"
 #include "game/heroes/skills/skill_card.h"
 #include "game/heroes/skills/skill_pool.h"
@@ -12,7 +13,6 @@
 #include "game/heroes/skills/skills_panel_layout.h"
 #include "game/progression/eras/chapter_manager.h"
 #include "game/ui/kit/kit.h"
-#include "game/ui/navigation/navigation_bar.h"
 #include "game/ui/screens/ui_manager.h"
 
 namespace qs {
@@ -70,9 +70,7 @@ void SkillsPanel::OpenPanel() {
         Tween::Scale(skillCards[i], CardScale, 0.4f).SetEase(Ease::OutBack).SetDelay(0.025f * static_cast<float>(i));
     }
 
-    previousCurrencyTypes = UICollectable::Instance()->GetDisplayedCurrencyLabels();
-    UICollectable::Instance()->SetCurrencyLabels({}, LayoutAxisType::Vertical);
-    NavigationBar::Instance()->HideNavigationBar();
+    modal_.Enter({});
 }
 
 void SkillsPanel::ClosePanel() {
@@ -80,8 +78,7 @@ void SkillsPanel::ClosePanel() {
     view_->panel.Hide();
     Tween::KillAll(view_->panel.window);
     Tween::Scale(view_->panel.window, 1.2f, 0.35f);
-    NavigationBar::Instance()->ShowNavigationBar();
-    UICollectable::Instance()->SetCurrencyLabels(previousCurrencyTypes, LayoutAxisType::Vertical);
+    modal_.Leave();
 }
 
 void SkillsPanel::Fill() {
@@ -103,7 +100,7 @@ void SkillsPanel::Fill() {
 }
 
 void SkillsPanel::ShowHeroes(const HeroData* secondHero) {
-    const HeroData* hero = HasIndex(Config().heroDatas.Rows(), titleHero_) ? &Config().heroDatas[titleHero_] : nullptr;
+    const HeroData* hero = GetRosterHero(titleHero_);
     view_->heroSkillsText->SetText((hero ? hero->Name : "Hero") + " Skills");
     view_->panelHeroImage->color = hero ? Color::White : Color::Black;
     if (hero) view_->panelHeroImage->sprite = hero->Icon;

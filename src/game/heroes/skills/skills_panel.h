@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "game/core/currency/ui_collectable.h"
 #include "game/core/mono_singleton.h"
+#include "game/ui/screens/modal_scope.h"
 
 namespace qs {
 
@@ -41,7 +41,7 @@ private:
     std::unique_ptr<SkillsPanelView> view_;
     /// The roster index of the hero in the title, or -1.
     int titleHero_ = -1;
-    std::vector<CurrencyType> previousCurrencyTypes;
+    ModalScope modal_;
 };
 
 void BuildSkillsPanel(Node& root);

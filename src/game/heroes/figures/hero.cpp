@@ -1,0 +1,113 @@
+#include "game/heroes/figures/hero.h"
+
+#include "engine/render/animator.h"
+#include "engine/scene/scene.h"
+#include "engine/tween/tween.h"
+#include "game/core/game_manager.h"
+#include "game/heroes/collection/hero_data.h"
+#include "game/heroes/collection/hero_queries.h"
+#include "game/heroes/skills/skill_purchase_area.h"
+#include "game/heroes/skills/skill_purchase_panel.h"
+#include "game/run/combat/damagable.h"
+#include "game/run/combat/target_selector.h"
+#include "game/run/effects/particle_manager.h"
+#include "game/run/obstacles/movers.h"
+#include "game/ui/widgets/floating_text.h"
+
+namespace qs {
+
+const HeroData& Hero::Data() const { return Config().heroDatas[rig_.heroID]; }
+
+void Hero::Init() {
+    defautlPosition = node().LocalPosition();
+    defaultRotation = node().LocalEuler();
+}
+
+void Hero::OnEnable() {
+    listener_ = std::make_unique<Object>();
+    GameManager& game = *GameManager::Instance();
+    Listen(game.OnSkillPurchaseAreaEntered, &Hero::JumpIntoSkillPurchaseArea);
+    Listen(game.OnSkillPurchaseAreaExited, &Hero::GrowBackHero);
+    Listen(game.OnLevelStarted, &Hero::StartLevel);
+    Listen(game.OnCrashedIntoLevelEndObstacle, &Hero::KillHero);
+    Listen(game.OnSkillActivated, &Hero::HandleOnSkillActivated);
+    HandleOnEnable();
+}
+
+void Hero::OnDestroy() {
+    if (looseObjects_) looseObjects_->Destroy();
+}
+
+void Hero::StartLevel(int /*levelNo*/) {
+    SkillPurchasePanel::Instance()->AddSkills(Data().heroSkills);
+    if (const SkillData* startCard = GetSelectedPermaSkill(Data())) {
+        SkillPurchasePanel::Instance()->SpawnSkillCardFromHero(*startCard);
+    }
+    rig_.animator->SetTrigger("Run");
+    HandleOnLevelStarded();
+}
+
+void Hero::JumpIntoSkillPurchaseArea(SkillPurchaseArea& area) {
+    isInSkillPurchaseArea = true;
+    HandleOnJumpedIntoSkillPurchaseArea();
+    StartRoutine(Jump(area));
+}
+
+Task Hero::Jump(Ref<SkillPurchaseArea> area) {
+    constexpr float JumpSeconds = 0.5f;
+    const Ref<Node> home = node().Parent();
+    rig_.animator->SetTrigger("Jump");
+    node().SetParent(area->node());
+    Tween::PunchScale(rig_.body, 0.5f, JumpSeconds);
+    co_await Tween::LocalMove(this, {isSecondHero ? 3 : -3, 1, 0}, JumpSeconds).SetEase(Ease::InBack);
+
+    isSecondHero ? area->AddSecondHeroToArea(Data()) : area->AddHeroToArea(Data());
+    ParticleManager::Instance()->Launch(WorldEffect::Poof, node().Position() + Axis::Up, 1.5f);
+    node().SetParent(*home, Keep::LocalPlace);
+    node().SetLocalPosition(defautlPosition);
+    node().SetLocalEuler(defaultRotation);
+    // An area without coins has let go of it already.
+    if (isInSkillPurchaseArea) node().SetScale(0);
+    rig_.animator->SetTrigger("Run");
+}
+
+void Hero::GrowBackHero() {
+    isInSkillPurchaseArea = false;
+    Tween::Scale(this, 1, 0.7f).SetEase(Ease::OutBack);
+    HandleOnExitedSkillPurchaseArea();
+}
+
+void Hero::KillHero() {
+    rig_.periodicMover->StopAction();
+    Tween::Scale(this, 0, 0.5f).SetEase(Ease::InBack).OnComplete(this, [this] { node().SetActive(false); });
+}
+
+int Hero::PerkValue() const { return GetHeroPerkValue(Data()); }
+
+void Hero::Strike(float punch, float seconds) {
+    Tween::CompleteAll(rig_.body);
+    Tween::PunchScale(rig_.body, punch, seconds);
+    rig_.animator->SetTrigger("Attack");
+}
+
+void Hero::Celebrate(float effectScale) {
+    Strike();
+    ParticleManager::Instance()->Launch(WorldEffect::Skill, node().Position() + 1.5f * Axis::Up, effectScale);
+}
+
+void Hero::FloatText(std::string text, Color color, float height) const {
+    FloatingText::Instance()->LaunchWorldSpace(std::move(text), node().Position() + height * Axis::Up, color, 1.5f);
+}
+
+Node& Hero::LooseObjects() {
+    if (!looseObjects_) looseObjects_ = Scene::Root().AddChild("HeroObjects");
+    return *looseObjects_;
+}
+
+Ref<Damagable> Hero::CurrentTarget() { return TargetSelector::Instance()->currentTarget; }
+
+bool Hero::CanBeHit(const Ref<Damagable>& target) {
+    return target && !target->IsDestroyed && target->node().IsActive();
+}
+
+}  // namespace qs
