@@ -9,6 +9,8 @@ namespace {
 
 /// Leaves room for the captions that hang over the side buttons' lower edges.
 constexpr float StackSpacing = 24;
+/// High enough for three buttons to clear the evolve bar.
+constexpr float StackY = 130;
 
 Node& FadingLayer(Node& parent, std::string name, bool shown) {
     Node& layer = kit::Area(parent, std::move(name));
@@ -53,9 +55,9 @@ void BuildScreenLayers(Node& root) {
     ui.levelTransitionPanel = kit::Area(canvas.node(), "Transition");
 
     ui.leftPreGameStack =
-        kit::Named("LeftStack", kit::Column(ui.preGamePanel, StackSpacing, At::Left(104, 480, 14, 110)));
+        kit::Named("LeftStack", kit::Column(ui.preGamePanel, StackSpacing, At::Left(104, 480, 14, StackY)));
     ui.rightPreGameStack =
-        kit::Named("RightStack", kit::Column(ui.preGamePanel, StackSpacing, At::Right(104, 480, 14, 110)));
+        kit::Named("RightStack", kit::Column(ui.preGamePanel, StackSpacing, At::Right(104, 480, 14, StackY)));
     ui.hideRaceUIs = {ui.leftPreGameStack, ui.rightPreGameStack};
     ui.killTweenTransforms = {ui.leftPreGameStack, ui.rightPreGameStack, ui.panelsPanel};
     ui.frontPanelBackGround = kit::Named("Dimmer", kit::Box(ui.frontPanel, Color::Clear, At::Fill(-1)));
