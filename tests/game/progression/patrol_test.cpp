@@ -1,5 +1,7 @@
+#include "game/equipment/items/inventory_item.h"
 #include "game/progression/patrol/patrol_controller.h"
 #include "game/progression/patrol/patrol_manager.h"
+#include "game/ui/rewards/rewards_panel.h"
 #include "progression_fixture.h"
 
 namespace qs {
@@ -47,6 +49,15 @@ TEST_F(Patrol, WhatWaitedBeforeAFastPatrolCanStillBeClaimedOnce) {
     Play("tap @Claim");
     PatrolController::Instance()->HandleOnClaim();
     EXPECT_EQ(Balance(CurrencyType::Diamonds), before + waiting);
+}
+
+TEST_F(Patrol, ACurrencyWithoutARewardItemIsPaidWithoutABox) {
+    Play("set LastQuitTime string 03/01/2026 08:00:00\nlaunch");
+    std::erase_if(Config().inventoryItems.Rows(),
+                  [](const InventoryItem& item) { return item.currencyType == CurrencyType::PrestigeToken; });
+    Play("tap @Patrol\nwait 0.5\ntap @Claim\nwait 1");
+    EXPECT_GT(Balance(CurrencyType::PrestigeToken), 0);
+    EXPECT_EQ(RewardsPanel::Instance()->rewardsContainer->ChildCount(), 1);
 }
 
 TEST_F(Patrol, FastPatrolsAreLimitedToTwoADay) {

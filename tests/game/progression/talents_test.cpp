@@ -142,6 +142,14 @@ TEST_F(Talents, TheyShowNoBadgeBeforeTheirEra) {
     EXPECT_FALSE(Manager().AreAnyActionsAvailable());
 }
 
+TEST_F(Talents, WithoutAnUnlockRowTheyStayLocked) {
+    game.Launch();
+    std::erase_if(Config().featureUnlockDatas, [](const auto& row) { return row.featureType == FeatureType::Talents; });
+    TalentManager::Instance()->OpenPanel();
+    Play("wait 0.5\nexpect Talents\nexpect-no Pick a talent");
+    EXPECT_FALSE(TalentManager::Instance()->AreAnyActionsAvailable());
+}
+
 TEST_F(Talents, TheTutorialGoesOnWhenTheResearchCompletesByItself) {
     Play("unset TalentsSaveData\nlaunch\nuntil Knowledge outlasts\nwait 2\ntap 0.5 0.5");
     OpenPage();

@@ -70,7 +70,8 @@ void RewardsPanel::DisplayRewards(const std::vector<std::pair<const InventoryIte
 void RewardsPanel::DisplayRewards(const std::vector<std::pair<CurrencyType, int>>& currencies) {
     Display([&] {
         for (const auto& [type, quantity] : currencies) {
-            AddItemBox(CurrencyManager::GetInventoryItemByCurrencyType(type), quantity);
+            const InventoryItem* item = CurrencyManager::GetInventoryItemByCurrencyType(type);
+            if (item) AddItemBox(item, quantity);
         }
     });
 }
