@@ -31,7 +31,7 @@ constexpr int StackRoom = 5;
 /// What the card does, fading in under it once its icon has landed.
 Node& DescribeUnderCard(SkillCard& card) {
     Text& text =
-        kit::Label(card, card.skillData->description, 26, At::BottomStrip(150, -166, 4, 4), TextAnchor::UpperCenter);
+        kit::Label(card, card.skillData->description, 26, At::BottomStrip(150, -166, 12, 12), TextAnchor::UpperCenter);
     text.wrap = true;
     text.color.a = 0;
     Tween::Fade(text, 1, 0.3f).SetDelay(0.5f);
