@@ -12,11 +12,11 @@ constexpr float TicketRowY = 134;
 
 void BuildPicture(Node& body, RaidDifficultyView& view) {
     view.banner = BuildRaidBanner(body, At::TopStrip(284), At::Top(168, 168, 0, 30));
-    Image& plate = kit::Card(body, Theme::Track, At::Top(520, 62, 0, 240));
+    Image& plate = kit::Card(body, Theme::White, At::Top(520, 62, 0, 240));
     view.recommendedBattlePowerBG = plate.node();
     kit::Icon(plate, "battle_power", At::Left(56, 56, 12, 2));
-    kit::Label(plate, "Recommended", 26, At::Left(180, 50, 78), Align::Left);
-    view.recommendedBattlePowerText = kit::Label(plate, "", 34, At::Right(236, 54, 22), Align::Right);
+    kit::InkLabel(plate, "Recommended", 26, At::Left(180, 50, 78), Align::Left);
+    view.recommendedBattlePowerText = kit::Label(plate, "", 38, At::Right(236, 54, 22), Align::Right);
 }
 
 void BuildSelector(Node& body, RaidDifficultyView& view) {
@@ -34,14 +34,14 @@ void BuildSelector(Node& body, RaidDifficultyView& view) {
 }
 
 void BuildActions(Node& body, RaidDifficultyView& view) {
-    Image& tickets = kit::Box(body, Theme::Track, At::Bottom(240, 76, 0, TicketRowY + 26), Image::Round);
+    Image& tickets = kit::Box(body, Theme::Track, At::Bottom(240, 76, 0, TicketRowY + 30), Image::Round);
     view.ticketsCountText = kit::Label(tickets, "", 46, At::Fill(16, 16, 0, 0));
 
     view.quickWinButton =
-        kit::Button(body, "Quick Win", Theme::Purple, At::BottomRight(ActionWidth, 128, 0, TicketRowY));
+        kit::Button(body, "Quick Win", Theme::Purple, At::BottomRight(ActionWidth, 136, 0, TicketRowY));
     At::TopStrip(44, 6, 16, 16).ApplyTo(view.quickWinButton->label->node());
-    Image& verdict = kit::Box(view.quickWinButton, Theme::Track, At::Fill(16, 16, 52, 16), 14);
-    view.quickWinButtonText = kit::Label(verdict, "", 22, At::Fill(6, 6, 1, 1));
+    Image& verdict = kit::Box(view.quickWinButton, Theme::Paper, At::Fill(14, 14, 52, 16), 14);
+    view.quickWinButtonText = kit::Label(verdict, "", 26, At::Fill(6, 6, 1, 1));
     view.quickWinButtonExclamationMark = kit::Badge(view.quickWinButton);
 
     view.sweepButton = kit::Button(body, "Sweep", Theme::Blue, At::BottomLeft(ActionWidth, ActionHeight));

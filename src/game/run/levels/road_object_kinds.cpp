@@ -37,6 +37,7 @@ constexpr RoadObjectKind Kinds[] = {
     {"SkillArea", road::Width, BuildSkillPurchaseArea},
 
     {"Squad", 2.5f, BuildSquad},
+    {"TimeWarp", road::Width, BuildTimeWarp},
     {"Giant", 4, BuildGiant},
     {"GiantManager", 0, BuildGiantManager},
     {"TowerBoss", 5, BuildTowerBoss},

@@ -11,6 +11,8 @@
 #include "game/run/raids/giant.h"
 #include "game/run/raids/giant_manager.h"
 #include "game/run/raids/raid_tuning.h"
+#include "game/run/levels/road_geometry.h"
+#include "game/run/raids/time_warp.h"
 #include "game/run/raids/tower_boss.h"
 #include "game/run/troops/troop.h"
 #include "game/run/troops/troop_builder.h"
@@ -20,10 +22,14 @@ namespace {
 
 /// Of the figure as it is modelled.
 constexpr Vec3 BodySize{3.6f, 6, 2};
-constexpr float GiantScale = 0.85f;
 constexpr float BossScale = 1.35f;
 /// The fist closes round a troop's waist.
 constexpr Vec3 HeldTroopPlace{0, -0.8f, 0};
+/// Past the last row of the wall.
+constexpr float TimeWarpLength = 64;
+
+/// The tougher, the taller, so that a giant can be told from those in front of it.
+float GiantScale(float toughness) { return std::min(0.64f + 0.15f * toughness, 1.1f); }
 
 /// It starts out facing the crowd.
 template <class Enemy>
@@ -38,7 +44,7 @@ Enemy& AddEnemy(Node& node, const ModelSpec& look, const std::string& animation,
 Troop& AddHeldTroop(Node& hand) {
     Troop& troop = BuildTroop(hand);
     troop.node().SetLocalPosition(HeldTroopPlace);
-    troop.node().SetScale(1 / GiantScale);
+    troop.node().SetScale(1.f / hand.WorldScale());
     return troop;
 }
 
@@ -46,10 +52,11 @@ Troop& AddHeldTroop(Node& hand) {
 
 void BuildGiant(Node& node, const RoadObject& object) {
     const RaidTuning& tuning = RaidTuning::Get();
-    auto& giant = AddEnemy<Giant>(node, ClampedAt(tuning.giantLooks, object.value), "giant", GiantScale);
+    const float scale = GiantScale(object.toughness);
+    auto& giant = AddEnemy<Giant>(node, ClampedAt(tuning.giantLooks, object.value), "giant", scale);
     giant.health = tuning.giantHealth * object.toughness;
     giant.xMoveRange = tuning.xMoveRange;
-    giant.healthText = AddWorldText(node, "", {0, 7, 0}, 1.6f);
+    giant.healthText = AddWorldText(node, "", (BodySize.y + 1.6f) * scale * Axis::Up, 1.3f);
     giant.leftHandTroop = AddHeldTroop(*node.FindDescendant("FistL"));
     giant.rightHandTroop = AddHeldTroop(*node.FindDescendant("FistR"));
 }
@@ -72,6 +79,13 @@ void BuildTowerBoss(Node& node, const RoadObject& object) {
 }
 
 void BuildBreakThroughManager(Node& node, const RoadObject& /*object*/) { node.Add<BreakThroughManager>(); }
+
+void BuildTimeWarp(Node& node, const RoadObject& object) {
+    if (GameManager::Instance()->gameMode != GameMode::TimeTravel) return;
+    SpawnModel(node, "raids/time_warp");
+    node.Add<BoxCollider>(Vec3(road::Width, 2, TimeWarpLength), Vec3(0, 1, TimeWarpLength / 2));
+    node.Add<TimeWarp>(static_cast<float>(object.value));
+}
 
 void BuildSquad(Node& node, const RoadObject& object) {
     constexpr float FileOffset = 0.55f, Stagger = 0.65f;
