@@ -8,8 +8,8 @@
 #include "engine/base/clock.h"
 #include "engine/storage/prefs.h"
 #include "game/core/game_manager.h"
-#include "services/publisher/analytics.h"
 #include "support/engine_test.h"
+#include "support/reported.h"
 
 namespace qs {
 
@@ -37,17 +37,5 @@ protected:
         Prefs::SetString("Card_" + name + "_Data", R"({"IsActive":true})");
     }
 };
-
-/// The parameters of the analytics events of one name, each as its values in a row: "Money 50 150 gift".
-inline std::vector<std::string> Reported(std::string_view name) {
-    std::vector<std::string> rows;
-    for (const AnalyticsEvent& event : Slot<AnalyticsLog>().Recent(name)) {
-        std::string row;
-        for (const auto& [key, value] : event.parameters.Members()) row += (row.empty() ? "" : " ") + ToJsonText(value);
-        std::erase(row, '"');
-        rows.push_back(row);
-    }
-    return rows;
-}
 
 }  // namespace qs

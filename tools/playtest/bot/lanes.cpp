@@ -6,6 +6,7 @@
 #include "game/run/gates/upgrade_gate.h"
 #include "game/run/obstacles/obstacle.h"
 #include "game/run/pickups/drop_source.h"
+#include "game/run/raids/giant.h"
 #include "game/run/troops/troop.h"
 #include "game/run/troops/troop_manager.h"
 
@@ -17,6 +18,8 @@ constexpr float LastMoment = 5;
 constexpr float LaneStep = 0.5f;
 /// The room that it leaves to an obstacle, and to the edge of a target.
 constexpr float Margin = 0.9f;
+/// A giant never comes closer, so it counts as about this near: the bot leaves it only for what it is about to pass.
+constexpr float QuarryDistance = 5;
 
 /// Something ahead, and how good it is to be in line with it.
 struct Sighting {
@@ -58,7 +61,8 @@ std::vector<Sighting> LookDownTheRoad(Vec3 player) {
         if (!thing || distance < -1) continue;
 
         // Near things count far more, so that it finishes one choice before it turns to the next.
-        const float worth = WorthOf(*thing, distance) / std::pow(std::max(distance, 0.f) + 4, 3.f);
+        const float nearness = Is<Giant>(*thing) ? QuarryDistance + distance / 10 : std::max(distance, 0.f);
+        const float worth = WorthOf(*thing, distance) / std::pow(nearness + 4, 3.f);
         const float half = collider->Size().x * collider->node().WorldScale().x / 2;
         sightings.push_back({center.x, worth < 0 ? half + Margin : std::max(half - Margin, LaneStep), worth});
     }

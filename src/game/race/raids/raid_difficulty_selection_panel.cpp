@@ -159,7 +159,11 @@ void RaidDifficultySelectionPanel::HandleQuickWinButton() {
         Extentions::ToStringShortenedNumber(power) + "/" + Extentions::ToStringShortenedNumber(recommended);
     view_.quickWinButtonText->SetText((isAvailable ? "AVAILABLE\n" : "UNAVAILABLE\n") + ratio);
     view_.recommendedBattlePowerText->SetText(ratio);
-    view_.quickWinButtonText->color = view_.recommendedBattlePowerText->color = isAvailable ? Color::Green : Color::Red;
+    for (const auto& text : {view_.quickWinButtonText, view_.recommendedBattlePowerText}) {
+        text->color = isAvailable ? Color::Green : Color::Red;
+        // On paper the green needs its outline, and the red drowns in it.
+        text->outlineColor = isAvailable ? Theme::Ink : Theme::White;
+    }
 
     Tween::KillAll(view_.recommendedBattlePowerBG);
     view_.recommendedBattlePowerBG->SetScale(0);
