@@ -77,14 +77,17 @@ TEST_F(RaidsHub, TheRaidCardRaisesEveryQuotaButTheTowers) {
 
 TEST_F(RaidsHub, ASweepPaysOneEnergyPointAndAQuickWinPaysThemAll) {
     Launch(R"({"raidDifficulties":[{"raidType":1,"difficultyLevel":10}]})");
-    DataHandler::GetData<HeroCardDataSO>()->HeroCards.assign(Count(Config().heroDatas) + 1, {.HeroLevel = 30});
+    DataHandler::GetData<HeroCardDataSO>()->HeroCards.at(0).HeroLevel = 25;
     DataHandler::GetData<SelectedHeroDataSO>()->SelectedHeroID = 0;
     const int energy = EnergyManager::Instance()->currentEnergy, gems = Balance(CurrencyType::Gems);
     int participations = 0;
     GameManager::Instance()->OnRaidParticipated.Add(Hub(), [&] { ++participations; });
     const auto gains = [&] {
-        return std::vector{EnergyManager::Instance()->currentEnergy - energy, Balance(CurrencyType::Energy),
-                           Balance(CurrencyType::Gems) - gems, Balance(CurrencyType::RaidBadge), participations,
+        return std::vector{EnergyManager::Instance()->currentEnergy - energy,
+                           Balance(CurrencyType::Energy),
+                           Balance(CurrencyType::Gems) - gems,
+                           Balance(CurrencyType::RaidBadge),
+                           participations,
                            Hub().GetRaidDifficultyLevel(RaidType::BreakThrough)};
     };
 

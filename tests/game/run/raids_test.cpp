@@ -47,8 +47,9 @@ TEST_F(Raid, AGiantsHealthFollowsTheEraAndTheShortfallOfBattlePower) {
     const float shortfall = 10.f / BattlePowerManager::Instance()->GetBattlePower();
     game.Kill();
 
-    Enter(GameMode::GiantHunt, "set PreviousWorldDPS float 2\n"
-                               R"(set RaidSaveData string {"raidDifficulties":[{"raidType":0,"difficultyLevel":40}]})");
+    Enter(GameMode::GiantHunt,
+          "set PreviousWorldDPS float 2\n"
+          R"(set RaidSaveData string {"raidDifficulties":[{"raidType":0,"difficultyLevel":40}]})");
     EXPECT_FLOAT_EQ(Giants()[0]->health, first / shortfall * 2 * 10);
     EXPECT_EQ(Giants()[0]->initialHealth, Giants()[0]->health);
 }
@@ -135,9 +136,8 @@ TEST_F(Raid, EveryLevelHoldsItsManagerAndGiantsEscapeBeforeTheWallIsInRange) {
     Launch();
     constexpr float LongestRange = 52.5f;
     const auto& lists = LoadAsset<std::map<std::string, std::vector<std::string>>>("data/level_lists.json");
-    for (const auto& [list, kind] : {std::pair{"giantHunt", "GiantManager"},
-                                     {"breakThrough", "BreakThroughManager"},
-                                     {"tower", "TowerBoss"}}) {
+    for (const auto& [list, kind] :
+         {std::pair{"giantHunt", "GiantManager"}, {"breakThrough", "BreakThroughManager"}, {"tower", "TowerBoss"}}) {
         for (const std::string& name : lists.at(list)) {
             const auto& objects = LoadLevelTemplate(name).objects;
             const auto manager = std::ranges::find(objects, kind, &RoadObject::kind);
