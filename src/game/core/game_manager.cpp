@@ -17,6 +17,7 @@
 #include "game/shop/cards/privelage_cards_manager.h"
 #include "game/social/game/leader_board_manager.h"
 #include "game/social/game/tournament_backend_manager.h"
+#include "game/ui/recommendations/recommendations_manager.h"
 #include "game/ui/screens/ui_manager.h"
 #include "services/crash/crash_reporter.h"
 
@@ -220,6 +221,8 @@ void GameManager::OnApplicationQuit() {
     PersistDefaultGameModeForNextLaunch(false);
     DataHandler::SaveAllData();
     Prefs::DeleteKey(levelEndReachedKey);
+    // Not left to its manager, which is switched off on the finish panel of a raid.
+    RecommendationsManager::SaveSceneStartActionIndex(0);
 }
 
 void GameManager::PersistDefaultGameModeForNextLaunch(bool preserveActiveRaceMode) {

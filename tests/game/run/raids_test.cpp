@@ -130,6 +130,8 @@ TEST_F(Raid, AWeakPlayerMeetsAWallSixTimesAsStrongAndACrashCostsNothing) {
     Play("until Break Through Failed\nexpect-key SceneStartActionIndex 6");
     EXPECT_EQ(Standing(RaidType::BreakThrough), std::pair(0, 2));
     EXPECT_THAT(Reported("raid_failed"), ElementsAre("0 BreakThrough"));
+
+    Play("quit\nlaunch\nexpect-no Sweep");
 }
 
 TEST_F(Raid, EveryLevelHoldsItsManagerAndGiantsEscapeBeforeTheWallIsInRange) {

@@ -36,7 +36,6 @@ public:
 
 private:
     void Start() override;
-    void OnApplicationQuit() override { SaveSceneStartActionIndex(0); }
 
     void InitLabels();
     void HandleOnButtonClicked(RecommendationLabelType type);
