@@ -77,9 +77,29 @@ TEST_F(RoadObjects, ABeltSetsTheSpeedOnlyWhileThePlayerIsOnIt) {
     EXPECT_EQ(Runner().movementSpeed, Runner().initialMovementSpeed);
 }
 
+TEST_F(RoadObjects, BeingThrownOffABeltDoesNotKeepItsSpeed) {
+    Launch();
+    Place<Treadmill>({{.kind = "Belt", .z = 15, .value = 3}, {.kind = "Barricade", .z = 13}});
+    RunFrom(0);
+    game.WaitUntil([] { return Runner().IsBouncingBack(); }, "a bounce");
+    game.WaitUntil([] { return !Runner().IsBouncingBack(); }, "the landing");
+    EXPECT_EQ(Runner().movementSpeed, Runner().initialMovementSpeed);
+}
+
+TEST_F(RoadObjects, AGateIsOutOfTheWaySoonAfterItIsPassed) {
+    Launch();
+    const auto gate = Place<Damagable>({{.kind = "CoinGate", .z = 10}});
+    RunFrom(0);
+    game.WaitUntil([] { return Runner().node().Position().z > 10; }, "the gate");
+    EXPECT_EQ(gate->node().Scale().y, 1);
+    game.WaitUntil([] { return Runner().node().Position().z > 12; }, "the road behind it");
+    EXPECT_LT(gate->node().Scale().y, 0.25f);
+}
+
 TEST_F(RoadObjects, ShotsWearACrateDownAndItsMoneyIsPickedUp) {
     Launch();
     const auto crate = Place<ConsumableObstacle>({{.kind = "Crate", .z = 28, .value = 2}});
+    crate->mats.clear();  // it needs none
     const int before = Balance(CurrencyType::Money);
     RunFrom(0);
     TroopManager::Instance()->StartAllTroopShooters();

@@ -22,7 +22,6 @@ void FillingGate::SetGateLevel(int level) {
     gateLevel_ = level;
     frameRenderer->color = ClampedAt(Config().rarityMaterials, level);
     planeImage->color = ClampedAt(Config().rarityColors, level);
-    fillImage->color = Lerp(planeImage->color, Color::White, 0.35f).WithAlpha(fillImage->color.a);
     SetBarHealth();
     ShowLevel();
 }

@@ -34,7 +34,7 @@ void Furnish(Gate& gate) {
 
 void FurnishWithBar(FillingGate& gate) {
     Furnish(gate);
-    gate.fillImage = kit::Box(gate.gateCanvasTransform, Color::White.WithAlpha(0.8f));
+    gate.fillImage = kit::Box(gate.gateCanvasTransform, Theme::Yellow.WithAlpha(0.85f));
     gate.fillImage->fillMethod = FillMethod::FromBottom;
     gate.fillImage->fillAmount = 0;
 }

@@ -7,12 +7,13 @@
 namespace qs {
 
 void PassedObject::Update() {
-    constexpr float Behind = 2.5f;
+    constexpr float Behind = 0.3f;
     if (GMPlayer::Instance()->node().Position().z - node().Position().z < Behind) return;
 
     SetEnabled(false);
     if (auto* collider = node().Get<Collider>()) collider->SetEnabled(false);
-    Tween::Scale(node(), 0, 0.35f).SetEase(Ease::InBack);
+    // Quickest at first: from here on a gate stands between the camera and the crowd.
+    Tween::Scale(node(), 0, 0.3f).SetEase(Ease::OutQuad);
 }
 
 }  // namespace qs

@@ -4,7 +4,7 @@
 
 namespace qs {
 
-/// Shrinks its road object away once the crowd has left it behind, before it can come between crowd and camera.
+/// Shrinks its road object away as the leader passes it, so that it does not hide the crowd.
 class PassedObject : public Component {
 private:
     void Update() override;

@@ -110,11 +110,12 @@ void BreakableObstacle::ShowLabel() {
 
 void BreakableObstacle::HandleOnDamageReceived(float /*damage*/) {
     ShowModel();
+    ShowLabel();
     BounceDiamond();
     Tween::CompleteAll(model_);
     Tween::PunchScale(model_, {0, 0.05f, 0}, 1, 5, 0.5f);
     model_->Flash();
-    if (healthText_) healthText_->SetText(LabelText());
+    healthText_->SetText(LabelText());
 }
 
 void BreakableObstacle::BounceDiamond() const {

@@ -21,7 +21,7 @@ namespace {
 
 // From the camera. Models appear beyond the thickest fog; labels any further away would only be clutter.
 constexpr float ModelDistance = 190;
-constexpr float LabelDistance = 75;
+constexpr float LabelDistance = 60;
 
 bool IsStanding(const Ref<BreakableObstacle>& block) { return block->node().IsActiveSelf(); }
 

@@ -25,7 +25,7 @@ namespace {
 constexpr float RankOffset = 1.25f;
 constexpr float BarrierZ = road::BlocksAhead - RankOffset - BreakableObstacle::Footprint / 2 - 0.4f;
 /// From the middle of the road to the boards beside it.
-constexpr float SignX = road::Width / 2 + 1.9f;
+constexpr float SignX = road::Width / 2 + 1.4f;
 
 /// A thin trigger that nobody gets past.
 void AddRoadWideCollider(Node& node, float z) { node.Add<BoxCollider>(Vec3(road::Width + 4, 8, 0.4f), Vec3(0, 3, z)); }
@@ -75,7 +75,8 @@ WallSign& BuildWallSign(Node& wall) {
 void BuildHighScoreSign(Node& origin) {
     auto& manager = origin.Add<HighScoreManager>();
     manager.highScoreSign = origin.AddChild("Sign");
-    Node& face = BuildBoard(*manager.highScoreSign, {-SignX, 0, 0}, 1.1f);
+    // A little beyond the distance that it tells: level with the crowd it would be off the screen.
+    Node& face = BuildBoard(*manager.highScoreSign, {-SignX, 0, road::BlocksAhead}, 1.1f);
     kit::Label(face, "BEST", 66, At::TopStrip(76, 4));
     manager.highScoreDistanceText = kit::Label(face, "", 96, At::BottomStrip(110, 0, 8, 8));
     manager.highScoreDistanceText->sizeTagBase = 22;
@@ -137,7 +138,8 @@ RowView BuildRowView(Node& row) {
 void BuildNewWorldGate(Node& finish, const ChapterData& nextEra, int nextEraIndex) {
     constexpr std::array Models{"wall/portal_arch", "wall/portal_towers", "wall/portal_shrine"};
     Node& gate = SpawnModel(finish, Models[nextEraIndex % Count(Models)]).node();
-    gate.SetLocalPosition(8.f * Axis::Forward);
+    // The front of the crowd is stepping in when the era ends.
+    gate.SetLocalPosition(3.f * Axis::Forward);
 
     Node& face = Canvas::AddWorld(gate, "Portal", {0, 4, 0}, {820, 800}).node();
     kit::Box(face, nextEra.skyColor.WithAlpha(0.9f)).box.bottomColor = nextEra.groundColor.WithAlpha(0.9f);

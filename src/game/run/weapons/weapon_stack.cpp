@@ -68,6 +68,8 @@ void WeaponStack::LoadWeaponStack() {
 
 void WeaponStack::HandleOnlevelStarted() {
     isLevelPlaying_ = true;
+    // The empty slot is a reminder while gear can be changed; in the run it would only cover a lane.
+    view_.gearSection->SetActive(EquippedGearWeapon() != nullptr);
     SortAndArrangeItemBoxes();
     view_.root->SetParent(*UIManager::Instance()->gamePanel, Keep::LocalPlace);
     Tween::KillAll(view_.root);

@@ -78,6 +78,18 @@ TEST_F(TroopsTest, AFreeTroopJoinsOnceAndShootsWhenItHasLanded) {
     EXPECT_LT(glm::distance(recruit.node().LocalPosition(), TroopManager::GetTroopLocalPosition(1)), 0.01f);
 }
 
+TEST_F(TroopsTest, ATroopThatLandsWhileTheCrowdHoldsItsFireWaitsForTheOthers) {
+    LaunchOnEmptyRoad();
+    Game().StartLevel();
+    Crowd().AddTroops(1);
+    Crowd().StopAllTroopShooters();
+    game.Wait(1);
+    const Shooter& shooter = *Crowd().activeUnits.back()->shooter;
+    EXPECT_FALSE(shooter.IsShooting());
+    Crowd().StartAllTroopShooters();
+    EXPECT_TRUE(shooter.IsShooting());
+}
+
 TEST_F(TroopsTest, CombiningHandsTheCrowdsStrengthToTheLeader) {
     LaunchOnEmptyRoad();
     SetCrowdSize(10);
@@ -147,6 +159,11 @@ TEST_F(TroopsTest, EveryPieceOfGearFitsTheBodyAndEverySetHasAShot) {
         troop.gearShooter->Shoot();
         EXPECT_FALSE(troop.WornGear().empty()) << id;
     }
+
+    // A piece without a look is left off.
+    GearPanel::Instance()->equippedGears = {{GearType::Weapon, {Rarity::Base, Count(looks.gears)}}};
+    troop.SetGear();
+    EXPECT_TRUE(troop.WornGear().empty());
 }
 
 }  // namespace
