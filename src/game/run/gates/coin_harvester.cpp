@@ -20,7 +20,7 @@ void CoinHarvester::Start() {
 }
 
 void CoinHarvester::HandleOnEvolve() {
-    if (!isPassed_) ChangeLevel(EvolveManager::Instance()->level);
+    if (IsInteractable) ChangeLevel(EvolveManager::Instance()->level);
 }
 
 void CoinHarvester::SetBarHealth() {
@@ -63,7 +63,7 @@ void CoinHarvester::Interact(Node& interactor) {
     constexpr int MostFlyingCoins = 15;
 
     Damagable::Interact(interactor);
-    if (std::exchange(isPassed_, true)) return;
+    if (!IsInteractable) return;
 
     CurrencyManager::Instance()->AddCurrency(CurrencyType::Coins, totalHarvestedCoins_, "coin_harvester");
     GameManager::Instance()->OnCoinsCollectedInLevel.Invoke(totalHarvestedCoins_);

@@ -34,7 +34,6 @@ private:
     float barHealth_ = 0;
     int harvestCount_ = 0;
     int totalHarvestedCoins_ = 0;
-    bool isPassed_ = false;
 };
 
 }  // namespace qs

@@ -1,3 +1,4 @@
+#include "engine/ui/text.h"
 #include "game/run/gates/craft_gate.h"
 
 #include "engine/base/random.h"
@@ -29,6 +30,14 @@ std::vector<float> GenerateBarHealthValues(float firstBar) {
 
 const WeaponData& EraWeapon(int level) {
     return ClampedAt(ChapterManager::Instance()->GetCurrentChapterData()->weaponDatas, level);
+}
+
+/// Without its level, which the gate shows: in a close row the digits would read as one long number.
+ItemBox& AddCraftedBox(Node& parent, const WeaponData& weapon) {
+    ItemBox& box = Instantiate(BuildItemBox, parent);
+    box.Initialize(weapon);
+    box.levelText->node().SetActive(false);
+    return box;
 }
 
 }  // namespace
@@ -71,8 +80,7 @@ const WeaponData& CraftGate::CraftedWeapon() const { return EraWeapon(Saturating
 
 void CraftGate::CraftItem() {
     PlaySound("AnvilHit", 0, 0.2f, Random::Range(0.9f, 1.1f));
-    ItemBox& box = Instantiate(BuildItemBox, *itemsParent);
-    box.Initialize(CraftedWeapon());
+    ItemBox& box = AddCraftedBox(*itemsParent, CraftedWeapon());
     box.node().SetScale(BoxScale);
     craftedItems_.push_back(box);
     GameManager::Instance()->OnGateWeaponCrafted.Invoke();
@@ -89,7 +97,7 @@ void CraftGate::CraftItem() {
 
 void CraftGate::Interact(Node& interactor) {
     Damagable::Interact(interactor);
-    if (!std::exchange(IsInteractable, false)) return;
+    if (!IsInteractable) return;
     StartRoutine(InstantiateItemBoxes());
     DisableGate();
 }
@@ -98,8 +106,7 @@ void CraftGate::Interact(Node& interactor) {
 Task CraftGate::InstantiateItemBoxes() {
     std::vector<Ref<ItemBox>> boxes;
     for (const Ref<ItemBox>& crafted : std::exchange(craftedItems_, {})) {
-        ItemBox& box = Instantiate(BuildItemBox, *UIManager::Instance()->gamePanel);
-        box.Initialize(CraftedWeapon());
+        ItemBox& box = AddCraftedBox(*UIManager::Instance()->gamePanel, CraftedWeapon());
         box.node().SetPosition({Vec2(Camera::Main()->WorldToScreen(crafted->node().Position())), 0});
         box.node().SetScale(0);
         Tween::Scale(box, 1, 0.2f).SetEase(Ease::OutExpo);

@@ -46,6 +46,9 @@ void FillingGate::MultiplyBaseHealth(float factor) {
 
 void FillingGate::HandleOnDamageReceived(float damage, Projectile& projectile) {
     constexpr float MostBarsPerHit = 3;
+    // Shots that were in the air at the pass: what they made could never be collected.
+    if (!IsInteractable) return;
+
     ShowHit(projectile);
     FillGate(std::max(0.f, std::min(damage, MostBarsPerHit * GetBarHealth())));
 }
@@ -64,6 +67,7 @@ void FillingGate::FillGate(float damage) {
 }
 
 void FillingGate::DisableGate() {
+    IsInteractable = false;
     fillTween_.Kill();
     readout->alwaysOnTop = false;
     planeImage->color = {0.5f, 0.5f, 0.5f, 1};

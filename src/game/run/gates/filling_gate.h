@@ -26,6 +26,7 @@ protected:
     void InitBars(float configuredBarHealth, float firstLevelShare, int level);
     /// Takes a new level; the bar stays as full as it was.
     void ChangeLevel(int level);
+    /// After the pass: it turns grey, and neither fills nor pays any more.
     void DisableGate();
 
     float baseBarHealth_ = 0;

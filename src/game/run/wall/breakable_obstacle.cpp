@@ -105,7 +105,8 @@ void BreakableObstacle::ShowLabel() {
     const bool standsBehind = node().LocalPosition().z > road::BlocksAhead;
     const Vec3 place(0, Height() + (standsBehind ? 0.45f : -0.6f), -Footprint / 2 - 0.6f);
     healthText_ = AddWorldText(node(), LabelText(), place, 1.05f, isWeakened_ ? WeakenedColor : Color::White);
-    healthText_->node().SetSize({Footprint, 0});
+    // Narrower than the block, or the long numbers of a rank would run together.
+    healthText_->node().SetSize({0.85f * Footprint, 0});
 }
 
 void BreakableObstacle::HandleOnDamageReceived(float /*damage*/) {
