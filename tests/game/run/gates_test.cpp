@@ -95,7 +95,9 @@ TEST_F(Gates, TheHarvesterGrowsWithEachBarAndWithEvolvingAndPaysOnce) {
     EXPECT_EQ(gate->TotalHarvestedCoins(), 4);
 
     Touch(*gate);
+    Fill(*gate, 1000);
     Touch(*gate);
+    EXPECT_EQ(gate->TotalHarvestedCoins(), 4);
     EXPECT_EQ(Balance(CurrencyType::Coins), 4);
 }
 
