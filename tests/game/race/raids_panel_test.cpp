@@ -110,5 +110,13 @@ TEST_F(RaidsHub, ARewardWithoutAnItemIsPaidButNotShown) {
     EXPECT_EQ(Balance(CurrencyType::RareChestKey), 1);
 }
 
+TEST_F(RaidsHub, WithoutAnUnlockEraForGearThePageOpensLocked) {
+    Launch("{}");
+    std::erase_if(Config().featureUnlockDatas, [](const auto& row) { return row.featureType == FeatureType::Gear; });
+    Hub().OpenPanel(0);
+    Play("wait 0.5\nexpect-no Giant Hunt");
+    EXPECT_TRUE(Hub().isPanelOpen);
+}
+
 }  // namespace
 }  // namespace qs
