@@ -1,5 +1,5 @@
-#include "engine/ui/text.h"
 #include "game/run/gates/craft_gate.h"
+#include "engine/ui/text.h"
 
 #include "engine/base/random.h"
 #include "engine/render/camera.h"

@@ -138,8 +138,8 @@ RowView BuildRowView(Node& row) {
 void BuildNewWorldGate(Node& finish, const ChapterData& nextEra, int nextEraIndex) {
     constexpr std::array Models{"wall/portal_arch", "wall/portal_towers", "wall/portal_shrine"};
     Node& gate = SpawnModel(finish, Models[nextEraIndex % Count(Models)]).node();
-    // The front of the crowd is stepping in when the era ends.
-    gate.SetLocalPosition(3.f * Axis::Forward);
+    // Near enough for the crowd to arrive at it, yet wholly in the first view of a fly-over.
+    gate.SetLocalPosition(4.5f * Axis::Forward);
 
     Node& face = Canvas::AddWorld(gate, "Portal", {0, 4, 0}, {820, 800}).node();
     kit::Box(face, nextEra.skyColor.WithAlpha(0.9f)).box.bottomColor = nextEra.groundColor.WithAlpha(0.9f);
