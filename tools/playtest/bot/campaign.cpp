@@ -9,6 +9,7 @@
 #include "game/core/energy/energy_manager.h"
 #include "game/core/flow/level_manager.h"
 #include "game/core/game_manager.h"
+#include "game/heroes/skills/skill_purchase_panel.h"
 #include "game/progression/anvil/anvil_button.h"
 #include "game/progression/eras/chapter_data.h"
 #include "game/progression/eras/chapter_manager.h"
@@ -85,6 +86,7 @@ void WatchCrowd(LevelRecord& level) {
     level.lastTroops = std::max(level.lastTroops, Count(troops.activeUnits));
     level.lastWeapon = WeaponStack::Instance()->GetEquippedWeaponLevel() + 1;
     level.evolve = EvolveManager::Instance()->level + 1;
+    level.skills = Count(SkillPurchasePanel::Instance()->skillCardStack);
     level.fireRate = shots.fireRate;
     level.largestNumber = std::max<double>(level.largestNumber, shots.damage * shots.critDamageMultiplier);
 }

@@ -6,7 +6,7 @@ class Driver;
 
 namespace bot {
 
-/// From the pre-run screen and back: collects what is waiting for the player elsewhere in the menus.
+/// From the pre-run screen and back: claims the patrol's income and spends scrolls on the hero.
 void DoChores(Driver& driver);
 
 }  // namespace bot

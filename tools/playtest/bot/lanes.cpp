@@ -2,6 +2,8 @@
 
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "game/core/currency/currency_manager.h"
+#include "game/run/gates/coin_harvester.h"
 #include "game/run/gates/craft_gate.h"
 #include "game/run/gates/upgrade_gate.h"
 #include "game/run/obstacles/obstacle.h"
@@ -48,6 +50,7 @@ float WorthOf(const Interactable& thing, float distance) {
     if (!target || target->IsDestroyed) return 0;
     if (const auto* gate = dynamic_cast<const UpgradeGate*>(&thing)) return WorthOf(*gate, distance);
     if (Is<Troop>(thing)) return 6;
+    if (Is<CoinHarvester>(thing)) return CurrencyManager::Instance()->GetCurrencyCount(CurrencyType::Coins) ? 3 : 4.5f;
     if (Is<CraftGate>(thing)) return 4;
     return Is<DropSource>(thing) ? 3.5f : 3;
 }

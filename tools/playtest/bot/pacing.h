@@ -19,6 +19,7 @@ struct LevelRecord {
     int firstWeapon = 0;
     int lastWeapon = 0;
     int evolve = 0;
+    int skills = 0;
     float fireRate = 0;
     double seconds = 0;
     int blocks = 0;
