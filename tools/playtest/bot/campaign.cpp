@@ -30,7 +30,7 @@ namespace qs::bot {
 namespace {
 
 /// A prestige rebuilds the wall, so nobody makes one with more of it broken than this.
-constexpr float MostWallToGiveUp = 0.7f;
+constexpr float MostWallToGiveUp = 0.8f;
 /// An era that takes this many levels will never end.
 constexpr int HopelessLevels = 60;
 
@@ -150,6 +150,7 @@ void PlayCampaign(Driver& driver, const CampaignOptions& options, std::ostream& 
     }
     out << Summarize(eras);
 
+    if (GameManager::Instance()->IsRaceGameMode()) return;  // the targets are those of the main game
     const std::vector<std::string> misses = MissedTargets(eras);
     for (const std::string& miss : misses) out << "Missed: " << miss << '\n';
     if (options.strict && !misses.empty()) throw PlaytestFailure(fmt::format("{}", fmt::join(misses, "; ")));
