@@ -66,11 +66,12 @@ void CheckEra(const EraRecord& era, std::vector<std::string>& misses) {
 
 std::string Describe(const LevelRecord& level) {
     return fmt::format(
-        "  level {:3}: bought {:2}, crafts {:3}, troops {:2}-{:<2} weapon {}-{} evolve {:2}, skills {}, rate {:4.1f}, {:2.0f} s, "
+        "  level {:3}: bought {:2}, crafts {:3}, troops {:2}-{:<2} weapon {}-{} evolve {:2}, skills {}, rate {:4.1f}, "
+        "{:2.0f} s, "
         "blocks {:3}, wall {:3.0f}%, money {:5}, diamonds {:3}",
         level.number, level.purchases, level.crafts, level.firstTroops, level.lastTroops, level.firstWeapon,
-        level.lastWeapon, level.evolve, level.skills, level.fireRate, level.seconds, level.blocks, level.wallShare * 100, level.money,
-        level.diamonds);
+        level.lastWeapon, level.evolve, level.skills, level.fireRate, level.seconds, level.blocks,
+        level.wallShare * 100, level.money, level.diamonds);
 }
 
 std::string EraTableHeader() {
