@@ -101,7 +101,7 @@ struct GameEvents {
     Event<> OnSkillPurchaseAreaExited;
     Event<> OnGateWeaponCrafted;
     Event<const SkillData&> OnSkillActivated;
-    Event<int> OnCoinGateCoinAdded;  ///< coins harvested at the gate so far
+    Event<int> OnCoinGateCoinAdded;  ///< the coins of one filled bar
     Event<> OnCoinGateInteracted;
     Event<int> OnCoinsCollectedInLevel;  ///< coins harvested at the gate in total
     Event<> OnCrashedIntoLevelEndObstacle;

@@ -8,6 +8,8 @@
 #include "game/heroes/collection/hero_queries.h"
 #include "game/heroes/collection/hero_save_data.h"
 #include "game/heroes/page/hero_page.h"
+#include "game/persistence/data_handler.h"
+#include "game/progression/battle_power/battle_power_manager.h"
 #include "services/publisher/analytics.h"
 #include "support/game_test.h"
 
@@ -81,6 +83,12 @@ TEST_F(HeroesPanelTest, SlotsOutsideTheRosterAreEmptyAndANegativeProgressIsTheSt
     OpenPage();
     Play("expect Choose a Hero\ntap @HeroCard0\ntap @UpgradeHero");
     EXPECT_EQ(GetHeroCardRecord(0).ProgressLevel, 1);
+}
+
+TEST_F(HeroesPanelTest, ASaveFromALongerRosterAddsNoBattlePowerForItsLostHeroes) {
+    Launch(40, -1);
+    DataHandler::GetData<HeroCardDataSO>()->HeroCards.resize(41);
+    EXPECT_EQ(BattlePowerManager::Instance()->GetHeroBattlePower(), 1);
 }
 
 TEST_F(HeroesPanelTest, ThePassBringsItsHeroIntoTheSecondSlotWhichCanThenBeSwapped) {

@@ -11,7 +11,6 @@ struct HeroCardView {
     Ref<Button> cardButton;
     Ref<Image> bgImage;
     Ref<Image> neon;
-    Ref<Image> portraitBack;
     Ref<Image> heroImage;
     Ref<Text> heroNameTMP;
     Ref<Node> levelPlate;

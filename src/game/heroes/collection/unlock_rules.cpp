@@ -25,15 +25,11 @@ int UnlockOrder::GetFirstUnlockingID() const {
     return -1;
 }
 
-int UnlockOrder::Predecessor(int index) const {
-    for (int i = index - 1; i >= 0; --i) {
-        if (IsEligible(i)) return i;
-    }
-    return -1;
-}
-
 const std::string& UnlockOrder::GetFirstNotUnlockedPredecessorName(int index) const {
-    return heroes.at(std::max(Predecessor(index), 0)).Name;
+    for (int i = index - 1; i > 0; --i) {
+        if (IsEligible(i)) return heroes[i].Name;
+    }
+    return heroes.at(0).Name;
 }
 
 const HeroData* UnlockOrder::GetCurrentlyUnlockingHeroData() const {
@@ -46,7 +42,7 @@ const HeroData* UnlockOrder::GetCurrentlyUnlockingHeroData() const {
 CardStateTypes UnlockOrder::StateOf(int index) const {
     if (heroes.at(index).isComingSoon) return CardStateTypes::ComingSoon;
     if (!IsEligible(index)) return CardStateTypes::Active;
-    return AreAllPreviousHeroesUnlocked(index) ? CardStateTypes::CurrentlyUnlock : CardStateTypes::Buy;
+    return index == GetFirstUnlockingID() ? CardStateTypes::CurrentlyUnlock : CardStateTypes::Buy;
 }
 
 std::string UnlockFirstText(const std::string& predecessorName) { return "Unlock " + predecessorName + " First"; }

@@ -29,14 +29,10 @@ struct UnlockOrder {
     bool IsEligible(int index) const;
     /// The hero whose turn it is, or -1.
     int GetFirstUnlockingID() const;
-    bool AreAllPreviousHeroesUnlocked(int index) const { return Predecessor(index) < 0; }
     const std::string& GetFirstNotUnlockedPredecessorName(int index) const;
     /// Whom new hero cards are shown to count toward, or null. It passes over the era's heroes.
     const HeroData* GetCurrentlyUnlockingHeroData() const;
     CardStateTypes StateOf(int index) const;
-
-private:
-    int Predecessor(int index) const;
 };
 
 /// "Unlock Ragna First".

@@ -3,6 +3,7 @@
 #include "engine/render/animator.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/canvas.h"
 #include "game/core/game_manager.h"
 #include "game/heroes/collection/hero_data.h"
 #include "game/heroes/collection/hero_queries.h"
@@ -15,6 +16,13 @@
 #include "game/ui/widgets/floating_text.h"
 
 namespace qs {
+namespace {
+
+// Before the run the prompt to start covers a hero's feet; in the run, labels overhead would cover the road.
+constexpr Vec3 LabelsOverhead{0, 4.3f, 0};
+constexpr Vec3 LabelsAtFeet{0, 0, -1.1f};
+
+}  // namespace
 
 const HeroData& Hero::Data() const { return Config().heroDatas[rig_.heroID]; }
 
@@ -44,6 +52,7 @@ void Hero::StartLevel(int /*levelNo*/) {
         SkillPurchasePanel::Instance()->SpawnSkillCardFromHero(*startCard);
     }
     rig_.animator->SetTrigger("Run");
+    if (labels_) Tween::LocalMove(labels_, LabelsAtFeet, 0.5f).SetEase(Ease::InOutQuad);
     HandleOnLevelStarded();
 }
 
@@ -86,7 +95,7 @@ int Hero::PerkValue() const { return GetHeroPerkValue(Data()); }
 
 void Hero::Strike(float punch, float seconds) {
     Tween::CompleteAll(rig_.body);
-    Tween::PunchScale(rig_.body, punch, seconds);
+    Tween::PunchScale(rig_.body, punch, seconds, 10, 0);  // swinging back as far would shrink it to a speck
     rig_.animator->SetTrigger("Attack");
 }
 
@@ -102,6 +111,15 @@ void Hero::FloatText(std::string text, Color color, float height) const {
 Node& Hero::LooseObjects() {
     if (!looseObjects_) looseObjects_ = Scene::Root().AddChild("HeroObjects");
     return *looseObjects_;
+}
+
+Node& Hero::Labels() {
+    if (!labels_) {
+        Canvas& canvas = Canvas::AddWorld(node(), "Labels", LabelsOverhead, {0, 0});
+        canvas.faceCamera = canvas.alwaysOnTop = true;
+        labels_ = canvas.node();
+    }
+    return *labels_;
 }
 
 Ref<Damagable> Hero::CurrentTarget() { return TargetSelector::Instance()->currentTarget; }

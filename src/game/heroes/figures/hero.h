@@ -63,6 +63,8 @@ protected:
     void FloatText(std::string text, Color color, float height = 0) const;
     /// Holds what leaves the hero and stays on the road. It goes with the hero.
     Node& LooseObjects();
+    /// Holds the hero's labels, in canvas units: over its head until the level starts, and from then at its feet.
+    Node& Labels();
 
     /// What the crowd is aiming at, or none.
     static Ref<Damagable> CurrentTarget();
@@ -85,6 +87,7 @@ private:
     /// Owns the subscriptions.
     std::unique_ptr<Object> listener_;
     Ref<Node> looseObjects_;
+    Ref<Node> labels_;
 };
 
 }  // namespace qs

@@ -46,8 +46,8 @@ Hero& BuildHero(Node& parent, const HeroData& data) {
         case HeroVariant::Viking: return node.Add<HeroViking>(rig);
         case HeroVariant::Sultan: return node.Add<HeroSultan>(rig);
         case HeroVariant::General: return node.Add<HeroGeneral>(rig);
-        case HeroVariant::CoinMaster: return node.Add<HeroCoinMaster>(rig, HeroGauge(node, "coins"));
-        case HeroVariant::Crafter: return node.Add<HeroCrafter>(rig, HeroGauge(node, "🔨"));
+        case HeroVariant::CoinMaster: return node.Add<HeroCoinMaster>(rig);
+        case HeroVariant::Crafter: return node.Add<HeroCrafter>(rig);
         case HeroVariant::Commander: return node.Add<HeroCommander>(rig);
         case HeroVariant::Cowboy: return node.Add<HeroCowboy>(rig, OrbiterRing(node, "heroes/bullet"));
         case HeroVariant::Cyber: return node.Add<HeroCyber>(rig, OrbiterRing(node, "heroes/drone"));

@@ -40,28 +40,25 @@ void ThrowMoney(Vec3 from) {
 
 void HeroCoinMaster::Init() {
     Hero::Init();
-    totalCoinsText = AddHeroCaption(node(), 1, 46);
+    gauge_ = HeroGauge(Labels(), "coins");
+    totalCoinsText = AddHeroCaption(Labels(), 1, 46);
     ShowLabels();
 }
 
 void HeroCoinMaster::HandleOnEnable() {
     Listen(GameManager::Instance()->OnCoinGateCoinAdded, &HeroCoinMaster::HandleOnCoinGateCoinAdded);
     Listen(GameManager::Instance()->OnCoinGateInteracted, &HeroCoinMaster::PayOut);
+    Listen(GameManager::Instance()->OnHeroLeveledUp, &HeroCoinMaster::ShowLabels);
 }
 
-void HeroCoinMaster::HandleOnLevelStarded() {
-    spawnCoinOnceEveryCoinGathered = PerkValue();
-    ShowLabels();
-}
-
-void HeroCoinMaster::ShowLabels() const {
-    gauge_.Show(gatheredCoinsCount, spawnCoinOnceEveryCoinGathered);
+void HeroCoinMaster::ShowLabels() {
+    gauge_.Show(gatheredCoinsCount, PerkValue());
     totalCoinsText->SetText(fmt::format("<sprite=3>{}", coins.size()));
 }
 
 void HeroCoinMaster::HandleOnCoinGateCoinAdded(int amount) {
     gatheredCoinsCount = SaturatingAdd(gatheredCoinsCount, amount);
-    if (gatheredCoinsCount >= spawnCoinOnceEveryCoinGathered) {
+    if (gatheredCoinsCount >= PerkValue()) {
         StackCoin();
         Strike(0.15f, 0.4f);
     }
@@ -69,7 +66,7 @@ void HeroCoinMaster::HandleOnCoinGateCoinAdded(int amount) {
 }
 
 void HeroCoinMaster::StackCoin() {
-    gatheredCoinsCount -= spawnCoinOnceEveryCoinGathered;
+    gatheredCoinsCount -= PerkValue();
     const float height = StackHeight + CoinThickness * static_cast<float>(Count(coins));
     Collectable& coin = PickupPool::Instance()->Spawn(PickupKind::Coin, (height + 2) * Axis::Up);
     coin.node().SetParent(node(), Keep::LocalPlace);

@@ -12,18 +12,17 @@ class Collectable;
 /// Stacks a coin on his head for every few that a coin gate yields, and pays the stack when the gate is passed.
 class HeroCoinMaster : public Hero {
 public:
-    HeroCoinMaster(const HeroRig& rig, const HeroGauge& gauge) : Hero(rig), gauge_(gauge) {}
+    using Hero::Hero;
 
     void Init() override;
 
 private:
     void HandleOnEnable() override;
-    void HandleOnLevelStarded() override;
     void HandleOnSkillActivated(const SkillData& skill) override;
     void HandleOnCoinGateCoinAdded(int amount);
     void StackCoin();
     void PayOut();
-    void ShowLabels() const;
+    void ShowLabels();
 
     Task GiveCoins(int count);
     Task CollectTaxes();
@@ -33,7 +32,6 @@ private:
     Ref<Text> totalCoinsText;
     /// The lowest first.
     std::vector<Ref<Collectable>> coins;
-    int spawnCoinOnceEveryCoinGathered = 6;
     int gatheredCoinsCount = 0;
 };
 

@@ -14,10 +14,10 @@
 namespace qs {
 namespace {
 
-constexpr float LineWidth = 0.15f;
-constexpr float LineWidthPerTroop = 0.03f;
+constexpr float LineWidth = 0.05f;
+constexpr float LineWidthPerTroop = 0.01f;
 /// A large crowd would vanish behind wider lines.
-constexpr float WidestLine = 0.3f;
+constexpr float WidestLine = 0.08f;
 constexpr int ShownPercentPerTroop = 5;
 constexpr int FireRatePercentPerTroop = 10;
 constexpr int DamagePercentPerTroop = 15;
@@ -33,8 +33,8 @@ void AddDamage(float share, bool indicate) {
 
 void HeroCommander::Init() {
     Hero::Init();
-    troopCountText = AddHeroCaption(node(), 0, 50);
-    attackBonusText = AddHeroCaption(node(), 1, 42);
+    troopCountText = AddHeroCaption(Labels(), 0, 50);
+    attackBonusText = AddHeroCaption(Labels(), 1, 42);
     lines_.SetWidth(LineWidth);
     CreateLines();
 }

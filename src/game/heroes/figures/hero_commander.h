@@ -31,7 +31,7 @@ private:
     void CreateLines();
     void RemoveLines();
 
-    WavyBeams lines_{Color::Hex(0xffb020, 0.85f), 0.15f};
+    WavyBeams lines_{Color::Hex(0xffd83d, 0.6f), 0.15f};
     /// Line i leads to troop i.
     std::vector<Ref<Troop>> troops;
     Ref<Text> troopCountText;

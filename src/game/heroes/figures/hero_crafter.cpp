@@ -1,5 +1,7 @@
 #include "game/heroes/figures/hero_crafter.h"
 
+#include <vector>
+
 #include "engine/base/random.h"
 #include "engine/render/camera.h"
 #include "engine/scene/prefab.h"
@@ -54,20 +56,17 @@ Task CraftAtPoints(std::vector<Vec3> points, float scatter) {
 
 void HeroCrafter::Init() {
     Hero::Init();
+    gauge_ = HeroGauge(Labels(), "🔨");
     ShowLabels();
 }
 
 void HeroCrafter::HandleOnEnable() {
     Listen(GameManager::Instance()->OnGateWeaponCrafted, &HeroCrafter::HandleOnGateWeaponCrafted);
-}
-
-void HeroCrafter::HandleOnLevelStarded() {
-    weaponCraftOnceEveryWeaponCraftAmount = PerkValue();
-    ShowLabels();
+    Listen(GameManager::Instance()->OnHeroLeveledUp, &HeroCrafter::ShowLabels);
 }
 
 void HeroCrafter::HandleOnGateWeaponCrafted() {
-    if (++craftedWeaponCount >= weaponCraftOnceEveryWeaponCraftAmount) {
+    if (++craftedWeaponCount >= PerkValue()) {
         craftedWeaponCount = 0;
         StartRoutine(CraftAtHero());
         Celebrate(5.5f);

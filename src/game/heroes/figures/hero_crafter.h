@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "game/heroes/figures/hero.h"
 #include "game/heroes/figures/hero_gauge.h"
 
@@ -10,23 +8,21 @@ namespace qs {
 /// Forges a weapon of her own for every few that the craft gates make.
 class HeroCrafter : public Hero {
 public:
-    HeroCrafter(const HeroRig& rig, const HeroGauge& gauge) : Hero(rig), gauge_(gauge) {}
+    using Hero::Hero;
 
     void Init() override;
 
 private:
     void HandleOnEnable() override;
-    void HandleOnLevelStarded() override;
     void HandleOnSkillActivated(const SkillData& skill) override;
     void HandleOnGateWeaponCrafted();
-    void ShowLabels() const { gauge_.Show(craftedWeaponCount, weaponCraftOnceEveryWeaponCraftAmount); }
+    void ShowLabels() { gauge_.Show(craftedWeaponCount, PerkValue()); }
 
     Task CraftAtHero();
     Task CraftEight();
     Task CraftForEachTroop();
 
     HeroGauge gauge_;
-    int weaponCraftOnceEveryWeaponCraftAmount = 8;
     int craftedWeaponCount = 0;
 };
 

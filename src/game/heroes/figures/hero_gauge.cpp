@@ -9,17 +9,14 @@ namespace {
 
 constexpr float RowPitch = 50;
 
-/// In canvas units, 100 to one of the world's.
-Node& AddRow(Node& hero, int row) {
-    Canvas& canvas = Canvas::AddWorld(hero, "Label", {0, 0, -1.1f}, {0, 0});
-    canvas.faceCamera = canvas.alwaysOnTop = true;
-    return kit::Area(canvas, "Row", At::Center(260, RowPitch, 0, -RowPitch * static_cast<float>(row)));
+Node& AddRow(Node& labels, int row) {
+    return kit::Area(labels, "Row", At::Center(260, RowPitch, 0, -RowPitch * static_cast<float>(row)));
 }
 
 }  // namespace
 
-HeroGauge::HeroGauge(Node& hero, Sprite icon) {
-    Node& row = AddRow(hero, 0);
+HeroGauge::HeroGauge(Node& labels, Sprite icon) {
+    Node& row = AddRow(labels, 0);
     kit::ProgressBar& bar = kit::Bar(row, Theme::Gold, At::Center(160, 40, 14));
     slider_ = bar;
     label_ = kit::Label(bar, "", 46, At::Center(130, 60, 6));
@@ -33,8 +30,8 @@ void HeroGauge::Show(int count, int threshold) const {
     slider_->SetValue(static_cast<float>(count) / static_cast<float>(std::max(threshold, 1)));
 }
 
-Text& AddHeroCaption(Node& hero, int row, float fontSize) {
-    return kit::Label(AddRow(hero, row), "", fontSize, At::Size(0, 0));
+Text& AddHeroCaption(Node& labels, int row, float fontSize) {
+    return kit::Label(AddRow(labels, row), "", fontSize, At::Size(0, 0));
 }
 
 }  // namespace qs

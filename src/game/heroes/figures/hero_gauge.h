@@ -8,10 +8,11 @@ namespace qs {
 class Slider;
 class Text;
 
-/// The bar at a hero's feet that counts up to its next gift.
+/// The bar in the first row of a hero's labels, which counts up to its next gift.
 class HeroGauge {
 public:
-    HeroGauge(Node& hero, Sprite icon);
+    HeroGauge() = default;
+    HeroGauge(Node& labels, Sprite icon);
 
     void Show(int count, int threshold) const;
 
@@ -20,7 +21,7 @@ private:
     Ref<Text> label_;
 };
 
-/// A line of text in the rows under a hero's feet, the first of which is 0.
-Text& AddHeroCaption(Node& hero, int row, float fontSize);
+/// A line of text in a row of a hero's labels; the top one is 0.
+Text& AddHeroCaption(Node& labels, int row, float fontSize);
 
 }  // namespace qs

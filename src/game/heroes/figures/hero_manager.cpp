@@ -21,11 +21,7 @@ constexpr float FollowSharePerSecond = 15;
 
 void HeroManager::Init() {
     GameManager& game = *GameManager::Instance();
-    if (!game.UsesRaceCarryOverMetaSystems()) {
-        EnableHero(nullptr);
-        EnableSecondHero(nullptr);
-        return;
-    }
+    if (!game.UsesRaceCarryOverMetaSystems()) return;
     playerTransform = GMPlayer::Instance()->node();
     offset = playerTransform->Position() - node().Position();
     EnableEquippedHeroes();

@@ -106,8 +106,9 @@ void BuildSelectedHeroPanel(Node& section, HeroPageView& view) {
 
 void SlotButtonView::Show(const HeroData* hero, bool canEquip) const {
     heroImage->sprite = hero ? hero->Icon : Sprite("plus");
+    At::Top(54, 54, 0, hero ? 2 : 8).ApplyTo(heroImage->node());
     heroImage->color.a = hero ? 1 : 0.35f;
-    heroText->SetText(hero ? hero->Name : "Empty");
+    heroText->SetText(hero ? hero->Name : "");
     button->SetText(canEquip ? "Equip" : "Equipped");
     button->interactable = canEquip;
 }

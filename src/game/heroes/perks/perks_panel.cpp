@@ -48,14 +48,6 @@ bool PerksPanel::CanHeroPurchaseAnyPermaCard(int heroId) {
     return false;
 }
 
-std::vector<int> PerksPanel::GetHeroesWithPurchasablePermaCard() {
-    std::vector<int> heroes;
-    for (int i = 0; GetRosterHero(i); ++i) {
-        if (CanHeroPurchaseAnyPermaCard(i)) heroes.push_back(i);
-    }
-    return heroes;
-}
-
 const HeroData& PerksPanel::Hero() const { return *GetRosterHero(currentHeroID); }
 
 void PerksPanel::Open(int heroID) {

@@ -16,7 +16,6 @@ public:
     Event<> OnPermaCardBought;
 
     static bool CanHeroPurchaseAnyPermaCard(int heroId);
-    static std::vector<int> GetHeroesWithPurchasablePermaCard();
 
     /// Opens on the skills tab.
     void Open(int heroID);

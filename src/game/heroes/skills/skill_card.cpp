@@ -17,15 +17,14 @@
 namespace qs {
 namespace {
 
-constexpr int ErasPerTimeline = 5;
 constexpr int RollingIconCount = 10;
 constexpr float IconPitch = 160;
 /// The icon makes room for a value below it.
 constexpr float IconLift = 20;
 constexpr float HeroLabelY = 170;
 
-int TimelineNumber(int eraIndex) { return eraIndex / ErasPerTimeline + 1; }
-int EraNumber(int eraIndex) { return eraIndex % ErasPerTimeline + 1; }
+int TimelineNumber(int eraIndex) { return eraIndex / ChapterManager::EraCountPerTimeline + 1; }
+int EraNumber(int eraIndex) { return eraIndex % ChapterManager::EraCountPerTimeline + 1; }
 
 }  // namespace
 
@@ -126,7 +125,7 @@ Task SkillCard::Reveal() {
 
     // A card on the stack has no room for its label.
     const bool isLarge = node().Scale().x > 0.5f;
-    skillData->isHeroSkill&& isLarge ? ShowHeroLabel() : HideHeroLabel();
+    if (skillData->isHeroSkill && isLarge) ShowHeroLabel();
     Tween::PunchScale(view_.skillNameText, 0.2f, 0.2f);
     Tween::PunchScale(view_.skillIconImage, 0.2f, 0.2f);
     const int rarity = static_cast<int>(rarityLevel);

@@ -25,8 +25,13 @@ constexpr float RevealSeconds = 2.25f;
 constexpr float StackX = 50;
 constexpr float StackPitch = 125;
 constexpr float StackScale = 0.4f;
-/// So many fit below the middle of the screen; for more, the stack moves up.
+/// So many fit below the middle of the screen; more than that close up and overlap.
 constexpr int StackRoom = 5;
+
+Vec3 PlaceOnStack(int index, int cardCount) {
+    const float pitch = StackPitch * (StackRoom - 1) / static_cast<float>(std::max(cardCount, StackRoom) - 1);
+    return {StackX, -pitch * static_cast<float>(index), 0};
+}
 
 /// What the card does, fading in under it once its icon has landed.
 Node& DescribeUnderCard(SkillCard& card) {
@@ -108,9 +113,8 @@ Task SkillPurchasePanel::Reveal() {
 
     PlaySound("Whoosh", 0, 0.6f, 1.3f);
     for (const Ref<Node>& trimming : std::exchange(trimmings_, {})) trimming->Destroy();
-    for (const Ref<SkillCard>& card : skillCards) {
-        if (card) MoveToStack(*card);
-    }
+    std::erase_if(skillCards, [](const Ref<SkillCard>& card) { return !card; });
+    MoveToStack(skillCards);
     co_await Seconds(0.3f);
     ClosePanel();
 }
@@ -129,17 +133,23 @@ bool SkillPurchasePanel::TurnOver(SkillCard& card) {
     return true;
 }
 
-void SkillPurchasePanel::MoveToStack(SkillCard& card) {
-    const auto place = static_cast<float>(Count(skillCardStack));
-    card.HideHeroLabel();
+void SkillPurchasePanel::MoveToStack(const std::vector<Ref<SkillCard>>& cards) {
+    constexpr float FlightSeconds = 0.6f;
+    const int settled = Count(skillCardStack);
+    skillCardStack.insert(skillCardStack.end(), cards.begin(), cards.end());
+    const int count = Count(skillCardStack);
     view_.stack->SetAsLastSibling();
-    card.node().SetParent(*view_.stack);
-    Tween::LocalJump(card, {StackX, -StackPitch * place, 0}, 300, 1, 0.6f);
-    Tween::Scale(card, StackScale, 0.6f).SetEase(Ease::InBack);
-    skillCardStack.push_back(card);
 
-    const int overflow = Count(skillCardStack) - StackRoom;
-    if (overflow > 0) Tween::AnchoredMoveY(view_.stack, StackPitch * static_cast<float>(overflow), 0.6f);
+    for (int i = 0; i < settled && count > StackRoom; ++i) {
+        Tween::LocalMove(skillCardStack[i], PlaceOnStack(i, count), FlightSeconds);
+    }
+    for (int i = settled; i < count; ++i) {
+        SkillCard& card = *skillCardStack[i];
+        card.HideHeroLabel();
+        card.node().SetParent(*view_.stack);
+        Tween::LocalJump(card, PlaceOnStack(i, count), 300, 1, FlightSeconds);
+        Tween::Scale(card, StackScale, FlightSeconds).SetEase(Ease::InBack);
+    }
 }
 
 void SkillPurchasePanel::ClosePanel() {
@@ -152,8 +162,9 @@ void SkillPurchasePanel::ClosePanel() {
 
 void SkillPurchasePanel::SpawnSkillCardFromHero(const SkillData& skill) {
     SkillCard& card = Instantiate(BuildSkillCard, *view_.row);
+    card.node().SetAnchoredPosition({0, RowRevealY - RowRestY});  // low enough for its jump to stay on the screen
     card.Initialize(skill);
-    MoveToStack(card);
+    MoveToStack({card});
 }
 
 void SkillPurchasePanel::DebugSkills() {

@@ -59,7 +59,7 @@ private:
     void ShowRarity(SkillCard& card, SkillRarity rarity);
     /// Whether there was a skill for it.
     bool TurnOver(SkillCard& card);
-    void MoveToStack(SkillCard& card);
+    void MoveToStack(const std::vector<Ref<SkillCard>>& cards);
 
     SkillPurchasePanelView view_;
     /// The rays and descriptions that go with the revealed row.

@@ -7,6 +7,7 @@
 #include "game/core/game_manager.h"
 #include "game/equipment/artifacts/artifact_stats_panel_manager.h"
 #include "game/equipment/gear/gear_panel.h"
+#include "game/heroes/collection/hero_queries.h"
 #include "game/heroes/collection/hero_save_data.h"
 #include "game/persistence/data_handler.h"
 #include "game/progression/battle_power/battle_power_label.h"
@@ -59,10 +60,10 @@ int BattlePowerManager::GetPetBattlePower() const {
 
 int BattlePowerManager::GetHeroBattlePower() const {
     const auto& selected = *DataHandler::GetData<SelectedHeroDataSO>();
-    const auto& cards = DataHandler::GetData<HeroCardDataSO>()->HeroCards;
     int power = 1;
     for (const int id : {selected.SelectedHeroID, selected.SecondSelectedHeroID}) {
-        if (HasIndex(cards, id)) power = SaturatingAdd(power, battle_power::OfHero(cards[id].HeroLevel));
+        const HeroData* hero = GetRosterHero(id);
+        if (hero) power = SaturatingAdd(power, battle_power::OfHero(GetHeroLevel(*hero)));
     }
     return power;
 }

@@ -12,8 +12,9 @@
 namespace qs {
 namespace {
 
-/// Beside the column of side buttons, which from the patrol's on reaches down to the bar's usual place.
-constexpr Vec2 CrowdedPosition{164, -60};
+/// Beside the column of side buttons, which from the patrol's on reaches down to the bar's usual place, and
+/// above the first hero.
+constexpr Vec2 CrowdedPosition{164, 170};
 constexpr Vec2 RunPosition{47.19f, 290.2f};
 constexpr float RunHeight = 320;
 constexpr float DropSeconds = 0.45f;

@@ -1,4 +1,6 @@
 #include "game/core/currency/currency_manager.h"
+#include "game/equipment/gear/gear_panel.h"
+#include "game/equipment/rarity.h"
 #include "game/heroes/collection/hero_data.h"
 #include "game/heroes/collection/hero_save_data.h"
 #include "game/heroes/figures/hero.h"
@@ -170,6 +172,8 @@ TEST_F(HeroAbility, CowboyFiresEveryBulletOnHisBeatOutsideAreas) {
 
 TEST_F(HeroAbility, CyberHitsOnceForEachBeam) {
     Equip(HeroVariant::Cyber);
+    GearPanel::Instance()->equippedGears = {{GearType::Weapon, {Rarity::Epic, 5}}};
+    ASSERT_GT(Stack().GetEquippedGearWeaponDamage(), 0);
     Start();
     Card(SkillType::AddSlots, 2);
     Dummy& first = AddDummy(0, 20);
