@@ -148,6 +148,7 @@ TEST_F(HeroRoster, KeepsTheRulesThatThePageAndTheRunRelyOn) {
         EXPECT_EQ(hero.NeedHeroSkillScrollCounts.size(), hero.permaSkills.size());
         std::set<SkillType> types;
         for (const SkillData& card : hero.permaSkills) EXPECT_TRUE(types.insert(card.skillType).second);
+        for (const SkillData& card : hero.heroSkills) EXPECT_TRUE(card.isHeroSkill && card.heroID == i);
         ExpectTrackToMatchPerk(hero);
     }
 }

@@ -85,9 +85,7 @@ protected:
         SetCrowdSize(6);
 
         bool wasSeen = false;
-        bot::Run(game, [&] {
-            wasSeen = wasSeen || showing.isSeen();
-        });
+        bot::Run(game, [&] { wasSeen = wasSeen || showing.isSeen(); });
         EXPECT_TRUE(wasSeen) << hero.Name;
     }
 };
@@ -137,7 +135,6 @@ TEST_F(HeroInPlay, WhatIsBoughtOnThePageCountsInTheNextRunAndAReplacedHeroDoesNo
     EXPECT_EQ(std::ranges::count(cards.skillDataList, 0, &SkillData::heroID), 0);
     EXPECT_EQ(std::ranges::count(cards.skillDataList, hero.ID, &SkillData::heroID), Count(hero.heroSkills));
 }
-
 
 }  // namespace
 }  // namespace qs
