@@ -63,7 +63,17 @@ touch file
 refuses "--nonsense" "$quillstone" --nonsense
 refuses "display" env -u DISPLAY -u WAYLAND_DISPLAY "$quillstone" --save-dir save
 refuses "file/save" "$quillstone" --save-dir file/save
-echo '{' >installed/share/quillstone/assets/data/game_config.json
-refuses "game_config.json" "$quillstone" --save-dir save
+
+# refuses_asset FILE CONTENTS TEXT: with those contents, or without the file when they are empty.
+refuses_asset() {
+    local file=installed/share/quillstone/assets/$1
+    mv "$file" sound_asset
+    [ -z "$2" ] || echo "$2" >"$file"
+    refuses "$1: $3" "$quillstone" --save-dir save
+    mv sound_asset "$file"
+}
+refuses_asset sounds/pop.wav '' 'the asset is missing'
+refuses_asset data/game_config.json '{' ''
+refuses_asset levels/tower/last_stand.json '{"objects": [{"z": "far"}]}' 'objects[0].z'
 [ "$saved" = "$(cksum <save/save.db)" ] || fail "a refused start changed the save"
 echo "The window test passed."

@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "app/asset_kinds.h"
 #include "engine/base/assets.h"
 #include "engine/base/build_info.h"
 #include "engine/base/context.h"
@@ -14,12 +15,8 @@ void CheckAssets() {
     Slot<Font>();
     std::istringstream paths(build::AssetFiles);
     for (std::string path; std::getline(paths, path, ';');) {
-        const std::string bytes = ReadAssetFile(path);
-        try {
-            if (path.ends_with(".json")) Json::Parse(bytes);
-        } catch (const JsonError& error) {
-            throw AssetError(AssetPath(path).string() + ": " + error.what());
-        }
+        // Reading a file of no known kind shows at least that it is there.
+        if (!LoadByKind(path)) ReadAssetFile(path);
     }
 }
 

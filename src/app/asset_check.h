@@ -4,11 +4,11 @@
 
 namespace qs {
 
-/// Throws, naming the file, for a missing font, a missing asset or a JSON asset that does not parse. It is
+/// Throws, naming the file, for a missing font, a missing asset, or one that is malformed down to a single member. It is
 /// meant to run before the save is opened.
 void CheckAssets();
 
-/// Notices an asset fault that shows only when the file is read for its meaning. The engine would log it and play on
+/// Notices an asset fault that shows only in use, such as a name that leads nowhere. The engine would log it and play on
 /// without that piece of the game, and then save the result.
 class AssetFaultWatch {
 public:

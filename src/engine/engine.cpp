@@ -1,6 +1,7 @@
 #include "engine/engine.h"
 
 #include "engine/async/scheduler.h"
+#include "engine/base/assets.h"
 #include "engine/base/log.h"
 #include "engine/base/time.h"
 #include "engine/net/network.h"
@@ -16,6 +17,7 @@ Engine::Engine() {
     // Filled first, so that they outlast every other slot.
     Slot<LogSink>();
     Slot<FrameTime>();
+    Slot<detail::AssetCache>();
     Slot<Network>();
 }
 

@@ -1,5 +1,6 @@
 #include "engine/async/completion_source.h"
 #include "engine/base/event.h"
+#include "engine/base/scope_exit.h"
 #include "engine/tween/tween.h"
 #include "support/engine_test.h"
 
@@ -125,6 +126,52 @@ TEST_F(RoutineTest, ResultsErrorsAndCancellationReachTheWaiter) {
     EXPECT_EQ(result, 7);
     EXPECT_TRUE(ClaimError("refused"));
     EXPECT_FALSE(cancelled.IsRunning());
+}
+
+/// Tells in which order its routine's clean-up and its own destructor run.
+struct Tidy : Component {
+    explicit Tidy(std::string& log) : order(log) {}
+    ~Tidy() override { order += "freed "; }
+
+    void Awake() override { StartRoutine(Linger()); }
+    Task Linger() {
+        const ScopeExit cleanUp([&log = order] {
+            log += "unwound ";
+            throw std::runtime_error("untidy");
+        });
+        co_await Seconds(99);
+    }
+
+    std::string& order;
+};
+
+TEST_F(RoutineTest, AStoppedRoutineUnwindsBeforeItsOwnerIsFreedAndMayFailAtIt) {
+    Scene::Register("Empty", [](Node&) {});
+    const std::function<void(Node&)> endings[] = {
+        [](Node& node) { node.Destroy(); },
+        [](Node&) { Scene::Load("Empty"); },
+        [this](Node&) { engine().Quit(); },
+    };
+    for (const auto& end : endings) {
+        std::string order;
+        end(NewNode().Add<Tidy>(order).node());
+        RunFrames(1);
+        EXPECT_EQ(order, "unwound freed ");
+        EXPECT_TRUE(ClaimError("untidy"));
+    }
+}
+
+using DestructionTest = EngineTest;
+
+TEST_F(DestructionTest, ANodeThatIsMovedOutOfADyingTreeLivesOn) {
+    struct Rescuer : Component {
+        void OnDestroy() override { node().Child(0).Unparent(); }
+    };
+    Node& doomed = NewNode().Add<Rescuer>().node();
+    const Ref<Component> guest = doomed.AddChild("Guest").Add<Component>();
+    doomed.Destroy();
+    RunFrames(1);
+    EXPECT_TRUE(guest->IsActiveAndEnabled());
 }
 
 }  // namespace

@@ -114,5 +114,15 @@ TEST_F(TweenTest, OnlyUnscaledTweensRunWhileTimeIsFrozen) {
     EXPECT_EQ(node.Position(), Vec3(0, 1, 0));
 }
 
+TEST_F(TweenTest, ASharedTargetDoesNotChangeWhichTweensGiveWay) {
+    Node &first = NewNode(), &second = NewNode(), &group = NewNode();
+    Tween::Scale(first, 9, 2);
+    Tween::Scale(first, 2, 1).SetTarget(group);
+    Tween::Scale(second, 3, 1).SetTarget(group);
+    RunSeconds(3);
+    EXPECT_EQ(first.Scale().x, 2);
+    EXPECT_EQ(second.Scale().x, 3);
+}
+
 }  // namespace
 }  // namespace qs

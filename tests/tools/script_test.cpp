@@ -4,6 +4,7 @@
 
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
+#include "game/core/time/server_time_utility.h"
 #include "support/game_test.h"
 
 namespace qs {
@@ -16,7 +17,7 @@ using ScriptTest = GameTest;
 
 TEST_F(ScriptTest, AnUnreadableLineIsRefusedBeforeAnythingRuns) {
     for (const std::string line :
-         {"dance", "wait", "wait soon", "quit now", "set Key bool 1", "set Key int 1.5", "tap"}) {
+         {"dance", "wait", "wait soon", "wait -1", "quit now", "set Key bool 1", "set Key int 1.5", "tap"}) {
         EXPECT_THAT([&] { Play("# comment\nlaunch\n" + line); },
                     ThrowsMessage<ScriptError>(HasSubstr("line 3: " + line)));
     }
@@ -43,6 +44,8 @@ TEST_F(ScriptTest, ALoggedErrorFailsUnlessItIsAllowed) {
 TEST_F(ScriptTest, ACoveredTargetCannotBeTapped) {
     Play("set IsChapterNew int 0\nset LevelNo int 3\nlaunch\nwait 1\ntap @SettingsPanelButton\nwait 1");
     EXPECT_THROW(Play("tap @GearTab"), PlaytestFailure);
+    EXPECT_THROW(Play("tap Level 4"), PlaytestFailure);
+    Play("tap Settings");  // a title does nothing, but it is in plain view
 }
 
 TEST_F(ScriptTest, TheSaveAndTheClockCarryOverARelaunch) {
@@ -60,6 +63,11 @@ TEST_F(ScriptTest, TheSaveAndTheClockCarryOverARelaunch) {
         expect-key Share 0.10
     )");
     EXPECT_NEAR((Clock::UtcNow() - game.Options().now).TotalSeconds(), 7200 + game.PlayedSeconds(), 0.01);
+}
+
+TEST_F(ScriptTest, MovingTheClocksMovesTheServersToo) {
+    Play("launch\nclock 86400");
+    EXPECT_NEAR(Slot<ServerTimeUtility>().GetServerTimeUnixSeconds(), Clock::UtcNow().UnixSeconds(), 1);
 }
 
 TEST(MonkeyTest, TheSameScriptAndSeedGiveTheSameGame) {

@@ -26,6 +26,12 @@ std::string ValueText(const PrefValue& value) {
 
 Vec2 ReadFractions(Arguments& line) { return {line.Number<float>(), line.Number<float>()}; }
 
+double ReadDuration(Arguments& line) {
+    const double seconds = line.Number<double>();
+    if (seconds < 0) throw ScriptError("a duration cannot be negative");
+    return seconds;
+}
+
 Command ParseSet(Arguments& line) {
     const std::string key = line.Word();
     const std::string type = line.Word();
@@ -55,7 +61,7 @@ Command ParseTap(Arguments& line) {
 Command ParseDrag(Arguments& line) {
     const Vec2 from = ReadFractions(line);
     const Vec2 to = ReadFractions(line);
-    return [=, seconds = line.Number<double>()](Driver& driver, std::ostream&) {
+    return [=, seconds = ReadDuration(line)](Driver& driver, std::ostream&) {
         driver.RequireRunning();
         driver.Drag(Sight::FromFractions(from), Sight::FromFractions(to), seconds);
     };
@@ -116,7 +122,7 @@ const std::map<std::string, Parser> Parsers = {
     {"offline", [](Arguments&) { return Call(&Driver::SetOnline, false); }},
     {"online", [](Arguments&) { return Call(&Driver::SetOnline, true); }},
 
-    {"wait", [](Arguments& line) { return Call(&Driver::Wait, line.Number<double>()); }},
+    {"wait", [](Arguments& line) { return Call(&Driver::Wait, ReadDuration(line)); }},
     {"clock", [](Arguments& line) { return Call(&Driver::AdvanceClock, line.Number<double>()); }},
     {"until", [](Arguments& line) { return Call(&Driver::WaitForText, line.Text()); }},
     {"until-scene", [](Arguments&) { return Call(&Driver::WaitForNextScene); }},
@@ -137,7 +143,7 @@ const std::map<std::string, Parser> Parsers = {
     {"run", [](Arguments&) { return Call(bot::Run, nullptr); }},
     {"continue", [](Arguments&) { return Call(bot::Continue); }},
     {"campaign", ParseCampaign},
-    {"monkey", [](Arguments& line) { return Call(RunMonkey, line.Number<double>()); }},
+    {"monkey", [](Arguments& line) { return Call(RunMonkey, ReadDuration(line)); }},
 };
 
 }  // namespace

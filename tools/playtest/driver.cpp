@@ -6,6 +6,7 @@
 #include "engine/base/clock.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
+#include "engine/base/time.h"
 #include "engine/net/network.h"
 #include "engine/render/screenshot.h"
 #include "engine/scene/scene.h"
@@ -162,10 +163,13 @@ void Driver::WaitForNextScene() {
 }
 
 void Driver::AdvanceClock(double seconds) {
-    if (game_) {
-        Clock::Advance(TimeSpan::FromSeconds(seconds));
-    } else {
+    if (!game_) {
         clock_ = clock_.AddSeconds(seconds);
+    } else if (seconds >= 0) {
+        // The device's clock and the server's both count on from real time.
+        Slot<FrameTime>().realNow += seconds;
+    } else {
+        Clock::Advance(TimeSpan::FromSeconds(seconds));
     }
 }
 
@@ -174,7 +178,7 @@ void Driver::Tap(Vec2 point) { Drag(point, point, 0); }
 void Driver::TapText(std::string_view text) {
     Expect(text);
     const auto point = Sight::TapPointOfText(text);
-    if (!point) throw PlaytestFailure(fmt::format("\"{}\" is covered, or is not something to tap", text));
+    if (!point) throw PlaytestFailure(fmt::format("\"{}\" is covered", text));
     Tap(*point);
 }
 

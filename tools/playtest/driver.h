@@ -73,6 +73,7 @@ public:
     void WaitForScene();
     /// The same for the scene that replaces this one.
     void WaitForNextScene();
+    /// Lets real time pass without a frame. Going back only sets the device's clock, as a player could.
     void AdvanceClock(double seconds);
     /// All that has been played, over all launches.
     double PlayedSeconds() const { return static_cast<double>(frames_) * FrameSeconds; }

@@ -2,16 +2,20 @@
 
 #include <random>
 
+#include "game/core/game_manager.h"
 #include "playtest/driver.h"
 #include "playtest/sight.h"
 
 namespace qs {
 namespace {
 
-/// Longer than any run or cut scene, during which nothing can be tapped.
-constexpr double LongestDeafness = 2 * Driver::Patience;
+// How long there may be nothing to tap.
+constexpr double LongestCutScene = 30;
+constexpr double LongestRun = 2 * Driver::Patience;
 constexpr int MostFramesBetweenTouches = 30;
 constexpr double DragSeconds = 0.25;
+
+bool IsRunOn() { return GameManager::GetGameState() == GameState::Playing; }
 
 /// Has dice of its own, so that it does not disturb the game's.
 class Monkey {
@@ -49,8 +53,9 @@ void RunMonkey(Driver& driver, double seconds) {
     Monkey monkey(driver);
     double lastAnswer = driver.PlayedSeconds();
     for (const double end = lastAnswer + seconds; driver.PlayedSeconds() < end;) {
-        if (monkey.Act()) lastAnswer = driver.PlayedSeconds();
-        if (driver.PlayedSeconds() - lastAnswer > LongestDeafness) {
+        const bool wasRunning = IsRunOn();
+        if (monkey.Act() || wasRunning != IsRunOn()) lastAnswer = driver.PlayedSeconds();
+        if (driver.PlayedSeconds() - lastAnswer > (IsRunOn() ? LongestRun : LongestCutScene)) {
             throw PlaytestFailure("the game has stopped answering touches");
         }
     }

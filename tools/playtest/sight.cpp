@@ -20,22 +20,27 @@ std::optional<UiView> CameraView() {
 
 bool Contains(const VisibleText& visible, std::string_view text) { return visible.text.find(text) != text.npos; }
 
-/// A caption that is part of no control can still be tapped when one lies beneath it, such as a tap area.
-bool LiesOverAControl(const VisibleText& caption) {
+/// Whether what catches a touch on a caption is drawn over it.
+bool IsCovered(const VisibleText& caption) {
     const Ref<Node> hit = HitTest(caption.rect.Center());
-    if (!hit || !FindPressTarget(*hit)) return false;
+    if (!hit || hit == caption.node) return false;
     bool pastCaption = caption.inWorld;
     for (const UiItem& item : CollectScreenItems(WalkFor::Drawing)) {
         const Node* node = &item.graphic->node();
-        if (node == hit.Get() && item.graphic->color.a > 0) return !pastCaption;
+        if (node == hit.Get() && item.graphic->color.a > 0) return pastCaption;
         pastCaption = pastCaption || node == caption.node.Get();
     }
-    return true;
+    return false;
+}
+
+bool ReachesAControl(Vec2 point) {
+    const Ref<Node> hit = HitTest(point);
+    return hit && FindPressTarget(*hit);
 }
 
 std::optional<Vec2> TapPoint(const VisibleText& visible) {
     if (!visible.inWorld && FindPressTarget(*visible.node)) return TapPointOf(*visible.node);
-    return LiesOverAControl(visible) ? std::optional(visible.rect.Center()) : std::nullopt;
+    return IsCovered(visible) ? std::nullopt : std::optional(visible.rect.Center());
 }
 
 std::optional<Vec2> TapPointBelow(Node& parent, std::string_view path) {
@@ -60,7 +65,11 @@ std::string Place(Vec2 point) {
 
 }  // namespace
 
-std::vector<VisibleText> Texts() { return VisibleTexts(CameraView()); }
+std::vector<VisibleText> Texts() {
+    std::vector<VisibleText> texts = VisibleTexts(CameraView());
+    for (VisibleText& visible : texts) std::ranges::replace(visible.text, '\n', ' ');
+    return texts;
+}
 
 bool Shows(std::string_view text) {
     return std::ranges::any_of(Texts(), [&](const VisibleText& visible) { return Contains(visible, text); });
@@ -69,11 +78,14 @@ bool Shows(std::string_view text) {
 std::optional<Vec2> TapPointOfText(std::string_view text) {
     const std::vector<VisibleText> texts = Texts();
     const bool exact = std::ranges::count(texts, text, &VisibleText::text) > 0;
+    std::optional<Vec2> inert;
     for (auto visible = texts.rbegin(); visible != texts.rend(); ++visible) {
         if (exact ? visible->text != text : !Contains(*visible, text)) continue;
-        if (const auto point = TapPoint(*visible)) return point;
+        const auto point = TapPoint(*visible);
+        if (point && ReachesAControl(*point)) return point;
+        if (!inert) inert = point;
     }
-    return std::nullopt;
+    return inert;
 }
 
 std::optional<Vec2> TapPointOfNode(std::string_view name) {
@@ -83,8 +95,7 @@ std::optional<Vec2> TapPointOfNode(std::string_view name) {
 
 std::string Describe() {
     std::string lines;
-    for (VisibleText& visible : Texts()) {
-        std::ranges::replace(visible.text, '\n', ' ');
+    for (const VisibleText& visible : Texts()) {
         lines += fmt::format("text\t{}\t{}\n", Place(visible.rect.Center()), visible.text);
     }
     for (const TapTarget& target : TapTargets()) {

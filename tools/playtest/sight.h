@@ -10,12 +10,13 @@
 /// What a player of the running game could see and touch now.
 namespace qs::Sight {
 
-/// On the screen and in the world, the topmost last.
+/// On the screen and in the world, the topmost last. A line break reads as a blank.
 std::vector<VisibleText> Texts();
 /// Whether any text contains this one.
 bool Shows(std::string_view text);
 
-/// Where to tap a text. An exact match wins, then the topmost. None when it is hidden or covered.
+/// Where to tap a text. An exact match wins, then the topmost, where a mere caption gives way to a control. None when
+/// it is hidden or covered.
 std::optional<Vec2> TapPointOfText(std::string_view text);
 /// Where to tap the first node of that name that is within reach. "Parent/Child" narrows it down to those with an
 /// ancestor of that name.

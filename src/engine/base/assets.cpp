@@ -3,10 +3,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <map>
-#include <typeindex>
 
 #include "engine/base/build_info.h"
+#include "engine/base/context.h"
 #include "engine/base/files.h"
 
 namespace qs {
@@ -52,9 +51,7 @@ std::string ReadAssetFile(std::string_view path) {
 }
 
 const void* detail::CachedAsset(std::string_view path, const std::type_info& type, AssetParser parse) {
-    // Entries never change once read, so they can outlive the engine's context and serve every relaunch.
-    static std::map<std::type_index, std::map<std::string, std::shared_ptr<const void>, std::less<>>> cache;
-    auto& assets = cache[type];
+    auto& assets = Slot<AssetCache>().byType[type];
     if (const auto found = assets.find(path); found != assets.end()) return found->second.get();
     try {
         return assets.emplace(path, parse(Json::Parse(ReadAssetFile(path)))).first->second.get();

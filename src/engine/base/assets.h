@@ -1,10 +1,12 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <typeindex>
 #include <typeinfo>
 #include <vector>
 
@@ -28,11 +30,16 @@ std::vector<std::string> ListAssets(std::string_view folder);
 std::string ReadAssetFile(std::string_view path);
 
 namespace detail {
+/// What has been read in this launch, by type and path.
+struct AssetCache {
+    std::map<std::type_index, std::map<std::string, std::shared_ptr<const void>, std::less<>>> byType;
+};
+
 using AssetParser = std::shared_ptr<const void> (*)(const Json&);
 const void* CachedAsset(std::string_view path, const std::type_info& type, AssetParser parse);
 }  // namespace detail
 
-/// The file read as a `T`. It is parsed once, and the reference stays good for the life of the process.
+/// The file read as a `T`. It is parsed once, and the reference stays good for the whole launch.
 template <class T>
 const T& LoadAsset(std::string_view path) {
     const detail::AssetParser parse = [](const Json& json) -> std::shared_ptr<const void> {

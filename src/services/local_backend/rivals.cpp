@@ -7,6 +7,7 @@
 #include <random>
 
 #include "engine/base/assets.h"
+#include "services/local_backend/rival_table.h"
 
 namespace qs::backend {
 namespace {
@@ -14,26 +15,6 @@ namespace {
 // How the game packs race progress into a score.
 constexpr int EraWeight = 1'000'000;
 constexpr int PrestigeWeight = 1'000;
-
-struct RivalProfile {
-    std::string name;
-    std::string country;
-    std::string picture;
-};
-BOOST_DESCRIBE_STRUCT(RivalProfile, (), (name, country, picture))
-
-struct RivalTable {
-    /// Eras that the best possible rival gets through in a whole race.
-    double bestEras = 0;
-    /// Above 1, most rivals stay far behind the best.
-    double skew = 1;
-    /// The share of the race that counts as gone when it starts, so that the board is never blank.
-    double headStart = 0;
-    int prestigesPerEra = 1;
-    int anvilLevelsPerPrestige = 1;
-    std::vector<RivalProfile> rivals;
-};
-BOOST_DESCRIBE_STRUCT(RivalTable, (), (bestEras, skew, headStart, prestigesPerEra, anvilLevelsPerPrestige, rivals))
 
 int ScoreAfter(double eras, const RivalTable& table) {
     const int levelsPerEra = table.prestigesPerEra * table.anvilLevelsPerPrestige;

@@ -1,6 +1,7 @@
 #include <set>
 
 #include "engine/base/assets.h"
+#include "game/core/flow/level_lists.h"
 #include "engine/physics/collider.h"
 #include "game/progression/prestige/prestige_manager.h"
 #include "game/run/combat/damagable_manager.h"
@@ -127,7 +128,6 @@ TEST_F(RoadObjects, MoversWaitForTheirCue) {
     EXPECT_EQ(dodging->node().Position().x, 3);
 }
 
-using LevelLists = std::map<std::string, std::vector<std::string>>;
 
 void ExpectOnTheRoad(const RoadObject& object) {
     const float halfWidth = FindRoadObjectKind(object.kind).width / 2;
@@ -148,7 +148,7 @@ void ExpectRoomBehind(const RoadObject& area, const LevelTemplate& level) {
 TEST_F(RoadObjects, EveryNormalLevelBuildsAndKeepsTheRulesOfTheRoad) {
     Launch();
     std::set<std::string> kindsUsed;
-    for (const std::string& name : LoadAsset<LevelLists>("data/level_lists.json").at("normal")) {
+    for (const std::string& name : LoadAsset<LevelLists>("data/level_lists.json").normal) {
         const LevelTemplate& level = LoadLevelTemplate(name);
         for (const RoadObject& object : level.objects) {
             SCOPED_TRACE(fmt::format("{}: {} at {}", name, object.kind, object.z));

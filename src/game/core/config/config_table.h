@@ -8,7 +8,7 @@
 
 namespace qs {
 
-/// A feature's table in the configuration: the JSON list in one asset file. The file is parsed once for the process
+/// A feature's table in the configuration: the JSON list in one asset file. The file is parsed once for each launch
 /// and copied on first use, so a scene may change its rows. `Row` need only be complete where the table is used.
 template <class Row>
 class ConfigTable {

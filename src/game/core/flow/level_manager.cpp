@@ -10,18 +10,10 @@
 #include "game/persistence/gameplay_save_scope_storage.h"
 #include "game/progression/prestige/prestige_manager.h"
 #include "game/run/levels/level_template.h"
+#include "game/core/flow/level_lists.h"
 
 namespace qs {
 namespace {
-
-/// The names of the level templates, in playing order.
-struct LevelLists {
-    std::vector<std::string> normal;
-    std::vector<std::string> giantHunt;
-    std::vector<std::string> breakThrough;
-    std::vector<std::string> tower;
-};
-BOOST_DESCRIBE_STRUCT(LevelLists, (), (normal, giantHunt, breakThrough, tower))
 
 const std::vector<std::string>& TemplatesOf(GameMode mode) {
     const LevelLists& lists = LoadAsset<LevelLists>("data/level_lists.json");

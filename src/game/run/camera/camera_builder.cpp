@@ -4,23 +4,10 @@
 #include "engine/render/camera.h"
 #include "game/run/camera/camera_manager.h"
 #include "game/run/player/gm_player.h"
+#include "game/run/camera/camera_data.h"
 
 namespace qs {
 namespace {
-
-/// One virtual camera. Its place and aim are measured from the player if it follows him, else from the origin.
-struct CameraData {
-    std::string name;
-    bool followsPlayer = true;
-    Vec3 position;
-    Vec3 aim;
-    Vec3 tracking{0, 0, 1};
-    Vec3 damping;
-    float fieldOfView = 60;
-    float blendSeconds = 1;
-};
-BOOST_DESCRIBE_STRUCT(CameraData, (),
-                      (name, followsPlayer, position, aim, tracking, damping, fieldOfView, blendSeconds))
 
 void BuildVirtualCamera(Node& parent, const CameraData& data) {
     auto& camera = parent.AddChild(data.name, data.position).Add<VirtualCamera>();

@@ -2,37 +2,12 @@
 
 #include "engine/base/assets.h"
 #include "engine/base/context.h"
+#include "game/run/environment/look_file.h"
 
 namespace qs {
 namespace {
 
-struct WeaponLook {
-    std::string model;
-    std::string projectile;  ///< Empty: the weapon itself is thrown.
-    Palette palette;
-};
-BOOST_DESCRIBE_STRUCT(WeaponLook, (), (model, projectile, palette))
-
-/// A file under assets/looks/.
-struct LookFile {
-    EnvironmentData environment;
-    Palette troopPalette;
-    std::vector<std::string> outfit;
-    Palette weaponPalette;
-    std::vector<WeaponLook> weapons;
-    Palette wallPalette;  ///< "wall" is the colour of the smallest blocks, "deep" that of the largest.
-    std::vector<std::string> walls;
-};
-BOOST_DESCRIBE_STRUCT(LookFile, (), (environment, troopPalette, outfit, weaponPalette, weapons, wallPalette, walls))
-
-/// What troops of one weapon level wear over their outfit, in every era.
-struct Rank {
-    Color color;
-    std::vector<std::string> marks;
-};
-BOOST_DESCRIBE_STRUCT(Rank, (), (color, marks))
-
-ModelSpec Dress(const LookFile& file, const Rank& rank) {
+ModelSpec Dress(const LookFile& file, const TroopRank& rank) {
     ModelSpec troop{"troops/body", file.troopPalette, file.outfit};
     troop.palette["rank"] = rank.color;
     troop.extras.insert(troop.extras.end(), rank.marks.begin(), rank.marks.end());
@@ -46,7 +21,7 @@ EraLook Assemble(const std::string& path) {
         throw AssetError(path + ": needs weapons, walls, and the wall colours \"wall\" and \"deep\"");
     }
     EraLook look{.environment = file.environment, .wallColor = file.wallPalette.at("wall")};
-    for (const Rank& rank : LoadAsset<std::vector<Rank>>("data/troop_ranks.json"))
+    for (const TroopRank& rank : LoadAsset<std::vector<TroopRank>>("data/troop_ranks.json"))
         look.troops.push_back(Dress(file, rank));
     for (const WeaponLook& weapon : file.weapons) {
         Palette palette = weapon.palette;

@@ -1,22 +1,18 @@
 #include "game/ui/audio/audio_manager.h"
 
-#include <map>
-
 #include "engine/audio/audio.h"
 #include "engine/base/assets.h"
 #include "engine/render/camera.h"
 #include "engine/tween/tween.h"
 #include "game/core/game_manager.h"
 #include "game/ui/settings/data_manager.h"
+#include "game/ui/audio/clip_table.h"
 
 namespace qs {
 namespace {
 
 /// A placed sound is at full volume up to this distance.
 constexpr float NearDistance = 20;
-
-/// The file of each clip name.
-using ClipTable = std::map<std::string, std::string, std::less<>>;
 
 }  // namespace
 

@@ -4,25 +4,10 @@
 #include "game/ui/kit/kit.h"
 #include "game/ui/notices/notice.h"
 #include "game/ui/screens/ui_manager.h"
+#include "game/ui/settings/info_page_data.h"
 
 namespace qs {
 namespace {
-
-struct InfoTopic {
-    Sprite icon;
-    std::string heading;
-    std::string text;
-};
-BOOST_DESCRIBE_STRUCT(InfoTopic, (), (icon, heading, text))
-
-struct InfoPage {
-    std::string title;
-    Color color;
-    /// Of the popup; topics beyond it scroll.
-    float height = 1000;
-    std::vector<InfoTopic> topics;
-};
-BOOST_DESCRIBE_STRUCT(InfoPage, (), (title, color, height, topics))
 
 constexpr float TextTop = 66;
 constexpr float TextWidth = 446;

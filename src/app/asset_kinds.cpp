@@ -1,0 +1,116 @@
+#include "app/asset_kinds.h"
+
+#include "engine/audio/audio_clip.h"
+#include "engine/base/assets.h"
+#include "engine/base/context.h"
+#include "engine/render/animation_data.h"
+#include "engine/render/effect_data.h"
+#include "engine/render/model_data.h"
+#include "engine/ui/icons.h"
+#include "game/core/config/config_values.h"
+#include "game/core/flow/level_lists.h"
+#include "game/equipment/items/inventory_item.h"
+#include "game/events/timed/timed_event_config.h"
+#include "game/heroes/collection/hero_data.h"
+#include "game/heroes/collection/hero_save_data.h"
+#include "game/heroes/skills/skill_area_steps.h"
+#include "game/heroes/skills/skill_data.h"
+#include "game/persistence/data_assets.h"
+#include "game/progression/blessings/blessing_rules.h"
+#include "game/progression/eras/chapter_data.h"
+#include "game/progression/talents/talent_data.h"
+#include "game/progression/upgrades/upgrade_data.h"
+#include "game/race/event/race_event_window.h"
+#include "game/race/raids/raid_data.h"
+#include "game/run/camera/camera_data.h"
+#include "game/run/environment/environment_data.h"
+#include "game/run/environment/look_file.h"
+#include "game/run/levels/level_template.h"
+#include "game/run/levels/road_tuning.h"
+#include "game/run/raids/raid_tuning.h"
+#include "game/run/troops/gear_looks.h"
+#include "game/ui/audio/clip_table.h"
+#include "game/ui/guidance/dialogue.h"
+#include "game/ui/onboarding/onboarding_rules.h"
+#include "game/ui/rewards/progression_indicator.h"
+#include "game/ui/settings/info_page_data.h"
+#include "services/local_backend/rival_table.h"
+
+namespace qs {
+namespace {
+
+template <class T>
+void Record(std::string_view path) {
+    LoadAsset<T>(path);
+}
+
+template <class Row>
+void List(std::string_view path) {
+    LoadAsset<std::vector<Row>>(path);
+}
+
+/// The files whose path begins and ends so.
+struct AssetKind {
+    std::string_view begin;
+    void (*load)(std::string_view path);
+    std::string_view end = ".json";
+};
+
+constexpr AssetKind Kinds[] = {
+    {"animations/", Record<AnimationData>},
+    {"effects/", Record<EffectData>},
+    {"environments/", Record<EnvironmentData>},
+    {"icons/", [](std::string_view) { Slot<Icons>(); }},
+    {"levels/", Record<LevelTemplate>},
+    {"looks/", Record<LookFile>},
+    {"models/", Record<ModelData>},
+    {"sounds/", [](std::string_view path) { LoadAudioClip(path); }, ".wav"},
+    {"sounds/clips.json", Record<ClipTable>},
+
+    {"data/datas/", Record<CurrencyDataSO>, "CurrencyData.json"},
+    {"data/datas/", Record<HeroCardDataSO>, "HeroCardData.json"},
+    {"data/datas/", Record<HeroPerksDataSO>, "HeroPerksData.json"},
+    {"data/datas/", Record<SceneDataSO>, "SceneData.json"},
+    {"data/datas/", Record<SelectedHeroDataSO>, "SelectedHeroData.json"},
+    {"data/pages/", Record<InfoPage>},
+
+    {"data/backup_skills.json", List<SkillData>},
+    {"data/blessings.json", List<BlessingData>},
+    {"data/cameras.json", List<CameraData>},
+    {"data/dialogues.json", Record<DialogueTable>},
+    {"data/era_upgrades.json", List<UpgradeData>},
+    {"data/eras.json", List<ChapterData>},
+    {"data/evolve_sprites.json", List<std::string>},
+    {"data/game_config.json", Record<ConfigValues>},
+    {"data/gear_looks.json", Record<GearLooks>},
+    {"data/heroes.json", List<HeroData>},
+    {"data/inventory_items.json", List<InventoryItem>},
+    {"data/level_lists.json", Record<LevelLists>},
+    {"data/onboarding.json", List<OnboardingRequierements>},
+    {"data/prestige_upgrades.json", List<UpgradeData>},
+    {"data/progression_indicators.json", List<ProgressionIndicator>},
+    {"data/race_eras.json", List<ChapterData>},
+    {"data/race_event.json", Record<RaceEventConfig>},
+    {"data/raid_enemies.json", Record<RaidTuning>},
+    {"data/raids.json", List<RaidData>},
+    {"data/rivals.json", Record<backend::RivalTable>},
+    {"data/road.json", Record<RoadTuning>},
+    {"data/skill_area_offers.json", List<SkillAreaPurchaseableUpgrade>},
+    {"data/skills.json", List<SkillData>},
+    {"data/talents.json", List<TalentData>},
+    {"data/timed_events.json", List<TimedEventConfig>},
+    {"data/troop_ranks.json", List<TroopRank>},
+};
+
+}  // namespace
+
+bool LoadByKind(std::string_view path) {
+    for (const AssetKind& kind : Kinds) {
+        if (!path.starts_with(kind.begin) || !path.ends_with(kind.end)) continue;
+        kind.load(path);
+        return true;
+    }
+    return false;
+}
+
+}  // namespace qs

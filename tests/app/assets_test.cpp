@@ -1,0 +1,85 @@
+#include "engine/base/assets.h"
+
+#include <regex>
+
+#include "app/asset_kinds.h"
+#include "engine/base/files.h"
+#include "engine/ui/icons.h"
+#include "engine/ui/image.h"
+#include "engine/ui/markup.h"
+#include "game/ui/audio/clip_table.h"
+#include "support/engine_test.h"
+#include "support/game_test.h"
+
+namespace qs {
+namespace {
+
+bool IsClip(std::string_view name) { return LoadAsset<ClipTable>("sounds/clips.json").contains(name); }
+
+/// The members that name a JSON file, and the folder that it lies in.
+const std::map<std::string_view, std::string> FolderOfMember = {
+    {"model", "models/"},  {"extras", "models/"},    {"outfit", "models/"},        {"marks", "models/"},
+    {"walls", "models/"},  {"projectile", "models/"}, {"props", "models/scenery/"}, {"backdrop", "models/backdrops/"},
+};
+
+/// Whether a text of an asset, found under that member, leads somewhere if it is a name.
+bool Resolves(std::string_view file, std::string_view member, const std::string& text) {
+    const auto endsWith = [&](std::string_view end) { return member.ends_with(end); };
+    constexpr std::string_view IconMembers[] = {"icon", "Icon", "Sprite", "Thumbnail"};
+    if (std::ranges::any_of(IconMembers, endsWith) || file == "data/evolve_sprites.json") return Slot<Icons>().Has(text);
+    if (member == "audioClip") return IsClip(text);
+    if (file == "sounds/clips.json") return AssetExists(text);
+    if (file == "data/level_lists.json") return AssetExists("levels/" + text + ".json");
+    if (FolderOfMember.contains(member)) return AssetExists(FolderOfMember.at(member) + text + ".json");
+    return std::ranges::all_of(ParseMarkup(text, 1), [](const StyledChar& styled) {
+        return styled.sprite < 0 || Slot<Icons>().Has(Sprite::Inline(styled.sprite));
+    });
+}
+
+void ExpectNamesResolve(std::string_view file, std::string_view member, const Json& json) {
+    if (json.IsObject()) {
+        for (const auto& [name, value] : json.Members()) ExpectNamesResolve(file, name, value);
+    } else if (json.IsArray()) {
+        for (const Json& item : json.Items()) ExpectNamesResolve(file, member, item);
+    } else if (json.IsString() && !json.AsString().empty()) {
+        EXPECT_TRUE(Resolves(file, member, json.AsString())) << file << ": " << member << ": " << json.AsString();
+    }
+}
+
+using AssetsTest = EngineTest;
+
+TEST_F(AssetsTest, EveryFileLoadsAndEveryNameInItLeadsSomewhere) {
+    for (const std::string& path : ListAssets("")) {
+        if (path.ends_with(".svg")) continue;
+        EXPECT_TRUE(LoadByKind(path)) << path << " needs a row in src/app/asset_kinds.cpp";
+        if (path.ends_with(".json")) ExpectNamesResolve(path, "", Json::Parse(ReadAssetFile(path)));
+    }
+}
+
+// Playing an unknown clip is silent, so nothing else would notice a misspelt one.
+TEST_F(AssetsTest, EverySoundThatTheCodeNamesExists) {
+    const std::regex quoted("\"([^\"]+)\"");
+    int names = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(AssetPath("../src/game"))) {
+        std::istringstream lines(ReadFile(entry).value_or(""));
+        for (std::string line; std::getline(lines, line);) {
+            line.erase(0, line.find("PlaySound("));
+            for (std::sregex_iterator name(line.begin(), line.end(), quoted), end; name != end; ++name, ++names) {
+                EXPECT_TRUE(IsClip(name->str(1))) << entry << ": " << name->str();
+            }
+        }
+    }
+    EXPECT_GT(names, 0);
+}
+
+using SceneAssetsTest = GameTest;
+
+TEST_F(SceneAssetsTest, EveryIconOfTheGameSceneExistsEvenIfItIsNeverDrawn) {
+    Play("set LevelNo int 30\nset CurrentChapterIndex int 12\nlaunch\nmonkey 10");
+    for (const auto& image : Scene::Root().GetAllInChildren<Image>(Include::Inactive)) {
+        EXPECT_TRUE(!image->sprite || Slot<Icons>().Has(image->sprite)) << image->Describe();
+    }
+}
+
+}  // namespace
+}  // namespace qs
