@@ -43,7 +43,10 @@ std::coroutine_handle<> detail::PromiseBase::Next() noexcept {
 void Scheduler::Run(RoutinePhase phase) {
     // By index, as waking one may start others; those have just run and wait for the next pass.
     for (std::size_t i = 0, count = routines_.size(); i < count; ++i) Wake(*routines_[i], phase);
+    FreeEnded();
+}
 
+void Scheduler::FreeEnded() {
     // Freeing a frame runs destructors, which may start routines too.
     std::vector<std::shared_ptr<detail::RoutineState>> ended;
     for (auto& routine : routines_) {

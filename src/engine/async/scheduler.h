@@ -14,6 +14,8 @@ public:
 
     /// Lets each routine whose wait is over go on to its next one, and frees those that have ended.
     void Run(RoutinePhase phase);
+    /// Unwinds the routines that have ended. Their locals may still use their owners, so those are freed after it.
+    void FreeEnded();
 
 private:
     std::vector<std::shared_ptr<detail::RoutineState>> routines_;

@@ -168,7 +168,8 @@ void Node::Destroy() {
     // References into the tree stay good until all of it has been told.
     RefreshActive();
     for (const auto& component : AllComponents()) {
-        if (component) component->NotifyDestroyed();
+        // An earlier one may have moved it out of the tree.
+        if (component && component->node().IsWithin(*this)) component->NotifyDestroyed();
     }
     RetireTree();
     if (parent_) Slot<Scene>().Bury(Leave());

@@ -1,5 +1,6 @@
 #include "engine/scene/scene.h"
 
+#include "engine/async/scheduler.h"
 #include "engine/base/log.h"
 
 namespace qs {
@@ -130,7 +131,10 @@ void Scene::LateUpdate() {
 }
 
 void Scene::FreeDestroyed() {
-    while (!graveyard_.empty()) std::exchange(graveyard_, {});
+    while (!graveyard_.empty()) {
+        const auto dead = std::exchange(graveyard_, {});
+        Slot<Scheduler>().FreeEnded();
+    }
 }
 
 void Scene::ForEachAwake(const std::function<void(Component&)>& action) {

@@ -38,9 +38,10 @@ void Tweener::SetTarget(TweenState& tween, Ref<Object> target) {
 }
 
 void Tweener::Claim(const TweenState& tween) {
-    for (const auto& entry : byTarget_[tween.target.GetHandle().index]) {
+    // What a tween writes is part of its owner, under which it stays listed when it is given another target.
+    for (const auto& entry : byTarget_[tween.owner.GetHandle().index]) {
         TweenState* other = entry.Get();
-        if (other && other != &tween && other->target == tween.target && other->IsActive()) other->YieldTo(tween);
+        if (other && other != &tween && other->owner == tween.owner && other->IsActive()) other->YieldTo(tween);
     }
 }
 

@@ -15,7 +15,7 @@ public:
     void Update();
 
     void SetTarget(detail::TweenState& tween, Ref<Object> target);
-    /// Makes the other tweens on its target give way to one that starts now.
+    /// Makes the other tweens that write the same object give way to one that starts now.
     void Claim(const detail::TweenState& tween);
     /// Appends the active tweens of one target.
     void Collect(const Object& target, std::vector<Ref<detail::TweenState>>& found) const;
