@@ -63,6 +63,9 @@ touch file
 refuses "--nonsense" "$quillstone" --nonsense
 refuses "display" env -u DISPLAY -u WAYLAND_DISPLAY "$quillstone" --save-dir save
 refuses "file/save" "$quillstone" --save-dir file/save
+sed 's/Dosis-ExtraBold/Dosis-NotOnDisk/' "$quillstone" >without_font
+chmod +x without_font
+refuses "Dosis-NotOnDisk" ./without_font --save-dir save
 
 # refuses_asset FILE CONTENTS TEXT: with those contents, or without the file when they are empty.
 refuses_asset() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -32,7 +33,7 @@ public:
     T Number() {
         const std::string word = Word();
         const auto number = ParseNumber<T>(word);
-        if (!number) throw ScriptError("\"" + word + "\" is not a number of the right kind");
+        if (!number || !std::isfinite(*number)) throw ScriptError("\"" + word + "\" is not a number of the right kind");
         return *number;
     }
 
