@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/base/assets.h"
+#include "engine/base/context.h"
 #include "engine/base/json_record.h"
 #include "engine/base/ordered_map.h"
 
@@ -91,6 +92,7 @@ TEST(Json, FaultsNameTheirPlace) {
         EXPECT_THAT([&] { FromJson<Chest>(Json::Parse(text), JsonStyle::Asset); },
                     ThrowsMessage<JsonError>(HasSubstr(fault)));
     }
+    const Context context;
     EXPECT_THAT([] { LoadAsset<Chest>("data/none.json"); }, ThrowsMessage<AssetError>(HasSubstr("data/none.json")));
 }
 
