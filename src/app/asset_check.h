@@ -4,12 +4,12 @@
 
 namespace qs {
 
-/// Throws, naming the file, for a missing font, a missing asset, or one that is malformed down to a single member. It is
-/// meant to run before the save is opened.
+/// Throws, naming the file, for a missing font, a missing asset, or one that is malformed down to a single member. It
+/// is meant to run before the save is opened.
 void CheckAssets();
 
-/// Notices an asset fault that shows only in use, such as a name that leads nowhere. The engine would log it and play on
-/// without that piece of the game, and then save the result.
+/// Notices an asset fault that shows only in use, such as a name that leads nowhere. The engine would log it and play
+/// on without that piece of the game, and then save the result.
 class AssetFaultWatch {
 public:
     /// Listens to the running engine's log; it must outlive that engine.

@@ -18,15 +18,16 @@ bool IsClip(std::string_view name) { return LoadAsset<ClipTable>("sounds/clips.j
 
 /// The members that name a JSON file, and the folder that it lies in.
 const std::map<std::string_view, std::string> FolderOfMember = {
-    {"model", "models/"},  {"extras", "models/"},    {"outfit", "models/"},        {"marks", "models/"},
-    {"walls", "models/"},  {"projectile", "models/"}, {"props", "models/scenery/"}, {"backdrop", "models/backdrops/"},
+    {"model", "models/"}, {"extras", "models/"},     {"outfit", "models/"},        {"marks", "models/"},
+    {"walls", "models/"}, {"projectile", "models/"}, {"props", "models/scenery/"}, {"backdrop", "models/backdrops/"},
 };
 
 /// Whether a text of an asset, found under that member, leads somewhere if it is a name.
 bool Resolves(std::string_view file, std::string_view member, const std::string& text) {
     const auto endsWith = [&](std::string_view end) { return member.ends_with(end); };
     constexpr std::string_view IconMembers[] = {"icon", "Icon", "Sprite", "Thumbnail"};
-    if (std::ranges::any_of(IconMembers, endsWith) || file == "data/evolve_sprites.json") return Slot<Icons>().Has(text);
+    if (std::ranges::any_of(IconMembers, endsWith) || file == "data/evolve_sprites.json")
+        return Slot<Icons>().Has(text);
     if (member == "audioClip") return IsClip(text);
     if (file == "sounds/clips.json") return AssetExists(text);
     if (file == "data/level_lists.json") return AssetExists("levels/" + text + ".json");

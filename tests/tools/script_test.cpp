@@ -16,8 +16,8 @@ using testing::ThrowsMessage;
 using ScriptTest = GameTest;
 
 TEST_F(ScriptTest, AnUnreadableLineIsRefusedBeforeAnythingRuns) {
-    for (const std::string line :
-         {"dance", "wait", "wait soon", "wait -1", "clock inf", "quit now", "set Key bool 1", "set Key int 1.5", "tap"}) {
+    for (const std::string line : {"dance", "wait", "wait soon", "wait -1", "clock inf", "quit now", "set Key bool 1",
+                                   "set Key int 1.5", "tap"}) {
         EXPECT_THAT([&] { Play("# comment\nlaunch\n" + line); },
                     ThrowsMessage<ScriptError>(HasSubstr("line 3: " + line)));
     }

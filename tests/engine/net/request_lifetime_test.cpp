@@ -8,7 +8,8 @@ class RequestLifetimeTest : public NetTest {
 protected:
     RequestLifetimeTest() {
         Scene::Register("Next", [](Node&) {});
-        server.OnRequest.Add(server, [this](LoopbackServer::Peer peer, const ReceivedRequest&) { held.push_back(peer); });
+        server.OnRequest.Add(server,
+                             [this](LoopbackServer::Peer peer, const ReceivedRequest&) { held.push_back(peer); });
     }
 
     /// Sends a request, and waits until the server holds it.

@@ -1,8 +1,8 @@
 #include <set>
 
 #include "engine/base/assets.h"
-#include "game/core/flow/level_lists.h"
 #include "engine/physics/collider.h"
+#include "game/core/flow/level_lists.h"
 #include "game/progression/prestige/prestige_manager.h"
 #include "game/run/combat/damagable_manager.h"
 #include "game/run/levels/road_geometry.h"
@@ -127,7 +127,6 @@ TEST_F(RoadObjects, MoversWaitForTheirCue) {
     EXPECT_NEAR(swaying->node().Position().x, -3, 0.05f);
     EXPECT_EQ(dodging->node().Position().x, 3);
 }
-
 
 void ExpectOnTheRoad(const RoadObject& object) {
     const float halfWidth = FindRoadObjectKind(object.kind).width / 2;

@@ -181,8 +181,8 @@ TEST_F(Wall, ARaidHasThreeFreshRowsThatPayNothing) {
 using FinishPanel = Wall;
 
 TEST_F(FinishPanel, WithoutVideosTheDoublingCostsGemsAndIsPaidInTheSameFrame) {
-    const int price = RoadTuning::Get().multiplierGemPrice;
     Launch();
+    const int price = RoadTuning::Get().multiplierGemPrice;
     const auto ads = AdManager::Instance();
     constexpr auto Type = RewardedAdType::LevelEndScreenMultplier;
     while (ads->GetRemainingAdCount(Type) > 0) ads->RegisterWatchedRewardedAd(Type);

@@ -5,12 +5,12 @@
 
 #include "engine/base/assets.h"
 #include "game/core/flow/level_index.h"
+#include "game/core/flow/level_lists.h"
 #include "game/core/flow/scene_controller.h"
 #include "game/core/game_manager.h"
 #include "game/persistence/gameplay_save_scope_storage.h"
 #include "game/progression/prestige/prestige_manager.h"
 #include "game/run/levels/level_template.h"
-#include "game/core/flow/level_lists.h"
 
 namespace qs {
 namespace {

@@ -2,9 +2,9 @@
 
 #include "engine/base/assets.h"
 #include "engine/render/camera.h"
+#include "game/run/camera/camera_data.h"
 #include "game/run/camera/camera_manager.h"
 #include "game/run/player/gm_player.h"
-#include "game/run/camera/camera_data.h"
 
 namespace qs {
 namespace {

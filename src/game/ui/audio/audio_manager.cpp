@@ -5,8 +5,8 @@
 #include "engine/render/camera.h"
 #include "engine/tween/tween.h"
 #include "game/core/game_manager.h"
-#include "game/ui/settings/data_manager.h"
 #include "game/ui/audio/clip_table.h"
+#include "game/ui/settings/data_manager.h"
 
 namespace qs {
 namespace {
