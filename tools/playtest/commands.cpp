@@ -114,6 +114,7 @@ const std::map<std::string, Parser> Parsers = {
     {"unset", [](Arguments& line) { return Call(&Driver::Unset, line.Word()); }},
     {"remote", [](Arguments& line) { return CallWithKey(&Driver::SetRemote, line); }},
 
+    {"boot", [](Arguments&) { return Call(&Driver::Boot, nullptr); }},
     {"launch", [](Arguments&) { return Call(&Driver::Launch, nullptr); }},
     {"quit", [](Arguments&) { return Call(&Driver::Quit); }},
     {"kill", [](Arguments&) { return Call(&Driver::Kill); }},
