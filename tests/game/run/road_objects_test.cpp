@@ -140,6 +140,7 @@ void ExpectRoomBehind(const RoadObject& area, const LevelTemplate& level) {
     EXPECT_TRUE(
         std::ranges::any_of(level.objects, [&](auto& other) { return other.kind == "CoinGate" && other.z < area.z; }));
     for (const RoadObject& other : level.objects) {
+        if (other.kind == "Hint") continue;
         EXPECT_FALSE(other.z > area.z && other.z < area.z + road::SkillAreaClearance) << other.kind;
     }
 }

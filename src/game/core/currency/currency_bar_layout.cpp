@@ -10,6 +10,9 @@ void BuildCurrencyBar(Node& layer) { kit::Area(layer, "CurrencyBar", At::TopRigh
 
 CurrencyCountLabel& BuildCurrencyCountLabel(Node& parent) {
     Image& pill = kit::Pill(parent, At::Center(146, 40, -75, -25));
+    // The rim sets it off from dark pages and dimmers.
+    pill.box.outline = 2;
+    pill.box.outlineColor = Theme::White.WithAlpha(0.3f);
     auto& label = pill.node().Add<CurrencyCountLabel>();
     label.button = pill.node().Add<Button>();
     label.button->image = pill;

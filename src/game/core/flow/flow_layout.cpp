@@ -68,7 +68,7 @@ void BuildTapToStart(Node& preGamePanel) {
     area.node().Add<CanvasGroup>();
     area.node().Add<TemporaryUIObject>();
 
-    Text& prompt = kit::Label(area, "Tap to start", 60, At::Bottom(520, 80, 0, 400));
+    Text& prompt = kit::Label(area, "Tap to start", 56, At::Bottom(520, 76, 0, 394));
     Tween::Scale(prompt, 1.08f, 0.6f).SetEase(Ease::InOutSine).SetLoops(Forever, Loop::Yoyo);
 }
 

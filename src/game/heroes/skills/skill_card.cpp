@@ -103,6 +103,13 @@ void SkillCard::ShowHeroLabel() {
 
 void SkillCard::HideHeroLabel() { Tween::LocalMoveY(view_.heroLabelTransform, 0, 0.4f).SetEase(Ease::InBack); }
 
+void SkillCard::EnlargeName() {
+    Text& name = *view_.skillNameText;
+    name.fontSize = name.minFontSize = 50;
+    name.wrap = true;
+    name.alignment = TextAnchor::UpperCenter;
+}
+
 bool SkillCard::IsUnlocked() const {
     return ChapterManager::Instance()->CurrentChapterIndex() >= skillData->unlockEraIndex;
 }

@@ -146,6 +146,7 @@ void SkillPurchasePanel::MoveToStack(const std::vector<Ref<SkillCard>>& cards) {
     for (int i = settled; i < count; ++i) {
         SkillCard& card = *skillCardStack[i];
         card.HideHeroLabel();
+        card.EnlargeName();
         card.node().SetParent(*view_.stack);
         Tween::LocalJump(card, PlaceOnStack(i, count), 300, 1, FlightSeconds);
         Tween::Scale(card, StackScale, FlightSeconds).SetEase(Ease::InBack);

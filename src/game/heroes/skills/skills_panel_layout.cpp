@@ -11,7 +11,7 @@ constexpr float HeaderHeight = 76;
 
 void BuildHeroSection(Node& list, SkillsPanelView& view) {
     Image& header = kit::Card(list, Theme::Orange, At::Strip(HeaderHeight));
-    view.panelHeroImage = kit::Icon(header, "🦸", At::Left(60, 60, 16));
+    view.panelHeroImage = kit::Icon(header, "👤", At::Left(60, 60, 16));
     view.panelSecondHeroImage = kit::Icon(header, {}, At::Right(60, 60, 16));
     view.heroSkillsText = kit::Label(header, "", Theme::HeadingSize, At::Fill(86, 86, 0, 4));
 

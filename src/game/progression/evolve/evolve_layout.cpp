@@ -7,7 +7,7 @@ namespace qs {
 
 void BuildEvolve(Node& root) {
     constexpr float Width = 34, Picture = 62, Overhang = -44;
-    Node& bar = kit::Area(UIManager::Instance()->preGamePanel, "EvolveBar", At::Left(Width, 155, 44, -150));
+    Node& bar = kit::Area(UIManager::Instance()->preGamePanel, "EvolveBar", At::Left(Width, 155, 30, -148));
     bar.SetScale(0.7f);
 
     Image& track = kit::Card(bar, Theme::Track);

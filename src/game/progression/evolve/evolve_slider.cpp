@@ -6,15 +6,11 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/core/game_manager.h"
-#include "game/core/util/feature_gate.h"
 #include "game/ui/screens/ui_manager.h"
 
 namespace qs {
 namespace {
 
-/// Beside the column of side buttons, which from the patrol's on reaches down to the bar's usual place, and
-/// above the first hero.
-constexpr Vec2 CrowdedPosition{164, 170};
 constexpr Vec2 RunPosition{47.19f, 290.2f};
 constexpr float RunHeight = 320;
 constexpr float DropSeconds = 0.45f;
@@ -28,7 +24,6 @@ const std::string& EvolveSprite(int level) {
 void EvolveSlider::Init() {
     GameManager::Instance()->OnLevelStarted.Add(this, &EvolveSlider::HandleOnLevelStarted);
     AssignVisuals();
-    if (Extentions::IsFeatureUnlocked(FeatureType::Patrol)) node().SetAnchoredPosition(CrowdedPosition);
 }
 
 void EvolveSlider::AssignVisuals() {

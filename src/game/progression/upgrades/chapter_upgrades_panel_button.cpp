@@ -22,14 +22,13 @@ void ChapterUpgradesPanelButton::HandleExclamation(int availableUpgrades) {
 void ChapterUpgradesPanelButton::HandleOnButtonClick() { ChapterUpgradesManager::Instance()->OpenPanel(); }
 
 ChapterUpgradesPanelButton& BuildChapterUpgradesPanelButton(Node& stack) {
-    Node& slot = kit::Area(stack, "EraUpgrades", At::Size(100, 100));
+    Node& slot = kit::Area(stack, "EraUpgrades", At::Size(100, 162));
     kit::TileButton& tile = kit::Named("EraUpgradesButton", kit::SideButton(slot, "", "Upgrades", At::Top(100, 100)));
     kit::Icon(tile, "upgrade", At::Right(36, 36, 4, -10));
 
     auto& button = slot.Add<ChapterUpgradesPanelButton>();
     button.buttonEraIcon = tile.icon;
-    // Above the tile, where a name of two lines finds room: it heads the stack.
-    button.eraNameText = kit::Label(slot, "", Theme::LeastSize, At::TopStrip(52, -64, -2, -2), TextAnchor::LowerCenter);
+    button.eraNameText = kit::Label(slot, "", Theme::LeastSize, At::TopStrip(52, 110, -4, -4), TextAnchor::UpperCenter);
     button.eraNameText->wrap = true;
     button.exclamationMark = kit::Badge(tile);
     tile.onClickBound.Add(button, &ChapterUpgradesPanelButton::HandleOnButtonClick);

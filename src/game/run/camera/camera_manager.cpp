@@ -4,6 +4,7 @@
 #include "engine/ui/canvas_group.h"
 #include "game/core/game_manager.h"
 #include "game/core/util/ui_tools.h"
+#include "game/run/camera/fly_over_title.h"
 #include "game/run/wall/level_end.h"
 #include "game/ui/screens/ui_manager.h"
 
@@ -43,6 +44,7 @@ void CameraManager::SwitchTo(VirtualCamera& camera, float seconds) {
 
 Task CameraManager::FlyOver() {
     HideInterface();
+    ShowFlyOverTitle(FlyOverSeconds);
     if (const Ref<Node> finish = LevelEnd::Instance()->LevelEndFinish)
         SetIndicationCamFollow(*finish, FlyOverStartBeforeFinish);
     SwitchTo(*vcams[CameraIndex::RoadPoint], 0);

@@ -12,7 +12,7 @@ struct RoadObject {
     float z = 0;
     float x = 0;
 
-    /// An upgrade gate's number, a crate's hits, a belt's speed or a spinner's degrees a second.
+    /// An upgrade gate's number, a crate's hits, a belt's speed, a spinner's degrees a second or a hint's length.
     int value = 0;
     /// A factor on the health that its kind has.
     float toughness = 1;
@@ -26,6 +26,12 @@ struct RoadObject {
     /// Shows neither its type nor its number until it is hit.
     bool hidden = false;
 
+    // Hints.
+
+    std::string text;
+    /// Adds a finger that shows how to steer.
+    bool showsDrag = false;
+
     // Movement. Any kind can sway; only gates, totems and crates notice being shot.
 
     /// Goes this far sideways and back, again and again.
@@ -38,6 +44,6 @@ struct RoadObject {
     float seconds = 1;
 };
 BOOST_DESCRIBE_STRUCT(RoadObject, (),
-                      (kind, z, x, value, toughness, perHit, lock, hidden, sway, dodge, retreat, seconds))
+                      (kind, z, x, value, toughness, perHit, lock, hidden, text, showsDrag, sway, dodge, retreat, seconds))
 
 }  // namespace qs

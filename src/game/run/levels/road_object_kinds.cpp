@@ -8,6 +8,7 @@
 #include "game/progression/evolve/evolve_corn.h"
 #include "game/run/gates/gate_layout.h"
 #include "game/run/levels/road_geometry.h"
+#include "game/run/levels/road_hint.h"
 #include "game/run/levels/road_object.h"
 #include "game/run/obstacles/obstacle_layout.h"
 #include "game/run/pickups/source_layout.h"
@@ -35,6 +36,8 @@ constexpr RoadObjectKind Kinds[] = {
     {"Totem", 2.5f, [](Node& node, const RoadObject&) { BuildEvolveCorn(node); }, Tall},
 
     {"SkillArea", road::Width, BuildSkillPurchaseArea},
+
+    {"Hint", 0, BuildRoadHint},
 
     {"Squad", 2.5f, BuildSquad},
     {"TimeWarp", road::Width, BuildTimeWarp},

@@ -19,6 +19,8 @@ namespace {
 
 constexpr int RaidWeaponLevel = static_cast<int>(WeaponRarity::Mythic);
 constexpr float DamagePerGearLevel = 0.1f;
+/// Low enough to leave the right lane's gates in view.
+constexpr Vec2 RunPosition{-70, -170};
 
 float EraDamageMultiplier() {
     const ChapterData* era = ChapterManager::Instance()->GetCurrentChapterData();
@@ -74,6 +76,7 @@ void WeaponStack::HandleOnlevelStarted() {
     view_.root->SetParent(*UIManager::Instance()->gamePanel, Keep::LocalPlace);
     Tween::KillAll(view_.root);
     Tween::Scale(view_.root, 1, 0.6f).SetEase(Ease::OutBack);
+    Tween::AnchoredMove(view_.root, RunPosition, 0.6f);
 }
 
 void WeaponStack::SetMinimumMergeCount(int count) {

@@ -37,7 +37,7 @@ void BuildGearSection(WeaponStackView& view) {
 WeaponStackView BuildWeaponStackView(Node& layer) {
     Node& root = layer.AddChild("WeaponStack");
     root.SetAnchor({1, 0.5f});
-    root.SetAnchoredPosition({-70, -30});
+    root.SetAnchoredPosition({-64, -50});
     // It grows to full size as the run starts.
     root.SetScale(0.8f);
 

@@ -10,7 +10,7 @@ namespace {
 /// Leaves room for the captions that hang over the side buttons' lower edges.
 constexpr float StackSpacing = 24;
 /// High enough for three buttons to clear the evolve bar.
-constexpr float StackY = 130;
+constexpr float StackY = 145.225f;
 
 Node& FadingLayer(Node& parent, std::string name, bool shown) {
     Node& layer = kit::Area(parent, std::move(name));

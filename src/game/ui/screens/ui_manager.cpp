@@ -24,9 +24,6 @@ constexpr float FinishFade = 0.33f;
 constexpr float DimmerFade = 0.3f;
 constexpr float PageZoom = 1.2f;
 constexpr float PreGameLinger = 2;
-/// From this era on the left column holds more buttons, and starts higher.
-constexpr int CrowdedEra = 10;
-constexpr float CrowdedStackY = 145.225f;
 constexpr float RunLabelX = 130, RunLabelY = -115;
 
 CanvasGroup& GroupOf(const Ref<Node>& layer) { return *layer->Get<CanvasGroup>(); }
@@ -48,9 +45,6 @@ void UIManager::Init() {
     FadeOutLevelTransitionPanel();
     game->OnLevelStarted.Add(this, &UIManager::HandleOnLevelStarted);
 
-    if (ChapterManager::Instance()->CurrentChapterIndex() >= CrowdedEra) {
-        leftPreGameStack->SetAnchoredPosition({leftPreGameStack->AnchoredPosition().x, CrowdedStackY});
-    }
     if (game->IsRaceGameMode() && levelNo == GameManager::RaceStartingLevelNo) HideUIForFirstRaceLevel();
 }
 

@@ -1,0 +1,23 @@
+#include "game/run/camera/fly_over_title.h"
+
+#include "engine/tween/tween.h"
+#include "game/progression/eras/chapter_manager.h"
+#include "game/ui/kit/kit.h"
+#include "game/ui/screens/ui_manager.h"
+
+namespace qs {
+
+void ShowFlyOverTitle(float seconds) {
+    constexpr float FadeSeconds = 0.5f;
+    const ChapterData* era = ChapterManager::Instance()->GetCurrentChapterData();
+    if (!era) return;
+
+    Node& title = kit::Area(UIManager::Instance()->canvas, "FlyOverTitle", At::TopStrip(200, 70, 20, 20));
+    title.SetAsFirstSibling();
+    kit::Label(title, era->chapterName, 84, At::TopStrip(110)).color = Theme::Yellow;
+    kit::Label(title, "Break through the wall at the end of the road", 32, At::TopStrip(48, 110));
+    Tween::Fade(title.Add<CanvasGroup>(), 0, FadeSeconds).SetDelay(seconds - FadeSeconds);
+    title.DestroyAfter(seconds);
+}
+
+}  // namespace qs
