@@ -12,10 +12,10 @@ namespace {
 
 constexpr float FadeSeconds = 0.2f;
 /// Between the crowd and a banner ad.
-constexpr float CaptionY = 110;
+constexpr float CaptionY = 100;
 
 Node& BuildCaption(const RoadObject& object) {
-    Image& card = kit::Card(UIManager::Instance()->gamePanel, Theme::Paper, At::Bottom(500, 110, 0, CaptionY));
+    Image& card = kit::Card(UIManager::Instance()->gamePanel, Theme::Paper, At::Bottom(480, 104, 0, CaptionY));
     kit::Paragraph(card, object.text, 34, At::Fill(20, 20, 8, 8));
     return kit::Named("Hint", card).node();
 }
@@ -23,10 +23,10 @@ Node& BuildCaption(const RoadObject& object) {
 /// A finger that slides along a track, above the caption.
 void AddDragGesture(Node& caption) {
     constexpr float Reach = 130;
-    Image& track = kit::Pill(caption, At::Top(2 * Reach + 130, 56, 0, -150));
-    kit::Icon(track, "arrow_left", At::Left(40, 40, 12));
-    kit::Icon(track, "arrow_right", At::Right(40, 40, 12));
-    Image& hand = kit::Icon(track, "hand", At::Center(104, 104, -Reach, -42));
+    Image& track = kit::Pill(caption, At::Top(2 * Reach + 130, 48, 0, -104));
+    kit::Icon(track, "arrow_left", At::Left(34, 34, 12));
+    kit::Icon(track, "arrow_right", At::Right(34, 34, 12));
+    Image& hand = kit::Icon(track, "hand", At::Center(96, 96, -Reach, -36));
     Tween::AnchoredMoveX(hand, Reach, 0.8f).SetEase(Ease::InOutSine).SetLoops(Forever, Loop::Yoyo);
 }
 

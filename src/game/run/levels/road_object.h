@@ -44,6 +44,7 @@ struct RoadObject {
     float seconds = 1;
 };
 BOOST_DESCRIBE_STRUCT(RoadObject, (),
-                      (kind, z, x, value, toughness, perHit, lock, hidden, text, showsDrag, sway, dodge, retreat, seconds))
+                      (kind, z, x, value, toughness, perHit, lock, hidden, text, showsDrag, sway, dodge, retreat,
+                       seconds))
 
 }  // namespace qs

@@ -20,7 +20,7 @@ namespace {
 constexpr int RaidWeaponLevel = static_cast<int>(WeaponRarity::Mythic);
 constexpr float DamagePerGearLevel = 0.1f;
 /// Low enough to leave the right lane's gates in view.
-constexpr Vec2 RunPosition{-70, -170};
+constexpr Vec2 RunPosition{-66, -140};
 
 float EraDamageMultiplier() {
     const ChapterData* era = ChapterManager::Instance()->GetCurrentChapterData();

@@ -25,7 +25,7 @@ void BuildBanner(WeaponStackView& view) {
 }
 
 void BuildGearSection(WeaponStackView& view) {
-    Node& section = view.root->AddChild("GearWeapon", {-92, -100, 0});
+    Node& section = view.root->AddChild("GearWeapon", {-58, -96, 0});
     view.gearSection = section;
     view.equippedWeaponGearBox = BuildGearBox(section);
     view.equippedWeaponGearBox->node().SetScale(66 / GearBox::Size);
@@ -37,7 +37,7 @@ void BuildGearSection(WeaponStackView& view) {
 WeaponStackView BuildWeaponStackView(Node& layer) {
     Node& root = layer.AddChild("WeaponStack");
     root.SetAnchor({1, 0.5f});
-    root.SetAnchoredPosition({-64, -50});
+    root.SetAnchoredPosition({-60, -24});
     // It grows to full size as the run starts.
     root.SetScale(0.8f);
 
@@ -47,7 +47,7 @@ WeaponStackView BuildWeaponStackView(Node& layer) {
     BuildBanner(view);
     BuildGearSection(view);
     view.parentTransform = root.AddChild("Stacked", {20, -96, 0});
-    view.parentTransform->SetScale(1.4f);
+    view.parentTransform->SetScale(1.25f);
     view.equippedWeaponSpawnPoint = root.AddChild("Equipped");
     view.equippedWeaponDamageText = AddDamageLabel(root, 36, At::Center(124, 0, 0, 78));
     view.mergeBlastParticle = root.AddChild("MergeBlast").Add<ManualBlastParticle>();
