@@ -1,6 +1,8 @@
 #include "bench/heavy_run.h"
 
 #include "game/core/game_manager.h"
+#include "game/heroes/collection/heroes_panel.h"
+#include "game/heroes/figures/hero_manager.h"
 #include "game/progression/eras/chapter_manager.h"
 #include "game/progression/prestige/prestige_manager.h"
 #include "game/progression/talents/talent_manager.h"
@@ -21,6 +23,15 @@ constexpr float EndlessGatePoints = 1e6f;
 constexpr float TopFireRateMultiplier = 3;
 /// About what one card gives.
 constexpr float EffectChance = 0.25f;
+
+/// Two who keep things of their own in the air. They are put straight into the slots, whatever the save owns.
+void EquipHeroes() {
+    constexpr int Wizard = 8, Demon = 9;
+    HeroesPanel::Instance()->Equip(EquipSlot::First, Wizard);
+    HeroesPanel::Instance()->Equip(EquipSlot::Second, Demon);
+    const HeroManager& figures = *HeroManager::Instance();
+    if (!figures.currentHero || !figures.currentSecondHero) throw PlaytestFailure("the crowd lacks its two heroes");
+}
 
 void EquipBestWeapon() {
     WeaponStack& stack = *WeaponStack::Instance();
@@ -45,6 +56,7 @@ void LaunchLateGame(Driver& driver, int era) {
 }
 
 void ArmCrowd(Driver& driver, int troops) {
+    EquipHeroes();
     TroopManager& crowd = *TroopManager::Instance();
     crowd.eraUpgradeTroopCount += troops - crowd.GetTotalTroopCount();
     crowd.InitializeInitialTroops();

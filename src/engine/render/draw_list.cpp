@@ -21,6 +21,18 @@ float LargestScale(const Mat4& transform) {
     return std::sqrt(std::max({squared(0), squared(1), squared(2)}));
 }
 
+Vec3 PositionOf(const Instance& instance) { return {instance.rows[0].w, instance.rows[1].w, instance.rows[2].w}; }
+
+/// A point of the world in a copy's own space, multiplied by the determinant, which w holds. Unlike the inverse, that
+/// exists for a flattened copy, and turns a mirrored one inside out as the graphics card does.
+Vec4 InSpaceOf(const Instance& instance, Vec3 point) {
+    const auto& [a, b, c] = instance.rows;
+    const Vec3 x{a.x, b.x, c.x}, y{a.y, b.y, c.y}, z{a.z, b.z, c.z};
+    const Vec3 offset = point - PositionOf(instance);
+    return {glm::dot(glm::cross(y, z), offset), glm::dot(glm::cross(z, x), offset), glm::dot(glm::cross(x, y), offset),
+            glm::dot(glm::cross(x, y), z)};
+}
+
 /// A square that fades out towards the rim of the circle inside it.
 void AddSoftQuad(Geometry& geometry, Vec3 center, Vec3 right, Vec3 up, Color color) {
     for (Vec2 corner : {Vec2{-1, -1}, {-1, 1}, {1, 1}, {1, -1}})
@@ -137,8 +149,8 @@ void DrawList::CloseLayer(float depth) {
 }
 
 void DrawList::End() {
-    for (const auto& batches : batches_) {
-        for (const auto& [mesh, batch] : batches)
+    for (auto& batches : batches_) {
+        for (auto& [mesh, batch] : batches)
             if (!batch.instances.empty()) drawn_.push_back(&batch);
     }
     const auto worth = [](const Batch* batch) {
@@ -148,7 +160,28 @@ void DrawList::End() {
     std::ranges::sort(drawn_, std::greater{}, worth);
     for (; drawn_.size() > MaxBatches && drawn_.back()->mergeable; drawn_.pop_back()) Merge(*drawn_.back());
     std::ranges::sort(drawn_, {}, &Batch::nearest);
+    for (Batch* batch : drawn_) {
+        // What is hidden by a nearer copy is then not painted first.
+        std::ranges::sort(batch->instances, {}, [this](const Instance& copy) { return DepthOf(PositionOf(copy)); });
+        KeepFacingTriangles(*batch);
+    }
     SortTranslucent();
+}
+
+/// The graphics card would drop the others too, but only after lighting their corners in every copy.
+void DrawList::KeepFacingTriangles(Batch& batch) {
+    localEyes_.clear();
+    for (const Instance& instance : batch.instances) localEyes_.push_back(InSpaceOf(instance, Eye()));
+
+    const auto& [vertices, indices] = batch.mesh->solid;
+    batch.indices.clear();
+    for (auto corner = indices.begin(); corner != indices.end(); corner += 3) {
+        const Vec3 first = vertices[corner[0]].position;
+        const Vec3 normal = glm::cross(vertices[corner[1]].position - first, vertices[corner[2]].position - first);
+        const Vec4 plane{normal, -glm::dot(normal, first)};
+        if (std::ranges::any_of(localEyes_, [&](const Vec4& eye) { return glm::dot(plane, eye) > 0; }))
+            batch.indices.insert(batch.indices.end(), corner, corner + 3);
+    }
 }
 
 void DrawList::Merge(const Batch& batch) {
@@ -170,8 +203,7 @@ void DrawList::SortTranslucent() {
 
 int DrawList::TriangleCount() const {
     int count = merged_.TriangleCount() + translucent_.TriangleCount();
-    for (const Batch* batch : drawn_)
-        count += batch->mesh->solid.TriangleCount() * static_cast<int>(batch->instances.size());
+    for (const Batch* batch : drawn_) count += Count(batch->indices) / 3 * Count(batch->instances);
     return count;
 }
 

@@ -53,6 +53,8 @@ struct Batch {
     bool mergeable = true;  ///< The copies look the same when they are baked into shared geometry.
     float nearest = 0;
     std::vector<Instance> instances;
+    /// The mesh's triangles, less those that every copy turns away from the camera.
+    std::vector<std::uint32_t> indices;
 };
 
 /// What one camera sees in one frame, culled and sorted into few draw calls. Needs no graphics context.
@@ -78,7 +80,7 @@ public:
     bool IsVisible(Vec3 center, float radius, bool fogged = true) const;
 
     /// Nearest first.
-    const std::vector<const Batch*>& Batches() const { return drawn_; }
+    std::span<const Batch* const> Batches() const { return drawn_; }
     const Geometry& Merged() const { return merged_; }
     /// Shadows, then everything see-through from far to near.
     const Geometry& Translucent() const { return translucent_; }
@@ -94,6 +96,7 @@ private:
     float DepthOf(Vec3 position) const;
     void AddInstance(const Mesh& mesh, const Mat4& transform, const Paint& paint, float depth);
     void CloseLayer(float depth);
+    void KeepFacingTriangles(Batch& batch);
     void Merge(const Batch& batch);
     void SortTranslucent();
 
@@ -102,10 +105,11 @@ private:
     std::array<Vec4, 5> planes_{};
     bool shadows_ = true;
     std::array<std::unordered_map<const Mesh*, Batch>, 2> batches_;  ///< Plain, textured.
-    std::vector<const Batch*> drawn_;
+    std::vector<Batch*> drawn_;
     Geometry merged_, translucent_;
     std::vector<Layer> layers_;
     std::vector<std::uint32_t> sortedIndices_;
+    std::vector<Vec4> localEyes_;
 };
 
 }  // namespace qs

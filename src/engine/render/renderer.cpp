@@ -33,6 +33,14 @@ void Clear(Color color) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
+void Fill(glm::ivec2 corner, glm::ivec2 extent, Color color) {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(corner.x, corner.y, extent.x, extent.y);
+    glClearColor(color.r, color.g, color.b, color.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
+}
+
 void SaveFramebuffer(const std::filesystem::path& file, glm::ivec2 size) {
     const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> picture(
         SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 8 * BytesPerPixel, SDL_PIXELFORMAT_BGR888), SDL_FreeSurface);
@@ -99,8 +107,10 @@ RenderStats Renderer::Passes::DrawFrame(glm::ivec2 size, GLuint framebuffer, boo
     } else {
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     }
-    Clear(Letterbox);
     const glm::ivec2 corner = viewport.min, extent = viewport.Size();
+    const Color background = showsWorld ? camera->environment.fogColor.WithAlpha(1) : Letterbox;
+    Clear(extent == size ? background : Letterbox);
+    if (extent != size) Fill(corner, extent, background);
     glViewport(corner.x, corner.y, extent.x, extent.y);
 
     if (showsWorld) {

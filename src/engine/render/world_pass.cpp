@@ -48,12 +48,6 @@ WorldPass::Buffers::Buffers() {
     glBindVertexArray(0);
 }
 
-void WorldPass::Buffers::Fill(const Geometry& geometry, GLenum usage) const {
-    glBindVertexArray(layout);
-    gl::Upload(GL_ARRAY_BUFFER, vertices, geometry.vertices, usage);
-    gl::Upload(GL_ELEMENT_ARRAY_BUFFER, indices, geometry.indices, usage);
-}
-
 WorldPass::WorldPass()
     : solid_(shaders::MeshVertex, shaders::MeshFragment),
       textured_(shaders::MeshVertex, shaders::MeshFragment, "#define TEXTURED"),
@@ -101,31 +95,35 @@ void WorldPass::DrawBatches(const DrawList& list, bool textured) {
         Buffers& buffers = entry->second;
         if (isNew) {
             buffers.source = batch->mesh->weak_from_this();
-            buffers.Fill(batch->mesh->solid, GL_STATIC_DRAW);
+            gl::Upload(GL_ARRAY_BUFFER, buffers.vertices, batch->mesh->solid.vertices, GL_STATIC_DRAW);
         }
-        DrawInstances(buffers, batch->mesh->solid, batch->instances);
+        DrawInstances(buffers, batch->indices, batch->instances);
     }
 }
 
 void WorldPass::DrawOnce(const Buffers& buffers, const Geometry& geometry) {
     if (geometry.IsEmpty()) return;
-    buffers.Fill(geometry, GL_STREAM_DRAW);
-    DrawInstances(buffers, geometry, {&AsItIs, 1});
+    gl::Upload(GL_ARRAY_BUFFER, buffers.vertices, geometry.vertices);
+    DrawInstances(buffers, geometry.indices, {&AsItIs, 1});
 }
 
-void WorldPass::DrawInstances(const Buffers& buffers, const Geometry& geometry, std::span<const Instance> instances) {
+void WorldPass::DrawInstances(const Buffers& buffers, std::span<const std::uint32_t> indices, std::span<const Instance> instances) {
+    if (indices.empty()) return;
     glBindVertexArray(buffers.layout);
+    gl::Upload(GL_ELEMENT_ARRAY_BUFFER, buffers.indices, indices);
     gl::Upload(GL_ARRAY_BUFFER, buffers.instances, instances);
-    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(geometry.indices.size()), GL_UNSIGNED_INT, nullptr,
+    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT, nullptr,
                             static_cast<GLsizei>(instances.size()));
     ++drawCalls_;
 }
 
 void WorldPass::DrawSky(const View& view, const Environment& environment) {
     const Vec3 upInCamera{view.worldToCamera[1]};
+    const Vec3 elevation = upInCamera / Vec3{view.projection[0][0], view.projection[1][1], 1};
+    const float horizon = elevation.y > 0 ? -(elevation.z + std::abs(elevation.x)) / elevation.y : -1;
     sky_.Use();
-    glUniform3f(sky_.Uniform("elevation"), upInCamera.x / view.projection[0][0], upInCamera.y / view.projection[1][1],
-                upInCamera.z);
+    glUniform3fv(sky_.Uniform("elevation"), 1, glm::value_ptr(elevation));
+    glUniform1f(sky_.Uniform("bottom"), std::clamp(horizon, -1.f, 1.f));
     SetColor(sky_, "fogColor", environment.fogColor);
     SetColor(sky_, "skyColor", environment.skyColor);
     glBindVertexArray(noLayout_);

@@ -10,6 +10,7 @@
 namespace qs {
 
 /// Draws a `DrawList` into the bound framebuffer: solid meshes, the sky behind them, then everything translucent.
+/// The sky ends at the horizon, so clear to the fog's colour first.
 class WorldPass {
 public:
     WorldPass();
@@ -25,12 +26,11 @@ private:
         std::weak_ptr<const Mesh> source;  ///< Tells a live mesh from a later one at the same address.
 
         Buffers();
-        void Fill(const Geometry& geometry, GLenum usage) const;
     };
 
     void DrawBatches(const DrawList& list, bool textured);
     void DrawOnce(const Buffers& buffers, const Geometry& geometry);
-    void DrawInstances(const Buffers& buffers, const Geometry& geometry, std::span<const Instance> instances);
+    void DrawInstances(const Buffers& buffers, std::span<const std::uint32_t> indices, std::span<const Instance> instances);
     void DrawSky(const View& view, const Environment& environment);
 
     gl::Program solid_, textured_, translucent_, sky_;

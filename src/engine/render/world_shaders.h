@@ -64,13 +64,14 @@ void main() {
 }
 )";
 
-/// One triangle over the whole view, at the far plane, shaded by how far above the horizon each pixel looks.
+/// One triangle over the view above `bottom`, at the far plane, shaded by how far above the horizon each pixel looks.
 inline constexpr const char* SkyVertex = R"(
 uniform vec3 elevation;
+uniform float bottom;
 out float height;
 
 void main() {
-    vec2 corner = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
+    vec2 corner = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : bottom);
     height = dot(elevation, vec3(corner, 1.0));
     gl_Position = vec4(corner, 1.0, 1.0);
 }

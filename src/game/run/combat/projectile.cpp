@@ -7,6 +7,7 @@
 #include "game/run/combat/blast.h"
 #include "game/run/combat/damagable.h"
 #include "game/run/combat/damagable_layer.h"
+#include "game/run/combat/shot_thinner.h"
 #include "game/run/effects/particle_manager.h"
 #include "game/run/obstacles/consumable_obstacle.h"
 #include "game/ui/audio/audio_manager.h"
@@ -163,8 +164,10 @@ Prefab<Projectile> ProjectilePrefab(ModelSpec model, Color trail) {
     return [model = std::move(model), trail](Node& parent) -> Projectile& {
         Node& node = parent.AddChild("Projectile");
         // Larger than life, to be seen far down the road.
-        SpawnModel(node, model).node().SetScale(1.25f);
-        node.Add<Trail>(trail, 0.36f, 0.1f);
+        Node& look = SpawnModel(node, model).node();
+        look.SetScale(1.25f);
+        look.Add<Trail>(trail, 0.36f, 0.1f);
+        node.Add<ShotThinner>(look);
         return node.Add<Projectile>();
     };
 }

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/scene/node.h"
+
+namespace qs {
+
+/// Once the shots in the air form a solid stream, more of them add cost but nothing to see. From then on an evenly
+/// spread share flies unseen, from launch to landing; those hit like any other.
+class ShotThinner final : public Component {
+public:
+    /// About this many are shown at most.
+    static constexpr int MostShown = 280;
+
+    /// `look` holds all that shows of the shot.
+    explicit ShotThinner(Node& look) : look_(look) {}
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    Ref<Node> look_;
+};
+
+}  // namespace qs
