@@ -73,4 +73,8 @@ void ArmCrowd(Driver& driver, int troops) {
     bot::ClearTheWay(driver);
 }
 
+void RunWithCrowd(Driver& driver) {
+    bot::Run(driver, [] { TroopManager::Instance()->InitializeInitialTroops(); });
+}
+
 }  // namespace qs::bench

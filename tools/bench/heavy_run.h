@@ -15,4 +15,7 @@ void LaunchLateGame(Driver& driver, int era);
 /// Gives the crowd that many troops, two heroes, the era's best weapon, the top fire rate and every shot effect.
 void ArmCrowd(Driver& driver, int troops);
 
+/// The bot plays the level. Troops that join on the way are sent off again, so that the crowd keeps its size.
+void RunWithCrowd(Driver& driver);
+
 }  // namespace qs::bench

@@ -13,7 +13,7 @@ namespace qs::bench {
 namespace {
 
 /// Of the late eras, the one with the most triangles.
-constexpr int HeaviestEra = 20;
+constexpr int HeaviestEra = 18;
 constexpr int TriangleBudget = 45'000;
 constexpr int CannotMeasure = 2;
 

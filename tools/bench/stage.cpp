@@ -1,5 +1,7 @@
 #include "bench/stage.h"
 
+#include <malloc.h>
+
 #include "bench/bare_draw.h"
 #include "bench/heavy_run.h"
 #include "engine/audio/audio.h"
@@ -13,6 +15,21 @@ namespace {
 
 constexpr int FramesPerBareDraw = 10;
 constexpr double SecondsOfEachLevel = 8;
+
+/// Left to itself, the allocator may hand the rasteriser's work space back to the system after every bare draw. That
+/// makes the yardstick twice as slow, and the budget twice as generous.
+struct KeepFreedMemory {
+    static constexpr int Megabyte = 1 << 20;
+
+    KeepFreedMemory() {
+        mallopt(M_MMAP_THRESHOLD, 4 * Megabyte);
+        mallopt(M_TRIM_THRESHOLD, 64 * Megabyte);
+    }
+    ~KeepFreedMemory() {
+        mallopt(M_TRIM_THRESHOLD, Megabyte);
+        malloc_trim(0);
+    }
+};
 
 }  // namespace
 
@@ -31,6 +48,7 @@ RenderStats Stage::Show() {
 }
 
 FrameCosts Stage::PlayHeavyRun(int bareTriangles) {
+    const KeepFreedMemory keepFreedMemory;
     FrameCosts costs;
     const BareDraw bare(bareTriangles);
     const glm::ivec2 size = window_.PixelSize();
@@ -52,7 +70,7 @@ FrameCosts Stage::PlayHeavyRun(int bareTriangles) {
         glFinish();
         costs.bareDrawMs.Add(WallMs() - end);
     };
-    bot::Run(driver_);
+    RunWithCrowd(driver_);
     driver_.frameRunner = {};
     bot::Continue(driver_);
     return costs;

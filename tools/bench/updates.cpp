@@ -36,7 +36,7 @@ UpdateTimes TimeUpdates(int era, int troops) {
         if (isPlaying) times.playing.Add(cost);
         if (changesScene) times.levelChange += cost;
     };
-    bot::Run(driver);
+    RunWithCrowd(driver);
     bot::Continue(driver);
     return times;
 }

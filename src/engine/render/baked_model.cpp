@@ -9,6 +9,7 @@
 
 #include "engine/base/assets.h"
 #include "engine/base/context.h"
+#include "engine/render/buried_faces.h"
 
 namespace qs {
 namespace {
@@ -16,6 +17,11 @@ namespace {
 constexpr int MaxNesting = 16;
 /// The foot of each part is this much darker than its top, which sets touching parts apart.
 constexpr float FootShade = 0.9f;
+
+bool IsClosedAndConvex(Shape shape) {
+    using enum Shape;
+    return std::ranges::count(std::array{Box, Sphere, Ball, Cylinder, Cone, Wedge, Gem}, shape) > 0;
+}
 
 /// What a part inherits from the parts above it.
 struct Scope {
@@ -44,6 +50,7 @@ public:
 
     BakedModel Finish(float shadow) {
         for (std::size_t i = 0; i < meshes_.size(); ++i) {
+            RemoveBuriedFaces(meshes_[i].solid, solidParts_[i]);
             meshes_[i].FitBounds();
             if (!meshes_[i].IsEmpty()) model_.joints[i].mesh = std::make_shared<Mesh>(std::move(meshes_[i]));
         }
@@ -130,12 +137,16 @@ private:
         }
         Mesh& mesh = meshes_[scope.joint];
         Geometry& target = scope.color.a < 1 ? mesh.translucent : mesh.solid;
+        const std::size_t begin = target.indices.size();
         target.Append(shape, glm::scale(scope.transform, part.size), scope.color, part.glow);
+        if (&target == &mesh.solid && IsClosedAndConvex(part.shape))
+            solidParts_[scope.joint].push_back({begin, target.indices.size()});
     }
 
     const ModelSource& source_;
     BakedModel model_;
-    std::vector<Mesh> meshes_;  ///< One for each joint.
+    std::vector<Mesh> meshes_;                                            ///< One for each joint.
+    std::unordered_map<std::size_t, std::vector<SolidPart>> solidParts_;  ///< By joint.
 };
 
 std::string CacheKey(const ModelSpec& spec) {

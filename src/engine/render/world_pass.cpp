@@ -107,7 +107,8 @@ void WorldPass::DrawOnce(const Buffers& buffers, const Geometry& geometry) {
     DrawInstances(buffers, geometry.indices, {&AsItIs, 1});
 }
 
-void WorldPass::DrawInstances(const Buffers& buffers, std::span<const std::uint32_t> indices, std::span<const Instance> instances) {
+void WorldPass::DrawInstances(const Buffers& buffers, std::span<const std::uint32_t> indices,
+                              std::span<const Instance> instances) {
     if (indices.empty()) return;
     glBindVertexArray(buffers.layout);
     gl::Upload(GL_ELEMENT_ARRAY_BUFFER, buffers.indices, indices);

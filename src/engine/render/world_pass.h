@@ -30,7 +30,8 @@ private:
 
     void DrawBatches(const DrawList& list, bool textured);
     void DrawOnce(const Buffers& buffers, const Geometry& geometry);
-    void DrawInstances(const Buffers& buffers, std::span<const std::uint32_t> indices, std::span<const Instance> instances);
+    void DrawInstances(const Buffers& buffers, std::span<const std::uint32_t> indices,
+                       std::span<const Instance> instances);
     void DrawSky(const View& view, const Environment& environment);
 
     gl::Program solid_, textured_, translucent_, sky_;

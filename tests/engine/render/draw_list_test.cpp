@@ -35,7 +35,24 @@ TEST_F(DrawListTest, VarietyCostsNoDrawCallsAndLosesNothing) {
     for (int i = 0; i < 100; ++i) AddBox({0, 0, 10}).mesh = std::make_shared<Mesh>(*ShapeMesh(Shape::Box));
     Gather();
     EXPECT_EQ(list.Batches().size(), DrawList::MaxBatches);
-    EXPECT_EQ(list.TriangleCount(), 100 * 12);
+    // Those that are not merged show only the side that faces the camera.
+    constexpr int Unmerged = DrawList::MaxBatches;
+    EXPECT_EQ(list.TriangleCount(), (100 - Unmerged) * 12 + Unmerged * 2);
+}
+
+TEST_F(DrawListTest, ASideIsDrawnIfAnyCopyTurnsItToTheCamera) {
+    const auto sides = [this] {
+        Gather();
+        return Count(list.Batches()[0]->indices) / 6;
+    };
+    Node& box = AddBox({0, 0, 10}).node();
+    EXPECT_EQ(sides(), 1);
+    box.SetScale({3, 0.5f, 2});
+    EXPECT_EQ(sides(), 1);
+    AddBox({2, -2, 10});
+    EXPECT_EQ(sides(), 3);
+    AddBox({0, 0, 20}).node().SetLocalEuler({0, 180, 0});
+    EXPECT_EQ(sides(), 4);
 }
 
 TEST_F(DrawListTest, TranslucentThingsGoFromFarToNear) {

@@ -56,6 +56,21 @@ TEST_F(ModelTest, MirroredAndRepeatedPartsShareOneMesh) {
     ExpectWoundLikeNormals(model.joints[0].mesh->solid);
 }
 
+TEST_F(ModelTest, OnlyFacesThatNobodyCanSeeAreLeftOut) {
+    const std::pair<std::string, int> cases[] = {
+        {R"("shape": "box", "size": [3, 3, 3])", 12},
+        {R"("shape": "box", "at": [0, 1, 0])", 20},
+        {R"("shape": "box", "at": [0, 0.3, 0], "size": [2, 1, 2])", 22},
+        {R"("shape": "quad", "at": [0, 0.5, 0], "size": [0.5, 1, 0.5])", 14},
+        {R"("shape": "box", "size": [3, 3, 3], "color": "#ffffff80")", 24},
+        {R"("shape": "box", "size": [3, 3, 3], "joint": "Lid")", 24},
+    };
+    for (const auto& [other, triangles] : cases) {
+        const std::string file = R"({"parts": [{"shape": "box"}, {)" + other + "}]}";
+        EXPECT_EQ(Bake({other}, {{other, file}}).TriangleCount(), triangles) << other;
+    }
+}
+
 TEST_F(ModelTest, OutfitsJoinTheBodysJointsInTheCallersColours) {
     const BakedModel model = Bake(
         {"body", {{"cloth", Color::Green}}, {"hat"}},

@@ -8,7 +8,7 @@ namespace qs {
 /// spread share flies unseen, from launch to landing; those hit like any other.
 class ShotThinner final : public Component {
 public:
-    /// About this many are shown at most.
+    /// Up to this many in the air are all shown; a steady stream of more is thinned to about as many.
     static constexpr int MostShown = 280;
 
     /// `look` holds all that shows of the shot.

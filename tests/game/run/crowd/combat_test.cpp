@@ -3,10 +3,12 @@
 #include "crowd_fixture.h"
 #include "engine/render/model_data.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/trail.h"
 #include "game/run/combat/area_effect_manager.h"
 #include "game/run/combat/damagable_manager.h"
 #include "game/run/combat/health_bar.h"
 #include "game/run/combat/shooter.h"
+#include "game/run/combat/shot_thinner.h"
 #include "game/run/combat/target_selector.h"
 #include "game/ui/kit/kit.h"
 
@@ -47,6 +49,21 @@ TEST(DamageNumberTest, MarksCriticalAndPetHits) {
     EXPECT_EQ(petCrit.text, "<sprite=15> 1.2K<sprite=31>");
     EXPECT_FLOAT_EQ(petCrit.size, 3.2f);
     EXPECT_FALSE(petCrit.rolls);
+}
+
+TEST_F(CombatTest, AStormOfShotsIsThinnedToTheEyeOnly) {
+    Dummy& target = AddDummy(0, 30);
+    Shooter& shooter = AddShooter();
+    const auto shownOfVolley = [&](int shots) {
+        for (int i = 0; i < shots; ++i) shooter.Shoot();
+        const int shown = Count(Scene::Root().GetAllInChildren<Trail>());
+        game.Wait(2);
+        return shown;
+    };
+    constexpr int Stream = ShotThinner::MostShown;
+    EXPECT_LT(shownOfVolley(4 * Stream), 3 * Stream);
+    EXPECT_THAT(target.shots, SizeIs(4 * Stream));
+    EXPECT_EQ(shownOfVolley(Stream), Stream);
 }
 
 TEST_F(CombatTest, TheLoopFiresOnceAnIntervalHoweverOftenItIsStarted) {
