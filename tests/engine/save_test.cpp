@@ -82,7 +82,8 @@ TEST_F(SaveTest, PausingCommitsWithoutAFrame) {
 TEST_F(SaveTest, AKillAtAnyMomentKeepsAFramesWritesTogether) {
     constexpr int Total = 1'000'000;
     int moved = 0;
-    for (int round = 0; round < 25; ++round) {
+    // On a busy machine it takes longer rounds before anything is committed at all.
+    for (int round = 0; round < (moved > 0 ? 25 : 100); ++round) {
         Relaunch();
         const pid_t child = fork();
         if (child == 0) {

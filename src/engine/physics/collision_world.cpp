@@ -145,7 +145,7 @@ std::vector<RaycastHit> CollisionWorld::Cast(Vec3 origin, Vec3 direction, float 
         if (distance > 0 && distance <= length) hits.push_back({collider, origin + direction * distance, distance});
     });
     btDbvt::rayTest(tree_->m_root, ToBullet(origin), ToBullet(origin + direction * length), visitor);
-    std::ranges::sort(hits, {}, &RaycastHit::distance);
+    std::ranges::stable_sort(hits, {}, &RaycastHit::distance);
     return hits;
 }
 
