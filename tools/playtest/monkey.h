@@ -1,10 +1,16 @@
 #pragma once
 
+#include <functional>
+
 namespace qs {
 
 class Driver;
 
-/// Taps and drags at random for that long, mostly on what can be tapped. Fails when the game stops answering touches.
+/// Taps and drags at random for that long, mostly on what can be tapped. Fails when it has not seen the pre-run screen
+/// for minutes and the bot cannot find the way there either, whether or not the screen takes taps.
 void RunMonkey(Driver& driver, double seconds);
+
+/// Taps its way through the menus for that long, without tapping to start. `watch` is called after every tap.
+void Browse(Driver& driver, double seconds, const std::function<void()>& watch = {});
 
 }  // namespace qs

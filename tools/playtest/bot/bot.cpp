@@ -4,6 +4,8 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/input.h"
 #include "engine/ui/screen.h"
+#include "game/core/energy/energy_manager.h"
+#include "game/core/flow/level_manager.h"
 #include "game/core/game_manager.h"
 #include "game/run/player/linear_character_controller.h"
 #include "game/ui/guidance/hand_indicator_manager.h"
@@ -51,13 +53,6 @@ std::optional<Vec2> WayOn() {
     return std::nullopt;
 }
 
-bool IsReadyToStart() {
-    const auto hand = HandIndicatorManager::Instance();
-    return hand && GameManager::GetGameState() == GameState::StandBy && !hand->isRaycastLocked &&
-           UIManager::Instance()->uiCanvasGroup->alpha == 1 && !Scene::FindNamed(HandIndicatorManager::HandName) &&
-           StartPoint();
-}
-
 void TapOn(Driver& driver) {
     if (const auto point = WayOn()) driver.Tap(*point);
     driver.Wait(LookSeconds);
@@ -74,6 +69,13 @@ void Persist(Driver& driver, double seconds, std::string_view goal, Step step) {
 }
 
 }  // namespace
+
+bool IsReadyToStart() {
+    const auto hand = HandIndicatorManager::Instance();
+    return hand && GameManager::GetGameState() == GameState::StandBy && !hand->isRaycastLocked &&
+           UIManager::Instance()->uiCanvasGroup->alpha == 1 && !Scene::FindNamed(HandIndicatorManager::HandName) &&
+           StartPoint();
+}
 
 void ClearTheWay(Driver& driver) {
     double lastBlocked = driver.PlayedSeconds();
@@ -129,6 +131,36 @@ void Continue(Driver& driver) {
         });
     }
     driver.WaitForScene();
+    ClearTheWay(driver);
+}
+
+void GoHome(Driver& driver) {
+    // A scene may be on its way out, or a raid on its way in.
+    constexpr double SettleSeconds = 3;
+    driver.Wait(SettleSeconds);
+    driver.WaitForScene();
+    if (GameManager::GetGameState() == GameState::Playing) Run(driver);
+    Continue(driver);
+}
+
+void PlayALevel(Driver& driver) {
+    GoHome(driver);
+    if (IsOutOfEnergy()) Rest(driver);
+    Run(driver);
+    Continue(driver);
+}
+
+bool IsOutOfEnergy() {
+    return !GameManager::Instance()->IsRaceGameMode() && LevelManager::Instance()->levelNo > 0 &&
+           EnergyManager::Instance()->GetCurrentEnergy() <= 0;
+}
+
+void Rest(Driver& driver) {
+    const EnergyManager& energy = *EnergyManager::Instance();
+    const double seconds = energy.GetRechargeTime() * static_cast<double>(energy.GetCapacity());
+    driver.Quit();
+    driver.AdvanceClock(seconds);
+    driver.Launch();
     ClearTheWay(driver);
 }
 

@@ -24,6 +24,19 @@ void Continue(Driver& driver);
 /// Follows tutorials and closes popups until a tap would start the level.
 void ClearTheWay(Driver& driver);
 
+/// Whether a tap would start the level now.
+bool IsReadyToStart();
+
+/// From wherever the game is to a pre-run screen, finishing the level if one is being played.
+void GoHome(Driver& driver);
+
+/// From wherever the game is through one whole level, to the pre-run screen of the next.
+void PlayALevel(Driver& driver);
+
+bool IsOutOfEnergy();
+/// Puts the game away until its energy is full.
+void Rest(Driver& driver);
+
 /// Taps the node of that name, and gives whatever that opens or closes the time to do so.
 void TapAndLook(Driver& driver, std::string_view name);
 

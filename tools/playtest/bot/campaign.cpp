@@ -6,7 +6,6 @@
 
 #include "engine/base/enum_names.h"
 #include "game/core/currency/currency_manager.h"
-#include "game/core/energy/energy_manager.h"
 #include "game/core/flow/level_manager.h"
 #include "game/core/game_manager.h"
 #include "game/heroes/skills/skill_purchase_panel.h"
@@ -48,21 +47,6 @@ void MakePrestige(Driver& driver) {
         TapAndLook(driver, control);
     }
     driver.WaitForNextScene();
-    ClearTheWay(driver);
-}
-
-bool IsOutOfEnergy() {
-    return !GameManager::Instance()->IsRaceGameMode() && LevelManager::Instance()->levelNo > 0 &&
-           EnergyManager::Instance()->GetCurrentEnergy() <= 0;
-}
-
-/// Puts the game away until its energy is full.
-void Rest(Driver& driver) {
-    const EnergyManager& energy = *EnergyManager::Instance();
-    const double seconds = energy.GetRechargeTime() * static_cast<double>(energy.GetCapacity());
-    driver.Quit();
-    driver.AdvanceClock(seconds);
-    driver.Launch();
     ClearTheWay(driver);
 }
 

@@ -1,0 +1,95 @@
+#include "soak/damage.h"
+
+#include <algorithm>
+#include <limits>
+#include <random>
+
+namespace qs::soak {
+namespace {
+
+constexpr int Largest = std::numeric_limits<int>::max();
+
+using Variants = std::vector<Damaged<Json>>;
+
+std::string FirstHalf(const std::string& text) { return text.substr(0, text.size() / 2); }
+
+/// The same value as a number or as text, so that it gets past the check of its type.
+PrefValue InTypeOf(const PrefValue& model, int number) {
+    if (std::holds_alternative<float>(model)) return static_cast<float>(number);
+    if (std::holds_alternative<std::string>(model)) return std::to_string(number);
+    return number;
+}
+
+Variants DamagedText(const std::string& text) {
+    Variants variants{{": wrong type", 7}, {": empty", ""}};
+    const auto inner = Json::TryParse(text);
+    if (!inner || !(inner->IsObject() || inner->IsArray())) return variants;
+    variants.push_back({": cut off", FirstHalf(text)});
+    for (const auto& [how, value] : DamagedMembers(*inner)) variants.push_back({how, value.Dump()});
+    return variants;
+}
+
+Variants DamagedValue(const Json& json) {
+    if (json.IsNumber()) return {{": wrong type", "text"}, {": -1", -1}, {": largest", Largest}};
+    if (json.IsString()) return DamagedText(json.AsString());
+    Variants variants = DamagedMembers(json);
+    variants.push_back({": wrong type", "text"});
+    if (json.IsArray() && !json.Items().empty()) variants.push_back({": empty", Json::Array()});
+    return variants;
+}
+
+Variants DamagedItems(const std::vector<Json>& items) {
+    std::vector<Variants> ofItems;
+    for (const Json& item : items) ofItems.push_back(DamagedValue(item));
+    Variants variants;
+    for (const Damaged<Json>& model : ofItems.empty() ? Variants{} : ofItems.front()) {
+        std::vector<Json> damaged = items;
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            const auto alike = std::ranges::find(ofItems[i], model.how, &Damaged<Json>::how);
+            if (alike != ofItems[i].end()) damaged[i] = alike->value;
+        }
+        variants.push_back({"/*" + model.how, Json::Array(std::move(damaged))});
+    }
+    return variants;
+}
+
+}  // namespace
+
+std::vector<Damaged<PrefValue>> Replacements(const PrefValue& value) {
+    const auto* text = std::get_if<std::string>(&value);
+    return {{": wrong type", text ? PrefValue(7) : PrefValue("text")},
+            {": empty", ""},
+            {": cut off", text ? FirstHalf(*text) : R"({"items":[1,)"},
+            {": -1", InTypeOf(value, -1)},
+            {": largest", InTypeOf(value, Largest)}};
+}
+
+Variants DamagedMembers(const Json& json) {
+    if (json.IsArray()) return DamagedItems(json.Items());
+    Variants variants;
+    if (!json.IsObject()) return variants;
+    for (const auto& [name, member] : json.Members()) {
+        for (const auto& [how, value] : DamagedValue(member)) {
+            variants.push_back({"/" + name + how, json});
+            variants.back().value.Set(name, value);
+        }
+    }
+    return variants;
+}
+
+std::vector<Damaged<std::string>> DamagedContents(const std::string& contents) {
+    constexpr std::size_t AbsurdDepth = 100'000;
+    std::mt19937 dice;
+    std::string noise(contents.size(), '\0');
+    std::ranges::generate(noise, [&] { return static_cast<char>(dice()); });
+    return {{": empty", ""},
+            {": cut off", FirstHalf(contents)},
+            {": noise", noise},
+            {": half noise", FirstHalf(contents) + FirstHalf(noise)},
+            {": wrong type", "[]"},
+            {": bottomless", std::string(AbsurdDepth, '[')},
+            {": -1", "-1"},
+            {": largest", std::to_string(Largest)}};
+}
+
+}  // namespace qs::soak

@@ -1,0 +1,123 @@
+#include "soak/damaged_saves.h"
+
+#include "engine/base/files.h"
+#include "engine/base/json_record.h"
+#include "game/core/game_manager.h"
+#include "playtest/bot/bot.h"
+#include "playtest/monkey.h"
+#include "services/publisher/settings.h"
+#include "soak/damage.h"
+
+namespace qs::soak {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr double BrowsingSeconds = 20;
+constexpr const char* CloudFile = "cloud.json";
+
+void ExpectPlayable(Driver& driver) {
+    driver.Launch();
+    bot::PlayALevel(driver);
+    Browse(driver, BrowsingSeconds);
+    bot::GoHome(driver);
+}
+
+PrefValues ValuesOf(const fs::path& save) {
+    Driver driver;
+    CopySave(save, driver);
+    return driver.SavedValues();
+}
+
+Trial WithValue(const fs::path& save, const std::string& key, const std::string& how, const PrefValue& value) {
+    return {key + how, save, [=](Driver& driver) {
+                driver.Set(key, value);
+                ExpectPlayable(driver);
+            }};
+}
+
+Trial WithFile(const fs::path& save, const std::string& name, const std::string& how, const std::string& contents) {
+    return {name + how, save, [=](Driver& driver) {
+                const fs::path& folder = driver.Options().saveDir;
+                if (name == CloudFile) {
+                    // The copy is read only where the save is lost.
+                    for (const char* file : {"save.db", "save.backup.db"}) fs::remove(folder / file);
+                }
+                WriteFileAtomically(folder / name, contents);
+                ExpectPlayable(driver);
+            }};
+}
+
+/// A sound value for each kind of thing that can be set remotely.
+Json SoundRemoteConfig() {
+    Driver driver;
+    driver.Launch();
+    const GameConfig& config = Config();
+    Json remote = Json::Object({{"ad_settings", ToJson(config.adSettings)},
+                                {"energy_settings", ToJson(config.energySettings)},
+                                {"chapter_configurations", ToJson(config.chapterSettings)},
+                                {"skarvens_card_basic_settings_v2", ToJson(config.basicSkarvensCardData)},
+                                {"diamond_card_basic_settings", ToJson(config.basicDiamondCardData)},
+                                {"prestige_card_basic_settings", ToJson(config.basicPrestigeCardData)},
+                                {"energy_card_basic_settings", ToJson(config.basicEnergyCardData)},
+                                {"servertime_seconds_offset", 0},
+                                {"race_tournament_id", config.raceLeaderboardTournamentId}});
+    for (const char* key : {"debugger_enabled", "early_feature_unlocks_enabled", "tormalis_chat_enabled"}) {
+        remote.Set(key, false);
+    }
+    constexpr int SoundSeconds = 10;
+    for (const char* key :
+         {"inbox_base_timeout", "social_lb_caching_interval_seconds", "social_player_timeout", "team_base_timeout",
+          "tournament_update_interval", "tournament_ending_soon_update_interval", "tournament_base_timeout",
+          "tournament_add_score_timeout", "tournament_add_scores_timeout"}) {
+        remote.Set(key, SoundSeconds);
+    }
+    return remote;
+}
+
+std::map<std::string, std::string> FilesOf(const fs::path& save) {
+    std::map<std::string, std::string> files{{"settings.json", ToJson(Settings{}, JsonStyle::Asset).Dump()},
+                                             {"remote_config.json", SoundRemoteConfig().Dump()}};
+    for (const char* name : {CloudFile, "local_backend.json", "save.db", "save.backup.db", "user_id"}) {
+        if (auto contents = ReadFile(save / name)) files[name] = std::move(*contents);
+    }
+    return files;
+}
+
+}  // namespace
+
+Trials DamagedKeyTrials(const fs::path& save) {
+    Trials trials;
+    for (const auto& [key, sound] : ValuesOf(save)) {
+        for (const auto& [how, value] : Replacements(sound)) trials.push_back(WithValue(save, key, how, value));
+    }
+    return trials;
+}
+
+Trials DamagedRecordTrials(const fs::path& save) {
+    Trials trials;
+    for (const auto& [key, sound] : ValuesOf(save)) {
+        const auto* text = std::get_if<std::string>(&sound);
+        const auto record = text ? Json::TryParse(*text) : std::nullopt;
+        if (!record) continue;
+        for (const auto& [how, value] : DamagedMembers(*record)) {
+            trials.push_back(WithValue(save, key, how, value.Dump()));
+        }
+    }
+    return trials;
+}
+
+Trials DamagedFileTrials(const fs::path& save) {
+    Trials trials;
+    for (const auto& [name, sound] : FilesOf(save)) {
+        for (const auto& [how, contents] : DamagedContents(sound)) {
+            trials.push_back(WithFile(save, name, how, contents));
+        }
+        for (const auto& [how, value] : DamagedMembers(Json::TryParse(sound).value_or(Json()))) {
+            trials.push_back(WithFile(save, name, how, value.Dump()));
+        }
+    }
+    return trials;
+}
+
+}  // namespace qs::soak

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "soak/trial.h"
+
+// Each of these spoils one thing. The game must then start, play a level and show its menus without an error.
+namespace qs::soak {
+
+/// Every key of the save, replaced in five ways.
+Trials DamagedKeyTrials(const std::filesystem::path& save);
+
+/// Every member of the records that the save holds as JSON.
+Trials DamagedRecordTrials(const std::filesystem::path& save);
+
+/// Every file of the folder as a whole, and the members of the settings, the remote configuration, the cloud copy and
+/// the local backend's file.
+Trials DamagedFileTrials(const std::filesystem::path& save);
+
+}  // namespace qs::soak

@@ -1,0 +1,74 @@
+#include "soak/real_game.h"
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdio>
+
+#include "engine/base/files.h"
+#include "playtest/driver.h"
+
+namespace qs::soak {
+namespace {
+
+constexpr const char* LogFile = "output.log";
+constexpr const char* AnalyticsFile = "analytics.jsonl";
+
+/// Returns the first line that it printed.
+std::string Xdotool(const std::string& arguments) {
+    std::FILE* const output = popen(fmt::format("xdotool {} 2>/dev/null", arguments).c_str(), "r");
+    if (!output) throw PlaytestFailure("cannot run xdotool");
+    char line[64]{};
+    const std::string text = std::fgets(line, sizeof line, output) ? line : "";
+    pclose(output);
+    return text.substr(0, text.find('\n'));
+}
+
+}  // namespace
+
+RealGame::RealGame(const std::filesystem::path& program, std::filesystem::path saveDir) : saveDir_(std::move(saveDir)) {
+    WriteFileAtomically(saveDir_ / "settings.json", R"({"timeServerHost": ""})");
+    for (const char* file : {LogFile, AnalyticsFile}) std::filesystem::remove(saveDir_ / file);
+    const std::string size = fmt::format("{}x{}", Size.x, Size.y);
+    pid_ = fork();
+    if (pid_ < 0) throw PlaytestFailure("cannot start the game");
+    if (pid_ > 0) return;
+
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    dup2(creat((saveDir_ / LogFile).c_str(), S_IRUSR | S_IWUSR), STDERR_FILENO);
+    setenv("ALSOFT_DRIVERS", "null", 1);
+    execl(program.c_str(), program.c_str(), "--save-dir", saveDir_.c_str(), "--size", size.c_str(), nullptr);
+    std::perror(program.c_str());
+    _exit(EXIT_FAILURE);
+}
+
+RealGame::~RealGame() { Kill(); }
+
+void RealGame::Click(glm::ivec2 pixel) {
+    if (window_.empty()) window_ = Xdotool(fmt::format("search --all --onlyvisible --pid {} --name Quillstone", pid_));
+    if (window_.empty()) return;
+    Xdotool(fmt::format("mousemove --window {} {} {} mousedown 1 sleep 0.04 mouseup 1", window_, pixel.x, pixel.y));
+}
+
+bool RealGame::HasReported(std::string_view text) const {
+    return ReadFile(saveDir_ / AnalyticsFile).value_or("").find(text) != std::string::npos;
+}
+
+void RealGame::ExpectHealthy() {
+    if (pid_ > 0 && waitpid(pid_, nullptr, WNOHANG) == pid_) pid_ = 0;
+    const std::string log = ReadFile(saveDir_ / LogFile).value_or("");
+    if (pid_ == 0) throw PlaytestFailure("the game ended by itself:\n" + log);
+    if (("\n" + log).find("\nerror") != std::string::npos) throw PlaytestFailure("the game logged:\n" + log);
+}
+
+void RealGame::Kill() {
+    if (pid_ <= 0) return;
+    kill(pid_, SIGKILL);
+    waitpid(std::exchange(pid_, 0), nullptr, 0);
+}
+
+}  // namespace qs::soak

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "engine/base/math.h"
+
+namespace qs::soak {
+
+/// The game's own program in a process and a window of its own, touched through the X display. It asks no time server.
+class RealGame {
+public:
+    /// Small, for the software rasteriser's sake.
+    static constexpr glm::ivec2 Size{180, 320};
+
+    RealGame(const std::filesystem::path& program, std::filesystem::path saveDir);
+    RealGame(const RealGame&) = delete;
+    ~RealGame();
+
+    /// At a pixel from the window's top left. Lost while there is no window yet.
+    void Click(glm::ivec2 pixel);
+    /// Whether this launch has put that text into the analytics.
+    bool HasReported(std::string_view text) const;
+    /// Throws if it has ended or has logged an error.
+    void ExpectHealthy();
+    /// SIGKILL.
+    void Kill();
+
+private:
+    std::filesystem::path saveDir_;
+    pid_t pid_ = 0;
+    std::string window_;
+};
+
+}  // namespace qs::soak
