@@ -143,8 +143,10 @@ const std::map<std::string, Parser> Parsers = {
 
     {"run", [](Arguments&) { return Call(bot::Run, nullptr); }},
     {"continue", [](Arguments&) { return Call(bot::Continue); }},
+    {"home", [](Arguments&) { return Call(bot::GoHome); }},
     {"campaign", ParseCampaign},
     {"monkey", [](Arguments& line) { return Call(RunMonkey, ReadDuration(line)); }},
+    {"browse", [](Arguments& line) { return Call(Browse, ReadDuration(line), nullptr); }},
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <map>
 #include <random>
 
+#include "game/core/game_manager.h"
 #include "playtest/bot/bot.h"
 #include "playtest/driver.h"
 #include "playtest/sight.h"
@@ -10,10 +11,21 @@
 namespace qs {
 namespace {
 
+/// How long there may be nothing to tap outside a run.
+constexpr double LongestCutScene = 30;
 /// Longer than a level with its finish screen.
 constexpr double LongestAbsence = Driver::Patience;
 constexpr int MostFramesBetweenTouches = 30;
 constexpr double DragSeconds = 0.25;
+constexpr int StraysToAStart = 4;
+constexpr std::string_view StartArea = "TapToStart";
+
+/// What can be tapped, leaving out the start of the level unless there is nothing else, as before a raid.
+std::vector<TapTarget> MenuTargets() {
+    std::vector<TapTarget> targets = TapTargets();
+    if (Count(targets) > 1) std::erase_if(targets, [](const auto& target) { return target.node->name == StartArea; });
+    return targets;
+}
 
 /// Has dice of its own, so that it does not disturb the game's. They fall differently each time it is called in.
 class Monkey {
@@ -23,15 +35,18 @@ public:
           dice_(driver.Options().seed + (static_cast<std::uint64_t>(driver.PlayedSeconds() * 1000) << 32)) {}
 
     void Act() {
-        const std::vector<TapTarget> targets = TapTargets();
+        const std::vector<TapTarget> targets = MenuTargets();
         const int choice = Below(10);
-        if (choice < 7 && !targets.empty()) {
+        const Vec2 point = Anywhere();
+        const Ref<Node> hit = HitTest(point);
+        // Most stray touches would start the level, and it would never get to see the menus.
+        const bool holdsBack = hit && hit->name == StartArea && Below(StraysToAStart) != 0;
+        if ((choice < 7 || holdsBack) && !targets.empty()) {
             TapOneOf(targets);
         } else if (choice < 8) {
-            driver_.Tap(Anywhere());
+            driver_.Tap(point);
         } else {
-            const Vec2 from = Anywhere();
-            driver_.Drag(from, Anywhere(), DragSeconds);
+            driver_.Drag(point, Anywhere(), DragSeconds);
         }
         Pause();
     }
@@ -71,13 +86,16 @@ void RunMonkey(Driver& driver, double seconds) {
     driver.Step();
     Monkey monkey(driver);
     double lastAtHome = driver.PlayedSeconds();
+    double lastAnswer = lastAtHome;
     for (double end = lastAtHome + seconds; driver.PlayedSeconds() < end;) {
         monkey.Act();
         const double now = driver.PlayedSeconds();
+        if (GameManager::GetGameState() == GameState::Playing || !TapTargets().empty()) lastAnswer = now;
+        if (now - lastAnswer > LongestCutScene) throw PlaytestFailure("the game has stopped answering touches");
         if (bot::IsReadyToStart()) lastAtHome = now;
         if (now - lastAtHome < LongestAbsence) continue;
         FindTheWayOut(driver);
-        lastAtHome = driver.PlayedSeconds();
+        lastAnswer = lastAtHome = driver.PlayedSeconds();
         end += lastAtHome - now;  // the bot's time is not the monkey's
     }
 }
@@ -85,9 +103,7 @@ void RunMonkey(Driver& driver, double seconds) {
 void Browse(Driver& driver, double seconds, const std::function<void()>& watch) {
     Monkey monkey(driver);
     for (const double end = driver.PlayedSeconds() + seconds; driver.PlayedSeconds() < end; driver.Step()) {
-        std::vector<TapTarget> targets = TapTargets();
-        std::erase_if(targets, [](const TapTarget& target) { return target.node->name == "TapToStart"; });
-        if (!targets.empty()) monkey.TapOneOf(targets);
+        if (const auto targets = MenuTargets(); !targets.empty()) monkey.TapOneOf(targets);
         monkey.Pause();
         if (watch) watch();
     }

@@ -161,12 +161,18 @@ Json TormalisSaveData::Export() const {
 }
 
 void TormalisSaveData::Import(const Json& properties) {
+    // One bad member must not cost the rest: the next upload would replace them for good.
+    const auto restore = [&](std::string_view name, const auto& write) {
+        try {
+            if (const Json& value = properties[name]; !value.IsNull()) write(value);
+        } catch (const JsonError& error) {
+            Log::Warning("\"{}\" of the cloud copy cannot be read and is left out: {}", name, error.what());
+        }
+    };
     for (const CloudProperty& property : CloudProperties()) {
-        if (const Json& value = properties[property.name]; !value.IsNull()) Write(property, value);
+        restore(property.name, [&](const Json& value) { Write(property, value); });
     }
-    for (const MapProperty& property : MapProperties) {
-        if (const Json& map = properties[property.name]; !map.IsNull()) property.write(map);
-    }
+    for (const MapProperty& property : MapProperties) restore(property.name, property.write);
 }
 
 }  // namespace qs

@@ -103,7 +103,7 @@ TEST_F(CloudSaveTest, ASlowRequestIsAwaitedForFiveSecondsAndOfflineNotAtAll) {
     EXPECT_TRUE(Restore().IsLoaded());
 }
 
-TEST_F(CloudSaveTest, AMissingCoreOrABadCopyEndsTheRestoreWithAnError) {
+TEST_F(CloudSaveTest, AMissingCoreOrAFailingStorageEndsTheRestoreWithAnError) {
     Cloud().coreReady = false;
     Restore();
     RunSeconds(10.1);
@@ -111,10 +111,17 @@ TEST_F(CloudSaveTest, AMissingCoreOrABadCopyEndsTheRestoreWithAnError) {
     EXPECT_FALSE(Prefs::HasKey("MoneyCount"));
 
     Cloud().coreReady = true;
-    EXPECT_FALSE(Restore(Json::Parse(R"({"LevelNo":4,"MoneyCount":"lots"})")).IsLoaded());
+    Cloud().failing = true;
+    EXPECT_FALSE(Restore().IsLoaded());
     EXPECT_TRUE(ClaimError("[TormalisStorageInitializer] Failed: "));
-    EXPECT_EQ(Prefs::GetInt("LevelNo"), 4);
     EXPECT_FALSE(TormalisSaveData::IsCloudLoadScopeActive());
+}
+
+TEST_F(CloudSaveTest, ABadMemberCostsOnlyItself) {
+    EXPECT_TRUE(Restore(Json::Parse(R"({"LevelNo":4,"MoneyCount":"lots","GemsCount":9,"MountSubKeys":1})")).IsLoaded());
+    EXPECT_EQ(Prefs::GetInt("LevelNo"), 4);
+    EXPECT_FALSE(Prefs::HasKey("MoneyCount"));
+    EXPECT_EQ(Prefs::GetInt("GemsCount"), 9);
 }
 
 using CloudInGameTest = GameTest;

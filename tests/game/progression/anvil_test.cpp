@@ -1,3 +1,5 @@
+#include "engine/scene/scene.h"
+#include "game/core/flow/scene_controller.h"
 #include "game/progression/anvil/anvil_button.h"
 #include "game/run/weapons/weapon_stack.h"
 #include "progression_fixture.h"
@@ -46,6 +48,26 @@ TEST_F(Anvil, CraftsArmTheCrowdAsTheyWillAfterARestart) {
     Play("kill\nlaunch");
     EXPECT_EQ(Button().anvilLevel, 1);
     EXPECT_EQ(WeaponStack::Instance()->GetEquippedWeaponLevel(), weaponLevel);
+}
+
+TEST_F(Anvil, ACraftSurvivesWhateverEndsTheSceneInMidSwing) {
+    const std::function<void()> endings[] = {[&] { Play("kill\nlaunch"); }, [&] { Play("quit\nlaunch"); },
+                                             [&] {
+                                                 Scene::Load(SceneName::Loader);
+                                                 Play("until-scene");
+                                             }};
+    Play("launch");
+    int crafts = 0;
+    for (const auto& end : endings) {
+        const AnvilButtonSaveData expected = AfterCraft(Button(), Button().craftingThresholds, MaxInt);
+        const int balance = Balance(CurrencyType::Money) - Button().GetPrice();
+        Play("wait 1\ntap @CraftCard");
+        end();
+        EXPECT_EQ(Balance(CurrencyType::Money), balance);
+        EXPECT_EQ(Button().totalCraftedWeaponCount, ++crafts);
+        EXPECT_EQ(Button().anvilLevel, expected.anvilLevel);
+        EXPECT_EQ(Button().rarityCraftedWeaponCount, expected.rarityCraftedWeaponCount);
+    }
 }
 
 TEST_F(Anvil, ATapInMidSwingBuysNothing) {

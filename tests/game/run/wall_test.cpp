@@ -180,7 +180,11 @@ TEST_F(Wall, ARaidHasThreeFreshRowsThatPayNothing) {
 
 using FinishPanel = Wall;
 
-TEST_F(FinishPanel, WithoutVideosTheDoublingCostsGemsAndIsPaidInTheSameFrame) {
+/// By the lines that follow the tap, while the show has hardly begun.
+class Doubling : public FinishPanel, public testing::WithParamInterface<const char*> {};
+INSTANTIATE_TEST_SUITE_P(ThenLeaving, Doubling, testing::Values("kill\nlaunch", "quit\nlaunch", "until-scene"));
+
+TEST_P(Doubling, WithoutVideosItCostsGemsAndIsPaidInTheSameFrame) {
     Launch();
     const int price = RoadTuning::Get().multiplierGemPrice;
     const auto ads = AdManager::Instance();
@@ -191,7 +195,8 @@ TEST_F(FinishPanel, WithoutVideosTheDoublingCostsGemsAndIsPaidInTheSameFrame) {
     const int collected = CurrencyManager::Instance()->GetInLevelCollectedCurrencies().at(CurrencyType::Money);
 
     CurrencyManager::Instance()->SetCurrencyCount(CurrencyType::Gems, price);
-    Play("tap @DoubleRewards\nkill\nlaunch");
+    Play("tap @DoubleRewards");
+    Play(GetParam());
     EXPECT_EQ(Balance(CurrencyType::Gems), 0);
     EXPECT_EQ(Balance(CurrencyType::Money), money + collected);
 }

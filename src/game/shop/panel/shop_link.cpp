@@ -7,8 +7,9 @@
 namespace qs {
 
 void GoToShop(ShopSectionType section) {
-    // Only the ordinary tab bar leads out of the shop again.
-    if (!GameManager::Instance()->UsesNormalMetaSystems()) return Toast("The shop is closed for now.");
+    // Only the ordinary tab bar leads out of the shop again, and the very first level has none.
+    if (!GameManager::Instance()->UsesNormalMetaSystems() || !NavigationBar::Instance()->node().IsActiveSelf())
+        return Toast("The shop is closed for now.");
     NavigationBar::Instance()->ActivateTabByIndex(NavigationBar::ShopPage);
     ShopManager::Instance()->OpenPanel(section);
 }

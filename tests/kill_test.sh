@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Kills the real program a few times while it starts, buys and plays. Needs a display: run it under xvfb-run.
+# Usage: tests/kill_test.sh BUILD_FOLDER
+set -euo pipefail
+
+save=$(mktemp -d)
+trap 'rm -rf "$save"' EXIT
+printf '%s\n' 'set LevelNo int 3' 'set IsChapterNew int 0' | "$1/quillstone-playtest" --save-dir "$save" -
+env -u WAYLAND_DISPLAY "$1/quillstone-soak" kills "$save" --kills 4

@@ -1,0 +1,87 @@
+#include <gmock/gmock.h>
+
+#include <iostream>
+
+#include "engine/engine.h"
+#include "game/ui/kit/kit.h"
+#include "game/ui/screens/ui_manager.h"
+#include "playtest/script.h"
+#include "soak/clock_jumps.h"
+#include "soak/damaged_saves.h"
+#include "soak/monkeys.h"
+#include "soak/purchases.h"
+#include "support/game_test.h"
+#include "support/temp_folder.h"
+
+namespace qs::soak {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+/// One trial of a sweep.
+struct Sample {
+    const char* label;
+    Trials (*sweep)(const std::filesystem::path&);
+    const char* trial;
+};
+
+Trials Monkeys(const std::filesystem::path& save) { return MonkeyTrials(save, 1, 30); }
+Trials Interruptions(const std::filesystem::path& save) { return InterruptionTrials(save, 1, 20); }
+Trials Clocks(const std::filesystem::path& save) { return ClockTrials(save, 3); }
+
+constexpr Sample Samples[] = {
+    {"Monkey", Monkeys, "seed 01"},
+    {"Interruptions", Interruptions, "seed 01"},
+    {"NegativeLevel", DamagedKeyTrials, "LevelNo: -1"},
+    {"EndlessUpgrades", DamagedRecordTrials, "PrestigeUpgradesData/upgradeLevelFlags/*: largest"},
+    {"CutOffSave", DamagedFileTrials, "save.db: cut off"},
+    {"NoRoomForEnergy", DamagedFileTrials, "remote_config.json/energy_settings/maxEnergy: -1"},
+    {"ClockBackWhileRunning", Clocks, "back a day: Running"},
+    {"ClockThereAndBack", Clocks, "there and back: Closed"},
+};
+
+class SoakTest : public testing::TestWithParam<Sample> {};
+INSTANTIATE_TEST_SUITE_P(Short, SoakTest, testing::ValuesIn(Samples), [](const auto& info) { return info.param.label; });
+
+TEST_P(SoakTest, TheGameStaysPlayable) {
+    const TempFolder save;
+    {
+        Driver driver({.saveDir = save.path});
+        Script(R"(
+            set LevelNo int 3
+            set IsChapterNew int 0
+            set MoneyCount int 500
+            set PrestigeUpgradesData string {"upgradeLevelFlags":[0,0,0,0,0,0,0,0,0,0]}
+            launch
+            quit
+        )").Run(driver, std::cout);
+    }
+    const Trials trials = GetParam().sweep(save.path);
+    const auto trial = std::ranges::find(trials, GetParam().trial, &Trial::name);
+    ASSERT_NE(trial, trials.end());
+    EXPECT_NO_THROW(soak::Run(*trial));
+}
+
+/// The checks themselves must be able to fail.
+using SoakChecks = GameTest;
+
+TEST_F(SoakChecks, TheMonkeyNoticesAScreenThatTakesTapsButNeverLetsGo) {
+    Play("set LevelNo int 3\nset IsChapterNew int 0\nlaunch");
+    kit::Tappable(kit::Box(*UIManager::Instance()->overlayPanel, Theme::Red));
+    // The rest of the game would only cost time.
+    game.frameRunner = [frame = 0](Engine& engine) mutable {
+        if (++frame % 20 == 0) engine.Frame(Driver::FrameSeconds);
+    };
+    EXPECT_THAT([&] { Play("monkey 130"); }, ThrowsMessage<PlaytestFailure>(HasSubstr("no way out")));
+}
+
+TEST_F(SoakChecks, APriceWithoutItsGoodsIsNoticed) {
+    Play("set LevelNo int 3\nset IsChapterNew int 0\nset MoneyCount int 5000\nlaunch\nwait 1");
+    Ledger robbed = Ledger::Read();
+    --robbed.money;
+    EXPECT_THAT([&] { ExpectFairBargain(game, robbed); }, ThrowsMessage<PlaytestFailure>(HasSubstr("5000 is fair")));
+}
+
+}  // namespace
+}  // namespace qs::soak
