@@ -69,9 +69,9 @@ void ExpectSaneTimers() {
     }
 }
 
-/// Neither a negative time nor one of a hundred hours or days.
+/// Neither a negative time nor one of a hundred days. The patrol's hours count up, and may be many.
 void ExpectNoWildCountdown() {
-    const std::regex wild(R"(-\d+(:\d|[dhms]\b)|\d{3}(:\d|[dh]\b))");
+    const std::regex wild(R"(-\d+(:\d|[dhms]\b)|\d{3}(:\d|d\b))");
     for (const VisibleText& visible : Sight::Texts()) {
         if (std::regex_search(visible.text, wild)) throw PlaytestFailure(fmt::format("\"{}\" shows", visible.text));
     }

@@ -150,6 +150,7 @@ void EnergyManager::ContinueFrom(const EnergyCharge& earlier) {
     const EnergyCharge charge = CatchUp(earlier, Now(), GetCapacity(), GetRechargeTime());
     currentEnergy = charge.energy;
     nextEnergyReadyTime = charge.nextReady;
+    ClampNextEnergyReadyTime();
     AnnounceChange();
 }
 
@@ -163,6 +164,7 @@ void EnergyManager::SaveEnergy() const {
     Prefs::Flush();
 }
 
+/// No point is ever more than one interval away, even after the clock has been set back.
 void EnergyManager::ClampNextEnergyReadyTime() {
     const DateTime latest = OneIntervalFromNow();
     if (nextEnergyReadyTime <= latest) return;
@@ -171,6 +173,7 @@ void EnergyManager::ClampNextEnergyReadyTime() {
 }
 
 void EnergyManager::HandleOnSecondsTick() {
+    ClampNextEnergyReadyTime();
     if (IsFull() || Now() < nextEnergyReadyTime) return;
     AddEnergy(1, "energy_regen");
     nextEnergyReadyTime = IsFull() ? DateTime::Min() : OneIntervalFromNow();

@@ -140,6 +140,8 @@ void TalentManager::Hasten(const TalentData& talent, int seconds) {
 
 void TalentManager::CheckForCompletedResearches() {
     for (int queue = 0; queue < TalentQueueCount && IsQueueUsable(queue); ++queue) {
+        const TalentData* running = GetQueuedTalent(queue);
+        if (running && talentsSaveData.LimitResearch(*running, Now())) SaveTalentsSaveData();
         const int completed = talentsSaveData.CompleteIfDue(queue, Now());
         if (completed == NoTalent) continue;
         talentsSaveData.Completed(queue) = completed;

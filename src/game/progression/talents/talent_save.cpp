@@ -52,6 +52,15 @@ void TalentsSaveData::StartResearch(int queue, const TalentData& talent, std::in
     Researching(queue) = talent.talentId;
 }
 
+bool TalentsSaveData::LimitResearch(const TalentData& talent, std::int64_t now) {
+    TalentSaveData* save = Find(talent.talentId);
+    if (!save) return false;
+    const std::int64_t latest = now + talent.CostAt(save->level).researchTime;
+    if (save->researchCompleteTime <= latest) return false;
+    save->researchCompleteTime = latest;
+    return true;
+}
+
 int TalentsSaveData::CompleteIfDue(int queue, std::int64_t now) {
     TalentSaveData* save = Find(Researching(queue));
     if (!save || !save->isResearching || save->RemainingSeconds(now) > 0) return NoTalent;

@@ -48,6 +48,8 @@ struct TalentsSaveData {
     /// Gives every talent an entry, and frees a queue that waits for a research that is not running.
     void AlignWith(const std::vector<TalentData>& allTalents);
     void StartResearch(int queue, const TalentData& talent, std::int64_t now);
+    /// Cuts a research down to its whole time, which it exceeds after the clock has been set back. True if it did.
+    bool LimitResearch(const TalentData& talent, std::int64_t now);
     /// Completes a queue's research if its time has come. Gives the talent's id, or `NoTalent`.
     int CompleteIfDue(int queue, std::int64_t now);
 };
