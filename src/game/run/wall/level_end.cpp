@@ -111,6 +111,7 @@ void LevelEnd::InitRearrangeLevelEndParts() {
 }
 
 void LevelEnd::PlaceFinish() {
+    if (LevelEndParts.empty()) return;  // after a start-up that failed
     LevelEndFinish->SetPosition(LevelEndParts.back()->node().Position() * Axis::Forward +
                                 FinishBehindLastRow * Axis::Forward);
 }
