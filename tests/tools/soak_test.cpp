@@ -42,7 +42,8 @@ constexpr Sample Samples[] = {
 };
 
 class SoakTest : public testing::TestWithParam<Sample> {};
-INSTANTIATE_TEST_SUITE_P(Short, SoakTest, testing::ValuesIn(Samples), [](const auto& info) { return info.param.label; });
+INSTANTIATE_TEST_SUITE_P(Short, SoakTest, testing::ValuesIn(Samples),
+                         [](const auto& info) { return info.param.label; });
 
 TEST_P(SoakTest, TheGameStaysPlayable) {
     const TempFolder save;
@@ -55,7 +56,8 @@ TEST_P(SoakTest, TheGameStaysPlayable) {
             set PrestigeUpgradesData string {"upgradeLevelFlags":[0,0,0,0,0,0,0,0,0,0]}
             launch
             quit
-        )").Run(driver, std::cout);
+        )")
+            .Run(driver, std::cout);
     }
     const Trials trials = GetParam().sweep(save.path);
     const auto trial = std::ranges::find(trials, GetParam().trial, &Trial::name);

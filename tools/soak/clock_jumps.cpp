@@ -53,7 +53,8 @@ std::map<std::string, int> Holdings() {
 void ExpectSaneTimers() {
     const EnergyManager& energy = *EnergyManager::Instance();
     ExpectWithin("the wait for energy", energy.GetRemainingRechargeTime(), -1, energy.GetRechargeTime());
-    ExpectWithin("the wait for midnight", static_cast<double>(TimeManager::GetRemainingSeconsToLocalMidnight()), 0, Day);
+    ExpectWithin("the wait for midnight", static_cast<double>(TimeManager::GetRemainingSeconsToLocalMidnight()), 0,
+                 Day);
 
     TalentManager& talents = *TalentManager::Instance();
     if (const TalentData* talent = talents.GetQueuedTalent(0)) {

@@ -82,14 +82,10 @@ std::vector<Damaged<std::string>> DamagedContents(const std::string& contents) {
     std::mt19937 dice;
     std::string noise(contents.size(), '\0');
     std::ranges::generate(noise, [&] { return static_cast<char>(dice()); });
-    return {{": empty", ""},
-            {": cut off", FirstHalf(contents)},
-            {": noise", noise},
-            {": half noise", FirstHalf(contents) + FirstHalf(noise)},
-            {": wrong type", "[]"},
-            {": bottomless", std::string(AbsurdDepth, '[')},
-            {": -1", "-1"},
-            {": largest", std::to_string(Largest)}};
+    return {{": empty", ""},        {": cut off", FirstHalf(contents)},
+            {": noise", noise},     {": half noise", FirstHalf(contents) + FirstHalf(noise)},
+            {": wrong type", "[]"}, {": bottomless", std::string(AbsurdDepth, '[')},
+            {": -1", "-1"},         {": largest", std::to_string(Largest)}};
 }
 
 }  // namespace qs::soak

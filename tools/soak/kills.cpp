@@ -138,8 +138,7 @@ void RunSeries(Driver& driver, const fs::path& program, int kills) {
 Trials KillTrials(const fs::path& save, const fs::path& program, int kills) {
     Trials trials;
     for (std::uint64_t series = 1; kills > 0; ++series, kills -= KillsInASeries) {
-        trials.push_back({fmt::format("series {:02}", series),
-                          save,
+        trials.push_back({fmt::format("series {:02}", series), save,
                           [=](Driver& driver) { RunSeries(driver, program, std::min(kills, KillsInASeries)); },
                           LikeTheRealGame(series)});
     }

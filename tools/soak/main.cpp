@@ -39,7 +39,9 @@ const std::map<std::string, Trials (*)(const Options&)> Sweeps = {
 void AddOptions(CLI::App& app, Options& options) {
     app.option_defaults()->always_capture_default();
     app.add_option("sweep", options.sweep)->required()->check(CLI::IsMember(Sweeps));
-    app.add_option("save", options.save, "A save folder, which is only read")->required()->check(CLI::ExistingDirectory);
+    app.add_option("save", options.save, "A save folder, which is only read")
+        ->required()
+        ->check(CLI::ExistingDirectory);
     app.add_option("--only", options.only, "Runs the trials whose name holds this regular expression");
     app.add_option("--jobs", options.jobs, "Trials at a time; kills go one by one")->check(CLI::PositiveNumber);
     app.add_option("--seeds", options.seeds, "Of the monkey");

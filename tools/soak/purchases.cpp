@@ -12,7 +12,7 @@ namespace qs::soak {
 Ledger Ledger::Read() {
     const auto anvil = LoadRecord<AnvilButtonSaveData>(AnvilButton::SaveKey);
     return {.era = ChapterManager::Instance()->CurrentChapterIndex(),
-.money = CurrencyManager::Instance()->GetCurrencyCount(CurrencyType::Money),
+            .money = CurrencyManager::Instance()->GetCurrencyCount(CurrencyType::Money),
             .goods = {{{anvil.totalCraftedWeaponCount, anvil.anvilLevel, anvil.rarityCraftedWeaponCount},
                        {Prefs::GetInt("EvolveLevel"), Prefs::GetInt("EvolveProgression")},
                        {Prefs::GetInt("IncomeLevel"), Prefs::GetInt("IncomeProgression")}}}};
@@ -24,7 +24,8 @@ void ExpectFairBargain(Driver& driver, const Ledger& afterKill) {
     for (std::size_t card = 0; card < CardNames.size(); ++card) {
         for (int bought = 0; Ledger::Read().goods[card] != afterKill.goods[card]; ++bought) {
             if (bought == MostPurchases) {
-                throw PlaytestFailure(fmt::format("no purchases on {} lead to {}", CardNames[card], afterKill.goods[card]));
+                throw PlaytestFailure(
+                    fmt::format("no purchases on {} lead to {}", CardNames[card], afterKill.goods[card]));
             }
             driver.TapNode(CardNames[card]);
             driver.Wait(SwingSeconds);
