@@ -117,14 +117,14 @@ TEST_F(Talents, AResearchStrandedInTheLockedQueueWaitsForTheCard) {
 }
 
 TEST_F(Talents, AnAdvertsSkipCompletesOnlyWhatHasNoMoreLeft) {
-    SetBothQueuesBusy(5000);
+    SetRecord({{{0, 3}, {1, 3, game.Options().now.UnixSeconds() + 2000, true}}, 1});
     Play("launch");
     constexpr int Skip = TalentResearchConfirmationPanel::SkipSeconds;
     Manager().Hasten(Talent(1), Manager().GetRemainingSeconds(Talent(1)) - Skip - 1);
     Manager().Hasten(Talent(1), Skip);
     EXPECT_EQ(Manager().GetRemainingSeconds(Talent(1)), 1);
     Manager().Hasten(Talent(1), Skip);
-    EXPECT_EQ(Level(1), 1);
+    EXPECT_EQ(Level(1), 4);
 }
 
 TEST_F(Talents, TheyRaiseTheIncomeInANormalLevelOnly) {

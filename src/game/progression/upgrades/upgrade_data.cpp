@@ -1,5 +1,7 @@
 #include "game/progression/upgrades/upgrade_data.h"
 
+#include <algorithm>
+
 #include "engine/base/math.h"
 #include "engine/base/number_text.h"
 
@@ -14,7 +16,10 @@ int PriceCurve::At(int level) const {
     return RoundToInt(first * std::pow(static_cast<double>(growth), std::max(0, std::min(level, levels - 1))));
 }
 
-int UpgradeData::ValueAt(int level) const { return Linear(baseValue, valueChangeByLevel, level); }
+/// A stored level outside the table is kept, but counts as the table's end: it could ask for billions of troops.
+int UpgradeData::ValueAt(int level) const {
+    return Linear(baseValue, valueChangeByLevel, std::clamp(level, 0, prices.levels));
+}
 
 int UpgradeData::RequiredPrestigeLevel(int level) const {
     return Linear(minimumUnlockPrestigeLevel, minimumRequiredLevelIncrement, level);

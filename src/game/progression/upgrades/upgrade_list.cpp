@@ -13,8 +13,6 @@ UpgradeList::UpgradeList(const kit::PanelView& panel, ScrollView& scrollView, Cu
 void UpgradeList::Load(const std::vector<UpgradeData>& upgrades, std::vector<int>& levels) {
     if (levels.size() < upgrades.size()) levels.resize(upgrades.size());
     for (int i = 0; i < Count(upgrades); ++i) {
-        // A level from a damaged save could ask for billions of troops.
-        levels[i] = std::clamp(levels[i], 0, upgrades[i].prices.levels);
         Node& row = kit::Area(scrollView_->content, std::string(EnumName(upgrades[i].upgradeType)) + "Upgrade",
                               At::Strip(UpgradeRowHeight));
         buttons_.push_back(row.Add<SpecialUpgradesPanelButton>(upgrades[i], levels[i]));
