@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Kills the real program a few times while it starts, buys and plays. Needs a display: run it under xvfb-run.
+# Kills the real program a few times while it starts, buys and plays. Needs a display that outlasts its last client:
+# run it under xvfb-run, with the server argument -noreset.
 # Usage: tests/kill_test.sh BUILD_FOLDER
 set -euo pipefail
 

@@ -36,7 +36,7 @@ constexpr Sample Samples[] = {
     {"NegativeLevel", DamagedKeyTrials, "LevelNo: -1"},
     {"EndlessUpgrades", DamagedRecordTrials, "PrestigeUpgradesData/upgradeLevelFlags/*: largest"},
     {"CutOffSave", DamagedFileTrials, "save.db: cut off"},
-    {"NoRoomForEnergy", DamagedFileTrials, "remote_config.json/energy_settings/maxEnergy: -1"},
+    {"DamagedRemoteValue", DamagedFileTrials, "remote_config.json/energy_settings/maxEnergy: -1"},
     {"ClockBackWhileRunning", Clocks, "back a day: Running"},
     {"ClockThereAndBack", Clocks, "there and back: Closed"},
 };
