@@ -108,6 +108,8 @@ void SkillCard::EnlargeName() {
     name.fontSize = name.minFontSize = 50;
     name.wrap = true;
     name.alignment = TextAnchor::UpperCenter;
+    // Wider than the card, so that no word is broken.
+    name.node().SetSizeDelta({44, name.node().SizeDelta().y});
 }
 
 bool SkillCard::IsUnlocked() const {

@@ -9,6 +9,8 @@ namespace qs {
 
 void ShowFlyOverTitle(float seconds) {
     constexpr float FadeSeconds = 0.5f;
+    // At first the portal is in view, with the name of the next era.
+    constexpr float PortalSeconds = 1;
     const ChapterData* era = ChapterManager::Instance()->GetCurrentChapterData();
     if (!era) return;
 
@@ -16,7 +18,10 @@ void ShowFlyOverTitle(float seconds) {
     title.SetAsFirstSibling();
     kit::Label(title, era->chapterName, 84, At::TopStrip(110)).color = Theme::Yellow;
     kit::Label(title, "Break through the wall at the end of the road", 32, At::TopStrip(48, 110));
-    Tween::Fade(title.Add<CanvasGroup>(), 0, FadeSeconds).SetDelay(seconds - FadeSeconds);
+    auto& group = title.Add<CanvasGroup>();
+    group.SetShown(false);
+    Tween::Fade(group, 1, FadeSeconds).SetDelay(PortalSeconds);
+    Tween::Delay(group, seconds - FadeSeconds, [&group] { Tween::Fade(group, 0, FadeSeconds); });
     title.DestroyAfter(seconds);
 }
 

@@ -4,7 +4,7 @@
 namespace qs {
 
 RewardsPanel& BuildRewardsPanel(Node& layer) {
-    const kit::PanelView view = kit::Overlay(layer, "RewardsPanel", Theme::Dimmer.WithAlpha(0.86f));
+    const kit::PanelView view = kit::Overlay(layer, "RewardsPanel", Theme::Dimmer.WithAlpha(0.94f));
     Node& body = kit::Area(view.root, "Body", At::Size(660, 200));
     kit::Rays(body, Theme::Yellow.WithAlpha(0.55f), At::Top(700, 700, 0, -370));
     kit::Card(body, Theme::Paper).box.radius = 34;
