@@ -36,7 +36,7 @@ void Dropdown::Open() {
     list_->Add<Canvas>().sortOrder = ListSortOrder;
     list_->SetSizeDelta(Screen::Size() * 4.f);
     Image& blocker = list_->Add<Image>();
-    blocker.color = Color::Clear;
+    blocker.color = Color::Black.WithAlpha(0.4f);
     blocker.raycastTarget = true;
     list_->Add<Button>().onClick.Add(this, &Dropdown::Close);
 

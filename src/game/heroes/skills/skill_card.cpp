@@ -104,12 +104,13 @@ void SkillCard::ShowHeroLabel() {
 void SkillCard::HideHeroLabel() { Tween::LocalMoveY(view_.heroLabelTransform, 0, 0.4f).SetEase(Ease::InBack); }
 
 void SkillCard::EnlargeName() {
+    constexpr int LettersPerLine = 9;
     Text& name = *view_.skillNameText;
     name.fontSize = name.minFontSize = 50;
-    name.wrap = true;
     name.alignment = TextAnchor::UpperCenter;
-    // Wider than the card, so that no word is broken.
-    name.node().SetSizeDelta({44, name.node().SizeDelta().y});
+    std::string lines = name.GetText();
+    if (Count(lines) > LettersPerLine) std::ranges::replace(lines, ' ', '\n');
+    name.SetText(std::move(lines));
 }
 
 bool SkillCard::IsUnlocked() const {

@@ -22,7 +22,7 @@ constexpr float RowRevealY = 100;
 constexpr float RowPitch = 236;
 constexpr float RevealSeconds = 2.25f;
 
-constexpr float StackX = 50;
+constexpr float StackX = 56;
 constexpr float StackPitch = 125;
 constexpr float StackScale = 0.4f;
 /// So many fit below the middle of the screen; more than that close up and overlap.
