@@ -6,7 +6,7 @@
 namespace qs {
 
 /// Requests that never block a frame: `Slot<Network>().Send(...)`. Each runs to its end, and its callback is called
-/// on the main thread in a later frame. Time-outs count the frames' real time.
+/// from a later frame's poll. Time-outs count the frames' real time.
 class Network {
 public:
     Network();

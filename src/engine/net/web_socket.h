@@ -13,7 +13,7 @@ class Channel;
 }
 
 /// The client's side of one WebSocket connection. Callbacks get an error text, which is empty on success; they and the
-/// events come on the main thread in a later frame. Destroying it drops the connection.
+/// events come from a later frame's poll. Destroying it drops the connection.
 class WebSocket : public Object {
 public:
     enum class State { None, Connecting, Open, CloseSent, Closed };

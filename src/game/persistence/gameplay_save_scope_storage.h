@@ -19,7 +19,7 @@ enum class GameplaySaveScope {
     RaceEvent,
 };
 
-/// The values that a race keeps apart from the normal profile under the same key names. Those of a race all live in
+/// Lets one key name hold one value in the normal profile and another in a race. Those of a race all live in
 /// one record, the race bundle, which holds the run state of a single cycle. Nothing but a change of the captured scope
 /// flushes.
 class GameplaySaveScopeStorage {

@@ -12,7 +12,7 @@ void CloseColliders(Node& node, Include include);
 
 }  // namespace detail
 
-/// Copies of one template under one parent. A copy is in use exactly while its node is active, so switching it off
+/// Copies of one template under one parent. Active means taken, so switching a copy off
 /// gives it back. Destroyed copies are skipped.
 template <class T>
 class PoolBase {

@@ -6,7 +6,7 @@ namespace qs {
 
 enum class EquipSlot { First, Second };
 
-/// The roster indexes of the two equipped heroes. The second slot is filled only while the first is, and never by the
+/// The roster indexes of the two equipped heroes. A second hero needs a first, and is never the
 /// same hero.
 struct EquipSlots {
     static constexpr int Empty = -1;

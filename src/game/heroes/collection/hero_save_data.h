@@ -30,7 +30,7 @@ struct HeroPerksData {
     std::string HeroName;
     int HeroID = 0;
     std::vector<SkillType> BoughtSkillsTypes;
-    /// The perma card granted at the start of each run.
+    /// Every run begins with this perma card.
     SkillType SelectedSkillType = SkillType::FireRate;
 };
 BOOST_DESCRIBE_STRUCT(HeroPerksData, (), (HeroName, HeroID, BoughtSkillsTypes, SelectedSkillType))

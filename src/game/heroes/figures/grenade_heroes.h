@@ -40,7 +40,7 @@ private:
     void Land(Projectile& grenade, Ref<Damagable> target) override;
 };
 
-/// Each of his hits raises the crowd's critical damage for the rest of the level.
+/// Builds up the crowd's critical damage, hit by hit, until the level ends.
 class HeroSultan : public GrenadeHero {
 public:
     explicit HeroSultan(const HeroRig& rig) : GrenadeHero(rig, {"heroes/jewel", Color::Hex(0xff7ab0), 2.5f}) {}

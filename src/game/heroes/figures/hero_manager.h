@@ -7,7 +7,7 @@ namespace qs {
 class Hero;
 struct HeroData;
 
-/// Puts the figures of the two equipped heroes on the road, and keeps them behind the crowd. Raids have none.
+/// Spawns a figure for each filled slot and has it follow the crowd. Raids have none.
 class HeroManager : public MonoSingleton<HeroManager> {
 public:
     /// None for an empty slot.

@@ -8,7 +8,7 @@
 
 namespace qs {
 
-/// A drawn card starts at `Base`, and each upgrade raises it by one.
+/// Counts a card's upgrades: `Base` is one fresh from the draw.
 BOOST_DEFINE_ENUM_CLASS(SkillRarity, Base, Common, Rare, Epic, Legendary, Mhytic)
 
 /// One skill card: a bonus that lasts to the end of the level.

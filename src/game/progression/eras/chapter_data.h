@@ -17,7 +17,7 @@ struct ChapterData {
     std::string chapterIcon;
     Color skyColor;     ///< behind the thumbnail
     Color groundColor;  ///< under the thumbnail
-    /// Entry i is the weapon of level i.
+    /// By weapon level.
     std::vector<WeaponData> weaponDatas;
     /// Scales weapon damage and the health of everything on the road alike.
     int damageMultiplier = 1;

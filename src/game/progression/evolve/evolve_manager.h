@@ -9,11 +9,11 @@ namespace qs {
 /// The evolve value of this run and the level that it has reached, which the coin gates take as their own.
 class EvolveManager : public MonoSingleton<EvolveManager> {
 public:
-    /// Entry k is the value at which level k begins; the last one only ends the top level.
+    /// Where each level starts, followed by where the top level ends.
     std::vector<float> tresholds;
     float value = 0;
     int level = 0;
-    /// The scale of all thresholds and start values.
+    /// Multiplies every threshold and start value.
     float damageMultiplier = 1;
 
     void Init();

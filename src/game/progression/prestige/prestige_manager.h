@@ -37,7 +37,7 @@ public:
 
     /// The prestiges made.
     int prestigeLevel = 0;
-    /// The level number at the last prestige or completed era.
+    /// Where the count towards the next prestige starts; a new era moves it too.
     int lastPrestigeLevel = 0;
     int neededLevelsPerPrestige = 10;
     int marketTier = 0;

@@ -13,7 +13,7 @@ struct PrestigeUnlocksData {
 };
 BOOST_DESCRIBE_STRUCT(PrestigeUnlocksData, (), (showPrestigeUnlocks, prestigeTokensEarned))
 
-/// Counts up the prestige level and the tokens, once, in the scene that follows a prestige.
+/// Celebrates a prestige after the reload, counting up its level and its tokens.
 class PrestigeUnlocksPanel : public MonoSingleton<PrestigeUnlocksPanel> {
 public:
     static constexpr const char* PrestigeUnlocksDataKey = "PrestigeUnlocksData";

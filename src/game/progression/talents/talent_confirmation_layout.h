@@ -15,7 +15,7 @@ struct TalentConfirmationView {
     Ref<TalentLabel> talentLabel;
     Ref<Text> talentAttributeText;
     Ref<Text> talentDescriptionText;
-    /// The current value, the arrow and the next value.
+    /// Shows what the research would change, as before and after.
     Ref<Node> valueChange;
     Ref<Text> talentCurrentValueText;
     Ref<Text> talentNextValueText;

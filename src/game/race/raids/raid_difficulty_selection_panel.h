@@ -9,7 +9,7 @@ namespace qs {
 
 class InventoryItemBox;
 
-/// Where a raid is started, or its rewards are taken without playing. The selector only browses the levels reached:
+/// Offers a raid to play, sweep or quick-win. The selector only browses the levels reached:
 /// a challenge always plays the highest.
 class RaidDifficultySelectionPanel : public MonoSingleton<RaidDifficultySelectionPanel> {
 public:

@@ -8,7 +8,7 @@ namespace qs {
 class DamagableManager : public MonoSingleton<DamagableManager> {
 public:
     float totalDamage = 0;
-    /// Gear, artifacts, pets and mounts each write it; the last write before the level starts counts.
+    /// Not a product: whichever of gear, artifacts, pets and mounts sets it last before the tap wins.
     float damageMultiplicationFactor = 1;
 
     void HandleOnLevelStarted() { MultiplyAllDamagamlesHealth(damageMultiplicationFactor); }

@@ -12,7 +12,7 @@ struct ModelSpec;
 /// or ends. Heroes also use one as the mere source of a hit.
 class Projectile : public Component {
 public:
-    /// Of a direct hit, before the critical factor.
+    /// What the target itself takes, unless the hit is critical.
     float damage = 0;
     /// Colours the damage numbers.
     int rarityLevel = 0;
@@ -33,7 +33,7 @@ public:
 
 private:
     void Hit(Damagable& target);
-    /// Flies on to the next target in line, or ends.
+    /// Looks further down its line; with nothing there, it ends.
     void CheckForAlternativeTarget();
     Damagable* FindClosestTargetInLine(float range) const;
     /// Bounces to a target nearby, or ends.

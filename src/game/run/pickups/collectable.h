@@ -10,7 +10,7 @@ class ParticleSystem;
 
 enum class PickupKind { Money, BlueMoney, RaceCoin, Coin, Diamond, DuplicateDiamond, Gem, Scroll };
 
-/// A piece that flies from the road into its counter on the currency bar. It pays nothing: whoever drops it has paid.
+/// A pickup on its way up to the currency bar. It pays nothing: whoever drops it has paid.
 class Collectable : public Component {
 public:
     static constexpr float COLLECT_DURATION = 0.5f;

@@ -12,7 +12,7 @@ class Collider;
 class GMPlayer : public MonoSingleton<GMPlayer> {
 public:
     void Init();
-    /// Nothing on the road reacts to the player any more.
+    /// From here on it passes through everything.
     void DisablePlayer();
 
 protected:

@@ -4,7 +4,7 @@
 
 namespace qs {
 
-/// The finish line in front of the wall.
+/// The line where the road ends and the wall's stretch begins.
 class Finish : public Interactable {
 public:
     static Ref<Finish> Instance();

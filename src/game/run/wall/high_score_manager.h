@@ -13,7 +13,7 @@ public:
 
     Ref<Node> highScoreSign;
     Ref<Text> highScoreDistanceText;
-    /// A new best was set in this scene.
+    /// This run went further than any before.
     bool highScoreCrossed = false;
 
     void SetHighScoreSign();

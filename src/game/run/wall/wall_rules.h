@@ -45,7 +45,7 @@ struct SpawnIndexes {
     int gem = -1;
 };
 
-/// The same row of the same era always draws the same two.
+/// Fixed by era and row, so that the two stay put from level to level.
 SpawnIndexes GetRandomIndexes(int row, int eraIndex);
 
 /// The sizes of every row's blocks, left to right. The wall looks the same in every level.

@@ -19,7 +19,7 @@ public:
     /// Whether the badge counts the videos left.
     bool hasDailyLimit = true;
     bool disableIfDailyLimitReached = true;
-    /// Set by a feature that has used the button up: it is never switched on again.
+    /// Keeps the button off for good, once its feature has nothing more to give.
     bool isInteractableLocked = false;
 
     /// Call it after changing the type.

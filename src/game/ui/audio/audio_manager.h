@@ -11,7 +11,7 @@ class AudioManager : public MonoSingleton<AudioManager> {
 public:
     void Init();
 
-    /// A name that has no clip plays nothing. The volume counts twice, so 0.5 sounds at a quarter.
+    /// Unknown names are silent. The volume counts twice, so 0.5 sounds at a quarter.
     void Play(std::string_view clipName, float delay = 0, float volume = 1, float pitch = 1);
     /// Quieter the further `position` is from the camera.
     void Play3D(std::string_view clipName, Vec3 position, float delay = 0, float volume = 1, float pitch = 1);

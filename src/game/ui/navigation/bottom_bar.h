@@ -34,7 +34,7 @@ public:
     /// As a tap on it does. False when there is none.
     bool ClickSubTab(int index) const;
 
-    /// Gives one tab the active look and the others the inactive one.
+    /// Lights one tab and dims the rest.
     void Highlight(int index);
     /// Shows the sub tabs of a tab, the first of them highlighted.
     void InitSubTabs(int index);

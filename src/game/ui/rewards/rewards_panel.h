@@ -19,7 +19,7 @@ struct PetData;
 class RewardsPanel final : public MonoSingleton<RewardsPanel>, public PressHandler {
 public:
     Ref<CanvasGroup> canvasGroup;
-    /// The body; its height follows the number of rows.
+    /// Grows with the rows that it holds.
     Ref<Node> panelRectTransform;
     Ref<Node> rewardsContainer;
     std::vector<Ref<Node>> itemBoxes;

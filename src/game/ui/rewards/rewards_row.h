@@ -44,7 +44,7 @@ public:
     /// Paid and exclusive cells start locked. The season pass gives no fund type.
     void SetRewardsData(const RowRewardsData& data, std::optional<FundType> fundType = {});
     void SetState(bool unlocked);
-    /// At the end of the frame, shows the exclusive section and shares out the width of `area`.
+    /// Adds the exclusive column, dividing `area` anew when the frame ends.
     void EnableExclusiveSection(Ref<Node> area);
     /// Shares a width between the active sections.
     void ResizeRows(float totalWidth);

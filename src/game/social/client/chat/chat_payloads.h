@@ -76,7 +76,7 @@ struct MessagePayload {
 };
 BOOST_DESCRIBE_STRUCT(MessagePayload, (), (TextMessage, HelpRequest, Reward, JoinRequest, JoinAccept, JoinReject, Kick))
 
-/// One chat line as the server stores it.
+/// The server's record of a chat message.
 struct MessageContentPayload {
     static constexpr bool SnakeCaseJson = true;
     static constexpr JsonName JsonNames[] = {{"SenderId", "sender"}, {"SpecificPayload", "payload"}};

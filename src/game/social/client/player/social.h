@@ -29,7 +29,7 @@ public:
 
     /// A copy of the local player.
     Player GetPlayer();
-    /// Sends the name, picture, content, status and badge; the backend's answer becomes the local player. A refusal
+    /// Uploads the editable parts of the profile, and adopts the one that comes back. A refusal
     /// goes to `onFailed`, any other failure to `onError`.
     void UpdatePlayer(const Player& player, Callback<> onSuccess, Callback<std::string> onFailed,
                       Callback<std::string> onError);

@@ -4,7 +4,7 @@
 
 namespace qs::social {
 
-/// `REQUESTED` is a pending join request, not yet a member.
+/// Somebody who is `REQUESTED` still waits to be let in.
 enum class TeamMemberRole { REQUESTED, MEMBER, COLEADER, LEADER };
 enum class TeamType { OPEN, CLOSED };
 

@@ -16,7 +16,7 @@ class Tournament : public std::enable_shared_from_this<Tournament> {
 public:
     explicit Tournament(social::TournamentData data) : TournamentData(data) {}
 
-    /// Raised after every successful join, of any tournament.
+    /// Shared by all tournaments: one of them was joined.
     static Event<>& OnTournamentJoined();
 
     int TournamentId() const { return TournamentData.tournamentID; }
@@ -38,7 +38,7 @@ public:
     bool HasJoined = false;
 };
 
-/// A finished schedule of the player's, whose reward can be claimed.
+/// The player took part, it is over, and a reward may be waiting.
 class TournamentResult {
 public:
     explicit TournamentResult(social::TournamentData data) : TournamentData(data) {}

@@ -18,7 +18,7 @@ struct OfflineScore {
 };
 BOOST_DESCRIBE_STRUCT(OfflineScore, (), (Score, Timestamp))
 
-/// The last good reply of each tournament request, and a queue of unsent scores for each schedule, in the save.
+/// What tournaments need offline, kept in the save: the latest replies, and the scores still to be sent.
 namespace TournamentDataStore {
 
 void SetTournaments(const TournamentsResponse& response);

@@ -11,7 +11,7 @@ namespace qs::social {
 class Tournament;
 class TournamentResult;
 
-/// What the game sees of the tournament client. Asking for tournaments before the first fetch has completed is an
+/// The game's way in to tournaments. Asking for tournaments before the first fetch has completed is an
 /// error, and finds none.
 namespace TournamentManager {
 
@@ -28,7 +28,7 @@ std::shared_ptr<TournamentResult> GetTournamentResultById(int tournamentId);
 std::int64_t GetServerTime();
 void IsOnline(Callback<bool> onResult);
 
-/// Raised after a refresh that changed the list, after a join and after a claim.
+/// The list differs from before: through a refresh, a join or a claim.
 Event<>& OnTournamentsUpdated();
 
 }  // namespace TournamentManager
