@@ -34,6 +34,8 @@ constexpr Sample Samples[] = {
     {"Monkey", Monkeys, "seed 01"},
     {"Interruptions", Interruptions, "seed 01"},
     {"NegativeLevel", DamagedKeyTrials, "LevelNo: -1"},
+    {"NegativeEraScale", DamagedKeyTrials, "PreviousWorldDPS: -1"},
+    {"EndlessTalents", DamagedRecordTrials, "TalentsSaveData/talents/*/level: largest"},
     {"EndlessUpgrades", DamagedRecordTrials, "PrestigeUpgradesData/upgradeLevelFlags/*: largest"},
     {"CutOffSave", DamagedFileTrials, "save.db: cut off"},
     {"DamagedRemoteValue", DamagedFileTrials, "remote_config.json/energy_settings/maxEnergy: -1"},
@@ -53,6 +55,7 @@ TEST_P(SoakTest, TheGameStaysPlayable) {
             set LevelNo int 3
             set IsChapterNew int 0
             set MoneyCount int 500
+            set PreviousWorldDPS float 1
             set PrestigeUpgradesData string {"upgradeLevelFlags":[0,0,0,0,0,0,0,0,0,0]}
             launch
             quit

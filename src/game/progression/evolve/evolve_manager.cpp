@@ -63,7 +63,7 @@ void EvolveManager::ChangeValue(float newValue, Fanfare fanfare) {
     if (!HasIndex(tresholds, level + 1)) return;
     const Ref<EvolveSlider> slider = EvolveSlider::Instance();
     value = std::max(0.f, std::min(newValue, tresholds.back()));
-    while (value > tresholds[level + 1]) {
+    while (HasIndex(tresholds, level + 2) && value > tresholds[level + 1]) {
         ++level;
         slider->LevelUpSlider(fanfare == Fanfare::On);
         if (fanfare == Fanfare::Off) continue;

@@ -29,7 +29,9 @@ bool TalentsSaveData::IsAllPrerequisitesMet(const TalentData& talent) const {
 int TalentsSaveData::SumOf(TalentType type, const std::vector<TalentData>& allTalents) const {
     double sum = 0;
     for (const TalentData& talent : allTalents) {
-        if (talent.talentType == type) sum += static_cast<double>(talent.valuePerLevel) * LevelOf(talent.talentId);
+        if (talent.talentType != type) continue;
+        // A stored level outside the table counts as the table's end.
+        sum += static_cast<double>(talent.valuePerLevel) * std::clamp(LevelOf(talent.talentId), 0, talent.LevelCount());
     }
     return SaturateToInt(sum);
 }

@@ -49,6 +49,8 @@ void TroopManager::Init() {
 
     PreviousWorldDPSMultiplier =
         GameplaySaveScopeStorage::GetFloat(PreviousWorldDpsKey, 1, GameplaySaveScope::ActiveGameplay);
+    // It scales healths and thresholds, which a damaged save must not turn negative.
+    if (!(PreviousWorldDPSMultiplier > 0)) PreviousWorldDPSMultiplier = 1;
     InitializeInitialTroops();
     SetFireRate();
     SetRange();
