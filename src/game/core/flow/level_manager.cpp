@@ -26,6 +26,9 @@ const std::vector<std::string>& TemplatesOf(GameMode mode) {
     }
 }
 
+/// How far a stored counter has come, whatever the save holds.
+int Since(int then, int now) { return SaturateToInt(static_cast<double>(now) - then); }
+
 }  // namespace
 
 void LevelManager::Init() {
@@ -41,15 +44,15 @@ void LevelManager::Init() {
 }
 
 int LevelManager::GetWorldPlayedLevelCount() const {
-    return SceneController::Instance()->levelNo - previousWorldCompleteLevel - 1;
+    return SaturatingAdd(Since(previousWorldCompleteLevel, SceneController::Instance()->levelNo), -1);
 }
 
 int LevelManager::GetWorldPrestigeCount() const {
-    return PrestigeManager::Instance()->prestigeLevel - previousWorldPrestigeLevel;
+    return Since(previousWorldPrestigeLevel, PrestigeManager::Instance()->prestigeLevel);
 }
 
 int LevelManager::GetPlayedLevelCountAfterPrestige() const {
-    return SceneController::Instance()->levelNo - PrestigeManager::Instance()->lastPrestigeLevel;
+    return Since(PrestigeManager::Instance()->lastPrestigeLevel, SceneController::Instance()->levelNo);
 }
 
 }  // namespace qs

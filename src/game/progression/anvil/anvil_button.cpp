@@ -112,7 +112,7 @@ void AnvilButton::OnButtonPressed() {
     GameManager& game = *GameManager::Instance();
     isSwinging_ = true;
     CurrencyManager::Instance()->SpendCurrency(IncrementalManager::GetActiveCurrencyType(), GetPrice(), "anvil_button");
-    ++totalCraftedWeaponCount;
+    totalCraftedWeaponCount = SaturatingAdd(totalCraftedWeaponCount, 1);
     game.OnWeaponCrafted.Invoke();
     HandleAffordability();
 

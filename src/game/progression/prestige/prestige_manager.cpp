@@ -214,7 +214,7 @@ void PrestigeManager::AnnounceMarketTier() {
     GameManager::Instance()->OnPrestigeTierChanged.Invoke();
     Analytics::Event("prestige_tier_upgraded", AnalyticsLevel(),
                      {{"era_index", EraIndex() + 1},
-                      {"prestige_level", prestigeLevel + 1},
+                      {"prestige_level", SaturatingAdd(prestigeLevel, 1)},
                       {"prestige_tier_level", marketTier + 1}});
 }
 

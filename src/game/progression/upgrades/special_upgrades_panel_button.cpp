@@ -138,7 +138,7 @@ void SpecialUpgradesPanelButton::ReportPurchase() const {
                          {{"upgrade_name", upgradeData.upgradeName},
                           {"era_index", era + 1},
                           {"upgrade_level", upgradeLevel + 1},
-                          {"prestige_level", prestige.prestigeLevel + 1},
+                          {"prestige_level", SaturatingAdd(prestige.prestigeLevel, 1)},
                           {"prestige_tier_level", prestige.marketTier + 1}});
     }
 }

@@ -10,7 +10,8 @@ namespace qs {
 
 int WeaponBaseDamage(int level) {
     constexpr float GrowthPerLevel = 1.15f;
-    return SaturateToInt(std::pow(GrowthPerLevel, static_cast<float>(level)) * static_cast<float>(level + 1));
+    return SaturateToInt(std::pow(GrowthPerLevel, static_cast<float>(level)) *
+                         static_cast<float>(SaturatingAdd(level, 1)));
 }
 
 int ScaleDamage(float base, std::initializer_list<float> factors) {
