@@ -31,7 +31,6 @@ public:
     void StopAll();
     /// While muted, nothing starts.
     void SetMuted(bool muted);
-    bool IsMuted() const { return muted_; }
     /// What sounds now.
     std::vector<Voice> Playing() const;
 

@@ -210,7 +210,6 @@ void Input::PressKey(Key key) { Feed({.kind = Signal::Kind::Key, .key = key}); }
 int Input::TouchCount() { return Count(Slot<InputState>().fingers); }
 Touch Input::GetTouch(int index) { return Slot<InputState>().fingers.at(index).touch; }
 bool Input::PointerDown() { return FirstFinger() && FirstFinger()->touch.phase == TouchPhase::Began; }
-bool Input::PointerHeld() { return FirstFinger() && !FirstFinger()->IsLifted(); }
 bool Input::PointerUp() { return FirstFinger() && FirstFinger()->IsLifted(); }
 Vec2 Input::PointerPosition() { return FirstFinger() ? FirstFinger()->touch.position : Slot<InputState>().pointer; }
 bool Input::IsOverUi(Vec2 point) { return HitNode(point) != nullptr; }

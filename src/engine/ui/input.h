@@ -42,7 +42,6 @@ int TouchCount();
 Touch GetTouch(int index);
 /// The first finger went down in this frame; is down; was lifted in this frame.
 bool PointerDown();
-bool PointerHeld();
 bool PointerUp();
 /// Where the first finger, or else the mouse, last was.
 Vec2 PointerPosition();

@@ -38,7 +38,6 @@ protected:
     }
     static GameManager& Game() { return *GameManager::Instance(); }
     static HeroesPanel& Panel() { return *HeroesPanel::Instance(); }
-    static int Balance(CurrencyType type) { return CurrencyManager::Instance()->GetCurrencyCount(type); }
     static void Give(CurrencyType type, int count) { CurrencyManager::Instance()->AddCurrency(type, count, "test"); }
 
     std::string heard;

@@ -69,7 +69,7 @@ TEST_F(Blessings, TheLastLevelIsReachedAndStillActivates) {
     Play("launch\ntap @Blessing\nwait 0.5\ntap @AddDamage/Activate\nwait 1\nexpect MAXED\nkill\nset LevelNo int 8");
     Play("launch\ntap @Blessing\nwait 0.5\ntap @AddDamage/Activate\nwait 1\nexpect MAXED\nexpect 5 Levels");
     EXPECT_EQ(Manager().GetBlessingSaveData(BlessingType::AddDamage).blessingProgression, top);
-    EXPECT_EQ(Reported("blessing_activated").find("events"), std::string::npos);
+    EXPECT_EQ(ReportedJson("blessing_activated").find("events"), std::string::npos);
 }
 
 TEST_F(Blessings, TheDailyLimitHoldsUntilAScenesStartOnAnotherDay) {

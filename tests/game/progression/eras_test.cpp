@@ -22,7 +22,7 @@ TEST_F(Eras, CompletingOneWipesItsProgressAndKeepsTheRest) {
     ASSERT_GT(damage, 1);
 
     Chapters().IncrementChapter();
-    EXPECT_EQ(Reported("age_finished"), R"({"age_index":0,"levels_player_in_chapter":2})");
+    EXPECT_EQ(ReportedJson("age_finished"), R"({"age_index":0,"levels_player_in_chapter":2})");
     EXPECT_EQ(Balance(CurrencyType::Money), 900) << "the finish panel still shows the run's balances";
     for (const char* key : {"EvolveLevel", "IncomeLevel", "DiamondsCount", "ChapterUpgradesData"})
         EXPECT_FALSE(Prefs::HasKey(key)) << key;

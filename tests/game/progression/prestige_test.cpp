@@ -18,7 +18,7 @@ TEST_F(PrestigeTest, PaysOnceAndNothingCanBeBoughtBeforeTheReload) {
 
     Prestige().MakePrestige();
     Prestige().MakePrestige();
-    EXPECT_EQ(Reported("prestige_made"), R"({"prestige_level":2,"era_index":2,"gained_prestige_tokens":40})");
+    EXPECT_EQ(ReportedJson("prestige_made"), R"({"prestige_level":2,"era_index":2,"gained_prestige_tokens":40})");
     Play("tap 0.18 0.8\nwait 1\ntap 0.5 0.5");
     EXPECT_EQ(GameManager::GetGameState(), GameState::StandBy);
 
@@ -91,7 +91,7 @@ TEST_F(PrestigeTest, ATierIsAnnouncedOnceAndUnlocksItsUpgrades) {
     damage.LevelUpUpgrade();
     EXPECT_FALSE(Prestige().IsPanelOpen());
     EXPECT_EQ(locked->GetState(), SpecialUpgradeButtonState::Unlocked);
-    EXPECT_EQ(Reported("prestige_tier_upgraded"), R"({"era_index":2,"prestige_level":3,"prestige_tier_level":2})");
+    EXPECT_EQ(ReportedJson("prestige_tier_upgraded"), R"({"era_index":2,"prestige_level":3,"prestige_tier_level":2})");
     EXPECT_FLOAT_EQ(WeaponStack::Instance()->prestigeDamageMultiplier, 1 + damage.GetValue() / 100.f);
 
     for (int i = 0; i < 3; ++i) damage.LevelUpUpgrade();

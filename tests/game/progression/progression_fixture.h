@@ -34,10 +34,9 @@ protected:
     static GameManager& Game() { return *GameManager::Instance(); }
     static ChapterManager& Chapters() { return *ChapterManager::Instance(); }
     static PrestigeManager& Prestige() { return *PrestigeManager::Instance(); }
-    static int Balance(CurrencyType type) { return CurrencyManager::Instance()->GetCurrencyCount(type); }
 
     /// The parameters of the one event of that name.
-    static std::string Reported(std::string_view name) {
+    static std::string ReportedJson(std::string_view name) {
         const auto events = Slot<AnalyticsLog>().Recent(name);
         return events.size() == 1 ? events.front().parameters.Dump() : fmt::format("{} events", events.size());
     }

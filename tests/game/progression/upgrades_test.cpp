@@ -60,7 +60,7 @@ TEST_F(Upgrades, TheExactPriceBuysATroopAndNoMore) {
 
     EXPECT_EQ(Balance(CurrencyType::Diamonds), 0);
     EXPECT_EQ(TroopManager::Instance()->activeUnits.size(), troops + 1);
-    EXPECT_EQ(Reported("era_upgrade_made"), R"({"upgrade_name":"Troops","era_index":0,"upgrade_level":1})");
+    EXPECT_EQ(ReportedJson("era_upgrade_made"), R"({"upgrade_name":"Troops","era_index":0,"upgrade_level":1})");
 }
 
 TEST_F(Upgrades, EffectsReachTheCrowdTheIncomeAndThePrices) {

@@ -39,7 +39,6 @@ protected:
     }
 
     static RaidsPanel& Hub() { return *RaidsPanel::Instance(); }
-    static int Balance(CurrencyType currency) { return CurrencyManager::Instance()->GetCurrencyCount(currency); }
 };
 
 TEST_F(RaidsHub, AnUnreadableRecordIsReplacedByANewOne) {

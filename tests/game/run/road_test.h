@@ -49,7 +49,6 @@ protected:
 
     static void Touch(Interactable& object) { object.Interact(GMPlayer::Instance()->node()); }
     static LinearCharacterController& Runner() { return *LinearCharacterController::Instance(); }
-    static int Balance(CurrencyType currency) { return CurrencyManager::Instance()->GetCurrencyCount(currency); }
 };
 
 }  // namespace qs

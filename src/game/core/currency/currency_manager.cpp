@@ -43,11 +43,6 @@ int IncomeLevel() { return GameplaySaveScopeStorage::GetInt("IncomeLevel", 0, Sc
 
 bool IsPlaying() { return GameManager::GetGameState() == GameState::Playing; }
 
-bool IsInRace() {
-    const auto game = GameManager::Instance();
-    return game && game->IsRaceGameMode();
-}
-
 void RefreshLabel(CurrencyType type) {
     if (const auto bar = UICollectable::Instance()) bar->UpdateCurrencyText(type);
 }
@@ -105,7 +100,8 @@ void CurrencyManager::AddCurrencyToRaceEvent(CurrencyType type, int count, const
 }
 
 void CurrencyManager::AddCurrencyToNormalProfile(CurrencyType type, int count, const std::string& source) {
-    AddCurrencyInternal(type, count, source, Scope::NormalProfile, !IsInRace(), false);
+    AddCurrencyInternal(type, count, source, Scope::NormalProfile, !GameplaySaveScopeStorage::IsRaceGameplayActive(),
+                        false);
 }
 
 void CurrencyManager::AddBaseIncome(const std::string& source) { AddCurrency(baseCurrencyType, BaseIncome, source); }
@@ -127,7 +123,7 @@ void CurrencyManager::SetRaceEventCurrencyCount(CurrencyType type, int count) {
 }
 
 void CurrencyManager::SetNormalCurrencyCount(CurrencyType type, int count) {
-    SetCurrencyCountInternal(type, count, Scope::NormalProfile, !IsInRace());
+    SetCurrencyCountInternal(type, count, Scope::NormalProfile, !GameplaySaveScopeStorage::IsRaceGameplayActive());
 }
 
 void CurrencyManager::AddCurrencyInternal(CurrencyType type, int count, const std::string& source, Scope scope,
@@ -252,7 +248,7 @@ void CurrencyManager::GiveBonusesForRaidCard() {
 
 void CurrencyManager::GiveBonusForRaceBoost() {
     const auto boosts = RaceGameStatsManager::Instance();
-    if (!IsInRace() || !boosts || Collected(RaceCoin) <= 0) return;
+    if (!GameplaySaveScopeStorage::IsRaceGameplayActive() || !boosts || Collected(RaceCoin) <= 0) return;
     const float multiplier = boosts->GetCoinMultiplier();
     if (multiplier > 1) AddCurrency(RaceCoin, Share(Collected(RaceCoin), multiplier - 1), "race_boost_bonus");
 }

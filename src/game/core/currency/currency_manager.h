@@ -102,4 +102,7 @@ private:
     bool levelFailed_ = false;
 };
 
+/// What the player has of a currency.
+inline int Balance(CurrencyType type) { return CurrencyManager::Instance()->GetCurrencyCount(type); }
+
 }  // namespace qs

@@ -17,8 +17,6 @@ constexpr Color EquipColor = Theme::Gold;
 constexpr Color UnequipColor = Theme::Blue;
 constexpr Color NotOwnedColor = Color::Hex(0x5d5c8c);
 
-int Balance(CurrencyType type) { return CurrencyManager::Instance()->GetCurrencyCount(type); }
-
 }  // namespace
 
 void HeroCardController::Init() {

@@ -19,8 +19,6 @@
 namespace qs {
 namespace {
 
-int Balance(CurrencyType type) { return CurrencyManager::Instance()->GetCurrencyCount(type); }
-
 void Spend(CurrencyType type, int count, const std::string& source) {
     CurrencyManager::Instance()->SpendCurrency(type, count, source);
 }

@@ -33,8 +33,6 @@ constexpr const char* Unknown = "???";
 
 HeroesPanel& Collection() { return *HeroesPanel::Instance(); }
 
-int Balance(CurrencyType type) { return CurrencyManager::Instance()->GetCurrencyCount(type); }
-
 UnlockPrice PriceNow(const HeroData& hero) { return PriceToUnlock(hero, Balance(CurrencyType::HeroUnlockCard)); }
 
 const char* PriceColor(bool isCovered) { return isCovered ? "white" : "red"; }

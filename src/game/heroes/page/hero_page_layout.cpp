@@ -7,6 +7,7 @@
 #include "game/heroes/track/scroll_skill_manager.h"
 #include "game/heroes/track/track_layout.h"
 #include "game/ui/kit/kit.h"
+#include "game/ui/navigation/locked_page.h"
 
 namespace qs {
 namespace {
@@ -24,9 +25,7 @@ constexpr float ActionWidth = 250;
 
 Node& BuildLockedSection(Node& body, const std::string& reason) {
     Node& section = kit::Area(body, "LockedSection");
-    kit::Glow(section, Theme::White.WithAlpha(0.22f), At::Center(480, 480, 0, 110));
-    kit::Icon(section, "heroes", At::Center(240, 240, 0, 110)).greyed = true;
-    kit::Icon(section, "lock", At::Center(120, 120, 90, 20));
+    LockedPage::AddEmblem(section, "heroes", 110);
     kit::Heading(section, "Heroes run beside your crowd", At::Strip(60, -110));
     kit::Label(section, reason, Theme::BodySize, At::Strip(44, -165)).color = Theme::Yellow;
     return section;

@@ -5,6 +5,7 @@
 #include "game/race/raids/raid_banner.h"
 #include "game/race/raids/raid_label.h"
 #include "game/ui/kit/kit.h"
+#include "game/ui/navigation/locked_page.h"
 
 namespace qs {
 namespace {
@@ -50,9 +51,7 @@ RaidLabel& BuildRaidLabel(Node& list, const RaidData& raid) {
 
 Node& BuildLockedSection(Node& body) {
     Node& section = kit::Area(body, "Locked");
-    kit::Glow(section, Theme::White.WithAlpha(0.22f), At::Center(480, 480, 0, 120));
-    kit::Icon(section, "🏰", At::Center(240, 240, 0, 120)).greyed = true;
-    kit::Icon(section, "lock", At::Center(120, 120, 90, 30));
+    LockedPage::AddEmblem(section, "🏰", 120);
     if (const FeaureUnlockData* gear = Config().FindFeatureUnlock(FeatureType::Gear)) {
         kit::Label(section, UnlockText(gear->unlockedEraIndex), Theme::HeadingSize, At::Strip(110, -120));
     }

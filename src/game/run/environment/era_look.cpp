@@ -2,6 +2,8 @@
 
 #include "engine/base/assets.h"
 #include "engine/base/context.h"
+#include "game/core/game_manager.h"
+#include "game/progression/eras/chapter_manager.h"
 #include "game/run/environment/look_file.h"
 
 namespace qs {
@@ -44,6 +46,11 @@ const EraLook& GetEraLook(const std::string& eraId) {
     Cache& cache = Slot<Cache>();
     if (const auto found = cache.find(eraId); found != cache.end()) return found->second;
     return cache[eraId] = Assemble("looks/" + eraId + ".json");
+}
+
+const EraLook& CurrentEraLook() {
+    const ChapterData* era = ChapterManager::Instance()->GetCurrentChapterData();
+    return GetEraLook(era ? era->id : Config().Chapters[0].id);
 }
 
 }  // namespace qs

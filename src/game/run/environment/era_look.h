@@ -27,5 +27,7 @@ struct EraLook {
 
 /// The look in assets/looks/`eraId`.json, read once.
 const EraLook& GetEraLook(const std::string& eraId);
+/// That of the era being played, or of the first when there is none.
+const EraLook& CurrentEraLook();
 
 }  // namespace qs

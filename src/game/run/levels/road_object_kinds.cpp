@@ -49,8 +49,6 @@ constexpr RoadObjectKind Kinds[] = {
 
 }  // namespace
 
-std::span<const RoadObjectKind> RoadObjectKinds() { return Kinds; }
-
 const RoadObjectKind& FindRoadObjectKind(std::string_view name) {
     for (const RoadObjectKind& kind : Kinds) {
         if (kind.name == name) return kind;

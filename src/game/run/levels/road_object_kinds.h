@@ -1,6 +1,5 @@
 #pragma once
 
-#include <span>
 #include <string_view>
 
 namespace qs {
@@ -18,8 +17,6 @@ struct RoadObjectKind {
     /// Whether it would hide the crowd after being passed, and so has to go.
     bool isTall = false;
 };
-
-std::span<const RoadObjectKind> RoadObjectKinds();
 
 /// Throws for an unknown name.
 const RoadObjectKind& FindRoadObjectKind(std::string_view name);

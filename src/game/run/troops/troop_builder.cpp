@@ -5,7 +5,6 @@
 #include "engine/render/animator.h"
 #include "engine/render/model.h"
 #include "game/core/game_manager.h"
-#include "game/progression/eras/chapter_manager.h"
 #include "game/run/combat/shooter.h"
 #include "game/run/environment/era_look.h"
 #include "game/run/troops/customizable_troop.h"
@@ -14,11 +13,6 @@ namespace qs {
 namespace {
 
 constexpr float ShotHeight = 1.05f;
-
-const EraLook& CurrentLook() {
-    const ChapterData* era = ChapterManager::Instance()->GetCurrentChapterData();
-    return GetEraLook(era ? era->id : Config().Chapters[0].id);
-}
 
 Shooter& AddShooter(Node& troop) { return troop.AddChild("Shooter", {0, ShotHeight, 0.3f}).Add<Shooter>(); }
 
@@ -42,13 +36,13 @@ Troop& BuildTroop(Node& parent) {
     const BuildScope scope;
     Node& node = parent.AddChild("Troop");
     node.layer = 0;
-    return node.Add<Troop>(BuildRig(node, CurrentLook()), CurrentLook());
+    return node.Add<Troop>(BuildRig(node, CurrentEraLook()), CurrentEraLook());
 }
 
 CustomizableTroop& BuildLeadTroop(Node& parent) {
     const BuildScope scope;
     Node& node = parent.AddChild("LeadTroop");
-    auto& troop = node.Add<CustomizableTroop>(BuildRig(node, CurrentLook()), CurrentLook());
+    auto& troop = node.Add<CustomizableTroop>(BuildRig(node, CurrentEraLook()), CurrentEraLook());
     troop.gearShooter = AddShooter(node);
     troop.gearWeaponParent = node.AddChild("GearWeapon", {0, 2, 0});
     troop.gearWeaponParent->SetScale(0.4f);

@@ -8,7 +8,6 @@
 #include "engine/ui/text.h"
 #include "game/core/currency/currency_manager.h"
 #include "game/core/game_manager.h"
-#include "game/progression/eras/chapter_manager.h"
 #include "game/run/combat/shooter.h"
 #include "game/run/effects/particle_manager.h"
 #include "game/run/environment/era_look.h"
@@ -32,8 +31,6 @@ constexpr float DiamondAboveTop = 0.6f;
 constexpr int GemsPerGem = 10;
 constexpr Color WeakenedColor = Color::Hex(0x8af096);
 constexpr const char* Source = "level_gain";
-
-const EraLook& CurrentLook() { return GetEraLook(ChapterManager::Instance()->GetCurrentChapterData()->id); }
 
 Vec3 RandomYaw() { return {0, Random::Range(-50.f, 50.f), 0}; }
 
@@ -82,7 +79,7 @@ std::string BreakableObstacle::LabelText() const {
 }
 
 Model& BreakableObstacle::BuildModel(Node& parent) {
-    return SpawnModel(parent, CurrentLook().Wall(static_cast<int>(breakableObstacleSize)));
+    return SpawnModel(parent, CurrentEraLook().Wall(static_cast<int>(breakableObstacleSize)));
 }
 
 void BreakableObstacle::ShowModel() {
@@ -135,7 +132,7 @@ void BreakableObstacle::HandleOnHealthFinished() {
     }
     if (diamond_) CollectDiamond();
 
-    ThrowDebris(node().Position(), CurrentLook().wallColor,
+    ThrowDebris(node().Position(), CurrentEraLook().wallColor,
                 {.force = 300, .torque = 40000, .shrinkDelay = 0.1f, .shrinkSeconds = {0.3f, 0.6f}});
     node().SetActive(false);
     levelEndPart_->RegisterBrokenObstacle(*this);

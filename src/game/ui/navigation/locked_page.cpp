@@ -13,15 +13,19 @@ struct Page : Component {
 
 kit::PanelView Build(Node& layer, const std::string& title, const std::string& icon) {
     const kit::PanelView page = kit::TabPage(layer, title);
-    kit::Glow(page.body, Theme::White.WithAlpha(0.22f), At::Center(480, 480, 0, 150));
-    kit::Icon(page.body, icon, At::Center(240, 240, 0, 150)).greyed = true;
-    kit::Icon(page.body, "lock", At::Center(120, 120, 90, 60));
+    AddEmblem(*page.body, icon, 150);
     kit::Heading(page.body, "Coming soon", At::Strip(60, -70));
     kit::Label(page.body, "This is not open yet.", Theme::BodySize, At::Strip(44, -125));
     return page;
 }
 
 }  // namespace
+
+void AddEmblem(Node& parent, const std::string& icon, float y) {
+    kit::Glow(parent, Theme::White.WithAlpha(0.22f), At::Center(480, 480, 0, y));
+    kit::Icon(parent, icon, At::Center(240, 240, 0, y)).greyed = true;
+    kit::Icon(parent, "lock", At::Center(120, 120, 90, y - 90));
+}
 
 void Show(Component& feature, const std::string& title, const std::string& icon) {
     const auto screens = UIManager::Instance();

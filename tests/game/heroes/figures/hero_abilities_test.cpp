@@ -46,7 +46,6 @@ protected:
     static void Card(SkillType type, int value = 0) { ActivateSkill({.skillType = type, .value = value}); }
     static Hero& Figure() { return *HeroManager::Instance()->currentHero; }
     static float WeaponDamage() { return static_cast<float>(Stack().GetEquippedWeaponDamage()); }
-    static int Balance(CurrencyType type) { return CurrencyManager::Instance()->GetCurrencyCount(type); }
 
     /// In weapons of the lowest level, three of which merge into one of the next.
     static int WeaponsHeld() {
