@@ -6,6 +6,7 @@
 #include "engine/ui/canvas_walk.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/pointer.h"
+#include "engine/ui/screen.h"
 
 namespace qs {
 namespace {
@@ -50,7 +51,10 @@ public:
 
     void Press() {
         pressed_ = event_.hit ? FindPressTarget(*event_.hit) : nullptr;
-        if (pressed_) pressHandlers_ = HandlersOn<PressHandler>(*pressed_);
+        if (pressed_) {
+            pressHandlers_ = HandlersOn<PressHandler>(*pressed_);
+            pressedRect_ = Screen::RectOf(*pressed_);
+        }
         Send(pressHandlers_, &PressHandler::OnPointerDown, event_);
     }
 
@@ -66,8 +70,7 @@ public:
 
     void Lift(TouchPhase phase) {
         touch.phase = phase;
-        Node* under = phase == TouchPhase::Ended && pressed_ ? HitNode(touch.position) : nullptr;
-        const bool isClick = under && FindPressTarget(*under) == pressed_.Get();
+        const bool isClick = phase == TouchPhase::Ended && pressed_ && IsOverPressed();
         Send(pressHandlers_, &PressHandler::OnPointerUp, event_);
         if (isClick) Send(pressHandlers_, &PressHandler::OnPointerClick, event_);
         Send(dragHandlers_, &DragHandler::OnEndDrag, event_);
@@ -77,6 +80,14 @@ public:
     bool beganOverUi = false;
 
 private:
+    bool IsOverPressed() const {
+        Node* under = HitNode(touch.position);
+        if (under && FindPressTarget(*under) == pressed_.Get()) return true;
+        // A button shrinks when it is pressed, and so draws away from under a finger on its edge.
+        const bool hasShrunk = pressed_->Scale().x > 0 && pressed_->Scale().x < 1;
+        return hasShrunk && pressedRect_.Contains(touch.position) && !Screen::Contains(*pressed_, touch.position);
+    }
+
     void BeginDrag() {
         dragging_ = true;
         const auto accepts = [&](const Ref<Component>& component) {
@@ -96,6 +107,7 @@ private:
 
     PointerEvent event_;
     Ref<Node> pressed_;
+    Rect pressedRect_;
     Handlers pressHandlers_;
     Handlers dragHandlers_;
     bool dragging_ = false;
