@@ -56,6 +56,8 @@ void SaveFramebuffer(const std::filesystem::path& file, glm::ivec2 size) {
 }  // namespace
 
 struct Renderer::Passes {
+    Passes() { world.handsOverEarly = inSoftware; }
+
     RenderStats DrawFrame(glm::ivec2 size, GLuint framebuffer, bool smoothEdges);
     void DrawPreview(const PreviewSlot& slot, bool smoothEdges);
     void DrawWorld(const View& view, const Environment& environment);

@@ -71,7 +71,7 @@ int WorldPass::Draw(const DrawList& list, const Environment& environment) {
     }
     UseMeshProgram(solid_, view, environment);
     DrawOnce(mergedBuffers_, list.Merged());
-    DrawBatches(list, false);
+    DrawBatches(list, false, handsOverEarly && !view.isPreview);
 
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
@@ -88,8 +88,11 @@ int WorldPass::Draw(const DrawList& list, const Environment& environment) {
     return drawCalls_;
 }
 
-void WorldPass::DrawBatches(const DrawList& list, bool textured) {
-    for (const Batch* batch : list.Batches()) {
+void WorldPass::DrawBatches(const DrawList& list, bool textured, bool handOver) {
+    const std::size_t half = list.Batches().size() / 2;
+    for (std::size_t i = 0; i < list.Batches().size(); ++i) {
+        const Batch* batch = list.Batches()[i];
+        if (handOver && i == half && i > 0) glFlush();
         if (batch->textured != textured) continue;
         const auto [entry, isNew] = meshes_.try_emplace(batch->mesh);
         Buffers& buffers = entry->second;

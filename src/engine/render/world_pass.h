@@ -18,6 +18,11 @@ public:
     /// Returns the number of draw calls. Leaves the depth test on, and depth writes, blending and face culling off.
     int Draw(const DrawList& list, const Environment& environment);
 
+    /// A software rasteriser paints nothing until it is flushed. Flushed once the nearer half of the solid meshes has
+    /// been sent, its threads paint those while this one shades the rest. A tiling graphics card would instead store
+    /// and reload its tiles, so this is only for software.
+    bool handsOverEarly = false;
+
 private:
     /// Geometry in the graphics card's memory.
     struct Buffers {
@@ -28,7 +33,7 @@ private:
         Buffers();
     };
 
-    void DrawBatches(const DrawList& list, bool textured);
+    void DrawBatches(const DrawList& list, bool textured, bool handOver = false);
     void DrawOnce(const Buffers& buffers, const Geometry& geometry);
     void DrawInstances(const Buffers& buffers, std::span<const std::uint32_t> indices,
                        std::span<const Instance> instances);
