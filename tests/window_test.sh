@@ -54,6 +54,7 @@ stop() {
 cmake --install "$build" --prefix installed >/dev/null
 quillstone=$work/installed/bin/quillstone
 [ -f installed/share/applications/quillstone.desktop ] || fail "no desktop entry was installed"
+[ -f installed/share/icons/hicolor/scalable/apps/quillstone.svg ] || fail "no icon was installed"
 
 mkdir save
 echo '{"timeServerHost": ""}' >save/settings.json
