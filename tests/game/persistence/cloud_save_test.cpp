@@ -1,3 +1,6 @@
+#include <gmock/gmock.h>
+
+#include "engine/base/files.h"
 #include "engine/storage/prefs.h"
 #include "engine/storage/prefs_store.h"
 #include "game/core/flow/scene_controller.h"
@@ -170,6 +173,20 @@ TEST_F(CloudInGameTest, TheCopyOfALastSessionStartsAFreshInstall) {
     std::filesystem::remove(game.Options().saveDir / "save.db");
     Play("launch\nuntil Level 8\nexpect-key GemsCount 120");
     Play("quit\nset GemsCount int 5\nlaunch\nexpect-key GemsCount 5");
+}
+
+TEST_F(CloudInGameTest, NothingIsUploadedBeforeTheGameSceneHasLoadedTheHeroes) {
+    const auto file = game.Options().saveDir / "cloud.json";
+    Play("set IsChapterNew int 0\nlaunch\nquit");
+    const auto copy = ReadFile(file);
+    ASSERT_THAT(copy, testing::Optional(testing::HasSubstr("SelectedHeroData")));
+
+    std::filesystem::remove(game.Options().saveDir / "save.db");
+    game.Boot();
+    game.Step(2);
+    ASSERT_TRUE(TormalisStorageInitializer::Instance()->IsLoaded());
+    game.Quit();
+    EXPECT_EQ(ReadFile(file), copy);
 }
 
 }  // namespace
