@@ -17,6 +17,8 @@ class PeerTest : public NetTest {
 protected:
     PeerTest() {
         // The system's interpreter is the one that sees the packaged websockets module.
+        if (std::system("/usr/bin/python3 -c 'import websockets' 2>/dev/null") != 0)
+            throw std::runtime_error("The peers need Debian's python3-websockets, which scripts/setup installs");
         const std::string command = fmt::format("/usr/bin/python3 '{}/../tests/engine/net/peer.py' '{}' 2>/dev/null",
                                                 build::SourceAssets, folder_.path.string());
         peer_.reset(popen(command.c_str(), "r"));

@@ -25,6 +25,7 @@ constexpr int FreeLevel = 1;
 constexpr float CountdownOutY = -57;
 constexpr float CountdownInY = -30;
 constexpr float CountdownSlideSeconds = 0.5f;
+constexpr float CountdownHideSeconds = 0.15f;
 constexpr float FadeSeconds = 0.5f;
 /// While it pays, the display rises clear of the level's name, which moves to its place for the run.
 constexpr float PaymentRise = 96;
@@ -93,6 +94,8 @@ void EnergyTimer::HandleOnLevelStarted(int level) {
     canvasGroup->blocksRaycasts = false;
     ConsumeEnergy({this, &EnergyTimer::FadeAway}, "level_start");
     SetRemainingTimeText();
+    // Risen, the countdown would lie over the level's name.
+    Tween::Fade(remainingTimeRect->Get<CanvasGroup>(), 0, CountdownHideSeconds);
 }
 
 void EnergyTimer::ConsumeEnergy(Callback<> onComplete, const std::string& source) {
