@@ -14,7 +14,6 @@ constexpr float FirstStepHeight = 222;
 /// The tube runs behind the icons.
 constexpr float TubeX = -114;
 constexpr float TextLeft = 108;
-constexpr float TopFadeHeight = 90;
 
 void AddTube(Node& item, TrackItemView& view) {
     Image& tube =
@@ -55,9 +54,8 @@ ScrollView& BuildTrackWindow(Node& parent, At at) {
     Image& frame = kit::Named("Track", kit::Card(parent, Theme::Track, at));
     ScrollView& window = kit::ScrollArea(frame, At::Fill(6));
     window.content->SetAnchors({0, 0}, {1, 0});
-    // The steps above run on out of sight: let them fade out rather than end in a cut.
-    Image& fade = kit::Box(frame, Theme::Track, At::TopStrip(TopFadeHeight, 6, 6, 6));
-    fade.box.bottomColor = Theme::Track.WithAlpha(0);
+    // The step to buy rests near the foot, so only the steps above fade.
+    kit::FadeEnds(window, Theme::Track, 90, 0);
     return window;
 }
 

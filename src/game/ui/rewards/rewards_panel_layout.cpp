@@ -10,7 +10,7 @@ RewardsPanel& BuildRewardsPanel(Node& layer) {
     kit::Card(body, Theme::Paper).box.radius = 34;
     kit::Ribbon(body, "Rewards", Theme::Gold, At::Top(400, 94, 0, -68));
     // Just under the card, so that it stays clear of whatever the screen below shows.
-    kit::Label(body, "Tap to close", 34, At::BottomStrip(44, -96));
+    kit::Label(body, "Tap to close", 34, At::BottomStrip(44, -64));
 
     auto& panel = view.root->Add<RewardsPanel>();
     panel.canvasGroup = view.group;
