@@ -1,4 +1,6 @@
 #include "engine/physics/collider.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/heroes/skills/skill_data.h"
 #include "game/progression/anvil/anvil_button.h"
@@ -66,6 +68,24 @@ TEST_F(Gates, SkillsCraftMoreAndBetterButNeverBeyondTheLastWeapon) {
     GameManager::Instance()->OnAnvilLevelUpgraded.Invoke();
     EXPECT_EQ(gate->GateLevel(), 30);
     EXPECT_EQ(gate->gateItemBox->Level(), Count(ChapterManager::Instance()->GetCurrentChapterData()->weaponDatas) - 1);
+}
+
+TEST_F(Gates, BeyondTheLastRarityTheGatesWearItButCountTheirTrueLevel) {
+    Launch();
+    const auto craft = PlaceCraftGate(10);
+    const auto harvester = PlaceHarvester(100);
+    constexpr int FarLevel = 40;
+    ASSERT_GT(FarLevel, Count(Config().rarityColors));
+    AnvilButton::Instance()->anvilLevel = EvolveManager::Instance()->level = FarLevel;
+    GameManager::Instance()->OnAnvilLevelUpgraded.Invoke();
+    GameManager::Instance()->OnEvolve.Invoke();
+
+    for (const FillingGate* gate : {static_cast<FillingGate*>(&*craft), static_cast<FillingGate*>(&*harvester)}) {
+        EXPECT_EQ(gate->GateLevel(), FarLevel);
+        EXPECT_EQ(gate->frameRenderer->color, Config().rarityMaterials.back());
+        EXPECT_EQ(gate->planeImage->color, Config().rarityColors.back());
+    }
+    EXPECT_EQ(harvester->coinsPerFillText->GetText(), fmt::format("+{}<sprite=3>", FarLevel + 1));
 }
 
 TEST_F(Gates, NothingFillsAfterTheHundredthBarOrWithoutAWidth) {

@@ -10,6 +10,7 @@
 #include "game/run/wall/shield_manager.h"
 #include "game/run/weapons/weapon_stack.h"
 #include "game/shop/ads/ad_manager.h"
+#include "game/shop/popups/popup_offer_manager.h"
 #include "road_test.h"
 
 namespace qs {
@@ -36,6 +37,13 @@ protected:
         BreakBlocks(0);
         game.WaitForText("No Thanks");
         game.Wait(1);
+    }
+    /// The same, with every video of the day already watched.
+    void FinishWithoutVideos() {
+        const auto ads = AdManager::Instance();
+        constexpr auto Type = RewardedAdType::LevelEndScreenMultplier;
+        while (ads->GetRemainingAdCount(Type) > 0) ads->RegisterWatchedRewardedAd(Type);
+        FinishWithRewards();
     }
 };
 
@@ -187,10 +195,7 @@ INSTANTIATE_TEST_SUITE_P(ThenLeaving, Doubling, testing::Values("kill\nlaunch", 
 TEST_P(Doubling, WithoutVideosItCostsGemsAndIsPaidInTheSameFrame) {
     Launch();
     const int price = RoadTuning::Get().multiplierGemPrice;
-    const auto ads = AdManager::Instance();
-    constexpr auto Type = RewardedAdType::LevelEndScreenMultplier;
-    while (ads->GetRemainingAdCount(Type) > 0) ads->RegisterWatchedRewardedAd(Type);
-    FinishWithRewards();
+    FinishWithoutVideos();
     const int money = Balance(CurrencyType::Money);
     const int collected = CurrencyManager::Instance()->GetInLevelCollectedCurrencies().at(CurrencyType::Money);
 
@@ -199,6 +204,20 @@ TEST_P(Doubling, WithoutVideosItCostsGemsAndIsPaidInTheSameFrame) {
     Play(GetParam());
     EXPECT_EQ(Balance(CurrencyType::Gems), 0);
     EXPECT_EQ(Balance(CurrencyType::Money), money + collected);
+}
+
+TEST_F(FinishPanel, WithoutVideosOrGemsItOffersGemsAndTheLevelCanStillBeLeft) {
+    Launch();
+    FinishWithoutVideos();
+    const int money = Balance(CurrencyType::Money);
+    const int gems = RoadTuning::Get().multiplierGemPrice - 1;
+    CurrencyManager::Instance()->SetCurrencyCount(CurrencyType::Gems, gems);
+
+    Play("tap @DoubleRewards\nwait 2.5");
+    EXPECT_THAT(PopupOfferManager::Instance()->requested, testing::ElementsAre(PopupOfferType::GemTopUpOffers));
+    EXPECT_EQ(Balance(CurrencyType::Money), money);
+    EXPECT_EQ(Balance(CurrencyType::Gems), gems);
+    Play("tap No Thanks\nuntil-scene\nexpect-key LevelNo 4");
 }
 
 TEST_F(FinishPanel, ThePrestigeCardRaisesTheGemBox) {
