@@ -28,18 +28,31 @@ TaskOf<std::shared_ptr<TeamChatManager>> TeamChatManager::Acquire() {
     current.isInitializing = true;
     const ScopeExit done([&] { current.isInitializing = false; });
 
-    if (!TormalisChat::Instance().IsInitialized()) co_await TormalisChat::Instance().ConnectAsync();
-    const std::string teamId = co_await TeamManager::GetMyTeamId();
-    const bool sameTeam = std::exchange(current.teamId, teamId) == teamId;
-    if (teamId.empty()) {
-        ManagerLog.Info("Player is not in a team");
-        co_return nullptr;
+    try {
+        if (!TormalisChat::Instance().IsInitialized()) co_await TormalisChat::Instance().ConnectAsync();
+        const std::string teamId = co_await TeamManager::GetMyTeamId();
+        const bool sameTeam = std::exchange(current.teamId, teamId) == teamId;
+        if (teamId.empty()) {
+            ManagerLog.Info("Player is not in a team");
+            co_return nullptr;
+        }
+        if (sameTeam && current.instance && current.instance->_isInitialized) co_return current.instance;
+        co_return current.instance = co_await GetTeamChatAsync(teamId);
+    } catch (const std::exception& error) {
+        ManagerLog.Warning("Error in GetCurrentTeamChatAsync: {}", error.what());
     }
-    if (sameTeam && current.instance && current.instance->_isInitialized) co_return current.instance;
+    co_return nullptr;
+}
 
-    const auto manager = std::make_shared<TeamChatManager>(teamId);
-    co_await manager->InitializeChannelAsync();
-    co_return current.instance = manager;
+TaskOf<std::shared_ptr<TeamChatManager>> TeamChatManager::GetTeamChatAsync(std::string teamId) {
+    try {
+        const auto manager = std::make_shared<TeamChatManager>(std::move(teamId));
+        co_await manager->InitializeChannelAsync();
+        co_return manager;
+    } catch (const std::exception& error) {
+        ManagerLog.Warning("Error creating team chat manager: {}", error.what());
+        throw;
+    }
 }
 
 TeamChatManager::TeamChatManager(std::string teamId)

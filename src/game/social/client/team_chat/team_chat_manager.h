@@ -68,6 +68,8 @@ private:
 
     // The channel.
     static TaskOf<std::shared_ptr<TeamChatManager>> Acquire();
+    /// A new manager whose channel join has been tried; throws when it cannot be made.
+    static TaskOf<std::shared_ptr<TeamChatManager>> GetTeamChatAsync(std::string teamId);
     Task JoinChannel();
     void SetInitialized(bool initialized);
     bool CheckAvailable() const;
