@@ -37,14 +37,24 @@ retry() {
 
 find_window() { window=$(xdotool search --onlyvisible --name '^Quillstone$' | head -n 1) && [ -n "$window" ]; }
 
+# click_until_reported EVENT [SAVE_FOLDER]
 click_until_reported() {
     xdotool mousemove --window "$window" 180 300 mousedown 1 sleep 0.1 mouseup 1
-    grep -qs "$1" save/analytics.jsonl
+    grep -qs "$1" "${2:-save}/analytics.jsonl"
+}
+
+# stop: ends the game by SIGTERM, which must end it well and without an error.
+stop() {
+    kill -TERM "$game"
+    wait "$game" || fail "SIGTERM ended it with status $?"
+    game=
+    ! grep -q '^error' game.log || fail "it logged an error"
 }
 
 cmake --install "$build" --prefix installed >/dev/null
 quillstone=$work/installed/bin/quillstone
 [ -f installed/share/applications/quillstone.desktop ] || fail "no desktop entry was installed"
+[ -f installed/share/icons/hicolor/scalable/apps/quillstone.svg ] || fail "no icon was installed"
 
 mkdir save
 echo '{"timeServerHost": ""}' >save/settings.json
@@ -53,16 +63,24 @@ game=$!
 retry "its window" find_window
 retry "a click to start the level" click_until_reported level_started
 refuses "save" "$quillstone" --save-dir save
-kill -TERM "$game"
-wait "$game" || fail "SIGTERM ended it with status $?"
-game=
-! grep -q '^error' game.log || fail "it logged an error"
+stop
+
+# Neither a missing sound device nor servers that cannot be reached are errors.
+mkdir offline
+echo '{"timeServerHost": "127.0.0.1", "timeServerPort": 9,
+       "production": {"apiBaseUrl": "http://127.0.0.1:9", "chatBaseUrl": "ws://127.0.0.1:9"}}' >offline/settings.json
+ALSOFT_DRIVERS=none "$quillstone" --save-dir offline --size 360x640 >game.log 2>&1 &
+game=$!
+retry "its window without sound or servers" find_window
+retry "a click to start the level without sound or servers" click_until_reported level_started offline
+stop
 
 saved=$(cksum <save/save.db)
 touch file
 refuses "--nonsense" "$quillstone" --nonsense
 refuses "display" env -u DISPLAY -u WAYLAND_DISPLAY "$quillstone" --save-dir save
 refuses "file/save" "$quillstone" --save-dir file/save
+refuses "OpenGL ES 3" env MESA_GLES_VERSION_OVERRIDE=2.0 "$quillstone" --save-dir save
 sed 's/Dosis-ExtraBold/Dosis-NotOnDisk/' "$quillstone" >without_font
 chmod +x without_font
 refuses "Dosis-NotOnDisk" ./without_font --save-dir save

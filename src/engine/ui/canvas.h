@@ -27,7 +27,8 @@ public:
     bool receivesTouches = true;
     /// In the world: turns to the camera, whatever the node's rotation but for its own roll.
     bool faceCamera = false;
-    /// In the world: is never hidden behind models.
+    /// In the world: is never hidden behind models, nor behind sheets just in front of it, but a sheet that stands
+    /// clearly nearer still covers it.
     bool alwaysOnTop = false;
 
     CanvasSpace Space() const { return space_; }

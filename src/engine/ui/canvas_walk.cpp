@@ -12,6 +12,9 @@ namespace {
 /// How far outside the view, in world units, the origin of a world canvas may lie and still show some of it.
 constexpr float WorldMargin = 6;
 constexpr float NearestDepth = 0.1f;
+/// How far in front of a sheet that is always on top, in world units, another sheet may lie and still be drawn under
+/// it: enough for the planes of what it labels, too little for a panel that stands clearly nearer.
+constexpr float OnTopReach = 3;
 
 class Walker {
 public:
@@ -101,8 +104,9 @@ std::vector<WorldSheet> CollectWorldSheets(const UiView& view) {
         walker.Walk(node, {.clip = unclipped, .alpha = alpha}, sheet.items);
         if (!sheet.items.empty()) sheets.push_back(std::move(sheet));
     }
-    std::ranges::stable_sort(
-        sheets, {}, [](const WorldSheet& sheet) { return std::pair(sheet.canvas->alwaysOnTop, -sheet.depth); });
+    std::ranges::stable_sort(sheets, std::greater{}, [](const WorldSheet& sheet) {
+        return sheet.canvas->alwaysOnTop ? sheet.depth - OnTopReach : sheet.depth;
+    });
     return sheets;
 }
 

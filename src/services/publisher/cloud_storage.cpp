@@ -33,6 +33,7 @@ void CloudStorage::Load(std::shared_ptr<CloudRecord> record) {
     if (!copy || copy->revision <= supersededRevision_) return;
     Supersede();
     record_->Import(copy->properties);
+    restored_ = true;
 }
 
 void CloudStorage::Save() {

@@ -40,6 +40,8 @@ public:
 
     /// Restores the copy into the record, if it is newer than the save, and keeps the record for `Save`. May throw.
     void Load(std::shared_ptr<CloudRecord> record);
+    /// Whether `Load` brought the copy back into the save at this launch.
+    bool HasRestored() const { return restored_; }
     /// Uploads the record given to `Load`. A failure is logged and leaves the earlier copy.
     void Save();
     /// Declares the save newer than the copy, which then cannot undo it.
@@ -58,6 +60,7 @@ private:
     std::shared_ptr<CloudRecord> record_;
     /// No copy up to this revision holds anything that the save lacks.
     std::int64_t supersededRevision_ = 0;
+    bool restored_ = false;
 };
 
 }  // namespace qs

@@ -32,7 +32,11 @@ protected:
     int calls = 0;
 };
 
-TEST_F(RequestLifetimeTest, AReplyThatArrivesAfterAReloadCallsNothing) {
+TEST_F(RequestLifetimeTest, AReplyThatArrivesAfterItsOwnerOrItsSceneIsGoneCallsNothing) {
+    Node& destroyed = NewNode();
+    Ask({destroyed, [this] { ++calls; }});
+    destroyed.Destroy();
+    RunFrames(1);
     Ask({NewNode(), [this] { ++calls; }});
     Scene::Load("Next");
     RunFrames(1);

@@ -71,6 +71,23 @@ TEST_F(CanvasTest, WorldLabelsShareOneBatchAndMasksCutTheGeometry) {
     for (const UiVertex& vertex : mesh.vertices) EXPECT_LE(std::max(vertex.position[0], vertex.position[1]), 1e-4f);
 }
 
+TEST_F(CanvasTest, AWorldSheetOnTopCoversWhatIsJustInFrontButNotAPanelWellNearer) {
+    const auto sheet = [](Vec3 place, bool onTop) {
+        Canvas& canvas = *AddWorldText(Scene::Root(), "8", place, 1).node().Get<Canvas>();
+        canvas.alwaysOnTop = onTop;
+        return &canvas;
+    };
+    const Canvas* plane = sheet({0, 0, 40}, false);
+    const Canvas* number = sheet({0, 0, 41}, true);
+    const Canvas* readout = sheet({0, 0, 39}, true);
+    const Canvas* board = sheet({0, 0, 20}, false);
+    const Canvas* label = sheet({0, 0, 21}, true);
+
+    std::vector<const Canvas*> order;
+    for (const WorldSheet& each : CollectWorldSheets(view)) order.push_back(each.canvas);
+    EXPECT_THAT(order, testing::ElementsAre(plane, number, readout, board, label));
+}
+
 TEST_F(CanvasTest, NestedStacksSettleInOneFrameAndShareLeftoverRoom) {
     auto& outer = AddRect(screen, {{0, 0}, {400, 500}}).Add<StackLayout>(StackLayout::Direction::Column);
     auto& inner = outer.node().AddChild("Inner").Add<StackLayout>(StackLayout::Direction::Column);

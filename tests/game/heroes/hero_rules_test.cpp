@@ -1,13 +1,19 @@
+#include <map>
 #include <set>
 
 #include "engine/base/assets.h"
+#include "engine/base/enum_names.h"
+#include "engine/base/json_record.h"
 #include "game/heroes/collection/equip_slots.h"
 #include "game/heroes/collection/hero_authoring.h"
 #include "game/heroes/collection/hero_data.h"
 #include "game/heroes/collection/hero_save_data.h"
+#include "game/heroes/collection/heroes_panel.h"
 #include "game/heroes/collection/unlock_rules.h"
+#include "game/heroes/figures/hero_builder.h"
 #include "game/heroes/page/hero_tutorial.h"
 #include "game/heroes/perks/perk_rules.h"
+#include "game/heroes/skills/skill_pool.h"
 #include "game/heroes/track/track_rules.h"
 #include "support/engine_test.h"
 
@@ -135,21 +141,109 @@ void ExpectTrackToMatchPerk(const HeroData& hero) {
     EXPECT_EQ(level, hero.heroPerkMaxLevel);
 }
 
+/// The card types that only a hero acts on, by the hero that does.
+std::map<SkillType, HeroVariant> OwnersOfHeroCards() {
+    using enum SkillType;
+    using enum HeroVariant;
+    return {{Craft8, Crafter},
+            {CraftForEachTroop, Crafter},
+            {AddFireRatePerTroop, Commander},
+            {AddDamagePerTroop, Commander},
+            {GiveCoins15, CoinMaster},
+            {RoyalTaxes, CoinMaster},
+            {CoronationGifts, CoinMaster},
+            {GetImps, Demon},
+            {DealWithTheDevil, Demon},
+            {DoubleImps, Demon},
+            {GetOrbs, Wizard},
+            {GetDiamonds, Wizard},
+            {DoubleOrbs, Wizard},
+            {GetBarrel, Pirate},
+            {GetGems, Pirate},
+            {AddBullets, Cowboy},
+            {AddSlots, Cyber}};
+}
+
+/// The card that gives a hero its first orbiters, for those that start without.
+std::map<HeroVariant, SkillType> FirstOrbiterCards() {
+    using enum HeroVariant;
+    return {{Cowboy, SkillType::AddBullets},
+            {Cyber, SkillType::AddSlots},
+            {Demon, SkillType::GetImps},
+            {Pirate, SkillType::GetBarrel},
+            {Wizard, SkillType::GetOrbs}};
+}
+
+bool HasCardOf(const std::vector<SkillData>& cards, SkillType type) {
+    return std::ranges::count(cards, type, &SkillData::skillType) > 0;
+}
+
 using HeroRoster = EngineTest;
 
 TEST_F(HeroRoster, KeepsTheRulesThatThePageAndTheRunRelyOn) {
     const auto& roster = LoadAsset<std::vector<HeroData>>("data/heroes.json");
+    ASSERT_EQ(Count(roster), EnumCount<HeroVariant>);
     EXPECT_TRUE(roster.at(0).isUseEraIndex && roster[0].EraIndex == HeroTutorialEra);
+    EXPECT_FALSE(roster.at(HeroesPanel::PassHeroIndex).isComingSoon);
+    const auto owners = OwnersOfHeroCards();
+    const auto orbiterCards = FirstOrbiterCards();
+    std::set<HeroVariant> variants;
+    std::set<std::string> figures;
     for (int i = 0; i < Count(roster); ++i) {
         const HeroData& hero = roster[i];
         SCOPED_TRACE(hero.Name);
         EXPECT_EQ(hero.ID, i);
+        EXPECT_TRUE(variants.insert(hero.variant).second);
+        EXPECT_TRUE(HasFigure(hero));
+        EXPECT_TRUE(figures.insert(ToJsonText(hero.figure)).second) << "a figure of its own";
         EXPECT_TRUE(CostOfStep(hero, Count(hero.ScrollSkillDatas) - 1));
         EXPECT_EQ(hero.NeedHeroSkillScrollCounts.size(), hero.permaSkills.size());
+
+        // The perks panel shows as many cards for every hero, and its tabs the second of each kind.
+        EXPECT_GE(hero.heroSkills.size(), 2u);
+        EXPECT_EQ(hero.heroSkills.size(), roster[0].heroSkills.size());
+        EXPECT_EQ(hero.permaSkills.size(), roster[0].permaSkills.size());
         std::set<SkillType> types;
         for (const SkillData& card : hero.permaSkills) EXPECT_TRUE(types.insert(card.skillType).second);
+        EXPECT_EQ(PermaCardPrice(hero, 0), 0.f);
+        EXPECT_EQ(hero.permaSkills.at(0).skillType, SkillType::FireRate) << "the card that a new record selects";
+
         for (const SkillData& card : hero.heroSkills) EXPECT_TRUE(card.isHeroSkill && card.heroID == i);
+        for (const auto& cards : {hero.heroSkills, hero.permaSkills}) {
+            for (const SkillData& card : cards) {
+                const auto owner = owners.find(card.skillType);
+                if (owner != owners.end()) EXPECT_EQ(owner->second, hero.variant) << card.skillName;
+            }
+            if (const auto first = orbiterCards.find(hero.variant); first != orbiterCards.end())
+                EXPECT_TRUE(HasCardOf(cards, first->second));
+        }
         ExpectTrackToMatchPerk(hero);
+    }
+}
+
+TEST_F(HeroRoster, NeutralCardsAreThoseThatActOnTheirOwn) {
+    using enum SkillType;
+    const std::set<SkillType> neutral{FireRate,     Damage,         Range,           CritChange,
+                                      Income,       Burn,           AddTroop,        MultiShoot,
+                                      DoubleShoot,  BouncingBullet, ExplosiveBullet, ElectricBullet,
+                                      PiercingShot, RapidFuse,      DoubleCraft,     EfficientBluePrint,
+                                      CloneTroops,  FreezeShot,     EMPShot};
+    std::set<SkillType> authored;
+    std::set<SkillType> fromTheStart;
+    for (const SkillData& card : LoadAsset<std::vector<SkillData>>("data/skills.json")) {
+        authored.insert(card.skillType);
+        EXPECT_FALSE(card.isHeroSkill) << card.skillName;
+        if (card.unlockEraIndex == 0) fromTheStart.insert(card.skillType);
+    }
+    EXPECT_EQ(authored, neutral);
+    EXPECT_TRUE(fromTheStart.contains(Burn) && fromTheStart.contains(PiercingShot)) << "the first level draws them";
+    EXPECT_EQ(BackupSkills().size(), static_cast<std::size_t>(EnumCount<SkillRarity>));
+}
+
+TEST_F(HeroRoster, ANewPlayerHasBothSlotsEmpty) {
+    for (const char* name : {"data/datas/SelectedHeroData.json", "data/datas/Default_SelectedHeroData.json"}) {
+        const auto& slots = LoadAsset<SelectedHeroDataSO>(name);
+        EXPECT_EQ(std::pair(slots.SelectedHeroID, slots.SecondSelectedHeroID), std::pair(-1, -1)) << name;
     }
 }
 

@@ -1,5 +1,9 @@
+#include <gmock/gmock.h>
+
+#include "engine/base/files.h"
 #include "engine/storage/prefs.h"
 #include "engine/storage/prefs_store.h"
+#include "game/core/flow/scene_controller.h"
 #include "game/heroes/collection/hero_save_data.h"
 #include "game/persistence/data_handler.h"
 #include "game/persistence/dynamic_prefs_registry.h"
@@ -124,6 +128,44 @@ TEST_F(CloudSaveTest, ABadMemberCostsOnlyItself) {
     EXPECT_EQ(Prefs::GetInt("GemsCount"), 9);
 }
 
+/// Something wrong with the cloud, how long the boot waits for it at least, and whether the copy is restored anyway.
+struct CloudTrouble {
+    const char* name;
+    bool online;
+    void (*spoil)(CloudStorage&);
+    double wait;
+    bool restores;
+    const char* error = "";
+};
+
+class CloudTroubleTest : public GameTest, public testing::WithParamInterface<CloudTrouble> {};
+
+TEST_P(CloudTroubleTest, TheGameIsReachedAndOnlyAFailedRestoreKeepsTheLocalSave) {
+    const CloudTrouble& trouble = GetParam();
+    if (*trouble.error) game.AllowError(trouble.error);
+    game.SetOnline(trouble.online);
+    game.Boot([&] {
+        Slot<CloudStorage>().copy = {1 << 20, Json::Object({{"GemsCount", 120}})};
+        trouble.spoil(Slot<CloudStorage>());
+    });
+    game.Step();
+    game.WaitUntil([] { return Scene::Name() != SceneName::Boot; }, "the end of the boot");
+    EXPECT_GE(game.PlayedSeconds(), trouble.wait);
+    EXPECT_LT(game.PlayedSeconds(), trouble.wait + 1);
+    game.WaitForScene();
+    EXPECT_EQ(Prefs::GetInt("GemsCount", -1), trouble.restores ? 120 : -1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boot, CloudTroubleTest,
+    testing::Values(CloudTrouble{"Offline", false, [](CloudStorage& cloud) { cloud.requestDone = false; }, 0, true},
+                    CloudTrouble{"SlowRequest", true, [](CloudStorage& cloud) { cloud.requestDone = false; }, 5, true},
+                    CloudTrouble{"NoCore", true, [](CloudStorage& cloud) { cloud.coreReady = false; }, 10, false,
+                                 "TormalisCore never ready."},
+                    CloudTrouble{"FailingLoad", true, [](CloudStorage& cloud) { cloud.failing = true; }, 0, false,
+                                 "[TormalisStorageInitializer] Failed: "}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 using CloudInGameTest = GameTest;
 
 TEST_F(CloudInGameTest, TheCopyOfALastSessionStartsAFreshInstall) {
@@ -131,6 +173,20 @@ TEST_F(CloudInGameTest, TheCopyOfALastSessionStartsAFreshInstall) {
     std::filesystem::remove(game.Options().saveDir / "save.db");
     Play("launch\nuntil Level 8\nexpect-key GemsCount 120");
     Play("quit\nset GemsCount int 5\nlaunch\nexpect-key GemsCount 5");
+}
+
+TEST_F(CloudInGameTest, NothingIsUploadedBeforeTheGameSceneHasLoadedTheHeroes) {
+    const auto file = game.Options().saveDir / "cloud.json";
+    Play("set IsChapterNew int 0\nlaunch\nquit");
+    const auto copy = ReadFile(file);
+    ASSERT_THAT(copy, testing::Optional(testing::HasSubstr("SelectedHeroData")));
+
+    std::filesystem::remove(game.Options().saveDir / "save.db");
+    game.Boot();
+    game.Step(2);
+    ASSERT_TRUE(TormalisStorageInitializer::Instance()->IsLoaded());
+    game.Quit();
+    EXPECT_EQ(ReadFile(file), copy);
 }
 
 }  // namespace

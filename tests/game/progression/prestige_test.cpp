@@ -1,5 +1,7 @@
+#include "game/progression/prestige/prestige_panel_button.h"
 #include "game/run/wall/level_end.h"
 #include "game/run/weapons/weapon_stack.h"
+#include "game/shop/cards/previlige_card_type.h"
 #include "progression_fixture.h"
 
 namespace qs {
@@ -61,6 +63,23 @@ TEST_F(PrestigeTest, NeedsTheSecondEraAndEnoughLevels) {
     EXPECT_FALSE(Prestige().IsConfirmationPanelOpen());
     Prestige().neededLevelsPerPrestige = 1;
     EXPECT_TRUE(Prestige().IsPrestigeAvailable());
+}
+
+TEST_F(PrestigeTest, ABoughtPrestigeCardShortensTheWayAtOnce) {
+    SetSecondEra();
+    game.Set("LevelNo", 30);
+    game.Launch();
+    const int needed = Prestige().neededLevelsPerPrestige;
+    const int reduction = Config().basicPrestigeCardData.neededLevelsPerPrestigeReduction;
+    ASSERT_GT(reduction, 0);
+    Prestige().lastPrestigeLevel = 30 - (needed - reduction);
+    EXPECT_FALSE(Prestige().IsPrestigeAvailable());
+
+    Game().OnPriviligeCardPurchased.Invoke(PreviligeCardType::Prestige, PreviligeCardRarity::Basic);
+    EXPECT_TRUE(Prestige().IsPrestigeAvailable());
+    EXPECT_TRUE(Prestige().OpenButton().prestigeAvailableIndicator->IsActiveSelf());
+    Prestige().OpenPanel();
+    Play(fmt::format("wait 1\nexpect Prestige is available every {} levels.", needed - reduction));
 }
 
 TEST_F(PrestigeTest, TheWallHardensUntilTheFirstOne) {

@@ -1,6 +1,8 @@
 #include <numeric>
 #include <set>
 
+#include "engine/base/json_record.h"
+#include "game/core/config/config_records.h"
 #include "game/core/game_config.h"
 #include "game/heroes/collection/hero_data.h"
 #include "game/progression/battle_power/battle_power_terms.h"
@@ -17,16 +19,20 @@ namespace {
 using testing::ElementsAre;
 
 TEST(ChapterList, ErasTakeTheirOwnConfigAndLoopedCopiesTheDefault) {
-    const ChapterSettings settings{.defaultChapterConfig = {.levelEndLenght = 9},
-                                   .chapterConfigs = {{.levelEndLenght = 4}}};
-    auto eras = MakeChapterList(
-        {{.chapterName = "A", .damageMultiplier = 1}, {.chapterName = "B", .damageMultiplier = 2}}, settings);
+    // A remote list may hold nulls: those eras are tuned like the ones beyond its end, not with zeros.
+    const auto settings = ParseJson<ChapterSettings>(
+        R"({"defaultChapterConfig": {"levelEndLenght": 9}, "chapterConfigs": [{"levelEndLenght": 4}, null]})");
+    auto eras = MakeChapterList({{.chapterName = "A", .damageMultiplier = 1},
+                                 {.chapterName = "B", .damageMultiplier = 2},
+                                 {.chapterName = "C", .damageMultiplier = 3}},
+                                settings);
     LoopChapterList(eras, {"Dark ", "Wild "}, settings, 6);
 
     std::vector<std::string> seen;
     for (const auto& era : eras)
         seen.push_back(fmt::format("{} {} x{}", era.chapterName, era.levelEndLenght, era.damageMultiplier));
-    EXPECT_THAT(seen, ElementsAre("A 4 x1", "B 9 x2", "Dark A 9 x7", "Dark B 9 x7", "Wild A 9 x7", "Wild B 9 x7"));
+    EXPECT_THAT(seen, ElementsAre("A 4 x1", "B 9 x2", "C 9 x3", "Dark A 9 x7", "Dark B 9 x7", "Dark C 9 x7",
+                                  "Wild A 9 x7", "Wild B 9 x7", "Wild C 9 x7"));
 }
 
 TEST(IncrementalPrices, TheEraCountsFromTheFourthLevelAndTheDiscountAlways) {

@@ -38,6 +38,16 @@ TEST(RaidRules, RewardsGrowWithTheDifficultyAndKeepTheirOrder) {
     EXPECT_EQ(RewardsOfRaid(Tower, 14, true, 2).at(Candy), 500);
 }
 
+TEST(RaidRules, ADifficultyBelowZeroNeverTakesAnythingAway) {
+    for (const RaidType raid : {GiantHunt, BreakThrough, Tower, TimeTravel}) {
+        for (const int difficulty : {-1, -2, -16, -31, std::numeric_limits<int>::min()}) {
+            SCOPED_TRACE(fmt::format("{} {}", EnumName(raid), difficulty));
+            for (const auto& [currency, amount] : RewardsOfRaid(raid, difficulty, false, 2)) EXPECT_GT(amount, 0);
+        }
+    }
+    EXPECT_TRUE(RewardsOfRaid(Tower, -2, false, 1) == RaidRewards({{PetEgg, 1}}));
+}
+
 TEST(RaidRules, TheRecommendedBattlePowerRoundsHalfToEvenAndSaturates) {
     const struct {
         RaidType raid;

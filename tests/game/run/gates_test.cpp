@@ -11,6 +11,7 @@
 #include "game/run/gates/upgrade_gate.h"
 #include "game/run/weapons/item_box.h"
 #include "game/run/weapons/weapon_stack.h"
+#include "game/ui/kit/theme.h"
 #include "road_test.h"
 
 namespace qs {
@@ -128,13 +129,17 @@ TEST_F(Gates, AnUpgradeGateCountsInTheErasUnitsAndSwitchesItsPairOff) {
         {{.kind = "FireRateGate", .z = 30, .x = -3, .value = 5}, {.kind = "RangeGate", .z = 30, .x = 3, .value = 5}});
     Shoot(*gate, 12.9f, 2);
     EXPECT_EQ(gate->view.gateValueText->GetText(), fmt::format("+{}", 5 * era + 24));
+    Shoot(*gate->pairGate, 2e9f, 2);
+    EXPECT_EQ(gate->pairGate->value, MaxInt);
 
     Touch(*gate);
     EXPECT_FLOAT_EQ(TroopManager::Instance()->baseFireRate, 5 + 24.f / era);
     EXPECT_FALSE(gate->pairGate->node().Get<Collider>()->IsEnabled());
 
-    Shoot(*gate->pairGate, 2e9f, 2);
-    EXPECT_EQ(gate->pairGate->value, MaxInt);
+    // A shot still in the air when the pair was switched off lands on it.
+    Shoot(*gate->pairGate, 1);
+    EXPECT_FALSE(gate->pairGate->view.arrows->IsActiveSelf());
+    EXPECT_EQ(gate->pairGate->planeImage->color, Theme::Grey);
 }
 
 TEST_F(Gates, ALockTakesTheHitsFirstAndGivesNothingWhileItHolds) {

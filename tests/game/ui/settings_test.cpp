@@ -53,6 +53,18 @@ TEST_F(SettingsTest, ThePlayerIsToldOfADamagedSave) {
     Play("set IsChapterNew int 0\nset LevelNo int 3\nlaunch\nquit");
     WriteFileAtomically(game.Options().saveDir / "save.db", "ruined");
     Play("launch\nexpect-key LevelNo 3\nexpect Save Restored\ntap OK\nwait 0.5\nexpect-no Save Restored");
+
+    // With the backup gone too, only the cloud copy can bring the progress back, and the notice says whether it did.
+    const auto ruin = [&] {
+        Play("quit");
+        WriteFileAtomically(game.Options().saveDir / "save.db", "ruined");
+        WriteFileAtomically(game.Options().saveDir / "save.backup.db", "ruined too");
+    };
+    ruin();
+    Play("launch\nuntil Level 4\nexpect brought back from the cloud\nexpect-no a new one was started\ntap OK");
+    ruin();
+    std::filesystem::remove(game.Options().saveDir / "cloud.json");
+    Play("launch\nuntil Level 1\nexpect Save Damaged\nexpect a new one was started\nexpect-no from the cloud");
 }
 
 }  // namespace

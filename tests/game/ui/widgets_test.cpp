@@ -57,6 +57,27 @@ TEST_F(WidgetsTest, AButtonShrinksOnlyWhileUsableAndAlwaysSpringsBack) {
     EXPECT_FLOAT_EQ(button.node().Scale().x, 1);
 }
 
+TEST_F(WidgetsTest, AScrollListFadesOnlyAtTheEndsBeyondWhichMoreOfItLies) {
+    ScrollView& view = kit::ScrollList(screen, 0, At::Size(300, 300));
+    for (int i = 0; i < 10; ++i) kit::Card(view.content, Theme::White, At::Strip(100));
+    kit::FadeEnds(view, Theme::Paper);
+    std::vector<Ref<Image>> fades;
+    for (const auto& child : view.node().Children()) {
+        if (child != view.content) fades.push_back(child->Get<Image>());
+    }
+    ASSERT_EQ(fades.size(), 2u);
+    const auto alphas = [&] { return Vec2(fades[0]->color.a, fades[1]->color.a); };
+
+    RunFrames(2);
+    EXPECT_EQ(alphas(), Vec2(0, 1));
+    view.SetVerticalPosition(0.5f);
+    RunFrames(1);
+    EXPECT_EQ(alphas(), Vec2(1, 1));
+    view.SetVerticalPosition(0);
+    RunFrames(1);
+    EXPECT_EQ(alphas(), Vec2(1, 0));
+}
+
 TEST_F(WidgetsTest, ADropdownPicksAnOptionAndATouchBesideItOnlyCloses) {
     auto& dropdown = kit::Dropdown(screen, {"Low", "Medium", "High"});
     Tap(Middle);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <boost/describe.hpp>
+#include <optional>
 #include <vector>
 
 #include "game/core/currency/currency_type.h"
@@ -40,7 +41,8 @@ BOOST_DESCRIBE_STRUCT(ChapterConfig, (),
 /// The tuning of all eras.
 struct ChapterSettings {
     ChapterConfig defaultChapterConfig;
-    std::vector<ChapterConfig> chapterConfigs;
+    /// By era index. An era without an entry of its own, or with a null one, takes the default.
+    std::vector<std::optional<ChapterConfig>> chapterConfigs;
 };
 BOOST_DESCRIBE_STRUCT(ChapterSettings, (), (defaultChapterConfig, chapterConfigs))
 

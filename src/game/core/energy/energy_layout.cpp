@@ -43,7 +43,7 @@ ExtractEnergyController& BuildExtractEnergyMarker(Node& parent) {
 }
 
 OutOfEnergyView BuildOutOfEnergyView(OutOfEnergyPanel& panel) {
-    OutOfEnergyView view{.popup = kit::Popup(panel, "Energy", Theme::Blue, {600, 700})};
+    OutOfEnergyView view{.popup = kit::Popup(panel, "Energy", Theme::Blue, {600, 740})};
     view.popup.close->onClickBound.Add(panel, &OutOfEnergyPanel::ClosePanel);
     view.popup.root->Add<Button>().onClickBound.Add(panel, &OutOfEnergyPanel::ClosePanel);
     Node& body = *view.popup.body;
@@ -55,17 +55,18 @@ OutOfEnergyView BuildOutOfEnergyView(OutOfEnergyPanel& panel) {
                    At::TopStrip(110, 316, 16, 16));
 
     auto& claim = kit::Button(body, fmt::format("Free +{}<sprite=6>", OutOfEnergyPanel::RewardedEnergy), Theme::Green,
-                              At::Bottom(360, 108, 0, 26));
+                              At::Bottom(360, 108, 0, 56));
     view.rewardedEnergyButton = kit::Named("EnergyAd", claim);
     MakeRewardedAdButton(claim, RewardedAdType::EnergyRefill);
     claim.onClickBound.Add(panel, &OutOfEnergyPanel::WatchRewardedForEnergyClaim);
 
-    Image& wait = kit::Card(body, Theme::Faded, At::Bottom(420, 116, 0, 22));
+    Image& wait = kit::Card(body, Theme::Faded, At::Bottom(420, 116, 0, 52));
     kit::Note(wait, "More free energy in", Theme::SmallSize, At::TopStrip(36, 14));
     view.remainingTimeUntilRefreshText = kit::InkLabel(wait, "", Theme::HeadingSize, At::BottomStrip(52, 14));
     view.remainingTimeUntilRefreshTextBackground = wait.node();
 
-    kit::Label(view.popup.window, "Tap to close", Theme::BodySize, At::BottomStrip(44, -70));
+    // Inside the paper, where nothing of the screen below shows through.
+    kit::Note(body, "Tap to close", Theme::SmallSize, At::BottomStrip(32, 6));
     return view;
 }
 

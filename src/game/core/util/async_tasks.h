@@ -4,11 +4,12 @@
 
 #include "engine/async/cancellation.h"
 #include "engine/async/task.h"
+#include "engine/tween/ease.h"
 
 namespace qs {
 namespace Easings {
 constexpr float Linear(float t) { return t; }
-constexpr float InOutQuad(float t) { return t < 0.5f ? 2 * t * t : 1 - (2 - 2 * t) * (2 - 2 * t) / 2; }
+inline float InOutQuad(float t) { return EvaluateEase(Ease::InOutQuad, t); }
 }  // namespace Easings
 
 /// Delays and loops that a token ends. An empty action is skipped.

@@ -29,14 +29,6 @@ void FadeCanvasOut(Ref<CanvasGroup> canvasGroup, float duration, Callback<> onCo
     FadeCanvas(*canvasGroup, false, duration, std::move(onComplete));
 }
 
-void FadeCanvasInWithAction(Ref<CanvasGroup> canvasGroup, float duration, Callback<> onComplete) {
-    FadeCanvasIn(canvasGroup, duration, std::move(onComplete));
-}
-
-void FadeCanvasOutWithAction(Ref<CanvasGroup> canvasGroup, float duration, Callback<> onComplete) {
-    FadeCanvasOut(canvasGroup, duration, std::move(onComplete));
-}
-
 bool IsPointerOverUIElement(const Node& node, Vec2 screenPosition) {
     const Vec3 scale = node.WorldScale();
     if (!node.IsActive() || scale.x == 0 || scale.y == 0) return false;
@@ -74,9 +66,10 @@ void ScrollToChild(ScrollView& scrollRect, const Node& target) { scrollRect.Scro
 
 void SetAnchorAndPivot(Ref<Node> node, AnchorPreset preset) {
     if (!node) return;
+    // Any other value counts as the last. Anchors count up from the bottom, the shares down from the top.
     constexpr auto Last = static_cast<unsigned>(AnchorPreset::LowerRight);
-    const unsigned cell = std::min(static_cast<unsigned>(preset), Last);
-    const Vec2 point = Vec2(cell % 3, 2 - cell / 3) / 2.f;
+    const Vec2 shares = AlignmentShares(static_cast<AnchorPreset>(std::min(static_cast<unsigned>(preset), Last)));
+    const Vec2 point(shares.x, 1 - shares.y);
     node->SetAnchor(point);
     node->SetPivot(point);
 }

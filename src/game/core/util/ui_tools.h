@@ -2,6 +2,7 @@
 
 #include "engine/base/callback.h"
 #include "engine/scene/node.h"
+#include "engine/ui/text_anchor.h"
 
 namespace qs {
 
@@ -9,25 +10,14 @@ class Button;
 class CanvasGroup;
 class ScrollView;
 
-enum class AnchorPreset {
-    UpperLeft,
-    UpperCenter,
-    UpperRight,
-    MiddleLeft,
-    MiddleCenter,
-    MiddleRight,
-    LowerLeft,
-    LowerCenter,
-    LowerRight
-};
+/// The nine places of a rectangle, in the order of its presets.
+using AnchorPreset = TextAnchor;
 
 namespace Extentions {
 
 // Linear fades. The group takes touches, or stops taking them, at once. A later fade takes over from an earlier one.
 void FadeCanvasIn(Ref<CanvasGroup> canvasGroup, float duration, Callback<> onComplete = {});
 void FadeCanvasOut(Ref<CanvasGroup> canvasGroup, float duration, Callback<> onComplete = {});
-void FadeCanvasInWithAction(Ref<CanvasGroup> canvasGroup, float duration, Callback<> onComplete);
-void FadeCanvasOutWithAction(Ref<CanvasGroup> canvasGroup, float duration, Callback<> onComplete);
 
 /// Whether a screen point lies within half the node's size of its pivot.
 bool IsPointerOverUIElement(const Node& node, Vec2 screenPosition);

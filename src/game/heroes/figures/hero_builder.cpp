@@ -1,7 +1,9 @@
 #include "game/heroes/figures/hero_builder.h"
 
+#include <algorithm>
 #include <stdexcept>
 
+#include "engine/base/assets.h"
 #include "engine/render/animator.h"
 #include "engine/render/model.h"
 #include "game/heroes/collection/hero_data.h"
@@ -38,6 +40,11 @@ HeroRig BuildRig(Node& node, const HeroData& data) {
 }
 
 }  // namespace
+
+bool HasFigure(const HeroData& data) {
+    const auto exists = [](const std::string& model) { return AssetExists("models/" + model + ".json"); };
+    return exists(data.figure.model) && std::ranges::all_of(data.figure.extras, exists);
+}
 
 Hero& BuildHero(Node& parent, const HeroData& data) {
     Node& node = parent.AddChild("Hero");

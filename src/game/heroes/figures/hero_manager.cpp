@@ -1,8 +1,10 @@
 #include "game/heroes/figures/hero_manager.h"
 
+#include "engine/base/log.h"
 #include "engine/base/time.h"
 #include "engine/scene/prefab.h"
 #include "game/core/game_manager.h"
+#include "game/heroes/collection/hero_data.h"
 #include "game/heroes/collection/hero_queries.h"
 #include "game/heroes/collection/hero_save_data.h"
 #include "game/heroes/figures/hero.h"
@@ -46,6 +48,7 @@ void HeroManager::Replace(Ref<Hero>& figure, const HeroData* heroData, bool isSe
     if (figure) figure->node().Destroy();
     figure = {};
     if (!heroData) return;
+    if (!HasFigure(*heroData)) return Log::Warning("Hero '{}' has no figure to run with.", heroData->Name);
     figure = Instantiate(BuildHero, node(), *heroData);
     figure->node().SetLocalPosition(isSecondHero ? SecondHeroDefaultPosition : FirstHeroDefaultPosition);
     figure->isSecondHero = isSecondHero;

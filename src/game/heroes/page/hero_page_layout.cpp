@@ -131,6 +131,9 @@ HeroPageView BuildHeroPage(Node& layer, const std::string& lockedReason) {
 
     Image& shelf = kit::Box(section, Theme::Ink.WithAlpha(0.45f), At::Fill(0, 0, CardsTop, 0), Theme::Radius);
     view.heroCardsScrollRect = kit::ScrollGrid(shelf, HeroCardSize, 4, 15, At::Fill(2));
+    // The see-through shelf over the page's gradient, as it looks near its foot, where a row of names is cut.
+    const Color shelfFoot = Lerp(Lerp(Theme::Indigo, Theme::Ink, 0.6f), Theme::Ink, 0.45f);
+    kit::FadeEnds(*view.heroCardsScrollRect, shelfFoot, 0);
     return view;
 }
 

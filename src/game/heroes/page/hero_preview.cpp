@@ -7,6 +7,7 @@
 #include "engine/render/model_preview.h"
 #include "game/heroes/collection/hero_data.h"
 #include "game/heroes/collection/hero_queries.h"
+#include "game/heroes/figures/hero_builder.h"
 #include "game/ui/kit/kit.h"
 
 namespace qs {
@@ -36,7 +37,7 @@ void HeroPreview::SetHeroPreviewPanel(int heroID) {
 
 void HeroPreview::ShowFigure(const HeroData* hero) {
     figure->Stage().DestroyChildren();
-    if (!hero) return;
+    if (!hero || !HasFigure(*hero)) return;
     Node& stand = Instantiate(BuildFigure, figure->Stage(), *hero);
     stand.SetScale(0.7f);
     Tween::Scale(stand, 1, 0.3f).SetEase(Ease::OutBack);

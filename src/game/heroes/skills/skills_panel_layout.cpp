@@ -28,6 +28,7 @@ void BuildHeroSection(Node& list, SkillsPanelView& view) {
 SkillsPanelView BuildSkillsPanelView(Node& layer) {
     SkillsPanelView view{.panel = kit::Popup(layer, "Skills", Theme::Purple, {680, 1100})};
     view.scroll = kit::ScrollList(view.panel.body, 8);
+    kit::FadeEnds(*view.scroll, Theme::Paper);
     Node& list = *view.scroll->content;
     BuildHeroSection(list, view);
 

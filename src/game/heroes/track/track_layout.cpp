@@ -54,6 +54,8 @@ ScrollView& BuildTrackWindow(Node& parent, At at) {
     Image& frame = kit::Named("Track", kit::Card(parent, Theme::Track, at));
     ScrollView& window = kit::ScrollArea(frame, At::Fill(6));
     window.content->SetAnchors({0, 0}, {1, 0});
+    // The step to buy rests near the foot, so only the steps above fade.
+    kit::FadeEnds(window, Theme::Track, 90, 0);
     return window;
 }
 

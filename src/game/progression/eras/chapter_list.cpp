@@ -19,8 +19,8 @@ void Apply(const ChapterConfig& config, ChapterData& era) {
 
 std::vector<ChapterData> MakeChapterList(std::vector<ChapterData> authored, const ChapterSettings& settings) {
     for (int i = 0; i < Count(authored); ++i) {
-        const bool hasOwn = HasIndex(settings.chapterConfigs, i);
-        Apply(hasOwn ? settings.chapterConfigs[i] : settings.defaultChapterConfig, authored[i]);
+        const bool hasOwn = HasIndex(settings.chapterConfigs, i) && settings.chapterConfigs[i];
+        Apply(hasOwn ? *settings.chapterConfigs[i] : settings.defaultChapterConfig, authored[i]);
     }
     return authored;
 }

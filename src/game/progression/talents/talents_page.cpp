@@ -53,6 +53,7 @@ TalentLabel& TreeNode(Node& content, Node& paths, const TalentData& talent) {
 void BuildTree(TalentsPage& page) {
     Image& well = kit::Card(page.unlockedSection, Theme::Track, At::Fill(0, 0, QueueHeight + Theme::Gap, 8));
     page.talentsScrollRect = kit::ScrollArea(well, At::Fill(Theme::Outline));
+    kit::FadeEnds(*page.talentsScrollRect, Theme::Track);
     Node& content = *page.talentsScrollRect->content;
     Node& paths = kit::Area(content, "Paths");
     float bottom = 0;

@@ -66,7 +66,9 @@ void UpgradeList::Close() {
 }
 
 UpgradeList& AddUpgradeList(const kit::PanelView& panel, CurrencyType currency, At listPlace) {
-    auto& list = panel.root->Add<UpgradeList>(panel, kit::ScrollList(panel.body, 12, listPlace), currency);
+    ScrollView& scroll = kit::ScrollList(panel.body, 12, listPlace);
+    kit::FadeEnds(scroll, Theme::Paper);
+    auto& list = panel.root->Add<UpgradeList>(panel, scroll, currency);
     panel.close->onClickBound.Add(list, &UpgradeList::Close);
     panel.window->SetActive(false);
     return list;

@@ -16,7 +16,6 @@ public:
 
     void Init() {}
     void RefreshNow() {}
-    int ActiveEventCount() const { return Count(activeWindows); }
     /// The empty window for an index beyond the active ones.
     RaceEventWindow GetActiveWindow(int index) const {
         return HasIndex(activeWindows, index) ? activeWindows[index] : RaceEventWindow{};

@@ -33,8 +33,9 @@ RaidRewards TowerRewards(int difficulty, float multiplier) {
     const auto times = [multiplier](float amount) { return SaturateToInt(multiplier * amount); };
     const int floor = SaturatingAdd(difficulty, 1);
     const int candyFloors = floor / FloorsPerCandyFloor;
-    if (floor % FloorsPerCandyFloor == 0) return {{Candy, times(250.f * candyFloors)}};
-    return {{PetFood, times(2.f * floor)}, {PetEgg, times(candyFloors + 1)}};
+    // Only a damaged record holds a floor below the first: a win there must not take anything away.
+    if (floor % FloorsPerCandyFloor == 0) return WithoutZeros({{Candy, times(250.f * candyFloors)}});
+    return WithoutZeros({{PetFood, times(2.f * floor)}, {PetEgg, times(candyFloors + 1)}});
 }
 
 RaidRewards TimeTravelRewards(int difficulty) {

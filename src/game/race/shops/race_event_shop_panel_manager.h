@@ -9,7 +9,7 @@ namespace qs {
 // TODO(race/shops): the panel and its offers.
 class RaceEventShopPanelManager : public MonoSingleton<RaceEventShopPanelManager> {
 public:
-    void OpenPanel() { LockedPage::Show(*this, "Event Shop", "race_coin"); }
+    void OpenPanel() { LockedPage::ShowLoaded(*this, "Event Shop", "race_coin"); }
     void ClosePanel() { LockedPage::Hide(*this); }
 };
 

@@ -13,7 +13,7 @@ public:
 
     void OpenPanel() {
         isPanelOpen = true;
-        LockedPage::Show(*this, "Race Energy", "race_energy");
+        LockedPage::ShowLoaded(*this, "Race Energy", "race_energy");
     }
     void ClosePanel() {
         isPanelOpen = false;

@@ -77,6 +77,8 @@ void UpgradeGate::AssignFrameMats() {
 }
 
 void UpgradeGate::HandleOnDamageReceived(float damage, Projectile& projectile) {
+    // Shots that were in the air when it was passed or switched off: they would light it up again.
+    if (!node().Get<Collider>()->IsEnabled()) return;
     ShowHit(projectile);
     AddValue(incrementType == IncrementType::Incrementor ? incrementerValue : SaturateToInt(damage));
     PlayTextAnimation();

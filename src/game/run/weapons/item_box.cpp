@@ -27,7 +27,8 @@ ItemBox& BuildItemBox(Node& parent) {
     box.weaponImage->pictureOnly = true;
 
     box.levelText = node.AddChild("Level", {-38, 38, 0}).Add<Text>();
-    box.levelText->fontSize = 38;
+    // Still readable on a box stacked small beside the resting weapon stack.
+    box.levelText->fontSize = 40;
     return box;
 }
 

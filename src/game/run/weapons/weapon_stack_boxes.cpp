@@ -134,7 +134,7 @@ void WeaponStack::Absorb(ItemBox& box, ItemBox& keeper, int order) {
     Tween::KillAll(box);
     box.node().SetParent(keeper.node());
     Tween::LocalMove(box, {}, seconds).SetEase(Ease::InBack).SetDelay(delay);
-    Tween::PunchScale(box, 1, seconds, 0, 0).SetDelay(delay).OnComplete(box, [&box] { box.node().Destroy(); });
+    Tween::PunchScale(box, 1, seconds).SetDelay(delay).OnComplete(box, [&box] { box.node().Destroy(); });
 }
 
 void WeaponStack::Upgrade(ItemBox& box) {

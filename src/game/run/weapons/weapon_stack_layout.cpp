@@ -19,7 +19,8 @@ void BuildBanner(WeaponStackView& view) {
     view.levelUpTextParent = banner;
     kit::Card(banner, Theme::Indigo, At::Size(140, 78));
     view.equippedWeaponLevelText = kit::Label(banner, "", 32, At::Center(40, 0, -46));
-    view.equippedWeaponLevelText->sizeTagBase = 19;
+    // Large enough that "LV" stays readable while the stack rests at its smaller scale.
+    view.equippedWeaponLevelText->sizeTagBase = 15;
     view.levelUpText = kit::Label(banner, "LEVEL\nUP!", 24, At::Center(74, 0, 14));
     view.levelUpText->color = Theme::Gold;
 }

@@ -11,13 +11,11 @@ namespace qs {
 struct LeaderboardConfig;
 
 /// Joins the race to its server tournament.
-// TODO(social/game): everything but the answer that there is no tournament. Only tests set `hasJoined`.
+// TODO(social/game): everything but the answer that there is no tournament.
 class TournamentBackendManager : public MonoSingleton<TournamentBackendManager> {
 public:
-    bool hasJoined = false;
-
     void Configure(const LeaderboardConfig* /*config*/) {}
-    bool HasJoinedActiveTournament() const { return hasJoined; }
+    bool HasJoinedActiveTournament() const { return false; }
     void JoinTournament(Callback<> /*onResponse*/, Callback<std::string> onError = {}) {
         onError("Tournament could not be resolved.");
     }

@@ -1,6 +1,10 @@
 #include "game/ui/kit/containers.h"
 
+#include <algorithm>
+
 #include "engine/ui/image.h"
+#include "engine/ui/screen.h"
+#include "game/ui/kit/surfaces.h"
 
 namespace qs {
 namespace {
@@ -25,6 +29,35 @@ GridLayout& AddGrid(Node& node, Vec2 cellSize, int columns, float spacing) {
     grid.alignment = TextAnchor::UpperCenter;
     return grid;
 }
+
+/// Shows each fade as far as content lies beyond its end.
+class EndFades final : public Component {
+public:
+    struct End {
+        Ref<Image> fade;
+        float length = 0;
+    };
+
+    EndFades(Ref<ScrollView> view, Color ground, End top, End bottom)
+        : view_(view), ground_(ground), top_(top), bottom_(bottom) {}
+
+private:
+    void LateUpdate() override {
+        if (!view_ || !view_->content) return;
+        const Rect shown = Screen::RectOf(view_->node());
+        const Rect all = Screen::RectOf(*view_->content);
+        Show(top_, all.max.y - shown.max.y);
+        Show(bottom_, shown.min.y - all.min.y);
+    }
+
+    void Show(const End& end, float beyond) const {
+        if (end.fade) end.fade->color = ground_.WithAlpha(ground_.a * std::clamp(beyond / end.length, 0.f, 1.f));
+    }
+
+    Ref<ScrollView> view_;
+    Color ground_;
+    End top_, bottom_;
+};
 
 void FitContent(LayoutGroup& group) {
     group.fitContent = true;
@@ -59,6 +92,19 @@ ScrollView& kit::ScrollArea(Parent parent, At at) {
     view.content = Area(node, "Content", At::TopStrip(0));
     view.content->SetPivot({0.5f, 1});
     return view;
+}
+
+void kit::FadeEnds(ScrollView& view, Color ground, float topLength, float bottomLength) {
+    // Each runs from the ground at its end to nothing; the lower one is an upper one turned over.
+    const auto fade = [&](float length, bool atBottom) -> Ref<Image> {
+        if (length <= 0) return {};
+        Image& image = Box(view, ground.WithAlpha(0), atBottom ? At::BottomStrip(length) : At::TopStrip(length));
+        image.box.bottomColor = ground.WithAlpha(0);
+        if (atBottom) image.node().SetEuler({0, 0, 180});
+        return image;
+    };
+    view.node().Add<EndFades>(view, ground, EndFades::End{fade(topLength, false), topLength},
+                              EndFades::End{fade(bottomLength, true), bottomLength});
 }
 
 ScrollView& kit::ScrollList(Parent parent, float spacing, At at) {

@@ -30,4 +30,8 @@ ScrollView& ScrollGrid(Parent parent, Vec2 cellSize, int columns = 0, float spac
 /// Its content hangs from the top and is as wide as the view; give it a height and place the items yourself.
 ScrollView& ScrollArea(Parent parent, At at = At::Fill());
 
+/// Lets the content of a vertical scroll view fade into `ground` at an end beyond which more of it lies, so that an
+/// item cut by the edge reads as more to come. A length of 0 leaves that end as it is.
+void FadeEnds(ScrollView& view, Color ground, float topLength = 64, float bottomLength = 64);
+
 }  // namespace qs::kit

@@ -37,7 +37,7 @@ void RaceNavigationBar::Init() {
 
 Task RaceNavigationBar::LayOutAtEndOfFrame() {
     co_await EndOfFrame();
-    ActivateTabByIndex(std::clamp<int>(activeTabIndex, ShopPage, ExitPage), false);
+    ActivateTabByIndex(std::clamp<int>(activeTabIndex, ShopPage, ExitPage), invokeActiveTabOnInit);
     if (const auto game = GameManager::Instance()) {
         game->OnLevelStarted.RemoveAll(this);
         game->OnLevelStarted.Add(this, &RaceNavigationBar::HideNavigationBar);

@@ -14,8 +14,11 @@ public:
     explicit RaceNavigationBar(BottomBar& bar);
 
     int activeTabIndex = MainPage;
+    /// Whether laying the bar out also opens the page of its start tab. The bar lays itself out in normal mode too,
+    /// at the shop page, so opening would show the race shop there.
+    bool invokeActiveTabOnInit = false;
 
-    /// Lays the bar out at the end of the frame, without opening a page.
+    /// Lays the bar out at the end of the frame.
     void Init();
     void SetNavigationActive(bool isActive);
     bool IsNavigationActive() const;

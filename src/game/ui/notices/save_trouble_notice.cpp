@@ -3,6 +3,7 @@
 #include "engine/storage/prefs_store.h"
 #include "game/core/game_manager.h"
 #include "game/ui/notices/notice.h"
+#include "services/publisher/cloud_storage.h"
 
 namespace qs {
 namespace {
@@ -19,6 +20,11 @@ Notice NoticeOf(SaveTrouble trouble) {
                     "Your save was damaged, so the last good copy took its place. Some recent progress may be missing. "
                     "The damaged file was kept."};
         case SaveTrouble::StartedAnew: break;
+    }
+    if (Slot<CloudStorage>().HasRestored()) {
+        return {"Save Restored", Theme::Orange, "🛠",
+                "Your save and its backup were damaged, so your progress was brought back from the cloud. Some recent "
+                "progress may be missing. The damaged file was kept."};
     }
     return {"Save Damaged", Theme::Red, "🛠",
             "Your save was damaged and had no usable backup, so a new one was started. The damaged file was kept."};

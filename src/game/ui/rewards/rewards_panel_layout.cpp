@@ -9,7 +9,9 @@ RewardsPanel& BuildRewardsPanel(Node& layer) {
     kit::Rays(body, Theme::Yellow.WithAlpha(0.55f), At::Top(700, 700, 0, -370));
     kit::Card(body, Theme::Paper).box.radius = 34;
     kit::Ribbon(body, "Rewards", Theme::Gold, At::Top(400, 94, 0, -68));
-    kit::Label(view.root, "Tap to close", 34, At::BottomStrip(44, 170));
+    // Under the body, which grows with the rows, rather than at the foot of the screen, where the hint of a popup
+    // beneath may show through the dimmer.
+    kit::Label(body, "Tap to close", 34, At::BottomStrip(44, -84));
 
     auto& panel = view.root->Add<RewardsPanel>();
     panel.canvasGroup = view.group;

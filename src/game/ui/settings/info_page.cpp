@@ -31,7 +31,9 @@ void AddTopic(Node& list, const InfoTopic& topic, Color color) {
 void ShowInfoPage(std::string_view assetPath) {
     const auto& page = LoadAsset<InfoPage>(assetPath);
     const auto popup = kit::Popup(UIManager::Instance()->popupPanel, page.title, page.color, {660, page.height});
-    Node& list = *kit::ScrollList(popup.body).content;
+    ScrollView& scroll = kit::ScrollList(popup.body);
+    kit::FadeEnds(scroll, Theme::Paper);
+    Node& list = *scroll.content;
     for (const InfoTopic& topic : page.topics) AddTopic(list, topic, page.color);
     ShowOnce(popup);
 }

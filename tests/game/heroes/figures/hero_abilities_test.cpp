@@ -97,6 +97,15 @@ TEST_F(HeroAbility, RaidsAndSlotsOutsideTheRosterHaveNoFigure) {
     EXPECT_FALSE(HeroManager::Instance()->currentHero);
 }
 
+TEST_F(HeroAbility, AHeroWhoseFigureIsMissingStaysOffTheRoad) {
+    HeroData& hero = Config().heroDatas[0];
+    hero.figure.extras.push_back("heroes/nowhere");
+    Equip(hero.variant);
+    EXPECT_FALSE(HeroManager::Instance()->currentHero);
+    Start();
+    EXPECT_TRUE(SkillPurchasePanel::Instance()->skillCardStack.empty());
+}
+
 TEST_F(HeroAbility, VikingRaisesTheFireRate) {
     Equip(HeroVariant::Viking);
     const float before = Crowd().shooterProperties.fireRate;

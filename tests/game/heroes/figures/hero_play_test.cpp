@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 
 #include "engine/base/enum_names.h"
 #include "engine/render/line.h"
@@ -50,6 +51,16 @@ std::function<bool()> GaugeStartsOver() {
     };
 }
 
+/// The value has grown since it was first looked at.
+std::function<bool()> Rises(std::function<float()> value) {
+    return [value, first = std::optional<float>()]() mutable {
+        if (!first) first = value();
+        return value() > *first;
+    };
+}
+
+float CriticalDamage() { return TroopManager::Instance()->shooterProperties.critDamageMultiplier; }
+
 /// What shows a hero's ability at work, and the start card and the level that it needs for that.
 struct Showing {
     HeroVariant variant;
@@ -61,7 +72,7 @@ struct Showing {
 std::vector<Showing> Showings() {
     using enum HeroVariant;
     return {{Viking, [] { return TroopManager::Instance()->fireRateMultiplier > 1; }, SkillType::AddTroop},
-            {Sultan, IsSomethingFlying},
+            {Sultan, Rises(CriticalDamage)},
             {Cowboy, IsSomethingFlying, SkillType::AddBullets},
             {CoinMaster, [] { return Figure().GetInChildren<Collectable>() != nullptr; }},
             {Crafter, GaugeStartsOver()},
