@@ -90,6 +90,17 @@ TEST_F(Energy, AnUnreadableDueTimeIsNone) {
     EXPECT_TRUE(HasWarning("NEXT_ENERGY_TIME"));
 }
 
+TEST_F(Energy, ANegativeBalanceIsDamageAndTheLevelCanStillBePaid) {
+    Prefs::SetInt("ENERGY", -1);
+    GameplaySaveScopeStorage::CaptureRaceEventScope(7, 0);
+    GameplaySaveScopeStorage::SetInt("ENERGY", -5, GameplaySaveScope::RaceEvent);
+    auto& energy = Start<EnergyManager>();
+    EXPECT_EQ(energy.currentEnergy, 5);
+    EXPECT_TRUE(energy.TryConsumeEnergy(1, "test"));
+    EXPECT_EQ(energy.GetRaceEventEnergy(), 5);
+    EXPECT_TRUE(HasWarning("ENERGY"));
+}
+
 TEST_F(Energy, TheGodSetBonusLastsOnlyWhileTheSetIsWorn) {
     auto& energy = Start<EnergyManager>();
     energy.TryConsumeEnergy(1, "test");

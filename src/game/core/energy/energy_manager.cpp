@@ -34,6 +34,15 @@ void Report(std::int64_t amount, int balance, const std::string& source) {
     Analytics::CurrencyTransaction("Energy", AnalyticsLevel(), amount, balance, source);
 }
 
+/// Spending never takes the balance below nothing, so a negative one is damage and counts as a new player's.
+int LoadBalance(Scope scope) {
+    const int fallback = Config().energySettings.defaultEnergy;
+    const int balance = Storage::GetInt(EnergyManager::EnergyKey, fallback, scope);
+    if (balance >= 0) return balance;
+    Log::Warning("The stored \"{}\" of {} cannot be right and is ignored.", EnergyManager::EnergyKey, balance);
+    return fallback;
+}
+
 DateTime LoadDueTime(Scope scope) {
     const std::string text = Storage::GetString(EnergyManager::NextEnergyTimeKey, "", scope);
     if (text.find_first_not_of(' ') == std::string::npos) return DateTime::Min();
@@ -108,9 +117,7 @@ void EnergyManager::GiveEraFinishReward() {
     AddEnergy(Config().energySettings.eraFinishEnergyRewardAmount, "era_finish_reward");
 }
 
-int EnergyManager::GetRaceEventEnergy() const {
-    return Storage::GetInt(EnergyKey, Config().energySettings.defaultEnergy, Scope::RaceEvent);
-}
+int EnergyManager::GetRaceEventEnergy() const { return LoadBalance(Scope::RaceEvent); }
 
 void EnergyManager::AddRaceEventEnergy(int amount, const std::string& source) {
     const int balance = SaturatingAdd(GetRaceEventEnergy(), amount);
@@ -132,8 +139,7 @@ DateTime EnergyManager::OneIntervalFromNow() const { return Now().AddSeconds(Get
 
 /// What was regained is not stored here: until the next save, every load works out the same result.
 void EnergyManager::LoadEnergy() {
-    const EnergyCharge stored{Storage::GetInt(EnergyKey, Config().energySettings.defaultEnergy, scope_),
-                              LoadDueTime(scope_)};
+    const EnergyCharge stored{LoadBalance(scope_), LoadDueTime(scope_)};
     ContinueFrom(stored);
     if (stored.energy < GetCapacity()) {
         Log::Info("Energy loaded with {} energy and next energy ready at {}", currentEnergy,
