@@ -50,11 +50,9 @@ Task LoadingScreen::Load() {
     StartTimeSync();
     co_await Until([] { return !Slot<CloudStorage>().HasPendingCollectibles() && SocialManager::HasAnswered(); });
 
-    for (int step = 0; step < Count(preloads); ++step) {
-        ShowProgress(static_cast<float>(step) / static_cast<float>(Count(preloads)));
-        co_await NextFrame();
-        Guarded("the loading screen", preloads[step]);
-    }
+    // Each step takes well under a millisecond, so they share one frame: a frame apiece would add a sixtieth of a
+    // second each to the launch, for percentages too brief to read.
+    for (const std::function<void()>& preload : preloads) Guarded("the loading screen", preload);
     ShowProgress(1);
     Scene::Load(SceneName::Game);
 }

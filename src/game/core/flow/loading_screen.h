@@ -16,7 +16,7 @@ public:
     Ref<Slider> progressSlider;
     Ref<Text> loadingText;
     Ref<Text> percentageText;
-    /// What to read ahead of the game scene, one step a frame. This is the progress that shows.
+    /// What to read ahead of the game scene, all in the frame before it loads.
     std::vector<std::function<void()>> preloads;
 
 private:
