@@ -73,7 +73,8 @@ std::vector<CellPos> BuildCellsForTool(ToolKind kind, const ToolPattern& pattern
 }
 
 void KeepVisibleRows(std::vector<CellPos>& cells, const MineStream& stream) {
-    std::erase_if(cells, [&](CellPos at) { return at.row < stream.VisibleRowStart() || at.row > stream.VisibleRowEnd(); });
+    std::erase_if(cells,
+                  [&](CellPos at) { return at.row < stream.VisibleRowStart() || at.row > stream.VisibleRowEnd(); });
 }
 
 ToolPlan PlanToolUse(ToolKind kind, const ToolPattern& pattern, int row, int col, MineStream& stream,
@@ -88,13 +89,15 @@ ToolPlan PlanToolUse(ToolKind kind, const ToolPattern& pattern, int row, int col
     };
 
     if (kind == ToolKind::Pickaxe && reachability && reachability->IsInitialized()) {
-        const bool onTreasure = std::ranges::any_of(plan.targets, [&](CellPos at) { return typeAt(at) == GridType::Treasure; });
+        const bool onTreasure =
+            std::ranges::any_of(plan.targets, [&](CellPos at) { return typeAt(at) == GridType::Treasure; });
         std::vector<CellPos> reachable, destroyable;
         reachability->ComputeReachableAndDestroyables(reachable, destroyable);
-        const bool onOpenGround =
-            std::ranges::any_of(plan.targets, [&](CellPos at) { return reachability->IsReachableCached(at.row, at.col); });
+        const bool onOpenGround = std::ranges::any_of(
+            plan.targets, [&](CellPos at) { return reachability->IsReachableCached(at.row, at.col); });
         const bool hadTargets = !plan.targets.empty();
-        std::erase_if(plan.targets, [&](CellPos at) { return std::ranges::find(destroyable, at) == destroyable.end(); });
+        std::erase_if(plan.targets,
+                      [&](CellPos at) { return std::ranges::find(destroyable, at) == destroyable.end(); });
         if (hadTargets && plan.targets.empty()) {
             if (!onTreasure) plan.outcome = onOpenGround ? ToolOutcome::BlankCells : ToolOutcome::DarkSpaces;
             return plan;

@@ -156,9 +156,7 @@ void MineStream::Init() {
     initialized_ = true;
 }
 
-int MineStream::VisibleRowCount() const {
-    return std::max(settings_.visibleRowEnd - settings_.visibleRowStart + 1, 0);
-}
+int MineStream::VisibleRowCount() const { return std::max(settings_.visibleRowEnd - settings_.visibleRowStart + 1, 0); }
 
 void MineStream::BuildPhaseMeta() {
     recurIndices_.clear();
@@ -167,7 +165,8 @@ void MineStream::BuildPhaseMeta() {
     recurCycleRows_ = 0;
     orders_.clear();
     if (settings_.sources.empty()) return;
-    if (settings_.sources[0].width != cols_) Log::Warning("[MineStreamRuntime] SO0 width {} != cols {}", settings_.sources[0].width, cols_);
+    if (settings_.sources[0].width != cols_)
+        Log::Warning("[MineStreamRuntime] SO0 width {} != cols {}", settings_.sources[0].width, cols_);
     firstRows_ = std::max(settings_.sources[0].height, 0);
     for (int i = 1; i < static_cast<int>(settings_.sources.size()); ++i) {
         const MineBlock& block = settings_.sources[i];
@@ -215,7 +214,8 @@ std::vector<int> MineStream::BuildWeightedShuffleOrderForCycle_NoCrossCheck(int 
 
 std::vector<int> MineStream::BuildWeightedShuffleOrderForCycle(int cycle) const {
     std::vector<int> order = BuildWeightedShuffleOrderForCycle_NoCrossCheck(cycle);
-    if (cycle >= 1 && order.size() >= 2 && order.front() == BuildWeightedShuffleOrderForCycle_NoCrossCheck(cycle - 1).back())
+    if (cycle >= 1 && order.size() >= 2 &&
+        order.front() == BuildWeightedShuffleOrderForCycle_NoCrossCheck(cycle - 1).back())
         std::swap(order[0], order[1]);
     return order;
 }
@@ -255,7 +255,8 @@ const GridCellData* MineStream::GetCell(int r, int c, bool includeOverlay) {
 // Edits
 
 void MineStream::EnsureOverlayArray() {
-    if (overlay_.size() != static_cast<std::size_t>(rows_) * cols_) overlay_.assign(static_cast<std::size_t>(rows_) * cols_, {});
+    if (overlay_.size() != static_cast<std::size_t>(rows_) * cols_)
+        overlay_.assign(static_cast<std::size_t>(rows_) * cols_, {});
     overlayReady_ = true;
 }
 

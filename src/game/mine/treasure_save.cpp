@@ -36,8 +36,8 @@ void TreasureSaveSystem::LoadNow() {
     for (const std::string& id : record->ids) {
         if (!id.empty()) collected_.insert(id);
     }
-    const std::size_t n = std::min({record->rewardIds.size(), record->rewardCoal.size(), record->rewardRuby.size(),
-                                    record->rewardGem.size()});
+    const std::size_t n = std::min(
+        {record->rewardIds.size(), record->rewardCoal.size(), record->rewardRuby.size(), record->rewardGem.size()});
     for (std::size_t i = 0; i < n; ++i) {
         if (!record->rewardIds[i].empty())
             rewards_[record->rewardIds[i]] = {record->rewardCoal[i], record->rewardRuby[i], record->rewardGem[i]};

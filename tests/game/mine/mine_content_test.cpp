@@ -90,7 +90,8 @@ TEST_F(MineContentTest, TheRockEndsEveryDigAndItsTreasuresStandApart) {
                 for (int dy = -1; dy <= 1; ++dy) {
                     for (int dx = -1; dx <= 1; ++dx) {
                         const int y = key / block.width + dy, x = key % block.width + dx;
-                        if (IsTreasure(block, y, x)) EXPECT_TRUE(group.contains(y * block.width + x)) << "treasures touch";
+                        if (IsTreasure(block, y, x))
+                            EXPECT_TRUE(group.contains(y * block.width + x)) << "treasures touch";
                     }
                 }
             }
@@ -126,7 +127,8 @@ TEST_F(MineContentTest, TheToolsProgressionsAndTokensAreComplete) {
     EXPECT_TRUE(content.burst.awardOnArrive) << "without it the mine pays nothing";
     const auto& pickaxe = content.pickaxePattern.offsets;
     EXPECT_TRUE(pickaxe.empty() || pickaxe == (std::vector<std::array<int, 2>>{{0, 0}}));
-    EXPECT_NE(std::ranges::find(content.dynamitePattern.offsets, std::array{0, 0}), content.dynamitePattern.offsets.end());
+    EXPECT_NE(std::ranges::find(content.dynamitePattern.offsets, std::array{0, 0}),
+              content.dynamitePattern.offsets.end());
     std::vector<std::array<int, 2>> column;
     for (int row = -7; row <= 0; ++row) column.push_back({row, 0});
     EXPECT_EQ(content.drillPattern.offsets, column) << "the drill strikes from the last visible row to the first";

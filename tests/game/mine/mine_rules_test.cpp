@@ -36,8 +36,8 @@ TEST(MineRules, BurstsShowAtMostTheirRangeOfTokens) {
     EXPECT_EQ(BurstTokenCount(30, *coal, plain), 10);
     EXPECT_FALSE(ResolveBurstKind(GridType::Treasure, plain));
 
-    const CurrencyBurstSettings ruled{.dropRules = {{GridType::Coal, TokenKind::Gem, {0, 0}},
-                                                     {GridType::Treasure, TokenKind::Ruby, {2, 1}}}};
+    const CurrencyBurstSettings ruled{
+        .dropRules = {{GridType::Coal, TokenKind::Gem, {0, 0}}, {GridType::Treasure, TokenKind::Ruby, {2, 1}}}};
     const auto single = ResolveBurstKind(GridType::Coal, ruled);
     EXPECT_EQ(single->kind, TokenKind::Gem);
     EXPECT_EQ(BurstTokenCount(7, *single, ruled), 1);

@@ -76,9 +76,13 @@ TEST_F(MineSave, OddRecordsLoadAsFarAsTheyCan) {
     }
     EXPECT_TRUE(HasWarning("MineSave_V1"));
 
-    // Of a larger window only the cells that fit come back; a shallower record keeps the depth, and the seed is clamped.
+    // Of a larger window only the cells that fit come back; a shallower record keeps the depth, and the seed is
+    // clamped.
     mine.runtime.ShiftUpRows(3);
-    MineSaveData record{.rows = 20, .baseStreamRow = 5, .seedR = 40, .seedC = -2,
+    MineSaveData record{.rows = 20,
+                        .baseStreamRow = 5,
+                        .seedR = 40,
+                        .seedC = -2,
                         .overlay = {{.r = 17, .c = 0, .destroyed = true}, {.r = 19, .c = 0, .destroyed = true}}};
     Prefs::SetString(MineSaveSystem::RecordKey, ToJsonText(record));
     Prefs::SetString(MineSaveSystem::CountsKey, "not counts");

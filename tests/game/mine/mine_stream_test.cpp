@@ -9,8 +9,6 @@ namespace {
 
 using mine_test::Block;
 
-
-
 /// An opening block and three recurring ones, each filled with one type so that a row tells which block it came from.
 MineStreamSettings ThreeBlocks() {
     return {.sources = {Block(std::vector<std::string>(6, "......")), Block({"######", "######"}),
@@ -34,9 +32,10 @@ TEST(MineStream, CyclesFollowTheSeedAndNeverOpenWithTheBlockThatClosedTheOneBefo
     stream.Init();
     EXPECT_EQ(stream.BuildWeightedShuffleOrderForCycle_NoCrossCheck(1), (std::vector{0, 1, 2}));
     // The cycle seed's product wraps from cycle 14 on.
-    const std::map<int, std::vector<int>> expected = {{0, {2, 1, 0}}, {1, {1, 0, 2}}, {2, {1, 2, 0}}, {4, {2, 1, 0}},
+    const std::map<int, std::vector<int>> expected = {{0, {2, 1, 0}}, {1, {1, 0, 2}},  {2, {1, 2, 0}}, {4, {2, 1, 0}},
                                                       {5, {1, 2, 0}}, {14, {2, 0, 1}}, {15, {0, 1, 2}}};
-    for (const auto& [cycle, order] : expected) EXPECT_EQ(stream.BuildWeightedShuffleOrderForCycle(cycle), order) << cycle;
+    for (const auto& [cycle, order] : expected)
+        EXPECT_EQ(stream.BuildWeightedShuffleOrderForCycle(cycle), order) << cycle;
 
     // Rows 0 to 5 open the stream, so window row 2 is the first row of cycle 0, whose first block is the gem block.
     EXPECT_EQ(stream.GetCell(2, 0)->type, GridType::Gem);

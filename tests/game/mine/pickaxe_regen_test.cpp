@@ -53,8 +53,8 @@ TEST(PickaxeRegen, TheTickRestartsTheCountAtTheCapAndAfterEachGrant) {
 }
 
 TEST(PickaxeRegen, CountdownsAndStamps) {
-    for (const auto& [seconds, text] : {std::pair{600.0, "10:00"}, {59.2, "01:00"}, {3599.5, "1:00:00"},
-                                        {3725.0, "1:02:05"}, {0.0, "00:00"}}) {
+    for (const auto& [seconds, text] :
+         {std::pair{600.0, "10:00"}, {59.2, "01:00"}, {3599.5, "1:00:00"}, {3725.0, "1:02:05"}, {0.0, "00:00"}}) {
         EXPECT_EQ(FormatCountdown(seconds), text) << seconds;
     }
     EXPECT_EQ(ParseStamp(StampText(1767225600.25)), 1767225600.25);
