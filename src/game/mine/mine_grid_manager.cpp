@@ -225,7 +225,7 @@ MineLabel& BuildMineLabel(Node& list) {
     auto& label = card.node().Add<MineLabel>();
     kit::IconTile(card, "pickaxe", Theme::Orange, At::Left(164, 164, 38, 4));
     kit::Label(card, "The Mine", 48, At::TopStrip(60, 18, 236, 30), Align::Left);
-    kit::Note(card, "Dig for coal, rubies, gems and treasure.", 26, At::TopStrip(40, 82, 236, 30), Align::Left);
+    kit::Label(card, "Dig for coal, rubies, gems and treasure.", 24, At::TopStrip(40, 82, 236, 30), Align::Left);
     Image& depth = kit::Pill(card, At::BottomLeft(180, 58, 236, 30));
     label.depthText = kit::Label(depth, "", 36, At::Fill(12, 12, 0, 0));
     Image& pickaxes = kit::Pill(card, At::BottomRight(200, 58, 30, 30));

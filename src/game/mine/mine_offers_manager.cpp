@@ -24,12 +24,12 @@ namespace {
 
 std::string Today() { return TimeManager::GetCurrentServerDateTime().Format("yyyy-MM-dd"); }
 
-PickaxeOfferLabel& BuildPack(Node& list, PickaxeOfferType type, const char* title) {
+PickaxeOfferLabel& BuildPack(Node& list, PickaxeOfferType type, const char* title, const char* name) {
     auto row = kit::ListRow(list, "pickaxe", Theme::Blue, title);
     auto& pack = row.node->Add<PickaxeOfferLabel>();
     pack.offerType = type;
     pack.pickaxeCountText = row.detail;
-    pack.button = kit::PriceButton(row.node, "gems", "", At::Right(176, 80, 16));
+    pack.button = kit::Named(name, kit::PriceButton(row.node, "gems", "", At::Right(176, 80, 16)));
     pack.button->onClickBound.Add(pack, &PickaxeOfferLabel::HandleOnButtonClicked);
     return pack;
 }
@@ -53,9 +53,9 @@ MineOffersView BuildMineOffersView(Node& layer) {
     view.remainingTimeUntilRefreshText = kit::Label(countdown, "", 28, At::Fill(12, 12, 0, 0));
 
     Node& packs = kit::Column(body, Theme::Gap, At::Fill(0, 0, 166, 330));
-    view.packs[0] = BuildPack(packs, PickaxeOfferType::SmallPack, "Small pack");
-    view.packs[1] = BuildPack(packs, PickaxeOfferType::MediumPack, "Medium pack");
-    view.packs[2] = BuildPack(packs, PickaxeOfferType::LargePack, "Large pack");
+    view.packs[0] = BuildPack(packs, PickaxeOfferType::SmallPack, "Small pack", "BuySmall");
+    view.packs[1] = BuildPack(packs, PickaxeOfferType::MediumPack, "Medium pack", "BuyMedium");
+    view.packs[2] = BuildPack(packs, PickaxeOfferType::LargePack, "Large pack", "BuyLarge");
 
     Image& bundle = kit::Card(body, Theme::Gold, At::BottomStrip(310));
     kit::Label(bundle, "Super Mine Bundle", 38, At::TopStrip(50, 14));
