@@ -127,7 +127,7 @@ TEST_F(TroopsTest, TheLeaderWearsGearRidesAndFiresTheGearWeaponOnceGearIsUnlocke
 
     GearPanel& gear = *GearPanel::Instance();
     gear.equippedGears = {{GearType::Boots, {Rarity::Base, 4}}, {GearType::Weapon, {Rarity::Epic, 5}}};
-    gear.gearDataById[5] = {GearType::Weapon, GearSet::Demonic};
+    gear.gearDataById[5] = {.gearType = GearType::Weapon, .gearSet = GearSet::Demonic};
     Game().OnGearEquipped.Invoke();
     Slot<MountSaveLoad>().mountedIndex = 0;
     Game().OnMountedMountChanged.Invoke();
@@ -154,7 +154,7 @@ TEST_F(TroopsTest, EveryPieceOfGearFitsTheBodyAndEverySetHasAShot) {
     const auto& looks = LoadAsset<GearLooks>("data/gear_looks.json");
     for (int id = 0; id < Count(looks.gears); ++id) {
         GearPanel::Instance()->equippedGears = {{GearType::Weapon, {Rarity::Base, id}}};
-        GearPanel::Instance()->gearDataById[id] = {GearType::Weapon, looks.gears[id].set};
+        GearPanel::Instance()->gearDataById[id] = {.gearType = GearType::Weapon, .gearSet = looks.gears[id].set};
         troop.SetGear();
         troop.gearShooter->Shoot();
         EXPECT_FALSE(troop.WornGear().empty()) << id;
