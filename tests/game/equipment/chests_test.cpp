@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/base/assets.h"
 #include "engine/base/enum_names.h"
 #include "engine/base/json_record.h"
 #include "game/equipment/chests/chest_rules.h"
@@ -11,10 +12,10 @@ namespace {
 using ChestContent = EngineTest;
 
 TEST_F(ChestContent, BothChestsGuaranteeWhatTheirTextsSayAndTheirChancesSumToOne) {
-    ASSERT_EQ(Count(AllChestConfigs()), EnumCount<ChestType>);
+    ASSERT_EQ(Count(LoadAsset<std::vector<ChestConfig>>("data/gear_chests.json")), EnumCount<ChestType>);
     for (const auto [type, guarantee] :
          {std::pair{ChestType::Rare, ChestRewardType::CommonGear}, {ChestType::Epic, ChestRewardType::EpicGear}}) {
-        const ChestConfig* config = FindChestConfig(AllChestConfigs(), type);
+        const ChestConfig* config = FindChestConfig(LoadAsset<std::vector<ChestConfig>>("data/gear_chests.json"), type);
         ASSERT_NE(config, nullptr) << EnumName(type);
         EXPECT_EQ(config->guaranteeRewardType, guarantee);
         EXPECT_GE(config->guaranteeEveryOpens, 1);

@@ -5,9 +5,14 @@
 #include "engine/base/assets.h"
 #include "engine/base/enum_names.h"
 #include "engine/base/json_record.h"
+#include "engine/storage/prefs.h"
+#include "game/equipment/gear/gear_panel.h"
 #include "game/equipment/gear/gear_rules.h"
 #include "game/run/troops/gear_looks.h"
+#include "game/run/troops/troop_manager.h"
+#include "game/run/weapons/weapon_stack.h"
 #include "support/engine_test.h"
+#include "support/game_test.h"
 
 namespace qs {
 namespace {
@@ -16,7 +21,7 @@ using GearContent = EngineTest;
 
 TEST_F(GearContent, EveryPieceMatchesItsLookAndHasOneStatForEachRarityAboveBase) {
     const auto& looks = LoadAsset<GearLooks>("data/gear_looks.json");
-    const std::vector<GearData>& gears = AllGearDatas();
+    const std::vector<GearData>& gears = LoadAsset<std::vector<GearData>>("data/gears.json");
     ASSERT_EQ(Count(gears), Count(looks.gears));
     int chestPieces = 0;
     for (int id = 0; id < Count(gears); ++id) {
@@ -42,7 +47,7 @@ TEST_F(GearContent, EveryPieceMatchesItsLookAndHasOneStatForEachRarityAboveBase)
 
 TEST_F(GearContent, EachSetHasOneBonusAndTheGodSetsSecondRequirementAddsEnergy) {
     std::set<GearSet> sets;
-    for (const SetBonus& bonus : AllSetBonuses()) {
+    for (const SetBonus& bonus : LoadAsset<std::vector<SetBonus>>("data/gear_set_bonuses.json")) {
         EXPECT_TRUE(sets.insert(bonus.gearSet).second) << EnumName(bonus.gearSet);
         ASSERT_FALSE(bonus.requirements.empty());
         for (const SetBonusRequirement& requirement : bonus.requirements) {
@@ -52,7 +57,7 @@ TEST_F(GearContent, EachSetHasOneBonusAndTheGodSetsSecondRequirementAddsEnergy) 
         }
     }
     EXPECT_EQ(Count(sets), EnumCount<GearSet>);
-    const SetBonus& god = *FindSetBonus(AllSetBonuses(), GearSet::God);
+    const SetBonus& god = *FindSetBonus(LoadAsset<std::vector<SetBonus>>("data/gear_set_bonuses.json"), GearSet::God);
     ASSERT_EQ(Count(god.requirements), 2);
     EXPECT_LT(god.requirements[0].requiredCount, god.requirements[1].requiredCount);
 }
@@ -220,6 +225,30 @@ TEST_F(GearRules, TheRecordKeepsEveryCopyAndReadsAShortLevelListAsZeros) {
     gear.IncrementLevelOfType(GearType::Boots);
     EXPECT_EQ(gear.ToRecord().gearTypeLevels, (std::vector{3, 0, 0, 0, 1, 0}));
     EXPECT_EQ(gear.GetGearData(&gear.Pieces().front()), nullptr) << "an unknown id stays and is kept";
+}
+
+using GearPanelTest = GameTest;
+
+TEST_F(GearPanelTest, WornGearIsKeptAndReachesTheRunOfTheNextLevel) {
+    Play("set IsChapterNew int 0\nset CurrentChapterIndex int 3\nset LevelNo int 12\nlaunch");
+    GearPanel& gear = *GearPanel::Instance();
+    gear.EquipGear(gear.AddGear({Rarity::Epic, 5}));
+    gear.IncrementLevelOfType(GearType::Weapon);
+    const float damage = WeaponStack::Instance()->gearDamageMultiplier;
+    EXPECT_GT(damage, 1);
+    EXPECT_GT(TroopManager::Instance()->gearShooterProperties.critDamageMultiplier, 0);
+
+    Play("wait 0.1\nkill\nlaunch");
+    EXPECT_EQ(GearPanel::Instance()->GetEquippedGearsIDs(), std::vector{5});
+    EXPECT_EQ(GearPanel::Instance()->GetGearLeveOfType(GearType::Weapon), 1);
+    EXPECT_EQ(WeaponStack::Instance()->gearDamageMultiplier, damage);
+}
+
+TEST_F(GearPanelTest, AnUnreadableRecordStartsAFreshCollection) {
+    game.Set("GearData", std::string("{\"playerGears\":["));
+    Play("set IsChapterNew int 0\nset CurrentChapterIndex int 3\nlaunch");
+    EXPECT_TRUE(GearPanel::Instance()->Gear().Pieces().empty());
+    EXPECT_EQ(WeaponStack::Instance()->gearDamageMultiplier, 1);
 }
 
 }  // namespace

@@ -5,18 +5,12 @@
 
 #include <fmt/format.h>
 
-#include "engine/base/assets.h"
-
 namespace qs {
 
 bool ChestSaveData::ResetIfNewDay(const std::string& today) {
     if (std::exchange(lastFreeChestResetDate, today) == today) return false;
     freeClaimed = false;
     return true;
-}
-
-const std::vector<ChestConfig>& AllChestConfigs() {
-    return LoadAsset<std::vector<ChestConfig>>("data/gear_chests.json");
 }
 
 int GearStonesOf(ChestType chestType) { return chestType == ChestType::Epic ? 15 : 5; }

@@ -47,9 +47,6 @@ struct ChestSaveData {
 };
 BOOST_DESCRIBE_STRUCT(ChestSaveData, (), (freeClaimed, lastFreeChestResetDate))
 
-/// assets/data/gear_chests.json.
-const std::vector<ChestConfig>& AllChestConfigs();
-
 inline constexpr int MaxChestsPerTap = 10;
 /// Gear stones in an Item reward.
 int GearStonesOf(ChestType chestType);

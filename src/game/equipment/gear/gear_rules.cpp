@@ -4,7 +4,6 @@
 
 #include <fmt/format.h>
 
-#include "engine/base/assets.h"
 #include "engine/base/math.h"
 
 namespace qs {
@@ -25,10 +24,6 @@ std::string GearUpgradeAttribute::ValueText(int value) const {
 int GearData::BaseValueAt(int level) const {
     return SaturateToInt(gearBaseAttribute.UpgradeValue + static_cast<double>(gearUpgradValuesPerLevel) * level);
 }
-
-const std::vector<GearData>& AllGearDatas() { return LoadAsset<std::vector<GearData>>("data/gears.json"); }
-
-const std::vector<SetBonus>& AllSetBonuses() { return LoadAsset<std::vector<SetBonus>>("data/gear_set_bonuses.json"); }
 
 int GetRarityLevelCap(Rarity rarity) { return 10 * RarityNumber(rarity) + 9; }
 

@@ -21,11 +21,6 @@ struct GearSaveData {
 };
 BOOST_DESCRIBE_STRUCT(GearSaveData, (), (playerGears, gearTypeLevels))
 
-/// assets/data/gears.json, in the order of the set rows' pieces.
-const std::vector<GearData>& AllGearDatas();
-/// assets/data/gear_set_bonuses.json: the first whose set is met acts.
-const std::vector<SetBonus>& AllSetBonuses();
-
 /// The highest stored level that a piece of this rarity can be raised to.
 int GetRarityLevelCap(Rarity rarity);
 /// In gear stones, of the level after `level`.
