@@ -3,8 +3,14 @@
 #include "engine/base/assets.h"
 #include "engine/base/enum_names.h"
 #include "engine/base/json_record.h"
+#include "engine/storage/prefs.h"
+#include "game/core/currency/currency_manager.h"
+#include "game/core/game_manager.h"
+#include "game/equipment/chests/chest_manager.h"
 #include "game/equipment/chests/chest_rules.h"
+#include "game/equipment/gear/gear_panel.h"
 #include "support/engine_test.h"
+#include "support/game_test.h"
 
 namespace qs {
 namespace {
@@ -71,6 +77,67 @@ TEST(ChestRules, TheFreeChestComesBackOnAnotherDay) {
     EXPECT_EQ(RarityOf(ChestRewardType::EpicGear), Rarity::Epic);
     EXPECT_EQ(RarityOf(ChestRewardType::Item), Rarity::Common);
     EXPECT_EQ(GearStonesOf(ChestType::Epic), 15);
+}
+
+class Chests : public GameTest {
+protected:
+    void Launch(std::string_view settings) {
+        Play("set IsChapterNew int 0\nset CurrentChapterIndex int 3\nset LevelNo int 12");
+        Play(settings);
+        Play("launch");
+    }
+    static ChestManager& Manager() { return *ChestManager::Instance(); }
+    static int Pieces() { return Count(GearPanel::Instance()->Gear().Pieces()); }
+};
+
+TEST_F(Chests, TenKeysOpenAtATapAndTheTenthOpeningIsTheGuaranteedOne) {
+    Launch("set RareChestKeyCount int 25\nset ChestOpenCount_Rare int 9");
+    std::vector<int> events;
+    GameManager::Instance()->OnRareChestOpened.Add(Manager(), [&](int count) { events.push_back(count); });
+    Manager().HandleOnRareChestPurchaseButtonClicked();
+    EXPECT_EQ(Balance(CurrencyType::RareChestKey), 15);
+    EXPECT_EQ(events, std::vector{10});
+    EXPECT_EQ(Manager().GetChestOpenCount(ChestType::Rare), 19);
+    EXPECT_EQ(Prefs::GetInt("ChestOpenCount_Rare"), 19);
+    EXPECT_EQ(Pieces() + Balance(CurrencyType::GearStone) / GearStonesOf(ChestType::Rare), 10);
+    EXPECT_TRUE(std::ranges::any_of(GearPanel::Instance()->Gear().Pieces(), [](const GearRartiyTypePair& piece) {
+        return piece.gearRarity == Rarity::Common;
+    }));
+}
+
+TEST_F(Chests, AKeyComesBeforeGemsAndTheTutorialsChestTakesOneKeyForItsOnePiece) {
+    Launch("set RareChestKeyCount int 3\nset GemsCount int 1000\nset EpicChestKeyCount int 0");
+    Manager().isChestOpeningOverriden = true;
+    Manager().HandleOnRareChestPurchaseButtonClicked();
+    EXPECT_EQ(Balance(CurrencyType::RareChestKey), 2);
+    EXPECT_EQ(Balance(CurrencyType::Gems), 1000);
+    ASSERT_EQ(Pieces(), 1);
+    const GearRartiyTypePair& piece = GearPanel::Instance()->Gear().Pieces().front();
+    EXPECT_EQ(piece.gearID, Manager().GearPool().at(1)->gearID);
+    EXPECT_EQ(piece.gearRarity, Rarity::Base);
+
+    Manager().isChestOpeningOverriden = false;
+    Manager().HandleOnEpicChestPurchaseButtonClicked();
+    EXPECT_EQ(Balance(CurrencyType::Gems), 1000 - Manager().GetChestConfig(ChestType::Epic)->gemCost);
+}
+
+TEST_F(Chests, TheFreeChestIsOnceADayAndAvailableAtTheFirstStart) {
+    Launch("");
+    EXPECT_FALSE(Manager().chestSaveData.freeClaimed);
+    Manager().HandleOnRareFreeClaimButtonClicked();
+    Manager().HandleOnRareFreeClaimButtonClicked();
+    EXPECT_EQ(Manager().GetChestOpenCount(ChestType::Rare), 1);
+    Play("wait 0.1\nkill\nlaunch");
+    EXPECT_TRUE(Manager().chestSaveData.freeClaimed);
+    Play("wait 0.1\nkill\nclock 86400\nlaunch");
+    EXPECT_FALSE(Manager().chestSaveData.freeClaimed);
+}
+
+TEST_F(Chests, AnUnreadableRecordOffersTheFreeChest) {
+    game.Set("ChestSaveData", std::string("{\"freeClaimed\":tru"));
+    Launch("");
+    EXPECT_FALSE(Manager().chestSaveData.freeClaimed);
+    EXPECT_FALSE(Manager().chestSaveData.lastFreeChestResetDate.empty());
 }
 
 }  // namespace
