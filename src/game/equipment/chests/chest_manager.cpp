@@ -11,6 +11,7 @@
 #include "game/core/game_manager.h"
 #include "game/core/time/time_manager.h"
 #include "game/equipment/gear/gear_panel.h"
+#include "game/persistence/saved_keys.h"
 #include "game/shop/ads/ad_manager.h"
 #include "game/shop/panel/shop_manager.h"
 #include "game/ui/rewards/rewards_panel.h"
@@ -18,6 +19,10 @@
 
 namespace qs {
 namespace {
+
+// The cloud copy has never carried the chests.
+const SavedKey SavedKeys[] = {SavedKey::DeviceOnly(ChestManager::CHEST_SAVE_DATA_KEY),
+                              SavedKey::DeviceOnlyFamily("ChestOpenCount_")};
 
 std::string OpenCountKey(ChestType chestType) { return fmt::format("ChestOpenCount_{}", EnumName(chestType)); }
 

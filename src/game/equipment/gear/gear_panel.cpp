@@ -4,6 +4,7 @@
 #include "game/core/currency/currency_manager.h"
 #include "game/core/game_manager.h"
 #include "game/core/util/feature_gate.h"
+#include "game/persistence/saved_keys.h"
 #include "game/run/combat/damagable_manager.h"
 #include "game/run/troops/troop_manager.h"
 #include "game/run/weapons/weapon_stack.h"
@@ -14,6 +15,9 @@ namespace qs {
 namespace {
 
 bool CarriesGear() { return GameManager::Instance()->UsesRaceCarryOverMetaSystems(); }
+
+// The cloud copy has never carried the gear.
+const SavedKey GearKey = SavedKey::DeviceOnly(GearPanel::SaveKey);
 
 }  // namespace
 
