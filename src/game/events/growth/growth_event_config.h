@@ -87,4 +87,7 @@ BOOST_DESCRIBE_STRUCT(GrowthEventConfig, (),
                       (EventType, FeatureType, EventName, _stableId, Icon, missionType, goTarget, missionStr,
                        roundCompleteStructs, Schedule))
 
+/// In their authored order, which breaks ties.
+const std::vector<GrowthEventConfig>& AllGrowthEvents();
+
 }  // namespace qs

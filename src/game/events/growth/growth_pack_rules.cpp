@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/base/assets.h"
 #include "engine/base/math.h"
 
 namespace qs {
@@ -14,6 +15,10 @@ int GrowthPackData::FreeLimit() const { return FreeClaimLimit > 0 || HasFreeClai
 int GrowthPackData::RewardLimit() const {
     if (RewardClaimLimit > 0) return RewardClaimLimit;
     return MaxClaimCount > 0 ? MaxClaimCount : RewardClaimLimit;
+}
+
+const std::vector<GrowthPackConfig>& AllGrowthPacks() {
+    return LoadAsset<std::vector<GrowthPackConfig>>("data/growth_packs.json");
 }
 
 void GrowthPackConfig::AutoNamePacks(const std::string& baseName) {

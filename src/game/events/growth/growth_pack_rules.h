@@ -53,6 +53,13 @@ struct GrowthPackConfig {
 };
 BOOST_DESCRIBE_STRUCT(GrowthPackConfig, (), (GrowthEventType, Packs))
 
+/// One for each kind of event.
+const std::vector<GrowthPackConfig>& AllGrowthPacks();
+
+/// The rows of the pack panel, which every table shares: pack i is offered as row i.
+inline constexpr ButtonType GrowthPackRows[] = {ButtonType::Reward, ButtonType::Reward, ButtonType::IAP,
+                                                ButtonType::IAP};
+
 namespace GrowthPacks {
 
 /// "I" to "VI", then plain numbers.
