@@ -1,9 +1,8 @@
-#include "app/game_scene.h"
+#include "game/wiring/game_scene.h"
 
 #include "game/companions/companions_scene.h"
 #include "game/core/core_scene.h"
 #include "game/core/game_manager.h"
-#include "game/core/start_up.h"
 #include "game/equipment/equipment_scene.h"
 #include "game/events/events_scene.h"
 #include "game/heroes/heroes_scene.h"
@@ -16,6 +15,7 @@
 #include "game/social/social_scene.h"
 #include "game/ui/screens/screen_layers.h"
 #include "game/ui/ui_scene.h"
+#include "game/wiring/start_up.h"
 
 namespace qs {
 

@@ -1,4 +1,4 @@
-#include "game/core/start_up.h"
+#include "game/wiring/start_up.h"
 
 #include "game/companions/mounts/mount_manager.h"
 #include "game/companions/mounts/mount_panel_manager.h"
