@@ -16,6 +16,7 @@
 #include "game/ui/screens/screen_layers.h"
 #include "game/ui/ui_scene.h"
 #include "game/wiring/start_up.h"
+#include "game/wiring/tab_bars.h"
 
 namespace qs {
 
@@ -38,6 +39,8 @@ void BuildGameScene(Node& root) {
     BuildEvents(root);
     BuildRace(root);
     BuildSocial(root);
+
+    WireTabBars();
 }
 
 }  // namespace qs

@@ -9,7 +9,7 @@
 #include "engine/ui/sprite.h"
 #include "game/core/config/feature_unlock.h"
 #include "game/core/currency/currency_type.h"
-#include "game/events/timed_event_schedule.h"
+#include "game/core/time/timed_event_schedule.h"
 
 namespace qs {
 

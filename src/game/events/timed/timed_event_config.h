@@ -5,7 +5,7 @@
 
 #include "engine/base/date_time.h"
 #include "engine/ui/sprite.h"
-#include "game/events/timed_event_schedule.h"
+#include "game/core/time/timed_event_schedule.h"
 #include "game/shop/funds/fund_type.h"
 #include "game/shop/tracks/reward_data.h"
 

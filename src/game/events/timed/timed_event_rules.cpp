@@ -6,7 +6,7 @@
 #include "engine/base/log.h"
 #include "engine/base/math.h"
 #include "engine/storage/record.h"
-#include "game/core/util/event_calendar.h"
+#include "game/events/event_calendar.h"
 #include "game/core/util/texts.h"
 
 namespace qs {
