@@ -6,8 +6,8 @@
 #include "engine/base/log.h"
 #include "engine/base/math.h"
 #include "engine/storage/record.h"
-#include "game/events/event_calendar.h"
 #include "game/core/util/texts.h"
+#include "game/events/event_calendar.h"
 
 namespace qs {
 namespace {
