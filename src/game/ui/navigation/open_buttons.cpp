@@ -43,7 +43,9 @@ void SubTabBinding::ShowBadges(Node& tab) const {
     for (int i = 0; i < Count(subMarks_); ++i) {
         if (subMarks_[i]) subMarks_[i]->ToggleExlamation(states.at(i));
     }
-    tab.Get<NavigationBarTab>()->exclamationMark->ToggleExlamation(std::ranges::count(states, true) > 0);
+    if (const auto* barTab = tab.Require<NavigationBarTab>()) {
+        barTab->exclamationMark->ToggleExlamation(std::ranges::count(states, true) > 0);
+    }
 }
 
 void CrewPanelOpenButton::Start() {
