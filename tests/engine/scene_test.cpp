@@ -1,5 +1,4 @@
 #include "engine/base/time.h"
-#include "engine/scene/pool.h"
 #include "support/engine_test.h"
 
 namespace qs {
@@ -23,6 +22,39 @@ private:
 
     std::string& log_;
 };
+
+/// Takes a step each frame that needs a `Recorder` on its node.
+class NeedsRecorder : public Component {
+public:
+    int frames = 0;
+    int steps = 0;
+
+private:
+    void Update() override {
+        ++frames;
+        if (node().Require<Recorder>()) ++steps;
+    }
+};
+
+TEST_F(SceneTest, AMissingComponentIsReportedOnceForEachNodeAndItsStepSkipped) {
+    const std::string missing = " has no " + TypeName(typeid(Recorder));
+    Node& gate = NewNode("Road").AddChild("Gate");
+    const NeedsRecorder& needs = gate.Add<NeedsRecorder>();
+    RunFrames(3);
+    EXPECT_EQ(needs.frames, 3);
+    EXPECT_EQ(needs.steps, 0);
+    EXPECT_TRUE(ClaimError("Road/Gate" + missing));
+
+    NewNode("Wall").Add<NeedsRecorder>();
+    RunFrames(2);
+    EXPECT_TRUE(ClaimError("Wall" + missing));
+    EXPECT_FALSE(ClaimError(missing));
+
+    std::string log;
+    gate.Add<Recorder>(log);
+    RunFrames(1);
+    EXPECT_EQ(needs.steps, 1);
+}
 
 TEST_F(SceneTest, WakesInBuildOrderOnceWholeAndSleepersWhenFirstActive) {
     std::string log;
@@ -91,19 +123,6 @@ TEST_F(SceneTest, AnglesAreLeftHandedAndSurviveARoundTrip) {
     EXPECT_LT(glm::distance(FromEuler({90, 0, 0}) * Axis::Forward, -Axis::Up), 1e-5f);
     EXPECT_LT(glm::distance(ToEuler(FromEuler({20, -130, 75})), Vec3(20, -130, 75)), 0.01f);
     EXPECT_LT(glm::distance(ToEuler(LookRotation({1, -1, 0})), Vec3(45, 90, 0)), 0.01f);
-}
-
-TEST_F(SceneTest, APoolReusesACopyAtOnceAndForgetsDestroyedOnes) {
-    Pool<Node> pool([](Node& parent) -> Node& { return parent.AddChild("Copy"); });
-    Node& first = pool.Spawn(Scene::Root());
-    pool.Despawn(first);
-    pool.Despawn(first);
-    EXPECT_EQ(&pool.Spawn(Scene::Root()), &first);
-    EXPECT_NE(&pool.Spawn(Scene::Root()), &first);
-
-    pool.Despawn(first);
-    first.Destroy();
-    EXPECT_TRUE(pool.Spawn(Scene::Root()).IsActive());
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 namespace qs {
 
 void ClaimableRewardLabel::SetReward(const InventoryItem* item, int amount) {
-    inventoryItem = item;
+    inventoryItem = item ? std::optional(*item) : std::nullopt;
     quantity = amount;
     if (item) backShine->color = ClampedAt(Config().rarityTextColors, static_cast<int>(item->rarity));
     rewardItemBox->Setup(item, static_cast<float>(amount));
@@ -52,9 +52,10 @@ ClaimableRewardLabel& BuildClaimableRewardLabel(Node& parent, RewardLabelType ow
     cell.lockImage = kit::Icon(cell, "lock", At::TopRight(36, 36, -8, -10));
     cell.exclamationMark = kit::Badge(cell, At::TopRight(32, 32, -8, -8));
 
-    Event<>& tap = cell.rewardItemBox->node().Get<Button>()->onClickBound;
-    tap.Clear();
-    tap.Add(cell, &ClaimableRewardLabel::HandleOnButtonClick);
+    if (auto* button = cell.rewardItemBox->node().Require<Button>()) {
+        button->onClickBound.Clear();
+        button->onClickBound.Add(cell, &ClaimableRewardLabel::HandleOnButtonClick);
+    }
     cell.SetState(RewardState::Locked);
     return cell;
 }
