@@ -17,7 +17,6 @@
 #include "game/mine/mine_scene.h"
 #include "game/mine/mine_side_buttons.h"
 #include "game/mine/mine_tool_drag_controller.h"
-#include "game/persistence/saved_keys.h"
 #include "game/progression/eras/chapter_manager.h"
 #include "game/race/raids/raids_page.h"
 #include "game/race/raids/raids_panel.h"
@@ -276,21 +275,4 @@ void BuildMine(Node& root) {
     root.AddChild("MineOffersManager").Add<MineOffersManager>();
 }
 
-namespace {
-
-const SavedKey SavedKeys[] = {
-    SavedKey::Carried({"MineSaveV1", MineSaveSystem::RecordKey, ""}),
-    SavedKey::Carried({"MiningDestroyedCounts", MineSaveSystem::CountsKey, ""}),
-    SavedKey::Carried({"TreasureCollectedV1", TreasureSaveSystem::PrefsKey, ""}),
-    SavedKey::Carried({"PickaxeLastRegenUnixV1", PickaxeRegenClock::StampKey, ""}),
-    // The cloud copy has members for cursors of the tools, which the mine never writes.
-    SavedKey::Carried({"MiningCellCursorPickaxe", "MiningCellCursorPickaxe", ""}),
-    SavedKey::Carried({"MiningCellCursorDrill", "MiningCellCursorDrill", ""}),
-    SavedKey::Carried({"MiningCellCursorDynamite", "MiningCellCursorDynamite", ""}),
-    // The cursors of its progressions stay on the device.
-    SavedKey::DeviceOnly("MiningCellCursorSingleCell"),
-    SavedKey::DeviceOnly("MiningCellCursorTreasure"),
-};
-
-}  // namespace
 }  // namespace qs

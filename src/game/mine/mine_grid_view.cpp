@@ -19,6 +19,9 @@ namespace {
 
 constexpr float MoveSeconds = 0.2f;
 
+/// Tells the cell's place, for the tutorial and for scripts.
+std::string CellName(int row, int col) { return fmt::format("Cell{}_{}", row, col); }
+
 /// Hands a press, a drag and a release to the tools, as a tap of the armed tool. Without one and without pickaxes, a
 /// press opens the mine's shop.
 bool BeginTap(Vec2 screen) {
@@ -186,7 +189,6 @@ MineGridCell& MineGridView::Spawn(GridType type, int row, int col) {
     }
     if (!cell) {
         Image& tile = kit::Tile(*cellLayer_, MineCellColor(type), At::Size(MineCellSize - 6, MineCellSize - 6));
-        tile.node().name = fmt::format("{}Cell", EnumName(type));
         if (const Sprite sprite = MineCellSprite(type); sprite) kit::Icon(tile, sprite, At::Fill(14));
         Button& button = kit::Tappable(tile);
         tile.control = button;
@@ -208,6 +210,7 @@ MineGridCell& MineGridView::Spawn(GridType type, int row, int col) {
     node.SetPosition(AnchorPosition(row, col));
     cell->row = row;
     cell->col = col;
+    node.name = CellName(row, col);
     live_[{row, col}] = *cell;
     return *cell;
 }
@@ -423,6 +426,7 @@ void MineGridView::HandleShift_NoRebuild() {
         }
         Tween::Move(cell->node(), AnchorPosition(row, at.second), MoveSeconds).SetEase(Ease::Linear);
         cell->row = row;
+        cell->node().name = CellName(row, at.second);
         moved[{row, at.second}] = cell;
     }
     live_ = std::move(moved);

@@ -8,8 +8,10 @@
 namespace qs {
 namespace {
 
+/// All of it fits the shortest screen, and stands in the middle of a taller one.
+constexpr float ContentHeight = 1072;
 constexpr float DepthRoom = 76;
-constexpr float ToolsRoom = 214;
+constexpr float ToolsRoom = 200;
 constexpr float SideWidth = 100;
 
 MineToolButtonView BuildToolButton(Node& bar, ToolKind kind, Sprite icon, Color color, At at) {
@@ -52,7 +54,7 @@ Color MineCellColor(GridType type) {
 MineScreenView BuildMineScreen(Node& layer, int rows, int cols, int visibleRowStart, int visibleRowEnd) {
     MineScreenView view;
     view.page = kit::Page(layer, "Mine", Color::Hex(0x5a4a6e));
-    Node& body = *view.page.body;
+    Node& body = kit::Area(view.page.body, "Content", At::Center(680, ContentHeight));
 
     Image& depth = kit::Pill(body, At::TopLeft(220, 60, 0, 4));
     kit::Icon(depth, "pickaxe", At::Left(44, 44, 12));
