@@ -1,12 +1,12 @@
 #include "app/application.h"
 
 #include "app/boot_scenes.h"
-#include "app/game_scene.h"
 #include "engine/base/assets.h"
 #include "engine/scene/scene.h"
 #include "game/core/flow/scene_controller.h"
 #include "game/core/time/server_time_utility.h"
 #include "game/race/event/race_event_window.h"
+#include "game/wiring/game_scene.h"
 #include "services/local_backend/local_backend.h"
 #include "services/local_services.h"
 #include "services/publisher/remote_config.h"

@@ -24,6 +24,39 @@ private:
     std::string& log_;
 };
 
+/// Takes a step each frame that needs a `Recorder` on its node.
+class NeedsRecorder : public Component {
+public:
+    int frames = 0;
+    int steps = 0;
+
+private:
+    void Update() override {
+        ++frames;
+        if (node().Require<Recorder>()) ++steps;
+    }
+};
+
+TEST_F(SceneTest, AMissingComponentIsReportedOnceForEachNodeAndItsStepSkipped) {
+    const std::string missing = " has no " + TypeName(typeid(Recorder));
+    Node& gate = NewNode("Road").AddChild("Gate");
+    const NeedsRecorder& needs = gate.Add<NeedsRecorder>();
+    RunFrames(3);
+    EXPECT_EQ(needs.frames, 3);
+    EXPECT_EQ(needs.steps, 0);
+    EXPECT_TRUE(ClaimError("Road/Gate" + missing));
+
+    NewNode("Wall").Add<NeedsRecorder>();
+    RunFrames(2);
+    EXPECT_TRUE(ClaimError("Wall" + missing));
+    EXPECT_FALSE(ClaimError(missing));
+
+    std::string log;
+    gate.Add<Recorder>(log);
+    RunFrames(1);
+    EXPECT_EQ(needs.steps, 1);
+}
+
 TEST_F(SceneTest, WakesInBuildOrderOnceWholeAndSleepersWhenFirstActive) {
     std::string log;
     Ref<Node> sleeper;

@@ -1,8 +1,12 @@
 #include "engine/scene/node.h"
 
 #include <algorithm>
+#include <set>
+#include <tuple>
+#include <typeindex>
 
 #include "engine/async/wait.h"
+#include "engine/base/log.h"
 #include "engine/scene/scene.h"
 
 namespace qs {
@@ -15,6 +19,11 @@ std::unique_ptr<T> Extract(std::vector<std::unique_ptr<T>>& list, const T& item)
     list.erase(found);
     return extracted;
 }
+
+/// The components found missing so far, each reported once.
+struct MissingComponents {
+    std::set<std::tuple<std::uint32_t, std::uint32_t, std::type_index>> reported;
+};
 
 Task DestroyLater(Node* node, float seconds) {
     co_await Seconds(seconds);
@@ -216,6 +225,13 @@ void* Node::FindComponent(Caster cast) const {
         if (void* found = cast(*component)) return found;
     }
     return nullptr;
+}
+
+void Node::ReportMissing(const std::type_info& type) const {
+    const Handle handle = GetHandle();
+    if (Slot<MissingComponents>().reported.emplace(handle.index, handle.generation, type).second) {
+        Log::Error("{} has no {}, so a step that needs it was skipped", Path(), TypeName(type));
+    }
 }
 
 std::vector<void*> Node::CollectComponents(Caster cast, Include include, int limit) const {

@@ -85,6 +85,15 @@ public:
     T* Get() const {
         return static_cast<T*>(FindComponent(&Cast<T>));
     }
+    /// The first component that is a `T`, for a step that cannot be taken without one. Its absence means the scene
+    /// was built wrongly: that is logged as an error, once for each node and type, and the answer is null so that the
+    /// caller skips the step. A component that may rightly be absent is asked for with `Get`.
+    template <class T>
+    T* Require() const {
+        T* found = Get<T>();
+        if (!found) ReportMissing(typeid(T));
+        return found;
+    }
     template <class T>
     T& GetOrAdd() {
         T* existing = Get<T>();
@@ -185,6 +194,7 @@ private:
     Component& Attach(std::unique_ptr<Component> component);
     void Detach(Component& component);
     void* FindComponent(Caster cast) const;
+    void ReportMissing(const std::type_info& type) const;
     std::vector<void*> CollectComponents(Caster cast, Include include, int limit) const;
     void CollectComponents(Caster cast, Include include, int limit, std::vector<void*>& found) const;
     std::vector<Ref<Component>> AllComponents() const;

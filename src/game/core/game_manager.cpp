@@ -5,7 +5,6 @@
 #include "engine/base/log.h"
 #include "engine/storage/prefs.h"
 #include "game/core/config/remote_overrides.h"
-#include "game/core/flow/race_introduction.h"
 #include "game/core/flow/scene_controller.h"
 #include "game/persistence/data_handler.h"
 #include "game/persistence/gameplay_save_scope_storage.h"
@@ -71,7 +70,6 @@ void GameManager::Initialize() {
 
     isGameInitialized = true;
     OnGameInitialized.Invoke();
-    if (IsRaceGameMode()) TryOpenRaceFeatureInfoPanelOnFirstCycleEntry();
 
     const auto elapsed =
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);

@@ -7,6 +7,8 @@
 #include "game/shop/panel/shop_manager.h"
 #include "game/shop/pass/battle_pass_panel.h"
 #include "game/shop/popups/popup_offer_manager.h"
+#include "game/shop/popups/scene_start_popups.h"
+#include "game/ui/onboarding/scene_start_actions_manager.h"
 
 namespace qs {
 
@@ -23,7 +25,8 @@ void BuildShop(Node& root) {
 
     root.AddChild("EnergyOffersManager").Add<EnergyOffersManager>();
 
-    root.AddChild("PopupOfferManager").Add<PopupOfferManager>();
+    auto& popups = root.AddChild("PopupOfferManager").Add<PopupOfferManager>();
+    SceneStartActionsManager::Instance()->OnPopupsDue.Add(popups, QueueSceneStartPopups);
 }
 
 }  // namespace qs

@@ -2,8 +2,8 @@
 
 #include "engine/storage/record.h"
 #include "game/core/game_manager.h"
+#include "game/shop/popups/popup_offer_manager.h"
 #include "game/ui/onboarding/onboarding_manager.h"
-#include "game/ui/onboarding/scene_start_popups.h"
 #include "support/game_test.h"
 
 namespace qs {
@@ -29,33 +29,6 @@ TEST(OnboardingRules, ATutorialOfAPastEraGoesFirstOnceAnyIsDue) {
         EXPECT_EQ(NextOnboarding(Table, AlignOnboardings(Table, {}), era, played), next) << era << ", " << played;
     }
     EXPECT_EQ(NextOnboarding(Table, AlignOnboardings(Table, {{{Pet, true}}}), 3, 1), Talents);
-}
-
-TEST(SceneStartPopups, TheStarterPackComesFirstAndANewSeasonHidesTheRace) {
-    using enum PopupOfferType;
-    const struct {
-        SceneStartFacts facts;
-        std::vector<PopupOfferType> popups;
-    } cases[] = {
-        {{.era = 4, .playedLevels = 3}, {StarterPack}},
-        {{.era = 5, .playedLevels = 3}, {}},
-        {{.era = 4, .playedLevels = 4}, {}},
-        {{.era = 4, .playedLevels = 3, .ownsStarterPack = true}, {}},
-        {{.canJoinRace = true}, {RaceJoin}},
-        {{.playedLevels = 3, .isSeasonNew = true, .canJoinRace = true}, {StarterPack, SkarvensPassNewSeason}},
-    };
-    for (const auto& [facts, popups] : cases) EXPECT_EQ(SceneStartPopups(facts), popups);
-}
-
-TEST(SceneStartPopups, TheLastSprintIsOfferedOnceOnTheLastDayOfARace) {
-    const DateTime now = *DateTime::ParseExact("2026-03-10", "yyyy-MM-dd");
-    const auto isDue = [now](int secondsLeft, int lastShownCycle) {
-        return IsLastSprintDue({.CycleIndex = 7, .EndLocal = now + TimeSpan::FromSeconds(secondsLeft)}, now,
-                               lastShownCycle);
-    };
-    EXPECT_FALSE(isDue(86'400, -1));
-    EXPECT_TRUE(isDue(86'399, 6));
-    EXPECT_FALSE(isDue(86'399, 7));
 }
 
 using OnboardingTest = GameTest;

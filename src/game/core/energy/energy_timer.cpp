@@ -74,7 +74,9 @@ void EnergyTimer::RemaingTimeRectMovement(bool moveUp) {
     Tween::AnchoredMoveY(remainingTimeRect, moveUp ? CountdownOutY : CountdownInY, CountdownSlideSeconds)
         .SetEase(Ease::OutCubic);
     // The display lets the world shine through, so it cannot hide the countdown by itself.
-    Tween::Fade(remainingTimeRect->Get<CanvasGroup>(), moveUp ? 1 : 0, CountdownSlideSeconds).SetEase(Ease::OutCubic);
+    if (auto* group = remainingTimeRect->Require<CanvasGroup>()) {
+        Tween::Fade(*group, moveUp ? 1 : 0, CountdownSlideSeconds).SetEase(Ease::OutCubic);
+    }
 }
 
 void EnergyTimer::HandleExclamationMark() {
@@ -95,7 +97,7 @@ void EnergyTimer::HandleOnLevelStarted(int level) {
     ConsumeEnergy({this, &EnergyTimer::FadeAway}, "level_start");
     SetRemainingTimeText();
     // Risen, the countdown would lie over the level's name.
-    Tween::Fade(remainingTimeRect->Get<CanvasGroup>(), 0, CountdownHideSeconds);
+    if (auto* group = remainingTimeRect->Require<CanvasGroup>()) Tween::Fade(*group, 0, CountdownHideSeconds);
 }
 
 void EnergyTimer::ConsumeEnergy(Callback<> onComplete, const std::string& source) {

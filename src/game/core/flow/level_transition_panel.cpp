@@ -7,21 +7,24 @@ namespace qs {
 
 // The scene stays up even when its start-up has failed before uncovering it.
 void LevelTransitionPanel::Start() {
-    if (node().Get<CanvasGroup>()->blocksRaycasts && !Tween::IsTweening(node().Get<CanvasGroup>())) FadePanelOut();
+    const CanvasGroup* cover = node().Require<CanvasGroup>();
+    if (cover && cover->blocksRaycasts && !Tween::IsTweening(*cover)) FadePanelOut();
 }
 
 void LevelTransitionPanel::FadePanelIn() {
-    CanvasGroup& cover = *node().Get<CanvasGroup>();
+    CanvasGroup* cover = node().Require<CanvasGroup>();
+    if (!cover) return;
     // A tap now could start a level in a scene that is about to end.
-    cover.blocksRaycasts = true;
-    Tween::Fade(cover, 1, FadeSeconds);
+    cover->blocksRaycasts = true;
+    Tween::Fade(*cover, 1, FadeSeconds);
 }
 
 void LevelTransitionPanel::FadePanelOut() {
-    CanvasGroup& cover = *node().Get<CanvasGroup>();
-    cover.alpha = 1;
-    cover.blocksRaycasts = false;
-    Tween::Fade(cover, 0, FadeSeconds).SetEase(Ease::InSine);
+    CanvasGroup* cover = node().Require<CanvasGroup>();
+    if (!cover) return;
+    cover->alpha = 1;
+    cover->blocksRaycasts = false;
+    Tween::Fade(*cover, 0, FadeSeconds).SetEase(Ease::InSine);
 }
 
 }  // namespace qs

@@ -43,7 +43,9 @@ void TemporaryUIObject::OnPointerDown(const PointerEvent&) {
     game.StartLevel();
     if (GameManager::GetGameState() == GameState::StandBy) return;
 
-    Extentions::FadeCanvasOut(node().Get<CanvasGroup>(), FadeSeconds, {this, [this] { node().SetActive(false); }});
+    if (auto* group = node().Require<CanvasGroup>()) {
+        Extentions::FadeCanvasOut(*group, FadeSeconds, {this, [this] { node().SetActive(false); }});
+    }
     CameraManager::Instance()->ActivateVirtualCamera(CameraIndex::Run);
     // In the tower the crowd stands its ground.
     if (const auto steering = LinearCharacterController::Instance(); steering && game.gameMode != GameMode::Tower) {

@@ -4,7 +4,7 @@
 #include "engine/render/animator.h"
 #include "engine/render/particle_system.h"
 #include "engine/tween/tween.h"
-#include "game/run/combat/damagable_layer.h"
+#include "game/core/util/layers.h"
 
 namespace qs::Extentions {
 namespace {

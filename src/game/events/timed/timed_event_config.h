@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/events/timed_event_schedule.h"
+#include "game/core/time/timed_event_schedule.h"
 
 namespace qs {
 

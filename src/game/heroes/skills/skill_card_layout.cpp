@@ -73,8 +73,9 @@ std::string_view SkillRarityName(SkillRarity rarity) { return RarityLooks.at(sta
 SkillCardView BuildSkillCardView(Node& card) {
     SkillCardView view;
     BuildHeroLabel(card, view);
-    view.selectFrame = kit::Card(card, Theme::Yellow, At::Fill(-16)).node();
-    view.selectFrame->Get<Image>()->box.radius = CardRadius + 14;
+    Image& selectFrame = kit::Card(card, Theme::Yellow, At::Fill(-16));
+    selectFrame.box.radius = CardRadius + 14;
+    view.selectFrame = selectFrame.node();
     view.selectFrame->SetActive(false);
 
     view.backGroundImage = kit::Tile(card, SkillRarityColor(SkillRarity::Base));

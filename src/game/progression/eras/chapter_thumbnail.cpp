@@ -55,8 +55,9 @@ ChapterThumbnail& BuildChapterThumbnail(Node& container, const ChapterData& era,
     constexpr float Height = 168, Pitch = 190, MiddlePosition = 2;
     Node& card = kit::Area(container, era.id, At::Center(620, Height, 0, (MiddlePosition - position) * Pitch));
     auto& thumbnail = card.Add<ChapterThumbnail>();
-    thumbnail.playingIndicator = kit::Card(card, Theme::Gold, At::Fill(-10)).node();
-    thumbnail.playingIndicator->Get<Image>()->box.radius = Theme::Radius + 10;
+    Image& playingIndicator = kit::Card(card, Theme::Gold, At::Fill(-10));
+    playingIndicator.box.radius = Theme::Radius + 10;
+    thumbnail.playingIndicator = playingIndicator.node();
 
     Node& picture = BuildEraBanner(card, era, At::Fill());
     thumbnail.shade = kit::Box(picture, Theme::Ink, At::Fill(), Theme::Radius);

@@ -73,7 +73,7 @@ void PrestigeManager::Init() {
     UpdatePrestigeTokensToBeEarnedText();
     RefreshMarketTier(true);
     ApplyAllUpgradeEffects();
-    node().Get<PrestigeTutorial>()->Init();
+    if (auto* tutorial = node().Require<PrestigeTutorial>()) tutorial->Init();
     Subscribe();
 }
 

@@ -46,7 +46,7 @@ void SpecialUpgradesPromptPanel::RefreshPanel() {
 
     view_.panel.title->SetText(upgrade.upgradeName);
     view_.icon.tile->color = UpgradeListColor(upgrade.currencyType);
-    view_.panel.title->node().Parent()->Get<Image>()->color = view_.icon.tile->color;
+    if (auto* ribbon = view_.panel.title->node().Parent()->Require<Image>()) ribbon->color = view_.icon.tile->color;
     view_.icon.icon->sprite = upgrade.upgradeIcon;
     view_.levelText->SetText(isMaxed ? "Max" : fmt::format("Level {}", level + 1));
     view_.descriptionText->SetText(upgrade.Description(level));

@@ -3,14 +3,11 @@
 #include <vector>
 
 #include "engine/physics/physics.h"
+#include "game/core/util/layers.h"
 
 namespace qs {
 
 class Damagable;
-
-/// The layer of every collider that can be shot. No troop is on it.
-inline constexpr int DamagableLayer = 8;
-inline constexpr LayerMask DamagableMask = MaskOf(DamagableLayer);
 
 /// Gives a shootable object its box and puts it on the layer. Shots pass at heights from 0.9 to 1.2.
 BoxCollider& AddTargetCollider(Node& node, Vec3 size, Vec3 center);

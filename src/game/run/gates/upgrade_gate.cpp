@@ -78,7 +78,8 @@ void UpgradeGate::AssignFrameMats() {
 
 void UpgradeGate::HandleOnDamageReceived(float damage, Projectile& projectile) {
     // Shots that were in the air when it was passed or switched off: they would light it up again.
-    if (!node().Get<Collider>()->IsEnabled()) return;
+    const Collider* collider = node().Require<Collider>();
+    if (!collider || !collider->IsEnabled()) return;
     ShowHit(projectile);
     AddValue(incrementType == IncrementType::Incrementor ? incrementerValue : SaturateToInt(damage));
     PlayTextAnimation();
@@ -114,7 +115,7 @@ void UpgradeGate::PlayTextAnimation() const {
 
 void UpgradeGate::Interact(Node& /*interactor*/) {
     ClearAllEffects();
-    node().Get<Collider>()->SetEnabled(false);
+    if (auto* collider = node().Require<Collider>()) collider->SetEnabled(false);
     if (IsLocked()) return;
 
     const float gain = value / chapterMultiplier_;
@@ -133,7 +134,7 @@ void UpgradeGate::Interact(Node& /*interactor*/) {
 }
 
 void UpgradeGate::DeactivateGate() {
-    node().Get<Collider>()->SetEnabled(false);
+    if (auto* collider = node().Require<Collider>()) collider->SetEnabled(false);
     view.arrows->SetActive(false);
     planeImage->color = Theme::Grey;
 }

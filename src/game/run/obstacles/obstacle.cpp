@@ -14,7 +14,7 @@ void Obstacle::Interact(Node& /*interactor*/) {
     Haptics::Medium();
     LinearCharacterController::Instance()->BounceBack(5, 0, Seconds);
     if (++bounceCount_ == TouchesToCollapse) {
-        node().Get<Collider>()->SetEnabled(false);
+        if (auto* collider = node().Require<Collider>()) collider->SetEnabled(false);
         Tween::Scale(node(), 0, Seconds).SetEase(Ease::InBack);
     } else {
         // Only the punch is completed: a mover's endless tweens are on the same node.

@@ -104,7 +104,7 @@ void DropSource::HandleModel(float damageTaken) {
 
 void DropSource::Break() {
     IsInteractable = false;
-    node().Get<Collider>()->SetEnabled(false);
+    if (auto* collider = node().Require<Collider>()) collider->SetEnabled(false);
     HandleOnHealthFinished();
     node().SetScale(0);
     if (enchantedParticles_) enchantedParticles_->SetActive(false);

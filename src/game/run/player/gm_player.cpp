@@ -8,7 +8,9 @@
 namespace qs {
 
 void GMPlayer::Awake() {
-    Trigger& trigger = node().Add<Trigger>(*node().Get<Collider>());
+    Collider* body = node().Require<Collider>();
+    if (!body) return;
+    Trigger& trigger = node().Add<Trigger>(*body);
     trigger.OnTriggerEnter.Add(this, &GMPlayer::HandleOnTriggerEnter);
     trigger.OnTriggerStay.Add(this, [this](Collider& other) {
         if (auto* touched = other.node().Get<Interactable>()) touched->InteractStay(node());
@@ -20,7 +22,9 @@ void GMPlayer::Awake() {
 
 void GMPlayer::Init() { GameManager::Instance()->OnLevelFinished.Add(this, &GMPlayer::DisablePlayer); }
 
-void GMPlayer::DisablePlayer() { node().Get<Collider>()->SetEnabled(false); }
+void GMPlayer::DisablePlayer() {
+    if (auto* collider = node().Require<Collider>()) collider->SetEnabled(false);
+}
 
 void GMPlayer::HandleOnTriggerEnter(Collider& other) {
     auto* touched = other.node().Get<Interactable>();

@@ -29,7 +29,7 @@ void RaidEnemy::SetHealthMultiplier(float multiplier) {
 void RaidEnemy::Flash() const { body_->Flash(FlashSeconds); }
 
 void RaidEnemy::Fall() {
-    node().Get<Collider>()->SetEnabled(false);
+    if (auto* collider = node().Require<Collider>()) collider->SetEnabled(false);
     animator_->SetTrigger("Die");
     Tween::Delay(body_, LandingSeconds, [this] {
         ParticleManager::Instance()->Launch(WorldEffect::Dust, body_->Joint("Trunk").Position(), 4);

@@ -159,7 +159,7 @@ void BreakableObstacle::Interact(Node& /*interactor*/) {
         return;
     }
 
-    node().Get<Collider>()->SetEnabled(false);
+    if (auto* collider = node().Require<Collider>()) collider->SetEnabled(false);
     switch (GameManager::Instance()->gameMode) {
         case GameMode::BreakThrough: return BreakThroughManager::Instance()->FailBreakThrough();
         case GameMode::TimeTravel: return BreakThroughManager::Instance()->FailTimeTravel();

@@ -44,12 +44,12 @@ void Finish::Awake() {
 }
 
 void Finish::Interact(Node& /*interactor*/) {
-    Enclose(*node().Get<Collider>());
+    if (auto* collider = node().Require<Collider>()) Enclose(*collider);
     CameraManager::Instance()->ActivateVirtualCamera(CameraIndex::FinishLine);
     ParticleManager::Instance()->Launch(WorldEffect::FinishLine, node().Position() + Axis::Up, 2);
     LevelEnd::Instance()->MoveSignWithPlayer();
     LevelEnd::Instance()->SetDifficultyText();
-    Tween::Fade(UIManager::Instance()->gamePanel->Get<CanvasGroup>(), 0, 0.5f);
+    if (auto* hud = UIManager::Instance()->gamePanel->Require<CanvasGroup>()) Tween::Fade(*hud, 0, 0.5f);
     GameManager::Instance()->OnLevelEndEntered.Invoke();
     ShowWallCurrencies();
 }

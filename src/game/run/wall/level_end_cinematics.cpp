@@ -40,7 +40,7 @@ void LevelEnd::CheckForLevelEndPartCompletion() {
 
 Task LevelEnd::ClearCompletedParts() {
     SwitchCamera(CameraIndex::Crash);
-    Tween::Fade(UIManager::Instance()->gamePanel->Get<CanvasGroup>(), 0, 0.5f);
+    if (auto* hud = UIManager::Instance()->gamePanel->Require<CanvasGroup>()) Tween::Fade(*hud, 0, 0.5f);
     sign->ResetSignPosition();
     co_await Seconds(0.1f);
     SwitchCamera(CameraIndex::WallOverview);

@@ -31,7 +31,7 @@ void WinRaid(RaidType raidType, const std::string& source) {
 }  // namespace
 
 void LevelEndFinish::Interact(Node& /*interactor*/) {
-    node().Get<Collider>()->SetEnabled(false);
+    if (auto* collider = node().Require<Collider>()) collider->SetEnabled(false);
     switch (GameManager::Instance()->gameMode) {
         case GameMode::Normal:
         case GameMode::Race: return CompleteEra();

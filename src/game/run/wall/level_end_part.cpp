@@ -61,7 +61,7 @@ float LevelEndPart::BrokenShare() const {
 }
 
 void LevelEndPart::ShowProgress() {
-    node().Get<Collider>()->SetEnabled(!AreAllObstaclesBroken());
+    if (auto* collider = node().Require<Collider>()) collider->SetEnabled(!AreAllObstaclesBroken());
     if (view_.groundImage) view_.groundImage->fillAmount = BrokenShare();
 }
 
@@ -101,7 +101,7 @@ void LevelEndPart::RegisterBrokenObstacle(BreakableObstacle& obstacle) {
 
 void LevelEndPart::LaunchCompletedAnimation() {
     isCompleted = true;
-    node().Get<Collider>()->SetEnabled(false);
+    if (auto* collider = node().Require<Collider>()) collider->SetEnabled(false);
     Tween::Scale(view_.barrier, {1, 0, 1}, 0.2f).SetEase(Ease::InBack).OnComplete(this, [this] {
         view_.barrier->SetActive(false);
     });

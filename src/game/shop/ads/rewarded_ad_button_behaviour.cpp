@@ -23,11 +23,12 @@ void RewardedAdButtonBehaviour::HandleButton() {
     const int remaining = ads ? ads->GetRemainingAdCount(rewardedAdType) : 0;
     if (hasDailyLimit && exclamationMark) exclamationMark->ToggleExlamation(remaining > 0, remaining);
     if (!disableIfDailyLimitReached) return;
-    Button& button = *RefTo(node().Get<Button>());
+    Button* button = node().Require<Button>();
+    if (!button) return;
     if (remaining > 0) {
-        MakeButtonActive(button);
+        MakeButtonActive(*button);
     } else {
-        button.interactable = false;
+        button->interactable = false;
     }
 }
 

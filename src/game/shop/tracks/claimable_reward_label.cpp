@@ -52,9 +52,10 @@ ClaimableRewardLabel& BuildClaimableRewardLabel(Node& parent, RewardLabelType ow
     cell.lockImage = kit::Icon(cell, "lock", At::TopRight(36, 36, -8, -10));
     cell.exclamationMark = kit::Badge(cell, At::TopRight(32, 32, -8, -8));
 
-    Event<>& tap = cell.rewardItemBox->node().Get<Button>()->onClickBound;
-    tap.Clear();
-    tap.Add(cell, &ClaimableRewardLabel::HandleOnButtonClick);
+    if (auto* button = cell.rewardItemBox->node().Require<Button>()) {
+        button->onClickBound.Clear();
+        button->onClickBound.Add(cell, &ClaimableRewardLabel::HandleOnButtonClick);
+    }
     cell.SetState(RewardState::Locked);
     return cell;
 }

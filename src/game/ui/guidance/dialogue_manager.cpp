@@ -22,7 +22,7 @@ void DialogueManager::StartDialogue(int dialogueIndex) {
     currentDialogue = HasIndex(table.dialogues, dialogueIndex) ? &table.dialogues[dialogueIndex] : &table.errorDialogue;
     currentDialoguePartIndex = 0;
     isDialogueActive = true;
-    Extentions::FadeCanvasIn(*node().Get<CanvasGroup>(), FadeSeconds);
+    if (auto* group = node().Require<CanvasGroup>()) Extentions::FadeCanvasIn(*group, FadeSeconds);
 
     if (!dialogueObject) dialogueObject = Instantiate(BuildDialogueObject, node());
     Node& view = dialogueObject->node();
@@ -47,7 +47,7 @@ void DialogueManager::ProceedCurrentDialogue() {
 
 void DialogueManager::EndDialogue() {
     if (!std::exchange(isDialogueActive, false)) return;
-    Extentions::FadeCanvasOut(*node().Get<CanvasGroup>(), FadeSeconds);
+    if (auto* group = node().Require<CanvasGroup>()) Extentions::FadeCanvasOut(*group, FadeSeconds);
     Tween::Scale(dialogueObject, 0, PopSeconds).SetEase(Ease::InBack).OnComplete(this, [this] {
         dialogueObject->node().SetActive(false);
     });

@@ -81,18 +81,25 @@ Node& kit::Grid(Parent parent, Vec2 cellSize, int columns, float spacing, At at)
 
 Node& kit::Spacer(Parent parent, float length) { return Area(parent, "Spacer", At::Size(length, length)); }
 
-ScrollView& kit::ScrollArea(Parent parent, At at) {
-    Node& node = Area(parent, "Scroll", at);
-    node.Add<ClipMask>().margin = {Overhang, 0};
+namespace {
+
+/// The clip reaches `margin` beyond the area, across the way it scrolls, so that shadows and badges are not cut.
+ScrollView& Scroll(kit::Parent parent, At at, Vec2 margin) {
+    Node& node = kit::Area(parent, "Scroll", at);
+    node.Add<ClipMask>().margin = margin;
     Image& catcher = node.Add<Image>();
     catcher.pictureOnly = true;
     catcher.raycastTarget = true;
 
     auto& view = node.Add<ScrollView>();
-    view.content = Area(node, "Content", At::TopStrip(0));
+    view.content = kit::Area(node, "Content", At::TopStrip(0));
     view.content->SetPivot({0.5f, 1});
     return view;
 }
+
+}  // namespace
+
+ScrollView& kit::ScrollArea(Parent parent, At at) { return Scroll(parent, at, {Overhang, 0}); }
 
 void kit::FadeEnds(ScrollView& view, Color ground, float topLength, float bottomLength) {
     // Each runs from the ground at its end to nothing; the lower one is an upper one turned over.
@@ -114,8 +121,7 @@ ScrollView& kit::ScrollList(Parent parent, float spacing, At at) {
 }
 
 ScrollView& kit::ScrollRow(Parent parent, float spacing, At at) {
-    ScrollView& view = ScrollArea(parent, at);
-    view.node().Get<ClipMask>()->margin = {0, Overhang};
+    ScrollView& view = Scroll(parent, at, {0, Overhang});
     view.horizontal = true;
     view.vertical = false;
     view.content->SetAnchors({0, 0}, {0, 1});

@@ -25,7 +25,9 @@ void CloseOverlay() {
     if (const auto overlay = LoadingDuringChecker::Instance()) overlay->ClosePanel();
 }
 
-void ShowSpawned(const Ref<Node>& root) { root->Get<Page>()->view.Show(); }
+void ShowSpawned(const Ref<Node>& root) {
+    if (const Page* page = root->Require<Page>()) page->view.Show();
+}
 
 kit::PanelView Build(Node& layer, const std::string& title, const std::string& icon) {
     const kit::PanelView page = kit::TabPage(layer, title);
@@ -84,7 +86,9 @@ void Hide(Component& feature) {
     LoadedPage* loaded = feature.node().Get<LoadedPage>();
     if (!loaded) return;
     if (loaded->spawner.IsSpawning()) return loaded->spawner.Despawn();
-    if (const auto root = loaded->spawner.SpawnedInstance()) root->Get<Page>()->view.Hide();
+    if (const auto root = loaded->spawner.SpawnedInstance()) {
+        if (const Page* page = root->Require<Page>()) page->view.Hide();
+    }
 }
 
 }  // namespace qs::LockedPage

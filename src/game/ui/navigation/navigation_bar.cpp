@@ -2,17 +2,9 @@
 
 #include "engine/async/wait.h"
 #include "engine/ui/canvas_group.h"
-#include "game/companions/mounts/mount_panel_manager.h"
-#include "game/companions/pets/pets_panel_manager.h"
 #include "game/core/currency/ui_collectable.h"
 #include "game/core/flow/level_manager.h"
 #include "game/core/game_manager.h"
-#include "game/equipment/artifacts/artifact_panel_manager.h"
-#include "game/equipment/gear/gear_panel.h"
-#include "game/heroes/collection/heroes_panel.h"
-#include "game/progression/talents/talent_manager.h"
-#include "game/race/raids/raids_panel.h"
-#include "game/shop/panel/shop_manager.h"
 #include "game/ui/navigation/bottom_bar.h"
 #include "game/ui/navigation/open_buttons.h"
 #include "game/ui/navigation/race_navigation_bar.h"
@@ -85,14 +77,7 @@ void NavigationBar::OpenPage(int index) {
     if (!bar_->IsTabIndexValid(index)) return;
 
     // Closing comes first: a panel that closes may put back the currencies that it found.
-    if (index != ShopPage) ShopManager::Instance()->ClosePanel();
-    if (index != CrewPage) HeroesPanel::Instance()->ClosePanel();
-    PetsPanelManager::Instance()->ClosePanel();
-    MountPanelManager::Instance()->ClosePanel();
-    if (index != GearPage) GearPanel::Instance()->ClosePanel();
-    TalentManager::Instance()->ClosePanel();
-    ArtifactPanelManager::Instance()->ClosePanel();
-    if (index != RaidsPage) RaidsPanel::Instance()->ClosePanel();
+    pages.CloseFor(index);
 
     OpenPanelOf(static_cast<Page>(index));
     bar_->LayOut(index);
@@ -100,12 +85,13 @@ void NavigationBar::OpenPage(int index) {
 
 void NavigationBar::OpenPanelOf(Page page) {
     switch (page) {
-        case ShopPage: ShowCurrencies({CurrencyType::Gems}); return ShopManager::Instance()->OpenPanel();
-        case CrewPage: SetHeroesPanelCurrencyLabels(); return HeroesPanel::Instance()->OpenPanel();
-        case MainPage: return SetMainPageCurrencyLabels();
-        case GearPage: ShowCurrencies({}); return GearPanel::Instance()->OpenPanel();
-        case RaidsPage: ShowCurrencies({}); return RaidsPanel::Instance()->OpenPanel(0);
+        case ShopPage: ShowCurrencies({CurrencyType::Gems}); break;
+        case CrewPage: SetHeroesPanelCurrencyLabels(); break;
+        case MainPage: SetMainPageCurrencyLabels(); break;
+        case GearPage: ShowCurrencies({}); break;
+        case RaidsPage: ShowCurrencies({}); break;
     }
+    pages.Open(page);
 }
 
 void NavigationBar::OpenViaNavigation(int tabIndex) {

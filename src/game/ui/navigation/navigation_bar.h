@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/core/mono_singleton.h"
+#include "game/ui/navigation/tab_pages.h"
 
 namespace qs {
 
@@ -18,6 +19,8 @@ public:
 
     /// The tab last activated by the start-up or by code. Taps leave it alone.
     int activeTabIndex = MainPage;
+    /// The panels of the pages, which the wiring adds.
+    TabPages pages;
 
     void Init();
 

@@ -1,67 +1,55 @@
 #include "game/ui/navigation/open_buttons.h"
 
 #include "engine/base/log.h"
-#include "game/companions/mounts/mount_content_panel_controller.h"
-#include "game/companions/mounts/mount_panel_manager.h"
-#include "game/companions/mounts/mount_shop_panel.h"
-#include "game/companions/mounts/mount_transformation_panel_controller.h"
-#include "game/companions/pets/pets_panel_manager.h"
 #include "game/core/game_manager.h"
-#include "game/core/util/feature_gate.h"
-#include "game/equipment/artifacts/artifact_panel_manager.h"
-#include "game/equipment/gear/gear_panel.h"
-#include "game/heroes/collection/heroes_panel.h"
-#include "game/progression/talents/talent_manager.h"
-#include "game/race/raids/raids_panel.h"
-#include "game/ui/navigation/navigation_bar.h"
 #include "game/ui/navigation/navigation_bar_tab.h"
 #include "game/ui/widgets/exclamation_mark.h"
 
 namespace qs {
 namespace {
 
-/// Closes the other panels of a page, then opens one.
-template <class Panel, class... Others>
-void SwitchTo() {
-    (Others::Instance()->ClosePanel(), ...);
-    Panel::Instance()->OpenPanel();
-}
-
-template <int Page>
-void OpenRaids() {
-    RaidsPanel::Instance()->OpenPanel(Page);
-}
-
-bool AreAnyMountActionsAvailable() {
-    return MountTransformationPanelController::Instance()->AnyActionableExists() ||
-           MountShopPanel::Instance()->AreAnyFreeRewardsClaimable() ||
-           MountContentPanelController::Instance()->AreAnyActionsAvailable();
-}
+const std::vector<SubPage>& SubPagesOf(int page) { return NavigationBar::Instance()->pages.SubPagesOf(page); }
 
 }  // namespace
 
-void SubTabBinding::Select(Component& owner, const std::vector<void (*)()>& actions) {
-    subMarks_.assign(actions.size(), nullptr);
-    for (int i = 0; i < Count(actions); ++i) {
+void SubTabBinding::Select(Component& owner) {
+    const auto& subPages = SubPagesOf(page_);
+    subMarks_.assign(subPages.size(), nullptr);
+    for (int i = 0; i < Count(subPages); ++i) {
         const auto subTab = NavigationBar::Instance()->GetSubTab(i);
         if (!subTab) {
             Log::Warning("{} has no sub tab {}", owner.node().name, i);
             continue;
         }
-        subTab->onSubTabClickedAction = {owner, actions[i]};
+        subTab->onSubTabClickedAction = {owner, subPages[i].open};
         subMarks_[i] = subTab->exclamationMark;
     }
 }
 
-void SubTabBinding::ShowBadges(Node& tab, const std::vector<bool>& states) const {
+void SubTabBinding::NoteUnlockedFeatures() {
+    unlocked_.clear();
+    for (const SubPage& subPage : SubPagesOf(page_)) {
+        unlocked_.push_back(!subPage.unlockedBy || Extentions::IsFeatureUnlocked(*subPage.unlockedBy));
+    }
+}
+
+void SubTabBinding::ShowBadges(Node& tab) const {
+    const auto& subPages = SubPagesOf(page_);
+    std::vector<bool> states;
+    for (int i = 0; i < Count(subPages); ++i) {
+        const bool isUnlocked = !subPages[i].unlockedBy || (i < Count(unlocked_) && unlocked_[i]);
+        states.push_back(isUnlocked && subPages[i].hasActions && subPages[i].hasActions());
+    }
     for (int i = 0; i < Count(subMarks_); ++i) {
         if (subMarks_[i]) subMarks_[i]->ToggleExlamation(states.at(i));
     }
-    tab.Get<NavigationBarTab>()->exclamationMark->ToggleExlamation(std::ranges::count(states, true) > 0);
+    if (const auto* barTab = tab.Require<NavigationBarTab>()) {
+        barTab->exclamationMark->ToggleExlamation(std::ranges::count(states, true) > 0);
+    }
 }
 
 void CrewPanelOpenButton::Start() {
-    isMountFeatureUnlocked = Extentions::IsFeatureUnlocked(FeatureType::Mounts);
+    binding_.NoteUnlockedFeatures();
     HandleExclamation();
     const auto refreshOn = [this](auto&... events) {
         (events.Add(this, &CrewPanelOpenButton::HandleExclamation), ...);
@@ -74,41 +62,29 @@ void CrewPanelOpenButton::Start() {
 
 void CrewPanelOpenButton::HandleSelectState(bool isSelected) {
     if (!isSelected) return binding_.Deselect();
-    binding_.Select(*this, {SwitchTo<HeroesPanel, PetsPanelManager, MountPanelManager>,
-                            SwitchTo<PetsPanelManager, HeroesPanel, MountPanelManager>,
-                            SwitchTo<MountPanelManager, HeroesPanel, PetsPanelManager>});
+    binding_.Select(*this);
     HandleExclamation();
 }
 
 void CrewPanelOpenButton::HandleExclamation() {
     if (GameManager::GetGameState() != GameState::StandBy) return;
-    binding_.ShowBadges(node(), {false, PetsPanelManager::Instance()->AreAnyActionsAvailable(),
-                                 isMountFeatureUnlocked && AreAnyMountActionsAvailable()});
+    binding_.ShowBadges(node());
 }
 
 void GearPanelOpenButton::HandleSelectState(bool isSelected) {
     if (!isSelected) return binding_.Deselect();
-    binding_.Select(*this, {SwitchTo<GearPanel, TalentManager, ArtifactPanelManager>,
-                            SwitchTo<TalentManager, GearPanel, ArtifactPanelManager>,
-                            SwitchTo<ArtifactPanelManager, GearPanel, TalentManager>});
+    binding_.Select(*this);
     HandleExclamation();
 }
 
-void GearPanelOpenButton::HandleExclamation() {
-    binding_.ShowBadges(
-        node(), {GearPanel::Instance()->AreAnyActionsAvailable(), TalentManager::Instance()->AreAnyActionsAvailable(),
-                 ArtifactPanelManager::Instance()->AreAnyActionsAvailable()});
-}
+void GearPanelOpenButton::HandleExclamation() { binding_.ShowBadges(node()); }
 
 void EventsPanelOpenButton::HandleSelectState(bool isSelected) {
     if (!isSelected) return binding_.Deselect();
-    binding_.Select(*this, {OpenRaids<0>, OpenRaids<1>});
+    binding_.Select(*this);
     HandleExclamation();
 }
 
-void EventsPanelOpenButton::HandleExclamation() {
-    const auto raids = RaidsPanel::Instance();
-    binding_.ShowBadges(node(), {raids->AreAnyRaidsAvailable(), raids->AreAnyChallengesAvailable()});
-}
+void EventsPanelOpenButton::HandleExclamation() { binding_.ShowBadges(node()); }
 
 }  // namespace qs

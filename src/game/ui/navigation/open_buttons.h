@@ -4,22 +4,29 @@
 #include <vector>
 
 #include "game/core/mono_singleton.h"
+#include "game/ui/navigation/navigation_bar.h"
 
 namespace qs {
 
 class ExclamationMark;
 
-/// What a tab with several panels does: it binds the sub tabs while it is selected, and keeps the badges.
+/// What a tab with several panels does: it binds the sub tabs to the sub pages of its page while it is selected, and
+/// keeps the badges.
 class SubTabBinding {
 public:
-    /// One action for each sub tab.
-    void Select(Component& owner, const std::vector<void (*)()>& actions);
+    explicit SubTabBinding(int page) : page_(page) {}
+
+    void Select(Component& owner);
     void Deselect() { subMarks_.clear(); }
-    /// One state for each sub tab; the badge of the tab shows when any is set.
-    void ShowBadges(Node& tab, const std::vector<bool>& states) const;
+    /// Notes which sub pages have their feature open, as their badges show only then.
+    void NoteUnlockedFeatures();
+    /// The badge of the tab shows when any of its sub pages shows one.
+    void ShowBadges(Node& tab) const;
 
 private:
+    int page_;
     std::vector<Ref<ExclamationMark>> subMarks_;
+    std::vector<bool> unlocked_;
 };
 
 /// On the tab of heroes, pets and mounts.
@@ -31,8 +38,7 @@ public:
 private:
     void Start() override;
 
-    SubTabBinding binding_;
-    bool isMountFeatureUnlocked = false;
+    SubTabBinding binding_{NavigationBar::CrewPage};
 };
 
 /// On the tab of equipment, talents and artifacts.
@@ -44,7 +50,7 @@ public:
 private:
     void Start() override { HandleExclamation(); }
 
-    SubTabBinding binding_;
+    SubTabBinding binding_{NavigationBar::GearPage};
 };
 
 /// On the tab of raids and challenges.
@@ -56,7 +62,7 @@ public:
 private:
     void Start() override { HandleExclamation(); }
 
-    SubTabBinding binding_;
+    SubTabBinding binding_{NavigationBar::RaidsPage};
 };
 
 }  // namespace qs

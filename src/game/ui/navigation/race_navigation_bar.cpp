@@ -4,28 +4,10 @@
 #include "engine/ui/canvas_group.h"
 #include "game/core/currency/ui_collectable.h"
 #include "game/core/game_manager.h"
-#include "game/race/shops/race_event_shop_panel_manager.h"
-#include "game/race/shops/race_shop_panel_manager.h"
-#include "game/shop/funds/race_fund_manager.h"
-#include "game/social/game/leaderboard_panel_manager.h"
 #include "game/ui/navigation/bottom_bar.h"
 #include "game/ui/navigation/navigation_bar.h"
 
 namespace qs {
-namespace {
-
-template <class Panel>
-void OpenIfPresent() {
-    if (const auto panel = Panel::Instance()) panel->OpenPanel();
-}
-
-template <class Panel>
-void CloseIfPresent() {
-    if (const auto panel = Panel::Instance()) panel->ClosePanel();
-}
-
-}  // namespace
-
 RaceNavigationBar::RaceNavigationBar(BottomBar& bar) : bar_(bar) {
     bar.OnTabTapped.Add(this, &RaceNavigationBar::OpenViaNavigation);
 }
@@ -91,20 +73,13 @@ void RaceNavigationBar::HandleOnActiveTabChanged(int index) {
 
 void RaceNavigationBar::OpenRacePage(int index) {
     switch (index) {
-        case ShopPage: return OpenIfPresent<RaceShopPanelManager>();
-        case LeaderboardPage: return OpenIfPresent<LeaderboardPanelManager>();
         case MainPage: SetMainPageCurrencyLabels(); return ShowNavigationBar();
-        case EventShopPage: return OpenIfPresent<RaceEventShopPanelManager>();
         case ExitPage: return GameManager::Instance()->ExitRace();
+        default: return pages.Open(index);
     }
 }
 
-void RaceNavigationBar::CloseOpenRacePanels() {
-    CloseIfPresent<RaceShopPanelManager>();
-    CloseIfPresent<LeaderboardPanelManager>();
-    CloseIfPresent<RaceEventShopPanelManager>();
-    if (const auto fund = RaceFundManager::Instance()) fund->CloseRaceFundPanel(false);
-}
+void RaceNavigationBar::CloseOpenRacePanels() { pages.CloseAll(); }
 
 void RaceNavigationBar::OpenViaNavigation(int tabIndex) {
     if (!bar_->IsTabIndexValid(tabIndex)) return;

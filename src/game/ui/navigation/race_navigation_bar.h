@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/core/mono_singleton.h"
+#include "game/ui/navigation/tab_pages.h"
 
 namespace qs {
 
@@ -14,6 +15,8 @@ public:
     explicit RaceNavigationBar(BottomBar& bar);
 
     int activeTabIndex = MainPage;
+    /// The race's panels, which the wiring adds. Opening a page closes all of them.
+    TabPages pages;
     /// Whether laying the bar out also opens the page of its start tab. The bar lays itself out in normal mode too,
     /// at the shop page, so opening would show the race shop there.
     bool invokeActiveTabOnInit = false;

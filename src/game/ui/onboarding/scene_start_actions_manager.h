@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/event.h"
 #include "game/core/mono_singleton.h"
 
 namespace qs {
@@ -10,6 +11,9 @@ public:
     void Init();
     void YieldAvaiableActionFromQueue();
     void AddPopupsToQueue();
+
+    /// Once no tutorial is due. Each feature with a popup for the start of a scene queues it here.
+    Event<> OnPopupsDue;
 };
 
 }  // namespace qs

@@ -26,7 +26,8 @@ constexpr float PageZoom = 1.2f;
 constexpr float PreGameLinger = 2;
 constexpr float RunLabelX = 130, RunLabelY = -115;
 
-CanvasGroup& GroupOf(const Ref<Node>& layer) { return *layer->Get<CanvasGroup>(); }
+/// The group that fades a layer; none when the layer was built without one.
+Ref<CanvasGroup> GroupOf(const Ref<Node>& layer) { return layer->Require<CanvasGroup>(); }
 
 LevelFinishPanelSettings PlainFinish(std::string text, bool progressBar) {
     return {.interractionButtonType = LevelEndScreenInterractionButtonType::Continue,
@@ -49,7 +50,7 @@ void UIManager::Init() {
 }
 
 void UIManager::HandleOnLevelStarted() {
-    Extentions::FadeCanvasIn(GroupOf(gamePanel), ScreenFade);
+    if (const auto group = GroupOf(gamePanel)) Extentions::FadeCanvasIn(group, ScreenFade);
     StartRoutine(RetirePreGamePanel());
     for (const auto& panel : panelsPanel->GetAllInChildren<Canvas>()) panel->SetEnabled(false);
     for (const auto& root : killTweenTransforms) {
@@ -59,17 +60,19 @@ void UIManager::HandleOnLevelStarted() {
 }
 
 Task UIManager::RetirePreGamePanel() {
-    Extentions::FadeCanvasOut(GroupOf(preGamePanel), ScreenFade);
+    if (const auto group = GroupOf(preGamePanel)) Extentions::FadeCanvasOut(group, ScreenFade);
     co_await Seconds(ScreenFade + PreGameLinger);
     preGamePanel->SetActive(false);
 }
 
 Task UIManager::RepositionChapterText() {
     const Ref<Node> label = levelText->node().Parent();
-    co_await Tween::Fade(GroupOf(label), 0, ScreenFade);
+    const Ref<CanvasGroup> group = GroupOf(label);
+    if (!group) co_return;
+    co_await Tween::Fade(group, 0, ScreenFade);
     label->SetAnchor({0, 1});
     label->SetAnchoredPosition({RunLabelX, RunLabelY});
-    Tween::Fade(GroupOf(label), 1, 2 * ScreenFade);
+    Tween::Fade(group, 1, 2 * ScreenFade);
 }
 
 void UIManager::OpenLevelFinishPanel(float delay, bool isChapterCompleted) {
@@ -86,7 +89,7 @@ Task UIManager::ShowFinishScreen(float delay) {
     co_await Seconds(delay);
     AudioManager::Instance()->Play("Level Complete");
     GameManager::Instance()->OnSuccessPanelOpened.Invoke();
-    Extentions::FadeCanvasIn(GroupOf(successPanel), FinishFade);
+    if (const auto group = GroupOf(successPanel)) Extentions::FadeCanvasIn(group, FinishFade);
 }
 
 void UIManager::OpenSuccessPanelPage(int pageIndex, float delay) {

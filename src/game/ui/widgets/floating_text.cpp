@@ -77,7 +77,7 @@ Text& FloatingText::NextWorldText() {
     if (!HasIndex(worldTexts_, index)) {
         Text& label = AddWorldText(Scene::Root(), "", {}, WorldFontSize);
         label.node().name = "FloatingText";
-        label.node().Get<Canvas>()->alwaysOnTop = true;
+        if (auto* canvas = label.node().Require<Canvas>()) canvas->alwaysOnTop = true;
         worldTexts_.push_back(label);
         launchTimes_.emplace_back();
     }

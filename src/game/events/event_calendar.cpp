@@ -1,4 +1,4 @@
-#include "game/core/util/event_calendar.h"
+#include "game/events/event_calendar.h"
 
 #include "game/core/game_manager.h"
 #include "game/core/time/time_manager.h"

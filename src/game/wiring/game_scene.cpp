@@ -1,9 +1,8 @@
-#include "app/game_scene.h"
+#include "game/wiring/game_scene.h"
 
 #include "game/companions/companions_scene.h"
 #include "game/core/core_scene.h"
 #include "game/core/game_manager.h"
-#include "game/core/start_up.h"
 #include "game/equipment/equipment_scene.h"
 #include "game/events/events_scene.h"
 #include "game/heroes/heroes_scene.h"
@@ -16,6 +15,8 @@
 #include "game/social/social_scene.h"
 #include "game/ui/screens/screen_layers.h"
 #include "game/ui/ui_scene.h"
+#include "game/wiring/start_up.h"
+#include "game/wiring/tab_bars.h"
 
 namespace qs {
 
@@ -38,6 +39,8 @@ void BuildGameScene(Node& root) {
     BuildEvents(root);
     BuildRace(root);
     BuildSocial(root);
+
+    WireTabBars();
 }
 
 }  // namespace qs

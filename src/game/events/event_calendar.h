@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/base/date_time.h"
-#include "game/events/timed_event_schedule.h"
+#include "game/core/time/timed_event_schedule.h"
 
 namespace qs {
 

@@ -25,4 +25,8 @@ std::vector<PopupOfferType> SceneStartPopups(const SceneStartFacts& facts);
 /// Once for each race, on its last day.
 bool IsLastSprintDue(const RaceEventWindow& race, DateTime now, int lastShownCycle);
 
+/// Queues the popups that greet the player once the tutorials are done: outside a race those above, in one the last
+/// sprint.
+void QueueSceneStartPopups();
+
 }  // namespace qs

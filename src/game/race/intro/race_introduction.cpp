@@ -1,4 +1,4 @@
-#include "game/core/flow/race_introduction.h"
+#include "game/race/intro/race_introduction.h"
 
 #include "game/core/time/time_manager.h"
 #include "game/race/event/current_race_window.h"

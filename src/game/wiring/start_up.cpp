@@ -1,4 +1,4 @@
-#include "game/core/start_up.h"
+#include "game/wiring/start_up.h"
 
 #include "game/companions/mounts/mount_manager.h"
 #include "game/companions/mounts/mount_panel_manager.h"
@@ -45,6 +45,7 @@
 #include "game/progression/upgrades/chapter_upgrades_manager.h"
 #include "game/race/energy/race_energy_manager.h"
 #include "game/race/event/race_event_manager.h"
+#include "game/race/intro/race_introduction.h"
 #include "game/race/raids/raids_panel.h"
 #include "game/run/effects/particle_manager.h"
 #include "game/run/environment/environment_manager.h"
@@ -157,6 +158,9 @@ void InitializeManagers(GameManager& game) {
     TimedEventsPanel::Instance()->Init();
     PlayerProfilePanel::Instance()->Init();
     SceneStartActionsManager::Instance()->Init();
+
+    // Once the whole scene has heard that the game is initialised.
+    if (game.IsRaceGameMode()) game.OnGameInitialized.Add(game, TryOpenRaceFeatureInfoPanelOnFirstCycleEntry);
 }
 
 }  // namespace qs

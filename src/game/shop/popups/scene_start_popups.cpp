@@ -1,0 +1,77 @@
+#include "game/shop/popups/scene_start_popups.h"
+
+#include "engine/storage/prefs.h"
+#include "game/core/flow/level_manager.h"
+#include "game/core/game_manager.h"
+#include "game/core/time/time_manager.h"
+#include "game/core/util/feature_gate.h"
+#include "game/progression/eras/chapter_manager.h"
+#include "game/race/event/race_event_manager.h"
+#include "game/social/game/leader_board_manager.h"
+#include "game/social/game/tournament_backend_manager.h"
+
+namespace qs {
+namespace {
+
+constexpr int StarterPackPlayedLevels = 3;
+constexpr int StarterPackLastEra = 4;
+
+constexpr const char* LastSprintKey = "LastSprintOfferLastShownRaceCycleIndex";
+
+/// The race that is under way, if any.
+std::optional<RaceEventWindow> RunningRace(DateTime now) {
+    const auto backend = TournamentBackendManager::Instance();
+    if (!backend) return std::nullopt;
+    const auto leaderboard = LeaderBoardManager::Instance();
+    const auto* fallback = leaderboard && leaderboard->config ? leaderboard->config->linkedRaceEventConfig : nullptr;
+    RaceEventWindow window;
+    bool isActive = false;
+    if (!backend->TryGetCurrentOrNextRaceWindow(fallback, now, window, isActive) || !isActive) return std::nullopt;
+    return window;
+}
+
+bool CanJoin(const RaceEventWindow& race) {
+    const auto events = RaceEventManager::Instance();
+    return Extentions::IsFeatureUnlocked(FeatureType::Race) && (!events || events->IsFirstEntryInInstance(race));
+}
+
+SceneStartFacts GatherFacts(const std::optional<RaceEventWindow>& race) {
+    return {
+        .era = ChapterManager::Instance()->CurrentChapterIndex(),
+        .playedLevels = LevelManager::Instance()->GetWorldPlayedLevelCount(),
+        .ownsStarterPack = Prefs::GetInt("StarterPackPurchased") == 1,
+        .isSeasonNew = Prefs::GetInt("SkarvensPassOnboarded") == 1 && Prefs::GetInt("SkarvensPassNewSeasonShown") != 1,
+        .canJoinRace = race && CanJoin(*race)};
+}
+}  // namespace
+
+std::vector<PopupOfferType> SceneStartPopups(const SceneStartFacts& facts) {
+    std::vector<PopupOfferType> popups;
+    if (facts.playedLevels == StarterPackPlayedLevels && facts.era <= StarterPackLastEra && !facts.ownsStarterPack) {
+        popups.push_back(PopupOfferType::StarterPack);
+    }
+    if (facts.isSeasonNew) {
+        popups.push_back(PopupOfferType::SkarvensPassNewSeason);
+    } else if (facts.canJoinRace) {
+        popups.push_back(PopupOfferType::RaceJoin);
+    }
+    return popups;
+}
+
+bool IsLastSprintDue(const RaceEventWindow& race, DateTime now, int lastShownCycle) {
+    return (race.EndLocal - now).Days() <= 0 && race.CycleIndex != lastShownCycle;
+}
+
+void QueueSceneStartPopups() {
+    const DateTime now = TimeManager::GetCurrentServerDateTime();
+    const auto race = RunningRace(now);
+    const auto popups = PopupOfferManager::Instance();
+    if (!GameManager::Instance()->IsRaceGameMode()) {
+        for (const PopupOfferType popup : SceneStartPopups(GatherFacts(race))) popups->AddPopupToQueue(popup);
+    } else if (race && IsLastSprintDue(*race, now, Prefs::GetInt(LastSprintKey, -1))) {
+        popups->AddPopupToQueue(PopupOfferType::LastSprint);
+        Prefs::SetInt(LastSprintKey, race->CycleIndex);
+    }
+}
+
+}  // namespace qs
