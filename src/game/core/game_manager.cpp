@@ -8,6 +8,7 @@
 #include "game/core/flow/scene_controller.h"
 #include "game/persistence/data_handler.h"
 #include "game/persistence/gameplay_save_scope_storage.h"
+#include "game/persistence/saved_keys.h"
 #include "game/progression/eras/chapter_manager.h"
 #include "game/progression/eras/chapter_panel.h"
 #include "game/race/energy/race_energy_manager.h"
@@ -231,5 +232,16 @@ void GameManager::PersistDefaultGameModeForNextLaunch(bool preserveActiveRaceMod
     StoreGameMode(resumeRace ? GameMode::Race : GameMode::Normal);
     Prefs::Flush();
 }
+
+namespace {
+
+// What the cloud copy carries of the game's progress.
+const SavedKey SavedKeys[] = {
+    SavedKey::Carried({"LevelNo", GameManager::LevelNoKey, 0}),
+    SavedKey::Carried({"GameModeIndex", GameManager::GameModeKey, 0, CloudWritePolicy::ExistingOnly}),
+    SavedKey::Carried({"LevelEndReached", GameManager::levelEndReachedKey, "", CloudWritePolicy::ExistingOnly}),
+};
+
+}  // namespace
 
 }  // namespace qs

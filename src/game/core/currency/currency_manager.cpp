@@ -7,6 +7,7 @@
 #include "game/core/game_manager.h"
 #include "game/equipment/items/inventory_item.h"
 #include "game/persistence/gameplay_save_scope_storage.h"
+#include "game/persistence/saved_keys.h"
 #include "game/progression/incremental/incremental_manager.h"
 #include "game/race/boosts/race_game_stats_manager.h"
 #include "game/shop/cards/privelage_cards_manager.h"
@@ -268,5 +269,23 @@ void CurrencyManager::HandleOnSuccessPanelOpened() {
         if (amount != 0) Report(type, amount, GetCurrencyCount(type), "collected_in_level");
     }
 }
+
+namespace {
+
+/// Every balance; those of the race in its cycle.
+std::vector<SavedKey> DeclareBalances() {
+    std::vector<SavedKey> declared;
+    for (int index = 0; index < CurrencyTypeCount; ++index) {
+        const auto type = static_cast<CurrencyType>(index);
+        const CloudHome home = HomeScope(type) == Scope::RaceEvent ? CloudHome::RaceCycle : CloudHome::PlainKey;
+        declared.push_back(
+            SavedKey::Carried({GetCurrencyKey(type), GetCurrencyKey(type), 0, CloudWritePolicy::AlwaysRestore, home}));
+    }
+    return declared;
+}
+
+const std::vector<SavedKey> SavedKeys = DeclareBalances();
+
+}  // namespace
 
 }  // namespace qs

@@ -5,6 +5,7 @@
 #include "engine/storage/record.h"
 #include "game/core/game_manager.h"
 #include "game/equipment/items/inventory_item.h"
+#include "game/persistence/saved_keys.h"
 
 namespace qs {
 namespace {
@@ -59,5 +60,11 @@ void InventoryManager::LoadInventory() {
         if (item != authored.end()) inventory.push_back({&*item, entry.quantity});
     }
 }
+
+namespace {
+
+const SavedKey SavedKeys[] = {SavedKey::Carried({"InventorySave", InventoryManager::SaveKey, ""})};
+
+}  // namespace
 
 }  // namespace qs

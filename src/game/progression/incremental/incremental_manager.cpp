@@ -7,6 +7,7 @@
 #include "game/core/game_manager.h"
 #include "game/core/util/texts.h"
 #include "game/persistence/gameplay_save_scope_storage.h"
+#include "game/persistence/saved_keys.h"
 #include "game/progression/eras/chapter_manager.h"
 #include "game/progression/evolve/evolve_manager.h"
 #include "game/progression/incremental/incremental_button.h"
@@ -173,5 +174,16 @@ void BuildIncrementals() {
                                                                      [&manager, i] { manager.PurchaseIncremental(i); });
     }
 }
+
+namespace {
+
+const SavedKey SavedKeys[] = {
+    SavedKey::Carried({"IncomeLevel", "IncomeLevel", 0}),
+    SavedKey::Carried({"EvolveLevel", "EvolveLevel", 0}),
+    SavedKey::DeviceOnly("IncomeProgression"),
+    SavedKey::DeviceOnly("EvolveProgression"),
+};
+
+}  // namespace
 
 }  // namespace qs

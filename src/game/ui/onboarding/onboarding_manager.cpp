@@ -9,6 +9,7 @@
 #include "game/core/game_manager.h"
 #include "game/equipment/artifacts/artifact_onboarding.h"
 #include "game/mine/mine_grid_manager.h"
+#include "game/persistence/saved_keys.h"
 #include "game/progression/eras/chapter_manager.h"
 #include "game/progression/talents/talent_manager.h"
 
@@ -59,5 +60,12 @@ std::optional<FeatureType> OnboardingManager::Next() const {
     return NextOnboarding(Requirements(), onboardingCompleteDataList, ChapterManager::Instance()->CurrentChapterIndex(),
                           LevelManager::Instance()->GetWorldPlayedLevelCount());
 }
+
+namespace {
+
+const SavedKey SavedKeys[] = {SavedKey::Carried(
+    {"OnboardingCompleteData", OnboardingManager::OnboardingSaveKey, "", CloudWritePolicy::ExistingOnly})};
+
+}  // namespace
 
 }  // namespace qs

@@ -9,6 +9,7 @@
 #include "game/core/flow/scene_controller.h"
 #include "game/core/game_manager.h"
 #include "game/core/util/arithmetic.h"
+#include "game/persistence/saved_keys.h"
 #include "game/progression/eras/chapter_manager.h"
 #include "game/progression/prestige/prestige_manager.h"
 #include "game/progression/upgrades/chapter_upgrades_manager.h"
@@ -146,5 +147,12 @@ void RecommendationsManager::HandleOnButtonClicked(Type type) {
     SceneController::Instance()->NextScene();
     Analytics::Event("recommendation_label_clicked", AnalyticsLevel(), {{"label_type", std::string(EnumName(type))}});
 }
+
+namespace {
+
+const SavedKey SavedKeys[] = {
+    SavedKey::Carried({"SceneStartActionIndex", RecommendationsManager::SceneStartActionKey, 0})};
+
+}  // namespace
 
 }  // namespace qs
