@@ -15,6 +15,7 @@
 #include "game/heroes/collection/hero_save_data.h"
 #include "game/heroes/skills/skill_area_steps.h"
 #include "game/heroes/skills/skill_data.h"
+#include "game/mine/mine_content.h"
 #include "game/persistence/data_assets.h"
 #include "game/progression/blessings/blessing_rules.h"
 #include "game/progression/eras/chapter_data.h"
@@ -86,6 +87,7 @@ constexpr AssetKind Kinds[] = {
     {"data/heroes.json", List<HeroData>},
     {"data/inventory_items.json", List<InventoryItem>},
     {"data/level_lists.json", Record<LevelLists>},
+    {"data/mine.json", Record<MineContent>},
     {"data/onboarding.json", List<OnboardingRequierements>},
     {"data/prestige_upgrades.json", List<UpgradeData>},
     {"data/progression_indicators.json", List<ProgressionIndicator>},
