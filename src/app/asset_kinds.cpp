@@ -10,6 +10,8 @@
 #include "game/core/config/config_values.h"
 #include "game/core/flow/level_lists.h"
 #include "game/equipment/items/inventory_item.h"
+#include "game/events/growth/growth_event_config.h"
+#include "game/events/growth/growth_pack_rules.h"
 #include "game/events/timed/timed_event_config.h"
 #include "game/heroes/collection/hero_data.h"
 #include "game/heroes/collection/hero_save_data.h"
@@ -84,6 +86,8 @@ constexpr AssetKind Kinds[] = {
     {"data/evolve_sprites.json", List<std::string>},
     {"data/game_config.json", Record<ConfigValues>},
     {"data/gear_looks.json", Record<GearLooks>},
+    {"data/growth_events.json", List<GrowthEventConfig>},
+    {"data/growth_packs.json", List<GrowthPackConfig>},
     {"data/heroes.json", List<HeroData>},
     {"data/inventory_items.json", List<InventoryItem>},
     {"data/level_lists.json", Record<LevelLists>},

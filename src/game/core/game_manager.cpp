@@ -4,6 +4,7 @@
 
 #include "engine/base/log.h"
 #include "engine/storage/prefs.h"
+#include "game/core/config/config_row.h"
 #include "game/core/config/remote_overrides.h"
 #include "game/core/flow/scene_controller.h"
 #include "game/persistence/data_handler.h"
@@ -29,6 +30,11 @@ void StoreGameMode(GameMode mode) { Prefs::SetInt(GameManager::GameModeKey, stat
 int LevelNo() { return SceneController::Instance()->levelNo; }
 
 }  // namespace
+
+GameConfig* CurrentConfig() {
+    const auto game = GameManager::Instance();
+    return game ? &game->gameConfig : nullptr;
+}
 
 GameState GameManager::GetGameState() { return Slot<GameState>(); }
 void GameManager::SetGameState(GameState state) { Slot<GameState>() = state; }

@@ -3,13 +3,13 @@
 #include <vector>
 
 #include "game/core/mono_singleton.h"
+#include "game/equipment/items/inventory_item.h"
 
 namespace qs {
 
-struct InventoryItem;
-
+/// A copy of its item, known by the item's name as the save knows it.
 struct InventorySlot {
-    const InventoryItem* item = nullptr;
+    InventoryItem item;
     int quantity = 0;
 };
 
