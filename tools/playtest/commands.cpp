@@ -33,7 +33,7 @@ double ReadDuration(Arguments& line) {
 }
 
 Command ParseSet(Arguments& line) {
-    const std::string key = line.Word();
+    const std::string key = line.Key();
     const std::string type = line.Word();
     if (type == "int") return Call(&Driver::Set, key, line.Number<int>());
     if (type == "float") return Call(&Driver::Set, key, line.Number<float>());
@@ -100,10 +100,16 @@ Command ParseCampaign(Arguments& line) {
     return [=](Driver& driver, std::ostream& out) { bot::PlayCampaign(driver, options, out); };
 }
 
+Command ParseRun(Arguments& line) {
+    if (line.AtEnd()) return Call(bot::Run, nullptr, bot::Steering::Keen);
+    if (line.Word() != "clumsy") throw ScriptError("the option is clumsy");
+    return Call(bot::Run, nullptr, bot::Steering::Clumsy);
+}
+
 /// For a command of the form KEY VALUE.
 template <class Function>
 Command CallWithKey(Function function, Arguments& line) {
-    const std::string key = line.Word();
+    const std::string key = line.Key();
     return Call(function, key, line.Rest());
 }
 
@@ -111,7 +117,7 @@ using Parser = Command (*)(Arguments&);
 
 const std::map<std::string, Parser> Parsers = {
     {"set", ParseSet},
-    {"unset", [](Arguments& line) { return Call(&Driver::Unset, line.Word()); }},
+    {"unset", [](Arguments& line) { return Call(&Driver::Unset, line.Key()); }},
     {"remote", [](Arguments& line) { return CallWithKey(&Driver::SetRemote, line); }},
 
     {"boot", [](Arguments&) { return Call(&Driver::Boot, nullptr); }},
@@ -134,14 +140,20 @@ const std::map<std::string, Parser> Parsers = {
     {"expect", [](Arguments& line) { return Call(&Driver::Expect, line.Text()); }},
     {"expect-no", [](Arguments& line) { return Call(&Driver::ExpectNo, line.Text()); }},
     {"expect-key", [](Arguments& line) { return CallWithKey(ExpectKey, line); }},
-    {"expect-no-key", [](Arguments& line) { return Call(ExpectNoKey, line.Word()); }},
+    {"expect-no-key", [](Arguments& line) { return Call(ExpectNoKey, line.Key()); }},
     {"allow-error", [](Arguments& line) { return Call(&Driver::AllowError, line.Text()); }},
 
     {"texts", [](Arguments&) { return Command(PrintTexts); }},
     {"keys", [](Arguments&) { return Command(PrintKeys); }},
     {"screenshot", [](Arguments& line) { return Call(&Driver::Screenshot, line.Text()); }},
 
-    {"run", [](Arguments&) { return Call(bot::Run, nullptr); }},
+    {"run", ParseRun},
+    {"newcomer",
+     [](Arguments& line) -> Command {
+         return [levels = line.Number<int>()](Driver& driver, std::ostream& out) {
+             bot::PlayAsNewcomer(driver, levels, out);
+         };
+     }},
     {"continue", [](Arguments&) { return Call(bot::Continue); }},
     {"home", [](Arguments&) { return Call(bot::GoHome); }},
     {"campaign", ParseCampaign},
