@@ -47,9 +47,10 @@ protected:
         content.thresholds = {100, 100, 100};
         content.rewards = &rewards;
         for (int i = 0; i < 6; ++i) content.dailyQuests.push_back({.questType = QuestType::CompleteLevels});
-        content.seasonalQuests = {{.questType = QuestType::CompleteLevels, .neededProgressAmount = 3, .rewardAmount = 50},
-                                  {.questType = QuestType::MergeItems, .isPremiumQuest = true},
-                                  {.questType = QuestType::LevelUpHeroes, .isHeroRelatedQuest = true, .heroData = 2}};
+        content.seasonalQuests = {
+            {.questType = QuestType::CompleteLevels, .neededProgressAmount = 3, .rewardAmount = 50},
+            {.questType = QuestType::MergeItems, .isPremiumQuest = true},
+            {.questType = QuestType::LevelUpHeroes, .isHeroRelatedQuest = true, .heroData = 2}};
     }
 
     BattlePassSaveData Settled(std::optional<BattlePassSaveData> record, const char* now) {
@@ -67,7 +68,8 @@ TEST_F(Pass, ACleanSeasonDrawsFourDistinctQuestsAndSizesEveryList) {
     EXPECT_EQ(record->lastResetDate, "2026-03-10");
     EXPECT_EQ(record->freeFlags, "000");
     ASSERT_EQ(record->dailyQuestIndexes.size(), 4u);
-    for (const int index : record->dailyQuestIndexes) EXPECT_EQ(std::ranges::count(record->dailyQuestIndexes, index), 1);
+    for (const int index : record->dailyQuestIndexes)
+        EXPECT_EQ(std::ranges::count(record->dailyQuestIndexes, index), 1);
     EXPECT_EQ(record->seasonalQuestRewardsClaimed.size(), 3u);
     EXPECT_TRUE(DrawDailyQuests(3).empty());
 }

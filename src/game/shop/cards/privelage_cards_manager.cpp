@@ -1,9 +1,9 @@
 #include "game/shop/cards/privelage_cards_manager.h"
 
 #include "engine/storage/record.h"
-#include "game/shop/cards/card_rules.h"
 #include "game/core/currency/currency_manager.h"
 #include "game/core/game_manager.h"
+#include "game/shop/cards/card_rules.h"
 #include "game/ui/effects/ui_fly_3d_objects.h"
 
 namespace qs {

@@ -11,9 +11,7 @@ namespace {
 
 constexpr const char* DateFormat = "yyyy-MM-dd";
 
-std::optional<DateTime> ReadDate(std::string_view date) {
-    return date.empty() ? std::nullopt : DateTime::Parse(date);
-}
+std::optional<DateTime> ReadDate(std::string_view date) { return date.empty() ? std::nullopt : DateTime::Parse(date); }
 
 void SetFlag(std::string& flags, int row) {
     if (row < std::ssize(flags)) flags[row] = '1';
