@@ -1,7 +1,7 @@
+#include "game/core/cards/previlige_card_type.h"
 #include "game/progression/talents/talent_manager.h"
 #include "game/progression/talents/talent_research_confirmation_panel.h"
 #include "game/run/troops/troop_manager.h"
-#include "game/shop/cards/previlige_card_type.h"
 #include "game/ui/guidance/hand_indicator_manager.h"
 #include "progression_fixture.h"
 
