@@ -11,11 +11,14 @@
 #include "game/core/config/raid_data.h"
 #include "game/core/currency/inventory_item.h"
 #include "game/core/flow/level_lists.h"
+#include "game/events/growth/growth_event_config.h"
+#include "game/events/growth/growth_pack_rules.h"
 #include "game/events/timed/timed_event_config.h"
 #include "game/heroes/collection/hero_data.h"
 #include "game/heroes/collection/hero_save_data.h"
 #include "game/heroes/skills/skill_area_steps.h"
 #include "game/heroes/skills/skill_data.h"
+#include "game/mine/mine_content.h"
 #include "game/persistence/data_assets.h"
 #include "game/progression/blessings/blessing_rules.h"
 #include "game/progression/eras/chapter_data.h"
@@ -83,9 +86,12 @@ constexpr AssetKind Kinds[] = {
     {"data/evolve_sprites.json", List<std::string>},
     {"data/game_config.json", Record<ConfigValues>},
     {"data/gear_looks.json", Record<GearLooks>},
+    {"data/growth_events.json", List<GrowthEventConfig>},
+    {"data/growth_packs.json", List<GrowthPackConfig>},
     {"data/heroes.json", List<HeroData>},
     {"data/inventory_items.json", List<InventoryItem>},
     {"data/level_lists.json", Record<LevelLists>},
+    {"data/mine.json", Record<MineContent>},
     {"data/onboarding.json", List<OnboardingRequierements>},
     {"data/prestige_upgrades.json", List<UpgradeData>},
     {"data/progression_indicators.json", List<ProgressionIndicator>},

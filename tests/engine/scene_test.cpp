@@ -1,5 +1,4 @@
 #include "engine/base/time.h"
-#include "engine/scene/pool.h"
 #include "support/engine_test.h"
 
 namespace qs {
@@ -124,19 +123,6 @@ TEST_F(SceneTest, AnglesAreLeftHandedAndSurviveARoundTrip) {
     EXPECT_LT(glm::distance(FromEuler({90, 0, 0}) * Axis::Forward, -Axis::Up), 1e-5f);
     EXPECT_LT(glm::distance(ToEuler(FromEuler({20, -130, 75})), Vec3(20, -130, 75)), 0.01f);
     EXPECT_LT(glm::distance(ToEuler(LookRotation({1, -1, 0})), Vec3(45, 90, 0)), 0.01f);
-}
-
-TEST_F(SceneTest, APoolReusesACopyAtOnceAndForgetsDestroyedOnes) {
-    Pool<Node> pool([](Node& parent) -> Node& { return parent.AddChild("Copy"); });
-    Node& first = pool.Spawn(Scene::Root());
-    pool.Despawn(first);
-    pool.Despawn(first);
-    EXPECT_EQ(&pool.Spawn(Scene::Root()), &first);
-    EXPECT_NE(&pool.Spawn(Scene::Root()), &first);
-
-    pool.Despawn(first);
-    first.Destroy();
-    EXPECT_TRUE(pool.Spawn(Scene::Root()).IsActive());
 }
 
 }  // namespace

@@ -12,6 +12,31 @@ struct Swatch : Component {
     Color color = Color::Black;
 };
 
+struct Beam : Component {
+    float width = 0;
+    Vec3 offset;
+};
+
+TEST_F(TweenTest, AFieldTweenWritesItsMemberOrAxisAndEndsUnfinishedWithItsTarget) {
+    Beam& beam = NewNode().Add<Beam>();
+    bool completed = false;
+    const Node& watcher = NewNode();
+    const Tween width =
+        Tween::Field(beam, &Beam::width, 2, 1).SetEase(Ease::Linear).OnComplete(watcher, [&] { completed = true; });
+    Tween::Field(beam, &Beam::offset, 1, 4, 1).SetEase(Ease::Linear);
+    RunSeconds(0.5);
+    EXPECT_NEAR(beam.width, 1, 0.05f);
+    EXPECT_NEAR(beam.offset.y, 2, 0.1f);
+    EXPECT_EQ(beam.offset.x, 0);
+    EXPECT_EQ(beam.offset.z, 0);
+    EXPECT_THROW(Tween::Field(beam, &Beam::offset, 3, 1, 1), std::out_of_range);
+
+    beam.node().Destroy();
+    RunSeconds(1);
+    EXPECT_FALSE(width.IsActive());
+    EXPECT_FALSE(completed);
+}
+
 TEST_F(TweenTest, ReadsItsStartWhenTheDelayEndsAndSilencesOlderOnesAxisByAxis) {
     Node& node = NewNode();
     bool olderCompleted = false;

@@ -8,30 +8,38 @@ using detail::TweenState;
 
 namespace {
 
-/// Up to four floats inside its target.
+/// Up to four floats of a member of its target, found anew in the target at each step.
 class FieldTween final : public TweenState {
 public:
-    FieldTween(Object& object, std::array<float*, 4> fields, Vec4 to, unsigned written, float seconds)
-        : TweenState(object, seconds), fields_(fields), to_(to) {
+    FieldTween(Object& object, detail::FieldAccess access, Vec4 to, unsigned written, float seconds)
+        : TweenState(object, seconds), access_(std::move(access)), to_(to) {
         target = object;
-        property = reinterpret_cast<std::uintptr_t>(fields[0]);
+        property = reinterpret_cast<std::uintptr_t>(access_(object)[0]);
         channels = written;
     }
 
 private:
+    /// None once the target is gone.
+    std::array<float*, 4> Fields() const {
+        Object* object = target.Get();
+        return object ? access_(*object) : std::array<float*, 4>{};
+    }
+
     void ReadStart() override {
-        for (int i = 0; i < 4 && fields_[i]; ++i) from_[i] = *fields_[i];
+        const auto fields = Fields();
+        for (int i = 0; i < 4 && fields[i]; ++i) from_[i] = *fields[i];
         if (relative) to_ += from_;
     }
 
     void Write(float progress, float) override {
+        const auto fields = Fields();
         const Vec4 value = glm::mix(from_, to_, progress);
         for (int i = 0; i < 4; ++i) {
-            if (channels >> i & 1) *fields_[i] = value[i];
+            if (channels >> i & 1 && fields[i]) *fields[i] = value[i];
         }
     }
 
-    std::array<float*, 4> fields_;
+    detail::FieldAccess access_;
     Vec4 from_;
     Vec4 to_;
 };
@@ -69,14 +77,8 @@ Tween::Tween(TweenState* state) : state_(state) {}
 
 TweenState* Tween::State() const { return static_cast<TweenState*>(state_.Get()); }
 
-Tween Tween::Field(Object& target, float& field, float to, float seconds) {
-    return Slot<Tweener>().Add(
-        std::make_unique<FieldTween>(target, std::array<float*, 4>{&field}, Vec4(to), 1, seconds));
-}
-
-Tween Tween::Field(Object& target, Color& field, Color to, unsigned channels, float seconds) {
-    const std::array fields{&field.r, &field.g, &field.b, &field.a};
-    return Slot<Tweener>().Add(std::make_unique<FieldTween>(target, fields, to.ToVec4(), channels, seconds));
+Tween Tween::MakeField(Object& target, detail::FieldAccess access, Vec4 to, unsigned channels, float seconds) {
+    return Slot<Tweener>().Add(std::make_unique<FieldTween>(target, std::move(access), to, channels, seconds));
 }
 
 Tween Tween::MakeValue(Ref<Object> owner, float from, float to, float seconds, Callback<float> onValue) {

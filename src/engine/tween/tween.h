@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <functional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -17,6 +20,9 @@ class TweenState;
 
 /// False for a destroyed target, whose tweens are simply not made. One that was never set is a fault, and throws.
 bool CanTween(Handle target);
+
+/// Where a field's floats lie in its target, up to four of them. It is asked again at each step, of the live target.
+using FieldAccess = std::function<std::array<float*, 4>(Object&)>;
 }  // namespace detail
 
 enum class Loop { Restart, Yoyo, Incremental };
@@ -91,21 +97,24 @@ public:
     static Tween Fade(T&& target, float to, float seconds) {
         const auto ref = RefTo(target);
         if (!detail::CanTween(ref.GetHandle())) return {};
+        using Target = std::remove_cvref_t<decltype(*ref)>;
         if constexpr (requires { ref->alpha; }) {
-            return Field(*ref, ref->alpha, to, seconds);
+            return Field(*ref, &Target::alpha, to, seconds);
         } else {
-            return Field(*ref, ref->color, Color{.a = to}, AlphaOnly, seconds);
+            return Field(*ref, &Target::color, Color{.a = to}, AlphaOnly, seconds);
         }
     }
     template <class T>
     static Tween Tint(T&& target, Color to, float seconds) {
         const auto ref = RefTo(target);
-        return detail::CanTween(ref.GetHandle()) ? Field(*ref, ref->color, to, WholeColor, seconds) : Tween();
+        using Target = std::remove_cvref_t<decltype(*ref)>;
+        return detail::CanTween(ref.GetHandle()) ? Field(*ref, &Target::color, to, WholeColor, seconds) : Tween();
     }
     template <class T>
     static Tween Fill(T&& target, float to, float seconds) {
         const auto ref = RefTo(target);
-        return detail::CanTween(ref.GetHandle()) ? Field(*ref, ref->fillAmount, to, seconds) : Tween();
+        using Target = std::remove_cvref_t<decltype(*ref)>;
+        return detail::CanTween(ref.GetHandle()) ? Field(*ref, &Target::fillAmount, to, seconds) : Tween();
     }
     /// Sets the text and types it out, at an even pace.
     template <class T>
@@ -114,10 +123,26 @@ public:
         if (!detail::CanTween(ref.GetHandle())) return {};
         ref->SetText(std::move(text));
         ref->visibleFraction = 0;
-        return Field(*ref, ref->visibleFraction, 1, seconds).SetEase(Ease::Linear);
+        using Target = std::remove_cvref_t<decltype(*ref)>;
+        return Field(*ref, &Target::visibleFraction, 1, seconds).SetEase(Ease::Linear);
     }
-    /// Any float that is part of `target`.
-    static Tween Field(Object& target, float& field, float to, float seconds);
+    /// A float member of `target`: `Tween::Field(beam, &Line::width, 0.5f, 0.2f)`.
+    template <std::derived_from<Object> T, class Owner>
+        requires std::derived_from<T, Owner>
+    static Tween Field(T& target, float Owner::* field, float to, float seconds) {
+        return MakeField(
+            target, [field](Object& object) { return Floats{&(static_cast<T&>(object).*field)}; }, Vec4(to), 1,
+            seconds);
+    }
+    /// One axis of a vector member: `Tween::Field(camera, &VirtualCamera::aimOffset, 1, 2, 0.5f)` moves its y.
+    template <std::derived_from<Object> T, class Owner, glm::length_t N, glm::qualifier Q>
+        requires std::derived_from<T, Owner>
+    static Tween Field(T& target, glm::vec<N, float, Q> Owner::* field, int axis, float to, float seconds) {
+        if (axis < 0 || axis >= N) throw std::out_of_range("tweened an axis that the vector does not have");
+        return MakeField(
+            target, [field, axis](Object& object) { return Floats{&(static_cast<T&>(object).*field)[axis]}; }, Vec4(to),
+            1, seconds);
+    }
 
     // Tweens with an owner in place of a target. Killing by target leaves them alone.
 
@@ -196,7 +221,18 @@ private:
     static constexpr unsigned AlphaOnly = 0b1000;
     static constexpr unsigned WholeColor = 0b1111;
 
-    static Tween Field(Object& target, Color& field, Color to, unsigned channels, float seconds);
+    using Floats = std::array<float*, 4>;
+
+    template <std::derived_from<Object> T, class Owner>
+        requires std::derived_from<T, Owner>
+    static Tween Field(T& target, Color Owner::* field, Color to, unsigned channels, float seconds) {
+        const auto access = [field](Object& object) {
+            Color& color = static_cast<T&>(object).*field;
+            return Floats{&color.r, &color.g, &color.b, &color.a};
+        };
+        return MakeField(target, access, to.ToVec4(), channels, seconds);
+    }
+    static Tween MakeField(Object& target, detail::FieldAccess access, Vec4 to, unsigned channels, float seconds);
     static Tween MakeValue(Ref<Object> owner, float from, float to, float seconds, Callback<float> onValue);
     static Tween MakeTimer(Ref<Object> owner, float seconds);
     Tween On(Moment moment, Callback<> callback) const;

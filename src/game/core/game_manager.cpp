@@ -4,10 +4,12 @@
 
 #include "engine/base/log.h"
 #include "engine/storage/prefs.h"
+#include "game/core/config/config_row.h"
 #include "game/core/config/remote_overrides.h"
 #include "game/core/flow/scene_controller.h"
 #include "game/persistence/data_handler.h"
 #include "game/persistence/gameplay_save_scope_storage.h"
+#include "game/persistence/saved_keys.h"
 #include "game/ui/recommendations/recommendations_manager.h"
 #include "game/ui/screens/ui_manager.h"
 #include "services/crash/crash_reporter.h"
@@ -20,6 +22,11 @@ void StoreGameMode(GameMode mode) { Prefs::SetInt(GameManager::GameModeKey, stat
 int LevelNo() { return SceneController::Instance()->levelNo; }
 
 }  // namespace
+
+GameConfig* CurrentConfig() {
+    const auto game = GameManager::Instance();
+    return game ? &game->gameConfig : nullptr;
+}
 
 GameState GameManager::GetGameState() { return Slot<GameState>(); }
 void GameManager::SetGameState(GameState state) { Slot<GameState>() = state; }
@@ -190,5 +197,16 @@ void GameManager::PersistDefaultGameModeForNextLaunch(bool preserveActiveRaceMod
     StoreGameMode(resumeRace ? GameMode::Race : GameMode::Normal);
     Prefs::Flush();
 }
+
+namespace {
+
+// What the cloud copy carries of the game's progress.
+const SavedKey SavedKeys[] = {
+    SavedKey::Carried({"LevelNo", GameManager::LevelNoKey, 0}),
+    SavedKey::Carried({"GameModeIndex", GameManager::GameModeKey, 0, CloudWritePolicy::ExistingOnly}),
+    SavedKey::Carried({"LevelEndReached", GameManager::levelEndReachedKey, "", CloudWritePolicy::ExistingOnly}),
+};
+
+}  // namespace
 
 }  // namespace qs

@@ -5,6 +5,7 @@
 
 #include "engine/storage/record.h"
 #include "game/core/game_manager.h"
+#include "game/persistence/saved_keys.h"
 #include "game/persistence/typed_prefs.h"
 #include "game/race/event/current_race_window.h"
 
@@ -248,5 +249,17 @@ void Storage::ImportSerializedRaceState(std::string_view serializedState) {
 }
 
 void Storage::ForgetCache() { Context::Current().Reset<BundleCache>(); }
+
+namespace {
+
+const SavedKey SavedKeys[] = {
+    SavedKey::Carried({"RaceRunStateBundleV1", std::string(Storage::RaceStateBundleKey), "",
+                       CloudWritePolicy::AlwaysRestore, CloudHome::RaceBundle}),
+    SavedKey::DeviceOnly(Storage::ActiveRaceStableIdKey),
+    SavedKey::DeviceOnly(Storage::ActiveRaceCycleIndexKey),
+    SavedKey::DeviceOnlyFamily(std::string(Storage::LegacyRaceStatePrefix) + "."),
+};
+
+}  // namespace
 
 }  // namespace qs

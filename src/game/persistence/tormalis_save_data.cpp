@@ -18,8 +18,6 @@ using Storage = GameplaySaveScopeStorage;
 template <class T>
 using PrefMap = OrderedMap<std::string, T>;
 
-constexpr int MountKeyCount = 20;
-
 struct CloudLoads {
     int depth = 0;
 };
@@ -98,40 +96,29 @@ void WriteDataHandlerEntries(const Json& map) {
     }
 }
 
-Json ReadMountSubKeys() {
-    Json map = Json::Object();
-    for (int mount = 0; mount < MountKeyCount; ++mount) {
-        const std::string key = fmt::format("MountSystemSave.v1.mount.{}", mount);
-        if (Prefs::HasKey(key)) map.Set(key, Prefs::GetString(key));
-    }
-    return map;
+template <DynamicPrefValueType Type>
+bool IsDynamicPref(std::string_view key) {
+    const std::vector<std::string> keys = DynamicPrefsRegistry::GetKeysByType(Type);
+    return std::ranges::find(keys, key) != keys.end();
 }
-
-void WriteMountSubKeys(const Json& map) {
-    for (const auto& [key, text] : FromJson<PrefMap<std::string>>(map)) {
-        if (!TormalisSaveData::ShouldSkipCloudWrite(key)) Prefs::SetString(key, text);
-    }
-}
-
-/// A member of the cloud copy that mirrors a family of keys.
-struct MapProperty {
-    std::string_view name;
-    Json (*read)();
-    void (*write)(const Json&);
-};
 
 template <class T, DynamicPrefValueType Type>
-constexpr MapProperty DynamicPrefs(std::string_view name) {
-    return {name, ReadDynamicPrefs<T, Type>, WriteDynamicPrefs<T, Type>};
+SavedKey DynamicPrefs(std::string_view name) {
+    return SavedKey::Carried(
+        CloudMap{name, ReadDynamicPrefs<T, Type>, WriteDynamicPrefs<T, Type>, IsDynamicPref<Type>});
 }
 
-constexpr MapProperty MapProperties[] = {
-    DynamicPrefs<std::string, DynamicPrefValueType::String>("DynamicStringPrefs"),
-    DynamicPrefs<int, DynamicPrefValueType::Int>("DynamicIntPrefs"),
-    DynamicPrefs<float, DynamicPrefValueType::Float>("DynamicFloatPrefs"),
-    {"DataHandlerEntries", ReadDataHandlerEntries, WriteDataHandlerEntries},
-    {"MountSubKeys", ReadMountSubKeys, WriteMountSubKeys},
-};
+bool IsDataHandlerEntry(std::string_view key) {
+    return std::ranges::any_of(DataHandler::SavedNames(),
+                               [&](const std::string& name) { return DataHandler::StorageKey(name) == key; });
+}
+
+const SavedKey DynamicStringPrefs = DynamicPrefs<std::string, DynamicPrefValueType::String>("DynamicStringPrefs");
+const SavedKey DynamicIntPrefs = DynamicPrefs<int, DynamicPrefValueType::Int>("DynamicIntPrefs");
+const SavedKey DynamicFloatPrefs = DynamicPrefs<float, DynamicPrefValueType::Float>("DynamicFloatPrefs");
+const SavedKey DataHandlerEntries = SavedKey::Carried(
+    CloudMap{"DataHandlerEntries", ReadDataHandlerEntries, WriteDataHandlerEntries, IsDataHandlerEntry});
+const SavedKey Registry = SavedKey::DeviceOnly(DynamicPrefsRegistry::RegistryKey);
 
 }  // namespace
 
@@ -154,9 +141,8 @@ bool TormalisSaveData::ShouldSkipCloudWrite(std::string_view key) {
 
 Json TormalisSaveData::Export() const {
     std::vector<Json::Member> members;
-    for (const CloudProperty& property : CloudProperties())
-        members.push_back({std::string(property.name), Read(property)});
-    for (const MapProperty& property : MapProperties) members.push_back({std::string(property.name), property.read()});
+    for (const CloudProperty& property : CloudProperties()) members.push_back({property.name, Read(property)});
+    for (const CloudMap& map : CloudMaps()) members.push_back({std::string(map.name), map.read()});
     return Json::Object(std::move(members));
 }
 
@@ -172,7 +158,7 @@ void TormalisSaveData::Import(const Json& properties) {
     for (const CloudProperty& property : CloudProperties()) {
         restore(property.name, [&](const Json& value) { Write(property, value); });
     }
-    for (const MapProperty& property : MapProperties) restore(property.name, property.write);
+    for (const CloudMap& map : CloudMaps()) restore(map.name, map.write);
 }
 
 }  // namespace qs

@@ -2,13 +2,13 @@
 
 #include <string_view>
 
-#include "game/persistence/cloud_properties.h"
+#include "game/persistence/saved_keys.h"
 #include "services/publisher/cloud_storage.h"
 
 namespace qs {
 
 /// What the cloud keeps of the player. It has no state: its properties are live views of the save, those of
-/// `CloudProperties` followed by five maps. A restore never creates a key just to hold its default.
+/// `CloudProperties` followed by `CloudMaps`. A restore never creates a key just to hold its default.
 class TormalisSaveData : public CloudRecord {
 public:
     /// While one lives, existing-only keys are written only where they exist.

@@ -30,8 +30,6 @@ std::vector<AnalyticsEvent> AnalyticsLog::Recent(std::string_view name) const {
 
 namespace Analytics {
 
-constexpr std::string_view CurrentLevelKey = "Tormalis.CurrentLevel";
-
 int CurrentLevel() { return Prefs::GetInt(CurrentLevelKey); }
 
 void Event(std::string_view name, int level, AnalyticsParameters parameters, std::string_view levelId) {

@@ -48,6 +48,8 @@ void LevelFailed(int level, std::string_view levelId, AnalyticsParameters parame
 void CurrencyTransaction(std::string_view currency, int level, std::int64_t amount, std::int64_t finalAmount,
                          std::string_view source);
 
+/// Under which the save keeps `CurrentLevel`.
+inline constexpr std::string_view CurrentLevelKey = "Tormalis.CurrentLevel";
 /// The level last reported as started, also in an earlier launch; 0 before the first.
 int CurrentLevel();
 

@@ -47,7 +47,7 @@ TEST_F(InventoryTest, LoadsOnlyAuthoredItemsAndIgnoresUnreadableText) {
         Prefs::SetString("InventorySave", text);
         inventory.LoadInventory();
         ASSERT_EQ(inventory.Slots().size(), 1u);
-        EXPECT_EQ(inventory.Slots()[0].item->currencyType, CurrencyType::Gems);
+        EXPECT_EQ(inventory.Slots()[0].item.currencyType, CurrencyType::Gems);
     }
 }
 

@@ -11,7 +11,7 @@ using GameClock = CoreTest;
 
 TEST_F(GameClock, EventsRunOnTheirDaysOfTheCalendar) {
     const TimedEventSchedule weekly{70, 7, 3};
-    Config().timedEventConfigs.Rows() = {{weekly}, {{72, 0, 2}}};
+    Config().timedEventConfigs.Rows() = {{.Schedule = weekly}, {.Schedule = {72, 0, 2}}};
 
     for (const auto& [day, live] : {std::pair{69, 0}, {70, 1}, {72, 2}, {73, 1}, {74, 0}, {77, 1}, {79, 1}}) {
         Clock::Set(DateTime(2026, 1, 1, 23).AddDays(day));

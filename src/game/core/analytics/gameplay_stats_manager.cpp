@@ -2,6 +2,7 @@
 
 #include "engine/storage/prefs.h"
 #include "game/core/game_manager.h"
+#include "game/persistence/saved_keys.h"
 
 namespace qs {
 namespace {
@@ -53,5 +54,15 @@ void GameplayStatsManager::Save() const {
     for (int i = 0; i < Count(StatKeys); ++i) Prefs::SetInt(StatKeys[i], statValues_[i]);
     Prefs::Flush();
 }
+
+namespace {
+
+const SavedKey SavedKeys[] = {
+    SavedKey::Carried({"GameplayStatsLevelFinishedCount", StatKeys[0], 0}),
+    SavedKey::Carried({"GameplayStatsWeaponCraftCount", StatKeys[1], 0}),
+    SavedKey::Carried({"GameplayStatsBreakableObstacleBrokenCount", StatKeys[2], 0}),
+};
+
+}  // namespace
 
 }  // namespace qs

@@ -2,6 +2,7 @@
 
 #include "engine/storage/prefs.h"
 #include "game/core/flow/level_manager.h"
+#include "game/persistence/saved_keys.h"
 #include "game/ui/notices/notice.h"
 #include "services/review/review_prompt.h"
 
@@ -32,5 +33,12 @@ void RateUsManager::Start() {
     prompt.OnShow.Add(this, &ShowReviewPage);
     prompt.Launch({this, &SaveReviewState});
 }
+
+namespace {
+
+const SavedKey SavedKeys[] = {
+    SavedKey::Carried({"ReviewRequested", ReviewRequestedKey, 0, CloudWritePolicy::ExistingOnly})};
+
+}  // namespace
 
 }  // namespace qs

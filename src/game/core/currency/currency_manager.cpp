@@ -8,6 +8,7 @@
 #include "game/core/flow/level_manager.h"
 #include "game/core/game_manager.h"
 #include "game/persistence/gameplay_save_scope_storage.h"
+#include "game/persistence/saved_keys.h"
 #include "services/publisher/analytics.h"
 
 namespace qs {
@@ -263,5 +264,23 @@ void CurrencyManager::HandleOnSuccessPanelOpened() {
         if (amount != 0) Report(type, amount, GetCurrencyCount(type), "collected_in_level");
     }
 }
+
+namespace {
+
+/// Every balance; those of the race in its cycle.
+std::vector<SavedKey> DeclareBalances() {
+    std::vector<SavedKey> declared;
+    for (int index = 0; index < CurrencyTypeCount; ++index) {
+        const auto type = static_cast<CurrencyType>(index);
+        const CloudHome home = HomeScope(type) == Scope::RaceEvent ? CloudHome::RaceCycle : CloudHome::PlainKey;
+        declared.push_back(
+            SavedKey::Carried({GetCurrencyKey(type), GetCurrencyKey(type), 0, CloudWritePolicy::AlwaysRestore, home}));
+    }
+    return declared;
+}
+
+const std::vector<SavedKey> SavedKeys = DeclareBalances();
+
+}  // namespace
 
 }  // namespace qs

@@ -10,6 +10,7 @@
 #include "game/core/time/time_manager.h"
 #include "game/equipment/gear/gear_panel.h"
 #include "game/persistence/gameplay_save_scope_storage.h"
+#include "game/persistence/saved_keys.h"
 #include "game/ui/guidance/dialogue_manager.h"
 #include "game/ui/rewards/rewards_panel.h"
 #include "services/publisher/analytics.h"
@@ -189,5 +190,14 @@ void EnergyManager::HandleOnSecondsTick() {
 void EnergyManager::AnnounceChange() const {
     GameManager::Instance()->OnEnergyChanged.Invoke(currentEnergy, GetCapacity());
 }
+
+namespace {
+
+const SavedKey SavedKeys[] = {
+    SavedKey::Carried({"Energy", EnergyManager::EnergyKey, 0}),
+    SavedKey::Carried({"NextEnergyTime", EnergyManager::NextEnergyTimeKey, ""}),
+};
+
+}  // namespace
 
 }  // namespace qs

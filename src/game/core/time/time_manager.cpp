@@ -10,6 +10,7 @@
 #include "engine/tween/tween.h"
 #include "game/core/game_manager.h"
 #include "game/core/time/server_time_utility.h"
+#include "game/persistence/saved_keys.h"
 
 namespace qs {
 namespace {
@@ -139,5 +140,14 @@ Task TimeManager::DipTimeScale() {
 void TimeManager::OnDisable() {
     if (isSlowedDown_) Time::SetScale(1);
 }
+
+namespace {
+
+const SavedKey SavedKeys[] = {
+    SavedKey::Carried({"PreviousPlayTime", PlayTimeKey, 0.0f}),
+    SavedKey::Carried({"FirstInstallDate", InstallDateKey, "", CloudWritePolicy::ExistingOnly}),
+};
+
+}  // namespace
 
 }  // namespace qs

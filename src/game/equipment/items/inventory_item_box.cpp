@@ -18,13 +18,13 @@ constexpr float RaiseSeconds = 0.5f;
 
 void InventoryItemBox::Setup(const InventoryItem* newItem, float newQuantity) {
     if (!newItem) return;
-    item = newItem;
+    item = *newItem;
     quantity = newQuantity;
-    itemImage->sprite = item->icon;
-    itemImage->SetEnabled(static_cast<bool>(item->icon));
-    rarityBackground->color = GetRaritySprite(static_cast<int>(item->rarity)).value_or(Color::White);
+    itemImage->sprite = newItem->icon;
+    itemImage->SetEnabled(static_cast<bool>(newItem->icon));
+    rarityBackground->color = GetRaritySprite(static_cast<int>(newItem->rarity)).value_or(Color::White);
     quantityText->SetText(Extentions::ToStringShortenedNumber(quantity, "0.0"));
-    quantityText->node().SetActive(item->isStackable);
+    quantityText->node().SetActive(newItem->isStackable);
     // Lists reuse their boxes, and a new reward has not been raised.
     Tween::KillAll(quantityText);
     quantityText->node().SetScale(1);

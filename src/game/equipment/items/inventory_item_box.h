@@ -22,8 +22,8 @@ public:
     /// For lists that fade their boxes in.
     Ref<CanvasGroup> canvasGroup;
     Ref<Node> checkMarkGo;
-    /// A row of this scene's configuration, or none.
-    const InventoryItem* item = nullptr;
+    /// A copy of the item shown, or none: lists may show items that no table has.
+    std::optional<InventoryItem> item;
 
     /// Without an item, the box keeps what it showed.
     void Setup(const InventoryItem* newItem, float newQuantity);

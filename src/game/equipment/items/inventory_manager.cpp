@@ -5,6 +5,7 @@
 #include "engine/storage/record.h"
 #include "game/core/currency/inventory_item.h"
 #include "game/core/game_manager.h"
+#include "game/persistence/saved_keys.h"
 
 namespace qs {
 namespace {
@@ -20,20 +21,26 @@ struct InventoryData {
 };
 BOOST_DESCRIBE_STRUCT(InventoryData, (), (items))
 
+std::vector<InventorySlot>::iterator FindSlot(std::vector<InventorySlot>& slots, const InventoryItem& item) {
+    return std::ranges::find(slots, item.itemName,
+                             [](const InventorySlot& slot) -> const std::string& { return slot.item.itemName; });
+}
+
 }  // namespace
 
 void InventoryManager::AddItem(const InventoryItem* newItem, int amount) {
     if (!newItem || amount <= 0) return;
-    const auto slot = std::ranges::find(inventory, newItem, &InventorySlot::item);
+    const auto slot = FindSlot(inventory, *newItem);
     if (newItem->isStackable && slot != inventory.end()) {
         slot->quantity = SaturatingAdd(slot->quantity, amount);
     } else {
-        inventory.push_back({newItem, amount});
+        inventory.push_back({*newItem, amount});
     }
 }
 
 void InventoryManager::RemoveItem(const InventoryItem* item, int amount) {
-    const auto slot = std::ranges::find(inventory, item, &InventorySlot::item);
+    if (!item) return;
+    const auto slot = FindSlot(inventory, *item);
     if (slot == inventory.end()) return;
     slot->quantity = SaturateToInt(static_cast<double>(slot->quantity) - amount);
     if (slot->quantity <= 0) inventory.erase(slot);
@@ -45,7 +52,7 @@ void InventoryManager::ConsumeItem(const InventoryItem* item) {
 
 void InventoryManager::SaveInventory() const {
     InventoryData data;
-    for (const InventorySlot& slot : inventory) data.items.push_back({slot.item->itemName, slot.quantity});
+    for (const InventorySlot& slot : inventory) data.items.push_back({slot.item.itemName, slot.quantity});
     SaveRecord(SaveKey, data);
 }
 
@@ -56,8 +63,14 @@ void InventoryManager::LoadInventory() {
     const auto& authored = Config().inventoryItems;
     for (const InventorySlotData& entry : data->items) {
         const auto item = std::ranges::find(authored, entry.itemName, &InventoryItem::itemName);
-        if (item != authored.end()) inventory.push_back({&*item, entry.quantity});
+        if (item != authored.end()) inventory.push_back({*item, entry.quantity});
     }
 }
+
+namespace {
+
+const SavedKey SavedKeys[] = {SavedKey::Carried({"InventorySave", InventoryManager::SaveKey, ""})};
+
+}  // namespace
 
 }  // namespace qs

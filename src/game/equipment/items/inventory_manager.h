@@ -2,14 +2,14 @@
 
 #include <vector>
 
+#include "game/core/currency/inventory_item.h"
 #include "game/core/mono_singleton.h"
 
 namespace qs {
 
-struct InventoryItem;
-
+/// A copy of its item, known by the item's name as the save knows it.
 struct InventorySlot {
-    const InventoryItem* item = nullptr;
+    InventoryItem item;
     int quantity = 0;
 };
 

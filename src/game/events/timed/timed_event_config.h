@@ -1,14 +1,54 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
+
+#include "engine/base/date_time.h"
+#include "engine/ui/sprite.h"
 #include "game/core/time/timed_event_schedule.h"
+#include "game/shop/funds/fund_type.h"
+#include "game/shop/tracks/reward_data.h"
 
 namespace qs {
 
-/// One timed event.
-// TODO(events/timed): its name, pictures, action and rewards.
+/// One timed event: a small pass whose track fills with one kind of action in the runs. A row of
+/// assets/data/timed_events.json.
 struct TimedEventConfig {
+    /// `BreakeObstacles`, `CollectCoins` or `DrawSkills`; any other fills nothing.
+    FundType EventType = FundType::BreakeObstacles;
+    std::uint32_t _stableId = 0;
+    Sprite Icon;
+    std::string EventName;
+    std::string EventDescription;
+    Sprite EventThumbnail;
     TimedEventSchedule Schedule;
+    FundRewardsData fundRewardsData;
+
+    std::uint32_t StableId() const { return _stableId; }
+    void EditorSetStableId(std::uint32_t id) { _stableId = id; }
 };
-BOOST_DESCRIBE_STRUCT(TimedEventConfig, (), (Schedule))
+BOOST_DESCRIBE_STRUCT(TimedEventConfig, (),
+                      (EventType, _stableId, Icon, EventName, EventDescription, EventThumbnail, Schedule,
+                       fundRewardsData))
+
+/// One occurrence of a timed event, on the server clock.
+class TimedEventWindow {
+public:
+    TimedEventWindow(const TimedEventConfig* config, int weekIndex, DateTime startLocal, DateTime endLocal)
+        : Config(config), WeekIndex(weekIndex), StartLocal(startLocal), EndLocal(endLocal) {}
+
+    /// The stable id in the high half, the occurrence in the low one.
+    std::uint64_t InstanceKey() const {
+        return static_cast<std::uint64_t>(Config ? Config->StableId() : 0) << 32 |
+               static_cast<std::uint32_t>(WeekIndex);
+    }
+    bool Contains(DateTime nowLocal) const { return StartLocal <= nowLocal && nowLocal < EndLocal; }
+    bool IsValid() const { return Config != nullptr; }
+
+    const TimedEventConfig* Config = nullptr;
+    int WeekIndex = 0;
+    DateTime StartLocal;
+    DateTime EndLocal;
+};
 
 }  // namespace qs

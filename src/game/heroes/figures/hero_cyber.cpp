@@ -32,7 +32,9 @@ void HeroCyber::HandleOnTargetSelected(Damagable& /*target*/) {
     for (int i = 0; i < beams_.Size(); ++i) {
         Line& beam = beams_.At(i);
         Tween::KillAll(beam);
-        Tween::Field(beam, beam.width, BeamWidth, 0.15f).SetDelay(0.05f * static_cast<float>(i)).SetEase(Ease::OutBack);
+        Tween::Field(beam, &Line::width, BeamWidth, 0.15f)
+            .SetDelay(0.05f * static_cast<float>(i))
+            .SetEase(Ease::OutBack);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "game/core/currency/currency_manager.h"
 #include "game/core/game_manager.h"
 #include "game/core/util/texts.h"
+#include "game/persistence/saved_keys.h"
 #include "game/persistence/scoped_record.h"
 #include "game/progression/eras/chapter_manager.h"
 #include "game/progression/incremental/incremental_manager.h"
@@ -182,5 +183,11 @@ void BuildAnvil(Node& root) {
     auto& anvil = root.AddChild("AnvilButton").Add<AnvilButton>(view);
     view.card.button->onClickBound.Add(anvil, &AnvilButton::OnButtonPressed);
 }
+
+namespace {
+
+const SavedKey SavedKeys[] = {SavedKey::Carried({"AnvilButtonSaveData", AnvilButton::SaveKey, ""})};
+
+}  // namespace
 
 }  // namespace qs

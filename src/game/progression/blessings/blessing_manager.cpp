@@ -6,6 +6,7 @@
 #include "game/core/flow/level_manager.h"
 #include "game/core/game_manager.h"
 #include "game/core/time/time_manager.h"
+#include "game/persistence/saved_keys.h"
 #include "game/persistence/scoped_record.h"
 #include "game/progression/blessings/blessing_label.h"
 #include "game/progression/blessings/blessing_panel_button.h"
@@ -182,5 +183,14 @@ void BuildBlessings(Node& root) {
     root.AddChild("BlessingManager").Add<BlessingManager>();
     BuildBlessingPanelButton(*UIManager::Instance()->rightPreGameStack);
 }
+
+namespace {
+
+const SavedKey SavedKeys[] = {
+    SavedKey::DeviceOnly(BlessingManager::BLESSINGS_SAVE_DATA_KEY),
+    SavedKey::DeviceOnly(BlessingManager::OnboardingSaveKey),
+};
+
+}  // namespace
 
 }  // namespace qs

@@ -6,6 +6,7 @@
 #include "game/core/flow/level_manager.h"
 #include "game/core/game_manager.h"
 #include "game/persistence/gameplay_save_scope_storage.h"
+#include "game/persistence/saved_keys.h"
 #include "game/progression/eras/chapter_list.h"
 #include "game/progression/eras/run_keys.h"
 #include "game/progression/evolve/evolve_manager.h"
@@ -192,5 +193,18 @@ void ChapterManager::IncrementRaceChapter() {
     GameManager::Instance()->OnRaceEraCompleted.Invoke();
     Slot<CloudStorage>().Save();
 }
+
+namespace {
+
+const SavedKey SavedKeys[] = {
+    SavedKey::Carried({"CurrentChapterIndex", ChapterManager::ChapterKey, 0}),
+    SavedKey::Carried({"RaceCurrentChapterIndex", ChapterManager::RaceChapterKey, 0, CloudWritePolicy::AlwaysRestore,
+                       CloudHome::RaceCycle}),
+    SavedKey::Carried({"IsChapterNew", IsChapterNewKey, 1, CloudWritePolicy::ExistingOnly}),
+    SavedKey::Carried({"PreviousWorldCompleteLevel", "PreviousWorldCompleteLevel", 0}),
+    SavedKey::Carried({"PreviousWorldPrestigeLevel", "PreviousWorldPrestigeLevel", 0}),
+};
+
+}  // namespace
 
 }  // namespace qs

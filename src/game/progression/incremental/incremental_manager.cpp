@@ -7,6 +7,7 @@
 #include "game/core/game_manager.h"
 #include "game/core/util/texts.h"
 #include "game/persistence/gameplay_save_scope_storage.h"
+#include "game/persistence/saved_keys.h"
 #include "game/progression/eras/chapter_manager.h"
 #include "game/progression/evolve/evolve_manager.h"
 #include "game/progression/incremental/incremental_button.h"
@@ -177,5 +178,16 @@ void BuildIncrementals() {
             manager, [&manager] { manager.HandleValueTexts(IncrementalManager::IncomeIndex); });
     }
 }
+
+namespace {
+
+const SavedKey SavedKeys[] = {
+    SavedKey::Carried({"IncomeLevel", "IncomeLevel", 0}),
+    SavedKey::Carried({"EvolveLevel", "EvolveLevel", 0}),
+    SavedKey::DeviceOnly("IncomeProgression"),
+    SavedKey::DeviceOnly("EvolveProgression"),
+};
+
+}  // namespace
 
 }  // namespace qs

@@ -4,6 +4,7 @@
 #include "engine/base/clock.h"
 #include "engine/storage/prefs.h"
 #include "game/core/game_manager.h"
+#include "game/persistence/saved_keys.h"
 #include "game/progression/eras/chapter_manager.h"
 #include "game/progression/patrol/patrol_button_controller.h"
 #include "game/progression/patrol/patrol_controller.h"
@@ -114,5 +115,14 @@ void BuildPatrol(Node& root) {
     patrol.Add<PatrolController>();
     BuildPatrolButton(patrol, *UIManager::Instance()->leftPreGameStack);
 }
+
+namespace {
+
+const SavedKey SavedKeys[] = {
+    SavedKey::Carried({"LastQuitTime", PatrolManager::QuitTimeKey, "", CloudWritePolicy::ExistingOnly}),
+    SavedKey::Carried({"PatrolMechanicOnboarded", PatrolManager::OnboardingSaveKey, 0, CloudWritePolicy::ExistingOnly}),
+};
+
+}  // namespace
 
 }  // namespace qs

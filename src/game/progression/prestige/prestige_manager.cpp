@@ -9,6 +9,7 @@
 #include "game/core/flow/scene_controller.h"
 #include "game/core/game_manager.h"
 #include "game/core/util/arithmetic.h"
+#include "game/persistence/saved_keys.h"
 #include "game/persistence/scoped_record.h"
 #include "game/progression/eras/chapter_manager.h"
 #include "game/progression/eras/run_keys.h"
@@ -301,5 +302,17 @@ void BuildPrestige(Node& root) {
     kit::Area(ui.popupPanel, "PrestigeUnlocksPanel").Add<PrestigeUnlocksPanel>();
     kit::Area(ui.popupPanel, "PrestigeTierUnlocksPanel").Add<PrestigeTierUnlocksPanel>();
 }
+
+namespace {
+
+const SavedKey SavedKeys[] = {
+    SavedKey::Carried({"PrestigeLevel", PrestigeManager::PrestigeLevelKey, 0}),
+    SavedKey::Carried({"LastPrestigeLevel", PrestigeManager::LastPrestigeLevelKey, 0}),
+    SavedKey::Carried({"PrestigeUpgradesData", PrestigeManager::SaveKey, " "}),
+    SavedKey::Carried(
+        {"PrestigeOnboardingCompleted", "PrestigeOnboardingCompleted", 0, CloudWritePolicy::ExistingOnly}),
+};
+
+}  // namespace
 
 }  // namespace qs

@@ -5,6 +5,7 @@
 #include "game/core/currency/currency_type.h"
 #include "game/core/currency/ui_collectable.h"
 #include "game/core/game_manager.h"
+#include "game/persistence/saved_keys.h"
 #include "game/progression/eras/celebration.h"
 #include "game/progression/prestige/prestige_manager.h"
 #include "game/ui/audio/audio_manager.h"
@@ -80,5 +81,14 @@ Task PrestigeUnlocksPanel::AnimatePanel(int prestigeLevel, int tokensEarned) {
     CloseCelebration(panel);
     GameManager::Instance()->OnPrestigeUnlocksSequenceFinished.Invoke();
 }
+
+namespace {
+
+const SavedKey SavedKeys[] = {
+    SavedKey::Carried({"ShowPrestigeUnlocks", ShowKey, 0, CloudWritePolicy::ExistingOnly}),
+    SavedKey::Carried({"PrestigeUnlocksData", PrestigeUnlocksPanel::PrestigeUnlocksDataKey, ""}),
+};
+
+}  // namespace
 
 }  // namespace qs

@@ -6,6 +6,7 @@
 #include "game/core/currency/currency_manager.h"
 #include "game/core/game_manager.h"
 #include "game/core/util/feature_gate.h"
+#include "game/persistence/saved_keys.h"
 #include "game/progression/talents/talent_effects.h"
 #include "game/progression/talents/talent_research_completed_panel.h"
 #include "game/progression/talents/talent_research_confirmation_panel.h"
@@ -182,5 +183,11 @@ void TalentManager::ApplyTalentEffects() {
     const bool areInEffect = GameManager::Instance()->UsesNormalMetaSystems();
     WriteTalentEffects([&](TalentType type) { return areInEffect ? talentsSaveData.SumOf(type, AllTalents()) : 0; });
 }
+
+namespace {
+
+const SavedKey SavedKeys[] = {SavedKey::Carried({"TalentsSaveData", TalentManager::TalentsSaveKey, ""})};
+
+}  // namespace
 
 }  // namespace qs

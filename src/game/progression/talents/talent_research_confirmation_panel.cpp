@@ -50,7 +50,7 @@ TalentResearchConfirmationPanel::TalentResearchConfirmationPanel(const TalentCon
 }
 
 void TalentResearchConfirmationPanel::OpenPanel(const TalentData& talent) {
-    currentTalentData = &talent;
+    currentTalentData = ConfigRow<TalentData>::Of(&GameConfig::talentDatas, &talent);
     view_.popup.Show();
     modal_.Enter({CurrencyType::Coal, CurrencyType::Ruby, CurrencyType::Gems});
 

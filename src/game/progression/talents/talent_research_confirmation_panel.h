@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/config/config_row.h"
 #include "game/progression/talents/talent_confirmation_layout.h"
 #include "game/ui/screens/modal_scope.h"
 
@@ -36,7 +37,7 @@ private:
     void SkipResearchTime(const TalentData& talent);
 
     TalentConfirmationView view_;
-    const TalentData* currentTalentData = nullptr;  // in this scene's table
+    ConfigRow<TalentData> currentTalentData;
     ModalScope modal_;
 };
 

@@ -2,6 +2,7 @@
 
 #include "game/core/currency/currency_manager.h"
 #include "game/core/game_manager.h"
+#include "game/persistence/saved_keys.h"
 #include "game/persistence/scoped_record.h"
 #include "game/progression/eras/chapter_manager.h"
 #include "game/progression/eras/era_picture.h"
@@ -104,5 +105,11 @@ void BuildChapterUpgrades(Node& root) {
             .openButton = BuildChapterUpgradesPanelButton(*ui.rightPreGameStack),
         });
 }
+
+namespace {
+
+const SavedKey SavedKeys[] = {SavedKey::Carried({"ChapterUpgradesData", ChapterUpgradesManager::SaveKey, " "})};
+
+}  // namespace
 
 }  // namespace qs

@@ -9,6 +9,7 @@
 #include "game/core/game_manager.h"
 #include "game/core/time/time_manager.h"
 #include "game/core/util/feature_gate.h"
+#include "game/persistence/saved_keys.h"
 #include "game/progression/eras/chapter_manager.h"
 #include "game/race/raids/raid_label.h"
 #include "game/race/raids/raids_page.h"
@@ -178,5 +179,11 @@ void RaidsPanel::OnClickFundPanelButton() {
     FundsManager::Instance()->OpenPanel();
     FundsManager::Instance()->OpenFund(FundType::Raid, 0);
 }
+
+namespace {
+
+const SavedKey SavedKeys[] = {SavedKey::Carried({"RaidSaveData", RaidsPanel::RAID_DATA_KEY, ""})};
+
+}  // namespace
 
 }  // namespace qs

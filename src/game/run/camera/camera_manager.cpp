@@ -63,7 +63,7 @@ void CameraManager::SetIndicationCamFollow(const Node& target, float zOffset) {
 void CameraManager::ShakeCamera(float duration, float amount) {
     VirtualCamera& camera = *activeVirtualCam_;
     camera.amplitudeGain = amount;
-    Tween::Field(camera, camera.amplitudeGain, 0, duration);
+    Tween::Field(camera, &VirtualCamera::amplitudeGain, 0, duration);
 }
 
 void CameraManager::TranslateCamera(Vec3 followOffset, Vec3 lookOffset, float duration) {
@@ -81,7 +81,7 @@ void CameraManager::TranslateCameraLookFollowOffset(Vec3 offset, float duration)
 
 void CameraManager::TweenOffset(Vec3 VirtualCamera::* offset, Vec3 to, float duration) {
     VirtualCamera& camera = *activeVirtualCam_;
-    for (int axis = 0; axis < 3; ++axis) Tween::Field(camera, (camera.*offset)[axis], to[axis], duration);
+    for (int axis = 0; axis < 3; ++axis) Tween::Field(camera, offset, axis, to[axis], duration);
 }
 
 void CameraManager::IncidateTransform(Node& target, float comebackDelay) {

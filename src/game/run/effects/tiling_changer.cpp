@@ -10,7 +10,7 @@ void TilingChanger::Start() {
     Image* image = node().Get<Image>();
     if (!image) return;
     image->tileOffset = {};
-    Tween::Field(*image, image->tileOffset.y, -TilesPerSecond, 1).SetEase(Ease::Linear).SetLoops(Forever);
+    Tween::Field(*image, &Image::tileOffset, 1, -TilesPerSecond, 1).SetEase(Ease::Linear).SetLoops(Forever);
 }
 
 }  // namespace qs

@@ -4,6 +4,7 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/text.h"
 #include "game/core/util/extentions.h"
+#include "game/persistence/saved_keys.h"
 #include "game/run/combat/damagable_manager.h"
 
 namespace qs {
@@ -27,5 +28,11 @@ void SummaryManager::HandleHighScore() {
     Tween::Tint(text, isNewBest ? Color::Yellow : Color::White.WithAlpha(0.35f), Seconds).SetDelay(Delay);
     Tween::Scale(text, 1, Seconds).SetDelay(Delay).SetEase(isNewBest ? Ease::InQuad : Ease::OutSine);
 }
+
+namespace {
+
+const SavedKey SavedKeys[] = {SavedKey::Carried({"DamageHighScore", SummaryManager::DamageHighScoreKey, 0.0f})};
+
+}  // namespace
 
 }  // namespace qs

@@ -6,6 +6,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/core/game_manager.h"
+#include "game/persistence/saved_keys.h"
 
 namespace qs {
 namespace {
@@ -51,5 +52,14 @@ void UIFillable::CompleteFillable() {
     if (fillableImage) Tween::Scale(fillableImage, 1.1f, FillSeconds);
     if (percentageArea) Tween::Scale(percentageArea, 0, FillSeconds);
 }
+
+namespace {
+
+const SavedKey SavedKeys[] = {
+    SavedKey::Carried({"FillableProgressionCount", UIFillable::ProgressionKey, 0}),
+    SavedKey::Carried({"CurrentFillableDataIndex", UIFillable::IndexKey, 0}),
+};
+
+}  // namespace
 
 }  // namespace qs

@@ -22,8 +22,6 @@ Image& BuildRing(Node& canvas) {
 
 }  // namespace
 
-Gate::Gate() : rings_(BuildRing) {}
-
 void Gate::ShowHit(const Projectile& projectile) {
     // What is being shot has nothing in front of it, but would drown in its own damage numbers.
     readout->alwaysOnTop = true;
@@ -38,14 +36,15 @@ void Gate::ShowBlastRing(const Projectile& projectile) {
     const Rect plane = gateCanvasTransform->LocalRect();
     const Vec2 hit = gateCanvasTransform->InverseTransformPoint(projectile.node().Position());
 
-    const Ref<Image> ring = rings_.Spawn(*gateCanvasTransform);
+    if (!rings_.Parent) rings_ = BasicPool<Image>(BuildRing, *gateCanvasTransform, 0);
+    const Ref<Image> ring = rings_.GetInstance();
     ring->color = RingColor;
     ring->node().SetLocalPosition({glm::clamp(hit, plane.min, plane.max), 0});
     ring->node().SetScale(0);
     const Tween growth = Tween::Scale(ring, 10, 1.2f);
     Tween::Fade(ring, 0, 0.35f).SetDelay(0.1f).SetEase(Ease::InQuad).OnComplete(this, [this, ring, growth] {
         growth.Kill();
-        rings_.Despawn(*ring);
+        ring->node().SetActive(false);
         --ringCount_;
     });
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/pool.h"
+#include "game/core/pools/basic_pool.h"
 #include "game/run/combat/damagable.h"
 
 namespace qs {
@@ -20,14 +20,15 @@ public:
     Ref<Canvas> readout;
 
 protected:
-    Gate();
+    Gate() = default;
 
     void ShowHit(const Projectile& projectile);
 
 private:
     void ShowBlastRing(const Projectile& projectile);
 
-    Pool<Image> rings_;
+    /// Made on the first hit, once the plane is built.
+    BasicPool<Image> rings_;
     int ringCount_ = 0;
 };
 

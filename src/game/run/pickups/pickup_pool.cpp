@@ -57,7 +57,8 @@ PickupKind IncomePickup() {
 
 Collectable& PickupPool::Spawn(PickupKind kind, Vec3 position) {
     const auto build = [kind](Node& parent) -> Collectable& { return BuildPickup(parent, kind); };
-    Collectable& piece = pools_.try_emplace(kind, build).first->second.Spawn(node());
+    Collectable& piece = pools_.try_emplace(kind, build, node(), 0).first->second.GetInstance();
+    piece.node().SetParent(node(), Keep::LocalPlace);
     piece.node().SetPosition(position);
     piece.node().SetLocalEuler({});
     piece.node().SetScale(1);
@@ -66,7 +67,7 @@ Collectable& PickupPool::Spawn(PickupKind kind, Vec3 position) {
 
 void PickupPool::Despawn(Collectable& piece) {
     Tween::KillAll(piece);
-    pools_.at(piece.kind).Despawn(piece);
+    piece.node().SetActive(false);
     piece.node().SetParent(node(), Keep::LocalPlace);
 }
 

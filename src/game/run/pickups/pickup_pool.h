@@ -2,8 +2,8 @@
 
 #include <map>
 
-#include "engine/scene/pool.h"
 #include "game/core/mono_singleton.h"
+#include "game/core/pools/basic_pool.h"
 #include "game/run/pickups/collectable.h"
 
 namespace qs {
@@ -19,7 +19,7 @@ public:
     void Despawn(Collectable& piece);
 
 private:
-    std::map<PickupKind, Pool<Collectable>> pools_;
+    std::map<PickupKind, BasicPool<Collectable>> pools_;
 };
 
 }  // namespace qs

@@ -72,7 +72,9 @@ void LinearCharacterController::Enable() {
 }
 
 void LinearCharacterController::SpeedUpPlayer() {
-    speedUp_ = Tween::Field(*this, movementSpeed, initialMovementSpeed * SpeedUpFactor, 0.25f).SetEase(Ease::InSine);
+    speedUp_ =
+        Tween::Field(*this, &LinearCharacterController::movementSpeed, initialMovementSpeed * SpeedUpFactor, 0.25f)
+            .SetEase(Ease::InSine);
 }
 
 void LinearCharacterController::ResetMovementSpeed() {
@@ -94,8 +96,8 @@ void LinearCharacterController::BounceBack(float bounceLenght, float bounceHeigh
 
 void LinearCharacterController::ChangeBounds(float center, float lenght, float changeTime) {
     Tween::MoveX(this, center, changeTime).OnUpdate(this, [this] { xOffset_ = -node().Position().x; });
-    Tween::Field(*this, bounds.x, -lenght / 2, changeTime);
-    Tween::Field(*this, bounds.y, lenght / 2, changeTime);
+    Tween::Field(*this, &LinearCharacterController::bounds, 0, -lenght / 2, changeTime);
+    Tween::Field(*this, &LinearCharacterController::bounds, 1, lenght / 2, changeTime);
 }
 
 void LinearCharacterController::ChangeBounds(Vec2 boundsNew, float changeTime) {

@@ -5,6 +5,7 @@
 #include "engine/tween/tween.h"
 #include "game/core/game_manager.h"
 #include "game/persistence/gameplay_save_scope_storage.h"
+#include "game/persistence/saved_keys.h"
 #include "game/progression/eras/chapter_manager.h"
 #include "game/run/troops/customizable_troop.h"
 #include "game/run/troops/formation_utility.h"
@@ -224,5 +225,11 @@ void TroopManager::StopAllTroopShooters() {
     isFiring_ = false;
     for (const auto& troop : activeUnits) troop->StopShooting();
 }
+
+namespace {
+
+const SavedKey SavedKeys[] = {SavedKey::Carried({"PreviousWorldDPS", TroopManager::PreviousWorldDpsKey, 1.0f})};
+
+}  // namespace
 
 }  // namespace qs

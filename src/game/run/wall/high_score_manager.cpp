@@ -5,6 +5,7 @@
 #include "engine/ui/text.h"
 #include "game/core/game_manager.h"
 #include "game/persistence/gameplay_save_scope_storage.h"
+#include "game/persistence/saved_keys.h"
 #include "game/run/player/gm_player.h"
 
 namespace qs {
@@ -40,5 +41,11 @@ void HighScoreManager::SetHighScorePosition(float distance) {
     ShowDistance();
     Tween::LocalMoveZ(highScoreSign, distance, 0.2f);
 }
+
+namespace {
+
+const SavedKey SavedKeys[] = {SavedKey::Carried({"HighScore", HighScoreManager::HighScoreKey, 0.0f})};
+
+}  // namespace
 
 }  // namespace qs

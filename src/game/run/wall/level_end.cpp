@@ -7,6 +7,7 @@
 #include "game/core/flow/level_manager.h"
 #include "game/core/game_manager.h"
 #include "game/persistence/gameplay_save_scope_storage.h"
+#include "game/persistence/saved_keys.h"
 #include "game/progression/eras/chapter_manager.h"
 #include "game/run/levels/road_geometry.h"
 #include "game/run/troops/troop_manager.h"
@@ -162,5 +163,11 @@ void LevelEnd::SetDifficultyText() {
 }
 
 void LevelEnd::MoveSignWithPlayer() { sign->MoveWithPlayer(); }
+
+namespace {
+
+const SavedKey SavedKeys[] = {SavedKey::Carried({"BrokenObstacles", LevelEnd::BrokenObstaclesKey, ""})};
+
+}  // namespace
 
 }  // namespace qs

@@ -8,6 +8,7 @@
 #include "game/core/util/feature_gate.h"
 #include "game/equipment/gear/gear_box.h"
 #include "game/equipment/gear/gear_panel.h"
+#include "game/persistence/saved_keys.h"
 #include "game/progression/anvil/anvil_button.h"
 #include "game/progression/eras/chapter_manager.h"
 #include "game/run/weapons/item_box.h"
@@ -132,5 +133,11 @@ void WeaponStack::IndicateDamageGain() {
 void BuildWeaponStack(Node& root) {
     root.AddChild("WeaponStack").Add<WeaponStack>(BuildWeaponStackView(*UIManager::Instance()->preGamePanel));
 }
+
+namespace {
+
+const SavedKey SavedKeys[] = {SavedKey::Carried({"WeaponStackSaveData", WeaponStack::SaveKey, ""})};
+
+}  // namespace
 
 }  // namespace qs

@@ -6,6 +6,7 @@
 #include "game/core/flow/scene_controller.h"
 #include "game/core/game_manager.h"
 #include "game/core/time/time_manager.h"
+#include "game/persistence/saved_keys.h"
 #include "services/publisher/analytics.h"
 
 namespace qs {
@@ -185,5 +186,15 @@ void AdManager::HandleOnSuccessPanelOpened() {
     Report("banner_ad_hidden");
     Ads().HideBanner();
 }
+
+namespace {
+
+const SavedKey SavedKeys[] = {
+    SavedKey::Carried({"AdsDisable", AdsDisableKey, 0}),
+    SavedKey::Carried({"RewardedAdLimitData", AdManager::RewardedAdLimitPrefsKey, ""}),
+    SavedKey::Carried({"WatchedInterstitialAds", WatchedInterstitialsKey, 0, CloudWritePolicy::ExistingOnly}),
+};
+
+}  // namespace
 
 }  // namespace qs

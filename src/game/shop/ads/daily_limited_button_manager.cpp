@@ -2,6 +2,7 @@
 
 #include "engine/storage/record.h"
 #include "game/core/time/time_manager.h"
+#include "game/persistence/saved_keys.h"
 
 namespace qs {
 namespace {
@@ -47,5 +48,12 @@ void DailyLimitedButtonManager::Save() const {
     for (const auto& [type, usage] : usageDict) save.entries.push_back({type, usage});
     SaveRecord(SaveKey, save);
 }
+
+namespace {
+
+const SavedKey SavedKeys[] = {
+    SavedKey::Carried({"DailyLimitedButtons", DailyLimitedButtonManager::SaveKey, "", CloudWritePolicy::ExistingOnly})};
+
+}  // namespace
 
 }  // namespace qs

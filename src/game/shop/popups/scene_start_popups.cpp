@@ -5,6 +5,7 @@
 #include "game/core/game_manager.h"
 #include "game/core/time/time_manager.h"
 #include "game/core/util/feature_gate.h"
+#include "game/persistence/saved_keys.h"
 #include "game/progression/eras/chapter_manager.h"
 #include "game/race/event/race_event_manager.h"
 #include "game/social/game/leader_board_manager.h"
@@ -73,5 +74,15 @@ void QueueSceneStartPopups() {
         Prefs::SetInt(LastSprintKey, race->CycleIndex);
     }
 }
+
+namespace {
+
+const SavedKey SavedKeys[] = {
+    SavedKey::Carried({"SkarvensPassOnboarded", "SkarvensPassOnboarded", 0, CloudWritePolicy::ExistingOnly}),
+    SavedKey::Carried({"SkarvensPassNewSeasonShown", "SkarvensPassNewSeasonShown", 0, CloudWritePolicy::ExistingOnly}),
+    SavedKey::Carried({"StarterPackPurchased", "StarterPackPurchased", 0}),
+};
+
+}  // namespace
 
 }  // namespace qs

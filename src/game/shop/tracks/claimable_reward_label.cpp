@@ -11,7 +11,7 @@
 namespace qs {
 
 void ClaimableRewardLabel::SetReward(const InventoryItem* item, int amount) {
-    inventoryItem = item;
+    inventoryItem = item ? std::optional(*item) : std::nullopt;
     quantity = amount;
     if (item) backShine->color = ClampedAt(Config().rarityTextColors, static_cast<int>(item->rarity));
     rewardItemBox->Setup(item, static_cast<float>(amount));

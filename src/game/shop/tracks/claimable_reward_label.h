@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/node.h"
+#include "game/core/currency/inventory_item.h"
 #include "game/shop/tracks/reward_data.h"
 
 namespace qs {
@@ -8,7 +11,6 @@ namespace qs {
 class ExclamationMark;
 class Image;
 class InventoryItemBox;
-struct InventoryItem;
 
 enum class RewardState { Locked, Claimable, Claimed };
 /// The owner of a track.
@@ -26,7 +28,7 @@ public:
     RewardState rewardState = RewardState::Locked;
     int quantity = 0;
     /// A row of this scene's configuration.
-    const InventoryItem* inventoryItem = nullptr;
+    std::optional<InventoryItem> inventoryItem;
 
     void SetReward(const InventoryItem* item, int amount);
     void SetState(RewardState state);

@@ -42,4 +42,10 @@ struct RowRewardsData {
 };
 BOOST_DESCRIBE_STRUCT(RowRewardsData, (), (rowUnlockValue, freeReward, paidRewards, exclusivePaidRewards))
 
+/// A whole track, in the order of its rows.
+struct FundRewardsData {
+    std::vector<RowRewardsData> rowRewardsDatas;
+};
+BOOST_DESCRIBE_STRUCT(FundRewardsData, (), (rowRewardsDatas))
+
 }  // namespace qs

@@ -18,16 +18,24 @@ const char* PrefixOf(DialogueBoxType type) {
     }
 }
 
+/// Back to the pool, which hands out what is switched off.
+void Return(DialogueBox& box) {
+    if (!box.node().IsActiveSelf()) return;
+    box.OnDespawn();
+    box.node().SetActive(false);
+}
+
 }  // namespace
 
-DialogueBoxManager::DialogueBoxManager() : pool_(BuildDialogueBox), lastLaunchTime(Time::UnscaledNow()) {}
+DialogueBoxManager::DialogueBoxManager() : lastLaunchTime(Time::UnscaledNow()) {}
 
 void DialogueBoxManager::LaunchDialogue(const std::string& dialogue, DialogueBoxType type) {
     if (GameManager::Instance()->IsRaceGameMode() || dialogue.empty()) return;
     const double now = Time::UnscaledNow();
     if (now - std::exchange(lastLaunchTime, now) < minInterval) return;
 
-    DialogueBox& box = pool_.Spawn(node());
+    if (!pool_.Parent) pool_ = BasicPool<DialogueBox>(BuildDialogueBox, node(), 0);
+    DialogueBox& box = pool_.GetInstance();
     dialogueBoxes.push_back(box);
     box.node().SetAsLastSibling();
     box.node().SetAnchoredPosition({0, StartY});
@@ -49,12 +57,12 @@ Color DialogueBoxManager::ResolveColor(DialogueBoxType type) {
 
 void DialogueBoxManager::SafeDespawn(DialogueBox& box) {
     std::erase(dialogueBoxes, RefTo(box));
-    pool_.Despawn(box);
+    Return(box);
 }
 
 void DialogueBoxManager::CloseAll() {
     for (const auto& box : std::exchange(dialogueBoxes, {})) {
-        if (box) pool_.Despawn(*box);
+        if (box) Return(*box);
     }
 }
 

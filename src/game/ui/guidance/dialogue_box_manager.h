@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/pool.h"
 #include "game/core/mono_singleton.h"
+#include "game/core/pools/basic_pool.h"
 
 namespace qs {
 
@@ -34,7 +34,8 @@ public:
 private:
     void OnDisable() override { CloseAll(); }
 
-    Pool<DialogueBox> pool_;
+    /// Made with the first box.
+    BasicPool<DialogueBox> pool_;
     std::vector<Ref<DialogueBox>> dialogueBoxes;
     double lastLaunchTime = 0;
 };

@@ -5,6 +5,7 @@
 #include "engine/storage/record.h"
 #include "game/core/flow/level_manager.h"
 #include "game/core/game_manager.h"
+#include "game/persistence/saved_keys.h"
 
 namespace qs {
 namespace {
@@ -43,5 +44,12 @@ std::optional<FeatureType> OnboardingManager::Next() const {
                           GameManager::Instance()->hooks.currentChapterIndex(),
                           LevelManager::Instance()->GetWorldPlayedLevelCount());
 }
+
+namespace {
+
+const SavedKey SavedKeys[] = {SavedKey::Carried(
+    {"OnboardingCompleteData", OnboardingManager::OnboardingSaveKey, "", CloudWritePolicy::ExistingOnly})};
+
+}  // namespace
 
 }  // namespace qs

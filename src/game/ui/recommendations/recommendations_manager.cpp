@@ -10,6 +10,7 @@
 #include "game/core/flow/scene_controller.h"
 #include "game/core/game_manager.h"
 #include "game/core/util/arithmetic.h"
+#include "game/persistence/saved_keys.h"
 #include "game/ui/guidance/hand_indicator_manager.h"
 #include "game/ui/navigation/navigation_bar.h"
 #include "game/ui/onboarding/onboarding_manager.h"
@@ -136,5 +137,12 @@ void RecommendationsManager::HandleOnButtonClicked(Type type) {
     SceneController::Instance()->NextScene();
     Analytics::Event("recommendation_label_clicked", AnalyticsLevel(), {{"label_type", std::string(EnumName(type))}});
 }
+
+namespace {
+
+const SavedKey SavedKeys[] = {
+    SavedKey::Carried({"SceneStartActionIndex", RecommendationsManager::SceneStartActionKey, 0})};
+
+}  // namespace
 
 }  // namespace qs

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/storage/prefs.h"
+#include "game/persistence/saved_keys.h"
 
 namespace qs::DataManager {
 namespace {
@@ -26,5 +27,15 @@ void SetVibration(bool isOn) { Prefs::SetInt(VibrationKey, isOn ? 1 : 0); }
 int GetQualityLevel() { return std::clamp(Prefs::GetInt(QualityKey, HighestQuality), LowestQuality, HighestQuality); }
 
 void SetQualityLevel(int level) { Prefs::SetInt(QualityKey, level); }
+
+namespace {
+
+const SavedKey SavedKeys[] = {
+    SavedKey::DeviceOnly(AudioKey),
+    SavedKey::DeviceOnly(VibrationKey),
+    SavedKey::DeviceOnly(QualityKey),
+};
+
+}  // namespace
 
 }  // namespace qs::DataManager

@@ -1,5 +1,6 @@
 #include "game/social/client/player/social.h"
 
+#include "game/persistence/saved_keys.h"
 #include "game/social/client/player/social_ops.h"
 #include "game/social/client/request/stored_reply.h"
 #include "game/social/client/team_chat/team_chat_manager.h"
@@ -88,5 +89,12 @@ void Social::GetPlayer(const std::string& socialId, Callback<std::optional<Playe
         }
     });
 }
+
+namespace {
+
+// Its replies are the server's to give again.
+const SavedKey SavedKeys[] = {SavedKey::DeviceOnly(PlayerDataStoreKey)};
+
+}  // namespace
 
 }  // namespace qs::social

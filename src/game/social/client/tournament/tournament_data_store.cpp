@@ -5,6 +5,7 @@
 #include "engine/base/clock.h"
 #include "engine/base/number_text.h"
 #include "engine/storage/record.h"
+#include "game/persistence/saved_keys.h"
 #include "game/social/client/request/stored_reply.h"
 
 namespace qs::social::TournamentDataStore {
@@ -132,5 +133,16 @@ void CleanupAllOfflineScores() {
     Prefs::Flush();
     TournamentLog.Info("Cleaned up all offline tournament scores");
 }
+
+namespace {
+
+// Its replies are the server's to give again.
+const SavedKey SavedKeys[] = {
+    SavedKey::DeviceOnly(TournamentResponseDataStoreKey),  SavedKey::DeviceOnly(MyTournamentsResponseDataStoreKey),
+    SavedKey::DeviceOnly(MyTournamentResultsDataStoreKey), SavedKey::DeviceOnly(TournamentBoardResponseStoreKey),
+    SavedKey::DeviceOnly(OfflineScoresKeyIndex),           SavedKey::DeviceOnlyFamily(OfflineScoresKeyPrefix),
+};
+
+}  // namespace
 
 }  // namespace qs::social::TournamentDataStore

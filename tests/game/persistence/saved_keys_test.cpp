@@ -1,12 +1,60 @@
-#include "game/persistence/cloud_properties.h"
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include "game/persistence/saved_keys.h"
+#include "support/game_test.h"
 
 namespace qs {
+namespace {
 
-std::span<const CloudProperty> CloudProperties() {
+using testing::ElementsAreArray;
+using testing::IsEmpty;
+using testing::UnorderedElementsAreArray;
+
+using SavedKeysTest = GameTest;
+
+/// Every key of the save must say whether the cloud copy carries it. The bot plays some eras and a race, and a rich
+/// monkey then visits heroes, talents, raids and the rest, so that they store their keys too.
+TEST_F(SavedKeysTest, WhatALongGameStoresIsDeclaredEitherWay) {
+    Play(R"(
+        launch
+        campaign 2
+        quit
+        set GameModeIndex int 5
+        launch
+        run
+        quit
+        set GameModeIndex int 0
+        set GemsCount int 20000
+        set ScrollCount int 20000
+        set HeroUnlockCardCount int 20000
+        set HeroTokenCount int 20000
+        set CoalCount int 20000
+        set RubyCount int 20000
+        set SkipItCount int 20000
+        launch
+        browse 120
+        home
+    )");
+    std::vector<std::string> undeclared;
+    for (const auto& [key, value] : game.SavedValues()) {
+        if (KindOfSavedKey(key) == SavedKeyKind::Undeclared) undeclared.push_back(key);
+    }
+    EXPECT_THAT(undeclared, IsEmpty());
+}
+
+std::string Described(const CloudProperty& property) {
+    const std::string defaultValue =
+        std::visit([](const auto& value) { return fmt::format("{}", value); }, property.defaultValue);
+    return fmt::format("{} {} {}:{} {} {}", property.name, property.key, property.defaultValue.index(), defaultValue,
+                       static_cast<int>(property.policy), static_cast<int>(property.home));
+}
+
+/// Copies in the cloud hold these members, so each part of the game that declares one must go on doing so.
+TEST(CloudCopyTest, CarriesTheMembersThatCopiesInTheCloudHold) {
     using enum CloudWritePolicy;
     using enum CloudHome;
-    // Copies in the cloud know these names: never rename one.
-    static const CloudProperty Table[] = {
+    const CloudProperty properties[] = {
         {"LevelNo", "LevelNo", 0},
         {"CurrentChapterIndex", "CurrentChapterIndex", 0},
         {"RaceCurrentChapterIndex", "RaceCurrentChapterIndex", 0, AlwaysRestore, RaceCycle},
@@ -126,7 +174,18 @@ std::span<const CloudProperty> CloudProperties() {
         {"RaidSaveData", "RaidSaveData", ""},
         {"GearMechanicOnboarded", "GearMechanicOnboarded", 0, ExistingOnly},
     };
-    return Table;
+    std::vector<std::string> expected;
+    for (const CloudProperty& property : properties) expected.push_back(Described(property));
+    std::vector<std::string> declared;
+    for (const CloudProperty& property : CloudProperties()) declared.push_back(Described(property));
+    EXPECT_THAT(declared, UnorderedElementsAreArray(expected));
+    EXPECT_EQ(CloudProperties().back().name, "RaceRunStateBundleV1");
+
+    std::vector<std::string_view> maps;
+    for (const CloudMap& map : CloudMaps()) maps.push_back(map.name);
+    EXPECT_THAT(maps, ElementsAreArray({"DataHandlerEntries", "DynamicFloatPrefs", "DynamicIntPrefs",
+                                        "DynamicStringPrefs", "MountSubKeys"}));
 }
 
+}  // namespace
 }  // namespace qs

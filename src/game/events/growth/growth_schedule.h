@@ -1,0 +1,109 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/date_time.h"
+#include "game/events/growth/growth_event_config.h"
+
+namespace qs {
+
+/// One occurrence of a growth event: from midnight of its first day to 23:59:59 of its last. The empty window has no
+/// config.
+struct GrowthEventWindow {
+    const GrowthEventConfig* Config = nullptr;
+    /// Counted from 0 at the schedule's first day.
+    int CycleIndex = 0;
+    DateTime StartLocal;
+    DateTime EndLocal;
+
+    /// The stable id in the high half, the cycle in the low one.
+    std::uint64_t InstanceKey() const;
+    bool Contains(DateTime now) const { return StartLocal <= now && now < EndLocal; }
+    bool IsValid() const { return Config != nullptr; }
+};
+
+std::uint64_t GrowthInstanceKey(std::uint32_t stableId, int cycleIndex);
+
+/// The occurrence running at `now`, or else the next one to start. None without a config.
+struct GrowthOccurrence {
+    GrowthEventWindow window;
+    bool active = false;
+};
+std::optional<GrowthOccurrence> CurrentOrNextWindow(const GrowthEventConfig* config, DateTime anchor, DateTime now);
+
+// Day-only readings of a schedule: whole days, the duration unclamped and no last second.
+bool IsEventActiveOn(const GrowthEventConfig* config, DateTime anchor, DateTime now);
+int RemainingSecondsToEventEnd(const GrowthEventConfig* config, DateTime anchor, DateTime now);
+DateTime EventEndDateTime(const GrowthEventConfig* config, DateTime anchor, DateTime now);
+
+/// Whole seconds, 0 when the target is not later.
+std::int64_t GetSecondsUntil(DateTime target, DateTime now);
+
+struct BrokenDownSeconds {
+    std::int64_t days = 0;
+    int hours = 0;
+    int minutes = 0;
+    int seconds = 0;
+};
+/// A negative total counts as 0.
+BrokenDownSeconds BreakDownSeconds(std::int64_t total);
+
+/// "End Time: 2day(s) 05:03:09"; the days only when there are some.
+std::string PackEndTimeText(std::int64_t seconds);
+/// "End Time: 0 day(s) 05:03:09"
+std::string MissionEndTimeText(std::int64_t seconds);
+/// "Event Duration: 03/10 00:00 - 03/12 23:59"; with `inclusiveEnd`, an end on a whole minute shows one minute less.
+std::string DurationText(const GrowthEventWindow& window, bool inclusiveEnd);
+
+enum class GrowthWeekdayFlags : std::uint8_t {
+    None = 0,
+    Monday = 1,
+    Tuesday = 2,
+    Wednesday = 4,
+    Thursday = 8,
+    Friday = 16,
+    Saturday = 32,
+    Sunday = 64,
+    Weekdays = 31,
+    Weekend = 96,
+    All = 127,
+};
+
+namespace GrowthWeekdayFlagsUtil {
+/// Sunday 0 to Saturday 6; None for anything else.
+GrowthWeekdayFlags FromSystemDayOfWeek(int day);
+/// Monday 0 to Sunday 6; None for anything else.
+GrowthWeekdayFlags FromIndexMonday0(int index);
+bool Contains(GrowthWeekdayFlags mask, int systemDay);
+}  // namespace GrowthWeekdayFlagsUtil
+
+/// The last occurrence entered of each event: "1a2b3c4d|5;0000002a|0".
+class GrowthSeenRegistry {
+public:
+    explicit GrowthSeenRegistry(int capacity = 0) : capacity_(capacity) {}
+
+    /// Keeps the entries before the first one that cannot be read.
+    void Parse(std::string_view text);
+    /// Replaces the cycle of a known id; a new id is dropped once the registry is full.
+    void Record(std::uint32_t stableId, int cycleIndex);
+    bool Holds(std::uint32_t stableId, int cycleIndex) const;
+    std::string Format() const;
+    int Count() const { return static_cast<int>(ids_.size()); }
+
+private:
+    int capacity_ = 0;
+    std::vector<std::uint32_t> ids_;
+    std::vector<int> cycles_;
+};
+
+namespace detail {
+/// An optional '-' and at least one digit; a number beyond int32 is no number.
+bool ReadDecimal(std::string_view text, std::size_t& position, int& value);
+int HexNibble(char character);
+}  // namespace detail
+
+}  // namespace qs

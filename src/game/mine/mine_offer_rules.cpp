@@ -1,0 +1,29 @@
+#include "game/mine/mine_offer_rules.h"
+
+namespace qs {
+
+PickaxePack PackOf(const MineOfferSettings& settings, PickaxeOfferType type) {
+    switch (type) {
+        case PickaxeOfferType::SmallPack:
+            return {settings.smallPackGemCost, settings.smallPackPickaxeReward, "small_pickaxe_pack", "small"};
+        case PickaxeOfferType::MediumPack:
+            return {settings.mediumPackGemCost, settings.mediumPackPickaxeReward, "medium_pickaxe_pack", "medium"};
+        case PickaxeOfferType::LargePack:
+            return {settings.largePackGemCost, settings.largePackPickaxeReward, "large_pickaxe_pack", "large"};
+    }
+    return {};
+}
+
+bool FreePickaxeQuota::ResetIfNewDay(const std::string& today) {
+    if (today == lastResetDate) return false;
+    lastResetDate = today;
+    quota = PerDay;
+    return true;
+}
+
+FreeClaimButton FreeClaimButtonFor(int quota, int remainingAdverts) {
+    if (quota > 0) return FreeClaimButton::Free;
+    return remainingAdverts > 0 ? FreeClaimButton::Advert : FreeClaimButton::Countdown;
+}
+
+}  // namespace qs

@@ -1,0 +1,115 @@
+#include <set>
+
+#include "engine/base/assets.h"
+#include "engine/base/math.h"
+#include "game/events/growth/growth_event_config.h"
+#include "game/events/growth/growth_pack_rules.h"
+#include "game/events/timed/timed_event_config.h"
+#include "support/engine_test.h"
+
+namespace qs {
+namespace {
+
+using EventTables = EngineTest;
+
+TEST_F(EventTables, TimedEventsTakeTurnsAndTheirTracksPayWhatTheFundGrants) {
+    const auto& events = LoadAsset<std::vector<TimedEventConfig>>("data/timed_events.json");
+    ASSERT_EQ(Count(events), 3);
+    std::set<FundType> kinds;
+    std::set<std::uint32_t> ids;
+    for (int i = 0; i < Count(events); ++i) {
+        const TimedEventConfig& event = events[i];
+        kinds.insert(event.EventType);
+        ids.insert(event.StableId());
+        // The one fund record cannot tell overlapping events apart, and introductions last three days of nine.
+        EXPECT_EQ(event.Schedule.StartDayIndex, 3 * i) << event.EventName;
+        EXPECT_EQ(event.Schedule.RepearDayFrequency, 9) << event.EventName;
+        EXPECT_EQ(event.Schedule.DurationDays, 3) << event.EventName;
+        const auto& rows = event.fundRewardsData.rowRewardsDatas;
+        ASSERT_FALSE(rows.empty()) << event.EventName;
+        for (int r = 0; r < Count(rows); ++r) {
+            if (r > 0) EXPECT_GT(rows[r].rowUnlockValue, rows[r - 1].rowUnlockValue) << event.EventName << " " << r;
+            EXPECT_GE(rows[r].rowUnlockValue, 1);
+            EXPECT_FALSE(rows[r].paidRewards.empty()) << event.EventName << " " << r;
+            std::vector<RewardData> rewards = rows[r].paidRewards;
+            rewards.push_back(rows[r].freeReward);
+            for (const RewardData& reward : rewards) {
+                EXPECT_LE(reward.rewardType, RewardType::Candy) << event.EventName << " " << r;
+                EXPECT_GT(reward.quantity, 0);
+            }
+        }
+    }
+    EXPECT_EQ(kinds, (std::set{FundType::BreakeObstacles, FundType::CollectCoins, FundType::DrawSkills}));
+    EXPECT_EQ(Count(ids), 3);
+}
+
+void ExpectPays(const std::vector<CurrencyType>& items, const std::vector<int>& amounts, const std::string& where) {
+    EXPECT_EQ(items.size(), amounts.size()) << where;
+    EXPECT_TRUE(std::ranges::count(items, CurrencyType::Energy) == 0) << where;
+    for (const int amount : amounts) EXPECT_GT(amount, 0) << where;
+}
+
+TEST_F(EventTables, GrowthEventsCoverEveryKindWithinWhatTheirRecordHolds) {
+    const auto& events = AllGrowthEvents();
+    std::set<GrowthEventType> kinds;
+    std::set<GrowthEventMissionType> missions;
+    std::set<std::uint32_t> ids;
+    for (const GrowthEventConfig& event : events) {
+        const std::string& name = event.EventName;
+        kinds.insert(event.EventType);
+        missions.insert(event.missionType);
+        ids.insert(event.StableId());
+        EXPECT_NE(event.goTarget, GrowthGoTarget::None) << name;
+        EXPECT_NE(event.missionStr.find('*'), std::string::npos) << name;
+        EXPECT_GE(event.Schedule.DurationDays, 1) << name;
+        EXPECT_LE(event.Schedule.DurationDays, event.Schedule.RepearDayFrequency) << name;
+        ASSERT_GE(event.RoundCount(), 1) << name;
+        EXPECT_LE(event.RoundCount(), 16) << name;
+        bool paysTickets = false;
+        for (int r = 0; r < event.RoundCount(); ++r) {
+            const GrowthRoundCompleteStruct& round = event.roundCompleteStructs[r];
+            const std::string where = name + " round " + std::to_string(r);
+            ExpectPays(round.roundCompleteInventoryItems, round.roundCompleteInventoryItemsRewardAmounts, where);
+            paysTickets = paysTickets ||
+                          std::ranges::count(round.roundCompleteInventoryItems, CurrencyType::GrowthEventTicket) > 0;
+            ASSERT_GE(Count(round.growthMissionStructs), 1) << where;
+            EXPECT_LE(Count(round.growthMissionStructs), 64) << where;
+            int previous = 0;
+            for (const GrowthMissionStruct& mission : round.growthMissionStructs) {
+                ExpectPays(mission.growthMissionCompleteInventoryItems,
+                           mission.growthMissionCompleteInventoryItemsRewardAmounts, where);
+                EXPECT_GT(mission.growthMissionTargetAmountCount, previous) << where;
+                previous = mission.growthMissionTargetAmountCount;
+            }
+        }
+        EXPECT_TRUE(paysTickets) << name;
+    }
+    EXPECT_EQ(Count(kinds), 6);
+    EXPECT_EQ(Count(missions), 6);
+    EXPECT_EQ(Count(ids), Count(events));
+    const auto pickaxes =
+        std::ranges::find(events, GrowthEventMissionType::SpendPickaxes, &GrowthEventConfig::missionType);
+    EXPECT_EQ(pickaxes->goTarget, GrowthGoTarget::ChallengePanel);
+}
+
+TEST_F(EventTables, EachKindOfGrowthEventHasPacksThatFitTheRows) {
+    std::set<GrowthEventType> kinds;
+    for (const GrowthPackConfig& config : AllGrowthPacks()) {
+        EXPECT_TRUE(kinds.insert(config.GrowthEventType).second) << EnumName(config.GrowthEventType);
+        ASSERT_LE(std::size(config.Packs), std::size(GrowthPackRows));
+        for (std::size_t i = 0; i < config.Packs.size(); ++i) {
+            const GrowthPackData& pack = config.Packs[i];
+            const std::string where = EnumName(config.GrowthEventType) + " " + pack.PackName;
+            EXPECT_EQ(pack.FreeLimit() > 0, GrowthPackRows[i] == ButtonType::Reward) << where;
+            if (GrowthPackRows[i] == ButtonType::IAP) EXPECT_GT(pack.RewardLimit(), 0) << where;
+            EXPECT_EQ(pack.RewardedAdType, RewardedAdType::TimedItemClaim) << where;
+            EXPECT_EQ(pack.RewardsList.size(), pack.AmountsList.size()) << where;
+            EXPECT_EQ(std::ranges::count(pack.RewardsList, CurrencyType::Energy), 0) << where;
+            EXPECT_FALSE(pack.RewardsList.empty()) << where;
+        }
+    }
+    EXPECT_EQ(Count(kinds), 6);
+}
+
+}  // namespace
+}  // namespace qs
