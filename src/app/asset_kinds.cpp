@@ -11,6 +11,9 @@
 #include "game/core/config/raid_data.h"
 #include "game/core/currency/inventory_item.h"
 #include "game/core/flow/level_lists.h"
+#include "game/equipment/artifacts/artifact_rules.h"
+#include "game/equipment/chests/chest_rules.h"
+#include "game/equipment/gear/gear_rules.h"
 #include "game/events/growth/growth_event_config.h"
 #include "game/events/growth/growth_pack_rules.h"
 #include "game/events/timed/timed_event_config.h"
@@ -77,6 +80,7 @@ constexpr AssetKind Kinds[] = {
     {"data/datas/", Record<SelectedHeroDataSO>, "SelectedHeroData.json"},
     {"data/pages/", Record<InfoPage>},
 
+    {"data/artifacts.json", Record<ArtifactCatalogue>},
     {"data/backup_skills.json", List<SkillData>},
     {"data/blessings.json", List<BlessingData>},
     {"data/cameras.json", List<CameraData>},
@@ -85,7 +89,10 @@ constexpr AssetKind Kinds[] = {
     {"data/eras.json", List<ChapterData>},
     {"data/evolve_sprites.json", List<std::string>},
     {"data/game_config.json", Record<ConfigValues>},
+    {"data/gear_chests.json", List<ChestConfig>},
     {"data/gear_looks.json", Record<GearLooks>},
+    {"data/gear_set_bonuses.json", List<SetBonus>},
+    {"data/gears.json", List<GearData>},
     {"data/growth_events.json", List<GrowthEventConfig>},
     {"data/growth_packs.json", List<GrowthPackConfig>},
     {"data/heroes.json", List<HeroData>},

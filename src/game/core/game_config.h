@@ -8,11 +8,14 @@
 namespace qs {
 
 struct ChapterData;
+struct ChestConfig;
+struct GearData;
 struct HeroData;
 struct InventoryItem;
 struct MountDataSO;
 struct OnboardingRequierements;
 struct RaidData;
+struct SetBonus;
 struct SkillAreaPurchaseableUpgrade;
 struct SkillData;
 struct TalentData;
@@ -32,6 +35,9 @@ public:
     ConfigTable<SkillData> skillDatas{"data/skills.json"};
     ConfigTable<SkillAreaPurchaseableUpgrade> skillAreaPurchaseableUpgrades{"data/skill_area_offers.json"};
     ConfigTable<InventoryItem> inventoryItems{"data/inventory_items.json"};
+    ConfigTable<GearData> gearDatas{"data/gears.json"};
+    ConfigTable<SetBonus> setBonuses{"data/gear_set_bonuses.json"};
+    ConfigTable<ChestConfig> chestConfigs{"data/gear_chests.json"};
     ConfigTable<MountDataSO> mountDataSOs{"data/mounts.json"};
     ConfigTable<RaidData> raidDatas{"data/raids.json"};
     ConfigTable<TimedEventConfig> timedEventConfigs{"data/timed_events.json"};

@@ -5,6 +5,7 @@
 #include "engine/base/scope_exit.h"
 #include "engine/storage/record.h"
 #include "game/mine/currency_progression.h"
+#include "game/persistence/saved_keys.h"
 
 namespace qs {
 
@@ -84,5 +85,17 @@ bool MineSaveSystem::LoadNow() {
 }
 
 void MineSaveSystem::ClearSave() { Prefs::DeleteKey(RecordKey); }
+
+namespace {
+
+const SavedKey SavedKeys[] = {
+    SavedKey::Carried({"MineSaveV1", MineSaveSystem::RecordKey, ""}),
+    SavedKey::Carried({"MiningDestroyedCounts", MineSaveSystem::CountsKey, ""}),
+    SavedKey::Carried({"MiningCellCursorPickaxe", std::string(MineSaveSystem::CursorKey) + "Pickaxe", ""}),
+    SavedKey::Carried({"MiningCellCursorDrill", std::string(MineSaveSystem::CursorKey) + "Drill", ""}),
+    SavedKey::Carried({"MiningCellCursorDynamite", std::string(MineSaveSystem::CursorKey) + "Dynamite", ""}),
+};
+
+}  // namespace
 
 }  // namespace qs

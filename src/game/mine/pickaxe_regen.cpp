@@ -7,6 +7,8 @@
 
 #include <fmt/format.h>
 
+#include "game/persistence/saved_keys.h"
+
 namespace qs {
 
 std::int64_t WholeIntervals(double elapsed, double interval) {
@@ -68,5 +70,11 @@ std::optional<double> ParseStamp(std::string_view text) {
 }
 
 std::string StampText(double stamp) { return fmt::format("{}", stamp); }
+
+namespace {
+
+const SavedKey SavedKeys[] = {SavedKey::Carried({"PickaxeLastRegenUnixV1", PickaxeRegenClock::StampKey, ""})};
+
+}  // namespace
 
 }  // namespace qs

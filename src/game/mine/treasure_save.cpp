@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "engine/storage/record.h"
+#include "game/persistence/saved_keys.h"
 
 namespace qs {
 
@@ -60,5 +61,11 @@ void TreasureSaveSystem::ClearTreasureSaves() {
     rewards_.clear();
     Prefs::DeleteKey(PrefsKey);
 }
+
+namespace {
+
+const SavedKey SavedKeys[] = {SavedKey::Carried({"TreasureCollectedV1", TreasureSaveSystem::PrefsKey, ""})};
+
+}  // namespace
 
 }  // namespace qs

@@ -2,6 +2,7 @@
 #include "game/core/energy/energy_charge.h"
 #include "game/core/energy/energy_manager.h"
 #include "game/core/flow/level_manager.h"
+#include "game/core/game_config.h"
 #include "game/core/time/time_manager.h"
 #include "game/equipment/gear/gear_panel.h"
 #include "game/persistence/gameplay_save_scope_storage.h"
@@ -37,11 +38,15 @@ protected:
         Start<TimeManager>();
     }
 
+    /// Only the set's first pieces, under a table that holds only that set.
     static void Wear(GearSet set, int pieces, std::vector<SetBonusRequirement> requirements = {{2}, {4}}) {
         if (!GearPanel::Instance()) NewNode().Add<GearPanel>();
-        GearPanel::Instance()->equippedSetBonuses = {{set, std::move(requirements)}};
-        GearPanel::Instance()->equippedCounts = {{set, pieces}};
-        Game().OnGearEquipped.Invoke();
+        GearPanel& gear = *GearPanel::Instance();
+        Config().setBonuses.Rows() = {{set, std::move(requirements)}};
+        gear.UnequipAllGear();
+        for (int slot = 0; slot < pieces; ++slot) {
+            gear.EquipGear(gear.AddGear({Rarity::Common, static_cast<int>(set) * GearTypeCount + slot}));
+        }
     }
 };
 

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <array>
+#include <boost/describe.hpp>
 
 #include "game/core/mono_singleton.h"
 
 namespace qs {
 
 enum class GameplayStatType { LevelFinished, WeaponCrafted, BreakableObstacleBroken, Count };
+BOOST_DESCRIBE_ENUM(GameplayStatType, LevelFinished, WeaponCrafted, BreakableObstacleBroken)
 
 /// Lifetime counters, shared by all game modes, which artifacts turn into bonuses.
 class GameplayStatsManager : public MonoSingleton<GameplayStatsManager> {

@@ -1,13 +1,56 @@
 #pragma once
 
+#include <map>
+#include <string_view>
+#include <vector>
+
 #include "game/core/mono_singleton.h"
+#include "game/equipment/chests/chest_rules.h"
+#include "game/equipment/gear/gear_types.h"
+#include "game/ui/rewards/chest_opening_entry.h"
 
 namespace qs {
 
-// TODO(equipment/chests): everything.
+/// The Rare and Epic gear chests: their keys, gems, adverts and the day's free Rare chest, the rolls and the
+/// guarantee every so many openings.
 class ChestManager : public MonoSingleton<ChestManager> {
 public:
-    void Init() {}
+    static constexpr std::string_view CHEST_SAVE_DATA_KEY = "ChestSaveData";
+
+    void Init();
+
+    /// With keys, up to ten at a tap; else with gems; else to the gem offers.
+    void HandleOnRareChestPurchaseButtonClicked() { HandleOnPurchaseButtonClicked(ChestType::Rare); }
+    void HandleOnEpicChestPurchaseButtonClicked() { HandleOnPurchaseButtonClicked(ChestType::Epic); }
+    void HandleOnRareChestRewardedAdButtonClicked() { HandleOnRewardedAdButtonClicked(ChestType::Rare); }
+    void HandleOnEpicChestRewardedAdButtonClicked() { HandleOnRewardedAdButtonClicked(ChestType::Epic); }
+    void HandleOnRareFreeClaimButtonClicked();
+
+    bool CanAffordChest(ChestType chestType) const;
+    const ChestConfig* GetChestConfig(ChestType chestType) const;
+    void OpenChestWithGems(ChestType chestType);
+    /// Rolls and grants `openCount` chests of a kind, then shows what they gave.
+    void OpenChest(ChestType chestType, int openCount);
+    int GetChestOpenCount(ChestType chestType) const;
+    /// The chests' gear: every piece that is not S-tier.
+    const std::vector<const GearData*>& GearPool() const { return gearDatas; }
+
+    /// The day's free Rare chest, read by the shop's badge and set by the gear tutorial.
+    ChestSaveData chestSaveData;
+    /// While set, an opening takes one key and gives the pool's second piece at Base: the gear tutorial's chest.
+    bool isChestOpeningOverriden = false;
+    void SaveChestData() const;
+
+private:
+    void HandleOnPurchaseButtonClicked(ChestType chestType);
+    void HandleOnRewardedAdButtonClicked(ChestType chestType);
+    void LoadChestData();
+    void CheckAndUpdateDailyFreeChest();
+    std::vector<ChestOpeningEntry> GiveRewards(const std::vector<ChestRewardType>& yields, ChestType chestType);
+    ChestOpeningEntry GiveGear(const GearData& gear, Rarity rarity);
+
+    std::map<ChestType, int> openCounts;
+    std::vector<const GearData*> gearDatas;
 };
 
 }  // namespace qs

@@ -1,45 +1,61 @@
 #pragma once
 
-#include <map>
+#include <string_view>
 #include <vector>
 
 #include "game/core/mono_singleton.h"
-#include "game/equipment/gear/gear_types.h"
-#include "game/ui/navigation/locked_page.h"
+#include "game/equipment/gear/gear_rules.h"
 
 namespace qs {
 
-/// The owned gear and its page.
-// TODO(equipment/gear): the collection, its save, its bonuses and the page. Only tests fill the fields.
+/// The owned gear, its slot levels and its save, and what it gives the run. Every change is saved at once.
 class GearPanel : public MonoSingleton<GearPanel> {
 public:
-    std::vector<SetBonus> equippedSetBonuses;
-    std::map<GearSet, int> equippedCounts;
-    std::map<GearType, GearRartiyTypePair> equippedGears;
-    std::map<int, GearData> gearDataById;
+    static constexpr std::string_view SaveKey = "GearData";
+    static constexpr std::string_view OnboardingSaveKey = "GearMechanicOnboarded";
 
-    void Init() {}
-    void OpenPanel() { LockedPage::Show(*this, "Equipment", "🛡️"); }
-    void ClosePanel() { LockedPage::Hide(*this); }
-    bool AreAnyActionsAvailable() const { return false; }
+    void Init();
+    void OpenPanel();
+    void ClosePanel();
+    /// The gear tab's badge.
+    bool AreAnyActionsAvailable() const;
 
-    /// Those of which at least one requirement is met.
-    std::vector<SetBonus> GetEquippedSetBonuses() const { return equippedSetBonuses; }
-    int GetEquippedGearWithTypeCount(GearSet gearSet) const {
-        return equippedCounts.contains(gearSet) ? equippedCounts.at(gearSet) : 0;
-    }
-    const GearRartiyTypePair* GetEquippedGearData(GearType gearType) const {
-        return equippedGears.contains(gearType) ? &equippedGears.at(gearType) : nullptr;
-    }
-    const GearData* GetGearData(const GearRartiyTypePair* gear) const {
-        return gear && gearDataById.contains(gear->gearID) ? &gearDataById.at(gear->gearID) : nullptr;
-    }
-    std::vector<int> GetEquippedGearsIDs() const {
-        std::vector<int> ids;
-        for (const auto& [type, gear] : equippedGears) ids.push_back(gear.gearID);
-        return ids;
-    }
-    int GetGearLeveOfType(GearType /*gearType*/) const { return 0; }
+    /// The stored record, read the first time that anything asks.
+    const GearCollection& Gear() const;
+    const GearData* GetGearData(const GearRartiyTypePair* piece) const { return Gear().GetGearData(piece); }
+    int GetGearLeveOfType(GearType type) const { return Gear().GetGearLeveOfType(type); }
+    /// None outside the modes that carry gear.
+    const GearRartiyTypePair* GetEquippedGearData(GearType type) const;
+    std::vector<int> GetEquippedGearsIDs() const;
+    /// Those met, in the order of the table; empty outside the modes that carry gear. Only the first acts.
+    std::vector<SetBonus> GetEquippedSetBonuses() const;
+    int GetEquippedGearWithTypeCount(GearSet gearSet) const { return Gear().GetEquippedGearWithTypeCount(gearSet); }
+    bool CheckMergable() const { return Gear().CheckMergable(); }
+    bool IsAnyGearUpgradable() const;
+
+    /// How every other feature grants gear: a better copy of a worn piece is worn at once.
+    GearRartiyTypePair& AddGear(GearRartiyTypePair gear);
+    void EquipGear(GearRartiyTypePair& gear);
+    void UnequipGear(GearRartiyTypePair& gear);
+    void UnequipAllGear();
+    void IncrementLevelOfType(GearType type);
+    /// The base and two identical copies; tells whether they merged.
+    bool MergeItems(GearRartiyTypePair* baseGear, const std::vector<GearRartiyTypePair*>& additiveGears);
+    void MergeAllMergableGears();
+    /// Of a box: the worn copy of that piece and rarity, else the first.
+    GearRartiyTypePair* FindPiece(int gearID, Rarity rarity) { return Collection().FindPiece(gearID, rarity); }
+
+    /// Writes the sums of the worn pieces into the run's holders.
+    void GiveBonusesToPlayer() const;
+    void SaveGears();
+
+private:
+    GearCollection& Collection() const;
+    void LoadGears() const;
+    void HandleOnGearChanged();
+
+    mutable GearCollection gear_;
+    mutable bool isLoaded_ = false;
 };
 
 }  // namespace qs

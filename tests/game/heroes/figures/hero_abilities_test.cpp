@@ -180,7 +180,8 @@ TEST_F(HeroAbility, CowboyFiresEveryBulletOnHisBeatOutsideAreas) {
 
 TEST_F(HeroAbility, CyberHitsOnceForEachBeam) {
     Equip(HeroVariant::Cyber);
-    GearPanel::Instance()->equippedGears = {{GearType::Weapon, {Rarity::Epic, 5}}};
+    GearPanel& gear = *GearPanel::Instance();
+    gear.EquipGear(gear.AddGear({Rarity::Epic, 5}));
     ASSERT_GT(Stack().GetEquippedGearWeaponDamage(), 0);
     Start();
     Card(SkillType::AddSlots, 2);

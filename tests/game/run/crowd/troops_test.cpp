@@ -126,9 +126,8 @@ TEST_F(TroopsTest, TheLeaderWearsGearRidesAndFiresTheGearWeaponOnceGearIsUnlocke
     EXPECT_FALSE(leader.isMounted);
 
     GearPanel& gear = *GearPanel::Instance();
-    gear.equippedGears = {{GearType::Boots, {Rarity::Base, 4}}, {GearType::Weapon, {Rarity::Epic, 5}}};
-    gear.gearDataById[5] = {GearType::Weapon, GearSet::Demonic};
-    Game().OnGearEquipped.Invoke();
+    gear.EquipGear(gear.AddGear({Rarity::Base, 4}));  // boots, one on each leg
+    gear.EquipGear(gear.AddGear({Rarity::Epic, 5}));  // a weapon
     Slot<MountSaveLoad>().mountedIndex = 0;
     Game().OnMountedMountChanged.Invoke();
     EXPECT_EQ(Count(leader.WornGear()), 3);
@@ -152,16 +151,18 @@ TEST_F(TroopsTest, EveryPieceOfGearFitsTheBodyAndEverySetHasAShot) {
     LaunchOnEmptyRoad();
     CustomizableTroop& troop = BuildLeadTroop(Scene::Root());
     const auto& looks = LoadAsset<GearLooks>("data/gear_looks.json");
+    GearPanel& gear = *GearPanel::Instance();
     for (int id = 0; id < Count(looks.gears); ++id) {
-        GearPanel::Instance()->equippedGears = {{GearType::Weapon, {Rarity::Base, id}}};
-        GearPanel::Instance()->gearDataById[id] = {GearType::Weapon, looks.gears[id].set};
+        gear.UnequipAllGear();
+        gear.EquipGear(gear.AddGear({Rarity::Base, id}));
         troop.SetGear();
-        troop.gearShooter->Shoot();
+        if (looks.gears[id].joints.empty()) troop.gearShooter->Shoot();
         EXPECT_FALSE(troop.WornGear().empty()) << id;
     }
 
     // A piece without a look is left off.
-    GearPanel::Instance()->equippedGears = {{GearType::Weapon, {Rarity::Base, Count(looks.gears)}}};
+    gear.UnequipAllGear();
+    gear.EquipGear(gear.AddGear({Rarity::Base, Count(looks.gears)}));
     troop.SetGear();
     EXPECT_TRUE(troop.WornGear().empty());
 }

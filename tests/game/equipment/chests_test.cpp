@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include "engine/base/assets.h"
+#include "engine/base/enum_names.h"
+#include "engine/base/json_record.h"
+#include "engine/storage/prefs.h"
+#include "game/core/currency/currency_manager.h"
+#include "game/core/game_manager.h"
+#include "game/equipment/chests/chest_manager.h"
+#include "game/equipment/chests/chest_rules.h"
+#include "game/equipment/gear/gear_panel.h"
+#include "support/engine_test.h"
+#include "support/game_test.h"
+
+namespace qs {
+namespace {
+
+using ChestContent = EngineTest;
+
+TEST_F(ChestContent, BothChestsGuaranteeWhatTheirTextsSayAndTheirChancesSumToOne) {
+    ASSERT_EQ(Count(LoadAsset<std::vector<ChestConfig>>("data/gear_chests.json")), EnumCount<ChestType>);
+    for (const auto [type, guarantee] :
+         {std::pair{ChestType::Rare, ChestRewardType::CommonGear}, {ChestType::Epic, ChestRewardType::EpicGear}}) {
+        const ChestConfig* config = FindChestConfig(LoadAsset<std::vector<ChestConfig>>("data/gear_chests.json"), type);
+        ASSERT_NE(config, nullptr) << EnumName(type);
+        EXPECT_EQ(config->guaranteeRewardType, guarantee);
+        EXPECT_GE(config->guaranteeEveryOpens, 1);
+        EXPECT_GT(config->gemCost, 0);
+        float sum = 0;
+        for (const ChestRewardChance& entry : config->rewardChances) sum += entry.chance;
+        EXPECT_NEAR(sum, 1, 1e-5) << EnumName(type);
+    }
+}
+
+const ChestConfig Rare{.chestType = ChestType::Rare,
+                       .rewardChances = {{ChestRewardType::BaseGear, 0.5f}, {ChestRewardType::Item, 0.3f}},
+                       .guaranteeRewardType = ChestRewardType::CommonGear,
+                       .guaranteeEveryOpens = 10};
+
+TEST(ChestRules, ATapOpensUpToTenChestsAndTheTutorialsOne) {
+    for (const auto [keys, tutorial, opened] :
+         {std::tuple{25, false, 10}, {10, false, 10}, {3, false, 3}, {1, false, 1}, {25, true, 1}}) {
+        EXPECT_EQ(ChestsPerTap(keys, tutorial), opened) << keys;
+    }
+    EXPECT_EQ(PurchaseText(ChestType::Rare, 12, 150), "<sprite=16> 12/10");
+    EXPECT_EQ(PurchaseText(ChestType::Epic, 3, 450), "<sprite=17> 3/3");
+    EXPECT_EQ(PurchaseText(ChestType::Epic, 0, 450), "<sprite=9> 450");
+}
+
+TEST(ChestRules, EveryTenthOpeningGivesTheGuaranteeAndTheOthersWalkTheChances) {
+    EXPECT_EQ(OpeningYield(Rare, 10, 0.1f), ChestRewardType::CommonGear);
+    EXPECT_EQ(OpeningYield(Rare, 20, 0.99f), ChestRewardType::CommonGear);
+    EXPECT_EQ(OpeningYield(Rare, 11, 0.5f), ChestRewardType::BaseGear);
+    EXPECT_EQ(OpeningYield(Rare, 11, 0.51f), ChestRewardType::Item);
+    EXPECT_EQ(OpeningYield(Rare, 11, 0.81f), std::nullopt) << "the chances fall short: a lost opening";
+
+    EXPECT_EQ(OpensUntilGuarantee(Rare, 9), 1);
+    EXPECT_EQ(OpensUntilGuarantee(Rare, 10), 10);
+    EXPECT_EQ(GuaranteeText(Rare, 19), "Guaranteed<color=green> Common</color> gear\nin<color=yellow> 1</color> opens");
+}
+
+TEST(ChestRules, AChestWithoutAGuaranteeRollsEveryTimeAndSaysNothingOfOne) {
+    ChestConfig plain = Rare;
+    plain.guaranteeEveryOpens = 0;
+    EXPECT_EQ(OpeningYield(plain, 10, 0.1f), ChestRewardType::BaseGear);
+    EXPECT_EQ(OpensUntilGuarantee(plain, 10), std::nullopt);
+    EXPECT_EQ(GuaranteeText(plain, 10), "");
+}
+
+TEST(ChestRules, TheFreeChestComesBackOnAnotherDay) {
+    ChestSaveData save{true, "2026-03-10"};
+    EXPECT_FALSE(save.ResetIfNewDay("2026-03-10"));
+    EXPECT_TRUE(save.freeClaimed);
+    EXPECT_TRUE(save.ResetIfNewDay("2026-03-11"));
+    EXPECT_FALSE(save.freeClaimed);
+    EXPECT_EQ(ToJsonText(save), R"({"freeClaimed":false,"lastFreeChestResetDate":"2026-03-11"})");
+    EXPECT_EQ(RarityOf(ChestRewardType::EpicGear), Rarity::Epic);
+    EXPECT_EQ(RarityOf(ChestRewardType::Item), Rarity::Common);
+    EXPECT_EQ(GearStonesOf(ChestType::Epic), 15);
+}
+
+class Chests : public GameTest {
+protected:
+    void Launch(std::string_view settings) {
+        Play("set IsChapterNew int 0\nset CurrentChapterIndex int 3\nset LevelNo int 12");
+        Play(settings);
+        Play("launch");
+    }
+    static ChestManager& Manager() { return *ChestManager::Instance(); }
+    static int Pieces() { return Count(GearPanel::Instance()->Gear().Pieces()); }
+};
+
+TEST_F(Chests, TenKeysOpenAtATapAndTheTenthOpeningIsTheGuaranteedOne) {
+    Launch("set RareChestKeyCount int 25\nset ChestOpenCount_Rare int 9");
+    std::vector<int> events;
+    GameManager::Instance()->OnRareChestOpened.Add(Manager(), [&](int count) { events.push_back(count); });
+    Manager().HandleOnRareChestPurchaseButtonClicked();
+    EXPECT_EQ(Balance(CurrencyType::RareChestKey), 15);
+    EXPECT_EQ(events, std::vector{10});
+    EXPECT_EQ(Manager().GetChestOpenCount(ChestType::Rare), 19);
+    EXPECT_EQ(Prefs::GetInt("ChestOpenCount_Rare"), 19);
+    EXPECT_EQ(Pieces() + Balance(CurrencyType::GearStone) / GearStonesOf(ChestType::Rare), 10);
+    EXPECT_TRUE(std::ranges::any_of(GearPanel::Instance()->Gear().Pieces(), [](const GearRartiyTypePair& piece) {
+        return piece.gearRarity == Rarity::Common;
+    }));
+}
+
+TEST_F(Chests, AKeyComesBeforeGemsAndTheTutorialsChestTakesOneKeyForItsOnePiece) {
+    Launch("set RareChestKeyCount int 3\nset GemsCount int 1000\nset EpicChestKeyCount int 0");
+    Manager().isChestOpeningOverriden = true;
+    Manager().HandleOnRareChestPurchaseButtonClicked();
+    EXPECT_EQ(Balance(CurrencyType::RareChestKey), 2);
+    EXPECT_EQ(Balance(CurrencyType::Gems), 1000);
+    ASSERT_EQ(Pieces(), 1);
+    const GearRartiyTypePair& piece = GearPanel::Instance()->Gear().Pieces().front();
+    EXPECT_EQ(piece.gearID, Manager().GearPool().at(1)->gearID);
+    EXPECT_EQ(piece.gearRarity, Rarity::Base);
+
+    Manager().isChestOpeningOverriden = false;
+    Manager().HandleOnEpicChestPurchaseButtonClicked();
+    EXPECT_EQ(Balance(CurrencyType::Gems), 1000 - Manager().GetChestConfig(ChestType::Epic)->gemCost);
+}
+
+TEST_F(Chests, TheFreeChestIsOnceADayAndAvailableAtTheFirstStart) {
+    Launch("");
+    EXPECT_FALSE(Manager().chestSaveData.freeClaimed);
+    Manager().HandleOnRareFreeClaimButtonClicked();
+    Manager().HandleOnRareFreeClaimButtonClicked();
+    EXPECT_EQ(Manager().GetChestOpenCount(ChestType::Rare), 1);
+    Play("wait 0.1\nkill\nlaunch");
+    EXPECT_TRUE(Manager().chestSaveData.freeClaimed);
+    Play("wait 0.1\nkill\nclock 86400\nlaunch");
+    EXPECT_FALSE(Manager().chestSaveData.freeClaimed);
+}
+
+TEST_F(Chests, AnUnreadableRecordOffersTheFreeChest) {
+    game.Set("ChestSaveData", std::string("{\"freeClaimed\":tru"));
+    Launch("");
+    EXPECT_FALSE(Manager().chestSaveData.freeClaimed);
+    EXPECT_FALSE(Manager().chestSaveData.lastFreeChestResetDate.empty());
+}
+
+}  // namespace
+}  // namespace qs
