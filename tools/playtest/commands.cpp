@@ -100,6 +100,12 @@ Command ParseCampaign(Arguments& line) {
     return [=](Driver& driver, std::ostream& out) { bot::PlayCampaign(driver, options, out); };
 }
 
+Command ParseRun(Arguments& line) {
+    if (line.AtEnd()) return Call(bot::Run, nullptr, bot::Steering::Keen);
+    if (line.Word() != "clumsy") throw ScriptError("the option is clumsy");
+    return Call(bot::Run, nullptr, bot::Steering::Clumsy);
+}
+
 /// For a command of the form KEY VALUE.
 template <class Function>
 Command CallWithKey(Function function, Arguments& line) {
@@ -141,7 +147,13 @@ const std::map<std::string, Parser> Parsers = {
     {"keys", [](Arguments&) { return Command(PrintKeys); }},
     {"screenshot", [](Arguments& line) { return Call(&Driver::Screenshot, line.Text()); }},
 
-    {"run", [](Arguments&) { return Call(bot::Run, nullptr); }},
+    {"run", ParseRun},
+    {"newcomer",
+     [](Arguments& line) -> Command {
+         return [levels = line.Number<int>()](Driver& driver, std::ostream& out) {
+             bot::PlayAsNewcomer(driver, levels, out);
+         };
+     }},
     {"continue", [](Arguments&) { return Call(bot::Continue); }},
     {"home", [](Arguments&) { return Call(bot::GoHome); }},
     {"campaign", ParseCampaign},

@@ -1,5 +1,8 @@
+#include "engine/ui/screen.h"
 #include "game/core/cards/previlige_card_type.h"
+#include "game/progression/talents/talent_confirmation_layout.h"
 #include "game/progression/talents/talent_manager.h"
+#include "game/progression/talents/talent_prequisite_label.h"
 #include "game/progression/talents/talent_research_confirmation_panel.h"
 #include "game/run/troops/troop_manager.h"
 #include "game/ui/guidance/hand_indicator_manager.h"
@@ -125,6 +128,23 @@ TEST_F(Talents, AnAdvertsSkipCompletesOnlyWhatHasNoMoreLeft) {
     EXPECT_EQ(Manager().GetRemainingSeconds(Talent(1)), 1);
     Manager().Hasten(Talent(1), Skip);
     EXPECT_EQ(Level(1), 4);
+}
+
+TEST_F(Talents, PrerequisitesOfAResearchStandAboveItsButtons) {
+    // Talent 5 needs talents 3 and 4, which have not been started.
+    SetRecord({{{0, 3}, {5, 0, game.Options().now.UnixSeconds() + 3600, true}}, 5});
+    Play("launch");
+    auto& panel = Manager().ConfirmationPanel();
+    panel.OpenPanel(Talent(5));
+    Play("wait 0.5");
+    const TalentConfirmationView& view = panel.View();
+    for (const auto& label : view.prequisiteLabels) {
+        ASSERT_TRUE(label->node().IsActive());
+        for (const auto& button : {view.rewardedSkipButton, view.finishResearchButton}) {
+            EXPECT_TRUE(IsEmpty(Intersect(Screen::RectOf(label->node()), Screen::RectOf(button->node()))));
+        }
+    }
+    EXPECT_TRUE(Encloses(Screen::RectOf(*view.popup.window), Screen::RectOf(view.prequisiteLabels[0]->node())));
 }
 
 TEST_F(Talents, TheyRaiseTheIncomeInANormalLevelOnly) {

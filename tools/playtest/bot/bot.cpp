@@ -1,5 +1,7 @@
 #include "playtest/bot/bot.h"
 
+#include <random>
+
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/input.h"
@@ -90,14 +92,87 @@ void ClearTheWay(Driver& driver) {
     });
 }
 
-void Run(Driver& driver, const std::function<void()>& watch) {
+namespace {
+
+/// Where the finger should be now, for a player who steers as `steering` says.
+class Hand {
+public:
+    Hand(Driver& driver, Steering steering, Vec2 finger)
+        : driver_(driver), steering_(steering), finger_(finger), dice_(Seed(driver)) {}
+
+    Vec2 Steer(const LinearCharacterController& steering) {
+        const Vec3 player = steering.player->Position();
+        // The share of the screen by which the finger moves the crowd there.
+        const auto fingerFor = [&](float lane) {
+            const float share = (lane - player.x) / steering.dragMultiplier;
+            return std::clamp(finger_.x + share * Screen::Width, 0.f, Screen::Width);
+        };
+        if (steering_ == Steering::Keen) {
+            // By how far off it is, like a hand: the game may anchor the drag anew at any time.
+            finger_.x = fingerFor(BestLane(player, steering.bounds));
+        } else {
+            SteerClumsily(player, steering.bounds, fingerFor);
+        }
+        return finger_;
+    }
+
+private:
+    static constexpr double LeastPause = 2.5, MostPause = 5;
+    static constexpr double LeastDelay = 0.5, MostDelay = 1;
+    static constexpr double DragSeconds = 0.5;
+    static constexpr double WrongShare = 0.5;
+
+    template <class FingerFor>
+    void SteerClumsily(Vec3 player, Vec2 bounds, const FingerFor& fingerFor) {
+        const double now = driver_.PlayedSeconds();
+        if (now >= nextChoice_) {
+            // It sees what pays, and then as often as not goes the other way.
+            const float best = BestLane(player, bounds);
+            chosenLane_ = Chance(WrongShare) ? std::clamp(-best, bounds.x, bounds.y) : best;
+            dragStart_ = now + Between(LeastDelay, MostDelay);
+            nextChoice_ = dragStart_ + DragSeconds + Between(LeastPause, MostPause);
+            isDragging_ = false;
+        }
+        if (now < dragStart_ || now > dragStart_ + DragSeconds) return;
+        if (!std::exchange(isDragging_, true)) {
+            dragFrom_ = finger_.x;
+            dragTo_ = fingerFor(chosenLane_);
+        }
+        const float done = static_cast<float>(std::min((now - dragStart_) / DragSeconds, 1.0));
+        finger_.x = std::lerp(dragFrom_, dragTo_, done);
+    }
+
+    /// The same for a level and a seed, and different from level to level.
+    static std::mt19937_64 Seed(const Driver& driver) {
+        std::seed_seq seeds{driver.Options().seed, static_cast<std::uint64_t>(LevelManager::Instance()->levelNo)};
+        return std::mt19937_64(seeds);
+    }
+    double Between(double least, double most) { return std::uniform_real_distribution(least, most)(dice_); }
+    bool Chance(double share) { return std::bernoulli_distribution(share)(dice_); }
+
+    Driver& driver_;
+    Steering steering_;
+    Vec2 finger_;
+    std::mt19937_64 dice_;
+    // The clumsy player's plan
+    double nextChoice_ = 0;
+    double dragStart_ = 0;
+    float chosenLane_ = 0;
+    bool isDragging_ = false;
+    float dragFrom_ = 0;
+    float dragTo_ = 0;
+};
+
+}  // namespace
+
+void Run(Driver& driver, const std::function<void()>& watch, Steering steering) {
     driver.RequireRunning();
     Vec2 anchor = Sight::FromFractions({0.5f, 0.5f});
     if (GameManager::GetGameState() == GameState::StandBy) {
         ClearTheWay(driver);
         anchor = *StartPoint();
     }
-    const auto steering = LinearCharacterController::Instance();
+    const auto controller = LinearCharacterController::Instance();
     Input::Press(Finger, anchor);
     driver.Step();
     if (GameManager::GetGameState() == GameState::StandBy) {
@@ -105,13 +180,11 @@ void Run(Driver& driver, const std::function<void()>& watch) {
         throw PlaytestFailure("the tap did not start the level");
     }
 
+    Hand hand(driver, steering, anchor);
     Vec2 finger = anchor;
     Persist(driver, LongestRun, "finish the level", [&] {
         if (watch) watch();
-        // By how far off it is, like a hand: the game may anchor the drag anew at any time.
-        const Vec3 player = steering->player->Position();
-        const float share = (BestLane(player, steering->bounds) - player.x) / steering->dragMultiplier;
-        finger.x = std::clamp(finger.x + share * Screen::Width, 0.f, Screen::Width);
+        finger = hand.Steer(*controller);
         Input::Move(Finger, finger);
         driver.Wait(LookSeconds);
         return GameManager::GetGameState() != GameState::Playing;

@@ -14,9 +14,17 @@ namespace bot {
 /// Its reaction time.
 inline constexpr double LookSeconds = 0.1;
 
+/// How it steers in a run.
+enum class Steering {
+    /// Looks all the time, and runs to what pays most.
+    Keen,
+    /// Like a new player: drags now and then, late, and as often as not towards the wrong gate.
+    Clumsy,
+};
+
 /// Taps to start and steers until the level has ended and its finish screen, or the era map, shows.
 /// `watch` is called at every look while the level is being played.
-void Run(Driver& driver, const std::function<void()>& watch = {});
+void Run(Driver& driver, const std::function<void()>& watch = {}, Steering steering = Steering::Keen);
 
 /// Taps on, through whatever is in the way, to the next level's pre-run screen.
 void Continue(Driver& driver);

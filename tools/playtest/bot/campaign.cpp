@@ -75,7 +75,7 @@ void WatchCrowd(LevelRecord& level) {
     level.largestNumber = std::max<double>(level.largestNumber, shots.damage * shots.critDamageMultiplier);
 }
 
-LevelRecord PlayLevel(Driver& driver, int purchases) {
+LevelRecord PlayLevel(Driver& driver, int purchases, Steering steering = Steering::Keen) {
     const int brokenBefore = LevelEnd::Instance()->GetTotalBrokenObstaclesCount();
     LevelRecord level{.number = LevelManager::Instance()->levelNo + 1,
                       .purchases = purchases,
@@ -83,7 +83,7 @@ LevelRecord PlayLevel(Driver& driver, int purchases) {
                       .firstTroops = Count(TroopManager::Instance()->activeUnits),
                       .firstWeapon = WeaponStack::Instance()->GetEquippedWeaponLevel() + 1,
                       .largestNumber = LargestNumberBeforeTheRun()};
-    Run(driver, [&] { WatchCrowd(level); });
+    Run(driver, [&] { WatchCrowd(level); }, steering);
     level.blocks = LevelEnd::Instance()->GetTotalBrokenObstaclesCount() - brokenBefore;
     level.wallShare = LevelEnd::Instance()->GetCompletionPercentage();
     level.money = CurrencyManager::Instance()->GetCurrencyCount(CurrencyManager::Instance()->baseCurrencyType);
@@ -121,6 +121,46 @@ EraRecord PlayEra(Driver& driver, bool verbose, std::ostream& out) {
 }
 
 }  // namespace
+
+/// The health of the weakest block that still stands.
+int WeakestBlock() {
+    int weakest = 0;
+    for (const auto& row : LevelEnd::Instance()->LevelEndParts) {
+        for (const auto& block : row->breakableObstacles) {
+            if (block->node().IsActive() && !block->IsDestroyed && (weakest == 0 || block->initialHealth < weakest)) {
+                weakest = static_cast<int>(block->initialHealth);
+            }
+        }
+    }
+    return weakest;
+}
+
+void PlayAsNewcomer(Driver& driver, int levels, std::ostream& out) {
+    Continue(driver);
+    int bought = GoShopping(driver);
+    std::vector<std::string> misses;
+    out << "| Level | Bought before | Weakest block | Troops | Weapon | Blocks | Paid | Cheapest card |\n"
+           "|------:|--------------:|--------------:|-------:|-------:|-------:|-----:|--------------:|\n";
+    for (int i = 0; i < levels; ++i) {
+        if (IsOutOfEnergy()) Rest(driver);
+        const int moneyBefore = Money();
+        const int weakest = WeakestBlock();
+        const LevelRecord level = PlayLevel(driver, bought, Steering::Clumsy);
+        Continue(driver);
+        const int paid = Money() - moneyBefore;
+        const int cheapest = CheapestCardPrice();
+        out << fmt::format("| {:5} | {:13} | {:13} | {:>6} | {:>6} | {:6} | {:4} | {:13} |", level.number, bought,
+                           weakest, fmt::format("{}-{}", level.firstTroops, level.lastTroops),
+                           fmt::format("{}-{}", level.firstWeapon, level.lastWeapon), level.blocks, paid, cheapest)
+            << std::endl;
+        if (level.blocks == 0) misses.push_back(fmt::format("level {} breaks no block", level.number));
+        if (paid < cheapest) {
+            misses.push_back(fmt::format("level {} pays {}, less than a card's {}", level.number, paid, cheapest));
+        }
+        bought = GoShopping(driver);
+    }
+    if (!misses.empty()) throw PlaytestFailure(fmt::format("{}", fmt::join(misses, "; ")));
+}
 
 void PlayCampaign(Driver& driver, const CampaignOptions& options, std::ostream& out) {
     Continue(driver);

@@ -36,8 +36,6 @@ std::vector<Card> Cards() {
     return cards;
 }
 
-int Money() { return CurrencyManager::Instance()->GetCurrencyCount(IncrementalManager::GetActiveCurrencyType()); }
-
 int BuyCards(Driver& driver) {
     constexpr double SecondsBetweenTaps = 0.2;
     int bought = 0;
@@ -105,6 +103,10 @@ int GoShopping(Driver& driver) {
     bought += BuyUpgrades<ChapterUpgradesManager>(driver, "EraUpgradesButton");
     return bought + BuyCards(driver);
 }
+
+int Money() { return CurrencyManager::Instance()->GetCurrencyCount(IncrementalManager::GetActiveCurrencyType()); }
+
+int CheapestCardPrice() { return std::ranges::min(Cards(), {}, &Card::price).price; }
 
 int DearestPrice() {
     int dearest = std::ranges::max(Cards(), {}, &Card::price).price;

@@ -12,6 +12,10 @@ int GoShopping(Driver& driver);
 
 /// The highest price of anything that `GoShopping` considers now.
 int DearestPrice();
+/// The lowest price of the pre-run screen's cards.
+int CheapestCardPrice();
+/// What the cards are paid with.
+int Money();
 
 }  // namespace bot
 }  // namespace qs

@@ -5,12 +5,14 @@
 #include "engine/ui/text.h"
 #include "game/core/currency/currency_manager.h"
 #include "game/core/util/texts.h"
+#include "game/ui/guidance/dialogue_target.h"
 
 namespace qs {
 
 void CurrencyCountLabel::Initialize(CurrencyType type, Sprite currencySprite) {
     currencyType = type;
-    currencyImage->sprite = std::move(currencySprite);
+    currencyImage->sprite = currencySprite;
+    node().GetOrAdd<DialogueTarget>().picture = std::move(currencySprite);
     node().name = CurrencyName(type) + "Label";
     ShowAction(false);
 }

@@ -4,6 +4,7 @@
 #include "game/core/energy/extract_energy_controller.h"
 #include "game/core/energy/out_of_energy_panel.h"
 #include "game/shop/ads/rewarded_ad_button_behaviour.h"
+#include "game/ui/guidance/dialogue_target.h"
 #include "game/ui/kit/kit.h"
 #include "game/ui/widgets/exclamation_mark.h"
 
@@ -22,6 +23,7 @@ void BuildEnergyTimer(Node& layer) {
 
     kit::Pill(display, At::Fill());
     kit::Icon(display, "energy", At::Left(52, 52, -18));
+    display.Add<DialogueTarget>().picture = "energy";
     timer.energyCountTMP = kit::Label(display, "", 28, At::Fill(34, 18, 0, 0), Align::Right);
 
     Image& godSet = kit::Card(display, Theme::Gold, At::Top(104, 32, 8, 74));

@@ -6,8 +6,8 @@
 namespace qs {
 
 void BuildEvolve(Node& root) {
-    constexpr float Width = 34, Picture = 62, Overhang = -44;
-    Node& bar = kit::Area(UIManager::Instance()->preGamePanel, "EvolveBar", At::Left(Width, 155, 30, -148));
+    constexpr float Width = 34, Height = 155, Picture = 62, Overhang = -44, Disc = 76;
+    Node& bar = kit::Area(UIManager::Instance()->preGamePanel, "EvolveBar", At::Left(Width, Height, 30, -148));
     bar.SetScale(0.7f);
 
     Image& track = kit::Card(bar, Theme::Track);
@@ -15,16 +15,23 @@ void BuildEvolve(Node& root) {
     fill.box.bottomColor = Theme::Purple;
     fill.fillMethod = FillMethod::FromBottom;
     fill.fillAmount = 0;
-    for (const At& end : {At::Bottom(76, 76, 0, Overhang - 7), At::Top(76, 76, 0, Overhang - 7)}) {
+    for (const At& end : {At::Bottom(Disc, Disc, 0, Overhang - 7), At::Top(Disc, Disc, 0, Overhang - 7)}) {
         kit::Card(bar, Theme::Paper, end).box.radius = Image::Round;
     }
 
+    // What each stage pays sits on the foot of its picture, within the track's column: beside it, it would lie
+    // over the road and over the cards that pass there.
+    const auto payLabel = [&bar](float footOfDisc) -> Text& {
+        constexpr float PillHeight = 38;
+        Image& pill = kit::Pill(bar, At::Bottom(88, PillHeight, 0, footOfDisc + 4 - PillHeight / 2));
+        return kit::Label(pill, "", 30, At::Fill(6, 6, 0, 0));
+    };
     bar.Add<EvolveSlider>(EvolveSliderView{
         .evolveBar = fill,
         .currentEvolveImage = kit::Icon(bar, "", At::Bottom(Picture, Picture, 0, Overhang)),
         .nextEvolveImage = kit::Icon(bar, "", At::Top(Picture, Picture, 0, Overhang)),
-        .currentLevelText = kit::Label(bar, "", 30, At::Bottom(90, 36, 84, -32), Align::Left),
-        .nextLevelText = kit::Label(bar, "", 30, At::Top(90, 36, 84, -32), Align::Left),
+        .currentLevelText = payLabel(Overhang - 7),
+        .nextLevelText = payLabel(Height - Overhang + 7 - Disc),
     });
     root.AddChild("EvolveManager").Add<EvolveManager>().SetEvolvePieceTarget(bar);
 }

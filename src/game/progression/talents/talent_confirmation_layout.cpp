@@ -8,6 +8,13 @@
 #include "game/ui/kit/kit.h"
 
 namespace qs {
+namespace {
+
+constexpr float ButtonHeight = 120;
+
+At PrerequisitesAt(float bottom) { return At::BottomStrip(200, bottom); }
+
+}  // namespace
 
 TalentConfirmationView BuildTalentConfirmationView(Node& layer, int skipMinutes) {
     constexpr float TextLeft = 200;
@@ -19,16 +26,17 @@ TalentConfirmationView BuildTalentConfirmationView(Node& layer, int skipMinutes)
     Text& next = kit::InkLabel(values, "", 50, At::Right(150, 70), Align::Left);
     next.color = Theme::Gain;
 
-    auto& start = kit::Named("StartResearch", kit::Button(body, "", Theme::Green, At::Bottom(360, 120)));
+    auto& start = kit::Named("StartResearch", kit::Button(body, "", Theme::Green, At::Bottom(360, ButtonHeight)));
     kit::Label(start, "Research", 38, At::TopStrip(46, 8));
     auto& skip = kit::Named("SkipResearchTime", kit::Button(body, fmt::format("-{} min", skipMinutes), Theme::Blue,
-                                                            At::BottomLeft(274, 120, 10)));
+                                                            At::BottomLeft(274, ButtonHeight, 10)));
     MakeRewardedAdButton(skip, RewardedAdType::ResearchTimeSkip);
-    auto& finish = kit::Named("FinishResearch", kit::Button(body, "", Theme::Gold, At::BottomRight(274, 120, 10)));
+    auto& finish =
+        kit::Named("FinishResearch", kit::Button(body, "", Theme::Gold, At::BottomRight(274, ButtonHeight, 10)));
     kit::Label(finish, "Finish", 38, At::TopStrip(46, 8));
     const At priceLine = At::BottomStrip(46, 20, 14, 14);
 
-    Node& prerequisites = kit::Column(body, 8, At::BottomStrip(200), TextAnchor::LowerCenter);
+    Node& prerequisites = kit::Column(body, 8, PrerequisitesAt(0), TextAnchor::LowerCenter);
     return {.popup = popup,
             .talentLabel = BuildTalentLabel(card.node(), At::Left(156, 156, 24, 4)),
             .talentAttributeText = kit::InkLabel(card, "", 34, At::TopStrip(46, 34, TextLeft, 16)),
@@ -43,7 +51,15 @@ TalentConfirmationView BuildTalentConfirmationView(Node& layer, int skipMinutes)
             .rewardedSkipButton = skip,
             .finishResearchButton = finish,
             .fisishGemCostText = kit::Label(finish, "", 34, priceLine),
+            .prerequisites = prerequisites,
             .prequisiteLabels = {BuildTalentPrequisiteLabel(prerequisites), BuildTalentPrequisiteLabel(prerequisites)}};
+}
+
+float PlacePrerequisites(TalentConfirmationView& view, bool onButtons) {
+    constexpr float Gap = 12;
+    const float raise = onButtons ? ButtonHeight + Gap : 0;
+    PrerequisitesAt(raise).ApplyTo(*view.prerequisites);
+    return raise;
 }
 
 }  // namespace qs

@@ -26,9 +26,14 @@ struct TalentConfirmationView {
     Ref<kit::TileButton> rewardedSkipButton;
     Ref<kit::TileButton> finishResearchButton;
     Ref<Text> fisishGemCostText;
+    /// Holds the labels, at the bottom or above the buttons of a research.
+    Ref<Node> prerequisites;
     std::vector<Ref<TalentPrequisiteLabel>> prequisiteLabels;
 };
 
 TalentConfirmationView BuildTalentConfirmationView(Node& layer, int skipMinutes);
+/// Stands the prerequisites on the bottom, or on the buttons that hasten a research. Returns how much taller that
+/// makes the window.
+float PlacePrerequisites(TalentConfirmationView& view, bool onButtons);
 
 }  // namespace qs

@@ -58,7 +58,7 @@ void TalentResearchConfirmationPanel::OpenPanel(const TalentData& talent) {
     const TalentSaveData& save = talents.GetTalentSaveData(talent);
     const bool isMaxLevel = talent.IsMaxLevel(save.level);
     ShowValues(save.level);
-    ShowPrerequisites(isMaxLevel);
+    ShowPrerequisites(isMaxLevel, save.isResearching);
 
     const TalentUpgradeCosts& cost = talent.CostAt(save.level);
     view_.talentCostText->SetText(CostText(cost));
@@ -95,7 +95,7 @@ void TalentResearchConfirmationPanel::ShowValues(int level) {
     Tween::Scale(view_.talentLabel, 1, 0.4f).SetEase(Ease::OutBack);
 }
 
-void TalentResearchConfirmationPanel::ShowPrerequisites(bool isMaxLevel) {
+void TalentResearchConfirmationPanel::ShowPrerequisites(bool isMaxLevel, bool isResearching) {
     const TalentData& talent = *currentTalentData;
     int shown = isMaxLevel || TalentManager::Instance()->Record().IsAllPrerequisitesMet(talent)
                     ? 0
@@ -108,7 +108,9 @@ void TalentResearchConfirmationPanel::ShowPrerequisites(bool isMaxLevel) {
         view_.prequisiteLabels[i]->node().SetActive(i < shown);
         if (i < shown) view_.prequisiteLabels[i]->Init(&talent.prerequisites[i]);
     }
-    const float height = shown == TalentData::MaxPrerequisites ? TwoPrerequisitesHeight : UsualHeight;
+    // A research that goes on while they are unmet has its buttons where they would stand.
+    const float raise = PlacePrerequisites(view_, isResearching && shown > 0);
+    const float height = (shown == TalentData::MaxPrerequisites ? TwoPrerequisitesHeight : UsualHeight) + raise;
     Node& window = *view_.popup.window;
     window.SetSize({window.Size().x, isMaxLevel ? MaxedHeight : height});
 }

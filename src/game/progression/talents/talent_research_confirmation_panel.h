@@ -27,7 +27,7 @@ public:
 
 private:
     void ShowValues(int level);
-    void ShowPrerequisites(bool isMaxLevel);
+    void ShowPrerequisites(bool isMaxLevel, bool isResearching);
     void HandleTimeBasedFileds();
     int FinishPrice() const;
 

@@ -39,9 +39,11 @@ void FurnishWithBar(FillingGate& gate) {
     gate.fillImage->fillAmount = 0;
 }
 
-/// On the beam over the opening.
-Text& Header(kit::Parent face, std::string text) {
-    return kit::Label(face, std::move(text), 112, At::Top(520, 140, 0, -138));
+/// Over the beam above the opening. It is on the readout, which the gate's own damage numbers never cover.
+constexpr float HeaderGap = -128;
+
+Text& Header(Gate& gate, std::string text) {
+    return kit::Label(gate.readout, std::move(text), 112, At::Top(520, 140, 0, HeaderGap));
 }
 
 /// Chevrons that climb the plane.
@@ -72,7 +74,7 @@ UpgradeGateView BuildUpgradeView(Gate& gate, bool isLocked) {
     Node& elements = kit::Area(gate.gateCanvasTransform, "Elements");
     view.gateElementsGroup = elements.Add<CanvasGroup>();
     view.arrows = BuildArrows(elements);
-    view.typeText = Header(elements, "");
+    view.typeText = Header(gate, "");
     view.gateValueText = kit::Label(gate.readout, "", 220, At::Fill());
     view.valueIncrementerText =
         kit::Label(kit::Box(elements, Theme::Paper, At::Bottom(210, 104, 0, 12), Image::Round), "", 92, At::Fill());
@@ -114,8 +116,8 @@ void BuildUpgradeGate(Node& node, const RoadObject& object, GateType type) {
 void BuildCraftGate(Node& node, const RoadObject& /*object*/) {
     auto& gate = node.Add<CraftGate>();
     FurnishWithBar(gate);
-    Text& header = Header(gate.gateCanvasTransform, "Craft");
-    At::Top(340, 140, 70, -138).ApplyTo(header.node());
+    Text& header = Header(gate, "Craft");
+    At::Top(340, 140, 70, HeaderGap).ApplyTo(header.node());
     kit::Icon(header, "🔨", At::Left(130, 130, -130));
     gate.gateItemBox = BuildItemBox(gate.readout->node());
     gate.gateItemBox->node().SetScale(2.4f);
@@ -125,7 +127,7 @@ void BuildCraftGate(Node& node, const RoadObject& /*object*/) {
 void BuildCoinHarvester(Node& node, const RoadObject& /*object*/) {
     auto& gate = node.Add<CoinHarvester>();
     FurnishWithBar(gate);
-    gate.coinsPerFillText = Header(gate.gateCanvasTransform, "");
+    gate.coinsPerFillText = Header(gate, "");
     gate.totalCoinsText = kit::Label(gate.readout, "", 190, At::Fill());
 }
 

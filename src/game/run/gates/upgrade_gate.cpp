@@ -58,6 +58,7 @@ void UpgradeGate::HandleGateValue() {
     view.gateValueText->SetText(isValueHidden ? HiddenText : Signed(value));
     view.gateValueText->node().SetActive(!IsLocked());
     view.typeText->SetText(isTypeHidden ? HiddenText : EnumName(gateType));
+    view.typeText->node().SetActive(!IsLocked());
     AssignFrameMats();
 
     view.valueIncrementerText->SetText(Signed(incrementerValue));

@@ -11,7 +11,7 @@
 namespace qs {
 namespace {
 
-constexpr float EquippedScale = 1.1f;
+constexpr float EquippedScale = 0.7f;
 constexpr float StackedScale = 0.5f;
 constexpr float StackedSpacing = 53;
 // A stack that would hang further down than this closes up instead. Before the run the upgrade cards are in its way.
@@ -72,7 +72,6 @@ void WeaponStack::Equip(ItemBox& box) {
     if (const auto displaced = std::exchange(equippedBox_, box); Contains(itemBoxList, displaced)) Stack(*displaced);
     Tween::KillAll(box);
     box.node().SetParent(*view_.equippedWeaponSpawnPoint);
-    box.levelText->node().SetActive(false);
     Tween::LocalMove(box, {}, 0.3f).SetEase(Ease::InCubic);
     Tween::Scale(box, EquippedScale, 0.3f).SetEase(Ease::OutBack);
 }
@@ -89,15 +88,18 @@ void WeaponStack::CheckForEquippedweaponLevelChange() {
 void WeaponStack::AnimateLevelUpText() {
     Node& banner = *view_.levelUpTextParent;
     Text& text = *view_.levelUpText;
+    constexpr float Out = -80;
     Tween::KillAll(banner);
     Tween::CompleteAll(text);
-    Tween::LocalMoveX(banner, -110, 0.3f).SetEase(Ease::OutBack);
+    Tween::Scale(banner, 1, 0.3f).SetEase(Ease::OutBack);
+    Tween::LocalMoveX(banner, WeaponStackView::ColumnX + Out, 0.3f).SetEase(Ease::OutBack);
     text.node().SetScale(2);
     text.color.a = 0;
     Tween::Fade(text, 1, 0.2f);
     Tween::Scale(text, 1, 0.4f).SetEase(Ease::InBack).SetDelay(0.2f);
     Tween::ShakeRotation(text, {0, 0, 20}, 0.8f).SetDelay(0.2f);
-    Tween::LocalMoveX(banner, -30, 0.3f).SetEase(Ease::InBack).SetDelay(0.7f);
+    Tween::LocalMoveX(banner, WeaponStackView::ColumnX, 0.3f).SetEase(Ease::InBack).SetDelay(0.7f);
+    Tween::Scale(banner, 0, 0.3f).SetEase(Ease::InBack).SetDelay(0.7f);
 }
 
 void WeaponStack::CheckForMerge() {

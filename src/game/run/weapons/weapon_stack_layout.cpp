@@ -13,9 +13,10 @@ Text& AddDamageLabel(Node& parent, float size, At at) {
     return label;
 }
 
-/// At rest only its left end, with the level, shows beside the equipped box.
+/// Hidden behind the equipped box at rest; it slides out to the left when the weapon levels up.
 void BuildBanner(WeaponStackView& view) {
-    Node& banner = view.root->AddChild("Banner", {-30, 0, 0});
+    Node& banner = view.root->AddChild("Banner", {WeaponStackView::ColumnX, 0, 0});
+    banner.SetScale(0);
     view.levelUpTextParent = banner;
     kit::Card(banner, Theme::Indigo, At::Size(140, 78));
     view.equippedWeaponLevelText = kit::Label(banner, "", 32, At::Center(40, 0, -46));
@@ -47,10 +48,11 @@ WeaponStackView BuildWeaponStackView(Node& layer) {
     view.hologramImage->node().SetActive(false);
     BuildBanner(view);
     BuildGearSection(view);
-    view.parentTransform = root.AddChild("Stacked", {20, -96, 0});
+    view.parentTransform = root.AddChild("Stacked", {WeaponStackView::ColumnX, -96, 0});
     view.parentTransform->SetScale(1.25f);
-    view.equippedWeaponSpawnPoint = root.AddChild("Equipped");
-    view.equippedWeaponDamageText = AddDamageLabel(root, 36, At::Center(124, 0, 0, 78));
+    // In the column of the others, as narrow as they are, so that it keeps out of the right lane.
+    view.equippedWeaponSpawnPoint = root.AddChild("Equipped", {WeaponStackView::ColumnX, 0, 0});
+    view.equippedWeaponDamageText = AddDamageLabel(root, 36, At::Center(96, 0, WeaponStackView::ColumnX - 6, 64));
     view.mergeBlastParticle = root.AddChild("MergeBlast").Add<ManualBlastParticle>();
     return view;
 }

@@ -10,6 +10,9 @@ class ManualBlastParticle;
 class Text;
 
 struct WeaponStackView {
+    /// The middle of the column of boxes, from the root.
+    static constexpr float ColumnX = 20;
+
     Ref<Node> root;
     /// Holds the equipped box.
     Ref<Node> equippedWeaponSpawnPoint;

@@ -4,6 +4,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/ui/audio/audio_manager.h"
+#include "game/ui/guidance/dialogue_target.h"
 
 namespace qs {
 namespace {
@@ -43,10 +44,18 @@ void DialogueObject::ShowSpeaker(const DialogueParams& part) {
 void DialogueObject::ShowIndicatedObject(const DialogueParams& part) {
     indicatedObjetImage->sprite = part.IndicatedObjectSprite;
     indicatedObjectText->SetText(part.IndicatedObjectText);
-    for (Node* piece : {&indicatedObjetImage->node(), &indicatedObjectText->node()}) {
+    const Ref<DialogueTarget> target = DialogueTarget::Showing(part.IndicatedObjectSprite);
+    PlaceIndicatedObject(*this, target.Get());
+    const std::pair<Node*, bool> pieces[] = {
+        {&indicatedObjetImage->node(), !target},
+        {&indicatedObjectText->node(), true},
+        {&indicatedObjectArrow->node(), target != nullptr},
+        {&indicatedObjectBacking->node(), target != nullptr},
+    };
+    for (const auto& [piece, isUsed] : pieces) {
         Tween::KillAll(piece);
         piece->SetScale(0);
-        if (indicatedObjetImage->sprite) Tween::Scale(piece, 1, 0.3f).SetEase(Ease::OutBack);
+        if (indicatedObjetImage->sprite && isUsed) Tween::Scale(piece, 1, 0.3f).SetEase(Ease::OutBack);
     }
 }
 

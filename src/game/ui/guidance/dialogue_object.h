@@ -5,6 +5,7 @@
 
 namespace qs {
 
+class DialogueTarget;
 class Image;
 class Text;
 
@@ -18,6 +19,11 @@ public:
     Ref<Text> tapToContinueText;
     Ref<Image> indicatedObjetImage;
     Ref<Text> indicatedObjectText;
+    /// Points at what the part explains, when that is on the screen and shows the picture; the picture then stays
+    /// hidden.
+    Ref<Image> indicatedObjectArrow;
+    /// Under the caption while it points.
+    Ref<Image> indicatedObjectBacking;
 
     void LaunchDialogue(const DialogueParams& part);
 
@@ -28,5 +34,7 @@ private:
 };
 
 DialogueObject& BuildDialogueObject(Node& overlay);
+/// Puts the caption and the arrow under `target`, or without one the picture and its caption above the box.
+void PlaceIndicatedObject(DialogueObject& view, const DialogueTarget* target);
 
 }  // namespace qs

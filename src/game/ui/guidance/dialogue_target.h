@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/scene/node.h"
+#include "engine/ui/sprite.h"
+
+namespace qs {
+
+/// Marks something on the screen that shows a picture, such as a balance. A dialogue that is about that picture
+/// points at it rather than showing the picture alone.
+class DialogueTarget final : public Component {
+public:
+    Sprite picture;
+
+    /// The one that shows the picture now, if any.
+    static Ref<DialogueTarget> Showing(const Sprite& picture);
+};
+
+}  // namespace qs
