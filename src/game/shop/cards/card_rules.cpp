@@ -4,7 +4,6 @@
 
 #include <fmt/format.h>
 
-#include "engine/base/enum_names.h"
 
 namespace qs {
 namespace {
@@ -56,10 +55,6 @@ std::string CardOfferState::ClaimCountdown(DateTime now) const {
     const TimeSpan left = claimed->Date().AddDays(1) - now;
     if (left.ticks <= 0) return "00:00:00";
     return fmt::format("{:02}:{:02}:{:02}", left.Hours(), left.Minutes(), left.Seconds());
-}
-
-std::string CardSaveKey(PreviligeCardType type, PreviligeCardRarity rarity) {
-    return fmt::format("Card_{}_{}_Data", EnumName(type), EnumName(rarity));
 }
 
 int CardDays(PreviligeCardType type) {

@@ -5,7 +5,7 @@
 #include <boost/describe.hpp>
 
 #include "engine/base/date_time.h"
-#include "game/shop/cards/previlige_card_type.h"
+#include "game/core/cards/previlige_card_type.h"
 
 namespace qs {
 
@@ -35,9 +35,6 @@ struct CardOfferState {
 BOOST_DESCRIBE_STRUCT(CardOfferState, (), (IsActive, PurchaseDate, LastClaimDate))
 
 inline constexpr const char* CardTimeFormat = "yyyy-MM-dd HH:mm:ss";
-
-/// "Card_Prestige_Basic_Data", shared by normal play and the race.
-std::string CardSaveKey(PreviligeCardType type, PreviligeCardRarity rarity);
 
 /// How long a card of that kind lasts once taken.
 int CardDays(PreviligeCardType type);

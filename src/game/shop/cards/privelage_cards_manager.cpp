@@ -1,14 +1,14 @@
 #include "game/shop/cards/privelage_cards_manager.h"
 
-#include "engine/storage/record.h"
+#include "game/core/cards/card_state.h"
 #include "game/core/currency/currency_manager.h"
 #include "game/core/game_manager.h"
-#include "game/shop/cards/card_rules.h"
-#include "game/ui/effects/ui_fly_3d_objects.h"
+#include "game/shop/cards/ui_fly_3d_objects.h"
 
 namespace qs {
+
 bool PrivelageCardsManager::IsCardActive(PreviligeCardType cardType, PreviligeCardRarity cardRarity) {
-    return LoadRecord<CardOfferState>(CardSaveKey(cardType, cardRarity)).IsActive;
+    return IsPrivilegeCardActive(cardType, cardRarity);
 }
 
 void PrivelageCardsManager::HandleOnDiamondLevelEndReached() {
