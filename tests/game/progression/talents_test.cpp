@@ -29,7 +29,9 @@ TEST(TalentRules, TheEditorGrowsSideTalentsAndHalvesRequirements) {
 class Talents : public ProgressionFixture {
 protected:
     Talents() {
-        Play("set CurrentChapterIndex int 9\nset PrestigeOnboardingCompleted int 1\nset GemsCount int 1000");
+        Play(
+            "set CurrentChapterIndex int 9\nset PrestigeOnboardingCompleted int 1\nset GemsCount int 1000\n"
+            "set OnboardingCompleteData string {\"list\":[{\"featureType\":5,\"isCompleted\":true}]}");
         SetRecord({.talents = {{.talentId = 0, .level = 3}}});
     }
 
