@@ -273,6 +273,8 @@ void MineLabel::HandleOnButtonClicked() {
 void BuildMine(Node& root) {
     Node& mine = root.AddChild("MineGridManager");
     mine.Add<MineGridManager>();
+    OnboardingManager::Instance()->RegisterTutorial(FeatureType::Mining,
+                                                    [] { MineGridManager::Instance()->OnboardMechanic(); });
     mine.Add<MineToolDragController>();
     mine.Add<MiningPanelGuidanceButtons>();
     root.AddChild("MineOffersManager").Add<MineOffersManager>();

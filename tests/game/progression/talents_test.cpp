@@ -1,10 +1,10 @@
 #include "engine/ui/screen.h"
+#include "game/core/cards/previlige_card_type.h"
 #include "game/progression/talents/talent_confirmation_layout.h"
 #include "game/progression/talents/talent_manager.h"
 #include "game/progression/talents/talent_prequisite_label.h"
 #include "game/progression/talents/talent_research_confirmation_panel.h"
 #include "game/run/troops/troop_manager.h"
-#include "game/shop/cards/previlige_card_type.h"
 #include "game/ui/guidance/hand_indicator_manager.h"
 #include "progression_fixture.h"
 
