@@ -1,17 +1,24 @@
 #include "game/events/events_scene.h"
 
 #include "game/events/gacha/gacha_ui_manager.h"
+#include "game/events/growth/growth_content_save_manager.h"
+#include "game/events/growth/growth_event_manager.h"
 #include "game/events/growth/growth_panel_ui_manager.h"
+#include "game/events/timed/timed_event_label.h"
 #include "game/events/timed/timed_events_panel.h"
+#include "game/ui/screens/ui_manager.h"
 
 namespace qs {
 
 void BuildEvents(Node& root) {
+    root.AddChild("GrowthEventManager").Add<GrowthEventManager>();
+    root.AddChild("GrowthContentSaveManager").Add<GrowthContentSaveManager>();
     root.AddChild("GrowthPanelUIManager").Add<GrowthPanelUIManager>();
 
     root.AddChild("GachaUIManager").Add<GachaUIManager>();
 
     root.AddChild("TimedEventsPanel").Add<TimedEventsPanel>();
+    BuildTimedEventLabel(*UIManager::Instance()->rightPreGameStack);
 }
 
 }  // namespace qs
