@@ -1,11 +1,11 @@
 #include "app/boot_scenes.h"
 
 #include "engine/ui/canvas.h"
+#include "game/core/currency/inventory_item.h"
 #include "game/core/flow/level_transition_panel.h"
 #include "game/core/flow/loading_screen.h"
 #include "game/core/flow/scene_loader.h"
 #include "game/core/game_config.h"
-#include "game/equipment/items/inventory_item.h"
 #include "game/persistence/tormalis_storage_initializer.h"
 #include "game/progression/eras/chapter_data.h"
 #include "game/social/game/social_manager.h"

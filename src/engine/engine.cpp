@@ -37,7 +37,10 @@ void Engine::Frame(double realSeconds, const std::function<void()>& draw) {
     time.Advance(realSeconds);
 
     Scene& scene = Slot<Scene>();
-    scene.LoadPending();
+    if (Scene::IsLoading()) {
+        scene.LoadPending();
+        Input::ForgetScene();
+    }
 
     Input::Dispatch();
 

@@ -1,8 +1,13 @@
 #include "playtest/script.h"
 
+#include <arpa/inet.h>
 #include <gmock/gmock.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "engine/base/clock.h"
+#include "engine/base/files.h"
 #include "engine/base/log.h"
 #include "game/core/time/server_time_utility.h"
 #include "support/game_test.h"
@@ -17,7 +22,7 @@ using ScriptTest = GameTest;
 
 TEST_F(ScriptTest, AnUnreadableLineIsRefusedBeforeAnythingRuns) {
     for (const std::string line : {"dance", "wait", "wait soon", "wait -1", "clock inf", "quit now", "set Key bool 1",
-                                   "set Key int 1.5", "tap"}) {
+                                   "set Key int 1.5", "tap", "expect-key \"open 1"}) {
         EXPECT_THAT([&] { Play("# comment\nlaunch\n" + line); },
                     ThrowsMessage<ScriptError>(HasSubstr("line 3: " + line)));
     }
@@ -52,17 +57,47 @@ TEST_F(ScriptTest, TheSaveAndTheClockCarryOverARelaunch) {
     Play(R"(
         set Words string two words
         set Share float 0.1
+        set "b'; -- \"q\"" string it's "quoted"
         launch
         clock 3600
         kill
         clock 3600
         expect-key Words two words
+        expect-key "b'; -- \"q\"" it's "quoted"
+        unset "b'; -- \"q\""
+        expect-no-key "b'; -- \"q\""
         unset Words
         launch
         expect-no-key Words
         expect-key Share 0.10
     )");
     EXPECT_NEAR((Clock::UtcNow() - game.Options().now).TotalSeconds(), 7200 + game.PlayedSeconds(), 0.01);
+}
+
+TEST_F(ScriptTest, OfflineReachesNoServerThatTheSettingsName) {
+    // A server of nobody's, which only counts who knocks.
+    const int listener = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    socklen_t length = sizeof address;
+    ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), length), 0);
+    ASSERT_EQ(listen(listener, 16), 0);
+    getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
+    const std::string base = fmt::format("127.0.0.1:{}", ntohs(address.sin_port));
+    WriteFileAtomically(game.Options().saveDir / "settings.json",
+                        fmt::format(R"({{"timeServerHost": "", "production": {{"apiBaseUrl": "http://{0}",
+                                        "chatBaseUrl": "ws://{0}"}}}})",
+                                    base));
+    const auto knocks = [&] {
+        int count = 0;
+        for (int visitor; (visitor = accept(listener, nullptr, nullptr)) >= 0; ++count) close(visitor);
+        return count;
+    };
+
+    Play("offline\nlaunch\nwait 5\nkill\nlaunch\nwait 5\nkill");
+    EXPECT_EQ(knocks(), 0);
+    Play("online\nlaunch\nwait 5\nkill");
+    EXPECT_GT(knocks(), 0) << "the test shows nothing unless the game does knock when online";
+    close(listener);
 }
 
 TEST_F(ScriptTest, MovingTheClocksMovesTheServersToo) {

@@ -20,6 +20,21 @@ std::string Arguments::Word() {
     return word;
 }
 
+std::string Arguments::Key() {
+    if (!rest_.starts_with('"')) return Word();
+    std::string key;
+    for (std::size_t i = 1; i < rest_.size(); ++i) {
+        if (rest_[i] == '"') {
+            rest_.remove_prefix(i + 1);
+            Trim();
+            return key;
+        }
+        if (rest_[i] == '\\' && i + 1 < rest_.size()) ++i;
+        key += rest_[i];
+    }
+    throw ScriptError("a quote is not closed");
+}
+
 std::string Arguments::Text() {
     if (AtEnd()) throw ScriptError("a text is missing");
     return Rest();

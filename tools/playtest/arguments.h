@@ -24,6 +24,8 @@ public:
     std::string_view Peek() const { return rest_; }
 
     std::string Word();
+    /// A word, or a text in double quotes, in which \" stands for a quote and \\ for a backslash.
+    std::string Key();
     /// The rest of the line, which may be empty.
     std::string Rest() { return std::string(std::exchange(rest_, {})); }
     /// The rest of the line, which may not.

@@ -33,7 +33,7 @@ double ReadDuration(Arguments& line) {
 }
 
 Command ParseSet(Arguments& line) {
-    const std::string key = line.Word();
+    const std::string key = line.Key();
     const std::string type = line.Word();
     if (type == "int") return Call(&Driver::Set, key, line.Number<int>());
     if (type == "float") return Call(&Driver::Set, key, line.Number<float>());
@@ -109,7 +109,7 @@ Command ParseRun(Arguments& line) {
 /// For a command of the form KEY VALUE.
 template <class Function>
 Command CallWithKey(Function function, Arguments& line) {
-    const std::string key = line.Word();
+    const std::string key = line.Key();
     return Call(function, key, line.Rest());
 }
 
@@ -117,7 +117,7 @@ using Parser = Command (*)(Arguments&);
 
 const std::map<std::string, Parser> Parsers = {
     {"set", ParseSet},
-    {"unset", [](Arguments& line) { return Call(&Driver::Unset, line.Word()); }},
+    {"unset", [](Arguments& line) { return Call(&Driver::Unset, line.Key()); }},
     {"remote", [](Arguments& line) { return CallWithKey(&Driver::SetRemote, line); }},
 
     {"boot", [](Arguments&) { return Call(&Driver::Boot, nullptr); }},
@@ -140,7 +140,7 @@ const std::map<std::string, Parser> Parsers = {
     {"expect", [](Arguments& line) { return Call(&Driver::Expect, line.Text()); }},
     {"expect-no", [](Arguments& line) { return Call(&Driver::ExpectNo, line.Text()); }},
     {"expect-key", [](Arguments& line) { return CallWithKey(ExpectKey, line); }},
-    {"expect-no-key", [](Arguments& line) { return Call(ExpectNoKey, line.Word()); }},
+    {"expect-no-key", [](Arguments& line) { return Call(ExpectNoKey, line.Key()); }},
     {"allow-error", [](Arguments& line) { return Call(&Driver::AllowError, line.Text()); }},
 
     {"texts", [](Arguments&) { return Command(PrintTexts); }},

@@ -92,7 +92,7 @@ void Driver::Boot(const std::function<void()>& prepare) {
         if (!std::getenv("TZ")) Clock::SetZone(TimeSpan{});
         Screen::FitTo(options_.size);
         Slot<Network>().SetLockstep(true);
-        Slot<Connectivity>().reachable = online_;
+        ApplyOnline();
     });
     if (prepare) prepare();
 }
@@ -127,7 +127,13 @@ void Driver::SetPaused(bool paused) {
 
 void Driver::SetOnline(bool online) {
     online_ = online;
-    if (game_) Slot<Connectivity>().reachable = online;
+    if (game_) ApplyOnline();
+}
+
+void Driver::ApplyOnline() const {
+    // The device says so, and every host is out of reach: the local services and any that the settings name.
+    Slot<Connectivity>().reachable = online_;
+    Slot<Network>().SetReachable(online_);
 }
 
 void Driver::Step(int frames) {

@@ -57,7 +57,7 @@ public:
     void Quit();
     void Kill();
     void SetPaused(bool paused);
-    /// Whether the local services can be reached, now and in later launches.
+    /// Whether any server can be reached, now and in later launches.
     void SetOnline(bool online);
     bool IsRunning() const { return game_ != nullptr; }
     void RequireRunning() const;
@@ -102,6 +102,7 @@ public:
 private:
     Application& Game() const;
     void RequireStopped() const;
+    void ApplyOnline() const;
     void Stop();
     void CheckErrors();
 

@@ -57,6 +57,9 @@ public:
     /// Whether the URL leads to a `LoopbackServer` of this launch.
     bool IsOwnServer(const Url& url) const;
     std::set<std::uint16_t> serverPorts;
+    /// While false, operations fail with `NoNetwork` instead of starting.
+    bool reachable = true;
+    static constexpr const char* NoNetwork = "The network cannot be reached";
     /// The client ports of the requests that such a server has seen and not answered yet.
     std::set<std::uint16_t> heldPorts;
 

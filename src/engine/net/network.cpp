@@ -11,21 +11,28 @@ void Network::Send(HttpRequest request, Callback<HttpResult> done) {
     Dispatcher& dispatcher = Slot<Dispatcher>();
     const auto url = Url::Parse(request.url);
     const Dispatcher::Terms terms{url && dispatcher.IsOwnServer(*url), request.timeout};
-    auto start = [url, request = std::move(request)](auto finish) -> std::shared_ptr<io::Job> {
-        if (url) return io::StartHttp(Slot<Dispatcher>().Worker(), *url, request, finish);
-        finish(HttpResult{.error = "Malformed URL"});
+    auto start = [url, request = std::move(request),
+                  reachable = dispatcher.reachable](auto finish) -> std::shared_ptr<io::Job> {
+        if (url && reachable) return io::StartHttp(Slot<Dispatcher>().Worker(), *url, request, finish);
+        finish(HttpResult{.error = url ? Dispatcher::NoNetwork : "Malformed URL"});
         return nullptr;
     };
     dispatcher.Begin(terms, std::move(start), std::move(done), HttpResult{.error = "Request timeout"});
 }
 
 void Network::Exchange(UdpRequest request, Callback<UdpResult> done) {
-    auto start = [request](auto finish) { return io::StartUdp(Slot<Dispatcher>().Worker(), request, finish); };
+    auto start = [request, reachable = Slot<Dispatcher>().reachable](auto finish) -> std::shared_ptr<io::Job> {
+        if (reachable) return io::StartUdp(Slot<Dispatcher>().Worker(), request, finish);
+        finish(UdpResult{.outcome = UdpOutcome::Failed, .error = Dispatcher::NoNetwork});
+        return nullptr;
+    };
     Slot<Dispatcher>().Begin({.timeout = request.timeout}, start, std::move(done),
                              UdpResult{.outcome = UdpOutcome::TimedOut});
 }
 
 void Network::SetLockstep(bool lockstep) { Slot<Dispatcher>().SetLockstep(lockstep); }
+
+void Network::SetReachable(bool reachable) { Slot<Dispatcher>().reachable = reachable; }
 
 bool Network::IsIdle() const { return Slot<Dispatcher>().IsIdle(); }
 

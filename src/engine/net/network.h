@@ -19,6 +19,9 @@ public:
     /// out: it is answered in the next frame, in request order. While another host is asked, frames take their real
     /// time.
     void SetLockstep(bool lockstep);
+    /// For tests that play a device without a network: from then on every request, connection and exchange fails at
+    /// once, to any host, this machine's included.
+    void SetReachable(bool reachable);
     /// Whether no request is out.
     bool IsIdle() const;
 

@@ -28,10 +28,11 @@ void WebSocket::Connect(const std::string& url, HttpHeaders headers, Callback<st
         });
     };
 
-    auto start = [&dispatcher, self, parsed, headers, handlers](auto finish) -> std::shared_ptr<io::Job> {
-        if (self && parsed)
+    auto start = [&dispatcher, self, parsed, headers, handlers,
+                  reachable = dispatcher.reachable](auto finish) -> std::shared_ptr<io::Job> {
+        if (self && parsed && reachable)
             return self->channel_ = io::OpenChannel(dispatcher.Worker(), *parsed, headers, finish, handlers);
-        finish("Malformed URL");
+        finish(parsed ? Dispatcher::NoNetwork : "Malformed URL");
         return nullptr;
     };
     const Callback<std::string> opened(this, [this, done](const std::string& error) {

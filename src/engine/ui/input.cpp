@@ -1,6 +1,7 @@
 #include "engine/ui/input.h"
 
 #include <deque>
+#include <set>
 
 #include "engine/base/log.h"
 #include "engine/ui/canvas_walk.h"
@@ -123,6 +124,8 @@ struct Signal {
     float notches = 0;
     std::string text;
     Key key = Key::Enter;
+    /// The scenes that had been replaced when it was fed: what the player saw when the finger went down.
+    int scene = 0;
 };
 
 class InputState {
@@ -139,12 +142,39 @@ public:
         if (!fingers.empty()) pointer = fingers.front().touch.position;
     }
 
+    /// Every finger that is down, or whose press is still queued, was put down on a scene that is gone. They are
+    /// lifted without a click, and what they do until they are lifted is ignored.
+    void ForgetScene() {
+        ++scene;
+        for (Finger& finger : fingers) {
+            if (!finger.IsLifted()) finger.Lift(TouchPhase::Canceled);
+            stale_.insert(finger.touch.fingerId);
+        }
+        fingers.clear();
+    }
+
     std::deque<Signal> queue;
     std::vector<Finger> fingers;
     Vec2 pointer;
     Ref<InputField> focused;
+    int scene = 0;
 
 private:
+    /// Whether the signal belongs to a touch that began on an earlier scene, and is to be dropped.
+    bool IsStale(const Signal& signal) {
+        const int id = signal.fingerId;
+        switch (signal.kind) {
+            case Signal::Kind::Press:
+                if (signal.scene == scene) return stale_.erase(id), false;
+                stale_.insert(id);
+                return true;
+            case Signal::Kind::Move: return stale_.contains(id);
+            case Signal::Kind::Release: return stale_.erase(id) > 0;
+            case Signal::Kind::Cancel: stale_.clear(); return false;
+            default: return false;
+        }
+    }
+
     Finger* Find(int id) {
         const auto found = std::ranges::find(fingers, id, [](const Finger& finger) { return finger.touch.fingerId; });
         return found == fingers.end() ? nullptr : &*found;
@@ -157,6 +187,11 @@ private:
     }
 
     void Handle(const Signal& signal) {
+        if (IsStale(signal)) {
+            // The mouse still hovers.
+            if (signal.fingerId == 0 && signal.kind != Signal::Kind::Press) pointer = signal.point;
+            return;
+        }
         Finger* finger = Find(signal.fingerId);
         switch (signal.kind) {
             case Signal::Kind::Press:
@@ -191,6 +226,8 @@ private:
         finger.Press();
     }
 
+    std::set<int> stale_;
+
     static void TurnWheel(const Signal& signal) {
         for (const Node* node = HitNode(signal.point); node; node = node->Parent()) {
             for (const auto& component : HandlersOn<DragHandler>(*node)) {
@@ -200,7 +237,11 @@ private:
     }
 };
 
-void Feed(Signal signal) { Slot<InputState>().queue.push_back(std::move(signal)); }
+void Feed(Signal signal) {
+    InputState& state = Slot<InputState>();
+    signal.scene = state.scene;
+    state.queue.push_back(std::move(signal));
+}
 
 const Finger* FirstFinger() {
     const auto& fingers = Slot<InputState>().fingers;
@@ -231,5 +272,6 @@ void Input::Focus(InputField* field) { Slot<InputState>().focused = field; }
 InputField* Input::FocusedField() { return Slot<InputState>().focused.Get(); }
 
 void Input::Dispatch() { Slot<InputState>().Dispatch(); }
+void Input::ForgetScene() { Slot<InputState>().ForgetScene(); }
 
 }  // namespace qs

@@ -56,6 +56,9 @@ InputField* FocusedField();
 
 /// The engine's step at the start of a frame.
 void Dispatch();
+/// The engine's step when a scene has replaced another: a touch that began on the old one never acts on the new one,
+/// not even when its press was fed before the change and is dispatched after it.
+void ForgetScene();
 
 }  // namespace Input
 }  // namespace qs

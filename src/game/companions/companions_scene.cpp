@@ -1,17 +1,36 @@
 #include "game/companions/companions_scene.h"
 
+#include "engine/scene/prefab.h"
 #include "game/companions/mounts/mount_content_panel_controller.h"
 #include "game/companions/mounts/mount_manager.h"
+#include "game/companions/mounts/mount_onboarding.h"
 #include "game/companions/mounts/mount_panel_manager.h"
 #include "game/companions/mounts/mount_shop_panel.h"
 #include "game/companions/mounts/mount_transformation_panel_controller.h"
+#include "game/companions/mounts/mounth_box.h"
+#include "game/companions/pets/pet_box.h"
 #include "game/companions/pets/pet_manager.h"
+#include "game/companions/pets/pet_onboarding.h"
 #include "game/companions/pets/pet_shop_manager.h"
 #include "game/companions/pets/pets_panel_manager.h"
+#include "game/ui/onboarding/onboarding_manager.h"
+#include "game/ui/rewards/reward_boxes.h"
 
 namespace qs {
 
 void BuildCompanions(Node& root) {
+    OnboardingManager& onboarding = *OnboardingManager::Instance();
+    onboarding.RegisterTutorial(FeatureType::Pet, [] { PetOnboarding::Instance()->OnboardMechanic(); });
+    onboarding.RegisterTutorial(FeatureType::Mounts, [] { MountOnboarding::Instance()->OnboardMechanic(); });
+    RegisterRewardBox<const MountDataSO*, Rarity, int, Color>(
+        [](Node& container, const MountDataSO* mount, Rarity rarity, int amount, Color rarityColor) {
+            Instantiate(BuildMounthBox, container).Setup(mount, rarity, amount, rarityColor);
+        });
+    RegisterRewardBox<const PetData*, Rarity, int, Color>(
+        [](Node& container, const PetData* pet, Rarity rarity, int amount, Color rarityColor) {
+            Instantiate(BuildPetBox, container).Setup(pet, rarity, amount, rarityColor);
+        });
+
     root.AddChild("PetShopManager").Add<PetShopManager>();
 
     root.AddChild("PetsPanelManager").Add<PetsPanelManager>();

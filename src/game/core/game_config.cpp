@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/base/context.h"
 #include "engine/base/log.h"
 #include "engine/platform/clipboard.h"
-#include "game/shop/cards/privelage_cards_manager.h"
+#include "game/core/cards/card_state.h"
 
 namespace qs {
 
@@ -16,14 +17,14 @@ const FeaureUnlockData* GameConfig::FindFeatureUnlock(FeatureType feature) const
 }
 
 void GameConfig::InitEnergyCardData() {
-    if (energyCardApplied_ || !PrivelageCardsManager::IsCardActive(PreviligeCardType::Energy)) return;
+    if (energyCardApplied_ || !IsPrivilegeCardActive(PreviligeCardType::Energy)) return;
     energyCardApplied_ = true;
     energySettings.maxEnergy = SaturatingAdd(energySettings.maxEnergy, basicEnergyCardData.energyCapIncrease);
     energySettings.energyRechargeTime -= static_cast<float>(basicEnergyCardData.energyReplenishTimeReduction) * 60;
 }
 
 void GameConfig::InitPrestigeCardData() {
-    if (prestigeCardApplied_ || !PrivelageCardsManager::IsCardActive(PreviligeCardType::Prestige)) return;
+    if (prestigeCardApplied_ || !IsPrivilegeCardActive(PreviligeCardType::Prestige)) return;
     prestigeCardApplied_ = true;
     neededLevelsPerPrestige = SaturateToInt(static_cast<double>(neededLevelsPerPrestige) -
                                             basicPrestigeCardData.neededLevelsPerPrestigeReduction);

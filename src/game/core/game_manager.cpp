@@ -10,14 +10,6 @@
 #include "game/persistence/data_handler.h"
 #include "game/persistence/gameplay_save_scope_storage.h"
 #include "game/persistence/saved_keys.h"
-#include "game/progression/eras/chapter_manager.h"
-#include "game/progression/eras/chapter_panel.h"
-#include "game/race/energy/race_energy_manager.h"
-#include "game/race/shops/race_shop_panel_manager.h"
-#include "game/shop/ads/ad_manager.h"
-#include "game/shop/cards/privelage_cards_manager.h"
-#include "game/social/game/leader_board_manager.h"
-#include "game/social/game/tournament_backend_manager.h"
 #include "game/ui/recommendations/recommendations_manager.h"
 #include "game/ui/screens/ui_manager.h"
 #include "services/crash/crash_reporter.h"
@@ -56,7 +48,7 @@ void GameManager::Awake() {
         CrashReporter::Report("Game Initialization FAILED.", error.what());
     }
 
-    if (AdManager::Instance()) {
+    if (hooks.hasAdManager()) {
         Log::Info("AdManager is already initialized.");
         ListenEventsForAdManager();
     } else {
@@ -99,29 +91,19 @@ void GameManager::HandleGameMode() {
     }
 }
 
-void GameManager::ListenEventsForAdManager() {
-    const Ref<AdManager> ads = AdManager::Instance();
-    OnLevelStarted.Add(ads, &AdManager::HandleOnLevelStarted);
-    OnSuccessPanelOpened.Add(ads, &AdManager::HandleOnSuccessPanelOpened);
-}
+void GameManager::ListenEventsForAdManager() { hooks.listenEventsForAdManager(*this); }
 
 void GameManager::HandleOnLevelEndReached() {
     if (!Prefs::HasKey(levelEndReachedKey)) return;
-    if (const auto cards = PrivelageCardsManager::Instance(); cards && UsesNormalMetaSystems()) {
-        cards->HandleOnDiamondLevelEndReached();
-    }
+    if (UsesNormalMetaSystems()) hooks.handleOnDiamondLevelEndReached();
     Prefs::DeleteKey(levelEndReachedKey);
 }
 
 // The level
 
 void GameManager::StartLevel() {
-    if (const auto raceEnergy = RaceEnergyManager::Instance();
-        IsRaceGameMode() && raceEnergy && !raceEnergy->TryConsumeForRace("race_level_start")) {
-        if (const auto shop = RaceShopPanelManager::Instance()) shop->OpenPanel();
-        return;
-    }
-    if (const auto chapters = ChapterManager::Instance()) chapters->ResetChapterFinishedStates();
+    if (IsRaceGameMode() && !hooks.tryPayRaceLevel()) return;
+    hooks.resetChapterFinishedStates();
     OnLevelStarted.Invoke(LevelNo());
     SetGameState(GameState::Playing);
 }
@@ -134,7 +116,7 @@ void GameManager::SuccessLevel(float panelOpenDelay, bool isChapterComplete) {
 
     const int unlockedChapter = isChapterComplete ? CompleteChapter() : -1;
     if (unlockedChapter >= 0) {
-        ChapterPanel::Instance()->PlayUnlockChapterAnimation(unlockedChapter);
+        hooks.playUnlockChapterAnimation(unlockedChapter);
     } else {
         UIManager::Instance()->OpenLevelFinishPanel(panelOpenDelay);
     }
@@ -155,17 +137,7 @@ void GameManager::SaveFinishedLevel() {
     Prefs::Flush();
 }
 
-int GameManager::CompleteChapter() const {
-    ChapterManager& chapters = *ChapterManager::Instance();
-    if (!IsRaceGameMode()) {
-        chapters.IncrementChapter();
-    } else if (chapters.HasRaceChapters()) {
-        chapters.IncrementRaceChapter();
-    } else {
-        return -1;
-    }
-    return chapters.CurrentChapterIndex();
-}
+int GameManager::CompleteChapter() const { return hooks.completeChapter(IsRaceGameMode()); }
 
 // Changing the mode
 
@@ -183,14 +155,7 @@ void GameManager::EnsureRaceEntrySkipsTutorialLevel() {
     Prefs::Flush();
 }
 
-void GameManager::EnterRace() {
-    const auto backend = TournamentBackendManager::Instance();
-    if (backend && !backend->HasJoinedActiveTournament()) {
-        backend->JoinTournament({this, &GameManager::ReloadAsRace});
-    } else {
-        ReloadAsRace();
-    }
-}
+void GameManager::EnterRace() { hooks.joinRaceTournament({this, &GameManager::ReloadAsRace}); }
 
 void GameManager::ReloadAsRace() {
     SaveGameMode(GameMode::Race);
@@ -199,20 +164,16 @@ void GameManager::ReloadAsRace() {
 }
 
 void GameManager::ExitRace() {
-    if (const auto leaderboard = LeaderBoardManager::Instance()) {
-        leaderboard->RefreshRaceEventStateNow();
-        leaderboard->DeferRaceEndRewardPopupUntilNextScene();
-    }
+    if (hooks.refreshRaceEventState().has_value()) hooks.deferRaceEndRewardPopup();
     SaveGameMode(GameMode::Normal);
     SceneController::Instance()->RetryScene();
 }
 
 void GameManager::SaveNormalModeIfRaceEventEnded() {
-    const auto leaderboard = LeaderBoardManager::Instance();
-    if (!IsRaceGameMode() || !leaderboard) return;
-    leaderboard->RefreshRaceEventStateNow();
-    if (leaderboard->IsLinkedRaceEventActiveNow()) return;
-    leaderboard->DeferRaceEndRewardPopupUntilNextScene();
+    if (!IsRaceGameMode()) return;
+    const std::optional<bool> lasts = hooks.refreshRaceEventState();
+    if (!lasts || *lasts) return;
+    hooks.deferRaceEndRewardPopup();
     SaveGameMode(GameMode::Normal);
 }
 
@@ -231,10 +192,8 @@ void GameManager::OnApplicationQuit() {
 }
 
 void GameManager::PersistDefaultGameModeForNextLaunch(bool preserveActiveRaceMode) {
-    const auto leaderboard = LeaderBoardManager::Instance();
-    if (leaderboard) leaderboard->RefreshRaceEventStateNow();
-    const bool resumeRace =
-        preserveActiveRaceMode && IsRaceGameMode() && leaderboard && leaderboard->IsLinkedRaceEventActiveNow();
+    const bool raceEventLasts = hooks.refreshRaceEventState().value_or(false);
+    const bool resumeRace = preserveActiveRaceMode && IsRaceGameMode() && raceEventLasts;
     StoreGameMode(resumeRace ? GameMode::Race : GameMode::Normal);
     Prefs::Flush();
 }

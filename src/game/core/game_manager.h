@@ -1,11 +1,45 @@
 #pragma once
 
+#include <optional>
+
+#include "engine/base/callback.h"
 #include "game/core/game_config.h"
 #include "game/core/game_events.h"
 #include "game/core/game_mode.h"
 #include "game/core/mono_singleton.h"
 
 namespace qs {
+
+class GameManager;
+
+/// What the start-up and the level ask of features, which the foundation does not name. The wiring answers
+/// (`game/wiring/game_hooks.cpp`); each default answers as though its feature were absent.
+struct GameHooks {
+    /// Whether the ad manager stands, and what hooks it to the level's events.
+    bool (*hasAdManager)() = [] { return false; };
+    void (*listenEventsForAdManager)(GameManager& game) = [](GameManager&) {};
+    /// At the end of the start-up in a normal game, when the last scene's level ended: pays the diamond card's bonus.
+    void (*handleOnDiamondLevelEndReached)() = [] {};
+    /// In a race, before the level starts: whether its energy was paid. When not, the race shop is open.
+    bool (*tryPayRaceLevel)() = [] { return true; };
+    /// Before the level starts.
+    void (*resetChapterFinishedStates)() = [] {};
+    /// Moves on to the next era of the mode and gives its index, or -1 when there is none.
+    int (*completeChapter)(bool isRace) = [](bool) { return -1; };
+    /// Plays the opening of an era in place of the finish panel.
+    void (*playUnlockChapterAnimation)(int chapterIndex) = [](int) {};
+    /// Marks the current era finished, for the developer tools.
+    void (*markChapterFinished)(bool isRace) = [](bool) {};
+    /// The era that the player is in, and whether this level finished it, in either mode.
+    int (*currentChapterIndex)() = [] { return 0; };
+    bool (*isChapterFinished)() = [] { return false; };
+    /// Joins the race's tournament unless the player is in it, and then calls `enter`; a failed join never does.
+    void (*joinRaceTournament)(Callback<> enter) = [](Callback<> enter) { enter(); };
+    /// Refreshes the state of the race's event and tells whether it lasts; none without a leaderboard.
+    std::optional<bool> (*refreshRaceEventState)() = [] { return std::optional<bool>(); };
+    /// Keeps the popup of a race's end rewards for the next scene.
+    void (*deferRaceEndRewardPopup)() = [] {};
+};
 
 /// Starts the game scene and carries its one level from the tap to the end. It holds what all features share: the
 /// events, the configuration and the game mode.
@@ -21,8 +55,9 @@ public:
     using StartUp = void (*)(GameManager&);
 
     /// Without a start-up it is only the events, the authored configuration and the mode, as a test of rules needs.
-    explicit GameManager(StartUp startUp = nullptr) : startUp_(startUp) {}
+    explicit GameManager(StartUp startUp = nullptr, GameHooks hooks = {}) : hooks(hooks), startUp_(startUp) {}
 
+    const GameHooks hooks;
     GameConfig gameConfig;
     /// Changes only just before a reload, through `SaveGameMode`.
     GameMode gameMode = GameMode::Normal;

@@ -1,13 +1,80 @@
 #pragma once
 
+#include <array>
+
+#include "game/core/currency/ui_collectable.h"
 #include "game/core/mono_singleton.h"
+#include "game/mine/mine_offer_rules.h"
+#include "game/ui/kit/panels.h"
 
 namespace qs {
 
-// TODO(mine): everything.
+class ExclamationMark;
+
+/// One pickaxe pack for gems.
+class PickaxeOfferLabel final : public Component {
+public:
+    PickaxeOfferType offerType = PickaxeOfferType::SmallPack;
+    int pickaxeCount = 0;
+    int gemCost = 0;
+    Ref<Text> pickaxeCountText;
+    Ref<kit::TileButton> button;
+
+    void Init(int count, int cost);
+    void UpdateLabel();
+    void HandleOnButtonClicked();
+};
+
+struct MineOffersView {
+    kit::PanelView popup;
+    Ref<kit::TileButton> freePickaxeButton;
+    Ref<kit::TileButton> rewardedGemButton;
+    Ref<Node> remainingTimeUntilRefreshTextBackground;
+    Ref<Text> remainingTimeUntilRefreshText;
+    Ref<ExclamationMark> freePickaxeClaimExclamationMark;
+    std::array<Ref<PickaxeOfferLabel>, 3> packs;
+    Ref<kit::TileButton> bundleButton;
+    std::array<Ref<Text>, 3> bundleCounts;
+};
+
+/// The mine's shop: a free claim of pickaxes a day, more for adverts, packs for gems and the super bundle.
 class MineOffersManager : public MonoSingleton<MineOffersManager> {
 public:
-    void Init() {}
+    MineOfferSettings mineOfferSettings;
+    FreePickaxeQuota freePickaxeQuotaData;
+
+    void Init();
+    void OpenPanel();
+    void ClosePanel();
+    bool IsPanelOpen() const { return isPanelOpen_; }
+
+    void CheckAndResetFreePickaxeQuota();
+    void HandleFreeClaimButtons();
+    void ClaimFreePickaxes();
+    void WatchRewardedForPickaxes();
+    /// Of the stored record, which a new day may not have written yet.
+    int GetFreePickaxeQuota() const;
+    bool CanClaimFreePickaxe() const { return GetFreePickaxeQuota() > 0; }
+    void RegisterFreePickaxeClaim();
+
+    void PurchasePack(PickaxeOfferType type);
+    void HandleOnSmallPickaxePackButtonClicked() { PurchasePack(PickaxeOfferType::SmallPack); }
+    void HandleOnMediumPickaxePackButtonClicked() { PurchasePack(PickaxeOfferType::MediumPack); }
+    void HandleOnLargePickaxePackButtonClicked() { PurchasePack(PickaxeOfferType::LargePack); }
+    void TryPurchaseSuperMineBundle();
+
+    const MineOffersView* View() const { return view_ ? &*view_ : nullptr; }
+
+private:
+    void Build();
+    void SaveQuota() const;
+    void ClaimFreePickaxesWithRewarded();
+    void GrantPickaxes(int count, const char* source) const;
+    void WriteCountdown();
+
+    std::optional<MineOffersView> view_;
+    bool isPanelOpen_ = false;
+    CurrencyBarState previousCurrencies_;
 };
 
 }  // namespace qs

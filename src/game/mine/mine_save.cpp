@@ -94,6 +94,9 @@ const SavedKey SavedKeys[] = {
     SavedKey::Carried({"MiningCellCursorPickaxe", std::string(MineSaveSystem::CursorKey) + "Pickaxe", ""}),
     SavedKey::Carried({"MiningCellCursorDrill", std::string(MineSaveSystem::CursorKey) + "Drill", ""}),
     SavedKey::Carried({"MiningCellCursorDynamite", std::string(MineSaveSystem::CursorKey) + "Dynamite", ""}),
+    // The cursors of the two progressions stay on the device.
+    SavedKey::DeviceOnly("MiningCellCursorSingleCell"),
+    SavedKey::DeviceOnly("MiningCellCursorTreasure"),
 };
 
 }  // namespace

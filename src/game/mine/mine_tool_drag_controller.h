@@ -1,13 +1,107 @@
 #pragma once
 
+#include <optional>
+
+#include "engine/async/task.h"
+#include "engine/ui/pointer.h"
 #include "game/core/mono_singleton.h"
+#include "game/mine/mine_layout.h"
+#include "game/mine/mine_rules.h"
+#include "game/mine/pickaxe_regen.h"
 
 namespace qs {
 
-// TODO(mine): the tools and their dragging. It is in no scene yet.
+enum class CurrencyType;
+enum class PreviligeCardRarity;
+enum class PreviligeCardType;
+class MineGridManager;
+
+/// A tool's button: a tap chooses the tool, a drag from it uses it where it is let go.
+class MineToolButton final : public Component, public PressHandler, public DragHandler {
+public:
+    ToolKind kind = ToolKind::Pickaxe;
+
+    void OnPointerDown(const PointerEvent& event) override;
+    void OnPointerUp(const PointerEvent& event) override;
+    void OnDrag(const PointerEvent& event) override;
+
+private:
+    bool dragging_ = false;
+    Vec2 pressPos_{};
+};
+
+/// The three tools: their stock, which are currencies, the pickaxes that come back over time, and digging with them by
+/// a drag from their buttons or by taps once one is chosen. After every use the window scrolls deeper, a row a frame,
+/// for as long as the dug area reaches its last visible row.
 class MineToolDragController : public MonoSingleton<MineToolDragController> {
 public:
+    static constexpr float TapCooldown = 0.1f;
+
+    /// Written by the talents before `Init`.
     int talentPickaxeBonus = 0;
+    int pickaxeMax = 50;
+
+    void Init();
+    /// The stock of a player who never mined.
+    void SetDefaultDPD();
+    void SetPickaxeRegen();
+
+    static CurrencyType CurrencyOf(ToolKind kind);
+    bool HasStock(ToolKind kind) const;
+    bool HasArmedTool() const { return armed_ && HasStock(*armed_); }
+    bool CanTapNow() const;
+    std::optional<ToolKind> Armed() const { return armed_; }
+    std::optional<ToolKind> Highlighted() const { return highlighted_; }
+    void SelectTool(ToolKind kind);
+
+    void AddDynamite(int count);
+    void AddDrill(int count);
+    void AddPickaxe(int count);
+    /// Counters, ad gates and the save.
+    void HandleUI();
+    void UpdateAllUIImmediate();
+    void UpdateAdGates();
+    void UpdatePickaxeTimerUI();
+    const PickaxeRegenClock& Regen() const { return regen_; }
+
+    void BeginDrag(ToolKind kind, Vec2 screen);
+    void UpdateDrag(Vec2 screen);
+    void EndDrag(Vec2 screen);
+    bool BeginTapPreview(Vec2 screen);
+    void UpdateTapPreview(Vec2 screen);
+    void CommitTap(Vec2 screen);
+    void AutoFallbackToPickaxeIfNeeded();
+    void RequestAutoShiftLoop();
+    bool IsScrolling() const { return autoShiftRunning_; }
+
+    /// The screen's parts, once it is built.
+    void Bind(const MineToolsView& view);
+    void TryWatchRewarded(ToolKind kind);
+
+private:
+    void HandleSecondsTick();
+    void HandleOnPreviligeCardActivated(PreviligeCardType cardType, PreviligeCardRarity rarity);
+    void LoadPickaxeRegenStamp();
+    void SavePickaxeRegenStampNow() const;
+    void GrantPickaxes(int add);
+    void SetAfterArmed(std::optional<ToolKind> kind);
+    void ShowFrames(const std::vector<CellPos>& cells);
+    void HideFrames();
+    void EndDragAction(Vec2 screen, ToolKind kind);
+    void ApplyPattern(const std::vector<CellPos>& cells, ToolKind kind);
+    void Consume(ToolKind kind);
+    Task AutoShiftLoop();
+    Task PlayCursor(ToolKind kind, Vec2 screen);
+
+    PickaxeRegenClock regen_;
+    MineToolsView view_;
+    std::optional<ToolKind> armed_;
+    std::optional<ToolKind> active_;
+    std::optional<ToolKind> highlighted_;
+    bool tapPreviewActive_ = false;
+    double tapReadyTime_ = 0;
+    bool autoShiftRunning_ = false;
+    std::vector<Ref<Image>> frames_;
 };
 
 }  // namespace qs

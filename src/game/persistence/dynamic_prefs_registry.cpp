@@ -6,7 +6,7 @@
 
 #include "engine/base/context.h"
 #include "engine/storage/record.h"
-#include "game/shop/cards/previlige_card_type.h"
+#include "game/core/cards/previlige_card_type.h"
 
 namespace qs {
 namespace {

@@ -15,6 +15,8 @@
 #include "game/progression/upgrades/chapter_upgrades_manager.h"
 #include "game/progression/upgrades/special_upgrades_prompt_panel.h"
 #include "game/ui/kit/place.h"
+#include "game/ui/onboarding/onboarding_manager.h"
+#include "game/ui/recommendations/recommendations_manager.h"
 #include "game/ui/screens/ui_manager.h"
 
 namespace qs {
@@ -28,6 +30,11 @@ void BuildProgression(Node& root) {
 
     BuildPrestige(root);
     BuildChapterUpgrades(root);
+    RecommendationsManager& recommendations = *RecommendationsManager::Instance();
+    recommendations.RegisterSceneStartAction(static_cast<int>(RecommendationLabelType::Prestige),
+                                             [] { PrestigeManager::Instance()->OpenPanel(); });
+    recommendations.RegisterSceneStartAction(static_cast<int>(RecommendationLabelType::EraUpgrade),
+                                             [] { ChapterUpgradesManager::Instance()->OpenPanel(); });
     kit::Area(ui.panelsPanel, "UpgradePrompt").Add<SpecialUpgradesPromptPanel>();
 
     BuildIncrementals();
@@ -36,6 +43,8 @@ void BuildProgression(Node& root) {
 
     BuildAnvil(root);
     root.AddChild("TalentManager").Add<TalentManager>();
+    OnboardingManager::Instance()->RegisterTutorial(FeatureType::Talents,
+                                                    [] { TalentManager::Instance()->OnboardMechanic(); });
     BuildBlessings(root);
     BuildPatrol(root);
 }

@@ -1,5 +1,10 @@
 #include "game/race/race_scene.h"
 
+#include "engine/base/enum_names.h"
+#include "engine/base/log.h"
+#include "game/core/config/raid_data.h"
+#include "game/core/currency/currency_manager.h"
+#include "game/core/game_manager.h"
 #include "game/race/boosts/race_game_stats_manager.h"
 #include "game/race/energy/race_energy_manager.h"
 #include "game/race/event/race_event_manager.h"
@@ -7,8 +12,20 @@
 #include "game/race/raids/raids_panel.h"
 #include "game/race/shops/race_event_shop_panel_manager.h"
 #include "game/race/shops/race_shop_panel_manager.h"
+#include "game/ui/recommendations/recommendations_manager.h"
 
 namespace qs {
+namespace {
+
+/// The difficulty panel of the raid that the player left to upgrade.
+void OpenRaid(RaidType type) {
+    for (const RaidData& raid : Config().raidDatas) {
+        if (raid.raidType == type) return RaidDifficultySelectionPanel::Instance()->OpenPanel(raid);
+    }
+    Log::Warning("there is no raid of type {} to go back to", EnumName(type));
+}
+
+}  // namespace
 
 void BuildRace(Node& root) {
     root.AddChild("RaidsPanel").Add<RaidsPanel>();
@@ -18,7 +35,16 @@ void BuildRace(Node& root) {
     root.AddChild("RaceEnergyManager").Add<RaceEnergyManager>();
 
     root.AddChild("RaceGameStatsManager").Add<RaceGameStatsManager>();
+    CurrencyManager::Instance()->raceCoinMultiplier = [] {
+        const auto boosts = RaceGameStatsManager::Instance();
+        return boosts ? boosts->GetCoinMultiplier() : 1.f;
+    };
     root.AddChild("RaidDifficultySelectionPanel").Add<RaidDifficultySelectionPanel>();
+    for (const RaidType type : EnumValues<RaidType>()) {
+        RecommendationsManager::Instance()->RegisterSceneStartAction(
+            RecommendationsManager::FirstRaidAction + static_cast<int>(type), [type] { OpenRaid(type); },
+            /*onItsPage=*/true);
+    }
     root.AddChild("RaceShop").Add<RaceShopPanelManager>();
     root.AddChild("RaceEventShop").Add<RaceEventShopPanelManager>();
 }

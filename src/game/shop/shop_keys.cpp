@@ -13,7 +13,6 @@ const SavedKey SavedKeys[] = {
     SavedKey::Carried({"FreeMoneyClaimReactivationTime", "FreeMoneyClaimReactivationTime", "0", ExistingOnly}),
     SavedKey::Carried({"FreeDiamondClaimReactivationTime", "FreeDiamondClaimReactivationTime", "0", ExistingOnly}),
     SavedKey::Carried({"FreeGemQuotaData", "FreeGemQuotaData", "", ExistingOnly}),
-    SavedKey::Carried({"FreePickaxeQuotaData", "FreePickaxeQuotaData", "", ExistingOnly}),
     SavedKey::Carried({"MountTimedOffersPurchaseData", "MountTimedOffersPurchaseData", ""}),
     SavedKey::Carried({"ArtifactTimedOffersPurchaseData", "ArtifactTimedOffersPurchaseData", ""}),
     SavedKey::Carried({"PetTimedOffersPurchaseData", "PetTimedOffersPurchaseData", ""}),

@@ -2,6 +2,7 @@
 
 #include "game/shop/ads/ads_scene.h"
 #include "game/shop/cards/privelage_cards_manager.h"
+#include "game/shop/cards/ui_fly_3d_objects.h"
 #include "game/shop/funds/funds_manager.h"
 #include "game/shop/offers/energy_offers_manager.h"
 #include "game/shop/panel/shop_manager.h"
@@ -9,6 +10,7 @@
 #include "game/shop/popups/popup_offer_manager.h"
 #include "game/shop/popups/scene_start_popups.h"
 #include "game/ui/onboarding/scene_start_actions_manager.h"
+#include "game/ui/screens/ui_manager.h"
 
 namespace qs {
 
@@ -16,6 +18,8 @@ void BuildShop(Node& root) {
     BuildAds(root);
 
     root.AddChild("PrivelageCardsManager").Add<PrivelageCardsManager>();
+    // Under the floating texts that tell what the diamonds paid.
+    BuildDiamondBurst(*UIManager::Instance()->UISpacePanel).node().SetAsFirstSibling();
 
     root.AddChild("ShopManager").Add<ShopManager>();
 

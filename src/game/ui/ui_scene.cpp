@@ -1,7 +1,6 @@
 #include "game/ui/ui_scene.h"
 
 #include "game/ui/audio/audio_manager.h"
-#include "game/ui/effects/ui_fly_3d_objects.h"
 #include "game/ui/navigation/navigation_layout.h"
 #include "game/ui/notices/save_trouble_notice.h"
 #include "game/ui/onboarding/onboarding_manager.h"
@@ -28,7 +27,6 @@ void BuildUi(Node& root) {
     BuildSettings(root);
 
     BuildRewardsPanel(*screens.overlayPanel);
-    BuildDiamondBurst(*screens.UISpacePanel);
     BuildWidgets(root);
 }
 

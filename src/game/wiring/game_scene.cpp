@@ -15,6 +15,7 @@
 #include "game/social/social_scene.h"
 #include "game/ui/screens/screen_layers.h"
 #include "game/ui/ui_scene.h"
+#include "game/wiring/game_hooks.h"
 #include "game/wiring/start_up.h"
 #include "game/wiring/tab_bars.h"
 
@@ -23,7 +24,7 @@ namespace qs {
 void BuildGameScene(Node& root) {
     // Components wake in build order. The layers come before the features, which put their screens on them.
     root.AddChild("AdManager").Add<AdManager>();
-    root.AddChild("GameManager").Add<GameManager>(InitializeManagers);
+    root.AddChild("GameManager").Add<GameManager>(InitializeManagers, FeatureHooks());
 
     BuildScreenLayers(root);
 

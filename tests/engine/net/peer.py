@@ -51,6 +51,10 @@ async def talk(client):
             await client.send(b"\x00pong")
         elif message == "huge":
             await client.send("x" * (3 << 20))
+        elif message.startswith("overlong"):
+            # In one write: a greeting when asked for one, and the header of a frame of 2^40 bytes.
+            greeting = b"\x81\x05hello" if "hello" in message else b""
+            client.transport.write(greeting + b"\x81\x7f" + (1 << 40).to_bytes(8, "big"))
         elif message == "leave":
             await client.close(1001)
         else:

@@ -124,6 +124,23 @@ TEST_F(PeerTest, WebSocketClosesCleanlyAndRefusesAHugeMessage) {
     EXPECT_THAT(Next(ends).error, HasSubstr("limit"));
 }
 
+TEST_F(PeerTest, AFrameOverTheLimitEndsTheConnectionAlsoRightAfterAMessage) {
+    for (const std::string request : {"overlong", "overlong after hello"}) {
+        SCOPED_TRACE(request);
+        WebSocket socket;
+        Catch<WebSocketMessage> messages;
+        Catch<WebSocketEnd> ends;
+        messages.Listen(socket.OnMessage);
+        ends.Listen(socket.OnEnded);
+        ASSERT_EQ(Connect(socket, fmt::format("ws://127.0.0.1:{}/", Port("plain"))), "");
+        Next(messages);
+        socket.SendText(request, {});
+        EXPECT_THAT(Next(ends).error, HasSubstr("limit"));
+        EXPECT_EQ(socket.GetState(), WebSocket::State::Closed);
+        EXPECT_EQ(messages.size(), request.ends_with("hello") ? 1u : 0u);
+    }
+}
+
 TEST_F(PeerTest, UdpTakesOnlyTheReplyOfWhoWasAsked) {
     const auto bytes = [](std::string_view text) { return std::vector<std::uint8_t>(text.begin(), text.end()); };
     Catch<UdpResult> silent, answered;

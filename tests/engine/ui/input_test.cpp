@@ -1,3 +1,6 @@
+#include <map>
+
+#include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/input_field.h"
@@ -90,6 +93,71 @@ TEST_F(InputTest, APressStaysWithItsOwner) {
     button.node().Get<PointerEvents>()->onDown.Add(screen, [&] { button.node().Destroy(); });
     Tap(Inside);
     EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(InputTest, ATouchThatBeganInOneSceneNeverActsInTheNext) {
+    // Each scene has a button that counts its presses and clicks in the same place.
+    std::map<std::string, int> acted;
+    for (const std::string name : {"Old", "New"}) {
+        Scene::Register(name, [&acted, name](Node& root) {
+            auto& button = AddPlate(Canvas::AddScreen(root, "Screen").node(), Corner).Add<Button>();
+            button.onClick.Add(button, [&acted, name] { ++acted[name + " click"]; });
+            button.node().Add<PointerEvents>().onDown.Add(button, [&acted, name] { ++acted[name + " down"]; });
+        });
+    }
+    const auto change = [] { Scene::Load("New"); };
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"lifted after the change",
+         [&] {
+             Input::Press(0, Inside);
+             RunFrames(1);
+             change();
+             RunFrames(1);
+             EXPECT_EQ(Input::TouchCount(), 0);
+             Input::Release(0, Inside);
+         }},
+        {"pressed as the change came",
+         [&] {
+             Input::Press(0, Inside);
+             change();
+             RunFrames(1);
+             EXPECT_EQ(Input::TouchCount(), 0);
+             Input::Release(0, Inside);
+         }},
+        {"pressed and lifted during the frame that asked for the change",
+         [&] {
+             change();
+             Input::Press(0, Inside);
+             Input::Release(0, Inside);
+             Input::Press(0, Inside);
+             Input::Release(0, Inside);
+         }},
+        {"held and dragged across the change",
+         [&] {
+             Input::Press(0, Inside);
+             RunFrames(1);
+             change();
+             Input::Move(0, Inside + Vec2(1, 1));
+             RunFrames(1);
+             Input::Move(0, Inside);
+             RunFrames(1);
+             EXPECT_EQ(Input::TouchCount(), 0);
+             Input::Release(0, Inside);
+         }},
+    };
+    for (const auto& [name, touch] : cases) {
+        SCOPED_TRACE(name);
+        acted.clear();
+        Scene::Load("Old");
+        RunFrames(1);
+        touch();
+        RunFrames(3);
+        EXPECT_EQ(Scene::Name(), "New");
+        EXPECT_EQ(acted["Old click"] + acted["New down"] + acted["New click"], 0);
+
+        Tap(Inside);
+        EXPECT_EQ(acted["New click"], 1) << "the next touch counts";
+    }
 }
 
 TEST_F(InputTest, ClearingListenersKeepsTheBoundOnes) {

@@ -1,8 +1,8 @@
+#include "game/core/config/raid_data.h"
 #include "game/core/config/remote_overrides.h"
 #include "game/core/core_test.h"
 #include "game/core/currency/currency_manager.h"
-#include "game/equipment/items/inventory_item.h"
-#include "game/race/raids/raid_data.h"
+#include "game/core/currency/inventory_item.h"
 #include "services/publisher/remote_config.h"
 
 namespace qs {

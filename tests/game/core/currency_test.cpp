@@ -1,8 +1,7 @@
+#include "game/core/cards/previlige_card_type.h"
 #include "game/core/core_test.h"
 #include "game/core/currency/currency_manager.h"
 #include "game/persistence/gameplay_save_scope_storage.h"
-#include "game/race/boosts/race_game_stats_manager.h"
-#include "game/shop/cards/previlige_card_type.h"
 
 namespace qs {
 namespace {
@@ -103,8 +102,8 @@ TEST_F(Currencies, AFailedRunIsNotReported) {
 TEST_F(Currencies, BonusesAfterTheRunBuildOnWhatItCollected) {
     ActivateCard("Prestige_Basic");
     Game().gameMode = GameMode::Race;
-    NewNode().Add<RaceGameStatsManager>().coinMultiplier = 1.5f;
     auto& currencies = StartRun({{PrestigePoint, 9}, {Gems, 3}, {Coins, 40}, {RaceCoin, 11}});
+    currencies.raceCoinMultiplier = [] { return 1.5f; };
     GameManager::SetGameState(GameState::Finished);
 
     currencies.GiveBonusesForRaidCard();

@@ -1,7 +1,7 @@
+#include "game/core/cards/previlige_card_type.h"
 #include "game/progression/blessings/blessing_manager.h"
 #include "game/run/troops/troop_manager.h"
 #include "game/run/weapons/weapon_stack.h"
-#include "game/shop/cards/previlige_card_type.h"
 #include "progression_fixture.h"
 
 namespace qs {

@@ -1,7 +1,7 @@
+#include "game/core/cards/previlige_card_type.h"
 #include "game/progression/prestige/prestige_panel_button.h"
 #include "game/run/wall/level_end.h"
 #include "game/run/weapons/weapon_stack.h"
-#include "game/shop/cards/previlige_card_type.h"
 #include "progression_fixture.h"
 
 namespace qs {

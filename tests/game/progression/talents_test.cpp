@@ -1,10 +1,10 @@
 #include "engine/ui/screen.h"
+#include "game/core/cards/previlige_card_type.h"
 #include "game/progression/talents/talent_confirmation_layout.h"
 #include "game/progression/talents/talent_manager.h"
 #include "game/progression/talents/talent_prequisite_label.h"
 #include "game/progression/talents/talent_research_confirmation_panel.h"
 #include "game/run/troops/troop_manager.h"
-#include "game/shop/cards/previlige_card_type.h"
 #include "game/ui/guidance/hand_indicator_manager.h"
 #include "progression_fixture.h"
 
@@ -29,7 +29,9 @@ TEST(TalentRules, TheEditorGrowsSideTalentsAndHalvesRequirements) {
 class Talents : public ProgressionFixture {
 protected:
     Talents() {
-        Play("set CurrentChapterIndex int 9\nset PrestigeOnboardingCompleted int 1\nset GemsCount int 1000");
+        Play(
+            "set CurrentChapterIndex int 9\nset PrestigeOnboardingCompleted int 1\nset GemsCount int 1000\n"
+            "set OnboardingCompleteData string {\"list\":[{\"featureType\":5,\"isCompleted\":true}]}");
         SetRecord({.talents = {{.talentId = 0, .level = 3}}});
     }
 

@@ -4,14 +4,14 @@
 
 #include "engine/base/enum_names.h"
 #include "engine/storage/prefs.h"
+#include "game/core/cards/previlige_card_type.h"
 #include "game/core/currency/currency_manager.h"
+#include "game/core/currency/inventory_item.h"
 #include "game/core/energy/energy_manager.h"
 #include "game/core/game_manager.h"
-#include "game/equipment/items/inventory_item.h"
 #include "game/heroes/collection/hero_save_data.h"
 #include "game/persistence/data_handler.h"
 #include "game/race/raids/raid_difficulty_selection_panel.h"
-#include "game/shop/cards/previlige_card_type.h"
 #include "support/game_test.h"
 
 namespace qs {

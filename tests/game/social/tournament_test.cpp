@@ -5,6 +5,7 @@
 #include "game/social/client/tournament/tournament_data_store.h"
 #include "game/social/client/tournament/tournament_manager.h"
 #include "game/social/client/tournament/tournament_ops.h"
+#include "game/social/client/tournament/tournament_repository.h"
 #include "game/social/social_test.h"
 
 namespace qs::social {
@@ -292,6 +293,34 @@ TEST_F(TournamentTest, ALongBoardArrivesWholeOrFallsBackToTheStoredOne) {
         Race()->GetBoard(rows);
         EXPECT_EQ(Next(rows).size(), 5000u);
     }
+}
+
+TEST_F(TournamentTest, AReadThatFallsBackToTheStoredReplySaysWhy) {
+    Start();
+    namespace Repository = TournamentRepository;
+    const std::pair<const char*, std::function<void()>> reads[] = {
+        {"/tournament/all", [&] { Await(Repository::GetTournaments()); }},
+        {"/tournament/mine", [&] { Await(Repository::GetMyTournaments()); }},
+        {"/tournament/result", [&] { Await(Repository::GetMyTournamentResults()); }},
+        {"/tournament/get_board", [&] { EXPECT_TRUE(Await(Repository::GetBoard(Current)).fromStorage); }},
+    };
+    const std::pair<Fault, const char*> faults[] = {
+        {{.status = 200, .body = R"({"tournaments":[)"}, "JSON"},
+        {{.status = 200, .body = R"({"tournaments":7,"board_players":7})"}, "expected"},
+        {{.status = 503, .body = R"({"msg":"down for repairs"})"}, "status 503, Error 0: down for repairs"},
+    };
+    for (const auto& [path, read] : reads) {
+        for (const auto& [fault, reason] : faults) {
+            SCOPED_TRACE(fmt::format("{}: {}", path, reason));
+            const std::string warning = fmt::format("{} gave no usable reply, so the stored one stands in: ", path);
+            const int warnings = Logged(warning), reasons = Logged(reason);
+            Backend().Force(path, fault);
+            read();
+            EXPECT_EQ(Logged(warning), warnings + 1);
+            EXPECT_EQ(Logged(reason), reasons + 1);
+        }
+    }
+    EXPECT_TRUE(HasWarning("stands in"));
 }
 
 TEST_F(TournamentTest, AScoreIsQueuedAlsoWhenItsCallerHasGone) {

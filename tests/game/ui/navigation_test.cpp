@@ -1,5 +1,5 @@
+#include "game/core/config/raid_data.h"
 #include "game/core/game_manager.h"
-#include "game/race/raids/raid_data.h"
 #include "game/ui/navigation/navigation_bar.h"
 #include "game/ui/navigation/navigation_bar_tab.h"
 #include "game/ui/navigation/race_navigation_bar.h"

@@ -3,7 +3,7 @@
 #include <boost/describe.hpp>
 #include <vector>
 
-#include "game/equipment/rarity.h"
+#include "game/core/rarity.h"
 
 namespace qs {
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "game/core/mono_singleton.h"
-#include "game/equipment/rarity.h"
+#include "game/core/rarity.h"
 
 namespace qs {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/base/log.h"
+#include "game/core/config/raid_data.h"
 #include "game/core/game_config.h"
-#include "game/race/raids/raid_data.h"
 #include "game/ui/onboarding/onboarding_rules.h"
 #include "services/publisher/remote_config.h"
 

@@ -2,15 +2,13 @@
 
 #include <algorithm>
 
+#include "game/core/cards/card_state.h"
+#include "game/core/currency/inventory_item.h"
 #include "game/core/currency/ui_collectable.h"
 #include "game/core/flow/level_manager.h"
 #include "game/core/game_manager.h"
-#include "game/equipment/items/inventory_item.h"
 #include "game/persistence/gameplay_save_scope_storage.h"
 #include "game/persistence/saved_keys.h"
-#include "game/progression/incremental/incremental_manager.h"
-#include "game/race/boosts/race_game_stats_manager.h"
-#include "game/shop/cards/privelage_cards_manager.h"
 #include "services/publisher/analytics.h"
 
 namespace qs {
@@ -24,7 +22,6 @@ constexpr int BaseIncomePerLevel = 2;
 constexpr float ShownMultiplierPerLevel = 0.1f;
 constexpr float PrestigeCardIncome = 1.2f;
 constexpr float PrestigeCardRunBonus = 0.25f;
-constexpr int IncomeUpgradeIndex = 1;
 
 Scope HomeScope(CurrencyType type) {
     if (type == RaceEnergy || type == RaceCoin) return Scope::RaceEvent;
@@ -200,8 +197,7 @@ float CurrencyManager::GetMultiplierAmount() const {
 
 void CurrencyManager::SetPrestigeCardIncomeMultiplier() {
     prestigeCardIncomeMultiplier = 1;
-    if (GameManager::Instance()->UsesNormalMetaSystems() &&
-        PrivelageCardsManager::IsCardActive(PreviligeCardType::Prestige)) {
+    if (GameManager::Instance()->UsesNormalMetaSystems() && IsPrivilegeCardActive(PreviligeCardType::Prestige)) {
         ApplyPrestigeCardIncome();
     }
 }
@@ -216,7 +212,7 @@ void CurrencyManager::HandleOnPrestigePriviligeCardPurchased(PreviligeCardType c
 
 void CurrencyManager::ApplyPrestigeCardIncome() {
     prestigeCardIncomeMultiplier = PrestigeCardIncome;
-    if (const auto upgrades = IncrementalManager::Instance()) upgrades->HandleValueTexts(IncomeUpgradeIndex);
+    OnPrestigeCardIncomeApplied.Invoke();
 }
 
 // What the run collected
@@ -241,16 +237,15 @@ void CurrencyManager::AddAdditionalCurrencies() {
 }
 
 void CurrencyManager::GiveBonusesForRaidCard() {
-    if (!PrivelageCardsManager::IsCardActive(PreviligeCardType::Prestige)) return;
+    if (!IsPrivilegeCardActive(PreviligeCardType::Prestige)) return;
     for (const CurrencyType type : {PrestigePoint, Gems}) {
         if (Collected(type) > 0) AddCurrency(type, Share(Collected(type), PrestigeCardRunBonus), "raid_card_bonus");
     }
 }
 
 void CurrencyManager::GiveBonusForRaceBoost() {
-    const auto boosts = RaceGameStatsManager::Instance();
-    if (!GameplaySaveScopeStorage::IsRaceGameplayActive() || !boosts || Collected(RaceCoin) <= 0) return;
-    const float multiplier = boosts->GetCoinMultiplier();
+    if (!GameplaySaveScopeStorage::IsRaceGameplayActive() || Collected(RaceCoin) <= 0) return;
+    const float multiplier = raceCoinMultiplier();
     if (multiplier > 1) AddCurrency(RaceCoin, Share(Collected(RaceCoin), multiplier - 1), "race_boost_bonus");
 }
 

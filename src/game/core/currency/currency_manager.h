@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/event.h"
 #include "game/core/currency/currency_type.h"
 #include "game/core/mono_singleton.h"
 
@@ -35,6 +36,13 @@ public:
     float talentPrestigePointIncomeMultiplier = 1;
     float talentDiamondIncomeMultiplier = 1;
     float talentGemIncomeMultiplier = 1;
+
+    // What the features answer and hear, since currencies name none of them.
+
+    /// What the race's boosts multiply the race coins of a run by; 1 without them.
+    float (*raceCoinMultiplier)() = [] { return 1.f; };
+    /// Raised when the prestige card raises the base income: the income upgrade shows its new value.
+    Event<> OnPrestigeCardIncomeApplied;
 
     void Init();
 

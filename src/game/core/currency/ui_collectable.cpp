@@ -8,8 +8,8 @@
 #include "engine/ui/screen.h"
 #include "game/core/currency/currency_count_label.h"
 #include "game/core/currency/currency_manager.h"
+#include "game/core/currency/inventory_item.h"
 #include "game/core/game_manager.h"
-#include "game/equipment/items/inventory_item.h"
 #include "game/ui/screens/ui_manager.h"
 
 namespace qs {

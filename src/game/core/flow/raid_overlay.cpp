@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "game/core/config/raid_data.h"
 #include "game/core/game_manager.h"
-#include "game/race/raids/raid_data.h"
 #include "game/run/raids/tower_ui.h"
 #include "game/ui/kit/kit.h"
 

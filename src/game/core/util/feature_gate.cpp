@@ -1,13 +1,12 @@
 #include "game/core/util/feature_gate.h"
 
 #include "game/core/game_manager.h"
-#include "game/progression/eras/chapter_manager.h"
 
 namespace qs::Extentions {
 
 bool IsFeatureUnlocked(FeatureType featureType) {
     const FeaureUnlockData* row = Config().FindFeatureUnlock(featureType);
-    return row && ChapterManager::Instance()->CurrentChapterIndex() >= row->unlockedEraIndex;
+    return row && GameManager::Instance()->hooks.currentChapterIndex() >= row->unlockedEraIndex;
 }
 
 }  // namespace qs::Extentions

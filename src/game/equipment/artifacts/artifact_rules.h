@@ -10,7 +10,7 @@
 #include "engine/base/math.h"
 #include "engine/ui/sprite.h"
 #include "game/core/analytics/gameplay_stats_manager.h"
-#include "game/equipment/rarity.h"
+#include "game/core/rarity.h"
 
 namespace qs {
 

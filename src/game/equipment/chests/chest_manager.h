@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "game/core/mono_singleton.h"
-#include "game/equipment/chests/chest_opening_entry.h"
 #include "game/equipment/chests/chest_rules.h"
 #include "game/equipment/gear/gear_types.h"
+#include "game/ui/rewards/chest_opening_entry.h"
 
 namespace qs {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/equipment/rarity.h"
+#include "game/core/rarity.h"
 
 namespace qs {
 

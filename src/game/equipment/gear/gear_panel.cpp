@@ -4,12 +4,15 @@
 #include "game/core/currency/currency_manager.h"
 #include "game/core/game_manager.h"
 #include "game/core/util/feature_gate.h"
+#include "game/equipment/gear/gear_inspection_panel.h"
+#include "game/equipment/gear/gear_page.h"
 #include "game/persistence/saved_keys.h"
 #include "game/run/combat/damagable_manager.h"
 #include "game/run/troops/troop_manager.h"
 #include "game/run/weapons/weapon_stack.h"
-#include "game/ui/navigation/locked_page.h"
+#include "game/ui/navigation/open_buttons.h"
 #include "game/ui/rewards/rewards_panel.h"
+#include "game/ui/screens/ui_manager.h"
 
 namespace qs {
 namespace {
@@ -30,9 +33,26 @@ void GearPanel::Init() {
     game.OnGearUpgraded.Add(this, &GearPanel::HandleOnGearChanged);
 }
 
-// TODO(equipment/gear): the page with its slots, set rows, totals and the way to the merge screen.
-void GearPanel::OpenPanel() { LockedPage::Show(*this, "Equipment", "🛡️"); }
-void GearPanel::ClosePanel() { LockedPage::Hide(*this); }
+void GearPanel::OpenPanel() {
+    if (!GameManager::Instance()->UsesNormalMetaSystems()) return;
+    isPanelOpen = true;
+    Page().Open();
+}
+
+void GearPanel::ClosePanel() {
+    if (!std::exchange(isPanelOpen, false)) return;
+    page_->Close();
+}
+
+GearPage& GearPanel::Page() {
+    if (!page_) page_ = Instantiate(BuildGearPage, *UIManager::Instance()->panelsPanel);
+    return *page_;
+}
+
+GearInspectionPanel& GearPanel::InspectionPanel() {
+    if (!inspectionPanel_) inspectionPanel_ = Instantiate(BuildGearInspectionPanel, *UIManager::Instance()->popupPanel);
+    return *inspectionPanel_;
+}
 
 bool GearPanel::AreAnyActionsAvailable() const {
     return Extentions::IsFeatureUnlocked(FeatureType::Gear) && (CheckMergable() || IsAnyGearUpgradable());
@@ -51,7 +71,20 @@ void GearPanel::LoadGears() const {
     isLoaded_ = true;
 }
 
-void GearPanel::SaveGears() { SaveRecord(SaveKey, Collection().ToRecord()); }
+void GearPanel::SaveGears() {
+    SaveRecord(SaveKey, Collection().ToRecord());
+    HandleGearBoxes();
+}
+
+void GearPanel::HandleGearBoxes() {
+    if (page_ && isPanelOpen) {
+        Collection().SortByRarity();
+        page_->HandleGearBoxes();
+        page_->HandleExclamations();
+    }
+    const auto tab = GearPanelOpenButton::Instance();
+    if (tab && GameManager::Instance()->isGameInitialized) tab->HandleExclamation();
+}
 
 const GearRartiyTypePair* GearPanel::GetEquippedGearData(GearType type) const {
     return CarriesGear() ? Gear().GetEquippedGear(type) : nullptr;

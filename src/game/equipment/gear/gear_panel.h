@@ -8,6 +8,9 @@
 
 namespace qs {
 
+class GearInspectionPanel;
+class GearPage;
+
 /// The owned gear, its slot levels and its save, and what it gives the run. Every change is saved at once.
 class GearPanel : public MonoSingleton<GearPanel> {
 public:
@@ -15,8 +18,12 @@ public:
     static constexpr std::string_view OnboardingSaveKey = "GearMechanicOnboarded";
 
     void Init();
+    /// The gear tab's page, made when first shown.
     void OpenPanel();
     void ClosePanel();
+    bool IsPanelOpen() const { return isPanelOpen; }
+    GearPage& Page();
+    GearInspectionPanel& InspectionPanel();
     /// The gear tab's badge.
     bool AreAnyActionsAvailable() const;
 
@@ -48,6 +55,8 @@ public:
     /// Writes the sums of the worn pieces into the run's holders.
     void GiveBonusesToPlayer() const;
     void SaveGears();
+    /// Refreshes the page and the tab's badge.
+    void HandleGearBoxes();
 
 private:
     GearCollection& Collection() const;
@@ -56,6 +65,9 @@ private:
 
     mutable GearCollection gear_;
     mutable bool isLoaded_ = false;
+    bool isPanelOpen = false;
+    Ref<GearPage> page_;
+    Ref<GearInspectionPanel> inspectionPanel_;
 };
 
 }  // namespace qs

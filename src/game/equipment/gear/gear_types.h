@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/ui/sprite.h"
-#include "game/equipment/rarity.h"
+#include "game/core/rarity.h"
 
 namespace qs {
 

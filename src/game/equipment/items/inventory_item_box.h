@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "engine/scene/node.h"
-#include "game/equipment/items/inventory_item.h"
+#include "game/core/currency/inventory_item.h"
 
 namespace qs {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/storage/record.h"
+#include "game/core/currency/inventory_item.h"
 #include "game/core/game_manager.h"
-#include "game/equipment/items/inventory_item.h"
 #include "game/persistence/saved_keys.h"
 
 namespace qs {

@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "game/core/currency/inventory_item.h"
 #include "game/core/mono_singleton.h"
-#include "game/equipment/items/inventory_item.h"
 
 namespace qs {
 

@@ -7,9 +7,9 @@
 
 #include <boost/describe.hpp>
 
+#include "game/core/config/rewarded_ad_type.h"
 #include "game/core/currency/currency_type.h"
 #include "game/events/growth/growth_event_config.h"
-#include "game/shop/ads/rewarded_ad_type.h"
 
 namespace qs {
 

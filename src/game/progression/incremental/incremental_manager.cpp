@@ -173,6 +173,10 @@ void BuildIncrementals() {
         manager.IncrementalButtons[i]->card.button->onClickBound.Add(manager,
                                                                      [&manager, i] { manager.PurchaseIncremental(i); });
     }
+    if (const auto currencies = CurrencyManager::Instance()) {
+        currencies->OnPrestigeCardIncomeApplied.Add(
+            manager, [&manager] { manager.HandleValueTexts(IncrementalManager::IncomeIndex); });
+    }
 }
 
 namespace {

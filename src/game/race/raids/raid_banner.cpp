@@ -1,6 +1,6 @@
 #include "game/race/raids/raid_banner.h"
 
-#include "game/race/raids/raid_data.h"
+#include "game/core/config/raid_data.h"
 #include "game/ui/kit/surfaces.h"
 
 namespace qs {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "game/core/config/raid_data.h"
 #include "game/core/mono_singleton.h"
 #include "game/core/pools/basic_pool.h"
-#include "game/race/raids/raid_data.h"
 #include "game/race/raids/raid_difficulty_layout.h"
 
 namespace qs {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "game/race/raids/raid_data.h"
+#include "game/core/config/raid_data.h"
 
 namespace qs {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/base/ordered_map.h"
+#include "game/core/config/raid_data.h"
 #include "game/core/currency/currency_type.h"
-#include "game/race/raids/raid_data.h"
 
 namespace qs {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/race/raids/raid_data.h"
+#include "game/core/config/raid_data.h"
 
 namespace qs {
 

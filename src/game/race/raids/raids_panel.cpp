@@ -155,6 +155,7 @@ void RaidsPanel::OpenPanel(int pageIndex) {
         const bool isUnlocked = Extentions::IsFeatureUnlocked(FeatureType::Gear);
         page_->lockedSection->SetActive(!isUnlocked);
         page_->unlockedSection->SetActive(isUnlocked);
+        OnPageBuilt.Invoke(*page_);
     }
     page_->panel.Show();
     isPanelOpen = true;

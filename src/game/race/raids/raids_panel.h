@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/event.h"
 #include "game/core/mono_singleton.h"
 #include "game/race/raids/raid_rules.h"
 #include "game/race/raids/raid_save_data.h"
@@ -17,6 +18,8 @@ public:
     static constexpr const char* RAID_DATA_KEY = "RaidSaveData";
 
     bool isPanelOpen = false;
+    /// Once, when the page is first built, for other entries of its lists.
+    Event<RaidsPage&> OnPageBuilt;
 
     /// Tickets are topped up here, so a day that ends within a scene counts from the next one.
     void Init();

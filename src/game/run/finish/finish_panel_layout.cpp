@@ -1,13 +1,13 @@
 #include "game/run/finish/finish_panel_layout.h"
 
 #include "engine/ui/ui_particles.h"
+#include "game/core/config/rewarded_ad_type.h"
 #include "game/run/finish/level_finish_panel_progression_section.h"
 #include "game/run/finish/rewards_multiplier_button.h"
 #include "game/run/finish/ui_level_finish_panel.h"
 #include "game/run/finish/ui_level_finish_panel_rewards_area.h"
 #include "game/run/levels/road_tuning.h"
 #include "game/shop/ads/rewarded_ad_button_behaviour.h"
-#include "game/shop/ads/rewarded_ad_type.h"
 #include "game/ui/kit/kit.h"
 #include "game/ui/recommendations/recommendations_manager.h"
 #include "game/ui/screens/ui_manager.h"
@@ -105,7 +105,7 @@ void BuildLevelFinishPanel() {
     ui->successPanelPages.push_back(root.Add<CanvasGroup>());
 
     view.recommendationsArea = kit::Area(root, "RecommendationsArea", At::Center(460, 270, 0, ButtonY - 305));
-    BuildRecommendations(*view.recommendationsArea);
+    BuildRecommendations(*view.recommendationsArea).OnLabelChosen.Add(panel, [&panel] { panel.Lock(); });
     view.confetti = kit::Confetti(root, At::Center(400, 20, 0, 420));
 }
 

@@ -6,10 +6,12 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_particles.h"
+#include "game/core/flow/level_manager.h"
 #include "game/core/flow/scene_controller.h"
 #include "game/core/game_manager.h"
 #include "game/run/finish/rewards_multiplier_button.h"
 #include "game/ui/kit/theme.h"
+#include "game/ui/screens/ui_manager.h"
 
 namespace qs {
 namespace {
@@ -23,15 +25,33 @@ Tween SwingIn(Node& sword, Vec3 scale) {
     return Tween::LocalRotate(sword, {}, SwordSeconds).SetEase(Ease::InExpo);
 }
 
+LevelFinishPanelSettings PlainFinish(std::string text, bool progressBar) {
+    return {.interractionButtonType = LevelEndScreenInterractionButtonType::Continue,
+            .progressBarEnabled = progressBar,
+            .recommendationLabelsEnabled = false,
+            .levelCompletedText = std::move(text)};
+}
+
 }  // namespace
 
 void UILevelFinishPanel::Awake() {
+    if (const auto screens = UIManager::Instance()) {
+        screens->OnLevelFinishPanelOpening.Add(this, &UILevelFinishPanel::HandleOnOpening);
+    }
     GameManager::Instance()->OnSuccessPanelOpened.Add(this, &UILevelFinishPanel::AnimatePanel);
     // The button does not tell: a raid that was won ends on "Retry" too.
     GameManager::Instance()->OnLevelFailed.Add(this, [this] { isLevelLost_ = true; });
     view.noThanksButton->onClickBound.Add(this, &UILevelFinishPanel::Continue);
     view.continueButton->onClickBound.Add(this, &UILevelFinishPanel::Continue);
     view.rertyButton->onClickBound.Add(this, &UILevelFinishPanel::Retry);
+}
+
+void UILevelFinishPanel::HandleOnOpening(bool isChapterCompleted) {
+    if (isChapterCompleted) {
+        levelFinishPanelSettings = PlainFinish("Chapter Completed!", false);
+    } else if (LevelManager::Instance()->levelNo == 0) {
+        levelFinishPanelSettings = PlainFinish("Level Completed!", true);
+    }
 }
 
 void UILevelFinishPanel::AnimatePanel() {

@@ -42,6 +42,7 @@ public:
 
 private:
     void Awake() override;
+    void HandleOnOpening(bool isChapterCompleted);
     void Continue();
     void Retry();
     Task CrossSwords();

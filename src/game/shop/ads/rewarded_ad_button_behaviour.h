@@ -2,7 +2,7 @@
 
 #include "engine/scene/node.h"
 #include "engine/ui/sprite.h"
-#include "game/shop/ads/rewarded_ad_type.h"
+#include "game/core/config/rewarded_ad_type.h"
 
 namespace qs {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/base/date_time.h"
-#include "game/shop/ads/rewarded_ad_type.h"
+#include "game/core/config/rewarded_ad_type.h"
 
 namespace qs {
 

@@ -1,25 +1,14 @@
 #include "game/shop/cards/privelage_cards_manager.h"
 
-#include <fmt/format.h>
-
-#include "engine/base/enum_names.h"
-#include "engine/storage/record.h"
+#include "game/core/cards/card_state.h"
 #include "game/core/currency/currency_manager.h"
 #include "game/core/game_manager.h"
-#include "game/ui/effects/ui_fly_3d_objects.h"
+#include "game/shop/cards/ui_fly_3d_objects.h"
 
 namespace qs {
-namespace {
-
-struct CardState {
-    bool IsActive = false;
-};
-BOOST_DESCRIBE_STRUCT(CardState, (), (IsActive))
-
-}  // namespace
 
 bool PrivelageCardsManager::IsCardActive(PreviligeCardType cardType, PreviligeCardRarity cardRarity) {
-    return LoadRecord<CardState>(fmt::format("Card_{}_{}_Data", EnumName(cardType), EnumName(cardRarity))).IsActive;
+    return IsPrivilegeCardActive(cardType, cardRarity);
 }
 
 void PrivelageCardsManager::HandleOnDiamondLevelEndReached() {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/core/cards/previlige_card_type.h"
 #include "game/core/mono_singleton.h"
-#include "game/shop/cards/previlige_card_type.h"
 
 namespace qs {
 

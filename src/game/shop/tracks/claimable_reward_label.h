@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "engine/scene/node.h"
-#include "game/equipment/items/inventory_item.h"
+#include "game/core/currency/inventory_item.h"
 #include "game/shop/tracks/reward_data.h"
 
 namespace qs {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "game/core/mono_singleton.h"
 #include "game/ui/onboarding/onboarding_rules.h"
 
@@ -10,6 +12,11 @@ namespace qs {
 class OnboardingManager : public MonoSingleton<OnboardingManager> {
 public:
     static constexpr const char* OnboardingSaveKey = "OnboardingCompleteData";
+
+    /// Each feature with a tutorial registers what starts it, from its area's scene builder.
+    void RegisterTutorial(FeatureType featureType, void (*onboardMechanic)()) {
+        tutorials_[featureType] = onboardMechanic;
+    }
 
     void LoadOnboardingData();
     void SaveOnboardingData() const;
@@ -22,6 +29,7 @@ private:
     std::optional<FeatureType> Next() const;
 
     OnboardingCompleteDataList onboardingCompleteDataList;
+    std::map<FeatureType, void (*)()> tutorials_;
 };
 
 }  // namespace qs

@@ -24,7 +24,7 @@ constexpr Suggestion Suggestions[] = {
 
 }  // namespace
 
-void BuildRecommendations(Node& parent) {
+RecommendationsManager& BuildRecommendations(Node& parent) {
     Node& holder = kit::Area(parent, "RecommendationsHolder", At::Size(0, 0));
     holder.SetScale(Magnification);
     Node& container = kit::Area(holder, "Recommendations", At::Size(440, 0));
@@ -37,6 +37,7 @@ void BuildRecommendations(Node& parent) {
         kit::Icon(row, "arrow_right", At::Right(30, 30, 18, 3));
         manager.AddLabel(suggestion.type, kit::Tappable(row));
     }
+    return manager;
 }
 
 }  // namespace qs

@@ -5,17 +5,12 @@
 #include "engine/storage/prefs.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
+#include "game/core/config/raid_data.h"
 #include "game/core/flow/level_manager.h"
 #include "game/core/flow/scene_controller.h"
 #include "game/core/game_manager.h"
 #include "game/core/util/arithmetic.h"
 #include "game/persistence/saved_keys.h"
-#include "game/progression/eras/chapter_manager.h"
-#include "game/progression/prestige/prestige_manager.h"
-#include "game/progression/upgrades/chapter_upgrades_manager.h"
-#include "game/race/raids/raid_data.h"
-#include "game/race/raids/raid_difficulty_selection_panel.h"
-#include "game/run/finish/ui_level_finish_panel.h"
 #include "game/ui/guidance/hand_indicator_manager.h"
 #include "game/ui/navigation/navigation_bar.h"
 #include "game/ui/onboarding/onboarding_manager.h"
@@ -49,13 +44,6 @@ bool IsTutorialStarting() {
            OnboardingManager::Instance()->AreAnyOnboardingsAvailable();
 }
 
-void OpenRaid(RaidType type) {
-    for (const RaidData& raid : Config().raidDatas) {
-        if (raid.raidType == type) return RaidDifficultySelectionPanel::Instance()->OpenPanel(raid);
-    }
-    Log::Warning("there is no raid of type {} to go back to", EnumName(type));
-}
-
 }  // namespace
 
 void RecommendationsManager::SaveSceneStartActionIndex(int index) { Prefs::SetInt(SceneStartActionKey, index); }
@@ -72,6 +60,10 @@ int RecommendationsManager::SceneStartPage() {
         case Type::GearUpgrade: return NavigationBar::GearPage;
         default: return -1;
     }
+}
+
+void RecommendationsManager::RegisterSceneStartAction(int action, std::function<void()> perform, bool onItsPage) {
+    sceneStartActions_[action] = {std::move(perform), onItsPage};
 }
 
 void RecommendationsManager::AddLabel(Type type, Button& button) {
@@ -96,28 +88,26 @@ void RecommendationsManager::OnSceneStart() {
     const auto bar = NavigationBar::Instance();
     // A tutorial sets out from the main page.
     if (IsTutorialStarting()) return bar->SetActiveTab(NavigationBar::MainPage);
-    if (action == static_cast<int>(Type::Prestige)) return PrestigeManager::Instance()->OpenPanel();
-    if (action == static_cast<int>(Type::EraUpgrade)) return ChapterUpgradesManager::Instance()->OpenPanel();
+    const auto registered = sceneStartActions_.find(action);
+    const SceneStartAction* const performed = registered == sceneStartActions_.end() ? nullptr : &registered->second;
+    if (performed && !performed->onItsPage) return performed->perform();
 
     // Without the bar, as on the very first level, a page would have no way out.
     if (!bar->node().IsActive()) return;
     bar->OpenPage(page);
     bar->BindSubTabs(page);
-    if (action >= FirstRaidAction) OpenRaid(static_cast<RaidType>(action - FirstRaidAction));
+    if (performed) performed->perform();
 }
 
 void RecommendationsManager::InitLabels() {
-    const auto chapters = ChapterManager::Instance();
-    if (GameManager::Instance()->IsRaceGameMode() || chapters->isChapterFinished || chapters->isRaceChapterFinished) {
-        return node().SetActive(false);
-    }
+    const GameHooks& hooks = GameManager::Instance()->hooks;
+    if (GameManager::Instance()->IsRaceGameMode() || hooks.isChapterFinished()) return node().SetActive(false);
 
     std::vector<Node*> shown;
     float height = LabelGap;
     for (const RecommendationLabel& label : recommendationLabels) {
         Node& row = label.button->node();
-        row.SetActive(
-            IsRecommended(label.labelType, chapters->CurrentChapterIndex(), LevelManager::Instance()->levelNo));
+        row.SetActive(IsRecommended(label.labelType, hooks.currentChapterIndex(), LevelManager::Instance()->levelNo));
         if (!row.IsActiveSelf()) continue;
         shown.push_back(&row);
         height += row.Size().y + LabelGap;
@@ -142,7 +132,7 @@ void RecommendationsManager::DisableAllLabels() {
 void RecommendationsManager::HandleOnButtonClicked(Type type) {
     SaveSceneStartActionIndex(type);
     if (const auto proceed = UIManager::Instance()->continueButton) proceed->interactable = false;
-    if (const auto panel = UILevelFinishPanel::Instance()) panel->Lock();
+    OnLabelChosen.Invoke();
     DisableAllLabels();
     SceneController::Instance()->NextScene();
     Analytics::Event("recommendation_label_clicked", AnalyticsLevel(), {{"label_type", std::string(EnumName(type))}});

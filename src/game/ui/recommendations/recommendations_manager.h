@@ -1,8 +1,11 @@
 #pragma once
 
 #include <boost/describe.hpp>
+#include <functional>
+#include <map>
 #include <vector>
 
+#include "engine/base/event.h"
 #include "game/core/mono_singleton.h"
 
 namespace qs {
@@ -29,6 +32,12 @@ public:
     /// The page of the tab bar on which the stored action takes place, or -1.
     static int SceneStartPage();
 
+    /// Registers what a stored action does at the start of the next scene; the feature whose panel it opens does so
+    /// from its area's scene builder. One `onItsPage` waits for the tab bar to open the action's page.
+    void RegisterSceneStartAction(int action, std::function<void()> perform, bool onItsPage = false);
+    /// Raised when a label is chosen, before the next scene is asked for: the finish panel takes no more taps.
+    Event<> OnLabelChosen;
+
     /// Performs the stored action and uses it up. It gives way to a tutorial.
     void OnSceneStart();
     void AddLabel(RecommendationLabelType type, Button& button);
@@ -40,10 +49,16 @@ private:
     void InitLabels();
     void HandleOnButtonClicked(RecommendationLabelType type);
 
+    struct SceneStartAction {
+        std::function<void()> perform;
+        bool onItsPage = false;
+    };
+
     std::vector<RecommendationLabel> recommendationLabels;
+    std::map<int, SceneStartAction> sceneStartActions_;
 };
 
 /// The container of the labels, with its manager.
-void BuildRecommendations(Node& parent);
+RecommendationsManager& BuildRecommendations(Node& parent);
 
 }  // namespace qs

@@ -1,14 +1,12 @@
 #include "game/ui/rewards/rewards_panel.h"
 
+#include "engine/base/log.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas_group.h"
-#include "game/companions/mounts/mounth_box.h"
-#include "game/companions/pets/pet_box.h"
 #include "game/core/currency/currency_manager.h"
 #include "game/core/util/ui_tools.h"
-#include "game/equipment/gear/gear_box.h"
-#include "game/equipment/items/inventory_item_box.h"
 #include "game/ui/audio/haptics.h"
+#include "game/ui/rewards/reward_boxes.h"
 
 namespace qs {
 namespace {
@@ -33,6 +31,13 @@ void PopIn(Node& box, float delay) {
     });
 }
 
+/// Builds a box of the kind that the feature owning it registered.
+template <class... Reward>
+void AddBox(Node& container, Reward... reward) {
+    if (const auto build = Slot<RewardBox<Reward...>>().build) return build(container, reward...);
+    Log::Error("[RewardsPanel] No box is registered for a reward of this kind.");
+}
+
 }  // namespace
 
 void RewardsPanel::DisplayReward(const InventoryItem* item, int quantity) {
@@ -48,11 +53,11 @@ void RewardsPanel::DisplayReward(const GearData* item, Rarity rarity) {
 }
 
 void RewardsPanel::DisplayReward(const MountDataSO* mountData, Rarity rarity, int amount, Color rarityColor) {
-    Display([&] { Instantiate(BuildMounthBox, *rewardsContainer).Setup(mountData, rarity, amount, rarityColor); });
+    Display([&] { AddBox(*rewardsContainer, mountData, rarity, amount, rarityColor); });
 }
 
 void RewardsPanel::DisplayReward(const PetData* petData, Rarity rarity, int amount, Color rarityColor) {
-    Display([&] { Instantiate(BuildPetBox, *rewardsContainer).Setup(petData, rarity, amount, rarityColor); });
+    Display([&] { AddBox(*rewardsContainer, petData, rarity, amount, rarityColor); });
 }
 
 void RewardsPanel::DisplayRewards(const std::vector<const InventoryItem*>& items) {
@@ -100,14 +105,9 @@ void RewardsPanel::Display(const std::function<void()>& addBoxes) {
     ArangeItemBoxes();
 }
 
-void RewardsPanel::AddItemBox(const InventoryItem* item, int quantity) {
-    Instantiate(BuildInventoryItemBox, *rewardsContainer, InventoryItemBox::DefaultSize)
-        .Setup(item, static_cast<float>(quantity));
-}
+void RewardsPanel::AddItemBox(const InventoryItem* item, int quantity) { AddBox(*rewardsContainer, item, quantity); }
 
-void RewardsPanel::AddGearBox(const GearData* gear, Rarity rarity) {
-    Instantiate(BuildGearBox, *rewardsContainer).Setup(gear, rarity);
-}
+void RewardsPanel::AddGearBox(const GearData* gear, Rarity rarity) { AddBox(*rewardsContainer, gear, rarity); }
 
 void RewardsPanel::ClearRewards() {
     rewardsContainer->DestroyChildren();

@@ -6,7 +6,7 @@
 #include "engine/ui/pointer.h"
 #include "game/core/currency/currency_type.h"
 #include "game/core/mono_singleton.h"
-#include "game/equipment/chests/chest_opening_entry.h"
+#include "game/ui/rewards/chest_opening_entry.h"
 
 namespace qs {
 

@@ -9,8 +9,6 @@
 #include "game/core/flow/level_transition_panel.h"
 #include "game/core/game_manager.h"
 #include "game/core/util/extentions.h"
-#include "game/progression/eras/chapter_manager.h"
-#include "game/run/finish/ui_level_finish_panel.h"
 #include "game/ui/audio/audio_manager.h"
 #include "game/ui/guidance/hand_indicator_manager.h"
 #include "game/ui/navigation/race_navigation_bar.h"
@@ -28,13 +26,6 @@ constexpr float RunLabelX = 130, RunLabelY = -115;
 
 /// The group that fades a layer; none when the layer was built without one.
 Ref<CanvasGroup> GroupOf(const Ref<Node>& layer) { return layer->Require<CanvasGroup>(); }
-
-LevelFinishPanelSettings PlainFinish(std::string text, bool progressBar) {
-    return {.interractionButtonType = LevelEndScreenInterractionButtonType::Continue,
-            .progressBarEnabled = progressBar,
-            .recommendationLabelsEnabled = false,
-            .levelCompletedText = std::move(text)};
-}
 
 }  // namespace
 
@@ -76,12 +67,7 @@ Task UIManager::RepositionChapterText() {
 }
 
 void UIManager::OpenLevelFinishPanel(float delay, bool isChapterCompleted) {
-    const auto panel = UILevelFinishPanel::Instance();
-    if (isChapterCompleted) {
-        panel->levelFinishPanelSettings = PlainFinish("Chapter Completed!", false);
-    } else if (LevelManager::Instance()->levelNo == 0) {
-        panel->levelFinishPanelSettings = PlainFinish("Level Completed!", true);
-    }
+    OnLevelFinishPanelOpening.Invoke(isChapterCompleted);
     StartRoutine(ShowFinishScreen(delay));
 }
 
@@ -139,9 +125,7 @@ void UIManager::HideUIForFirstRaceLevel() {
 
 void UIManager::DebugOpenLevelFinishPanelEndChaprer() {
     const auto game = GameManager::Instance();
-    const auto chapters = ChapterManager::Instance();
-    chapters->isChapterFinished = !game->IsRaceGameMode();
-    chapters->isRaceChapterFinished = game->IsRaceGameMode();
+    game->hooks.markChapterFinished(game->IsRaceGameMode());
     game->SuccessLevel(0, true);
 }
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/base/event.h"
 #include "game/core/mono_singleton.h"
 
 namespace qs {
@@ -51,6 +52,9 @@ public:
     std::vector<Ref<Node>> hideRaceUIs;
 
     void Init();
+
+    /// Raised as the finish screen is asked to open, with whether an era was completed; its panel sets itself up.
+    Event<bool> OnLevelFinishPanelOpening;
 
     /// Success and failure open the same screen.
     void OpenLevelFinishPanel(float delay, bool isChapterCompleted = false);

@@ -1,6 +1,6 @@
 #include "game/core/currency/currency_manager.h"
+#include "game/core/rarity.h"
 #include "game/equipment/gear/gear_panel.h"
-#include "game/equipment/rarity.h"
 #include "game/heroes/collection/hero_data.h"
 #include "game/heroes/collection/hero_save_data.h"
 #include "game/heroes/figures/hero.h"

@@ -23,13 +23,25 @@ bool HasEnded(const ReplyStatus& reply) {
     return reply.responseCode >= FirstEndedStatus && reply.responseCode <= LastEndedStatus;
 }
 
+constexpr TaggedLog Log{"TOURNAMENT"};
+
+/// The caller cannot tell a stored reply from a fresh one, so a broken server would be invisible but for this.
+void WarnOfFallback(std::string_view endpoint, const ReplyStatus& reply) {
+    const std::string reason = reply.isHttpError ? fmt::format("status {}, {}", reply.responseCode, ErrorText(reply))
+                               : reply.isNetworkError ? reply.errorMessage
+                                                      : fmt::format("status {} without a record", reply.responseCode);
+    Log.Warning("{} gave no usable reply, so the stored one stands in: {}", endpoint, reason);
+}
+
 }  // namespace
 
 TaskOf<TournamentsResponse> GetTournaments() {
-    if (const auto reply = co_await TournamentOps::GetTournaments(); reply.data) {
+    const auto reply = co_await TournamentOps::GetTournaments();
+    if (reply.data) {
         Store::SetTournaments(*reply.data);
         co_return *reply.data;
     }
+    WarnOfFallback(SocialConst::TournamentsAll, reply);
     TournamentsResponse stored = Store::GetTournaments().value_or(TournamentsResponse());
     stored.serverTime = Clock::UtcNow().UnixSeconds();
     co_return stored;
@@ -37,14 +49,20 @@ TaskOf<TournamentsResponse> GetTournaments() {
 
 TaskOf<MyTournamentsResponse> GetMyTournaments() {
     const auto reply = co_await TournamentOps::GetMyTournaments();
-    if (!reply.data) co_return Store::GetMyTournamentsResponse().value_or(MyTournamentsResponse());
+    if (!reply.data) {
+        WarnOfFallback(SocialConst::TournamentsMine, reply);
+        co_return Store::GetMyTournamentsResponse().value_or(MyTournamentsResponse());
+    }
     Store::SetMyTournamentsResponse(*reply.data);
     co_return *reply.data;
 }
 
 TaskOf<MyTournamentResultsResponse> GetMyTournamentResults() {
     const auto reply = co_await TournamentOps::GetMyTournamentResults();
-    if (!reply.data) co_return Store::GetMyTournamentResults().value_or(MyTournamentResultsResponse());
+    if (!reply.data) {
+        WarnOfFallback(SocialConst::TournamentsResult, reply);
+        co_return Store::GetMyTournamentResults().value_or(MyTournamentResultsResponse());
+    }
     Store::SetMyTournamentResults(*reply.data);
     co_return *reply.data;
 }
@@ -52,6 +70,7 @@ TaskOf<MyTournamentResultsResponse> GetMyTournamentResults() {
 TaskOf<Board> GetBoard(TournamentAndScheduleId schedule) {
     const auto reply = co_await TournamentOps::GetBoard(schedule);
     if (!reply.data) {
+        WarnOfFallback(SocialConst::TournamentGetBoardEp, reply);
         co_return Board{Store::GetTournamentBoardResponse(schedule).value_or(TournamentBoardResponse()), true};
     }
     Store::SetTournamentBoardResponse(schedule, *reply.data);
@@ -85,8 +104,7 @@ Task SyncOfflineScores(TournamentAndScheduleId schedule) {
     } else if (HasEnded(reply)) {
         Store::DeleteOfflineScores(schedule);
     } else if (reply.isNetworkError) {
-        TaggedLog{"TOURNAMENT"}.Warning("Failed to sync scores for Tournament {}: {}", schedule.tournamentId,
-                                        reply.errorMessage);
+        Log.Warning("Failed to sync scores for Tournament {}: {}", schedule.tournamentId, reply.errorMessage);
     }
 }
 

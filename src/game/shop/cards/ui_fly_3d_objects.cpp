@@ -1,4 +1,4 @@
-#include "game/ui/effects/ui_fly_3d_objects.h"
+#include "game/shop/cards/ui_fly_3d_objects.h"
 
 #include "engine/base/log.h"
 #include "engine/base/random.h"

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "engine/base/math.h"
+#include "game/core/config/rewarded_ad_type.h"
 #include "game/core/currency/currency_type.h"
 #include "game/core/game_mode.h"
-#include "game/shop/ads/rewarded_ad_type.h"
 
 namespace qs {
 

@@ -1,5 +1,5 @@
+#include "game/shop/tracks/rewards_row.h"
 #include "game/ui/kit/kit.h"
-#include "game/ui/rewards/rewards_row.h"
 
 namespace qs {
 namespace {

@@ -1,12 +1,12 @@
-#include "game/ui/rewards/rewards_row.h"
+#include "game/shop/tracks/rewards_row.h"
 
 #include "engine/base/assets.h"
 #include "engine/base/log.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/shop/tracks/progression_indicator.h"
 #include "game/ui/kit/theme.h"
-#include "game/ui/rewards/progression_indicator.h"
 
 namespace qs {
 namespace {

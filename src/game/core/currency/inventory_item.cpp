@@ -1,4 +1,4 @@
-#include "game/equipment/items/inventory_item.h"
+#include "game/core/currency/inventory_item.h"
 
 #include <fmt/format.h>
 

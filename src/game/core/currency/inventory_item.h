@@ -5,7 +5,7 @@
 
 #include "engine/ui/sprite.h"
 #include "game/core/currency/currency_type.h"
-#include "game/equipment/rarity.h"
+#include "game/core/rarity.h"
 
 namespace qs {
 

@@ -1,0 +1,204 @@
+#include "game/equipment/gear/gear_page.h"
+
+#include <fmt/format.h>
+
+#include "engine/base/enum_names.h"
+#include "game/core/currency/currency_manager.h"
+#include "game/core/game_manager.h"
+#include "game/core/util/feature_gate.h"
+#include "game/core/util/texts.h"
+#include "game/equipment/chests/chest_manager.h"
+#include "game/equipment/gear/gear_box.h"
+#include "game/equipment/gear/gear_panel.h"
+#include "game/progression/battle_power/battle_power_manager.h"
+#include "game/ui/kit/kit.h"
+#include "game/ui/widgets/exclamation_mark.h"
+
+namespace qs {
+namespace {
+
+constexpr float SubTabRoom = 250;
+constexpr float SlotsHeight = 372, ButtonsHeight = 92, SetRowHeight = 150, RowBoxScale = 0.82f;
+
+Node& LockedSection(Node& body) {
+    Node& section = kit::Area(body, "Locked");
+    kit::Glow(section, Theme::White.WithAlpha(0.3f), At::Center(420, 420, 0, 110));
+    kit::Icon(section, "🛡", At::Center(220, 220, 0, 110));
+    kit::Icon(section, "lock", At::Center(110, 110, 90, 20));
+    if (const FeaureUnlockData* unlock = Config().FindFeatureUnlock(FeatureType::Gear)) {
+        kit::Label(section, "Unlocks at " + Extentions::GetTimelineText(unlock->unlockedEraIndex), 40,
+                   At::Strip(60, -100));
+    }
+    return section;
+}
+
+void BuildSlots(GearPage& page, Node& section) {
+    Image& well = kit::Card(section, Theme::Navy, At::TopStrip(SlotsHeight));
+    for (int slot = 0; slot < GearTypeCount; ++slot) {
+        GearBox& box = kit::Named(fmt::format("Slot{}", slot), BuildGearBox(well.node()));
+        box.defaultGearType = static_cast<GearType>(slot);
+        const float x = slot < 3 ? -264 : 264, y = 120 - static_cast<float>(slot % 3) * 120;
+        box.node().SetAnchoredPosition({x, y});
+        page.equippedGearBoxes.push_back(box);
+    }
+    page.battlePowerText = kit::Named("BattlePower", kit::Label(well, "", 44, At::Top(380, 56, 0, 14)));
+    page.setBonusIcon = kit::Icon(well, {}, At::Top(56, 56, 0, 76));
+    page.setNameText = kit::Label(well, "", 28, At::Top(380, 36, 0, 136));
+    page.setDescriptionText = kit::Note(well, "", 22, At::Top(380, 60, 0, 172));
+    const auto total = [&](Sprite icon, float x) -> Ref<Text> {
+        kit::Icon(well, std::move(icon), At::Bottom(44, 44, x, 64));
+        return kit::Label(well, "", 26, At::Bottom(120, 34, x, 20));
+    };
+    page.overallAttackDamageText = total("damage", -124);
+    page.overallFireRateText = total("⚡", 0);
+    page.overallCritDamageText = total("critical", 124);
+}
+
+void BuildButtons(GearPage& page, Node& section) {
+    Node& row = kit::Row(section, Theme::Gap, At::TopStrip(ButtonsHeight, SlotsHeight + Theme::Gap));
+    page.mergeButton = kit::Named("Merge", kit::Button(row, "Merge", Theme::Purple, At::Size(216, ButtonsHeight)));
+    page.mergeButtonExclamationMark = kit::Badge(*page.mergeButton);
+    // TODO(shop/panel): the chests' own section of the shop; until then they open from here.
+    page.rareChestButton =
+        kit::Named("RareChest", kit::Button(row, "<sprite=16> Rare", Theme::Blue, At::Size(216, ButtonsHeight)));
+    page.epicChestButton =
+        kit::Named("EpicChest", kit::Button(row, "<sprite=17> Epic", Theme::Purple, At::Size(216, ButtonsHeight)));
+    page.rareChestButton->onClickBound.Add(page,
+                                           [] { ChestManager::Instance()->HandleOnRareChestPurchaseButtonClicked(); });
+    page.epicChestButton->onClickBound.Add(page,
+                                           [] { ChestManager::Instance()->HandleOnEpicChestPurchaseButtonClicked(); });
+}
+
+void BuildSetRows(GearPage& page, Node& section) {
+    auto& list = kit::ScrollList(section, Theme::Gap, At::Fill(0, 0, SlotsHeight + ButtonsHeight + 2 * Theme::Gap, 0));
+    page.setRows = list.content;
+    for (const GearSet set : EnumValues<GearSet>()) {
+        Image& card =
+            kit::Named(std::string(EnumName(set)), kit::Card(*list.content, Theme::White, At::Strip(SetRowHeight)));
+        kit::InkLabel(card, std::string(EnumName(set)) + " Set", 28, At::TopStrip(34, 6, 16, 16), Align::Left);
+        Node& boxes = kit::Row(card, 8, At::BottomStrip(GearBox::Size * RowBoxScale, 12));
+        GearSetLabel label{.gearSet = set, .node = card.node()};
+        for (const GearData& gear : Config().gearDatas) {
+            if (gear.gearSet != set) continue;
+            Node& place = kit::Area(boxes, fmt::format("Piece{}", gear.gearID),
+                                    At::Size(GearBox::Size * RowBoxScale, GearBox::Size * RowBoxScale));
+            GearBox& box = BuildGearBox(place);
+            box.SetRestScale(RowBoxScale);
+            box.defaultGearType = gear.gearType;
+            label.gearBoxes.push_back(box);
+        }
+        page.gearSetLabels.push_back(std::move(label));
+    }
+}
+
+}  // namespace
+
+void GearPage::Open() {
+    page.Show();
+    const bool isUnlocked = Extentions::IsFeatureUnlocked(FeatureType::Gear);
+    mainSection->SetActive(isUnlocked);
+    lockedSection->SetActive(!isUnlocked);
+    ArrangeGearSetLabels();
+    HandleGearBoxes();
+    HandleExclamations();
+}
+
+void GearPage::Close() { page.Hide(); }
+
+void GearPage::HandleGearBoxes() {
+    GearPanel& gear = *GearPanel::Instance();
+    for (int slot = 0; slot < Count(equippedGearBoxes); ++slot) {
+        GearBox& box = *equippedGearBoxes[slot];
+        const GearRartiyTypePair* worn = gear.Gear().GetEquippedGear(static_cast<GearType>(slot));
+        box.Setup(gear.GetGearData(worn), worn ? worn->gearRarity : Rarity::Common);
+        if (worn) box.SetButtonClickedAction([&box] { box.OpenGearInspectionPanel(); });
+    }
+    for (const GearSetLabel& label : gearSetLabels) InitSetLabel(label);
+    HandleSetBonusSection();
+    HandleTotals();
+    HandleUpgradableArrows();
+    if (const auto power = BattlePowerManager::Instance())
+        battlePowerText->SetText(fmt::format("BP {}", power->GetBattlePower()));
+}
+
+void GearPage::InitSetLabel(const GearSetLabel& label) {
+    GearPanel& gear = *GearPanel::Instance();
+    int i = 0;
+    for (const GearData& data : Config().gearDatas) {
+        if (data.gearSet != label.gearSet || i >= Count(label.gearBoxes)) continue;
+        GearBox& box = *label.gearBoxes[i++];
+        const GearRartiyTypePair* shown = gear.Gear().GetShownCopy(data.gearID);
+        box.Setup(shown ? &data : nullptr, shown ? shown->gearRarity : Rarity::Common);
+        if (!shown) continue;
+        box.SetButtonClickedAction([&box] { box.OpenGearInspectionPanel(); });
+        box.equippedLabel->SetActive(shown->isEquipped);
+    }
+}
+
+void GearPage::HandleSetBonusSection() {
+    const std::vector<SetBonus> bonuses = GearPanel::Instance()->GetEquippedSetBonuses();
+    const bool any = !bonuses.empty() && !bonuses.front().requirements.empty();
+    setBonusIcon->node().SetActive(any);
+    if (!any) {
+        setNameText->SetText("Set Not Equipped");
+        setDescriptionText->SetText("");
+        return;
+    }
+    const SetBonusRequirement& first = bonuses.front().requirements.front();
+    setBonusIcon->sprite = first.icon;
+    setNameText->SetText(Extentions::UpperCase(EnumName(bonuses.front().gearSet)) + " SET:");
+    setDescriptionText->SetText(first.description);
+}
+
+void GearPage::HandleTotals() {
+    const GearStatSums sums = GearPanel::Instance()->Gear().EquippedStatSums();
+    const auto total = [&](GearUpgradeType type) {
+        return fmt::format("+{}%", sums.contains(type) ? sums.at(type) : 0);
+    };
+    overallAttackDamageText->SetText(total(GearUpgradeType::Damage));
+    overallFireRateText->SetText(total(GearUpgradeType::FireRate));
+    overallCritDamageText->SetText(total(GearUpgradeType::CriticalDamage));
+}
+
+void GearPage::HandleExclamations() {
+    mergeButtonExclamationMark->ToggleExlamation(GearPanel::Instance()->CheckMergable());
+}
+
+void GearPage::HandleUpgradableArrows() {
+    GearPanel& gear = *GearPanel::Instance();
+    const int stones = Balance(CurrencyType::GearStone);
+    const auto mark = [&](GearBox& box) {
+        const GearData* data = box.GearDataShown();
+        box.upgradeArrow->SetActive(data && GetUpgradePrice(gear.GetGearLeveOfType(data->gearType)) <= stones);
+    };
+    for (const auto& box : equippedGearBoxes) mark(*box);
+    for (const GearSetLabel& label : gearSetLabels) {
+        for (const auto& box : label.gearBoxes) mark(*box);
+    }
+}
+
+void GearPage::ArrangeGearSetLabels() {
+    // The God row leads once the mine is open, and comes last before.
+    const int godIndex = Extentions::IsFeatureUnlocked(FeatureType::Mining) ? 0 : Count(gearSetLabels) - 1;
+    for (const GearSetLabel& label : gearSetLabels) {
+        if (label.gearSet == GearSet::God) label.node->SetSiblingIndex(godIndex);
+    }
+}
+
+GearPage& BuildGearPage(Node& layer) {
+    auto& page = kit::Area(layer, "Gear").Add<GearPage>();
+    page.page = kit::TabPage(page, "Gear", Theme::Indigo, SubTabRoom);
+    page.lockedSection = LockedSection(*page.page.body);
+    Node& section = kit::Area(page.page.body, "Unlocked");
+    page.mainSection = section;
+    BuildSlots(page, section);
+    BuildButtons(page, section);
+    BuildSetRows(page, section);
+    page.mergeButton->onClickBound.Add(page, [] { GearPanel::Instance()->MergeAllMergableGears(); });
+    GameManager::Instance()->OnCurrencyCountChanged.Add(page, [&page] {
+        if (page.page.IsShown()) page.HandleUpgradableArrows();
+    });
+    return page;
+}
+
+}  // namespace qs

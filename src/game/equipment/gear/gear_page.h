@@ -1,0 +1,59 @@
+#pragma once
+
+#include <vector>
+
+#include "game/equipment/gear/gear_types.h"
+#include "game/ui/kit/panels.h"
+
+namespace qs {
+
+class ExclamationMark;
+class GearBox;
+
+/// One set's row: a box for each of its pieces.
+struct GearSetLabel {
+    GearSet gearSet{};
+    Ref<Node> node;
+    std::vector<Ref<GearBox>> gearBoxes;
+};
+
+/// The gear tab: the six worn pieces, battle power, the active set and the totals, the set rows, and the ways to
+/// the merges and the chests. Before the gear's era a padlock.
+class GearPage final : public Component {
+public:
+    kit::PanelView page;
+    Ref<Node> lockedSection;
+    Ref<Node> mainSection;
+    /// By `GearType`.
+    std::vector<Ref<GearBox>> equippedGearBoxes;
+    Ref<Text> battlePowerText;
+    Ref<Image> setBonusIcon;
+    Ref<Text> setNameText;
+    Ref<Text> setDescriptionText;
+    Ref<Text> overallAttackDamageText;
+    Ref<Text> overallFireRateText;
+    Ref<Text> overallCritDamageText;
+    Ref<Node> setRows;
+    std::vector<GearSetLabel> gearSetLabels;
+    Ref<kit::TileButton> mergeButton;
+    Ref<ExclamationMark> mergeButtonExclamationMark;
+    Ref<kit::TileButton> rareChestButton;
+    Ref<kit::TileButton> epicChestButton;
+
+    void Open();
+    void Close();
+    /// After every change of the gear.
+    void HandleGearBoxes();
+    void HandleExclamations();
+    void HandleUpgradableArrows();
+
+private:
+    void HandleSetBonusSection();
+    void HandleTotals();
+    void ArrangeGearSetLabels();
+    void InitSetLabel(const GearSetLabel& label);
+};
+
+GearPage& BuildGearPage(Node& layer);
+
+}  // namespace qs

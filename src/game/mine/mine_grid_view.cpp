@@ -1,0 +1,463 @@
+#include "game/mine/mine_grid_view.h"
+
+#include <algorithm>
+
+#include "engine/base/enum_names.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/screen.h"
+#include "game/core/game_manager.h"
+#include "game/mine/currency_progression.h"
+#include "game/mine/mine_currency_burst.h"
+#include "game/mine/mine_grid_manager.h"
+#include "game/mine/mine_layout.h"
+#include "game/mine/mine_offers_manager.h"
+#include "game/mine/mine_tool_drag_controller.h"
+#include "game/ui/kit/kit.h"
+
+namespace qs {
+namespace {
+
+constexpr float MoveSeconds = 0.2f;
+
+/// Tells the cell's place, for the tutorial and for scripts.
+std::string CellName(int row, int col) { return fmt::format("Cell{}_{}", row, col); }
+
+/// Hands a press, a drag and a release to the tools, as a tap of the armed tool. Without one and without pickaxes, a
+/// press opens the mine's shop.
+bool BeginTap(Vec2 screen) {
+    const auto tools = MineToolDragController::Instance();
+    if (!tools) return false;
+    if (tools->HasArmedTool() && tools->CanTapNow()) return tools->BeginTapPreview(screen);
+    if (!tools->HasStock(ToolKind::Pickaxe)) {
+        if (const auto offers = MineOffersManager::Instance()) offers->OpenPanel();
+    }
+    return false;
+}
+
+void DragTap(Vec2 screen) {
+    if (const auto tools = MineToolDragController::Instance()) tools->UpdateTapPreview(screen);
+}
+
+void EndTap(Vec2 screen) {
+    if (const auto tools = MineToolDragController::Instance()) tools->CommitTap(screen);
+}
+
+}  // namespace
+
+// A cell
+
+void MineGridCell::SetHitPoints(int hitPoints) {
+    if (hitPoints_ == hitPoints) return;
+    hitPoints_ = hitPoints;
+    UpdateVisuals();
+}
+
+void MineGridCell::UpdateVisuals() {
+    if (crack) crack->SetActive(hitPoints_ == 1);
+}
+
+void MineGridCell::HandleOnDestroyed() {
+    const auto manager = MineGridManager::Instance();
+    if (manager) manager->runtime.SetOverlayEmpty(row, col);
+    const int r = row, c = col;
+    if (view) view->DespawnAt(r, c);
+    if (!manager) return;
+    MineSeedReachability& reach = manager->reachability;
+    if (lastDestroyedBy == ToolKind::Pickaxe) reach.SetSeed(r, c);
+    reach.GetReachable();
+    reach.GetDestroyableNeighbors();
+    if (view) view->ApplyInteractables(reach);
+}
+
+void MineGridCell::CreateCellEffect(GridEffectType effect) {
+    Node& parent = *node().Parent();
+    const auto burst = [&](Sprite sprite, Color color) {
+        Image& puff = kit::Icon(parent, std::move(sprite), At::Size(MineCellSize, MineCellSize));
+        puff.node().SetPosition(node().Position());
+        puff.color = color;
+        Tween::Scale(puff.node(), 1.4f, 0.3f);
+        Tween::Fade(puff, 0, 0.3f).OnComplete(puff.node(), [&node = puff.node()] { node.Destroy(); });
+    };
+    switch (effect) {
+        case GridEffectType::Dust: return burst("dust", Color::White.WithAlpha(0.8f));
+        case GridEffectType::Crack: return burst("crack", Color::White);
+        case GridEffectType::Explosion: return burst("explosion", Color::White);
+        case GridEffectType::SwordAttack: return burst("drill", Color::White);
+        case GridEffectType::None: return;
+    }
+}
+
+void MineGridCell::OnPointerDown(const PointerEvent& event) { tapActive_ = BeginTap(event.position); }
+
+void MineGridCell::OnDrag(const PointerEvent& event) {
+    if (tapActive_) DragTap(event.position);
+}
+
+void MineGridCell::OnPointerUp(const PointerEvent& event) {
+    if (!std::exchange(tapActive_, false)) return;
+    EndTap(event.position);
+}
+
+void MineGridTapCatcher::OnPointerDown(const PointerEvent& event) { started_ = BeginTap(event.position); }
+
+void MineGridTapCatcher::OnDrag(const PointerEvent& event) {
+    if (started_) DragTap(event.position);
+}
+
+void MineGridTapCatcher::OnPointerUp(const PointerEvent& event) {
+    if (std::exchange(started_, false)) EndTap(event.position);
+}
+
+// A treasure
+
+void MineTreasureCluster::Bind(MineStream& runtime, TreasureSaveSystem& saver, int top, int bottom, int left,
+                               int right) {
+    saver_ = &saver;
+    rMin = top, rMax = bottom, cMin = left, cMax = right;
+    clusterId = TreasureSaveSystem::MakeId(runtime.BaseStreamRow() + rMin, runtime.BaseStreamRow() + rMax, cMin, cMax);
+    SyncFromSave();
+}
+
+bool MineTreasureCluster::IsCollected() const { return saver_ && saver_->IsCollected(clusterId); }
+
+void MineTreasureCluster::SyncFromSave() {
+    if (!saver_ || clusterId.empty() || !button) return;
+    const bool opened = IsCollected();
+    button->interactable = !opened;
+    if (closeObjects) closeObjects->SetActive(!opened);
+    button->image->color = opened ? Color::Hex(0x6b5a3a) : Theme::Gold;
+}
+
+void MineTreasureCell::SetReward(const TreasureReward& reward) {
+    coalCount = reward.coal;
+    rubyCount = reward.ruby;
+    gemCount = reward.gem;
+    SetCurrencyText();
+}
+
+void MineTreasureCell::SetCurrencyText() {
+    if (currencyText) currencyText->SetText(TreasureBundleText(Reward()));
+}
+
+void MineTreasureCluster::OnClick() {
+    if (!saver_ || IsCollected()) return;
+    saver_->MarkCollected(clusterId);
+    SyncFromSave();
+    if (!cell) return;
+    cell->destroyed = true;
+    GameManager::Instance()->OnTreasureCollected.Invoke(*cell);
+}
+
+// The grid
+
+void MineGridView::BuildAnchors(int rows, int cols, int visibleRowStart) {
+    rows_ = rows;
+    cols_ = cols;
+    Image& catcher = kit::Box(node(), Color::Hex(0x1c1526), At::Fill());
+    catcher.raycastTarget = true;
+    catcher.node().name = "Ground";
+    catcher.node().Add<MineGridTapCatcher>();
+    Node& anchors = kit::Area(node(), "Anchors");
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < cols; ++c) {
+            anchors_.push_back(kit::Area(
+                anchors, fmt::format("{}_{}", r, c),
+                At::TopLeft(MineCellSize, MineCellSize, c * MineCellSize, (r - visibleRowStart) * MineCellSize)));
+        }
+    }
+    cellLayer_ = kit::Area(node(), "Cells");
+}
+
+void MineGridView::Init(MineGridManager& manager) { manager_ = manager; }
+
+Vec3 MineGridView::AnchorPosition(int row, int col) const {
+    const Ref<Node> anchor = TryGetAnchorPublic(row, col);
+    return anchor ? anchor->Position() : Vec3{};
+}
+
+Ref<Node> MineGridView::TryGetAnchorPublic(int row, int col) const {
+    if (row < 0 || row >= rows_ || col < 0 || col >= cols_) return {};
+    return anchors_[row * cols_ + col];
+}
+
+MineGridCell& MineGridView::Spawn(GridType type, int row, int col) {
+    MineGridCell* cell = nullptr;
+    auto& free = free_[type];
+    while (!free.empty() && !cell) {
+        cell = free.back().Get();
+        free.pop_back();
+    }
+    if (!cell) {
+        Image& tile = kit::Tile(*cellLayer_, MineCellColor(type), At::Size(MineCellSize - 6, MineCellSize - 6));
+        if (const Sprite sprite = MineCellSprite(type); sprite) kit::Icon(tile, sprite, At::Fill(14));
+        Button& button = kit::Tappable(tile);
+        tile.control = button;
+        cell = &tile.node().Add<MineGridCell>();
+        cell->image = tile;
+        cell->button = button;
+        cell->type = type;
+        cell->view = *this;
+        if (type == GridType::DoubleBlock) {
+            Image& crack = kit::Icon(tile, "crack", At::Fill(10));
+            cell->crack = crack.node();
+            crack.node().SetActive(false);
+        }
+    }
+    Node& node = cell->node();
+    node.SetActive(true);
+    Tween::KillAll(node);
+    node.SetScale(1);
+    node.SetPosition(AnchorPosition(row, col));
+    cell->row = row;
+    cell->col = col;
+    node.name = CellName(row, col);
+    live_[{row, col}] = *cell;
+    return *cell;
+}
+
+void MineGridView::Despawn(MineGridCell& cell) {
+    Tween::CompleteAll(cell.node());
+    cell.node().SetActive(false);
+    free_[cell.type].push_back(cell);
+}
+
+void MineGridView::DespawnAt(int row, int col) {
+    const auto found = live_.find({row, col});
+    if (found == live_.end()) return;
+    const Ref<MineGridCell> cell = found->second;
+    live_.erase(found);
+    if (cell) Despawn(*cell);
+}
+
+Ref<MineGridCell> MineGridView::GetCell(CellPos at) const {
+    const auto found = live_.find({at.row, at.col});
+    return found == live_.end() ? Ref<MineGridCell>() : found->second;
+}
+
+void MineGridView::RefreshCellSingle(int row, int col) {
+    DespawnAt(row, col);
+    const GridCellData* data = manager_->runtime.GetCell(row, col);
+    if (!data || !data->IsSolid() || data->type == GridType::Treasure || !TryGetAnchorPublic(row, col)) return;
+    MineGridCell& cell = Spawn(data->type, row, col);
+    cell.SetHitPoints(data->hitPoints);
+}
+
+void MineGridView::RefreshAll() {
+    if (!manager_ || !manager_->runtime.IsInitialized()) return;
+    for (int r = 0; r < rows_; ++r) {
+        for (int c = 0; c < cols_; ++c) RefreshCellSingle(r, c);
+    }
+    RefreshTreasures();
+}
+
+std::vector<MineGridView::ClusterKey> MineGridView::BuildTreasureClusters() const {
+    MineStream& stream = manager_->runtime;
+    const auto isTreasure = [&](int r, int c) {
+        const GridCellData* cell = stream.GetCell(r, c);
+        return cell && cell->IsSolid() && cell->type == GridType::Treasure;
+    };
+    std::vector<ClusterKey> keys;
+    std::vector<char> seen(static_cast<std::size_t>(rows_) * cols_, 0);
+    for (int r = 0; r < rows_; ++r) {
+        for (int c = 0; c < cols_; ++c) {
+            if (seen[r * cols_ + c] || !isTreasure(r, c)) continue;
+            ClusterKey key{r, r, c, c};
+            std::vector<CellPos> queue{{r, c}};
+            seen[r * cols_ + c] = 1;
+            for (std::size_t head = 0; head < queue.size(); ++head) {
+                const CellPos at = queue[head];
+                key = {std::min(key.rMin, at.row), std::max(key.rMax, at.row), std::min(key.cMin, at.col),
+                       std::max(key.cMax, at.col)};
+                for (const auto [dr, dc] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+                    const int nr = at.row + dr, nc = at.col + dc;
+                    if (nr < 0 || nr >= rows_ || nc < 0 || nc >= cols_ || seen[nr * cols_ + nc] || !isTreasure(nr, nc))
+                        continue;
+                    seen[nr * cols_ + nc] = 1;
+                    queue.push_back({nr, nc});
+                }
+            }
+            keys.push_back(key);
+        }
+    }
+    return keys;
+}
+
+void MineGridView::PlaceTreasure(MineTreasureCluster& treasure, const ClusterKey& key, bool tween) const {
+    const Vec3 centre = (AnchorPosition(key.rMin, key.cMin) + AnchorPosition(key.rMax, key.cMax)) * 0.5f;
+    if (tween) {
+        Tween::Move(treasure.node(), centre, MoveSeconds).SetEase(Ease::Linear);
+    } else {
+        treasure.node().SetPosition(centre);
+    }
+}
+
+void MineGridView::SpawnTreasure(const ClusterKey& key) {
+    MineTreasureCluster* treasure = nullptr;
+    while (!freeTreasures_.empty() && !treasure) {
+        treasure = freeTreasures_.back().Get();
+        freeTreasures_.pop_back();
+    }
+    const Vec2 size{(key.cMax - key.cMin + 1) * MineCellSize - 6, (key.rMax - key.rMin + 1) * MineCellSize - 6};
+    if (!treasure) {
+        kit::TileButton& button = kit::Named("Treasure", kit::IconButton(*cellLayer_, {}, Theme::Gold, At::Size(1, 1)));
+        treasure = &button.node().Add<MineTreasureCluster>();
+        treasure->button = button;
+        treasure->closeObjects = kit::Icon(button, "gold_chest", At::Top(84, 84, 0, 8)).node();
+        treasure->cell = button.node().Add<MineTreasureCell>();
+        treasure->cell->currencyText = kit::Label(button, "", 26, At::BottomStrip(36, 10, 6, 6));
+        button.onClickBound.Add(*treasure, &MineTreasureCluster::OnClick);
+    }
+    Node& node = treasure->node();
+    node.SetActive(true);
+    node.SetSizeDelta(size);
+    PlaceTreasure(*treasure, key, false);
+    treasure->Bind(manager_->runtime, manager_->treasureSaveSystem, key.rMin, key.rMax, key.cMin, key.cMax);
+    for (const auto& [other, live] : treasureLive_) {
+        if (live && live->clusterId == treasure->clusterId) return DespawnTreasure(*treasure);
+    }
+    AssignTreasureRewardOnce(*treasure);
+    treasureLive_[key] = *treasure;
+}
+
+void MineGridView::DespawnTreasure(MineTreasureCluster& treasure) {
+    Tween::CompleteAll(treasure.node());
+    treasure.node().SetActive(false);
+    freeTreasures_.push_back(treasure);
+}
+
+void MineGridView::AssignTreasureRewardOnce(MineTreasureCluster& treasure) {
+    TreasureSaveSystem& saver = manager_->treasureSaveSystem;
+    MineTreasureCell& cell = *treasure.cell;
+    cell.destroyed = false;
+    if (const auto stored = saver.TryGetReward(treasure.clusterId)) {
+        cell.SetReward(*stored);
+    } else {
+        CurrencyProgression* progression = manager_->GetCurrencyProgressionData("Treasure");
+        if (!std::exchange(treasureStartForced_, true) && !saver.HasAnyRewards() && progression)
+            progression->ResetAll();
+        const auto next = [&](GridType type) {
+            CurrencyTrack* track = progression ? progression->GetTrack(type) : nullptr;
+            return track ? track->GetNextValue() : 0;
+        };
+        const TreasureReward reward{next(GridType::Coal), next(GridType::Ruby), next(GridType::Gem)};
+        cell.SetReward(reward);
+        saver.SetReward(treasure.clusterId, reward, true);
+    }
+}
+
+void MineGridView::RefreshTreasures() {
+    const std::vector<ClusterKey> keys = BuildTreasureClusters();
+    for (auto it = treasureLive_.begin(); it != treasureLive_.end();) {
+        if (std::ranges::find(keys, it->first) != keys.end() && it->second) {
+            ++it;
+            continue;
+        }
+        if (it->second) DespawnTreasure(*it->second);
+        it = treasureLive_.erase(it);
+    }
+    for (const ClusterKey& key : keys) {
+        if (const auto live = treasureLive_.find(key); live != treasureLive_.end()) {
+            PlaceTreasure(*live->second, key, false);
+        } else if (0 < key.rMin && key.rMax < rows_ - 1) {
+            SpawnTreasure(key);
+        }
+    }
+}
+
+std::vector<Ref<MineTreasureCluster>> MineGridView::Treasures() const {
+    std::vector<Ref<MineTreasureCluster>> treasures;
+    for (const auto& [key, treasure] : treasureLive_) treasures.push_back(treasure);
+    return treasures;
+}
+
+void MineGridView::ApplyInteractables(MineSeedReachability& reach) {
+    if (!reach.IsInitialized()) return;
+    reach.GetReachable();
+    std::vector<CellPos> targets;
+    reach.CollectInteractableTargetsClusterAware(targets);
+    const auto open = [&](int r, int c) { return std::ranges::find(targets, CellPos{r, c}) != targets.end(); };
+    for (const auto& [at, cell] : live_) {
+        if (cell && cell->button) cell->button->interactable = open(at.first, at.second);
+    }
+    for (const auto& [key, treasure] : treasureLive_) {
+        if (!treasure || !treasure->button) continue;
+        bool touches = false;
+        for (int r = key.rMin; r <= key.rMax; ++r) {
+            for (int c = key.cMin; c <= key.cMax; ++c) touches |= open(r, c);
+        }
+        treasure->button->interactable = touches && !treasure->IsCollected();
+    }
+}
+
+std::optional<CellPos> MineGridView::TryHitCell(Vec2 screen) const {
+    if (!Screen::Contains(node(), screen)) return std::nullopt;
+    for (std::size_t i = 0; i < anchors_.size(); ++i) {
+        if (anchors_[i] && Screen::Contains(*anchors_[i], screen))
+            return CellPos{static_cast<int>(i) / cols_, static_cast<int>(i) % cols_};
+    }
+    return std::nullopt;
+}
+
+void MineGridView::DestroyAtWithCallback(int row, int col, ToolKind kind, GridType oldType) {
+    const Ref<MineGridCell> cell = GetCell({row, col});
+    if (!cell) return;
+    const Vec3 from = cell->node().Position();
+    cell->lastDestroyedBy = kind;
+    cell->HandleOnDestroyed();
+    if (oldType == GridType::Empty || !manager_) return;
+    const int amount = manager_->MineUpdateCurrencyUI(ToManagerType(oldType));
+    if (const auto burst = manager_->Burst()) burst->PlayFromRect(oldType, from, amount);
+}
+
+void MineGridView::ApplyEffectToCell(int row, int col, GridEffectType effect) {
+    if (const Ref<MineGridCell> cell = GetCell({row, col})) cell->CreateCellEffect(effect);
+}
+
+void MineGridView::HandleShift_NoRebuild() {
+    if (!manager_ || !manager_->runtime.IsInitialized()) return;
+    // Rows grow downward on screen, so every view moves to the row above.
+    std::map<std::pair<int, int>, Ref<MineGridCell>> moved;
+    for (const auto& [at, cell] : live_) {
+        if (!cell) continue;
+        const int row = at.first - 1;
+        if (row < 0 || !TryGetAnchorPublic(row, at.second)) {
+            Despawn(*cell);
+            continue;
+        }
+        Tween::Move(cell->node(), AnchorPosition(row, at.second), MoveSeconds).SetEase(Ease::Linear);
+        cell->row = row;
+        cell->node().name = CellName(row, at.second);
+        moved[{row, at.second}] = cell;
+    }
+    live_ = std::move(moved);
+    const int edge = rows_ - 1;
+    for (int c = 0; c < cols_; ++c) {
+        const GridCellData* data = manager_->runtime.GetCell(edge, c);
+        if (!data || !data->IsSolid() || data->type == GridType::Treasure || live_.contains({edge, c})) continue;
+        Spawn(data->type, edge, c).SetHitPoints(data->hitPoints);
+    }
+
+    std::map<ClusterKey, Ref<MineTreasureCluster>> movedTreasures;
+    for (const auto& [key, treasure] : treasureLive_) {
+        if (!treasure) continue;
+        const ClusterKey up{key.rMin - 1, key.rMax - 1, key.cMin, key.cMax};
+        if (up.rMax < 0) {
+            DespawnTreasure(*treasure);
+            continue;
+        }
+        treasure->rMin = up.rMin, treasure->rMax = up.rMax;
+        PlaceTreasure(*treasure, up, true);
+        movedTreasures[up] = treasure;
+    }
+    treasureLive_ = std::move(movedTreasures);
+    for (const ClusterKey& key : BuildTreasureClusters()) {
+        if (!treasureLive_.contains(key) && 0 < key.rMin && key.rMax < rows_ - 1) SpawnTreasure(key);
+    }
+}
+
+void MineGridView::ShakeGridArea() {
+    Tween::CompleteAll(node());
+    Tween::ShakePosition(node(), {10, 0, 0}, 0.2f, 30);
+}
+
+}  // namespace qs

@@ -1,0 +1,145 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "engine/ui/pointer.h"
+#include "game/mine/mine_rules.h"
+#include "game/ui/kit/controls.h"
+
+namespace qs {
+
+class Image;
+class MineGridManager;
+class MineGridView;
+class MineStream;
+class MineSeedReachability;
+class Text;
+class TreasureSaveSystem;
+
+/// One cell's view: it hands taps and drags on it to the tools, and, destroyed, empties its cell and opens the ground
+/// around it to the pickaxe.
+class MineGridCell final : public Component, public PressHandler, public DragHandler {
+public:
+    GridType type = GridType::Empty;
+    int row = 0;
+    int col = 0;
+    ToolKind lastDestroyedBy = ToolKind::Pickaxe;
+    Ref<Image> image;
+    Ref<Button> button;
+    /// Shown on hard stone that has one hit left.
+    Ref<Node> crack;
+    Ref<MineGridView> view;
+
+    int hitPoints() const { return hitPoints_; }
+    void SetHitPoints(int hitPoints);
+    void HandleOnDestroyed();
+    void CreateCellEffect(GridEffectType effect);
+
+    void OnPointerDown(const PointerEvent& event) override;
+    void OnPointerUp(const PointerEvent& event) override;
+    void OnDrag(const PointerEvent& event) override;
+
+private:
+    void UpdateVisuals();
+
+    int hitPoints_ = 1;
+    bool tapActive_ = false;
+};
+
+/// What a treasure holds, shown on it, and paid when it is opened.
+class MineTreasureCell final : public Component {
+public:
+    int coalCount = 0;
+    int rubyCount = 0;
+    int gemCount = 0;
+    bool destroyed = false;
+    Ref<Text> currencyText;
+
+    TreasureReward Reward() const { return {coalCount, rubyCount, gemCount}; }
+    void SetReward(const TreasureReward& reward);
+    void SetCurrencyText();
+};
+
+/// The view of one treasure, over all of its cells. A tap opens it once, for good.
+class MineTreasureCluster final : public Component {
+public:
+    int rMin = 0, rMax = 0, cMin = 0, cMax = 0;
+    std::string clusterId;
+    Ref<kit::TileButton> button;
+    Ref<Node> closeObjects;
+    Ref<MineTreasureCell> cell;
+
+    void Bind(MineStream& runtime, TreasureSaveSystem& saver, int rMin, int rMax, int cMin, int cMax);
+    void SyncFromSave();
+    bool IsCollected() const;
+    void OnClick();
+
+private:
+    TreasureSaveSystem* saver_ = nullptr;
+};
+
+/// Taps and drags on open ground, where no cell lies.
+class MineGridTapCatcher final : public Component, public PressHandler, public DragHandler {
+public:
+    void OnPointerDown(const PointerEvent& event) override;
+    void OnPointerUp(const PointerEvent& event) override;
+    void OnDrag(const PointerEvent& event) override;
+
+private:
+    bool started_ = false;
+};
+
+/// Draws the window of the mine: a view for every live cell on a grid of anchors, and one for every treasure. It keeps
+/// them in step with the stream, lights what the player may hit, destroys cells with their effects and tokens, and
+/// moves every view up a row when the window scrolls.
+class MineGridView final : public Component {
+public:
+    /// Lays out `rows` x `cols` anchors, of which the rows from `visibleRowStart` show.
+    void BuildAnchors(int rows, int cols, int visibleRowStart);
+    void Init(MineGridManager& manager);
+
+    void RefreshAll();
+    void ApplyInteractables(MineSeedReachability& reach);
+    void HandleShift_NoRebuild();
+    /// The cell under a screen point.
+    std::optional<CellPos> TryHitCell(Vec2 screen) const;
+    Ref<Node> TryGetAnchorPublic(int row, int col) const;
+    void DestroyAtWithCallback(int row, int col, ToolKind kind, GridType oldType);
+    void ApplyEffectToCell(int row, int col, GridEffectType effect);
+    void DespawnAt(int row, int col);
+    Ref<MineGridCell> GetCell(CellPos at) const;
+    std::vector<Ref<MineTreasureCluster>> Treasures() const;
+    void ShakeGridArea();
+
+private:
+    struct ClusterKey {
+        int rMin, rMax, cMin, cMax;
+        auto operator<=>(const ClusterKey&) const = default;
+    };
+
+    void RefreshCellSingle(int row, int col);
+    MineGridCell& Spawn(GridType type, int row, int col);
+    void Despawn(MineGridCell& cell);
+    std::vector<ClusterKey> BuildTreasureClusters() const;
+    void RefreshTreasures();
+    void SpawnTreasure(const ClusterKey& key);
+    void PlaceTreasure(MineTreasureCluster& treasure, const ClusterKey& key, bool tween) const;
+    void DespawnTreasure(MineTreasureCluster& treasure);
+    void AssignTreasureRewardOnce(MineTreasureCluster& treasure);
+    Vec3 AnchorPosition(int row, int col) const;
+
+    Ref<MineGridManager> manager_;
+    int rows_ = 0;
+    int cols_ = 0;
+    std::vector<Ref<Node>> anchors_;
+    Ref<Node> cellLayer_;
+    std::map<std::pair<int, int>, Ref<MineGridCell>> live_;
+    std::map<GridType, std::vector<Ref<MineGridCell>>> free_;
+    std::map<ClusterKey, Ref<MineTreasureCluster>> treasureLive_;
+    std::vector<Ref<MineTreasureCluster>> freeTreasures_;
+    bool treasureStartForced_ = false;
+};
+
+}  // namespace qs

@@ -1,0 +1,97 @@
+#include "game/wiring/game_hooks.h"
+
+#include "game/progression/eras/chapter_manager.h"
+#include "game/progression/eras/chapter_panel.h"
+#include "game/race/energy/race_energy_manager.h"
+#include "game/race/shops/race_shop_panel_manager.h"
+#include "game/shop/ads/ad_manager.h"
+#include "game/shop/cards/privelage_cards_manager.h"
+#include "game/social/game/leader_board_manager.h"
+#include "game/social/game/tournament_backend_manager.h"
+
+namespace qs {
+namespace {
+
+void ListenEventsForAdManager(GameManager& game) {
+    const Ref<AdManager> ads = AdManager::Instance();
+    game.OnLevelStarted.Add(ads, &AdManager::HandleOnLevelStarted);
+    game.OnSuccessPanelOpened.Add(ads, &AdManager::HandleOnSuccessPanelOpened);
+}
+
+bool TryPayRaceLevel() {
+    const auto raceEnergy = RaceEnergyManager::Instance();
+    if (!raceEnergy || raceEnergy->TryConsumeForRace("race_level_start")) return true;
+    if (const auto shop = RaceShopPanelManager::Instance()) shop->OpenPanel();
+    return false;
+}
+
+int CompleteChapter(bool isRace) {
+    ChapterManager& chapters = *ChapterManager::Instance();
+    if (!isRace) {
+        chapters.IncrementChapter();
+    } else if (chapters.HasRaceChapters()) {
+        chapters.IncrementRaceChapter();
+    } else {
+        return -1;
+    }
+    return chapters.CurrentChapterIndex();
+}
+
+void JoinRaceTournament(Callback<> enter) {
+    const auto backend = TournamentBackendManager::Instance();
+    if (backend && !backend->HasJoinedActiveTournament()) {
+        backend->JoinTournament(std::move(enter));
+    } else {
+        enter();
+    }
+}
+
+std::optional<bool> RefreshRaceEventState() {
+    const auto leaderboard = LeaderBoardManager::Instance();
+    if (!leaderboard) return std::nullopt;
+    leaderboard->RefreshRaceEventStateNow();
+    return leaderboard->IsLinkedRaceEventActiveNow();
+}
+
+}  // namespace
+
+GameHooks FeatureHooks() {
+    return {
+        .hasAdManager = [] { return static_cast<bool>(AdManager::Instance()); },
+        .listenEventsForAdManager = ListenEventsForAdManager,
+        .handleOnDiamondLevelEndReached =
+            [] {
+                if (const auto cards = PrivelageCardsManager::Instance()) cards->HandleOnDiamondLevelEndReached();
+            },
+        .tryPayRaceLevel = TryPayRaceLevel,
+        .resetChapterFinishedStates =
+            [] {
+                if (const auto chapters = ChapterManager::Instance()) chapters->ResetChapterFinishedStates();
+            },
+        .completeChapter = CompleteChapter,
+        .playUnlockChapterAnimation =
+            [](int chapterIndex) { ChapterPanel::Instance()->PlayUnlockChapterAnimation(chapterIndex); },
+        .markChapterFinished =
+            [](bool isRace) {
+                ChapterManager& chapters = *ChapterManager::Instance();
+                chapters.isChapterFinished = !isRace;
+                chapters.isRaceChapterFinished = isRace;
+            },
+        .currentChapterIndex = [] { return ChapterManager::Instance()->CurrentChapterIndex(); },
+        .isChapterFinished =
+            [] {
+                const auto chapters = ChapterManager::Instance();
+                return chapters->isChapterFinished || chapters->isRaceChapterFinished;
+            },
+        .joinRaceTournament = JoinRaceTournament,
+        .refreshRaceEventState = RefreshRaceEventState,
+        .deferRaceEndRewardPopup =
+            [] {
+                if (const auto leaderboard = LeaderBoardManager::Instance()) {
+                    leaderboard->DeferRaceEndRewardPopupUntilNextScene();
+                }
+            },
+    };
+}
+
+}  // namespace qs
