@@ -4,8 +4,10 @@
 #include "game/events/growth/growth_content_save_manager.h"
 #include "game/events/growth/growth_event_manager.h"
 #include "game/events/growth/growth_panel_ui_manager.h"
+#include "game/events/growth/growth_panels.h"
 #include "game/events/timed/timed_event_label.h"
 #include "game/events/timed/timed_events_panel.h"
+#include "game/ui/kit/kit.h"
 #include "game/ui/screens/ui_manager.h"
 
 namespace qs {
@@ -18,7 +20,11 @@ void BuildEvents(Node& root) {
     root.AddChild("GachaUIManager").Add<GachaUIManager>();
 
     root.AddChild("TimedEventsPanel").Add<TimedEventsPanel>();
-    BuildTimedEventLabel(*UIManager::Instance()->rightPreGameStack);
+    // The events share a row under the era's banner, where the side stacks leave room.
+    Node& row =
+        kit::Named("EventsRow", kit::Row(UIManager::Instance()->preGamePanel, Theme::Gap, At::Top(440, 100, -30, 214)));
+    BuildTimedEventLabel(row);
+    BuildTimedGrowthPanelButton(row);
 }
 
 }  // namespace qs

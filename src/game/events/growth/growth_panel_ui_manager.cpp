@@ -10,6 +10,8 @@
 #include "game/events/growth/growth_event_manager.h"
 #include "game/events/growth/growth_mission_rules.h"
 #include "game/events/growth/growth_pack_rules.h"
+#include "game/events/growth/growth_panels.h"
+#include "game/ui/screens/ui_manager.h"
 
 namespace qs {
 
@@ -24,6 +26,21 @@ void GrowthPanelUIManager::Init() {
     game.OnEpicChestOpened.Add(this, [this](int count) {
         AddProgressForMission(GrowthEventMissionType::SpendGearChestKeys, SaturateToInt(3.0 * count));
     });
+}
+
+void GrowthPanelUIManager::OpenPanel() {
+    if (GameManager::Instance()->IsRaceGameMode() || isPanelOpen) return;
+    if (!panel_) panel_ = Instantiate(BuildGrowthPanel, *UIManager::Instance()->panelsPanel);
+    isPanelOpen = true;
+    modal_.Enter({CurrencyType::GrowthEventTicket});
+    panel_->Open();
+}
+
+void GrowthPanelUIManager::ClosePanel() {
+    if (!isPanelOpen) return;
+    isPanelOpen = false;
+    panel_->Close();
+    modal_.Leave();
 }
 
 void GrowthPanelUIManager::AddProgress(const GrowthEventConfig* config, int amount) {

@@ -142,8 +142,8 @@ void TimedEventLabel::FlyReward(InventoryItemBox& box, const RewardData& reward)
         .AppendCallback(copy, [&copy] { copy.node().Destroy(); });
 }
 
-void BuildTimedEventLabel(Node& stack) {
-    const TimedEventLabelView view = BuildTimedEventLabelView(stack);
+void BuildTimedEventLabel(Node& row) {
+    const TimedEventLabelView view = BuildTimedEventLabelView(row);
     auto& label = view.button->node().Add<TimedEventLabel>(view);
     view.button->onClickBound.Add(label, &TimedEventLabel::HandleOnButtonClick);
     UIManager::Instance()->hideRaceUIs.push_back(view.button->node());

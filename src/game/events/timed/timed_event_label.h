@@ -33,6 +33,6 @@ private:
     std::optional<TimedEventConfig> currentEventConfig;
 };
 
-void BuildTimedEventLabel(Node& stack);
+void BuildTimedEventLabel(Node& row);
 
 }  // namespace qs

@@ -49,22 +49,22 @@ TimedEventsView BuildTimedEventsView(Node& layer) {
             .premiumPassButton = pass};
 }
 
-TimedEventLabelView BuildTimedEventLabelView(Node& stack) {
-    constexpr float Width = 104, Height = 156, BoxSize = 40;
-    auto& tile = kit::Named("TimedEvent", kit::Button(stack, "", Theme::Orange, At::Size(Width, Height)));
-    const auto thumbnail = kit::IconTile(tile, {}, Theme::White, At::Top(40, 40, 0, 4));
-    const Ref<Image> liveIcon = kit::Icon(tile, "⏱", At::TopLeft(30, 30, 4, 4));
-    Text& name = kit::Label(tile, "", Theme::LeastSize, At::TopStrip(22, 44, 2, 2));
-    auto& bar = kit::Bar(tile, Theme::Green, At::TopStrip(24, 68, 8, 6));
-    const Ref<Image> icon = kit::Icon(tile, {}, At::TopLeft(30, 30, -8, 65));
-    Node& boxes = kit::Area(tile, "NextRewards", At::TopStrip(BoxSize, 94, 4, 4));
+TimedEventLabelView BuildTimedEventLabelView(Node& row) {
+    constexpr float Width = 320, Height = 100, BoxSize = 46, TextLeft = 94, BoxesWidth = 108;
+    auto& tile = kit::Named("TimedEvent", kit::Button(row, "", Theme::Orange, At::Size(Width, Height)));
+    const auto thumbnail = kit::IconTile(tile, {}, Theme::White, At::Left(72, 72, 10));
+    const Ref<Image> liveIcon = kit::Icon(tile, "⏱", At::TopLeft(30, 30, -6, -6));
+    Text& name = kit::Label(tile, "", Theme::LeastSize, At::TopStrip(24, 6, TextLeft, BoxesWidth), Align::Left);
+    auto& bar = kit::Bar(tile, Theme::Green, At::TopStrip(26, 36, TextLeft + 16, BoxesWidth));
+    const Ref<Image> icon = kit::Icon(tile, {}, At::TopLeft(32, 32, TextLeft - 4, 33));
+    Node& boxes = kit::Area(tile, "NextRewards", At::Right(BoxesWidth, BoxSize));
     InventoryItemBox& free = BuildInventoryItemBox(boxes, BoxSize);
-    free.node().SetAnchoredPosition({-23, 0});
+    free.node().SetAnchoredPosition({-26, 0});
     InventoryItemBox& paid = BuildInventoryItemBox(boxes, BoxSize);
-    paid.node().SetAnchoredPosition({23, 0});
-    Text& timer = kit::Label(tile, "", Theme::LeastSize, At::BottomStrip(20, 1, 2, 2));
+    paid.node().SetAnchoredPosition({26, 0});
+    Text& timer = kit::Label(tile, "", Theme::LeastSize, At::BottomStrip(24, 6, TextLeft, BoxesWidth), Align::Left);
 
-    Image& jumping = kit::Card(tile, Theme::Gold, At::TopLeft(70, 34, 20, 62));
+    Image& jumping = kit::Card(tile, Theme::Gold, At::TopLeft(76, 36, 130, 32));
     jumping.node().SetScale(0);
     const Ref<Image> jumpingImage = kit::Icon(jumping, {}, At::Left(30, 30, 2));
     Text& jumpingText = kit::Label(jumping, "", Theme::LeastSize, At::Fill(30, 2, 0, 0));

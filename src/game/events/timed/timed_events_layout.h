@@ -29,7 +29,7 @@ struct TimedEventsView {
 };
 TimedEventsView BuildTimedEventsView(Node& layer);
 
-/// The fund's tile on the pre-run screen.
+/// The fund's tile in the row of events on the pre-run screen.
 struct TimedEventLabelView {
     Ref<kit::TileButton> button;
     Ref<Image> liveIcon;
@@ -45,6 +45,6 @@ struct TimedEventLabelView {
     Ref<InventoryItemBox> paidRewardBox;
     Ref<ExclamationMark> exclamationMark;
 };
-TimedEventLabelView BuildTimedEventLabelView(Node& stack);
+TimedEventLabelView BuildTimedEventLabelView(Node& row);
 
 }  // namespace qs

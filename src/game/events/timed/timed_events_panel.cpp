@@ -13,9 +13,9 @@
 #include "game/core/util/feature_gate.h"
 #include "game/events/event_calendar.h"
 #include "game/persistence/saved_keys.h"
+#include "game/shop/tracks/rewards_row.h"
 #include "game/ui/kit/kit.h"
 #include "game/ui/rewards/rewards_panel.h"
-#include "game/ui/rewards/rewards_row.h"
 #include "game/ui/screens/ui_manager.h"
 #include "services/publisher/analytics.h"
 
