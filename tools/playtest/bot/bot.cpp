@@ -121,14 +121,16 @@ private:
     static constexpr double LeastDelay = 0.5, MostDelay = 1;
     static constexpr double DragSeconds = 0.5;
     static constexpr double WrongShare = 0.5;
+    /// The middle of a lane, off the middle of the road; the road is 12 wide.
+    static constexpr float Lane = 3;
 
     template <class FingerFor>
     void SteerClumsily(Vec3 player, Vec2 bounds, const FingerFor& fingerFor) {
         const double now = driver_.PlayedSeconds();
         if (now >= nextChoice_) {
-            // It sees what pays, and then as often as not goes the other way.
+            // It sees what pays, and then as often as not takes the other lane, the other gate of a pair.
             const float best = BestLane(player, bounds);
-            chosenLane_ = Chance(WrongShare) ? std::clamp(-best, bounds.x, bounds.y) : best;
+            chosenLane_ = Chance(WrongShare) ? std::clamp(-best, -Lane, Lane) : best;
             dragStart_ = now + Between(LeastDelay, MostDelay);
             nextChoice_ = dragStart_ + DragSeconds + Between(LeastPause, MostPause);
             isDragging_ = false;
