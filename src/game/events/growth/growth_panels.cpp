@@ -14,6 +14,7 @@
 #include "game/equipment/items/inventory_item_box.h"
 #include "game/events/growth/growth_content_save_manager.h"
 #include "game/events/growth/growth_event_manager.h"
+#include "game/events/growth/growth_go_panel_manager.h"
 #include "game/events/growth/growth_mission_rules.h"
 #include "game/events/growth/growth_panel_ui_manager.h"
 #include "game/ui/kit/kit.h"
@@ -68,6 +69,7 @@ void GrowthTimedPanelManager::OpenPanel() {
     if (_isPanelOpened) return;
     _isPanelOpened = true;
     view_.eventsRoot->SetActive(true);
+    if (const Ref<GrowthGoPanelManager> go = GrowthGoPanelManager::Instance()) go->Init();
     Rebuild();
     GameManager::Instance()->OnSecondsTick.Add(this, &GrowthTimedPanelManager::HandleOnSecondsTick);
 }
@@ -235,6 +237,9 @@ void GrowthContentPanelManager::RefreshMissionsUiOnly() {
         const int index = Count(rows_);
         rows_.push_back(BuildGrowthMissionRowView(*view_.missions->content));
         rows_.back().itemButton->onClickBound.Add(this, [this, index] { TryClaimMission(index); });
+        rows_.back().goButton->onClickBound.Add(this, [this, index] {
+            GameManager::Instance()->OnGrowthGoQuestRequested.Invoke(_config->goTarget, index);
+        });
     }
     // Unclaimed missions first, each group in mission order.
     int slot = 0;
@@ -261,8 +266,8 @@ void GrowthContentPanelManager::RefreshMissionsUiOnly() {
         row.completeStampGo->SetActive(completed && !claimable);
         row.exclamationMark->ToggleExlamation(claimable);
         row.itemButton->node().SetActive(claimable);
-        // TODO(events/growth): the go button, once the go panel leads to each target.
-        row.goButton->node().SetActive(false);
+        const bool canGo = !completed && _config->goTarget != GrowthGoTarget::None;
+        row.goButton->node().SetActive(canGo);
     }
 }
 
