@@ -9,6 +9,7 @@
 #include "game/core/util/texts.h"
 #include "game/equipment/chests/chest_manager.h"
 #include "game/equipment/gear/gear_box.h"
+#include "game/equipment/gear/gear_merge_panel.h"
 #include "game/equipment/gear/gear_panel.h"
 #include "game/progression/battle_power/battle_power_manager.h"
 #include "game/ui/kit/kit.h"
@@ -194,7 +195,7 @@ GearPage& BuildGearPage(Node& layer) {
     BuildSlots(page, section);
     BuildButtons(page, section);
     BuildSetRows(page, section);
-    page.mergeButton->onClickBound.Add(page, [] { GearPanel::Instance()->MergeAllMergableGears(); });
+    page.mergeButton->onClickBound.Add(page, [] { GearPanel::Instance()->MergePanel().OpenPanel(); });
     GameManager::Instance()->OnCurrencyCountChanged.Add(page, [&page] {
         if (page.page.IsShown()) page.HandleUpgradableArrows();
     });

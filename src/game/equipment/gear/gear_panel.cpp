@@ -5,6 +5,7 @@
 #include "game/core/game_manager.h"
 #include "game/core/util/feature_gate.h"
 #include "game/equipment/gear/gear_inspection_panel.h"
+#include "game/equipment/gear/gear_merge_panel.h"
 #include "game/equipment/gear/gear_page.h"
 #include "game/persistence/saved_keys.h"
 #include "game/run/combat/damagable_manager.h"
@@ -41,6 +42,7 @@ void GearPanel::OpenPanel() {
 
 void GearPanel::ClosePanel() {
     if (!std::exchange(isPanelOpen, false)) return;
+    if (mergePanel_ && mergePanel_->IsOpen()) mergePanel_->ClosePanel();
     page_->Close();
 }
 
@@ -52,6 +54,11 @@ GearPage& GearPanel::Page() {
 GearInspectionPanel& GearPanel::InspectionPanel() {
     if (!inspectionPanel_) inspectionPanel_ = Instantiate(BuildGearInspectionPanel, *UIManager::Instance()->popupPanel);
     return *inspectionPanel_;
+}
+
+GearMergePanel& GearPanel::MergePanel() {
+    if (!mergePanel_) mergePanel_ = Instantiate(BuildGearMergePanel, *UIManager::Instance()->panelsPanel);
+    return *mergePanel_;
 }
 
 bool GearPanel::AreAnyActionsAvailable() const {

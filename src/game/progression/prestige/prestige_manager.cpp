@@ -4,11 +4,11 @@
 
 #include "engine/tween/tween.h"
 #include "game/core/currency/currency_manager.h"
-#include "game/core/energy/energy_manager.h"
 #include "game/core/flow/level_manager.h"
 #include "game/core/flow/scene_controller.h"
 #include "game/core/game_manager.h"
 #include "game/core/util/arithmetic.h"
+#include "game/energy/energy_manager.h"
 #include "game/persistence/saved_keys.h"
 #include "game/persistence/scoped_record.h"
 #include "game/progression/eras/chapter_manager.h"

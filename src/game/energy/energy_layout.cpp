@@ -1,8 +1,8 @@
 #include <fmt/format.h>
 
-#include "game/core/energy/energy_timer.h"
-#include "game/core/energy/extract_energy_controller.h"
-#include "game/core/energy/out_of_energy_panel.h"
+#include "game/energy/energy_timer.h"
+#include "game/energy/extract_energy_controller.h"
+#include "game/energy/out_of_energy_panel.h"
 #include "game/shop/ads/rewarded_ad_button_behaviour.h"
 #include "game/ui/guidance/dialogue_target.h"
 #include "game/ui/kit/kit.h"

@@ -1,0 +1,96 @@
+#include "game/events/growth/growth_layout.h"
+
+#include "engine/ui/scroll_view.h"
+#include "game/equipment/items/inventory_item_box.h"
+#include "game/ui/kit/kit.h"
+
+namespace qs {
+namespace {
+
+constexpr int MiddleBoxCount = 4, MissionBoxCount = 2;
+constexpr float EventRowHeight = 200, MissionRowHeight = 160, BoxSize = 84, TasksHeaderHeight = 330;
+
+}  // namespace
+
+GrowthEventRowView BuildGrowthEventRowView(Node& list) {
+    Image& card = kit::Named("GrowthEvent", kit::Card(list, Theme::White, At::Strip(EventRowHeight)));
+    const auto tile = kit::IconTile(card, {}, Theme::Purple, At::TopLeft(120, 120, 16, 16));
+    InventoryItemBox& tickets = BuildInventoryItemBox(card.node(), 72);
+    At::BottomLeft(72, 72, 40, 10).ApplyTo(tickets.node());
+    auto& go = kit::Named("Go", kit::Button(card, "Go", Theme::Green, At::BottomRight(140, 64, 16, 16)));
+    return {.node = card.node(),
+            .growthEventImage = tile.icon,
+            .eventNameText = kit::InkLabel(card, "", Theme::BodySize, At::TopStrip(40, 14, 150, 170), Align::Left),
+            .endTimeText = kit::InkLabel(card, "", Theme::SmallSize, At::TopStrip(32, 58, 150, 170), Align::Left),
+            .durationText = kit::Note(card, "", Theme::LeastSize, At::TopStrip(26, 92, 150, 16), Align::Left),
+            .roundText = kit::InkLabel(card, "", Theme::SmallSize, At::TopStrip(32, 134, 150, 170), Align::Left),
+            .itemBox = tickets,
+            .goEventContentButton = go,
+            .exclamationMark = kit::Badge(go)};
+}
+
+GrowthMissionRowView BuildGrowthMissionRowView(Node& list) {
+    Image& card = kit::Named("Mission", kit::Card(list, Theme::White, At::Strip(MissionRowHeight)));
+    GrowthMissionRowView view{
+        .node = card.node(),
+        .missionText = kit::InkLabel(card, "", Theme::SmallSize, At::TopStrip(40, 24, 20, 366), Align::Left),
+        .fillSlider = kit::Bar(card, Theme::Green, At::TopStrip(40, 80, 20, 366))};
+    for (int i = 0; i < MissionBoxCount; ++i) {
+        InventoryItemBox& box = BuildInventoryItemBox(card.node(), BoxSize);
+        At::Right(BoxSize, BoxSize, 170 + static_cast<float>(MissionBoxCount - 1 - i) * (BoxSize + 8))
+            .ApplyTo(box.node());
+        view.inventoryItemBoxes.push_back(box);
+    }
+    const At action = At::Right(140, 80, 16);
+    view.itemButton = kit::Named("Claim", kit::Button(card, "Claim", Theme::Gold, action));
+    view.goButton = kit::Named("Go", kit::Button(card, "Go", Theme::Green, action));
+    Image& stamp = kit::Card(card, Theme::Gain, action);
+    kit::Label(stamp, "Done", Theme::BodySize, At::Fill());
+    view.completeStampGo = stamp.node();
+    view.exclamationMark = kit::Badge(view.itemButton);
+    return view;
+}
+
+GrowthView BuildGrowthView(Node& layer) {
+    const kit::PanelView page = kit::Page(layer, "Growth Events", Theme::Purple);
+    Node& events = kit::Area(page.body, "Events", At::Fill(20, 20, 0, 20));
+    ScrollView& list = kit::ScrollList(events, Theme::Gap);
+    Text& empty = kit::Label(events, "No growth event is running now.", Theme::BodySize, At::TopStrip(60, 40));
+
+    Node& tasks = kit::Area(page.body, "Tasks", At::Fill(20, 20, 0, 20));
+    Image& header = kit::Card(tasks, Theme::White, At::TopStrip(TasksHeaderHeight));
+    const auto tile = kit::IconTile(header, {}, Theme::Purple, At::TopLeft(110, 110, 16, 16));
+    GrowthTasksView view{
+        .root = tasks,
+        .eventImage = tile.icon,
+        .titleText = kit::InkLabel(header, "", Theme::HeadingSize, At::TopStrip(48, 16, 140, 16), Align::Left),
+        .endTimeText = kit::Note(header, "", Theme::SmallSize, At::TopStrip(32, 66, 140, 16), Align::Left),
+        .roundHeaderText = kit::InkLabel(header, "", Theme::BodySize, At::TopStrip(36, 100, 140, 16), Align::Left)};
+    kit::Note(header, "Round reward", Theme::SmallSize, At::TopStrip(30, 140, 16, 16), Align::Left);
+    for (int i = 0; i < MiddleBoxCount; ++i) {
+        InventoryItemBox& box = BuildInventoryItemBox(header.node(), BoxSize);
+        At::BottomLeft(BoxSize, BoxSize, 16 + static_cast<float>(i) * (BoxSize + 10), 60).ApplyTo(box.node());
+        view.middleBoxes.push_back(box);
+    }
+    view.completedText = kit::InkLabel(header, "", Theme::BodySize, At::BottomLeft(200, 40, 16, 12), Align::Left);
+    const At claim = At::BottomRight(200, 80, 16, 60);
+    view.roundClaimButton = kit::Named("ClaimRound", kit::Button(header, "Claim", Theme::Gold, claim));
+    view.roundClaimExclamation = kit::Badge(view.roundClaimButton);
+    Image& stamp = kit::Card(header, Theme::Gain, claim);
+    kit::Label(stamp, "Claimed", Theme::BodySize, At::Fill());
+    view.completedStamp = stamp.node();
+    Image& done = kit::Card(header, Theme::Gold, At::BottomRight(300, 80, 16, 60));
+    kit::Label(done, "All rounds done!", Theme::BodySize, At::Fill(6));
+    view.allRoundsComplete = done.node();
+    view.missions = kit::ScrollList(tasks, Theme::Gap, At::Fill(0, 0, TasksHeaderHeight + Theme::Gap, 0));
+    tasks.SetActive(false);
+
+    return {.page = page, .eventsRoot = events, .events = list, .emptyText = empty, .tasks = view};
+}
+
+GrowthButtonView BuildGrowthButtonView(Node& stack) {
+    kit::TileButton& tile = kit::Named("Growth", kit::SideButton(stack, "growth_event_ticket", "Growth"));
+    return {.button = tile, .exclamationMark = kit::Badge(tile)};
+}
+
+}  // namespace qs

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <vector>
+
+#include "game/ui/kit/panels.h"
+
+namespace qs {
+
+class ExclamationMark;
+class InventoryItemBox;
+class ScrollView;
+
+/// A running event in the list.
+struct GrowthEventRowView {
+    Ref<Node> node;
+    Ref<Image> growthEventImage;
+    Ref<Text> eventNameText;
+    Ref<Text> endTimeText;
+    Ref<Text> durationText;
+    Ref<Text> roundText;
+    /// The tickets that the event pays in all.
+    Ref<InventoryItemBox> itemBox;
+    Ref<kit::TileButton> goEventContentButton;
+    Ref<ExclamationMark> exclamationMark;
+};
+GrowthEventRowView BuildGrowthEventRowView(Node& list);
+
+/// A mission of the current round.
+struct GrowthMissionRowView {
+    Ref<Node> node;
+    Ref<Text> missionText;
+    Ref<kit::ProgressBar> fillSlider;
+    std::vector<Ref<InventoryItemBox>> inventoryItemBoxes;
+    Ref<kit::TileButton> itemButton;
+    Ref<kit::TileButton> goButton;
+    Ref<Node> completeStampGo;
+    Ref<ExclamationMark> exclamationMark;
+};
+GrowthMissionRowView BuildGrowthMissionRowView(Node& list);
+
+/// The missions of one event, with its round's reward above them.
+struct GrowthTasksView {
+    Ref<Node> root;
+    Ref<Image> eventImage;
+    Ref<Text> titleText;
+    Ref<Text> endTimeText;
+    Ref<Text> roundHeaderText;
+    std::vector<Ref<InventoryItemBox>> middleBoxes;
+    Ref<Text> completedText;
+    Ref<kit::TileButton> roundClaimButton;
+    Ref<ExclamationMark> roundClaimExclamation;
+    Ref<Node> completedStamp;
+    Ref<Node> allRoundsComplete;
+    Ref<ScrollView> missions;
+};
+
+struct GrowthView {
+    kit::PanelView page;
+    /// The list of running events.
+    Ref<Node> eventsRoot;
+    Ref<ScrollView> events;
+    Ref<Text> emptyText;
+    GrowthTasksView tasks;
+};
+GrowthView BuildGrowthView(Node& layer);
+
+/// The pre-run button of the growth events.
+struct GrowthButtonView {
+    Ref<kit::TileButton> button;
+    Ref<ExclamationMark> exclamationMark;
+};
+GrowthButtonView BuildGrowthButtonView(Node& stack);
+
+}  // namespace qs
