@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "game/core/energy/energy_manager.h"
 #include "game/core/game_manager.h"
+#include "game/energy/energy_manager.h"
 #include "game/shop/panel/shop_layout.h"
 #include "game/ui/rewards/rewards_panel.h"
 
