@@ -135,7 +135,15 @@ glm::ivec2 Window::PixelSize() const {
     return glm::max(size, 1);
 }
 
-void Window::Present() { SDL_GL_SwapWindow(native_->window.get()); }
+void Window::Present() {
+    // Until this picture shows, the player still sees the last one: a click made meanwhile was aimed at its scene,
+    // even if the frame that is ending has replaced that scene.
+    Input::FeedSeenOn(shownScene_, [this] {
+        for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
+    });
+    SDL_GL_SwapWindow(native_->window.get());
+    shownScene_ = Input::SceneNumber();
+}
 
 void Window::PollEvents() {
     if (minimised_) SDL_WaitEventTimeout(nullptr, MinimisedWaitMs);

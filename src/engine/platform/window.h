@@ -31,6 +31,7 @@ public:
     void AttachDevices();
     /// Feeds the engine's input with what has happened. While minimised, it waits a little for something to happen.
     void PollEvents();
+    /// Shows what has been drawn. What happened before then is fed first, as made on the picture that it replaces.
     void Present();
 
     /// Closed by the player, or asked to end by SIGINT or SIGTERM.
@@ -50,6 +51,8 @@ private:
     std::unique_ptr<Native> native_;
     bool closed_ = false;
     bool minimised_ = false;
+    /// The scene of the picture on screen, as the input counts scenes.
+    int shownScene_ = 0;
 };
 
 }  // namespace qs

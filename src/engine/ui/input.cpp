@@ -1,9 +1,11 @@
 #include "engine/ui/input.h"
 
 #include <deque>
+#include <optional>
 #include <set>
 
 #include "engine/base/log.h"
+#include "engine/base/scope_exit.h"
 #include "engine/ui/canvas_walk.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/pointer.h"
@@ -124,7 +126,7 @@ struct Signal {
     float notches = 0;
     std::string text;
     Key key = Key::Enter;
-    /// The scenes that had been replaced when it was fed: what the player saw when the finger went down.
+    /// The scenes that had been replaced when it was made: what the player saw when the finger went down.
     int scene = 0;
 };
 
@@ -158,6 +160,8 @@ public:
     Vec2 pointer;
     Ref<InputField> focused;
     int scene = 0;
+    /// Set while a window feeds what was made on an older picture.
+    std::optional<int> seenOn;
 
 private:
     /// Whether the signal belongs to a touch that began on an earlier scene, and is to be dropped.
@@ -239,7 +243,7 @@ private:
 
 void Feed(Signal signal) {
     InputState& state = Slot<InputState>();
-    signal.scene = state.scene;
+    signal.scene = state.seenOn.value_or(state.scene);
     state.queue.push_back(std::move(signal));
 }
 
@@ -259,6 +263,13 @@ void Input::Wheel(Vec2 point, float notches) {
 }
 void Input::Type(std::string text) { Feed({.kind = Signal::Kind::Type, .text = std::move(text)}); }
 void Input::PressKey(Key key) { Feed({.kind = Signal::Kind::Key, .key = key}); }
+int Input::SceneNumber() { return Slot<InputState>().scene; }
+void Input::FeedSeenOn(int scene, const std::function<void()>& feed) {
+    std::optional<int>& seenOn = Slot<InputState>().seenOn;
+    seenOn = scene;
+    const ScopeExit reset([&seenOn] { seenOn.reset(); });
+    feed();
+}
 
 int Input::TouchCount() { return Count(Slot<InputState>().fingers); }
 Touch Input::GetTouch(int index) { return Slot<InputState>().fingers.at(index).touch; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/base/math.h"
@@ -34,6 +35,12 @@ void CancelTouches();
 void Wheel(Vec2 point, float notches);
 void Type(std::string text);
 void PressKey(Key key);
+/// Counts the scenes that have replaced the first one.
+int SceneNumber();
+/// Whatever `feed` feeds counts as made while that scene was on screen. A window reads the events of a frame only
+/// after it has drawn, and a frame that builds a new scene is slow: what the player aimed at the picture before may
+/// otherwise act on the new scene.
+void FeedSeenOn(int scene, const std::function<void()>& feed);
 
 // What the game asks.
 
