@@ -6,6 +6,7 @@
 #include "game/core/mono_singleton.h"
 #include "game/events/growth/growth_event_config.h"
 #include "game/ui/screens/modal_scope.h"
+#include "game/ui/spawning/ui_addressable_spawner.h"
 
 namespace qs {
 
@@ -38,6 +39,9 @@ public:
     bool HasClaimablePackFallback(const GrowthEventConfig* config, int cycle) const;
 
 private:
+    void OnDestroy() override { _spawner.Shutdown(true); }
+    void OnPanelSpawned(Ref<Node> root);
+    void OnSpawnAborted();
     void HandleOnCurrencySpent(CurrencyType currency, int count);
     void AddProgressForMission(GrowthEventMissionType missionType, int amount);
     /// Whether some running, unlocked event passes the check.
@@ -45,7 +49,8 @@ private:
     bool AnyActive(Check check);
 
     bool isPanelOpen = false;
-    /// Built on the first opening.
+    /// Loaded on the first opening, and released when a run starts.
+    UIAddressableSpawner _spawner;
     Ref<GrowthPanel> panel_;
     ModalScope modal_;
 };
