@@ -139,8 +139,8 @@ bool GrowthPanelUIManager::HasAnyClaimableActionInAnyActiveEvent() {
 }
 
 bool GrowthPanelUIManager::HasClaimableInContentPanel(const GrowthEventConfig* config, int cycle) {
-    // TODO(events/growth): also the pack panel's own check, once it exists.
-    return HasClaimableForInstance(config, cycle);
+    return HasClaimableForInstance(config, cycle) ||
+           (GrowthPackManager::Instance() && GrowthPackManager::HasClaimableForEvent(config, cycle));
 }
 
 bool GrowthPanelUIManager::HasClaimableInContentPanel(GrowthEventType type) {

@@ -15,7 +15,6 @@ class GrowthPanel;
 
 /// The root of the growth event: it opens the growth page, routes the player's spending to the missions of the running
 /// events and answers whether any of them has something to claim.
-// TODO(events/growth): the Pack and Shop tabs and the go panel.
 class GrowthPanelUIManager : public MonoSingleton<GrowthPanelUIManager> {
 public:
     /// The pack tables, one for each kind of event; `AllGrowthPacks` unless a test gives others.
