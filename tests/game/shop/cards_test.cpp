@@ -1,5 +1,6 @@
 #include "engine/scene/scene.h"
 #include "game/run/pickups/collectable.h"
+#include "game/shop/cards/privelage_cards_manager.h"
 #include "game/shop/cards/ui_fly_3d_objects.h"
 #include "support/game_test.h"
 
@@ -21,6 +22,25 @@ TEST_F(DiamondCard, TheDiamondCardBurstsEvenWithoutItsSprite) {
     EXPECT_EQ(flying(), before + 7);
     Play("wait 3");
     EXPECT_EQ(flying(), before);
+}
+
+}  // namespace
+}  // namespace qs
+
+namespace qs {
+namespace {
+
+using PrivilegeCards = GameTest;
+
+TEST_F(PrivilegeCards, OnlyTheSkarvensCardOnShowHasADailyRewardAndCardsExpireUnseen) {
+    Play(
+        R"(set Card_Skarvens_Basic_Data string {"IsActive":true,"PurchaseDate":"2026-03-10 08:00:00","LastClaimDate":""}
+set Card_Skarvens_Premium_Data string {"IsActive":true,"PurchaseDate":"2026-03-10 08:00:00","LastClaimDate":"2026-03-10 09:00:00"}
+set Card_Mine_Basic_Data string {"IsActive":true,"PurchaseDate":"2026-02-20 08:00:00","LastClaimDate":""}
+launch)");
+    EXPECT_FALSE(PrivelageCardsManager::Instance()->CanClaimDailyRewards());
+    EXPECT_FALSE(PrivelageCardsManager::IsCardActive(PreviligeCardType::Mine));
+    EXPECT_TRUE(PrivelageCardsManager::IsCardActive(PreviligeCardType::Skarvens));
 }
 
 }  // namespace
