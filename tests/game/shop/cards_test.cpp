@@ -11,7 +11,8 @@ using DiamondCard = GameTest;
 
 TEST_F(DiamondCard, TheDiamondCardBurstsEvenWithoutItsSprite) {
     Play(
-        "set Card_Diamond_Basic_Data string {\"IsActive\":true}\nlaunch\nuntil Tap to start\nallow-error has no "
+        "set Card_Diamond_Basic_Data string {\"IsActive\":true,\"PurchaseDate\":\"2026-03-10 "
+        "00:00:00\"}\nlaunch\nuntil Tap to start\nallow-error has no "
         "sprite");
     const auto burst = UIFly3DObjects::Instance();
     const auto flying = [] { return Count(Scene::Root().GetAllInChildren<Diamond>()); };
