@@ -45,6 +45,7 @@ void ShopManager::EnsureBuilt() {
     });
     GemOffersManager::Instance()->Bind(*view_);
     EnergyOffersManager::Instance()->Bind(*view_);
+    ChestManager::Instance()->BindSection(view_->chests);
     ShowTab(activeTabIndex);
     HandleExclamation();
 }
