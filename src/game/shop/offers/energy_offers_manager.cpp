@@ -5,6 +5,7 @@
 #include "game/core/game_manager.h"
 #include "game/energy/energy_manager.h"
 #include "game/shop/panel/shop_layout.h"
+#include "game/ui/kit/text_sprite.h"
 #include "game/ui/rewards/rewards_panel.h"
 
 namespace qs {
@@ -14,7 +15,8 @@ void EnergyOffersManager::Init() { energyOfferSettings = Config().energyOfferSet
 void EnergyOffersManager::Bind(const ShopView& view) {
     for (const PackSize size : {PackSize::Small, PackSize::Medium, PackSize::Large}) {
         const PackView& pack = view.energyPacks[static_cast<int>(size)];
-        pack.quantityText->SetText(fmt::format("<sprite=6> {}", EnergyOf(energyOfferSettings, size)));
+        pack.quantityText->SetText(
+            fmt::format("{} {}", SpriteTag(TextSprite::Energy), EnergyOf(energyOfferSettings, size)));
         pack.button->onClickBound.Add(this, [this, size] { GivePack(size); });
     }
 }

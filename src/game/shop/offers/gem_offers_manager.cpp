@@ -10,6 +10,7 @@
 #include "game/persistence/saved_keys.h"
 #include "game/shop/ads/ad_manager.h"
 #include "game/shop/panel/shop_layout.h"
+#include "game/ui/kit/text_sprite.h"
 #include "game/ui/rewards/rewards_panel.h"
 #include "game/ui/widgets/exclamation_mark.h"
 
@@ -40,7 +41,7 @@ void GemOffersManager::Bind(const ShopView& view) {
     view_->freeGemClaimExclamationMark->ToggleExlamation(true);
     for (const PackSize size : {PackSize::Small, PackSize::Medium, PackSize::Large}) {
         const PackView& pack = view.gemPacks[static_cast<int>(size)];
-        pack.quantityText->SetText(fmt::format("<sprite=9> {}", GemsOf(gemOfferSettings, size)));
+        pack.quantityText->SetText(fmt::format("{} {}", SpriteTag(TextSprite::Gems), GemsOf(gemOfferSettings, size)));
         pack.button->onClickBound.Add(this, [this, size] { GivePack(size); });
     }
     HandleButtons();
