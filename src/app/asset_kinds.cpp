@@ -11,11 +11,13 @@
 #include "game/core/config/raid_data.h"
 #include "game/core/currency/inventory_item.h"
 #include "game/core/flow/level_lists.h"
+#include "game/core/time/race_event_window.h"
 #include "game/equipment/artifacts/artifact_rules.h"
 #include "game/equipment/chests/chest_rules.h"
 #include "game/equipment/gear/gear_rules.h"
 #include "game/events/growth/growth_event_config.h"
 #include "game/events/growth/growth_pack_rules.h"
+#include "game/events/growth/growth_shop.h"
 #include "game/events/timed/timed_event_config.h"
 #include "game/heroes/collection/hero_data.h"
 #include "game/heroes/collection/hero_save_data.h"
@@ -27,7 +29,6 @@
 #include "game/progression/eras/chapter_data.h"
 #include "game/progression/talents/talent_data.h"
 #include "game/progression/upgrades/upgrade_data.h"
-#include "game/race/event/race_event_window.h"
 #include "game/run/camera/camera_data.h"
 #include "game/run/environment/environment_data.h"
 #include "game/run/environment/look_file.h"
@@ -95,6 +96,7 @@ constexpr AssetKind Kinds[] = {
     {"data/gears.json", List<GearData>},
     {"data/growth_events.json", List<GrowthEventConfig>},
     {"data/growth_packs.json", List<GrowthPackConfig>},
+    {"data/growth_shop.json", List<GrowthShopItemStruct>},
     {"data/heroes.json", List<HeroData>},
     {"data/inventory_items.json", List<InventoryItem>},
     {"data/level_lists.json", Record<LevelLists>},

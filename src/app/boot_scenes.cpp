@@ -15,12 +15,14 @@ namespace qs {
 void BuildBootScene(Node& root) {
     root.AddChild("TormalisStorageInitializer").Add<TormalisStorageInitializer>();
     root.AddChild("SocialManager").Add<SocialManager>();
-    BuildLoadingScreen(root).preloads = {
+    LoadingScreen& loading = BuildLoadingScreen(root);
+    loading.preloads = {
         [] { GameConfig().LoadValues(); },
         [] { GameConfig().inventoryItems.Rows(); },
         [] { GameConfig().Chapters.Rows(); },
         [] { GameConfig().RaceChapters.Rows(); },
     };
+    loading.hasSocialAnswered = SocialManager::HasAnswered;
 }
 
 void BuildLoaderScene(Node& root) {

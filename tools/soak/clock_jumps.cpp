@@ -6,9 +6,9 @@
 
 #include "engine/base/enum_names.h"
 #include "game/core/currency/currency_manager.h"
-#include "game/core/energy/energy_manager.h"
 #include "game/core/game_manager.h"
 #include "game/core/time/time_manager.h"
+#include "game/energy/energy_manager.h"
 #include "game/progression/patrol/patrol_manager.h"
 #include "game/progression/talents/talent_manager.h"
 #include "playtest/bot/bot.h"

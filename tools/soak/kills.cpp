@@ -9,7 +9,7 @@
 
 #include "engine/storage/prefs_store.h"
 #include "engine/ui/screen.h"
-#include "game/core/energy/energy_manager.h"
+#include "game/energy/energy_manager.h"
 #include "playtest/bot/bot.h"
 #include "playtest/sight.h"
 #include "soak/purchases.h"

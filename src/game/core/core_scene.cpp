@@ -6,14 +6,10 @@
 #include "game/core/analytics/rate_us_manager.h"
 #include "game/core/currency/currency_bar_layout.h"
 #include "game/core/currency/currency_manager.h"
-#include "game/core/energy/energy_manager.h"
-#include "game/core/energy/energy_timer.h"
-#include "game/core/energy/out_of_energy_panel.h"
 #include "game/core/flow/game_mode_manager.h"
 #include "game/core/flow/level_manager.h"
 #include "game/core/flow/level_transition_panel.h"
 #include "game/core/flow/scene_controller.h"
-#include "game/core/flow/temporary_ui_object.h"
 #include "game/core/time/time_manager.h"
 #include "game/ui/kit/kit.h"
 #include "game/ui/screens/ui_manager.h"
@@ -28,15 +24,11 @@ void BuildCore(Node& root) {
     managers.Add<SceneController>();
     managers.Add<LevelManager>();
     managers.Add<CurrencyManager>();
-    managers.Add<EnergyManager>();
     managers.Add<DataSDKWrapper>();
     managers.Add<RateUsManager>();
 
     const UIManager& screens = *UIManager::Instance();
-    BuildTapToStart(*screens.preGamePanel);
-    BuildEnergyTimer(*screens.preGamePanel);
     BuildCurrencyBar(*screens.constantPanel);
-    kit::Area(screens.popupPanel, "OutOfEnergyPanel").Add<OutOfEnergyPanel>();
     BuildTransitionCover(*screens.levelTransitionPanel).Add<LevelTransitionPanel>();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "engine/base/callback.h"
 #include "game/core/game_config.h"
@@ -18,6 +19,15 @@ struct GameHooks {
     /// Whether the ad manager stands, and what hooks it to the level's events.
     bool (*hasAdManager)() = [] { return false; };
     void (*listenEventsForAdManager)(GameManager& game) = [](GameManager&) {};
+    /// Asks the ad manager for an interstitial as one level leads to the next.
+    void (*tryShowInterstitial)() = [] {};
+    /// Builds the road of a level from its template, by name; without it no road is placed.
+    Node& (*placeLevel)(const std::string& levelTemplate) = nullptr;
+    /// The prestiges made so far, and the level counter at the last one.
+    int (*prestigeLevel)() = [] { return 0; };
+    int (*lastPrestigeLevel)() = [] { return 0; };
+    /// The name of the hero chosen for a slot of the run (0 or 1), or "None".
+    std::string (*selectedHeroName)(int slot) = [](int) { return std::string("None"); };
     /// At the end of the start-up in a normal game, when the last scene's level ended: pays the diamond card's bonus.
     void (*handleOnDiamondLevelEndReached)() = [] {};
     /// In a race, before the level starts: whether its energy was paid. When not, the race shop is open.

@@ -4,7 +4,9 @@
 
 namespace qs {
 
-/// Of gear, pets, mounts and reward items.
+/// Of gear, pets, mounts and reward items. Weapons climb the same scale under names of their own (`WeaponRarity`,
+/// which starts at Common where this starts at Base); the tables spell both by name, so both enums stay, and they
+/// meet only through `RarityLevel`.
 enum class Rarity {
     Base,
     Common,
@@ -21,5 +23,9 @@ enum class Rarity {
 };
 BOOST_DESCRIBE_ENUM(Rarity, Base, Common, Rare, Epic, Legendary, Mythic, Exotic, Divine, Celestial, Eternal,
                     Transcendent, Omnipotent)
+
+/// The rank on the scale of rarities, 0 to 11, that every table of rarity looks is indexed by.
+constexpr int RarityLevel(Rarity rarity) { return static_cast<int>(rarity); }
+constexpr Rarity RarityOfLevel(int level) { return static_cast<Rarity>(level); }
 
 }  // namespace qs

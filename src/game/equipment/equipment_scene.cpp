@@ -7,6 +7,7 @@
 #include "game/equipment/chests/chest_manager.h"
 #include "game/equipment/gear/gear_box.h"
 #include "game/equipment/gear/gear_panel.h"
+#include "game/equipment/gear/gear_set_bonuses_manager.h"
 #include "game/equipment/items/inventory_item_box.h"
 #include "game/equipment/items/inventory_manager.h"
 #include "game/ui/onboarding/onboarding_manager.h"
@@ -28,6 +29,7 @@ void BuildEquipment(Node& root) {
     root.AddChild("InventoryManager").Add<InventoryManager>();
 
     root.AddChild("GearPanel").Add<GearPanel>();
+    root.AddChild("GearSetBonusesManager").Add<GearSetBonusesManager>();
 
     root.AddChild("ChestManager").Add<ChestManager>();
 

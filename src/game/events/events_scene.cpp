@@ -1,17 +1,32 @@
 #include "game/events/events_scene.h"
 
 #include "game/events/gacha/gacha_ui_manager.h"
+#include "game/events/growth/growth_content_save_manager.h"
+#include "game/events/growth/growth_event_manager.h"
+#include "game/events/growth/growth_go_panel_manager.h"
 #include "game/events/growth/growth_panel_ui_manager.h"
+#include "game/events/growth/growth_panels.h"
+#include "game/events/timed/timed_event_label.h"
 #include "game/events/timed/timed_events_panel.h"
+#include "game/ui/kit/kit.h"
+#include "game/ui/screens/ui_manager.h"
 
 namespace qs {
 
 void BuildEvents(Node& root) {
+    root.AddChild("GrowthEventManager").Add<GrowthEventManager>();
+    root.AddChild("GrowthContentSaveManager").Add<GrowthContentSaveManager>();
     root.AddChild("GrowthPanelUIManager").Add<GrowthPanelUIManager>();
+    root.AddChild("GrowthGoPanelManager").Add<GrowthGoPanelManager>();
 
     root.AddChild("GachaUIManager").Add<GachaUIManager>();
 
     root.AddChild("TimedEventsPanel").Add<TimedEventsPanel>();
+    // The events share a row under the era's banner, where the side stacks leave room.
+    Node& row =
+        kit::Named("EventsRow", kit::Row(UIManager::Instance()->preGamePanel, Theme::Gap, At::Top(440, 100, -30, 214)));
+    BuildTimedEventLabel(row);
+    BuildTimedGrowthPanelButton(row);
 }
 
 }  // namespace qs

@@ -24,6 +24,7 @@
 #include "game/ui/guidance/dialogue_manager.h"
 #include "game/ui/guidance/hand_indicator_manager.h"
 #include "game/ui/kit/kit.h"
+#include "game/ui/kit/text_sprite.h"
 #include "game/ui/navigation/navigation_bar.h"
 #include "game/ui/navigation/navigation_bar_tab.h"
 #include "game/ui/onboarding/onboarding_manager.h"
@@ -224,15 +225,17 @@ MineLabel& BuildMineLabel(Node& list) {
     auto& label = card.node().Add<MineLabel>();
     kit::IconTile(card, "pickaxe", Theme::Orange, At::Left(164, 164, 38, 4));
     kit::Label(card, "The Mine", 48, At::TopStrip(60, 18, 236, 30), Align::Left);
-    kit::Label(card, "Dig for coal, rubies, gems and treasure.", 24, At::TopStrip(40, 82, 236, 30), Align::Left);
-    Image& depth = kit::Pill(card, At::BottomLeft(180, 58, 236, 30));
+    Node& figures = kit::Area(card, "Figures");
+    label.unlockedSection = figures;
+    kit::Label(figures, "Dig for coal, rubies, gems and treasure.", 24, At::TopStrip(40, 82, 236, 30), Align::Left);
+    Image& depth = kit::Pill(figures, At::BottomLeft(180, 58, 236, 30));
     label.depthText = kit::Label(depth, "", 36, At::Fill(12, 12, 0, 0));
-    Image& pickaxes = kit::Pill(card, At::BottomRight(200, 58, 30, 30));
+    Image& pickaxes = kit::Pill(figures, At::BottomRight(200, 58, 30, 30));
     label.pickaxeCountText = kit::Label(pickaxes, "", 36, At::Fill(12, 12, 0, 0));
     Image& lock = kit::Box(card, Theme::Ink.WithAlpha(0.66f), At::Fill(), 28);
     label.lockedPanel = lock.node();
     kit::Icon(lock, "lock", At::Left(104, 104, 68, 0));
-    label.lockedUntilText = kit::Label(lock, "", 34, At::Fill(236, 24, 60, 60), Align::Left);
+    label.lockedUntilText = kit::Label(lock, "", 34, At::Fill(248, 24, 90, 40), Align::Left);
     label.exclamationMark = kit::Badge(card, At::TopRight(42, 42, -2, -6));
     label.button = kit::Tappable(card);
     label.button->onClickBound.Add(label, &MineLabel::HandleOnButtonClicked);
@@ -245,6 +248,7 @@ void MineLabel::Start() {
         isFeatureUnlocked = ChapterManager::Instance()->CurrentChapterIndex() >= unlockEraIndex;
     }
     lockedPanel->SetActive(!isFeatureUnlocked);
+    unlockedSection->SetActive(isFeatureUnlocked);
     if (!isFeatureUnlocked && unlockEraIndex >= 0) lockedUntilText->SetText(LockedText(unlockEraIndex));
     Refresh();
     GameManager::Instance()->OnCurrencyCountChanged.Add(this, &MineLabel::Refresh);
@@ -256,7 +260,7 @@ void MineLabel::Refresh() {
     if (!manager || !tools) return;
     depthText->SetText(DepthText(manager->runtime.BaseStreamRow()));
     const int pickaxes = Balance(CurrencyType::Pickaxe);
-    pickaxeCountText->SetText(fmt::format("<sprite=21> {}/{}", pickaxes, tools->pickaxeMax));
+    pickaxeCountText->SetText(fmt::format("{} {}/{}", SpriteTag(TextSprite::Pickaxe), pickaxes, tools->pickaxeMax));
     exclamationMark->ToggleExlamation(isFeatureUnlocked && pickaxes >= 1);
 }
 

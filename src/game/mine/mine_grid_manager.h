@@ -77,6 +77,8 @@ public:
     Ref<Text> depthText;
     Ref<ExclamationMark> exclamationMark;
     Ref<Node> lockedPanel;
+    /// Its description, depth and pickaxes.
+    Ref<Node> unlockedSection;
     Ref<Text> lockedUntilText;
     Ref<Button> button;
     bool isFeatureUnlocked = false;

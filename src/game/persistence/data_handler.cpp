@@ -7,7 +7,6 @@
 #include "engine/base/context.h"
 #include "engine/base/log.h"
 #include "engine/storage/record.h"
-#include "game/heroes/collection/hero_save_data.h"
 #include "game/persistence/data_assets.h"
 #include "services/publisher/cloud_storage.h"
 
@@ -37,19 +36,6 @@ const Registration& Registered(std::string_view name) {
     return found->second;
 }
 
-/// Registers an asset and its twin, unless they are there already.
-template <class T>
-void RegisterData() {
-    for (const std::string& name : {std::string(T::AssetName), TwinName(T::AssetName)}) {
-        if (LoadedData().contains(name)) continue;
-        auto data = std::make_unique<T>(LoadAsset<T>("data/datas/" + name + ".json"));
-        data->name = name;
-        LoadedData()[name] = {std::move(data),
-                              [](const Json& json, BaseDataSO& out) { FromJson(json, static_cast<T&>(out)); },
-                              [](const BaseDataSO& value) { return ToJson(static_cast<const T&>(value)); }};
-    }
-}
-
 void LoadData(const Registration& asset) {
     const std::string key = DataHandler::StorageKey(asset.data->name);
     const std::string text = Prefs::GetString(key);
@@ -67,12 +53,19 @@ void Store(const BaseDataSO& data) {
 
 }  // namespace
 
+void DataHandler::Register(std::string_view assetName, std::unique_ptr<BaseDataSO> (*load)(const std::string& path),
+                           void (*read)(const Json&, BaseDataSO&), Json (*write)(const BaseDataSO&)) {
+    for (const std::string& name : {std::string(assetName), TwinName(assetName)}) {
+        if (LoadedData().contains(name)) continue;
+        std::unique_ptr<BaseDataSO> data = load("data/datas/" + name + ".json");
+        data->name = name;
+        LoadedData()[name] = {std::move(data), read, write};
+    }
+}
+
 void DataHandler::InitializeData() {
     RegisterData<CurrencyDataSO>();
-    RegisterData<HeroCardDataSO>();
-    RegisterData<HeroPerksDataSO>();
     RegisterData<SceneDataSO>();
-    RegisterData<SelectedHeroDataSO>();
     LoadAllData();
 }
 

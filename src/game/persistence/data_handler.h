@@ -1,9 +1,12 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/base/assets.h"
+#include "engine/base/json_record.h"
 #include "game/persistence/base_data_so.h"
 
 namespace qs {
@@ -12,7 +15,20 @@ namespace qs {
 /// record is taken as it is: features pad their own lists.
 class DataHandler {
 public:
-    /// Registers the authored assets, the first time, and loads what is stored over them.
+    /// Registers an authored asset and its twin, unless they are there already. A feature registers its own from its
+    /// area's scene builder, so that the start-up loads them with the rest.
+    template <class T>
+    static void RegisterData() {
+        Register(
+            T::AssetName,
+            [](const std::string& path) -> std::unique_ptr<BaseDataSO> {
+                return std::make_unique<T>(LoadAsset<T>(path));
+            },
+            [](const Json& json, BaseDataSO& out) { FromJson(json, static_cast<T&>(out)); },
+            [](const BaseDataSO& value) { return ToJson(static_cast<const T&>(value)); });
+    }
+
+    /// Registers the foundation's authored assets, the first time, and loads what is stored over all of them.
     static void InitializeData();
     /// Unsaved changes to an asset that has a stored text are lost. Text that cannot be read is logged and changes
     /// nothing.
@@ -40,6 +56,8 @@ public:
 
 private:
     static BaseDataSO& Find(std::string_view name);
+    static void Register(std::string_view assetName, std::unique_ptr<BaseDataSO> (*load)(const std::string& path),
+                         void (*read)(const Json&, BaseDataSO&), Json (*write)(const BaseDataSO&));
 };
 
 }  // namespace qs

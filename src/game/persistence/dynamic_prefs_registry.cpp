@@ -1,12 +1,10 @@
 #include "game/persistence/dynamic_prefs_registry.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 
 #include "engine/base/context.h"
 #include "engine/storage/record.h"
-#include "game/core/cards/previlige_card_type.h"
+#include "game/core/cards/card_state.h"
 
 namespace qs {
 namespace {
@@ -65,7 +63,7 @@ void DynamicPrefsRegistry::BackfillPreviligeCardKeysIfNeeded() {
     for (const auto type : EnumValues<PreviligeCardType>()) {
         if (type == PreviligeCardType::None) continue;
         for (const auto rarity : EnumValues<PreviligeCardRarity>()) {
-            const std::string key = fmt::format("Card_{}_{}_Data", EnumName(type), EnumName(rarity));
+            const std::string key = CardSaveKey(type, rarity);
             if (Prefs::HasKey(key)) UpsertRecord(payload, key, DynamicPrefValueType::String);
         }
     }

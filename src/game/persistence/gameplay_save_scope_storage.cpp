@@ -5,12 +5,18 @@
 
 #include "engine/storage/record.h"
 #include "game/core/game_manager.h"
+#include "game/core/time/race_event_window.h"
 #include "game/persistence/saved_keys.h"
 #include "game/persistence/typed_prefs.h"
-#include "game/race/event/current_race_window.h"
 
 namespace qs {
 namespace {
+
+struct RaceWindowSource {
+    RaceEventWindow (*current)() = [] { return RaceEventWindow{}; };
+};
+
+RaceEventWindow CurrentRaceWindow() { return Slot<RaceWindowSource>().current(); }
 
 using Storage = GameplaySaveScopeStorage;
 
@@ -203,6 +209,10 @@ void Storage::DeleteRaceGlobalKey(std::string_view key) {
 bool Storage::IsRaceGameplayActive() {
     const auto game = GameManager::Instance();
     return game && game->IsRaceGameMode();
+}
+
+void Storage::SetCurrentRaceWindow(RaceEventWindow (*currentRaceWindow)()) {
+    Slot<RaceWindowSource>().current = currentRaceWindow;
 }
 
 bool Storage::CaptureCurrentRaceEventScope() { return CaptureRaceEventScope(CurrentRaceWindow()); }

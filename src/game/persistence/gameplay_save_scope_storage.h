@@ -58,6 +58,8 @@ public:
 
     static bool IsRaceGameplayActive();
     // Capturing another cycle drops the run state of the one before. False when there is no window to capture.
+    /// What tells the race that is on now; the race registers it from its scene builder. Until then none is on.
+    static void SetCurrentRaceWindow(RaceEventWindow (*currentRaceWindow)());
     static bool CaptureCurrentRaceEventScope();
     static bool CaptureRaceEventScope(const RaceEventWindow& window);
     static bool CaptureRaceEventScope(std::uint32_t stableId, int cycleIndex);

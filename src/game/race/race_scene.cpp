@@ -4,9 +4,12 @@
 #include "engine/base/log.h"
 #include "game/core/config/raid_data.h"
 #include "game/core/currency/currency_manager.h"
+#include "game/core/flow/game_mode_manager.h"
 #include "game/core/game_manager.h"
+#include "game/persistence/gameplay_save_scope_storage.h"
 #include "game/race/boosts/race_game_stats_manager.h"
 #include "game/race/energy/race_energy_manager.h"
+#include "game/race/event/current_race_window.h"
 #include "game/race/event/race_event_manager.h"
 #include "game/race/raids/raid_difficulty_selection_panel.h"
 #include "game/race/raids/raids_panel.h"
@@ -31,8 +34,16 @@ void BuildRace(Node& root) {
     root.AddChild("RaidsPanel").Add<RaidsPanel>();
 
     root.AddChild("RaceEventManager").Add<RaceEventManager>();
+    GameplaySaveScopeStorage::SetCurrentRaceWindow(CurrentRaceWindow);
 
     root.AddChild("RaceEnergyManager").Add<RaceEnergyManager>();
+    GameModeManager& modes = *GameModeManager::Instance();
+    modes.OnDressed.Add(modes, [](GameMode mode) {
+        // It outlives scenes. In the first one it is not ready yet, and the start-up switches it later.
+        const auto energy = RaceEnergyManager::Instance();
+        if (IsRaid(mode) || !energy || !energy->isInitialized) return;
+        energy->SetEnabled(mode == GameMode::Race);
+    });
 
     root.AddChild("RaceGameStatsManager").Add<RaceGameStatsManager>();
     CurrencyManager::Instance()->raceCoinMultiplier = [] {

@@ -1,5 +1,12 @@
 #include "game/run/run_scene.h"
 
+#include "engine/scene/prefab.h"
+#include "engine/ui/canvas_group.h"
+#include "game/core/flow/game_mode_manager.h"
+#include "game/run/raids/raid_overlay.h"
+#include "game/run/start/temporary_ui_object.h"
+#include "game/ui/screens/ui_manager.h"
+
 #include "game/run/camera/camera_builder.h"
 #include "game/run/combat/damagable_manager.h"
 #include "game/run/effects/material_tiling_manager.h"
@@ -14,6 +21,8 @@
 namespace qs {
 
 void BuildRun(Node& root) {
+    const UIManager& screens = *UIManager::Instance();
+    BuildTapToStart(*screens.preGamePanel);
     BuildEnvironment(root);
 
     root.AddChild("ParticleManager").Add<ParticleManager>();
@@ -28,6 +37,11 @@ void BuildRun(Node& root) {
     root.AddChild("PickupPool").Add<PickupPool>();
     BuildLevelEnd(root);
     BuildLevelFinishPanel();
+
+    GameModeManager& modes = *GameModeManager::Instance();
+    modes.OnDressed.Add(modes, [&modes](GameMode mode) {
+        if (IsRaid(mode)) modes.raidUIContent = Instantiate(BuildRaidOverlay, *UIManager::Instance()->gamePanel, mode);
+    });
 }
 
 }  // namespace qs

@@ -1,9 +1,16 @@
 #include "game/wiring/game_hooks.h"
 
+#include <algorithm>
+
+#include "game/heroes/collection/hero_data.h"
+#include "game/heroes/collection/hero_save_data.h"
+#include "game/persistence/data_handler.h"
 #include "game/progression/eras/chapter_manager.h"
 #include "game/progression/eras/chapter_panel.h"
+#include "game/progression/prestige/prestige_manager.h"
 #include "game/race/energy/race_energy_manager.h"
 #include "game/race/shops/race_shop_panel_manager.h"
+#include "game/run/levels/level_template.h"
 #include "game/shop/ads/ad_manager.h"
 #include "game/shop/cards/privelage_cards_manager.h"
 #include "game/social/game/leader_board_manager.h"
@@ -46,6 +53,16 @@ void JoinRaceTournament(Callback<> enter) {
     }
 }
 
+std::string SelectedHeroName(int slot) {
+    constexpr int NoHero = -1;
+    const auto& selected = *DataHandler::GetData<SelectedHeroDataSO>();
+    const int heroId = slot == 0 ? selected.SelectedHeroID : selected.SecondSelectedHeroID;
+    if (heroId == NoHero) return "None";
+    const auto& heroes = Config().heroDatas;
+    const auto hero = std::ranges::find(heroes, heroId, &HeroData::ID);
+    return hero == heroes.end() ? "None" : hero->Name;
+}
+
 std::optional<bool> RefreshRaceEventState() {
     const auto leaderboard = LeaderBoardManager::Instance();
     if (!leaderboard) return std::nullopt;
@@ -59,6 +76,14 @@ GameHooks FeatureHooks() {
     return {
         .hasAdManager = [] { return static_cast<bool>(AdManager::Instance()); },
         .listenEventsForAdManager = ListenEventsForAdManager,
+        .tryShowInterstitial =
+            [] {
+                if (const auto ads = AdManager::Instance()) ads->TryShowInterstitial();
+            },
+        .placeLevel = [](const std::string& levelTemplate) -> Node& { return PlaceLevel(levelTemplate); },
+        .prestigeLevel = [] { return PrestigeManager::Instance()->prestigeLevel; },
+        .lastPrestigeLevel = [] { return PrestigeManager::Instance()->lastPrestigeLevel; },
+        .selectedHeroName = SelectedHeroName,
         .handleOnDiamondLevelEndReached =
             [] {
                 if (const auto cards = PrivelageCardsManager::Instance()) cards->HandleOnDiamondLevelEndReached();

@@ -3,6 +3,7 @@
 #include "game/companions/companions_scene.h"
 #include "game/core/core_scene.h"
 #include "game/core/game_manager.h"
+#include "game/energy/energy_scene.h"
 #include "game/equipment/equipment_scene.h"
 #include "game/events/events_scene.h"
 #include "game/heroes/heroes_scene.h"
@@ -29,6 +30,7 @@ void BuildGameScene(Node& root) {
     BuildScreenLayers(root);
 
     BuildCore(root);
+    BuildEnergy(root);
     BuildUi(root);
     BuildRun(root);
     BuildProgression(root);

@@ -24,6 +24,14 @@ class CloudSaveTest : public EngineTest {
 protected:
     static CloudStorage& Cloud() { return Slot<CloudStorage>(); }
 
+    /// As the start-up does, with the heroes' records that their scene builder registers.
+    static void InitializeData() {
+        DataHandler::RegisterData<HeroCardDataSO>();
+        DataHandler::RegisterData<HeroPerksDataSO>();
+        DataHandler::RegisterData<SelectedHeroDataSO>();
+        DataHandler::InitializeData();
+    }
+
     static TormalisStorageInitializer& Restore(Json properties = Json::Object({{"MoneyCount", 250}})) {
         Cloud().copy = {1, std::move(properties)};
         auto& initializer = NewNode().Add<TormalisStorageInitializer>();
@@ -33,7 +41,7 @@ protected:
 };
 
 TEST_F(CloudSaveTest, AFreshInstallGetsBackProgressHeroesAndTheRace) {
-    DataHandler::InitializeData();
+    InitializeData();
     DataHandler::GetData<SelectedHeroDataSO>()->SelectedHeroID = 3;
     DataHandler::SaveAllData();
     Prefs::SetInt("ENERGY", 12);
@@ -50,7 +58,7 @@ TEST_F(CloudSaveTest, AFreshInstallGetsBackProgressHeroesAndTheRace) {
 
     Relaunch();
     Restore(copy);
-    DataHandler::InitializeData();
+    InitializeData();
     EXPECT_EQ(DataHandler::GetData<SelectedHeroDataSO>()->SelectedHeroID, 3);
     EXPECT_EQ(Storage::GetInt("RaceCoinCount", 0, GameplaySaveScope::RaceEvent), 40);
     EXPECT_EQ(Prefs::GetString("Card_Mine_Premium_Data"), "card");

@@ -11,7 +11,15 @@
 namespace qs {
 namespace {
 
-using DataHandlerTest = EngineTest;
+/// With the heroes' records, which their scene builder registers.
+class DataHandlerTest : public EngineTest {
+protected:
+    DataHandlerTest() {
+        DataHandler::RegisterData<HeroCardDataSO>();
+        DataHandler::RegisterData<HeroPerksDataSO>();
+        DataHandler::RegisterData<SelectedHeroDataSO>();
+    }
+};
 
 TEST_F(DataHandlerTest, ASceneStartDropsUnsavedChangesOnlyWhereSomethingIsStored) {
     DataHandler::InitializeData();

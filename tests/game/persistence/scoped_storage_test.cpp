@@ -1,6 +1,7 @@
 #include "engine/storage/prefs.h"
 #include "game/core/game_manager.h"
 #include "game/persistence/gameplay_save_scope_storage.h"
+#include "game/race/event/current_race_window.h"
 #include "game/race/event/race_event_manager.h"
 #include "support/engine_test.h"
 
@@ -66,6 +67,7 @@ TEST_F(ScopedStorageTest, FallbackValuesJoinTheFirstCapturedScopeWhoseOwnWin) {
 TEST_F(ScopedStorageTest, TheClockLeadsOutsideARaceAndTheCapturedCycleInOne) {
     const RaceEventConfig race{.StableId = 7};
     auto& races = NewNode().Add<RaceEventManager>();
+    Storage::SetCurrentRaceWindow(CurrentRaceWindow);
     EXPECT_FALSE(Storage::CaptureCurrentRaceEventScope());
     races.activeWindows = {{.Config = &race, .CycleIndex = 1}};
     ASSERT_TRUE(Storage::CaptureCurrentRaceEventScope());

@@ -1,7 +1,6 @@
 #include "engine/tween/tween.h"
 #include "game/core/flow/level_transition_panel.h"
 #include "game/core/flow/loading_screen.h"
-#include "game/core/flow/temporary_ui_object.h"
 #include "game/ui/kit/kit.h"
 
 namespace qs {
@@ -59,17 +58,6 @@ Node& BuildTransitionCover(Node& layer) {
     cover.raycastTarget = true;
     cover.node().Add<CanvasGroup>();
     return cover.node();
-}
-
-void BuildTapToStart(Node& preGamePanel) {
-    Image& area = kit::Named("TapToStart", kit::Box(preGamePanel.Parent(), Color::Clear));
-    area.raycastTarget = true;
-    area.node().SetSiblingIndex(preGamePanel.SiblingIndex());
-    area.node().Add<CanvasGroup>();
-    area.node().Add<TemporaryUIObject>();
-
-    Text& prompt = kit::Label(area, "Tap to start", 56, At::Bottom(520, 76, 0, 394));
-    Tween::Scale(prompt, 1.08f, 0.6f).SetEase(Ease::InOutSine).SetLoops(Forever, Loop::Yoyo);
 }
 
 }  // namespace qs

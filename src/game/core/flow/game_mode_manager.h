@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/event.h"
 #include "game/core/game_mode.h"
 #include "game/core/mono_singleton.h"
 
@@ -13,6 +14,8 @@ public:
     GameMode currentGameMode = GameMode::Normal;
     /// What a raid shows in place of the pre-run screen; none in the other modes.
     Ref<CanvasGroup> raidUIContent;
+    /// Raised once the start-up has dressed the scene for its mode: the features that a mode changes follow it.
+    Event<GameMode> OnDressed;
 
     void Init();
 

@@ -9,8 +9,6 @@
 #include "game/core/flow/scene_controller.h"
 #include "game/core/game_manager.h"
 #include "game/persistence/gameplay_save_scope_storage.h"
-#include "game/progression/prestige/prestige_manager.h"
-#include "game/run/levels/level_template.h"
 
 namespace qs {
 namespace {
@@ -40,7 +38,8 @@ void LevelManager::Init() {
     const GameMode mode = GameManager::Instance()->gameMode;
     const auto& templates = TemplatesOf(mode);
     const auto index = GetNormalizedLevelNo(mode, levelNo, Count(templates), Config().loopOffsetFromLastLevel);
-    if (index) currentLevel_ = PlaceLevel(templates[*index]).Add<Level>();
+    const auto placeLevel = GameManager::Instance()->hooks.placeLevel;
+    if (index && placeLevel) currentLevel_ = placeLevel(templates[*index]).Add<Level>();
 }
 
 int LevelManager::GetWorldPlayedLevelCount() const {
@@ -48,11 +47,11 @@ int LevelManager::GetWorldPlayedLevelCount() const {
 }
 
 int LevelManager::GetWorldPrestigeCount() const {
-    return Since(previousWorldPrestigeLevel, PrestigeManager::Instance()->prestigeLevel);
+    return Since(previousWorldPrestigeLevel, GameManager::Instance()->hooks.prestigeLevel());
 }
 
 int LevelManager::GetPlayedLevelCountAfterPrestige() const {
-    return Since(PrestigeManager::Instance()->lastPrestigeLevel, SceneController::Instance()->levelNo);
+    return Since(GameManager::Instance()->hooks.lastPrestigeLevel(), SceneController::Instance()->levelNo);
 }
 
 }  // namespace qs

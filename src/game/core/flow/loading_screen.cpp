@@ -9,7 +9,6 @@
 #include "game/core/flow/scene_controller.h"
 #include "game/core/time/server_time_utility.h"
 #include "game/persistence/tormalis_storage_initializer.h"
-#include "game/social/game/social_manager.h"
 #include "services/publisher/cloud_storage.h"
 #include "services/publisher/settings.h"
 
@@ -48,7 +47,7 @@ Task LoadingScreen::AnimateText() {
 Task LoadingScreen::Load() {
     co_await TormalisStorageInitializer::Instance()->InitializeAsync();
     StartTimeSync();
-    co_await Until([] { return !Slot<CloudStorage>().HasPendingCollectibles() && SocialManager::HasAnswered(); });
+    co_await Until([this] { return !Slot<CloudStorage>().HasPendingCollectibles() && hasSocialAnswered(); });
 
     // Each step takes well under a millisecond, so they share one frame: a frame apiece would add a sixtieth of a
     // second each to the launch, for percentages too brief to read.

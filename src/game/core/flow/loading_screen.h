@@ -18,6 +18,8 @@ public:
     Ref<Text> percentageText;
     /// What to read ahead of the game scene, all in the frame before it loads.
     std::vector<std::function<void()>> preloads;
+    /// Whether the social backend has answered, or given up; the game scene waits for it.
+    bool (*hasSocialAnswered)() = [] { return true; };
 
 private:
     void Start() override;

@@ -5,7 +5,6 @@
 #include "game/core/flow/level_transition_panel.h"
 #include "game/core/game_manager.h"
 #include "game/persistence/gameplay_save_scope_storage.h"
-#include "game/shop/ads/ad_manager.h"
 #include "game/ui/screens/ui_manager.h"
 #include "services/publisher/cloud_storage.h"
 
@@ -24,7 +23,7 @@ void SceneController::RetryScene(float delay) { StartRoutine(Reload(delay)); }
 Task SceneController::LoadNextLevel(float delay) {
     co_await Seconds(delay);
     GameManager::Instance()->SaveNormalModeIfRaceEventEnded();
-    if (const auto ads = AdManager::Instance()) ads->TryShowInterstitial();
+    GameManager::Instance()->hooks.tryShowInterstitial();
     co_await CoverScreen();
     if (Scene::IsLoading()) co_return;
 

@@ -3,13 +3,13 @@
 #include <fmt/format.h>
 
 #include "engine/base/math.h"
-#include "game/core/game_manager.h"
 #include "game/equipment/gear/gear_inspection_panel.h"
 #include "game/equipment/gear/gear_panel.h"
 #include "game/ui/kit/kit.h"
 #include "game/ui/widgets/button_behaviour.h"
 #include "game/ui/widgets/exclamation_mark.h"
 #include "game/ui/widgets/item_description_popup.h"
+#include "game/ui/widgets/rarity_look.h"
 
 namespace qs {
 
@@ -32,9 +32,7 @@ void GearBox::Setup(const GearData* gearData, Rarity rarity) {
         rarityBackground->color = Theme::Grey;
         return;
     }
-    // A rarity past the table shows as the last.
-    const auto& colors = Config().rarityColors;
-    rarityBackground->color = colors.empty() ? Theme::Grey : ClampedAt(colors, static_cast<int>(rarity));
+    rarityBackground->color = RarityLookOf(RarityLevel(rarity)).frame;
     icon->sprite = gearData->gearIcon;
     sTierImage->SetActive(gearData->isSTier);
     const int level = GearPanel::Instance() ? GearPanel::Instance()->GetGearLeveOfType(gearData->gearType) : 0;

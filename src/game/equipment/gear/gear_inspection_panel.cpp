@@ -11,18 +11,14 @@
 #include "game/equipment/gear/gear_panel.h"
 #include "game/ui/guidance/dialogue_box_manager.h"
 #include "game/ui/kit/kit.h"
+#include "game/ui/kit/text_sprite.h"
+#include "game/ui/widgets/rarity_look.h"
 
 namespace qs {
 namespace {
 
 constexpr float RowHeight = 36, SetRowHeight = 96;
 constexpr int SetRows = 2;
-
-Color RarityColor(const std::vector<Color>& colors, Rarity rarity) {
-    return colors.empty() ? Color::White : ClampedAt(colors, static_cast<int>(rarity));
-}
-
-std::string RarityName(Rarity rarity) { return Extentions::UpperCase(EnumName(rarity)); }
 
 }  // namespace
 
@@ -95,7 +91,7 @@ void GearInspectionPanel::Refresh() {
     view_.gearBox->Setup(data, piece_->gearRarity);
     view_.gearNameText->SetText(data ? data->gearName : "Unknown Gear");
     view_.rarityText->SetText(RarityName(piece_->gearRarity));
-    view_.rarityText->color = RarityColor(Config().rarityTextColors, piece_->gearRarity);
+    view_.rarityText->color = RarityLookOf(RarityLevel(piece_->gearRarity)).text;
     view_.attributeTypeText->SetText(data ? Extentions::UpperCase(EnumName(data->gearBaseAttribute.UpgradeType)) + ":"
                                           : "Unknown Attribute");
     HandleEquipButton();
@@ -119,8 +115,8 @@ void GearInspectionPanel::HandleAffordability() {
         return;
     }
     const int stones = Balance(CurrencyType::GearStone), price = GetUpgradePrice(level);
-    view_.priceText->SetText(
-        fmt::format("<sprite=7> <color={}>{}</color>/{}", stones >= price ? "green" : "red", stones, price));
+    view_.priceText->SetText(fmt::format("{} <color={}>{}</color>/{}", SpriteTag(TextSprite::GearStone),
+                                         stones >= price ? "green" : "red", stones, price));
     view_.levelUpButton->interactable = stones >= price;
 }
 
@@ -145,9 +141,9 @@ void GearInspectionPanel::InitRarityAttributeLabels(const GearData& data) {
         label.node->SetActive(HasIndex(data.gearRarityUpgradeAttributes, i));
         if (!HasIndex(data.gearRarityUpgradeAttributes, i)) continue;
         const GearUpgradeAttribute& attribute = data.gearRarityUpgradeAttributes[i];
-        const bool isLocked = i >= static_cast<int>(piece_->gearRarity);
+        const bool isLocked = i >= RarityLevel(piece_->gearRarity);
         const float alpha = isLocked ? 0.5f : 1;
-        label.rarityImage->color = RarityColor(Config().rarityColors, static_cast<Rarity>(i + 1)).WithAlpha(alpha);
+        label.rarityImage->color = RarityLookOf(i + 1).frame.WithAlpha(alpha);
         label.attributeText->SetText(fmt::format("{}: <color=green>{}</color>", EnumName(attribute.UpgradeType),
                                                  attribute.ValueText(attribute.UpgradeValue)));
         label.attributeText->color.a = alpha;

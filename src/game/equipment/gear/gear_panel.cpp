@@ -5,8 +5,11 @@
 #include "game/core/game_manager.h"
 #include "game/core/util/feature_gate.h"
 #include "game/equipment/gear/gear_inspection_panel.h"
+#include "game/equipment/gear/gear_merge_panel.h"
 #include "game/equipment/gear/gear_page.h"
+#include "game/equipment/gear/gear_tutorial.h"
 #include "game/persistence/saved_keys.h"
+#include "game/progression/eras/chapter_manager.h"
 #include "game/run/combat/damagable_manager.h"
 #include "game/run/troops/troop_manager.h"
 #include "game/run/weapons/weapon_stack.h"
@@ -19,8 +22,12 @@ namespace {
 
 bool CarriesGear() { return GameManager::Instance()->UsesRaceCarryOverMetaSystems(); }
 
-// The cloud copy has never carried the gear.
-const SavedKey GearKey = SavedKey::DeviceOnly(GearPanel::SaveKey);
+// The cloud copy has never carried the gear, and carries the tutorial only where it holds it already.
+const SavedKey SavedKeys[] = {
+    SavedKey::DeviceOnly(GearPanel::SaveKey),
+    SavedKey::Carried(
+        {"GearMechanicOnboarded", std::string(GearPanel::OnboardingSaveKey), 0, CloudWritePolicy::ExistingOnly}),
+};
 
 }  // namespace
 
@@ -31,6 +38,14 @@ void GearPanel::Init() {
     game.OnGearEquipped.Add(this, &GearPanel::HandleOnGearChanged);
     game.OnGearUnequipped.Add(this, &GearPanel::HandleOnGearChanged);
     game.OnGearUpgraded.Add(this, &GearPanel::HandleOnGearChanged);
+    const FeaureUnlockData* unlock = Config().FindFeatureUnlock(FeatureType::Gear);
+    const auto chapters = ChapterManager::Instance();
+    if (unlock && chapters && unlock->unlockedEraIndex == chapters->CurrentChapterIndex())
+        game.OnChapterUnlocksSequenceFinished.Add(this, &GearPanel::OnboardGearMechanic);
+}
+
+void GearPanel::OnboardGearMechanic() {
+    if (Prefs::GetInt(OnboardingSaveKey) != 1) StartRoutine(RunGearTutorial(this));
 }
 
 void GearPanel::OpenPanel() {
@@ -41,6 +56,7 @@ void GearPanel::OpenPanel() {
 
 void GearPanel::ClosePanel() {
     if (!std::exchange(isPanelOpen, false)) return;
+    if (mergePanel_ && mergePanel_->IsOpen()) mergePanel_->ClosePanel();
     page_->Close();
 }
 
@@ -52,6 +68,11 @@ GearPage& GearPanel::Page() {
 GearInspectionPanel& GearPanel::InspectionPanel() {
     if (!inspectionPanel_) inspectionPanel_ = Instantiate(BuildGearInspectionPanel, *UIManager::Instance()->popupPanel);
     return *inspectionPanel_;
+}
+
+GearMergePanel& GearPanel::MergePanel() {
+    if (!mergePanel_) mergePanel_ = Instantiate(BuildGearMergePanel, *UIManager::Instance()->panelsPanel);
+    return *mergePanel_;
 }
 
 bool GearPanel::AreAnyActionsAvailable() const {

@@ -9,6 +9,7 @@
 namespace qs {
 
 class GearInspectionPanel;
+class GearMergePanel;
 class GearPage;
 
 /// The owned gear, its slot levels and its save, and what it gives the run. Every change is saved at once.
@@ -18,12 +19,15 @@ public:
     static constexpr std::string_view OnboardingSaveKey = "GearMechanicOnboarded";
 
     void Init();
+    /// Once, in the gear's era when its announcements end.
+    void OnboardGearMechanic();
     /// The gear tab's page, made when first shown.
     void OpenPanel();
     void ClosePanel();
     bool IsPanelOpen() const { return isPanelOpen; }
     GearPage& Page();
     GearInspectionPanel& InspectionPanel();
+    GearMergePanel& MergePanel();
     /// The gear tab's badge.
     bool AreAnyActionsAvailable() const;
 
@@ -38,6 +42,11 @@ public:
     std::vector<SetBonus> GetEquippedSetBonuses() const;
     int GetEquippedGearWithTypeCount(GearSet gearSet) const { return Gear().GetEquippedGearWithTypeCount(gearSet); }
     bool CheckMergable() const { return Gear().CheckMergable(); }
+    std::vector<GearRartiyTypePair*> GetMergableGears() { return Collection().GetMergableGears(); }
+    /// The owned pieces with its id and rarity, but itself, in the list's order.
+    std::vector<GearRartiyTypePair*> GetIdenticalGears(const GearRartiyTypePair& piece) {
+        return Collection().GetIdenticalGears(piece);
+    }
     bool IsAnyGearUpgradable() const;
 
     /// How every other feature grants gear: a better copy of a worn piece is worn at once.
@@ -68,6 +77,7 @@ private:
     bool isPanelOpen = false;
     Ref<GearPage> page_;
     Ref<GearInspectionPanel> inspectionPanel_;
+    Ref<GearMergePanel> mergePanel_;
 };
 
 }  // namespace qs

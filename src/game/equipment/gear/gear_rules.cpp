@@ -9,8 +9,6 @@
 namespace qs {
 namespace {
 
-int RarityNumber(Rarity rarity) { return static_cast<int>(rarity); }
-
 bool IsIdentical(const GearRartiyTypePair& a, const GearRartiyTypePair& b) {
     return a.gearID == b.gearID && a.gearRarity == b.gearRarity;
 }
@@ -25,14 +23,14 @@ int GearData::BaseValueAt(int level) const {
     return SaturateToInt(gearBaseAttribute.UpgradeValue + static_cast<double>(gearUpgradValuesPerLevel) * level);
 }
 
-int GetRarityLevelCap(Rarity rarity) { return 10 * RarityNumber(rarity) + 9; }
+int GetRarityLevelCap(Rarity rarity) { return 10 * RarityLevel(rarity) + 9; }
 
 int GetUpgradePrice(int level) { return SaturateToInt(2.0 * level + 2); }
 
 int DisplayedLevel(int slotLevel, Rarity rarity) { return std::clamp(slotLevel, 0, GetRarityLevelCap(rarity)) + 1; }
 
 std::string GetAttributeValueString(int level, Rarity rarity, const GearUpgradeAttribute& attribute) {
-    return attribute.ValueText(attribute.UpgradeValue * (level + 5 * RarityNumber(rarity) + 1));
+    return attribute.ValueText(attribute.UpgradeValue * (level + 5 * RarityLevel(rarity) + 1));
 }
 
 GearRunStats RunStatsOf(const GearStatSums& sums) {
@@ -213,7 +211,7 @@ bool GearCollection::MergeItems(GearRartiyTypePair* base, const std::vector<Gear
         pieces_.remove_if([&](const GearRartiyTypePair& piece) { return &piece == additive; });
     }
     if (anyEquipped) base->isEquipped = true;
-    base->gearRarity = static_cast<Rarity>(RarityNumber(base->gearRarity) + 1);
+    base->gearRarity = RarityOfLevel(RarityLevel(base->gearRarity) + 1);
     return true;
 }
 
@@ -229,7 +227,7 @@ std::vector<std::pair<const GearData*, Rarity>> GearCollection::MergeAllMergable
             pieces_.remove_if([&](const GearRartiyTypePair& piece) { return &piece == mergable[j]; });
         }
         const GearRartiyTypePair& merged =
-            pieces_.emplace_back(static_cast<Rarity>(RarityNumber(first.gearRarity) + 1), first.gearID, equipped);
+            pieces_.emplace_back(RarityOfLevel(RarityLevel(first.gearRarity) + 1), first.gearID, equipped);
         made.emplace_back(GetGearData(&merged), merged.gearRarity);
     }
     return made;
@@ -262,7 +260,7 @@ GearStatSums GearCollection::EquippedStatSums() const {
         const GearData* data = GetGearData(&piece);
         if (!piece.isEquipped || !data) continue;
         add(data->gearBaseAttribute.UpgradeType, data->BaseValueAt(GetGearLeveOfType(data->gearType)));
-        const int unlocked = std::min(RarityNumber(piece.gearRarity), Count(data->gearRarityUpgradeAttributes));
+        const int unlocked = std::min(RarityLevel(piece.gearRarity), Count(data->gearRarityUpgradeAttributes));
         for (int i = 0; i < unlocked; ++i) {
             const GearUpgradeAttribute& attribute = data->gearRarityUpgradeAttributes[i];
             add(attribute.UpgradeType, attribute.UpgradeValue);

@@ -4,9 +4,9 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/core/currency/currency_manager.h"
-#include "game/core/game_manager.h"
 #include "game/core/util/texts.h"
 #include "game/ui/widgets/item_description_popup.h"
+#include "game/ui/widgets/rarity_look.h"
 
 namespace qs {
 namespace {
@@ -22,7 +22,7 @@ void InventoryItemBox::Setup(const InventoryItem* newItem, float newQuantity) {
     quantity = newQuantity;
     itemImage->sprite = newItem->icon;
     itemImage->SetEnabled(static_cast<bool>(newItem->icon));
-    rarityBackground->color = GetRaritySprite(static_cast<int>(newItem->rarity)).value_or(Color::White);
+    rarityBackground->color = GetRaritySprite(RarityLevel(newItem->rarity)).value_or(Color::White);
     quantityText->SetText(Extentions::ToStringShortenedNumber(quantity, "0.0"));
     quantityText->node().SetActive(newItem->isStackable);
     // Lists reuse their boxes, and a new reward has not been raised.
@@ -49,8 +49,7 @@ void InventoryItemBox::OnItemClicked() {
 }
 
 std::optional<Color> InventoryItemBox::GetRaritySprite(int rarity) {
-    const auto& colors = Config().rarityColors;
-    return HasIndex(colors, rarity) ? std::optional(colors[rarity]) : std::nullopt;
+    return HasRarityLook(rarity) ? std::optional(RarityLookOf(rarity).frame) : std::nullopt;
 }
 
 }  // namespace qs

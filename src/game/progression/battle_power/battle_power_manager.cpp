@@ -42,7 +42,7 @@ int BattlePowerManager::GetGearBattlePower() const {
         const GearRartiyTypePair* item = gear.GetEquippedGearData(slot);
         const GearData* data = item ? gear.GetGearData(item) : nullptr;
         if (!data) continue;
-        const int rarity = static_cast<int>(item->gearRarity);
+        const int rarity = RarityLevel(item->gearRarity);
         power = SaturatingAdd(power, battle_power::OfGear(gear.GetGearLeveOfType(slot), rarity, data->isSTier));
     }
     return power;
@@ -53,7 +53,7 @@ int BattlePowerManager::GetPetBattlePower() const {
     const Ref<PetCardsManager> pets = PetCardsManager::Instance();
     if (!pets) return power;
     for (const PetData* pet : pets->GetEquippedPets()) {
-        power = SaturatingAdd(power, battle_power::OfPet(pets->GetPetLevel(*pet), static_cast<int>(pet->rarity)));
+        power = SaturatingAdd(power, battle_power::OfPet(pets->GetPetLevel(*pet), RarityLevel(pet->rarity)));
     }
     return power;
 }
@@ -81,8 +81,8 @@ int BattlePowerManager::GetMountBattlePower() const {
         const MountCardStatusType status = save->mountCardStatusType;
         if (status != MountCardStatusType::Unlocked && status != MountCardStatusType::Mounted) continue;
         const bool isMounted = i == MountSaveLoad::GetMountedIndex();
-        power = SaturatingAdd(
-            power, battle_power::OfMount(save->mountLevel, static_cast<int>(mounts[i].mountRarity), isMounted));
+        power = SaturatingAdd(power,
+                              battle_power::OfMount(save->mountLevel, RarityLevel(mounts[i].mountRarity), isMounted));
     }
     return power;
 }

@@ -2,9 +2,9 @@
 
 #include "engine/storage/prefs.h"
 #include "game/core/currency/currency_manager.h"
-#include "game/core/energy/energy_manager.h"
 #include "game/core/flow/level_manager.h"
 #include "game/core/game_manager.h"
+#include "game/energy/energy_manager.h"
 #include "game/persistence/gameplay_save_scope_storage.h"
 #include "game/persistence/saved_keys.h"
 #include "game/progression/eras/chapter_list.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/race/event/race_event_window.h"
+#include "game/core/time/race_event_window.h"
 
 namespace qs {
 

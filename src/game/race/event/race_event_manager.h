@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "game/core/mono_singleton.h"
-#include "game/race/event/race_event_window.h"
+#include "game/core/time/race_event_window.h"
 
 namespace qs {
 

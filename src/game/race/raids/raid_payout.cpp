@@ -1,7 +1,7 @@
 #include "game/race/raids/raid_payout.h"
 
 #include "game/core/currency/currency_manager.h"
-#include "game/core/energy/energy_manager.h"
+#include "game/energy/energy_manager.h"
 
 namespace qs {
 

@@ -1,5 +1,7 @@
 #include "game/run/finish/finish_panel_layout.h"
 
+#include "game/core/flow/game_mode_manager.h"
+
 #include "engine/ui/ui_particles.h"
 #include "game/core/config/rewarded_ad_type.h"
 #include "game/run/finish/level_finish_panel_progression_section.h"
@@ -106,6 +108,7 @@ void BuildLevelFinishPanel() {
 
     view.recommendationsArea = kit::Area(root, "RecommendationsArea", At::Center(460, 270, 0, ButtonY - 305));
     BuildRecommendations(*view.recommendationsArea).OnLabelChosen.Add(panel, [&panel] { panel.Lock(); });
+    GameModeManager::Instance()->OnDressed.Add(panel, &UILevelFinishPanel::DressForRaid);
     view.confetti = kit::Confetti(root, At::Center(400, 20, 0, 420));
 }
 

@@ -25,6 +25,15 @@ Tween SwingIn(Node& sword, Vec3 scale) {
     return Tween::LocalRotate(sword, {}, SwordSeconds).SetEase(Ease::InExpo);
 }
 
+const char* CompletedText(GameMode raid) {
+    switch (raid) {
+        case GameMode::GiantHunt: return "Hunt Completed!";
+        case GameMode::BreakThrough: return "Break Through Completed!";
+        case GameMode::Tower: return "Floor Completed!";
+        default: return "Time Travel Completed!";
+    }
+}
+
 LevelFinishPanelSettings PlainFinish(std::string text, bool progressBar) {
     return {.interractionButtonType = LevelEndScreenInterractionButtonType::Continue,
             .progressBarEnabled = progressBar,
@@ -52,6 +61,16 @@ void UILevelFinishPanel::HandleOnOpening(bool isChapterCompleted) {
     } else if (LevelManager::Instance()->levelNo == 0) {
         levelFinishPanelSettings = PlainFinish("Level Completed!", true);
     }
+}
+
+void UILevelFinishPanel::DressForRaid(GameMode mode) {
+    if (!IsRaid(mode)) return;
+    SetLevelFinishPanelSettings({
+        .interractionButtonType = LevelEndScreenInterractionButtonType::Retry,
+        .progressBarEnabled = false,
+        .recommendationLabelsEnabled = false,
+        .levelCompletedText = CompletedText(mode),
+    });
 }
 
 void UILevelFinishPanel::AnimatePanel() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/game_mode.h"
 #include "game/core/mono_singleton.h"
 #include "game/run/finish/level_finish_panel_settings.h"
 
@@ -37,6 +38,8 @@ public:
         levelFinishPanelSettings = std::move(settings);
     }
     void AnimatePanel();
+    /// A raid's panel only offers to go again.
+    void DressForRaid(GameMode mode);
     /// Takes no more taps: one way out of the level has been chosen.
     void Lock() const;
 

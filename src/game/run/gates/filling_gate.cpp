@@ -4,9 +4,9 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "game/core/flow/level_manager.h"
-#include "game/core/game_manager.h"
 #include "game/progression/eras/chapter_manager.h"
 #include "game/run/troops/troop_manager.h"
+#include "game/ui/widgets/rarity_look.h"
 
 namespace qs {
 
@@ -20,8 +20,9 @@ void FillingGate::InitBars(float configuredBarHealth, float firstLevelShare, int
 
 void FillingGate::SetGateLevel(int level) {
     gateLevel_ = level;
-    frameRenderer->color = ClampedAt(Config().rarityMaterials, level);
-    planeImage->color = ClampedAt(Config().rarityColors, level);
+    const RarityLook look = RarityLookOf(level);
+    frameRenderer->color = look.material;
+    planeImage->color = look.frame;
     SetBarHealth();
     ShowLevel();
 }

@@ -4,11 +4,11 @@
 #include "engine/physics/collider.h"
 #include "engine/render/animator.h"
 #include "engine/render/model.h"
-#include "game/core/game_manager.h"
 #include "game/run/combat/shooter.h"
 #include "game/run/environment/era_look.h"
 #include "game/run/troops/troop_manager.h"
 #include "game/run/weapons/weapon_stack.h"
+#include "game/ui/widgets/rarity_look.h"
 
 namespace qs {
 namespace {
@@ -29,7 +29,7 @@ void Troop::SetTroopLevel(int newTroopLevel) {
     troopLevel = newTroopLevel;
     SetTroopChothing();
     SetTroopAnimator();
-    const Color trail = troopLevel == 0 ? Color::White : ClampedAt(Config().rarityTextColors, troopLevel);
+    const Color trail = troopLevel == 0 ? Color::White : RarityLookOf(troopLevel).text;
     shooter->ChangeProjectile(ProjectilePrefab(look_.Projectile(troopLevel), trail));
 }
 

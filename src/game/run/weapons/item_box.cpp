@@ -2,14 +2,14 @@
 
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "game/core/game_manager.h"
+#include "game/ui/widgets/rarity_look.h"
 
 namespace qs {
 
 void ItemBox::Initialize(const WeaponData& weaponData) {
     weaponData_ = weaponData;
     weaponImage->sprite = weaponData.weaponSprite;
-    rarityImage->color = ClampedAt(Config().rarityColors, Level());
+    rarityImage->color = RarityLookOf(Level()).frame;
     levelText->SetText(std::to_string(Level() + 1));
 }
 

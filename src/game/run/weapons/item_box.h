@@ -21,7 +21,7 @@ public:
 
     void Initialize(const WeaponData& weaponData);
     const WeaponData& GetWeaponData() const { return weaponData_; }
-    int Level() const { return static_cast<int>(weaponData_.weaponRarity); }
+    int Level() const { return RarityLevel(weaponData_.weaponRarity); }
 
 private:
     WeaponData weaponData_;

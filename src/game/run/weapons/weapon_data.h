@@ -5,6 +5,7 @@
 
 namespace qs {
 
+/// The level of a weapon: the scale of gear's `Rarity`, named from Common up.
 enum class WeaponRarity {
     Common,
     Uncommon,
@@ -21,6 +22,10 @@ enum class WeaponRarity {
 };
 BOOST_DESCRIBE_ENUM(WeaponRarity, Common, Uncommon, Rare, Epic, Legendary, Mythic, Exotic, Divine, Celestial, Eternal,
                     Transcendent, Omnipotent)
+
+/// The rank on the scale of rarities; a weapon shows as the gear rarity of the same rank.
+constexpr int RarityLevel(WeaponRarity rarity) { return static_cast<int>(rarity); }
+constexpr WeaponRarity WeaponRarityOfLevel(int level) { return static_cast<WeaponRarity>(level); }
 
 enum class WeaponType { NonFireArm, FireArm };
 BOOST_DESCRIBE_ENUM(WeaponType, NonFireArm, FireArm)

@@ -18,7 +18,7 @@
 namespace qs {
 namespace {
 
-constexpr int RaidWeaponLevel = static_cast<int>(WeaponRarity::Mythic);
+constexpr int RaidWeaponLevel = RarityLevel(WeaponRarity::Mythic);
 constexpr float DamagePerGearLevel = 0.1f;
 /// Low enough to leave the right lane's gates in view.
 constexpr Vec2 RunPosition{-66, -140};
@@ -89,7 +89,7 @@ void WeaponStack::SetMinimumMergeCount(int count) {
 int WeaponStack::GetWeaponBaseDamageByLevel(int level) { return WeaponBaseDamage(level); }
 
 int WeaponStack::GetWeaponDamage(const WeaponData& weaponData) const {
-    return ScaleDamage(static_cast<float>(WeaponBaseDamage(static_cast<int>(weaponData.weaponRarity))),
+    return ScaleDamage(static_cast<float>(WeaponBaseDamage(RarityLevel(weaponData.weaponRarity))),
                        {EraDamageMultiplier(), prestigeDamageMultiplier, damageMultiplier, blessingDamageMultiplier,
                         gearDamageMultiplier, petDamageMultiplier, mountDamageMultiplier, artifactDamageMultiplier});
 }
@@ -98,14 +98,14 @@ float WeaponStack::GetEquippedGearWeaponDamage() const {
     const GearRartiyTypePair* weapon = EquippedGearWeapon();
     if (!weapon) return 0;
     const auto level = static_cast<float>(GearPanel::Instance()->GetGearLeveOfType(GearType::Weapon));
-    const auto base = static_cast<float>(WeaponBaseDamage(static_cast<int>(weapon->gearRarity)));
+    const auto base = static_cast<float>(WeaponBaseDamage(RarityLevel(weapon->gearRarity)));
     return static_cast<float>(
         ScaleDamage((1 + DamagePerGearLevel * level) * base,
                     {EraDamageMultiplier(), prestigeDamageMultiplier, damageMultiplier, blessingDamageMultiplier}));
 }
 
 const WeaponData* WeaponStack::GetHigherLevelWeapon(const WeaponData& weapon) const {
-    const auto higher = static_cast<WeaponRarity>(static_cast<int>(weapon.weaponRarity) + 1);
+    const auto higher = WeaponRarityOfLevel(RarityLevel(weapon.weaponRarity) + 1);
     const auto found = std::ranges::find(weaponDatas, higher, &WeaponData::weaponRarity);
     return found == weaponDatas.end() ? nullptr : &*found;
 }

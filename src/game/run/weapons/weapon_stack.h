@@ -46,7 +46,7 @@ public:
     void IndicateDamageGain();
 
     const WeaponData& GetEquippedWeaponData() const { return equippedWeapon_; }
-    int GetEquippedWeaponLevel() const { return static_cast<int>(equippedWeapon_.weaponRarity); }
+    int GetEquippedWeaponLevel() const { return RarityLevel(equippedWeapon_.weaponRarity); }
     int GetEquippedWeaponDamage() const { return GetWeaponDamage(equippedWeapon_); }
     int GetWeaponDamage(const WeaponData& weaponData) const;
     float GetEquippedGearWeaponDamage() const;

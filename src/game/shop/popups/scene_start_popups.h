@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/race/event/race_event_window.h"
+#include "game/core/time/race_event_window.h"
 #include "game/shop/popups/popup_offer_manager.h"
 
 namespace qs {

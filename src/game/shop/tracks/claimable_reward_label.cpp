@@ -1,19 +1,19 @@
 #include "game/shop/tracks/claimable_reward_label.h"
 
 #include "game/core/currency/currency_manager.h"
-#include "game/core/game_manager.h"
 #include "game/equipment/items/inventory_item_box.h"
 #include "game/events/timed/timed_events_panel.h"
 #include "game/shop/funds/funds_manager.h"
 #include "game/shop/pass/battle_pass_panel.h"
 #include "game/ui/kit/kit.h"
+#include "game/ui/widgets/rarity_look.h"
 
 namespace qs {
 
 void ClaimableRewardLabel::SetReward(const InventoryItem* item, int amount) {
     inventoryItem = item ? std::optional(*item) : std::nullopt;
     quantity = amount;
-    if (item) backShine->color = ClampedAt(Config().rarityTextColors, static_cast<int>(item->rarity));
+    if (item) backShine->color = RarityLookOf(RarityLevel(item->rarity)).text;
     rewardItemBox->Setup(item, static_cast<float>(amount));
 }
 

@@ -6,8 +6,8 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/screen.h"
-#include "game/core/game_manager.h"
 #include "game/ui/kit/labels.h"
+#include "game/ui/widgets/rarity_look.h"
 
 namespace qs {
 namespace {
@@ -104,8 +104,7 @@ void FloatingText::LaunchWorldSpace(std::string text, Vec3 worldPos, Color color
 
 void FloatingText::LaunchWorldSpace(std::string text, Vec3 worldPos, int rarityColorIndex, float size,
                                     TextAnimation animation) {
-    LaunchWorldSpace(std::move(text), worldPos, ClampedAt(Config().rarityTextColors, rarityColorIndex), size,
-                     animation);
+    LaunchWorldSpace(std::move(text), worldPos, RarityLookOf(rarityColorIndex).text, size, animation);
 }
 
 }  // namespace qs

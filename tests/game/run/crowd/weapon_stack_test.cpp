@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "crowd_fixture.h"
+#include "engine/base/enum_names.h"
+#include "game/core/rarity.h"
 #include "game/progression/eras/chapter_manager.h"
 #include "game/run/troops/troop.h"
 #include "game/run/weapons/item_box.h"
@@ -27,6 +29,21 @@ TEST(WeaponRulesTest, CraftedWeaponsAreRebuiltAndMerged) {
     EXPECT_THAT(MergeTriples(CraftedWeaponLevels(7, thresholds, 8), 8), ElementsAre(0, 1, 2));
     EXPECT_THAT(MergeTriples({0, 0, 0, 0, 1, 1}, 8), ElementsAre(0, 2));
     EXPECT_THAT(MergeTriples({5, 5, 5, 5}, 6), ElementsAre(5, 5));
+}
+
+// Both scales are spelt by name in the tables and share one table of looks by level.
+TEST(WeaponRulesTest, WeaponAndGearRaritiesOfOneNameShareALevelButCommon) {
+    ASSERT_EQ(EnumCount<WeaponRarity>, EnumCount<Rarity>);
+    for (const WeaponRarity weapon : EnumValues<WeaponRarity>()) {
+        const std::optional<Rarity> gear = ParseEnum<Rarity>(EnumName(weapon));
+        if (weapon == WeaponRarity::Common || weapon == WeaponRarity::Uncommon) {
+            EXPECT_EQ(gear.has_value(), weapon == WeaponRarity::Common);
+            continue;
+        }
+        ASSERT_TRUE(gear) << EnumName(weapon);
+        EXPECT_EQ(RarityLevel(*gear), RarityLevel(weapon)) << EnumName(weapon);
+    }
+    EXPECT_EQ(RarityLevel(Rarity::Common), RarityLevel(WeaponRarity::Uncommon));
 }
 
 class WeaponStackTest : public CrowdFixture {

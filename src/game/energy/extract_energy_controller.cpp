@@ -1,4 +1,4 @@
-#include "game/core/energy/extract_energy_controller.h"
+#include "game/energy/extract_energy_controller.h"
 
 #include "engine/ui/canvas_group.h"
 

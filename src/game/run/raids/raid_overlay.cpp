@@ -1,4 +1,4 @@
-#include "game/core/flow/raid_overlay.h"
+#include "game/run/raids/raid_overlay.h"
 
 #include <algorithm>
 

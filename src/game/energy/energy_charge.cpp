@@ -1,4 +1,4 @@
-#include "game/core/energy/energy_charge.h"
+#include "game/energy/energy_charge.h"
 
 #include <algorithm>
 #include <cmath>

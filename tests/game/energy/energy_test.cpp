@@ -1,9 +1,9 @@
 #include "game/core/core_test.h"
-#include "game/core/energy/energy_charge.h"
-#include "game/core/energy/energy_manager.h"
 #include "game/core/flow/level_manager.h"
 #include "game/core/game_config.h"
 #include "game/core/time/time_manager.h"
+#include "game/energy/energy_charge.h"
+#include "game/energy/energy_manager.h"
 #include "game/equipment/gear/gear_panel.h"
 #include "game/persistence/gameplay_save_scope_storage.h"
 

@@ -1,4 +1,4 @@
-#include "game/core/energy/energy_timer.h"
+#include "game/energy/energy_timer.h"
 
 #include <fmt/format.h>
 
@@ -7,12 +7,12 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
-#include "game/core/energy/energy_manager.h"
-#include "game/core/energy/extract_energy_controller.h"
-#include "game/core/energy/out_of_energy_panel.h"
 #include "game/core/flow/level_manager.h"
 #include "game/core/game_manager.h"
 #include "game/core/util/ui_tools.h"
+#include "game/energy/energy_manager.h"
+#include "game/energy/extract_energy_controller.h"
+#include "game/energy/out_of_energy_panel.h"
 #include "game/shop/ads/ad_manager.h"
 #include "game/ui/screens/ui_manager.h"
 #include "game/ui/widgets/exclamation_mark.h"

@@ -1,4 +1,4 @@
-#include "game/core/energy/out_of_energy_panel.h"
+#include "game/energy/out_of_energy_panel.h"
 
 #include <fmt/format.h>
 
@@ -6,11 +6,11 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
-#include "game/core/energy/energy_manager.h"
 #include "game/core/flow/level_manager.h"
 #include "game/core/game_manager.h"
 #include "game/core/time/time_manager.h"
 #include "game/core/util/texts.h"
+#include "game/energy/energy_manager.h"
 #include "game/shop/ads/ad_manager.h"
 #include "game/ui/rewards/rewards_panel.h"
 #include "services/publisher/analytics.h"

@@ -1,0 +1,289 @@
+#include "game/equipment/gear/gear_merge_panel.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "engine/base/enum_names.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/scroll_view.h"
+#include "game/core/game_manager.h"
+#include "game/core/util/texts.h"
+#include "game/equipment/gear/gear_box.h"
+#include "game/equipment/gear/gear_panel.h"
+#include "game/ui/kit/kit.h"
+#include "game/ui/rewards/rewards_panel.h"
+#include "game/ui/widgets/exclamation_mark.h"
+
+namespace qs {
+namespace {
+
+constexpr int AdditiveBoxCount = 2;
+constexpr float SelectionHeight = 176, StatsHeight = 196, ButtonsHeight = 104;
+constexpr float ButtonSeconds = 0.1f, PopSeconds = 0.25f, PopStagger = 0.015f;
+constexpr float RestingButtonScale = 0.9f;
+constexpr Vec2 InventoryCell{GearBox::Size, GearBox::Size};
+constexpr int InventoryColumns = 5;
+
+bool IsLastRarity(Rarity rarity) { return static_cast<int>(rarity) + 1 >= EnumCount<Rarity>; }
+Rarity Next(Rarity rarity) { return static_cast<Rarity>(static_cast<int>(rarity) + 1); }
+
+Color RarityColor(Rarity rarity) {
+    const auto& colors = Config().rarityColors;
+    return colors.empty() ? Color::White : ClampedAt(colors, static_cast<int>(rarity));
+}
+
+void BuildSelection(GearMergeView& view, Node& body) {
+    Image& card = kit::Card(body, Theme::Navy, At::TopStrip(SelectionHeight));
+    Node& row = kit::Row(card, 14, At::Fill(12));
+    const auto slot = [&](std::string name) -> Ref<GearBox> {
+        Node& place = kit::Area(row, std::move(name), At::Size(GearBox::Size, GearBox::Size));
+        return BuildGearBox(place);
+    };
+    view.baseMergableGearBox = slot("Base");
+    for (int i = 0; i < AdditiveBoxCount; ++i) {
+        kit::Label(row, "+", 48, At::Size(30, 60));
+        view.addiveMergableGearBoxes.push_back(slot(fmt::format("Copy{}", i)));
+    }
+    kit::Label(row, "=", 48, At::Size(30, 60));
+    view.productMergedGearBox = slot("Product");
+}
+
+void BuildStats(GearMergeView& view, Node& body) {
+    Image& card = kit::Card(body, Theme::White, At::TopStrip(StatsHeight, SelectionHeight + Theme::Gap));
+    view.itemNotSelectedSection =
+        kit::InkLabel(card, "Pick a piece, then two copies of it", 30, At::Fill(24, 24, 0, 0)).node();
+    Node& selected = kit::Area(card, "Selected");
+    view.itemSelectedSection = selected;
+    view.gearNameText = kit::Label(selected, "", 32, At::TopStrip(44, 12, 16, 16));
+    const auto line = [&](std::string title, float y, Ref<Text>& current, Ref<Text>& next) {
+        kit::InkLabel(selected, std::move(title), 26, At::TopStrip(36, y, 24, 0), Align::Left);
+        current = kit::InkLabel(selected, "", 26, At::TopRight(150, 36, 214, y), Align::Right);
+        kit::InkLabel(selected, "→", 26, At::TopRight(40, 36, 170, y));
+        next = kit::Label(selected, "", 26, At::TopRight(150, 36, 20, y), Align::Left);
+        next->color = Theme::Gain;
+    };
+    line("Highest level", 76, view.currentMaxLevelText, view.nextMaxLevelText);
+    line("Main stat", 124, view.currentAttributeText, view.nextAttributeText);
+}
+
+}  // namespace
+
+GearMergeView BuildGearMergeView(Node& layer) {
+    GearMergeView view{.panel = kit::Page(layer, "Merge", Theme::Purple)};
+    Node& body = *view.panel.body;
+    BuildSelection(view, body);
+    BuildStats(view, body);
+    Node& buttons =
+        kit::Row(body, Theme::Gap, At::TopStrip(ButtonsHeight, SelectionHeight + StatsHeight + 2 * Theme::Gap));
+    view.mergeButton = kit::Named("MergeSelected", kit::Button(buttons, "MERGE", Theme::Green, At::Size(300, 104)));
+    view.mergeAllButton = kit::Named("MergeAll", kit::Button(buttons, "MERGE ALL", Theme::Gold, At::Size(300, 104)));
+    view.mergeExclamationMark = kit::Badge(*view.mergeAllButton);
+    Image& shelf =
+        kit::Card(body, Theme::Navy, At::Fill(0, 0, SelectionHeight + StatsHeight + ButtonsHeight + 3 * Theme::Gap, 0));
+    view.mergeInventoryScrollRect = kit::ScrollGrid(shelf, InventoryCell, InventoryColumns, 14, At::Fill(12));
+    view.mergeInventoryBoxContainer = view.mergeInventoryScrollRect->content;
+    return view;
+}
+
+GearMergePanel::GearMergePanel(const GearMergeView& view)
+    : view_(view),
+      gearBoxPool([](Node& parent) -> GearBox& { return BuildGearBox(parent); }, *view.mergeInventoryBoxContainer, 0) {
+    view_.panel.close->onClickBound.Add(this, &GearMergePanel::ClosePanel);
+    view_.mergeButton->onClickBound.Add(this, &GearMergePanel::MergeItems);
+    view_.mergeAllButton->onClickBound.Add(this, &GearMergePanel::MergeAllMergableItems);
+    ResetMergeBoxes();
+    CheckForMergable();
+}
+
+void GearMergePanel::OpenPanel() {
+    view_.panel.root->SetAsLastSibling();
+    view_.panel.Show();
+    modal_.Enter({});
+    ResetMergeBoxes();
+    HandleStatsBox();
+    SetCurrentInventory();
+    CheckForMergable();
+}
+
+void GearMergePanel::ClosePanel() {
+    view_.panel.Hide();
+    modal_.Leave();
+    gearBoxPool.CloseAll();
+    GearPanel::Instance()->HandleGearBoxes();
+}
+
+GearBox& GearMergePanel::ShowInInventory(const GearRartiyTypePair& piece, bool isMergable) {
+    GearBox& box = gearBoxPool.GetInstance();
+    box.node().SetAsLastSibling();
+    box.node().name = fmt::format("Piece{}", piece.gearID);
+    box.Setup(GearPanel::Instance()->GetGearData(&piece), piece.gearRarity);
+    box.equippedLabel->SetActive(piece.isEquipped);
+    box.exclamationMark->ToggleExlamation(isMergable);
+    return box;
+}
+
+void GearMergePanel::SetCurrentInventory() {
+    gearBoxPool.CloseAll();
+    GearPanel& gear = *GearPanel::Instance();
+    const std::vector<GearRartiyTypePair*> mergable = gear.GetMergableGears();
+    std::vector<const GearRartiyTypePair*> pieces;
+    for (const GearRartiyTypePair& piece : gear.Gear().Pieces()) pieces.push_back(&piece);
+    std::ranges::stable_sort(pieces, [](const GearRartiyTypePair* a, const GearRartiyTypePair* b) {
+        if (a->gearRarity != b->gearRarity) return a->gearRarity > b->gearRarity;
+        return a->gearID < b->gearID;
+    });
+    for (const GearRartiyTypePair* piece : pieces) {
+        if (!gear.GetGearData(piece)) continue;
+        GearBox& box = ShowInInventory(*piece, std::ranges::find(mergable, piece) != mergable.end());
+        // A piece of the last rarity has nothing to merge into.
+        if (IsLastRarity(piece->gearRarity)) continue;
+        box.SetButtonClickedAction([this, picked = *piece] { AddBoxToBaseMergableGearBox(picked); });
+    }
+    AnimateGearBoxes();
+    ResizeContaier();
+}
+
+void GearMergePanel::AddBoxToBaseMergableGearBox(const GearRartiyTypePair& piece) {
+    const GearData* data = GearPanel::Instance()->GetGearData(&piece);
+    if (!data || IsLastRarity(piece.gearRarity)) return;
+    view_.baseMergableGearBox->Setup(data, piece.gearRarity);
+    view_.productMergedGearBox->Setup(data, Next(piece.gearRarity));
+    SetMergableInventory();
+    view_.baseMergableGearBox->SetButtonClickedAction([this] { ClearBaseMergableGearBox(); });
+    HandleStatsBox();
+    CheckForMergable();
+}
+
+void GearMergePanel::SetMergableInventory() {
+    gearBoxPool.CloseAll();
+    const GearData* base = view_.baseMergableGearBox->GearDataShown();
+    GearPanel& gear = *GearPanel::Instance();
+    GearRartiyTypePair* piece = base ? gear.FindPiece(base->gearID, view_.baseMergableGearBox->RarityShown()) : nullptr;
+    if (piece) {
+        std::vector<GearRartiyTypePair*> copies = gear.GetIdenticalGears(*piece);
+        copies.erase(copies.begin(), copies.begin() + std::min(FilledAdditiveBoxes(), Count(copies)));
+        for (const GearRartiyTypePair* copy : copies) {
+            GearBox& box = ShowInInventory(*copy, true);
+            box.SetButtonClickedAction([this, picked = *copy] { AddBoxToAddiveMergableGearBox(picked); });
+        }
+    }
+    AnimateGearBoxes();
+    ResizeContaier();
+}
+
+void GearMergePanel::AddBoxToAddiveMergableGearBox(const GearRartiyTypePair& piece) {
+    const auto free = std::ranges::find_if(view_.addiveMergableGearBoxes,
+                                           [](const Ref<GearBox>& box) { return !box->GearDataShown(); });
+    if (free == view_.addiveMergableGearBoxes.end()) return;
+    GearBox& box = **free;
+    box.Setup(GearPanel::Instance()->GetGearData(&piece), piece.gearRarity);
+    SetMergableInventory();
+    box.SetButtonClickedAction([this, &box] {
+        ClearAddiveMergableGearBox(box);
+        SetMergableInventory();
+        CheckForMergable();
+    });
+    CheckForMergable();
+}
+
+void GearMergePanel::ClearAddiveMergableGearBox(GearBox& box) { box.Setup(nullptr, Rarity::Base); }
+
+void GearMergePanel::ClearBaseMergableGearBox() {
+    view_.baseMergableGearBox->Setup(nullptr, Rarity::Base);
+    view_.productMergedGearBox->Setup(nullptr, Rarity::Base);
+    for (const auto& box : view_.addiveMergableGearBoxes) ClearAddiveMergableGearBox(*box);
+    HandleStatsBox();
+    CheckForMergable();
+    SetCurrentInventory();
+}
+
+void GearMergePanel::ResetMergeBoxes() {
+    view_.baseMergableGearBox->Setup(nullptr, Rarity::Base);
+    view_.productMergedGearBox->Setup(nullptr, Rarity::Base);
+    for (const auto& box : view_.addiveMergableGearBoxes) ClearAddiveMergableGearBox(*box);
+}
+
+int GearMergePanel::FilledAdditiveBoxes() const {
+    return static_cast<int>(std::ranges::count_if(view_.addiveMergableGearBoxes,
+                                                  [](const Ref<GearBox>& box) { return box->GearDataShown(); }));
+}
+
+void GearMergePanel::CheckForMergable() {
+    const bool canMerge = view_.baseMergableGearBox->GearDataShown() && FilledAdditiveBoxes() > 1;
+    kit::TileButton& merge = *view_.mergeButton;
+    merge.interactable = canMerge;
+    Tween::KillAll(merge.node());
+    Tween::Scale(merge.node(), canMerge ? 1 : RestingButtonScale, ButtonSeconds).SetEase(Ease::OutSine);
+    const bool any = GearPanel::Instance()->CheckMergable();
+    view_.mergeAllButton->interactable = any;
+    view_.mergeExclamationMark->ToggleExlamation(any);
+}
+
+void GearMergePanel::HandleStatsBox() {
+    const GearData* data = view_.baseMergableGearBox->GearDataShown();
+    view_.itemNotSelectedSection->SetActive(!data);
+    view_.itemSelectedSection->SetActive(data);
+    if (!data) return;
+    const Rarity rarity = view_.baseMergableGearBox->RarityShown();
+    const Rarity next = Next(rarity);
+    view_.gearNameText->SetText(fmt::format("{} <color=white>{}</color>", EnumName(next), data->gearName));
+    view_.gearNameText->color = RarityColor(next);
+    const int r = static_cast<int>(rarity);
+    view_.currentMaxLevelText->SetText(std::to_string(10 * r + 10));
+    view_.nextMaxLevelText->SetText(std::to_string(10 * r + 20));
+    const int level = GearPanel::Instance()->GetGearLeveOfType(data->gearType);
+    view_.currentAttributeText->SetText(GetAttributeValueString(level, rarity, data->gearBaseAttribute));
+    view_.nextAttributeText->SetText(GetAttributeValueString(level + 1, next, data->gearBaseAttribute));
+}
+
+void GearMergePanel::MergeItems() {
+    const GearData* data = view_.baseMergableGearBox->GearDataShown();
+    if (!data) return;
+    const Rarity rarity = view_.baseMergableGearBox->RarityShown();
+    GearPanel& gear = *GearPanel::Instance();
+    // The first three in the list merge, whichever copies were picked; a piece that is not owned has no twin in it.
+    std::vector<GearRartiyTypePair*> owned = gear.GetIdenticalGears({rarity, data->gearID});
+    if (Count(owned) < AdditiveBoxCount + 1) return;
+    GearRartiyTypePair* base = owned.front();
+    const std::vector<GearRartiyTypePair*> additives(owned.begin() + 1, owned.begin() + 1 + AdditiveBoxCount);
+    if (!gear.MergeItems(base, additives)) return;
+    RewardsPanel::Instance()->DisplayReward(data, Next(rarity));
+    ResetMergeBoxes();
+    HandleStatsBox();
+    CheckForMergable();
+    SetCurrentInventory();
+}
+
+void GearMergePanel::MergeAllMergableItems() {
+    GearPanel::Instance()->MergeAllMergableGears();
+    ResetMergeBoxes();
+    HandleStatsBox();
+    SetCurrentInventory();
+    CheckForMergable();
+}
+
+void GearMergePanel::AnimateGearBoxes() {
+    int index = 0;
+    for (const Ref<GearBox>& box : gearBoxPool.Objects) {
+        if (!box || !box->node().IsActiveSelf() || !box->GearDataShown()) continue;
+        Tween::KillAll(box->node());
+        box->node().SetScale(0);
+        Tween::Scale(box->node(), 1, PopSeconds)
+            .SetEase(Ease::OutBack)
+            .SetDelay(PopStagger * static_cast<float>(index++));
+    }
+}
+
+void GearMergePanel::ResizeContaier() {
+    // The grid fits its content by itself; what is left is to start at the top.
+    view_.mergeInventoryScrollRect->StopMovement();
+    view_.mergeInventoryScrollRect->ScrollToTop();
+}
+
+GearMergePanel& BuildGearMergePanel(Node& layer) {
+    const GearMergeView view = BuildGearMergeView(layer);
+    return view.panel.root->Add<GearMergePanel>(view);
+}
+
+}  // namespace qs

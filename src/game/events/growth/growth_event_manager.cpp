@@ -1,0 +1,113 @@
+#include "game/events/growth/growth_event_manager.h"
+
+#include <algorithm>
+
+#include "engine/storage/prefs.h"
+#include "game/core/time/time_manager.h"
+#include "game/persistence/saved_keys.h"
+
+namespace qs {
+
+int GrowthEventManager::Capacity() const { return std::min(static_cast<int>(configs.size()), MaxConfigCountHardCap); }
+
+void GrowthEventManager::Init() {
+    if (_isInitialized) return;
+    if (configs.empty()) configs = AllGrowthEvents();
+    _anchorLocal = DateTime(anchorYear, anchorMonth, anchorDay);
+    _activeWindows.assign(static_cast<std::size_t>(Capacity()), {});
+    _seen = GrowthSeenRegistry(Capacity());
+    _seen.Parse(Prefs::GetString(SeenKey));
+    _isInitialized = true;
+}
+
+void GrowthEventManager::RefreshNow() { RefreshAt(TimeManager::GetCurrentServerDateTime()); }
+
+void GrowthEventManager::RefreshAt(DateTime now) {
+    Init();
+    _activeCount = 0;
+    _hasNearestUpcoming = false;
+    _nearestUpcomingWindow = {};
+    for (const GrowthEventConfig& config : configs) {
+        const std::optional<GrowthOccurrence> occurrence = CurrentOrNextWindow(&config, _anchorLocal, now);
+        if (!occurrence) continue;
+        if (occurrence->active) {
+            if (_activeCount < Capacity())
+                _activeWindows[static_cast<std::size_t>(_activeCount++)] = occurrence->window;
+        } else if (!_hasNearestUpcoming || occurrence->window.StartLocal < _nearestUpcomingWindow.StartLocal) {
+            _nearestUpcomingWindow = occurrence->window;
+            _hasNearestUpcoming = true;
+        }
+    }
+}
+
+GrowthEventWindow GrowthEventManager::GetActiveWindow(int index) const {
+    if (index < 0 || index >= _activeCount) return {};
+    return _activeWindows[static_cast<std::size_t>(index)];
+}
+
+int GrowthEventManager::CopyActiveWindowsNonAlloc(std::span<GrowthEventWindow> destination) const {
+    const int count = std::min(_activeCount, static_cast<int>(destination.size()));
+    std::copy_n(_activeWindows.begin(), count, destination.begin());
+    return count;
+}
+
+bool GrowthEventManager::TryGetNearestUpcomingWindow(GrowthEventWindow& window) const {
+    window = _hasNearestUpcoming ? _nearestUpcomingWindow : GrowthEventWindow{};
+    return _hasNearestUpcoming;
+}
+
+std::int64_t GrowthEventManager::GetSecondsUntilNearestUpcomingStart(DateTime now) const {
+    return _hasNearestUpcoming ? GetSecondsUntil(_nearestUpcomingWindow.StartLocal, now) : 0;
+}
+
+std::int64_t GrowthEventManager::GetSecondsUntilWindowEnd(const GrowthEventWindow& window, DateTime now) {
+    return GetSecondsUntil(window.EndLocal, now);
+}
+
+std::vector<std::uint64_t> GrowthEventManager::ActiveKeys() const {
+    std::vector<std::uint64_t> keys;
+    for (int i = 0; i < _activeCount; ++i) keys.push_back(_activeWindows[static_cast<std::size_t>(i)].InstanceKey());
+    return keys;
+}
+
+bool GrowthEventManager::IsEventActiveNow(const GrowthEventConfig* config) const {
+    return IsEventActiveOn(config, _anchorLocal, TimeManager::GetCurrentServerDateTime());
+}
+
+void GrowthEventManager::GetActiveConfigs(std::vector<const GrowthEventConfig*>& list) const {
+    list.clear();
+    for (const GrowthEventConfig& config : configs) {
+        if (IsEventActiveNow(&config)) list.push_back(&config);
+    }
+}
+
+int GrowthEventManager::GetRemainingSecondsToEventEnd(const GrowthEventConfig* config) const {
+    return RemainingSecondsToEventEnd(config, _anchorLocal, TimeManager::GetCurrentServerDateTime());
+}
+
+DateTime GrowthEventManager::GetEventEndDateTime(const GrowthEventConfig* config) const {
+    return EventEndDateTime(config, _anchorLocal, TimeManager::GetCurrentServerDateTime());
+}
+
+bool GrowthEventManager::IsFirstEntryInInstance(const GrowthEventWindow& window) {
+    Init();
+    return !window.IsValid() || !_seen.Holds(window.Config->StableId(), window.CycleIndex);
+}
+
+void GrowthEventManager::MarkEntered(const GrowthEventWindow& window) {
+    Init();
+    if (!window.IsValid()) return;
+    _seen.Record(window.Config->StableId(), window.CycleIndex);
+    Prefs::SetString(SeenKey, _seen.Format());
+    Prefs::Flush();
+}
+
+namespace {
+
+const SavedKey SavedKeys[] = {
+    SavedKey::Carried({"GrowthEventSeenV2", GrowthEventManager::SeenKey, "", CloudWritePolicy::ExistingOnly}),
+};
+
+}  // namespace
+
+}  // namespace qs

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/base/date_time.h"
+#include "game/core/mono_singleton.h"
+#include "game/events/growth/growth_schedule.h"
+
+namespace qs {
+
+/// Which growth events run at a moment, with the window of each, and which starts next. Callers refresh before they
+/// ask: the state describes the last refresh only.
+class GrowthEventManager : public MonoSingleton<GrowthEventManager> {
+public:
+    static constexpr const char* SeenKey = "Velmora.Growth.EventSeenV2";
+    static constexpr int MaxConfigCountHardCap = 256;
+
+    /// The events in their authored order; `AllGrowthEvents` unless a test gives others.
+    std::span<const GrowthEventConfig> configs;
+    int anchorYear = 2026, anchorMonth = 1, anchorDay = 1;
+
+    void Init();
+    void RefreshNow();
+    void RefreshAt(DateTime now);
+
+    bool IsInitialized() const { return _isInitialized; }
+    int ActiveEventCount() const { return _activeCount; }
+    bool HasNearestUpcoming() const { return _hasNearestUpcoming; }
+    /// The empty window outside 0 to `ActiveEventCount` - 1.
+    GrowthEventWindow GetActiveWindow(int index) const;
+    int CopyActiveWindowsNonAlloc(std::span<GrowthEventWindow> destination) const;
+    /// The empty window when there is none.
+    bool TryGetNearestUpcomingWindow(GrowthEventWindow& window) const;
+    std::int64_t GetSecondsUntilNearestUpcomingStart(DateTime now) const;
+    static std::int64_t GetSecondsUntilWindowEnd(const GrowthEventWindow& window, DateTime now);
+    /// The keys of the windows of the last refresh, in its order.
+    std::vector<std::uint64_t> ActiveKeys() const;
+
+    bool IsEventActiveNow(const GrowthEventConfig* config) const;
+    void GetActiveConfigs(std::vector<const GrowthEventConfig*>& list) const;
+    int GetRemainingSecondsToEventEnd(const GrowthEventConfig* config) const;
+    DateTime GetEventEndDateTime(const GrowthEventConfig* config) const;
+
+    bool IsFirstEntryInInstance(const GrowthEventWindow& window);
+    void MarkEntered(const GrowthEventWindow& window);
+
+private:
+    int Capacity() const;
+
+    DateTime _anchorLocal;
+    bool _isInitialized = false;
+    std::vector<GrowthEventWindow> _activeWindows;
+    int _activeCount = 0;
+    GrowthEventWindow _nearestUpcomingWindow;
+    bool _hasNearestUpcoming = false;
+    GrowthSeenRegistry _seen;
+};
+
+}  // namespace qs

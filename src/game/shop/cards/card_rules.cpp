@@ -1,0 +1,69 @@
+#include "game/shop/cards/card_rules.h"
+
+#include <cmath>
+
+#include <fmt/format.h>
+
+namespace qs {
+namespace {
+
+std::optional<DateTime> ReadTime(const std::string& text) {
+    return text.empty() ? std::nullopt : DateTime::Parse(text);
+}
+
+}  // namespace
+
+void CardOfferState::Activate(DateTime now) {
+    IsActive = true;
+    PurchaseDate = now.Format(CardTimeFormat);
+}
+
+bool CardOfferState::ExpireIfDue(int days, DateTime now) {
+    if (!IsActive) return false;
+    const auto purchased = ReadTime(PurchaseDate);
+    if (purchased && now <= purchased->AddDays(days)) return false;
+    IsActive = false;
+    return true;
+}
+
+double CardOfferState::RemainingHours(int days, DateTime now) const {
+    const auto purchased = ReadTime(PurchaseDate);
+    if (!IsActive || !purchased) return 0;
+    const TimeSpan left = purchased->AddDays(days) - now;
+    return left.ticks > 0 ? left.TotalHours() : 0;
+}
+
+bool CardOfferState::CanClaimDailyRewards(DateTime now) const {
+    if (!IsActive) return false;
+    const auto claimed = ReadTime(LastClaimDate);
+    return !claimed || claimed->Date() != now.Date();
+}
+
+bool CardOfferState::RecordClaim(int days, DateTime now) {
+    ExpireIfDue(days, now);
+    if (!CanClaimDailyRewards(now)) return false;
+    LastClaimDate = now.Format(CardTimeFormat);
+    return true;
+}
+
+std::string CardOfferState::ClaimCountdown(DateTime now) const {
+    if (!IsActive) return "--:--:--";
+    if (LastClaimDate.empty()) return "00:00:00";
+    const auto claimed = ReadTime(LastClaimDate);
+    if (!claimed) return "--:--:--";
+    const TimeSpan left = claimed->Date().AddDays(1) - now;
+    if (left.ticks <= 0) return "00:00:00";
+    return fmt::format("{:02}:{:02}:{:02}", left.Hours(), left.Minutes(), left.Seconds());
+}
+
+int CardDays(PreviligeCardType type) {
+    using enum PreviligeCardType;
+    return type == Blessing || type == Energy || type == Mine ? 15 : 30;
+}
+
+std::string RemainingTimeText(double hours) {
+    if (hours < 24) return fmt::format("Remaining <color=yellow>{:.0f} Hours!</color>", hours);
+    return fmt::format("Remaining <color=yellow>{:.0f} Days!</color>", hours / 24);
+}
+
+}  // namespace qs
