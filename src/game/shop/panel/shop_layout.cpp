@@ -73,6 +73,8 @@ ShopView BuildShopView(Node& layer) {
     view.gemPacks = BuildPackRow(*offers.content, "GemPack", "gems", Theme::Purple);
     view.sections[ShopSectionType::EnergySection] = Section(offers, "Energy");
     view.energyPacks = BuildPackRow(*offers.content, "EnergyPack", "energy", Theme::Blue);
+    view.sections[ShopSectionType::ChestsSection] = Section(offers, "Chests");
+    view.chests = BuildChestSection(*offers.content);
     kit::Spacer(offers.content, 24);
 
     view.tabContents[1] = TabContent(body, "Cards");
