@@ -1,14 +1,16 @@
 #pragma once
 
+#include "game/companions/mounts/mount_save_load.h"
 #include "game/core/mono_singleton.h"
 #include "game/ui/navigation/locked_page.h"
 
 namespace qs {
 
-// TODO(companions/mounts): everything.
+// TODO(companions/mounts): the panel, its tabs and its preview.
 class MountPanelManager : public MonoSingleton<MountPanelManager> {
 public:
-    void InitData() {}
+    /// Loads the store even before the Mounts era, so that cards granted earlier are kept.
+    void InitData() { Mounts().Init(); }
     void OpenPanel() { LockedPage::Show(*this, "Mounts", "mount"); }
     void ClosePanel() { LockedPage::Hide(*this); }
 };

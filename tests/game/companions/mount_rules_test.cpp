@@ -1,0 +1,165 @@
+#include <gmock/gmock.h>
+
+#include "engine/base/json_record.h"
+#include "game/companions/mounts/mount_rules.h"
+
+namespace qs {
+namespace {
+
+MountSystemSave Stored(std::string_view text) {
+    MountSystemSave save = ParseJson<MountSystemSave>(text);
+    save.Validate();
+    return save;
+}
+
+TEST(MountSave, LoadingRepairsWhatIsOutOfRange) {
+    for (const int mounted : {5, 3, -7}) {
+        const auto save = Stored(fmt::format(R"({{"mountedId":{},"mountSaves":[{{}},{{}},{{}}]}})", mounted));
+        EXPECT_EQ(save.mountedId, -1) << mounted;
+    }
+    EXPECT_EQ(Stored(R"({"mountedId":2,"mountSaves":[{},{},{}]})").mountedId, 2);
+    EXPECT_EQ(Stored(R"({"mountedId":0})").mountedId, -1);
+
+    const auto save = Stored(R"({"mountContentLevel":-2,"mountContentSliderValue":1.7,"mountSaves":[
+        {"mountCardStatusType":0},{"mountCardStatusType":1},{"mountCardStatusType":2},{"mountCardStatusType":3},
+        {"mountCardStatusType":4},{"mountCardStatusType":5},{"mountCardStatusType":-1,"mountLevel":4,"mountCardCount":7}]})");
+    EXPECT_EQ(save.mountContentLevel, 0);
+    EXPECT_EQ(save.mountContentSliderValue, 1);
+    using enum MountCardStatusType;
+    const MountCardStatusType expected[] = {None, Locked, Unlocked, Locked, Locked, Locked, Locked};
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(save.GetMountCardStatus(i), expected[i]) << i;
+    EXPECT_EQ(save.GetMountLevel(6), 4);
+    EXPECT_EQ(save.GetMountCardCount(6), 7);
+}
+
+TEST(MountSave, TheListIsBroughtToItsLengthAndDropsAMountThatIsGone) {
+    MountSystemSave save{.mountedId = 9, .mountSaves = std::vector<MountSave>(10, {.mountCardCount = 2})};
+    save.EnsureMountCount(8);
+    EXPECT_EQ(save.mountSaves.size(), 8u);
+    EXPECT_EQ(save.mountedId, -1);
+    save.EnsureMountCount(12);
+    EXPECT_EQ(save.GetMountCardCount(7), 2);
+    EXPECT_EQ(save.GetMountCardCount(8), 0);
+    EXPECT_EQ(save.GetMountLevel(8), -1);
+    save.EnsureMountCount(-1);
+    EXPECT_TRUE(save.mountSaves.empty());
+}
+
+TEST(MountSave, SettersClampAndAnIndexOutsideTheListIsIgnored) {
+    MountSystemSave save;
+    save.EnsureMountCount(2);
+    save.SetMountCardCount(0, -3);
+    save.SetMountLevel(0, -1);
+    EXPECT_EQ(save.GetMountCardCount(0), 0);
+    EXPECT_EQ(save.GetMountLevel(0), 0);
+    for (const int outside : {-1, 2}) {
+        save.SetMountCardCount(outside, 5);
+        save.SetMountCardStatus(outside, MountCardStatusType::Unlocked);
+        EXPECT_EQ(save.GetMountLevel(outside), -1);
+        EXPECT_EQ(save.GetMountCardCount(outside), 0);
+        EXPECT_EQ(save.GetMountCardStatus(outside), MountCardStatusType::Locked);
+        EXPECT_EQ(save.Find(outside), nullptr);
+    }
+    EXPECT_EQ(save.CountMountsByStatus(MountCardStatusType::Unlocked), 0);
+
+    save.SetMountCardCount(1, 4);
+    save.RecalculateStatus(1, 5);
+    EXPECT_EQ(save.GetMountCardStatus(1), MountCardStatusType::Locked);
+    save.RecalculateStatus(1, 4);
+    EXPECT_EQ(save.GetMountCardStatus(1), MountCardStatusType::WaitingUnlock);
+    save.RecalculateStatus(0, 99);  // upgraded once
+    EXPECT_EQ(save.GetMountCardStatus(0), MountCardStatusType::Unlocked);
+}
+
+TEST(MountSave, TheContentLevelAndItsFillMapOntoEachOther) {
+    MountSystemSave save;
+    for (const auto [fill, level] : {std::pair{0.125f, 12}, {0.2f, 20}, {0.135f, 14}, {1.0f, 100}}) {
+        save.SetMountContentSliderValue(fill);
+        save.SetLevelFromSlider(100);
+        EXPECT_EQ(save.mountContentLevel, level) << fill;
+    }
+    save.SetLevelFromSlider(0);
+    EXPECT_EQ(save.mountContentLevel, 0);
+    save.SetMountContentLevel(30);
+    save.SetSliderFromLevel(20);
+    EXPECT_EQ(save.mountContentSliderValue, 1);
+    save.IncrementMountContentSliderValue(-1.5f);
+    EXPECT_EQ(save.mountContentSliderValue, 0);
+}
+
+TEST(MountDefinitions, CostsEffectsAndSkillTextsReadANeverUpgradedMountAsLevelZero) {
+    const MountDataSO mount{
+        .mountSkillContent = "* troops and *%, * more",
+        .mountUpgradeBaseValues = {3, 50},
+        .mountUpgradePerLevelValue = {1, 25},
+        .mountSkillStructs = {{.baseValue = 2}, {.baseValue = 12.5f, .increaseValuePerLevel = 0.5f}},
+    };
+    EXPECT_EQ(mount.UpgradeCost(-1), (MountCost{3, 50}));
+    EXPECT_EQ(mount.UpgradeCost(0), (MountCost{3, 50}));
+    EXPECT_EQ(mount.UpgradeCost(3), (MountCost{6, 125}));
+    EXPECT_EQ(NextMountLevel(-1), 1);
+    EXPECT_EQ(mount.SkillText(-1), "2 troops and 12.5%, * more");
+    EXPECT_EQ(mount.SkillText(3), "2 troops and 14%, * more");
+    const MountEffectStruct effect{MountEffectType::AttackSpeed, 5, 1};
+    EXPECT_EQ(ValueAtLevel(effect, -1) + ValueAtLevel(effect, 3), 13);
+}
+
+MountStatsDataSO Generated(bool autoRaise) {
+    MountStatsDataSO stats{.rebuildCount = 23, .autoRaiseTierTotalIfNeeded = autoRaise, .mountStatsStructs = {{}}};
+    stats.RebuildNow();
+    return stats;
+}
+
+TEST(MountLevelTable, TheGeneratorSpreadsEachTiersExperienceOverRisingPieces) {
+    const MountStatsDataSO stats = Generated(true);
+    const MountStatsDataSO::TierPieces firstTier = {15, 21, 27, 33, 39, 45, 52, 58, 64, 70, 76};
+    EXPECT_EQ(stats.ComputeTierPiecesMonotonic(0, 0), firstTier);
+    ASSERT_EQ(stats.mountStatsStructs.size(), 24u);
+    for (int row = 1; row <= 10; ++row) EXPECT_EQ(stats.mountStatsStructs[row].expValue, firstTier[row]) << row;
+    for (int row = 11; row <= 21; ++row) EXPECT_EQ(stats.mountStatsStructs[row].expValue, 76) << row;
+    EXPECT_EQ(stats.mountStatsStructs[22].expValue, 83);
+    EXPECT_EQ(stats.mountStatsStructs[23].expValue, 86);
+    for (int row = 0; row < 24; ++row) {
+        const MountStatsStruct& values = stats.mountStatsStructs[row];
+        EXPECT_EQ(values.doubleShotValue, row / 11) << row;
+        EXPECT_EQ(values.attackValue, 3 * row) << row;
+        EXPECT_EQ(values.critChanceValue, values.attackValue);
+        EXPECT_EQ(values.incomeValue, values.attackValue);
+    }
+    EXPECT_EQ(stats.TierRow(15), stats.mountStatsStructs[11]);
+    EXPECT_EQ(stats.Row(99), stats.mountStatsStructs[23]);
+}
+
+TEST(MountLevelTable, WithoutRaisingATierThatCannotCoverItsFloorCostsTheFloor) {
+    const MountStatsDataSO stats = Generated(false);
+    for (int row = 11; row <= 21; ++row) EXPECT_EQ(stats.mountStatsStructs[row].expValue, 76) << row;
+    MountStatsDataSO::TierPieces floor;
+    floor.fill(100);
+    EXPECT_EQ(stats.ComputeTierPiecesMonotonic(1, 100), floor);
+}
+
+TEST(MountLevelTable, TotalsFollowTheirModelAndShortTablesReadTheirLastRow) {
+    EXPECT_EQ((MountStatsDataSO{.tierTotalModel = TierTotalModel::Exponential}.GetTierTotalExp(2)), 1280);
+    EXPECT_EQ((MountStatsDataSO{.tierTotalModel = TierTotalModel::Constant}.GetTierTotalExp(7)), 500);
+    const MountStatsDataSO single{.mountStatsStructs = {{.attackValue = 4}}};
+    EXPECT_EQ(single.Row(30).attackValue, 4);
+    EXPECT_EQ(single.TierRow(30).attackValue, 4);
+    EXPECT_EQ(MountStatsDataSO{}.Row(3), MountStatsStruct{});
+}
+
+TEST(MountChest, PercentsAreScaledToAHundredByLevel) {
+    MountChestDataSO chest;
+    chest.mountChestRarityByLevelStructs.resize(11, {{{Rarity::Base}, {Rarity::Common}, {Rarity::Rare}}});
+    chest.Rebuild();
+    const auto percents = [&](int level) {
+        std::vector<float> values;
+        for (const auto& entry : chest.mountChestRarityByLevelStructs[level].mountChestRarityStructs)
+            values.push_back(entry.rarityPercent);
+        return values;
+    };
+    EXPECT_THAT(percents(0), testing::Pointwise(testing::FloatNear(0.01f), {66.67f, 33.33f, 0.0f}));
+    EXPECT_THAT(percents(10), testing::Pointwise(testing::FloatNear(0.01f), {50.0f, 33.33f, 16.67f}));
+}
+
+}  // namespace
+}  // namespace qs
