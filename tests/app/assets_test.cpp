@@ -1,13 +1,13 @@
 #include "engine/base/assets.h"
 
-#include <regex>
-
 #include "app/asset_kinds.h"
 #include "engine/base/files.h"
 #include "engine/ui/icons.h"
 #include "engine/ui/image.h"
 #include "engine/ui/markup.h"
 #include "game/ui/audio/clip_table.h"
+#include "game/ui/audio/sound.h"
+#include "game/ui/kit/text_sprite.h"
 #include "support/engine_test.h"
 #include "support/game_test.h"
 
@@ -59,18 +59,24 @@ TEST_F(AssetsTest, EveryFileLoadsAndEveryNameInItLeadsSomewhere) {
 
 // Playing an unknown clip is silent, so nothing else would notice a misspelt one.
 TEST_F(AssetsTest, EverySoundThatTheCodeNamesExists) {
-    const std::regex quoted("\"([^\"]+)\"");
-    int names = 0;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(AssetPath("../src/game"))) {
-        std::istringstream lines(ReadFile(entry).value_or(""));
-        for (std::string line; std::getline(lines, line);) {
-            line.erase(0, line.find("PlaySound("));
-            for (std::sregex_iterator name(line.begin(), line.end(), quoted), end; name != end; ++name, ++names) {
-                EXPECT_TRUE(IsClip(name->str(1))) << entry << ": " << name->str();
-            }
+    for (const Sound sound : EnumValues<Sound>()) EXPECT_TRUE(IsClip(ClipName(sound))) << EnumName(sound);
+}
+
+TEST_F(AssetsTest, EveryTextSpriteIsTheIconItIsNamedFor) {
+    const auto& icons = Slot<Icons>().All();
+    for (const auto& [name, value] : EnumEntries<TextSprite>) {
+        const std::vector<StyledChar> shown = ParseMarkup(SpriteTag(static_cast<TextSprite>(value)), 1);
+        ASSERT_EQ(shown.size(), 1u) << name;
+        const auto icon = icons.find(Sprite::Inline(shown[0].sprite).name);
+        ASSERT_NE(icon, icons.end()) << name;
+        std::string iconName;
+        for (std::size_t i = 0; i < icon->second.same.size(); ++i) {
+            const char c = icon->second.same[i];
+            const bool starts = i == 0 || icon->second.same[i - 1] == '_';
+            if (c != '_') iconName += starts ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : c;
         }
+        EXPECT_EQ(iconName, name);
     }
-    EXPECT_GT(names, 0);
 }
 
 using SceneAssetsTest = GameTest;

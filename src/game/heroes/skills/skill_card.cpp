@@ -12,6 +12,7 @@
 #include "game/ui/audio/haptics.h"
 #include "game/ui/guidance/dialogue_box_manager.h"
 #include "game/ui/kit/kit.h"
+#include "game/ui/kit/text_sprite.h"
 #include "game/ui/widgets/item_description_popup.h"
 
 namespace qs {
@@ -69,7 +70,7 @@ void SkillCard::ShowRarity(SkillRarity rarity) {
     view_.backGroundImage->color = SkillRarityColor(rarity);
     view_.skillRarityText->SetText(std::string(SkillRarityName(rarity)));
     std::string stars;
-    for (int i = 0; i < static_cast<int>(rarity); ++i) stars += "<sprite=11>";
+    for (int i = 0; i < static_cast<int>(rarity); ++i) stars += SpriteTag(TextSprite::Tier);
     view_.stars->SetText(std::move(stars));
 }
 
@@ -140,7 +141,7 @@ Task SkillCard::Reveal() {
     Tween::PunchScale(view_.skillIconImage, 0.2f, 0.2f);
     const int rarity = static_cast<int>(rarityLevel);
     SparkleOnCard(node(), SkillRarityColor(rarityLevel), 14 + 6 * rarity);
-    PlaySound("GateSucces", 0, 0.6f, 1 + 0.06f * static_cast<float>(rarity));
+    PlaySound(Sound::GateSuccess, 0, 0.6f, 1 + 0.06f * static_cast<float>(rarity));
     Haptics::Medium();
 }
 
