@@ -161,5 +161,121 @@ TEST(MountChest, PercentsAreScaledToAHundredByLevel) {
     EXPECT_THAT(percents(10), testing::Pointwise(testing::FloatNear(0.01f), {50.0f, 33.33f, 16.67f}));
 }
 
+MountStatsDataSO TableOf(int rows, int exp) {
+    return {.mountStatsStructs = std::vector<MountStatsStruct>(rows, {.expValue = exp})};
+}
+
+TEST(MountContentLevel, APieceHoldsItsFillAsAShareThatRoundsHalfToEven) {
+    const MountStatsDataSO table = TableOf(23, 21);
+    MountContentProgress progress{.fill = 0.5f};
+    EXPECT_EQ(progress.ExpInPiece(table), 10);
+    EXPECT_EQ(progress.RemainingExp(table), 11);
+    EXPECT_EQ(progress.AddExp(table, 11), std::vector<bool>{false});
+    EXPECT_EQ(progress.level, 1);
+    EXPECT_EQ(progress.fill, 0);
+    for (const int exp : {0, 1}) {
+        MountContentProgress tiny;
+        EXPECT_EQ(tiny.AddExp(TableOf(5, exp), 1).size(), 1u) << exp;
+    }
+}
+
+TEST(MountContentLevel, FillingTheTenthStarOpensTheNextTier) {
+    const MountStatsDataSO table = TableOf(23, 2);
+    MountContentProgress progress{.level = 10};
+    EXPECT_EQ(progress.Star(), 10);
+    EXPECT_EQ(progress.Tier(), 0);
+    EXPECT_EQ(progress.AddExp(table, 5), (std::vector<bool>{true, false}));
+    EXPECT_EQ(progress.level, 12);
+    EXPECT_EQ(progress.Tier(), 1);
+    EXPECT_EQ(progress.ExpInPiece(table), 1);
+    EXPECT_EQ(MountContentProgress{}.Star(), 0);
+}
+
+TEST(MountContentLevel, TheLastRowFillsToItsCapAndPullsBackALevelPastTheTable) {
+    const MountStatsDataSO table = TableOf(23, 4);
+    MountContentProgress progress{.level = 21};
+    EXPECT_FALSE(progress.IsOnLastRow(table));
+    EXPECT_EQ(progress.AddExp(table, 100).size(), 1u);
+    EXPECT_EQ(progress.level, 22);
+    EXPECT_EQ(progress.fill, 1);
+    EXPECT_TRUE(progress.IsAtHardCap(table));
+    EXPECT_TRUE(progress.IsFinalTier(table));
+
+    MountContentProgress past{.level = 40};
+    EXPECT_EQ(past.RowIndex(table), 22);
+    EXPECT_EQ(past.Tier(), 3);
+    past.AddExp(table, 2);
+    EXPECT_EQ(past.level, 40);
+    EXPECT_EQ(past.fill, 0.5f);
+    EXPECT_TRUE(past.AddExp(table, 2).empty());
+    EXPECT_EQ(past.level, 22);
+
+    const MountStatsDataSO empty;
+    EXPECT_EQ(MountContentProgress{}.RowIndex(empty), -1);
+    EXPECT_TRUE(MountContentProgress{}.IsOnLastRow(empty));
+}
+
+TEST(MountCards, UnlockingTakesCardsAndUpgradingCardsAndHorseshoes) {
+    const MountDataSO mount{
+        .mountUnlockCardValue = 10, .mountUpgradeBaseValues = {10, 100}, .mountUpgradePerLevelValue = {5, 50}};
+    MountSave save{.mountCardCount = 12};
+    EXPECT_FALSE(CanUpgrade(mount, save, 999));
+    ASSERT_TRUE(CanUnlock(mount, save));
+    ASSERT_TRUE(Unlock(mount, save));
+    EXPECT_EQ(save.mountCardCount, 2);
+    EXPECT_EQ(save.mountLevel, -1);
+    EXPECT_EQ(save.mountCardStatusType, MountCardStatusType::Unlocked);
+    EXPECT_FALSE(CanUnlock(mount, save));
+
+    save.mountCardCount = 10;
+    EXPECT_FALSE(Upgrade(mount, save, 99));
+    EXPECT_EQ(save.mountCardCount, 10);
+    ASSERT_TRUE(CanUpgrade(mount, save, 100));
+    ASSERT_TRUE(Upgrade(mount, save, 100));
+    EXPECT_EQ(save.mountLevel, 1);
+    EXPECT_EQ(save.mountCardCount, 0);
+    save = {.mountLevel = 3, .mountCardCount = 25, .mountCardStatusType = MountCardStatusType::Unlocked};
+    EXPECT_EQ(mount.UpgradeCost(3), (MountCost{25, 250}));
+    EXPECT_TRUE(Upgrade(mount, save, 250));
+    EXPECT_EQ(save.mountLevel, 4);
+}
+
+TEST(MountTexts, NamesSplitAtCapitalsAndPercentsKeepTwoDecimals) {
+    for (const auto [name, split] : {std::pair{"AttackSpeed", "Attack Speed"},
+                                     {"Damage", "Damage"},
+                                     {"MultishotChance", "Multishot Chance"},
+                                     {"HTTPServer", "HTTP Server"},
+                                     {"", ""}}) {
+        EXPECT_EQ(SplitCamelCase(name), split);
+    }
+    for (const auto [value, text] : {std::pair{7.25f, "7.25%"}, {7.256f, "7.26%"}, {3.0f, "3%"}, {12.5f, "12.5%"}}) {
+        EXPECT_EQ(FormatPercent(value), text) << value;
+    }
+}
+
+TEST(MountRun, EffectsComeFromEveryOwnedMountAndAddToTheContentLevel) {
+    using enum MountEffectType;
+    const std::vector<MountDataSO> mounts = {
+        {.mountEffectStructs = {{Income, 5, 0.5f}, {AttackSpeed, 5, 1}}},
+        {.mountEffectStructs = {{Income, 20, 0}}},
+        {.mountEffectStructs = {{AttackSpeed, 5, 1}, {Damage, 10, 0}}},
+    };
+    MountSystemSave save{.mountSaves = {{4, 0, MountCardStatusType::Unlocked},
+                                        {-1, 99, MountCardStatusType::WaitingUnlock},
+                                        {-1, 0, MountCardStatusType::Unlocked}}};
+    const MountEffectTotals totals = TotalEffects(mounts, save);
+    EXPECT_EQ(totals[static_cast<int>(Income)], 7);
+    EXPECT_EQ(totals[static_cast<int>(AttackSpeed)], 14);
+
+    const MountRunStats stats = RunStatsOf({.critChanceValue = 6, .attackValue = 30, .incomeValue = 3}, 2, totals);
+    EXPECT_FLOAT_EQ(stats.mountDamageMultiplier, 1.4f);
+    EXPECT_FLOAT_EQ(stats.damageMultiplicationFactor, 1.32f);
+    EXPECT_FLOAT_EQ(stats.mountIncomeMultiplier, 1.1f);
+    EXPECT_FLOAT_EQ(stats.critDamageMultiplier, 0.06f);
+    EXPECT_FLOAT_EQ(stats.doubleShotChance, 0.02f);
+    EXPECT_FLOAT_EQ(stats.mountFireRateBonus, 0.14f);
+    EXPECT_EQ(TotalEffects(mounts, {}), MountEffectTotals{});
+}
+
 }  // namespace
 }  // namespace qs

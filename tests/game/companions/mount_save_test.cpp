@@ -79,8 +79,8 @@ TEST_F(MountStoreInGame, IsLoadedBeforeItsEra) {
     stored.SetMountCardCount(4, 6);
     game.Set(MountSaveLoad::settingsKey, ToJsonText(stored));
     Play("launch");
-    Mounts().data.SetMountCardCount(4, Mounts().data.GetMountCardCount(4) + 1);
-    Mounts().SaveAll();
+    MountSaveLoad::Instance()->data.SetMountCardCount(4, MountSaveLoad::Instance()->data.GetMountCardCount(4) + 1);
+    MountSaveLoad::Instance()->SaveAll();
     EXPECT_EQ(TryLoadRecord<MountSystemSave>(MountSaveLoad::settingsKey)->GetMountCardCount(4), 7);
 }
 

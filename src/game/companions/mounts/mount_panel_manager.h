@@ -10,7 +10,7 @@ namespace qs {
 class MountPanelManager : public MonoSingleton<MountPanelManager> {
 public:
     /// Loads the store even before the Mounts era, so that cards granted earlier are kept.
-    void InitData() { Mounts().Init(); }
+    void InitData() { MountSaveLoad::Instance()->Init(); }
     void OpenPanel() { LockedPage::Show(*this, "Mounts", "mount"); }
     void ClosePanel() { LockedPage::Hide(*this); }
 };

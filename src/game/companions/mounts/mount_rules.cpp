@@ -101,6 +101,78 @@ std::string MountDataSO::SkillText(int level) const {
     return text;
 }
 
+bool CanUnlock(const MountDataSO& mount, const MountSave& save) {
+    return !IsOwned(save.mountCardStatusType) && save.mountCardCount >= mount.mountUnlockCardValue;
+}
+
+bool CanUpgrade(const MountDataSO& mount, const MountSave& save, int horseshoes) {
+    const MountCost cost = mount.UpgradeCost(save.mountLevel);
+    return IsOwned(save.mountCardStatusType) && save.mountCardCount >= cost.cards && horseshoes >= cost.horseshoes;
+}
+
+bool Unlock(const MountDataSO& mount, MountSave& save) {
+    if (save.mountCardCount < mount.mountUnlockCardValue) return false;
+    save.mountCardCount -= mount.mountUnlockCardValue;
+    save.mountCardStatusType = MountCardStatusType::Unlocked;
+    return true;
+}
+
+bool Upgrade(const MountDataSO& mount, MountSave& save, int horseshoes) {
+    const MountCost cost = mount.UpgradeCost(save.mountLevel);
+    if (save.mountCardCount < cost.cards || horseshoes < cost.horseshoes) return false;
+    save.mountCardCount -= cost.cards;
+    save.mountLevel = NextMountLevel(save.mountLevel);
+    if (!IsOwned(save.mountCardStatusType)) save.mountCardStatusType = MountCardStatusType::Unlocked;
+    return true;
+}
+
+std::string SplitCamelCase(std::string_view text) {
+    const auto isUpper = [](char c) { return c >= 'A' && c <= 'Z'; };
+    const auto isLower = [](char c) { return c >= 'a' && c <= 'z'; };
+    std::string split;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (i > 0 && isUpper(text[i]) &&
+            (isLower(text[i - 1]) || (isUpper(text[i - 1]) && i + 1 < text.size() && isLower(text[i + 1]))))
+            split += ' ';
+        split += text[i];
+    }
+    return split;
+}
+
+std::string FormatPercent(float value) {
+    std::string text = fmt::format("{:.2f}", value);
+    while (text.back() == '0') text.pop_back();
+    if (text.back() == '.') text.pop_back();
+    return text + "%";
+}
+
+MountEffectTotals TotalEffects(const std::vector<MountDataSO>& mounts, const MountSystemSave& save) {
+    MountEffectTotals totals{};
+    for (int index = 0; index < static_cast<int>(mounts.size()); ++index) {
+        const MountSave* entry = save.Find(index);
+        if (!entry || !IsOwned(entry->mountCardStatusType)) continue;
+        for (const MountEffectStruct& effect : mounts[index].mountEffectStructs) {
+            const auto type = static_cast<std::size_t>(effect.mountEffectType);
+            if (type < totals.size()) totals[type] += ValueAtLevel(effect, entry->mountLevel);
+        }
+    }
+    return totals;
+}
+
+MountRunStats RunStatsOf(const MountStatsStruct& row, float tierDoubleShot, const MountEffectTotals& effects) {
+    const auto effect = [&](MountEffectType type) { return effects[static_cast<std::size_t>(type)]; };
+    const float attack = row.attackValue + effect(MountEffectType::Damage);
+    return {
+        .mountDamageMultiplier = 1 + attack / 100,
+        .damageMultiplicationFactor = 1 + 0.8f * attack / 100,
+        .critDamageMultiplier = (row.critChanceValue + effect(MountEffectType::CritDamage)) / 100,
+        .mountIncomeMultiplier = 1 + (row.incomeValue + effect(MountEffectType::Income)) / 100,
+        .doubleShotChance = tierDoubleShot / 100,
+        .multiShotChance = effect(MountEffectType::MultishotChance) / 100,
+        .mountFireRateBonus = effect(MountEffectType::AttackSpeed) / 100,
+    };
+}
+
 int MountStatsDataSO::GetTierTotalExp(int tier) const {
     switch (tierTotalModel) {
         case TierTotalModel::Constant: return baseTierTotalExp;
@@ -206,6 +278,48 @@ MountStatsStruct MountStatsDataSO::Row(int contentLevel) const {
 
 MountStatsStruct MountStatsDataSO::TierRow(int contentLevel) const {
     return Row(PartsPerTier * (std::max(contentLevel, 0) / PartsPerTier));
+}
+
+int MountContentProgress::RowIndex(const MountStatsDataSO& table) const {
+    if (table.mountStatsStructs.empty()) return -1;
+    return std::clamp(level, 0, LastRow(table));
+}
+
+int MountContentProgress::LastRow(const MountStatsDataSO& table) {
+    return std::max(static_cast<int>(table.mountStatsStructs.size()) - 1, 0);
+}
+
+int MountContentProgress::PieceExp(const MountStatsDataSO& table) const {
+    return std::max(table.Row(level).expValue, 1);
+}
+
+int MountContentProgress::ExpInPiece(const MountStatsDataSO& table) const {
+    return RoundToInt(fill * static_cast<float>(PieceExp(table)));
+}
+
+std::vector<bool> MountContentProgress::AddExp(const MountStatsDataSO& table, int amount) {
+    std::vector<bool> filled;
+    while (amount > 0) {
+        const int exp = PieceExp(table), inPiece = ExpInPiece(table);
+        const int added = std::min(std::max(exp - inPiece, 0), amount);
+        if (IsOnLastRow(table)) {
+            if (inPiece + added < exp) {
+                fill = static_cast<float>(inPiece + added) / static_cast<float>(exp);
+            } else {
+                level = LastRow(table);
+                fill = 1;
+            }
+            break;
+        }
+        fill = static_cast<float>(inPiece + added) / static_cast<float>(exp);
+        if (inPiece + added < exp) break;
+        const int tier = Tier();
+        fill = 0;
+        ++level;
+        filled.push_back(Tier() > tier);
+        amount -= added;
+    }
+    return filled;
 }
 
 void MountChestDataSO::Rebuild() {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <boost/describe.hpp>
@@ -137,6 +139,24 @@ BOOST_DESCRIBE_STRUCT(MountDataSO, (),
 /// A stored level is -1 before the first upgrade, which raises it to 1.
 constexpr int NextMountLevel(int level) { return EffectiveMountLevel(level) + 1; }
 
+/// Unlocking takes the mount's own cards only.
+bool CanUnlock(const MountDataSO& mount, const MountSave& save);
+bool CanUpgrade(const MountDataSO& mount, const MountSave& save, int horseshoes);
+/// Spends the cards and makes the mount owned; false when they do not suffice.
+bool Unlock(const MountDataSO& mount, MountSave& save);
+/// Spends the cards and raises the level, owning the mount too; the horseshoes that it costs are the caller's to spend.
+/// False when the cards or horseshoes do not suffice.
+bool Upgrade(const MountDataSO& mount, MountSave& save, int horseshoes);
+
+/// "AttackSpeed" to "Attack Speed"; a run of capitals stays together up to the one that begins a word.
+std::string SplitCamelCase(std::string_view text);
+/// Up to two decimals: "12.5%", "3%".
+std::string FormatPercent(float value);
+
+/// Of the owned mounts, by `MountEffectType`, in percent points.
+using MountEffectTotals = std::array<float, 5>;
+MountEffectTotals TotalEffects(const std::vector<MountDataSO>& mounts, const MountSystemSave& save);
+
 /// Percent points, but for the experience that fills this level's piece.
 struct MountStatsStruct {
     float doubleShotValue = 0;
@@ -190,6 +210,55 @@ BOOST_DESCRIBE_STRUCT(MountStatsDataSO, (),
                       (rebuildCount, tierTotalModel, baseTierTotalExp, tierLinearIncrement, tierExpGrowth,
                        partDistribution, partLinearSlope, partGeometricR, partEasePower, enforceFirstPieceExp,
                        firstPieceExp, autoRaiseTierTotalIfNeeded, mountStatsStructs))
+
+/// The mount content level and how full its current piece is, read against the level table. One horseshoe buys one
+/// point of experience.
+struct MountContentProgress {
+    int level = 0;
+    float fill = 0;
+
+    /// -1 for an empty table, else the level held within it.
+    int RowIndex(const MountStatsDataSO& table) const;
+    /// 0 for an empty table.
+    static int LastRow(const MountStatsDataSO& table);
+    /// Also for an empty table, where nothing can be bought.
+    bool IsOnLastRow(const MountStatsDataSO& table) const {
+        return table.mountStatsStructs.empty() || RowIndex(table) >= LastRow(table);
+    }
+    bool IsAtHardCap(const MountStatsDataSO& table) const { return IsOnLastRow(table) && fill >= 0.9999f; }
+    int Tier() const { return std::max(level, 0) / MountStatsDataSO::PartsPerTier; }
+    bool IsFinalTier(const MountStatsDataSO& table) const {
+        return Tier() >= LastRow(table) / MountStatsDataSO::PartsPerTier;
+    }
+    /// Lit stars of the tier, 0 to 10.
+    int Star() const { return level > 0 ? level % MountStatsDataSO::PartsPerTier : 0; }
+
+    /// The experience that fills the current piece, at least 1.
+    int PieceExp(const MountStatsDataSO& table) const;
+    /// Rounds half to even.
+    int ExpInPiece(const MountStatsDataSO& table) const;
+    int RemainingExp(const MountStatsDataSO& table) const { return std::max(PieceExp(table) - ExpInPiece(table), 0); }
+
+    /// For each piece that fills: whether it opened a new tier. The last row fills up to its cap and no further, and a
+    /// level stored past the table is pulled back to its last row there.
+    std::vector<bool> AddExp(const MountStatsDataSO& table, int amount);
+};
+
+/// What the mounts write into a run.
+struct MountRunStats {
+    float mountDamageMultiplier = 1;
+    /// Of the health of the level's targets.
+    float damageMultiplicationFactor = 1;
+    float critDamageMultiplier = 0;
+    float mountIncomeMultiplier = 1;
+    float doubleShotChance = 0;
+    float multiShotChance = 0;
+    float mountFireRateBonus = 0;
+    bool operator==(const MountRunStats&) const = default;
+};
+
+/// From the content level's row, its tier's double shot and the owned mounts' effects.
+MountRunStats RunStatsOf(const MountStatsStruct& row, float tierDoubleShot, const MountEffectTotals& effects);
 
 struct MountChestRarityStruct {
     Rarity rarity{};

@@ -67,8 +67,6 @@ const MountSave* MountSaveLoad::GetMountSave(int index) {
     return mounts ? mounts->data.Find(index) : nullptr;
 }
 
-MountSaveLoad& Mounts() { return *MountSaveLoad::Instance(); }
-
 namespace {
 
 // The single mounts' keys are written by no one here, but a cloud copy may still bring them.

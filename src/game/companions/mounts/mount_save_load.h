@@ -39,7 +39,4 @@ public:
     MountSystemSave data;
 };
 
-/// The store of the scene.
-MountSaveLoad& Mounts();
-
 }  // namespace qs
