@@ -1,7 +1,9 @@
 #include "playtest/bot/chores.h"
 
+#include "game/events/timed/timed_events_panel.h"
 #include "game/heroes/collection/heroes_panel.h"
 #include "game/progression/patrol/patrol_manager.h"
+#include "game/shop/tracks/rewards_row.h"
 #include "playtest/bot/bot.h"
 #include "playtest/driver.h"
 #include "playtest/sight.h"
@@ -33,11 +35,32 @@ void TrainHero(Driver& driver) {
     ClearTheWay(driver);
 }
 
+/// The first cell that a claim would take, in the order of the track.
+Ref<ClaimableRewardLabel> FirstReachedCell(const TimedEventsPanel& fund) {
+    for (const Ref<RewardsRow>& row : fund.Rows()) {
+        if (row->freeRewardLabel->rewardState == RewardState::Claimable) return row->freeRewardLabel;
+        for (const Ref<ClaimableRewardLabel>& cell : row->paidRewardLabels) {
+            if (cell->node().IsActive() && cell->rewardState == RewardState::Claimable) return cell;
+        }
+    }
+    return nullptr;
+}
+
+/// One tap on a reached cell claims the whole track.
+void ClaimTimedEventFund(Driver& driver) {
+    const Ref<TimedEventsPanel> fund = TimedEventsPanel::Instance();
+    if (!fund || fund->GetClaimableRewardCount() == 0 || !Sight::TapPointOfNode("TimedEvent")) return;
+    TapAndLook(driver, "TimedEvent");
+    if (const Ref<ClaimableRewardLabel> cell = FirstReachedCell(*fund)) ScrollToAndTap(driver, cell->node());
+    ClearTheWay(driver);
+}
+
 }  // namespace
 
 void DoChores(Driver& driver) {
     CollectPatrol(driver);
     TrainHero(driver);
+    ClaimTimedEventFund(driver);
 }
 
 }  // namespace qs::bot
