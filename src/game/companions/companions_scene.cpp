@@ -1,6 +1,7 @@
 #include "game/companions/companions_scene.h"
 
 #include "engine/scene/prefab.h"
+#include "game/companions/mounts/mount_chest_controller.h"
 #include "game/companions/mounts/mount_content_panel_controller.h"
 #include "game/companions/mounts/mount_manager.h"
 #include "game/companions/mounts/mount_onboarding.h"
@@ -46,6 +47,7 @@ void BuildCompanions(Node& root) {
     root.AddChild("MountManager").Add<MountManager>();
     root.AddChild("MountContent").Add<MountContentPanelController>();
     root.AddChild("MountTransformation").Add<MountTransformationPanelController>();
+    root.AddChild("MountChest").Add<MountChestController>();
 }
 
 }  // namespace qs

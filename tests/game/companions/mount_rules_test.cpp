@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "engine/base/json_record.h"
 #include "game/companions/mounts/mount_rules.h"
 
@@ -275,6 +277,38 @@ TEST(MountRun, EffectsComeFromEveryOwnedMountAndAddToTheContentLevel) {
     EXPECT_FLOAT_EQ(stats.doubleShotChance, 0.02f);
     EXPECT_FLOAT_EQ(stats.mountFireRateBonus, 0.14f);
     EXPECT_EQ(TotalEffects(mounts, {}), MountEffectTotals{});
+}
+
+TEST(MountChest, PercentsWeighInHundredthsRoundedHalfToEven) {
+    for (const auto [percent, weight] : {std::pair{70.0f, 7000},
+                                         {0.005f, 0},
+                                         {0.015f, 2},
+                                         {0.025f, 2},
+                                         {150.0f, 10000},
+                                         {-3.0f, 0},
+                                         {std::numeric_limits<float>::infinity(), 0}}) {
+        EXPECT_EQ(MountChestDataSO::Weight(percent), weight) << percent;
+    }
+}
+
+TEST(MountChest, EachDrawPicksARarityByWeightThenAMountOfIt) {
+    using enum Rarity;
+    const std::vector<MountDataSO> mounts = {
+        {.mountRarity = Common}, {.mountRarity = Rare}, {.mountRarity = Common}, {.mountRarity = Epic}};
+    const MountChestDataSO chest{.mountDataSOs = {0, 1, 2, 3},
+                                 .mountChestRarityByLevelStructs = {
+                                     {{{Common, 70}, {Rare, 25}, {Epic, 5}}}, {{{Legendary, 100}}}, {{{Common, 0}}}}};
+    // Each draw takes one value for the rarity and one for the mount.
+    std::vector<float> values = {0.6999f, 0, 0.6999f, 0.99f, 0.7f, 0.5f, 0.95f, 1, 1, 0};
+    const auto next = [&] {
+        const float value = values.front();
+        values.erase(values.begin());
+        return value;
+    };
+    EXPECT_EQ(chest.Roll(mounts, 5, 0, next), (std::vector<int>{0, 2, 1, 3}));  // the last lands past all: Base, none
+    EXPECT_TRUE(chest.Roll(mounts, 3, 1, [] { return 0.5f; }).empty());         // no Legendary mount
+    EXPECT_TRUE(chest.Roll(mounts, 3, 2, [] { return 0.5f; }).empty());
+    EXPECT_TRUE(chest.Roll(mounts, 3, 3, [] { return 0.5f; }).empty());
 }
 
 }  // namespace

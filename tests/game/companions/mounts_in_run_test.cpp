@@ -1,4 +1,5 @@
 #include "engine/storage/record.h"
+#include "game/companions/mounts/mount_chest_controller.h"
 #include "game/companions/mounts/mount_content_panel_controller.h"
 #include "game/companions/mounts/mount_manager.h"
 #include "game/companions/mounts/mount_save_load.h"
@@ -129,6 +130,21 @@ TEST_F(MountsInRun, CardsUnlockAndUpgradeAMountThatCanThenBeRidden) {
     bool unlock = true, upgrade = true;
     EXPECT_TRUE(tab.TryFindFirstActionable(index, unlock, upgrade));
     EXPECT_EQ(index, -1);
+}
+
+TEST_F(MountsInRun, ChestKeysOpenAllAtOnceForACardEach) {
+    LaunchOwningAMount();
+    CurrencyManager& currencies = *CurrencyManager::Instance();
+    currencies.AddCurrency(CurrencyType::MountChestKey, 5, "test");
+    int opened = 0;
+    GameManager::Instance()->OnMountChestOpened.Add(currencies, [&] { ++opened; });
+    MountChestController::Instance()->OnChestButtonClicked();
+    EXPECT_EQ(currencies.GetCurrencyCount(CurrencyType::MountChestKey), 0);
+    EXPECT_EQ(opened, 1);
+    const MountSystemSave stored = *TryLoadRecord<MountSystemSave>(MountSaveLoad::settingsKey);
+    int cards = 0;
+    for (const MountSave& save : stored.mountSaves) cards += save.mountCardCount;
+    EXPECT_EQ(cards, 5);
 }
 
 }  // namespace

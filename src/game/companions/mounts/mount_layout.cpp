@@ -75,7 +75,10 @@ void BuildTransformation(MountView& view, Node& body, const std::vector<std::str
     view.unlockButton = kit::Named("Unlock", kit::Button(detail, "Unlock", Theme::Green, At::Bottom(300, 96, 0, 20)));
     view.upgradeButton =
         kit::Named("Upgrade", kit::Button(detail, "Upgrade", Theme::Green, At::Bottom(300, 96, 0, 20)));
-    view.mountButton = kit::Named("Ride", kit::Button(section, "Mount", Theme::Gold, At::Bottom(300, 96, 0, 16)));
+    view.mountButton = kit::Named("Ride", kit::Button(section, "Mount", Theme::Gold, At::Bottom(310, 96, -165, 16)));
+    view.chestButton =
+        kit::Named("OpenChest", kit::PriceButton(section, "mount_chest_key", "", At::Bottom(310, 96, 165, 16)));
+    view.chestBadge = kit::Badge(*view.chestButton).node();
 }
 
 }  // namespace

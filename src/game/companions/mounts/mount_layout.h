@@ -52,6 +52,9 @@ struct MountView {
     /// The cards and horseshoes that unlocking or upgrading takes.
     Ref<Text> costText;
     Ref<kit::TileButton> mountButton;
+    /// Opens every chest key at once.
+    Ref<kit::TileButton> chestButton;
+    Ref<Node> chestBadge;
 };
 
 /// One cell for each mount icon.

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/base/enum_names.h"
+#include "game/companions/mounts/mount_chest_controller.h"
 #include "game/companions/mounts/mount_content_panel_controller.h"
 #include "game/companions/mounts/mount_layout.h"
 #include "game/companions/mounts/mount_save_load.h"
@@ -79,6 +80,7 @@ void MountPanelManager::Build() {
     view.unlockButton->onClickBound.Add(this, act(&MountTransformationPanelController::OnClickUnlock));
     view.upgradeButton->onClickBound.Add(this, act(&MountTransformationPanelController::OnClickUpgrade));
     view.mountButton->onClickBound.Add(this, act(&MountTransformationPanelController::OnClickMountToggle));
+    view.chestButton->onClickBound.Add(this, [] { MountChestController::Instance()->OnChestButtonClicked(); });
 
     GameManager::Instance()->OnCurrencyCountChanged.Add(this, [this] {
         if (IsPanelOpen()) RefreshMountPanelStates();
@@ -181,6 +183,12 @@ void MountPanelManager::RefreshTransformation() {
         cell.badge->SetActive(save &&
                               (CanUnlock(Definitions()[i], *save) || CanUpgrade(Definitions()[i], *save, horseshoes)));
     }
+
+    const int keys = Owned(CurrencyType::MountChestKey);
+    view.chestButton->SetText(fmt::format("<color={}>{}</color>/{}", keys > 0 ? "green" : "red", keys, keys));
+    view.chestButton->interactable = keys > 0;
+    view.chestButton->SetAffordable(keys > 0);
+    view.chestBadge->SetActive(keys > 0);
 
     const int id = tab.GetCurrentId();
     const MountSave* save = mounts.data.Find(id);

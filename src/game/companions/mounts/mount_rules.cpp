@@ -337,3 +337,42 @@ void MountChestDataSO::Rebuild() {
 }
 
 }  // namespace qs
+
+namespace qs {
+
+int MountChestDataSO::Weight(float percent) {
+    const float weight = percent * 10000 / 100;
+    if (!std::isfinite(weight)) return 0;
+    return std::clamp(RoundToInt(weight), 0, 10000);
+}
+
+std::vector<int> MountChestDataSO::Roll(const std::vector<MountDataSO>& mounts, int count, int chestLevel,
+                                        const std::function<float()>& random) const {
+    std::vector<int> rolled;
+    if (chestLevel < 0 || chestLevel >= static_cast<int>(mountChestRarityByLevelStructs.size())) return rolled;
+    const auto& entries = mountChestRarityByLevelStructs[chestLevel].mountChestRarityStructs;
+    int sum = 0;
+    for (const MountChestRarityStruct& entry : entries) sum += Weight(entry.rarityPercent);
+    if (sum < 1) return rolled;
+    for (int draw = 0; draw < count; ++draw) {
+        const int landed = FloorToInt(random() * static_cast<float>(sum));
+        Rarity rarity = Rarity::Base;
+        for (int total = 0; const MountChestRarityStruct& entry : entries) {
+            total += Weight(entry.rarityPercent);
+            if (landed < total) {
+                rarity = entry.rarity;
+                break;
+            }
+        }
+        std::vector<int> pool;
+        for (const int id : mountDataSOs) {
+            if (id >= 0 && id < static_cast<int>(mounts.size()) && mounts[id].mountRarity == rarity) pool.push_back(id);
+        }
+        if (pool.empty()) continue;
+        const int size = static_cast<int>(pool.size());
+        rolled.push_back(pool[std::min(static_cast<int>(random() * static_cast<float>(size)), size - 1)]);
+    }
+    return rolled;
+}
+
+}  // namespace qs

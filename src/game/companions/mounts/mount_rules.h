@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -279,6 +280,13 @@ struct MountChestDataSO {
 
     /// Refills every level's percents from its place and the level, scaled to sum to 100.
     void Rebuild();
+
+    /// In hundredths of a percent, rounded half to even, 0 to 10000.
+    static int Weight(float percent);
+    /// One mount id for each draw that lands on a rarity with mounts; none at a level past the table. `random` gives
+    /// values from 0 to 1, both included.
+    std::vector<int> Roll(const std::vector<MountDataSO>& mounts, int count, int chestLevel,
+                          const std::function<float()>& random) const;
 };
 BOOST_DESCRIBE_STRUCT(MountChestDataSO, (), (mountDataSOs, mountChestRarityByLevelStructs))
 
