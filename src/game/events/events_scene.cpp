@@ -3,6 +3,7 @@
 #include "game/events/gacha/gacha_ui_manager.h"
 #include "game/events/growth/growth_content_save_manager.h"
 #include "game/events/growth/growth_event_manager.h"
+#include "game/events/growth/growth_go_panel_manager.h"
 #include "game/events/growth/growth_panel_ui_manager.h"
 #include "game/events/growth/growth_panels.h"
 #include "game/events/timed/timed_event_label.h"
@@ -16,6 +17,7 @@ void BuildEvents(Node& root) {
     root.AddChild("GrowthEventManager").Add<GrowthEventManager>();
     root.AddChild("GrowthContentSaveManager").Add<GrowthContentSaveManager>();
     root.AddChild("GrowthPanelUIManager").Add<GrowthPanelUIManager>();
+    root.AddChild("GrowthGoPanelManager").Add<GrowthGoPanelManager>();
 
     root.AddChild("GachaUIManager").Add<GachaUIManager>();
 

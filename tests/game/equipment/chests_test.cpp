@@ -1,14 +1,21 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "engine/base/assets.h"
 #include "engine/base/enum_names.h"
 #include "engine/base/json_record.h"
 #include "engine/storage/prefs.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "game/core/currency/currency_manager.h"
+#include "game/core/currency/inventory_item.h"
 #include "game/core/game_manager.h"
 #include "game/equipment/chests/chest_manager.h"
+#include "game/equipment/chests/chest_opening_panel.h"
 #include "game/equipment/chests/chest_rules.h"
 #include "game/equipment/gear/gear_panel.h"
+#include "game/ui/kit/controls.h"
+#include "game/ui/rewards/rewards_panel.h"
 #include "support/engine_test.h"
 #include "support/game_test.h"
 
@@ -138,6 +145,58 @@ TEST_F(Chests, AnUnreadableRecordOffersTheFreeChest) {
     Launch("");
     EXPECT_FALSE(Manager().chestSaveData.freeClaimed);
     EXPECT_FALSE(Manager().chestSaveData.lastFreeChestResetDate.empty());
+}
+
+TEST_F(Chests, TheRevealShowsARewardATapAndThenTheWholeList) {
+    Launch("");
+    ChestOpeningPanel& panel = Manager().OpeningPanel();
+    const GearData& gear = *Manager().GearPool().front();
+    const InventoryItem* stones = CurrencyManager::GetInventoryItemByCurrencyType(CurrencyType::GearStone);
+    panel.AnimateChestOpening({GearEntry{&gear, Rarity::Rare}, InventoryItemEntry{stones, 5}}, ChestType::Epic);
+    EXPECT_TRUE(panel.IsOpeningActive());
+    EXPECT_EQ(panel.View().remainingItemsCountText->GetText(), "1");
+    EXPECT_EQ(panel.View().setNameText->GetText(), fmt::format("{} SET", EnumName(gear.gearSet)));
+    EXPECT_EQ(panel.View().chestImage->sprite, Sprite("epic_chest"));
+
+    // A tap in the middle of the fall jumps to the end, and on to the next reward.
+    panel.ProceedCurrentOpening();
+    EXPECT_FALSE(panel.View().remainingItemsSection->IsActiveSelf());
+    EXPECT_EQ(panel.View().itemNameText->GetText(), stones->itemName);
+    EXPECT_EQ(panel.View().setNameText->GetText(), "");
+    EXPECT_FALSE(RewardsPanel::Instance()->isPanelOpen);
+
+    panel.ProceedCurrentOpening();
+    EXPECT_FALSE(panel.IsOpeningActive());
+    EXPECT_TRUE(RewardsPanel::Instance()->isPanelOpen);
+    EXPECT_EQ(RewardsPanel::Instance()->itemBoxes.size(), 2u);
+}
+
+TEST_F(Chests, ARevealOfNothingGoesStraightToAnEmptyList) {
+    Launch("");
+    ChestOpeningPanel& panel = Manager().OpeningPanel();
+    panel.AnimateChestOpening({}, ChestType::Rare);
+    EXPECT_FALSE(panel.IsOpeningActive());
+    EXPECT_TRUE(RewardsPanel::Instance()->isPanelOpen);
+    EXPECT_TRUE(RewardsPanel::Instance()->itemBoxes.empty());
+}
+
+TEST_F(Chests, TheSectionShowsKeysAgainstWhatATapOpensAndTheDaysFreeChestTakesTheRareButtonsPlace) {
+    Launch("set RareChestKeyCount int 12\nset ChestOpenCount_Rare int 9");
+    Manager().OpenChestsPanel();
+    const ChestSectionView& section = Manager().Section();
+    EXPECT_EQ(section.rare.gemText->GetText(), "<sprite=16> 12/10");
+    EXPECT_EQ(section.epic.gemText->GetText(),
+              fmt::format("<sprite=9> {}", Manager().GetChestConfig(ChestType::Epic)->gemCost));
+    EXPECT_NE(section.rare.remainingGuaranteedText->GetText().find("> 1</color>"), std::string::npos);
+    EXPECT_TRUE(section.rareFreeClaimButton->node().IsActiveSelf());
+    EXPECT_FALSE(section.rare.purchaseButton->node().IsActiveSelf());
+    EXPECT_FALSE(section.lockedUI->IsActiveSelf());
+
+    Manager().HandleOnRareFreeClaimButtonClicked();
+    EXPECT_FALSE(section.rareFreeClaimButton->node().IsActiveSelf());
+    EXPECT_TRUE(section.rare.purchaseButton->node().IsActiveSelf());
+    EXPECT_NE(section.rare.remainingGuaranteedText->GetText().find("> 10</color>"), std::string::npos)
+        << "the free chest was the tenth";
 }
 
 }  // namespace

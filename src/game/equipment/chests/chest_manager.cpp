@@ -10,11 +10,16 @@
 #include "game/core/flow/level_manager.h"
 #include "game/core/game_manager.h"
 #include "game/core/time/time_manager.h"
+#include "game/core/util/texts.h"
+#include "game/equipment/chests/chest_opening_panel.h"
+#include "game/equipment/chests/drop_chances_panel.h"
 #include "game/equipment/gear/gear_panel.h"
 #include "game/persistence/saved_keys.h"
+#include "game/progression/eras/chapter_manager.h"
 #include "game/shop/ads/ad_manager.h"
 #include "game/shop/panel/shop_manager.h"
-#include "game/ui/rewards/rewards_panel.h"
+#include "game/ui/kit/kit.h"
+#include "game/ui/screens/ui_manager.h"
 #include "services/publisher/analytics.h"
 
 namespace qs {
@@ -34,6 +39,13 @@ std::string SourceOf(ChestType chestType) {
     return chestType == ChestType::Epic ? "epic_chest_open" : "rare_chest_open";
 }
 
+RewardedAdType AdTypeOf(ChestType chestType) {
+    return chestType == ChestType::Epic ? RewardedAdType::OpenEpicChest : RewardedAdType::OpenRareChest;
+}
+
+/// Before it the section lies under a padlock.
+constexpr int GearChestsEraIndex = 2;
+
 std::string Today() { return TimeManager::GetCurrentServerDateTime().Format("yyyy-MM-dd"); }
 
 }  // namespace
@@ -48,6 +60,95 @@ void ChestManager::Init() {
     }
     LoadChestData();
     CheckAndUpdateDailyFreeChest();
+    GameManager& game = *GameManager::Instance();
+    game.OnCurrencyCountChanged.Add(this, &ChestManager::HandleAffordability);
+    game.OnShopPanelOpenStateChanged.Add(this, &ChestManager::OnShopPanelOpenStateChanged);
+}
+
+void ChestManager::BindSection(const ChestSectionView& section) {
+    section_ = section;
+    section_.rare.purchaseButton->onClickBound.Add(this, &ChestManager::HandleOnRareChestPurchaseButtonClicked);
+    section_.epic.purchaseButton->onClickBound.Add(this, &ChestManager::HandleOnEpicChestPurchaseButtonClicked);
+    section_.rare.rewardedAdButton->onClickBound.Add(this, &ChestManager::HandleOnRareChestRewardedAdButtonClicked);
+    section_.epic.rewardedAdButton->onClickBound.Add(this, &ChestManager::HandleOnEpicChestRewardedAdButtonClicked);
+    section_.rareFreeClaimButton->onClickBound.Add(this, &ChestManager::HandleOnRareFreeClaimButtonClicked);
+    section_.rare.oddsButton->onClickBound.Add(this, [this] { OpenProbablitiesPanel(0); });
+    section_.epic.oddsButton->onClickBound.Add(this, [this] { OpenProbablitiesPanel(1); });
+    const auto chapters = ChapterManager::Instance();
+    section_.lockedUI->SetActive(!chapters || chapters->CurrentChapterIndex() < GearChestsEraIndex);
+    HandleAffordability();
+    UpdateFreeChestUI();
+    HandleRemainingGuaranteedTexts();
+    for (const ChestType type : EnumValues<ChestType>()) section_.Card(type).freeCountDownText->node().SetActive(false);
+}
+
+void ChestManager::OpenChestsPanel() {
+    if (!chestsPanel_.root) {
+        chestsPanel_ = kit::Popup(*UIManager::Instance()->popupPanel, "Gear Chests", Theme::Blue, {660, 872});
+        chestsPanel_.close->onClickBound.Add(this, &ChestManager::CloseChestsPanel);
+        BindSection(BuildChestSection(*chestsPanel_.body, At::Fill()));
+    }
+    chestsPanel_.root->SetAsLastSibling();
+    chestsPanel_.Show();
+    modal_.Enter({CurrencyType::Gems, CurrencyType::RareChestKey, CurrencyType::EpicChestKey});
+    OnShopPanelOpenStateChanged(true);
+}
+
+void ChestManager::CloseChestsPanel() {
+    if (!IsChestsPanelOpen()) return;
+    chestsPanel_.Hide();
+    modal_.Leave();
+    OnShopPanelOpenStateChanged(false);
+}
+
+void ChestManager::HandleAffordability() {
+    if (!section_.node) return;
+    for (const ChestConfig& config : Config().chestConfigs) {
+        section_.Card(config.chestType)
+            .gemText->SetText(PurchaseText(config.chestType, Balance(KeyOf(config.chestType)), config.gemCost));
+    }
+}
+
+void ChestManager::HandleRemainingGuaranteedTexts() {
+    if (!section_.node) return;
+    for (const ChestType type : EnumValues<ChestType>()) {
+        const ChestConfig* config = GetChestConfig(type);
+        section_.Card(type).remainingGuaranteedText->SetText(config ? GuaranteeText(*config, GetChestOpenCount(type))
+                                                                    : "");
+    }
+}
+
+void ChestManager::HandleCountDownTexts() {
+    if (!section_.node) return;
+    const auto ads = AdManager::Instance();
+    for (const ChestType type : EnumValues<ChestType>()) {
+        const Ref<Text>& text = section_.Card(type).freeCountDownText;
+        const bool isSpent = ads && ads->GetRemainingAdCount(AdTypeOf(type)) <= 0;
+        text->node().SetActive(isSpent);
+        if (isSpent)
+            text->SetText("FREE IN: " + Extentions::ToStringTime(TimeManager::GetRemainingSeconsToLocalMidnight()));
+    }
+}
+
+void ChestManager::UpdateFreeChestUI() {
+    if (!section_.node) return;
+    const bool isFree = !chestSaveData.freeClaimed;
+    section_.rareFreeClaimButton->node().SetActive(isFree);
+    section_.rare.purchaseButton->node().SetActive(!isFree);
+    section_.rare.rewardedAdButton->node().SetActive(!isFree);
+}
+
+void ChestManager::OnShopPanelOpenStateChanged(bool isOpen) {
+    GameManager& game = *GameManager::Instance();
+    game.OnSecondsTick.Remove(this, &ChestManager::HandleCountDownTexts);
+    if (isOpen) game.OnSecondsTick.Add(this, &ChestManager::HandleCountDownTexts);
+}
+
+void ChestManager::OpenProbablitiesPanel(int chestTypeIndex) {
+    const ChestConfig* config = GetChestConfig(chestTypeIndex == 0 ? ChestType::Rare : ChestType::Epic);
+    if (!config) return;
+    if (!oddsPanel_) oddsPanel_ = Instantiate(BuildDropChancesPanel, *UIManager::Instance()->popupPanel);
+    oddsPanel_->OpenPanel(*config);
 }
 
 void ChestManager::LoadChestData() {
@@ -63,6 +164,11 @@ void ChestManager::SaveChestData() const { SaveRecord(CHEST_SAVE_DATA_KEY, chest
 
 void ChestManager::CheckAndUpdateDailyFreeChest() {
     if (chestSaveData.ResetIfNewDay(Today())) SaveChestData();
+}
+
+ChestOpeningPanel& ChestManager::OpeningPanel() {
+    if (!openingPanel_) openingPanel_ = Instantiate(BuildChestOpeningPanel, *UIManager::Instance()->popupPanel);
+    return *openingPanel_;
 }
 
 const ChestConfig* ChestManager::GetChestConfig(ChestType chestType) const {
@@ -100,8 +206,8 @@ void ChestManager::OpenChestWithGems(ChestType chestType) {
 }
 
 void ChestManager::HandleOnRewardedAdButtonClicked(ChestType chestType) {
-    const auto type = chestType == ChestType::Epic ? RewardedAdType::OpenEpicChest : RewardedAdType::OpenRareChest;
-    AdManager::Instance()->ShowRewarded({this, [this, chestType] { OpenChest(chestType, 1); }}, {}, type);
+    AdManager::Instance()->ShowRewarded({this, [this, chestType] { OpenChest(chestType, 1); }}, {},
+                                        AdTypeOf(chestType));
 }
 
 void ChestManager::HandleOnRareFreeClaimButtonClicked() {
@@ -109,6 +215,7 @@ void ChestManager::HandleOnRareFreeClaimButtonClicked() {
     chestSaveData = {.freeClaimed = true, .lastFreeChestResetDate = Today()};
     SaveChestData();
     OpenChest(ChestType::Rare, 1);
+    UpdateFreeChestUI();
 }
 
 void ChestManager::OpenChest(ChestType chestType, int openCount) {
@@ -127,8 +234,8 @@ void ChestManager::OpenChest(ChestType chestType, int openCount) {
         if (const auto yield = OpeningYield(*config, count, Random::Value())) yields.push_back(*yield);
     }
     const std::vector<ChestOpeningEntry> entries = GiveRewards(yields, chestType);
-    // TODO(equipment/chests): the opening panel, which shows them one by one before this list.
-    RewardsPanel::Instance()->DisplayRewards(entries);
+    HandleRemainingGuaranteedTexts();
+    OpeningPanel().AnimateChestOpening(entries, chestType);
 }
 
 std::vector<ChestOpeningEntry> ChestManager::GiveRewards(const std::vector<ChestRewardType>& yields,

@@ -6,10 +6,15 @@
 
 #include "game/core/mono_singleton.h"
 #include "game/equipment/chests/chest_rules.h"
+#include "game/equipment/chests/chest_section.h"
 #include "game/equipment/gear/gear_types.h"
 #include "game/ui/rewards/chest_opening_entry.h"
+#include "game/ui/screens/modal_scope.h"
 
 namespace qs {
+
+class ChestItemDropProbablitiesPanel;
+class ChestOpeningPanel;
 
 /// The Rare and Epic gear chests: their keys, gems, adverts and the day's free Rare chest, the rolls and the
 /// guarantee every so many openings.
@@ -25,6 +30,24 @@ public:
     void HandleOnRareChestRewardedAdButtonClicked() { HandleOnRewardedAdButtonClicked(ChestType::Rare); }
     void HandleOnEpicChestRewardedAdButtonClicked() { HandleOnRewardedAdButtonClicked(ChestType::Epic); }
     void HandleOnRareFreeClaimButtonClicked();
+    /// 0 for the Rare chest's odds, anything else for the Epic chest's.
+    void OpenProbablitiesPanel(int chestTypeIndex);
+
+    // TODO(shop/panel): the chest section belongs in the shop; until the shop can hold it, it is a popup of its own
+    // that the gear page opens.
+    void OpenChestsPanel();
+    void CloseChestsPanel();
+    bool IsChestsPanelOpen() const { return chestsPanel_.root && chestsPanel_.IsShown(); }
+    /// Wires a chest section's controls to the chests and shows their state.
+    void BindSection(const ChestSectionView& section);
+    const ChestSectionView& Section() const { return section_; }
+
+    void HandleAffordability();
+    void HandleRemainingGuaranteedTexts();
+    /// Each second while the shop is open: the time to the adverts of the next day, once the day's are spent.
+    void HandleCountDownTexts();
+    void UpdateFreeChestUI();
+    void OnShopPanelOpenStateChanged(bool isOpen);
 
     bool CanAffordChest(ChestType chestType) const;
     const ChestConfig* GetChestConfig(ChestType chestType) const;
@@ -40,6 +63,8 @@ public:
     /// While set, an opening takes one key and gives the pool's second piece at Base: the gear tutorial's chest.
     bool isChestOpeningOverriden = false;
     void SaveChestData() const;
+    /// Made when first needed.
+    ChestOpeningPanel& OpeningPanel();
 
 private:
     void HandleOnPurchaseButtonClicked(ChestType chestType);
@@ -51,6 +76,11 @@ private:
 
     std::map<ChestType, int> openCounts;
     std::vector<const GearData*> gearDatas;
+    Ref<ChestOpeningPanel> openingPanel_;
+    Ref<ChestItemDropProbablitiesPanel> oddsPanel_;
+    ChestSectionView section_;
+    kit::PanelView chestsPanel_;
+    ModalScope modal_;
 };
 
 }  // namespace qs

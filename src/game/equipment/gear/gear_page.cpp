@@ -59,15 +59,13 @@ void BuildButtons(GearPage& page, Node& section) {
     Node& row = kit::Row(section, Theme::Gap, At::TopStrip(ButtonsHeight, SlotsHeight + Theme::Gap));
     page.mergeButton = kit::Named("Merge", kit::Button(row, "Merge", Theme::Purple, At::Size(216, ButtonsHeight)));
     page.mergeButtonExclamationMark = kit::Badge(*page.mergeButton);
-    // TODO(shop/panel): the chests' own section of the shop; until then they open from here.
+    // TODO(shop/panel): the chests' section of the shop; until the shop holds it, these open it on its own.
     page.rareChestButton =
-        kit::Named("RareChest", kit::Button(row, "<sprite=16> Rare", Theme::Blue, At::Size(216, ButtonsHeight)));
+        kit::Named("RareChests", kit::Button(row, "<sprite=16> Rare", Theme::Blue, At::Size(216, ButtonsHeight)));
     page.epicChestButton =
-        kit::Named("EpicChest", kit::Button(row, "<sprite=17> Epic", Theme::Purple, At::Size(216, ButtonsHeight)));
-    page.rareChestButton->onClickBound.Add(page,
-                                           [] { ChestManager::Instance()->HandleOnRareChestPurchaseButtonClicked(); });
-    page.epicChestButton->onClickBound.Add(page,
-                                           [] { ChestManager::Instance()->HandleOnEpicChestPurchaseButtonClicked(); });
+        kit::Named("EpicChests", kit::Button(row, "<sprite=17> Epic", Theme::Purple, At::Size(216, ButtonsHeight)));
+    for (const auto& button : {page.rareChestButton, page.epicChestButton})
+        button->onClickBound.Add(page, [] { ChestManager::Instance()->OpenChestsPanel(); });
 }
 
 void BuildSetRows(GearPage& page, Node& section) {

@@ -8,7 +8,8 @@ namespace qs {
 namespace {
 
 constexpr int MiddleBoxCount = 4, MissionBoxCount = 2;
-constexpr float EventRowHeight = 200, MissionRowHeight = 160, BoxSize = 84, TasksHeaderHeight = 330;
+constexpr float EventRowHeight = 200, MissionRowHeight = 160, PackRowHeight = 190, BoxSize = 84,
+                TasksHeaderHeight = 330, SwitchHeight = 76;
 
 }  // namespace
 
@@ -51,13 +52,36 @@ GrowthMissionRowView BuildGrowthMissionRowView(Node& list) {
     return view;
 }
 
+GrowthPackRowView BuildGrowthPackRowView(Node& list) {
+    constexpr int BoxCount = 4;
+    Image& card = kit::Named("Pack", kit::Card(list, Theme::White, At::Strip(PackRowHeight)));
+    GrowthPackRowView view{
+        .node = card.node(),
+        .titleText = kit::InkLabel(card, "", Theme::BodySize, At::TopStrip(40, 14, 20, 200), Align::Left)};
+    for (int i = 0; i < BoxCount; ++i) {
+        InventoryItemBox& box = BuildInventoryItemBox(card.node(), BoxSize);
+        At::BottomLeft(BoxSize, BoxSize, 20 + static_cast<float>(i) * (BoxSize + 10), 20).ApplyTo(box.node());
+        view.inventoryItemBoxes.push_back(box);
+    }
+    const At action = At::Right(160, 80, 16, 10);
+    view.freeButton = kit::Named("Free", kit::Button(card, "Free", Theme::Green, action));
+    view.rvButton = kit::Named("Watch", kit::Button(card, "Watch", Theme::Blue, action));
+    // Nothing here costs real money.
+    view.iapButton = kit::Named("Get", kit::Button(card, "Get", Theme::Gold, action));
+    view.limitText = kit::Note(card, "", Theme::SmallSize, At::BottomRight(160, 30, 16, 14));
+    return view;
+}
+
 GrowthView BuildGrowthView(Node& layer) {
     const kit::PanelView page = kit::Page(layer, "Growth Events", Theme::Purple);
     Node& events = kit::Area(page.body, "Events", At::Fill(20, 20, 0, 20));
     ScrollView& list = kit::ScrollList(events, Theme::Gap);
     Text& empty = kit::Label(events, "No growth event is running now.", Theme::BodySize, At::TopStrip(60, 40));
 
-    Node& tasks = kit::Area(page.body, "Tasks", At::Fill(20, 20, 0, 20));
+    Node& event = kit::Area(page.body, "Event", At::Fill(20, 20, 0, 20));
+    auto& tasksButton = kit::Named("TasksTab", kit::Button(event, "Tasks", Theme::Navy, At::TopLeft(320, 64, 0, 0)));
+    auto& packButton = kit::Named("PackTab", kit::Button(event, "Packs", Theme::Navy, At::TopRight(320, 64, 0, 0)));
+    Node& tasks = kit::Area(event, "Tasks", At::Fill(0, 0, SwitchHeight, 0));
     Image& header = kit::Card(tasks, Theme::White, At::TopStrip(TasksHeaderHeight));
     const auto tile = kit::IconTile(header, {}, Theme::Purple, At::TopLeft(110, 110, 16, 16));
     GrowthTasksView view{
@@ -85,7 +109,29 @@ GrowthView BuildGrowthView(Node& layer) {
     view.missions = kit::ScrollList(tasks, Theme::Gap, At::Fill(0, 0, TasksHeaderHeight + Theme::Gap, 0));
     tasks.SetActive(false);
 
-    return {.page = page, .eventsRoot = events, .events = list, .emptyText = empty, .tasks = view};
+    Node& packs = kit::Area(event, "Packs", At::Fill(0, 0, SwitchHeight, 0));
+    Image& packHeader = kit::Card(packs, Theme::White, At::TopStrip(140));
+    const auto packTile = kit::IconTile(packHeader, {}, Theme::Purple, At::Left(110, 110, 16));
+    const GrowthPacksView packsView{
+        .root = packs,
+        .growthImage = packTile.icon,
+        .headerText = kit::InkLabel(packHeader, "", Theme::HeadingSize, At::TopStrip(48, 20, 140, 16), Align::Left),
+        .endTimeText = kit::Note(packHeader, "", Theme::SmallSize, At::TopStrip(32, 78, 140, 16), Align::Left),
+        .packs = kit::ScrollList(packs, Theme::Gap, At::Fill(0, 0, 140 + Theme::Gap, 0))};
+    packs.SetActive(false);
+    event.SetActive(false);
+
+    return {.page = page,
+            .eventsRoot = events,
+            .events = list,
+            .emptyText = empty,
+            .eventRoot = event,
+            .tasksButton = tasksButton,
+            .tasksExclamation = kit::Badge(tasksButton),
+            .packButton = packButton,
+            .packExclamation = kit::Badge(packButton),
+            .tasks = view,
+            .packs = packsView};
 }
 
 GrowthButtonView BuildGrowthButtonView(Node& stack) {

@@ -54,13 +54,41 @@ struct GrowthTasksView {
     Ref<ScrollView> missions;
 };
 
+/// A pack, offered the way its row is set up.
+struct GrowthPackRowView {
+    Ref<Node> node;
+    Ref<Text> titleText;
+    std::vector<Ref<InventoryItemBox>> inventoryItemBoxes;
+    Ref<kit::TileButton> freeButton;
+    Ref<kit::TileButton> rvButton;
+    Ref<kit::TileButton> iapButton;
+    Ref<Text> limitText;
+};
+GrowthPackRowView BuildGrowthPackRowView(Node& list);
+
+/// The reward packs of one event.
+struct GrowthPacksView {
+    Ref<Node> root;
+    Ref<Image> growthImage;
+    Ref<Text> headerText;
+    Ref<Text> endTimeText;
+    Ref<ScrollView> packs;
+};
+
 struct GrowthView {
     kit::PanelView page;
     /// The list of running events.
     Ref<Node> eventsRoot;
     Ref<ScrollView> events;
     Ref<Text> emptyText;
+    /// Holds the Tasks/Pack switch over both views of an event.
+    Ref<Node> eventRoot;
+    Ref<kit::TileButton> tasksButton;
+    Ref<ExclamationMark> tasksExclamation;
+    Ref<kit::TileButton> packButton;
+    Ref<ExclamationMark> packExclamation;
     GrowthTasksView tasks;
+    GrowthPacksView packs;
 };
 GrowthView BuildGrowthView(Node& layer);
 

@@ -4,6 +4,8 @@
 
 #include "engine/base/enum_names.h"
 #include "engine/base/log.h"
+#include "engine/storage/prefs.h"
+#include "engine/tween/tween.h"
 #include "engine/ui/scroll_view.h"
 #include "game/core/currency/currency_manager.h"
 #include "game/core/flow/level_manager.h"
@@ -14,8 +16,12 @@
 #include "game/equipment/items/inventory_item_box.h"
 #include "game/events/growth/growth_content_save_manager.h"
 #include "game/events/growth/growth_event_manager.h"
+#include "game/events/growth/growth_go_panel_manager.h"
 #include "game/events/growth/growth_mission_rules.h"
 #include "game/events/growth/growth_panel_ui_manager.h"
+#include "game/persistence/dynamic_prefs_registry.h"
+#include "game/shop/ads/ad_manager.h"
+#include "game/shop/ads/rewarded_ad_button_behaviour.h"
 #include "game/ui/kit/kit.h"
 #include "game/ui/rewards/rewards_panel.h"
 #include "game/ui/screens/ui_manager.h"
@@ -56,6 +62,17 @@ void ShowBoxes(const std::vector<Ref<InventoryItemBox>>& boxes,
     }
 }
 
+/// Pays what is listed and shows it; what comes to nothing is left out.
+void Grant(const std::vector<std::pair<CurrencyType, int>>& rewards, const char* source) {
+    const Ref<CurrencyManager> currencies = CurrencyManager::Instance();
+    if (!currencies) return;
+    for (const auto& [currency, amount] : rewards) currencies->AddCurrency(currency, amount, source);
+    if (!rewards.empty())
+        if (const auto panel = RewardsPanel::Instance()) panel->DisplayRewards(rewards);
+}
+
+void GrantPackRewards(const GrowthPackData& pack, const char* source) { Grant(GrowthPacks::Rewards(pack), source); }
+
 std::string EventTypeName(const GrowthEventConfig* config) {
     return config ? std::string(EnumName(config->missionType)) : "Unknown";
 }
@@ -67,7 +84,9 @@ std::string EventTypeName(const GrowthEventConfig* config) {
 void GrowthTimedPanelManager::OpenPanel() {
     if (_isPanelOpened) return;
     _isPanelOpened = true;
+    view_.eventRoot->SetActive(false);
     view_.eventsRoot->SetActive(true);
+    if (const Ref<GrowthGoPanelManager> go = GrowthGoPanelManager::Instance()) go->Init();
     Rebuild();
     GameManager::Instance()->OnSecondsTick.Add(this, &GrowthTimedPanelManager::HandleOnSecondsTick);
 }
@@ -164,6 +183,8 @@ void GrowthTimedPanelManager::HandleGoEventContent(int index) {
     const GrowthEventWindow window = _activeWindows[index];
     if (const Ref<GrowthContentPanelManager> tasks = GrowthContentPanelManager::Instance())
         tasks->OpenPanel(window.Config, window.CycleIndex);
+    if (const Ref<GrowthPackManager> packs = GrowthPackManager::Instance())
+        packs->Init(window.Config, window.CycleIndex);
 }
 
 // The tasks
@@ -189,6 +210,7 @@ void GrowthContentPanelManager::OpenPanel(const GrowthEventConfig* config, int c
     _cycleIndex = _window->CycleIndex;
 
     if (const Ref<GrowthTimedPanelManager> list = GrowthTimedPanelManager::Instance()) list->ClosePanel();
+    if (const Ref<GrowthSwitchController> tabs = GrowthSwitchController::Instance()) tabs->Init();
     view_.root->SetActive(true);
     _save = GrowthContentSaveManager::GetOrCreate(_window->InstanceKey(), config->RoundCount(), 0, ActiveKeys());
     if (GrowthMissions::FitToConfig(*config, _save)) Save();
@@ -200,10 +222,15 @@ void GrowthContentPanelManager::OpenPanel(const GrowthEventConfig* config, int c
 
 void GrowthContentPanelManager::ClosePanel() {
     if (!_isPanelOpened) return;
+    ClosePanelGoWithAnim();
+    if (const Ref<GrowthTimedPanelManager> list = GrowthTimedPanelManager::Instance()) list->OpenPanel();
+}
+
+void GrowthContentPanelManager::ClosePanelGoWithAnim() {
+    if (!_isPanelOpened) return;
     _isPanelOpened = false;
     GameManager::Instance()->OnSecondsTick.Remove(this, &GrowthContentPanelManager::HandleOnSecondsTick);
     view_.root->SetActive(false);
-    if (const Ref<GrowthTimedPanelManager> list = GrowthTimedPanelManager::Instance()) list->OpenPanel();
 }
 
 void GrowthContentPanelManager::Save() {
@@ -235,6 +262,9 @@ void GrowthContentPanelManager::RefreshMissionsUiOnly() {
         const int index = Count(rows_);
         rows_.push_back(BuildGrowthMissionRowView(*view_.missions->content));
         rows_.back().itemButton->onClickBound.Add(this, [this, index] { TryClaimMission(index); });
+        rows_.back().goButton->onClickBound.Add(this, [this, index] {
+            GameManager::Instance()->OnGrowthGoQuestRequested.Invoke(_config->goTarget, index);
+        });
     }
     // Unclaimed missions first, each group in mission order.
     int slot = 0;
@@ -261,8 +291,8 @@ void GrowthContentPanelManager::RefreshMissionsUiOnly() {
         row.completeStampGo->SetActive(completed && !claimable);
         row.exclamationMark->ToggleExlamation(claimable);
         row.itemButton->node().SetActive(claimable);
-        // TODO(events/growth): the go button, once the go panel leads to each target.
-        row.goButton->node().SetActive(false);
+        const bool canGo = !completed && _config->goTarget != GrowthGoTarget::None;
+        row.goButton->node().SetActive(canGo);
     }
 }
 
@@ -295,12 +325,7 @@ void GrowthContentPanelManager::HandleOnSecondsTick() {
 
 void GrowthContentPanelManager::GrantMissionRewards(const std::vector<CurrencyType>& items,
                                                     const std::vector<int>& amounts) {
-    const Ref<CurrencyManager> currencies = CurrencyManager::Instance();
-    if (!currencies) return;
-    const auto rewards = GrowthMissions::Rewards(items, amounts);
-    for (const auto& [currency, amount] : rewards) currencies->AddCurrency(currency, amount, MissionRewardSource);
-    if (!rewards.empty())
-        if (const auto panel = RewardsPanel::Instance()) panel->DisplayRewards(rewards);
+    Grant(GrowthMissions::Rewards(items, amounts), MissionRewardSource);
 }
 
 void GrowthContentPanelManager::TryClaimMission(int mission) {
@@ -338,10 +363,251 @@ void GrowthContentPanelManager::TryClaimCurrentRoundReward() {
 void GrowthContentPanelManager::AfterClaim() {
     RefreshMissionsUiOnly();
     RefreshRoundCompletionUiOnly();
+    if (const Ref<GrowthSwitchController> tabs = GrowthSwitchController::Instance()) tabs->RefreshExclamations();
     // The claim is saved: the badges may go out.
     GameManager::Instance()->OnGrowthRewardClaimed.Invoke();
     if (const Ref<GrowthTimedPanelManager> list = GrowthTimedPanelManager::Instance())
         list->RefreshExclamationMarksNow();
+}
+
+// The packs
+
+void GrowthPackManager::Init(const GrowthEventConfig* config, int weekIndex,
+                             const GrowthPackConfig* packConfigOverride) {
+    _config = config;
+    _weekIndex = weekIndex;
+    _packConfig = packConfigOverride;
+    if (!_packConfig && config) {
+        const auto& tables = AllGrowthPacks();
+        const auto found = std::ranges::find(tables, config->EventType, &GrowthPackConfig::GrowthEventType);
+        if (found != tables.end()) _packConfig = &*found;
+    }
+    _claimKeyPrefix = GrowthPacks::ClaimKeyPrefix(config, weekIndex);
+    view_.headerText->SetText(config && !config->EventName.empty() ? config->EventName : "Event");
+    if (config) view_.growthImage->sprite = config->Icon;
+
+    _window.reset();
+    if (const Ref<GrowthEventManager> scheduler = GrowthEventManager::Instance()) {
+        scheduler->RefreshAt(Now());
+        for (int i = 0; i < scheduler->ActiveEventCount(); ++i) {
+            const GrowthEventWindow window = scheduler->GetActiveWindow(i);
+            if (window.Config == config && window.CycleIndex == weekIndex) {
+                _window = window;
+                break;
+            }
+        }
+    }
+    GameManager::Instance()->OnSecondsTick.Remove(this, &GrowthPackManager::HandleOnSecondsTick);
+    GameManager::Instance()->OnSecondsTick.Add(this, &GrowthPackManager::HandleOnSecondsTick);
+    HandleOnSecondsTick();
+    SetupPackItems();
+    if (const Ref<GrowthSwitchController> tabs = GrowthSwitchController::Instance()) tabs->RefreshExclamations();
+}
+
+int GrowthPackManager::PackCount() const {
+    return _packConfig ? std::min(Count(_packConfig->Packs), Count(GrowthPackRows)) : 0;
+}
+
+ButtonType GrowthPackManager::RowType(int index) const {
+    return HasIndex(GrowthPackRows, index) ? GrowthPackRows[index] : ButtonType::None;
+}
+
+GrowthPacks::Counts GrowthPackManager::CountsOf(int index) const {
+    const auto read = [&](bool isFree) {
+        const std::string key = GrowthPacks::ClaimKey(_claimKeyPrefix, index, isFree);
+        if (Prefs::HasKey(key)) DynamicPrefsRegistry::TrackInt(key);
+        return std::max(0, Prefs::GetInt(key));
+    };
+    return {.free = read(true), .reward = read(false)};
+}
+
+bool GrowthPackManager::HasRewardAdAvailable() const {
+    const Ref<AdManager> ads = AdManager::Instance();
+    for (int i = 0; i < PackCount(); ++i) {
+        if (RowType(i) != ButtonType::Reward) continue;
+        const GrowthPackData& pack = _packConfig->Packs[i];
+        const GrowthPacks::Counts counts = CountsOf(i);
+        if (GrowthPacks::IsFreeClaimAvailable(ButtonType::Reward, pack, counts) ||
+            (GrowthPacks::HasRewardRemaining(pack, counts) && ads && ads->CanWatchRewardedAd(pack.RewardedAdType)))
+            return true;
+    }
+    return false;
+}
+
+void GrowthPackManager::SetupPackItems() {
+    while (Count(rows_) < PackCount()) {
+        const int index = Count(rows_);
+        GrowthPackRowView row = BuildGrowthPackRowView(*view_.packs->content);
+        row.freeButton->onClickBound.Add(this, [this, index] { HandleFreeClaim(index); });
+        row.rvButton->onClickBound.Add(this, [this, index] { HandleRVPurchase(index); });
+        MakeRewardedAdButton(*row.rvButton, RewardedAdType::TimedItemClaim).hasDailyLimit = false;
+        row.iapButton->onClickBound.Add(this, [this, index] { HandleIAPPurchase(index); });
+        rows_.push_back(row);
+    }
+    for (int i = 0; i < Count(rows_); ++i) {
+        rows_[i].node->SetActive(i < PackCount());
+        if (i >= PackCount()) continue;
+        const GrowthPackData& pack = _packConfig->Packs[i];
+        rows_[i].titleText->SetText(pack.PackName);
+        ShowBoxes(rows_[i].inventoryItemBoxes, GrowthPacks::Rewards(pack));
+        SetupPackButtons(i);
+    }
+    ApplyPackLayout();
+}
+
+void GrowthPackManager::SetupPackButtons(int index) {
+    const GrowthPackRowView& row = rows_[index];
+    const GrowthPackData& pack = _packConfig->Packs[index];
+    const GrowthPacks::Counts counts = CountsOf(index);
+    const ButtonType type = RowType(index);
+    const bool free = GrowthPacks::IsFreeClaimAvailable(type, pack, counts);
+    const bool reward = GrowthPacks::HasRewardRemaining(pack, counts);
+    row.freeButton->node().SetActive(type == ButtonType::Reward && free);
+    row.rvButton->node().SetActive(type == ButtonType::Reward && !free && reward);
+    if (auto* ad = row.rvButton->node().Get<RewardedAdButtonBehaviour>()) {
+        ad->rewardedAdType = pack.RewardedAdType;
+        if (row.rvButton->node().IsActive()) ad->HandleButton();
+    }
+    row.iapButton->node().SetActive(type == ButtonType::IAP && reward);
+    row.limitText->SetText(GrowthPacks::LimitText(type, pack, counts));
+}
+
+void GrowthPackManager::ApplyPackLayout() {
+    std::vector<bool> exhausted;
+    for (int i = 0; i < PackCount(); ++i)
+        exhausted.push_back(GrowthPacks::IsPackExhausted(RowType(i), _packConfig->Packs[i], CountsOf(i)));
+    const std::vector<int> order = GrowthPacks::DisplayOrder(exhausted);
+    // Set in display order, so that each takes its place among its siblings.
+    for (int slot = 0; slot < Count(order); ++slot) {
+        for (int i = 0; i < Count(order); ++i) {
+            if (order[i] == slot) rows_[i].node->SetSiblingIndex(slot);
+        }
+    }
+}
+
+void GrowthPackManager::OpenPanel() {
+    if (isPanelOpen) return;
+    isPanelOpen = true;
+    view_.root->SetActive(true);
+    view_.packs->ScrollToTop();
+    SetupPackItems();
+}
+
+void GrowthPackManager::ClosePanel() {
+    if (!isPanelOpen) return;
+    isPanelOpen = false;
+    view_.root->SetActive(false);
+}
+
+void GrowthPackManager::HandleFreeClaim(int index) {
+    if (index < 0 || index >= PackCount()) return;
+    const GrowthPackData& pack = _packConfig->Packs[index];
+    if (!GrowthPacks::IsFreeClaimAvailable(RowType(index), pack, CountsOf(index))) return;
+    GrantPackRewards(pack, GrowthPackFreeSource);
+    HandlePackClaimed(index, PackClaimType::Free);
+    GameManager::Instance()->OnGrowthRewardClaimed.Invoke();
+}
+
+void GrowthPackManager::HandleRVPurchase(int index) {
+    if (index < 0 || index >= PackCount()) return;
+    const GrowthPackData pack = _packConfig->Packs[index];
+    if (!GrowthPacks::HasRewardRemaining(pack, CountsOf(index))) return;
+    const Ref<AdManager> ads = AdManager::Instance();
+    if (!ads) return Log::Warning("AdManager is not ready. Growth pack rewarded ad aborted.");
+    if (!ads->CanWatchRewardedAd(pack.RewardedAdType))
+        return Log::Warning("No rewarded ad available for this pack type.");
+    ads->ShowRewarded({this,
+                       [this, index, pack] {
+                           GrantPackRewards(pack, GrowthPackRvSource);
+                           HandlePackClaimed(index, PackClaimType::RV);
+                           GameManager::Instance()->OnGrowthRewardClaimed.Invoke();
+                       }},
+                      {}, pack.RewardedAdType);
+}
+
+void GrowthPackManager::HandleIAPPurchase(int index) {
+    if (index < 0 || index >= PackCount()) return;
+    const GrowthPackData& pack = _packConfig->Packs[index];
+    if (!GrowthPacks::HasRewardRemaining(pack, CountsOf(index))) return;
+    // Paid packs are free here, as nothing in the game costs real money.
+    GrantPackRewards(pack, GrowthPackIapSource);
+    HandlePackClaimed(index, PackClaimType::IAP);
+}
+
+void GrowthPackManager::HandlePackClaimed(int index, PackClaimType claimType) {
+    const GrowthPacks::Counts before = CountsOf(index);
+    const GrowthPacks::Counts after = GrowthPacks::AfterClaim(_packConfig->Packs[index], before, claimType);
+    for (const bool isFree : {true, false}) {
+        const int value = isFree ? after.free : after.reward;
+        if (value == (isFree ? before.free : before.reward)) continue;
+        const std::string key = GrowthPacks::ClaimKey(_claimKeyPrefix, index, isFree);
+        Prefs::SetInt(key, value);
+        DynamicPrefsRegistry::TrackInt(key);
+    }
+    Prefs::Flush();
+    Analytics::Event("growth_pack_claimed", AnalyticsLevel(),
+                     {{"claim_type", std::string(EnumName(claimType))},
+                      {"pack_name", _packConfig->Packs[index].PackName},
+                      {"week_index", _weekIndex},
+                      {"event_type", _config ? std::string(EnumName(_config->EventType)) : "Unknown"}});
+    if (HasIndex(rows_, index)) SetupPackButtons(index);
+    ApplyPackLayout();
+    if (const Ref<GrowthSwitchController> tabs = GrowthSwitchController::Instance()) tabs->RefreshExclamations();
+    if (const Ref<GrowthTimedPanelManager> list = GrowthTimedPanelManager::Instance())
+        list->RefreshExclamationMarksNow();
+}
+
+void GrowthPackManager::HandleOnSecondsTick() {
+    if (!_window) return;
+    const DateTime now = Now();
+    if (now >= _window->EndLocal) {
+        ClosePanel();
+        return view_.root->SetActive(false);
+    }
+    view_.endTimeText->SetText(PackEndTimeText(GetSecondsUntil(_window->EndLocal, now)));
+}
+
+// The Tasks/Pack switch
+
+void GrowthSwitchController::Init() {
+    view_.eventRoot->SetActive(true);
+    growthContentPanelType = GrowthContentPanelType::Tasks;
+    if (const Ref<GrowthPackManager> packs = GrowthPackManager::Instance()) packs->ClosePanel();
+    Animate();
+    RefreshExclamations();
+}
+
+void GrowthSwitchController::SwitchPanel(GrowthContentPanelType type) {
+    if (type == growthContentPanelType) return;
+    growthContentPanelType = type;
+    const Ref<GrowthContentPanelManager> tasks = GrowthContentPanelManager::Instance();
+    const Ref<GrowthPackManager> packs = GrowthPackManager::Instance();
+    if (type == GrowthContentPanelType::Pack) {
+        if (tasks) tasks->ClosePanelGoWithAnim();
+        if (packs) packs->OpenPanel();
+    } else {
+        if (packs) packs->ClosePanel();
+        if (tasks && tasks->GetGrowthEventConfig() && tasks->GetGrowthEventCycleIndex() >= 0)
+            tasks->OpenPanel(tasks->GetGrowthEventConfig(), tasks->GetGrowthEventCycleIndex());
+    }
+    Animate();
+    RefreshExclamations();
+}
+
+void GrowthSwitchController::Animate() {
+    const bool isTasks = growthContentPanelType == GrowthContentPanelType::Tasks;
+    for (const auto& [button, selected] : {std::pair{view_.tasksButton, isTasks}, {view_.packButton, !isTasks}}) {
+        button->SetColor(selected ? Theme::Gold : Theme::Navy);
+        Tween::Scale(*button, selected ? 1.1f : 1.f, 0.2f).SetEase(Ease::OutBack);
+    }
+}
+
+void GrowthSwitchController::RefreshExclamations() {
+    const Ref<GrowthContentPanelManager> tasks = GrowthContentPanelManager::Instance();
+    const Ref<GrowthPackManager> packs = GrowthPackManager::Instance();
+    view_.tasksExclamation->ToggleExlamation(tasks &&
+                                             (tasks->HasClaimableMission() || tasks->HasClaimableRoundReward()));
+    view_.packExclamation->ToggleExlamation(packs && packs->HasRewardAdAvailable());
 }
 
 // The page
@@ -356,6 +622,11 @@ GrowthPanel& BuildGrowthPanel(Node& layer) {
     root.Add<GrowthTimedPanelManager>(view);
     auto& tasks = root.Add<GrowthContentPanelManager>(view.tasks);
     view.tasks.roundClaimButton->onClickBound.Add(tasks, &GrowthContentPanelManager::TryClaimCurrentRoundReward);
+    root.Add<GrowthPackManager>(view.packs);
+    auto& tabs = root.Add<GrowthSwitchController>(view);
+    using Type = GrowthSwitchController::GrowthContentPanelType;
+    view.tasksButton->onClickBound.Add(tabs, [&tabs] { tabs.SwitchPanel(Type::Tasks); });
+    view.packButton->onClickBound.Add(tabs, [&tabs] { tabs.SwitchPanel(Type::Pack); });
     return root.Add<GrowthPanel>(view);
 }
 
@@ -365,13 +636,20 @@ void GrowthPanel::Open() {
 }
 
 void GrowthPanel::Close() {
+    if (const Ref<GrowthPackManager> packs = GrowthPackManager::Instance()) packs->ClosePanel();
     if (const Ref<GrowthContentPanelManager> tasks = GrowthContentPanelManager::Instance()) tasks->ClosePanel();
     if (const Ref<GrowthTimedPanelManager> list = GrowthTimedPanelManager::Instance()) list->ClosePanel();
     view_.page.Hide();
 }
 
 void GrowthPanel::Back() {
+    const Ref<GrowthPackManager> packs = GrowthPackManager::Instance();
     const Ref<GrowthContentPanelManager> tasks = GrowthContentPanelManager::Instance();
+    if (packs && packs->IsOpen()) {
+        packs->ClosePanel();
+        if (const Ref<GrowthTimedPanelManager> list = GrowthTimedPanelManager::Instance()) list->OpenPanel();
+        return;
+    }
     if (tasks && tasks->IsOpen()) return tasks->ClosePanel();
     GrowthPanelUIManager::Instance()->ClosePanel();
 }

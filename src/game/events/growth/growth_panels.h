@@ -6,6 +6,7 @@
 #include "game/core/mono_singleton.h"
 #include "game/events/growth/growth_content_save.h"
 #include "game/events/growth/growth_layout.h"
+#include "game/events/growth/growth_pack_rules.h"
 #include "game/events/growth/growth_schedule.h"
 
 namespace qs {
@@ -47,6 +48,8 @@ public:
 
     void OpenPanel(const GrowthEventConfig* config, int cycleIndex);
     void ClosePanel();
+    /// Steps aside for the packs of the same event.
+    void ClosePanelGoWithAnim();
     bool IsOpen() const { return _isPanelOpened; }
     bool HasClaimableMission() const;
     bool HasClaimableRoundReward() const;
@@ -71,6 +74,68 @@ private:
     std::optional<GrowthEventWindow> _window;
     GrowthContentSaveData _save;
     bool _isPanelOpened = false;
+};
+
+/// The reward packs of one occurrence: free claims then videos on the first rows, purchases on the others, counted per
+/// pack and occurrence.
+class GrowthPackManager final : public MonoSingleton<GrowthPackManager> {
+public:
+    static constexpr const char* GrowthPackIapSource = "growth_pack_iap";
+    static constexpr const char* GrowthPackRvSource = "growth_pack_rv";
+    static constexpr const char* GrowthPackFreeSource = "growth_pack_free";
+
+    explicit GrowthPackManager(const GrowthPacksView& view) : view_(view) {}
+
+    /// Binds the panel to an occurrence without opening it.
+    void Init(const GrowthEventConfig* config, int weekIndex, const GrowthPackConfig* packConfigOverride = nullptr);
+    void OpenPanel();
+    void ClosePanel();
+    bool IsOpen() const { return isPanelOpen; }
+    /// A free claim or a video left on a rewarded row of the bound occurrence.
+    bool HasRewardAdAvailable() const;
+
+    void HandleFreeClaim(int index);
+    void HandleRVPurchase(int index);
+    void HandleIAPPurchase(int index);
+
+private:
+    int PackCount() const;
+    GrowthPacks::Counts CountsOf(int index) const;
+    ButtonType RowType(int index) const;
+    void SetupPackItems();
+    void SetupPackButtons(int index);
+    void ApplyPackLayout();
+    void HandlePackClaimed(int index, PackClaimType claimType);
+    void HandleOnSecondsTick();
+
+    GrowthPacksView view_;
+    std::vector<GrowthPackRowView> rows_;
+    const GrowthEventConfig* _config = nullptr;
+    const GrowthPackConfig* _packConfig = nullptr;
+    int _weekIndex = 0;
+    std::optional<GrowthEventWindow> _window;
+    std::string _claimKeyPrefix;
+    bool isPanelOpen = false;
+};
+
+/// The Tasks/Pack switch of an event.
+class GrowthSwitchController final : public MonoSingleton<GrowthSwitchController> {
+public:
+    enum class GrowthContentPanelType { None, Tasks, Pack };
+
+    explicit GrowthSwitchController(const GrowthView& view) : view_(view) {}
+
+    /// When an event opens: its tasks.
+    void Init();
+    void SwitchPanel(GrowthContentPanelType type);
+    void RefreshExclamations();
+    GrowthContentPanelType Current() const { return growthContentPanelType; }
+
+private:
+    void Animate();
+
+    GrowthView view_;
+    GrowthContentPanelType growthContentPanelType = GrowthContentPanelType::None;
 };
 
 /// The growth events' page, with both tabs.

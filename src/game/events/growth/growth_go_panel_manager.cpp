@@ -1,0 +1,85 @@
+#include "game/events/growth/growth_go_panel_manager.h"
+
+#include "game/companions/mounts/mount_panel_manager.h"
+#include "game/companions/pets/pets_panel_manager.h"
+#include "game/core/game_manager.h"
+#include "game/equipment/artifacts/artifact_panel_manager.h"
+#include "game/equipment/gear/gear_panel.h"
+#include "game/events/growth/growth_panel_ui_manager.h"
+#include "game/heroes/collection/heroes_panel.h"
+#include "game/race/raids/raids_panel.h"
+#include "game/ui/navigation/navigation_bar.h"
+#include "game/ui/navigation/navigation_bar_tab.h"
+
+namespace qs {
+namespace {
+
+enum Tab { Shop = 0, Crew = 1, Gear = 3, Events = 4 };
+enum CrewSubTab { Heroes = 0, Pets = 1, Mounts = 2 };
+enum GearSubTab { GearItems = 0, Artifacts = 2 };
+enum EventsSubTab { Raids = 0, Challenges = 1 };
+
+template <class Panel, class... Args>
+void OpenIfPresent(Args... args) {
+    if (const Ref<Panel> panel = Panel::Instance()) panel->OpenPanel(args...);
+}
+
+}  // namespace
+
+void GrowthGoPanelManager::Init() {
+    if (_isInitialized) return;
+    const Ref<GameManager> game = GameManager::Instance();
+    if (!game) return;
+    game->OnGrowthGoQuestRequested.Add(this, &GrowthGoPanelManager::HandleGoQuestRequested);
+    _isInitialized = true;
+}
+
+bool GrowthGoPanelManager::TryOpenViaNavigation(int tabIndex, int subTabIndex) {
+    const Ref<NavigationBar> navigation = NavigationBar::Instance();
+    if (!navigation) return false;
+    navigation->ShowNavigationBar();
+    navigation->HandleOnActiveTabChanged(tabIndex);
+    // A pooled sub tab that is switched off still holds another tab's action: it is none.
+    const Ref<NavigationBarSubTab> subTab = navigation->GetSubTab(subTabIndex);
+    if (!subTab || !subTab->node().IsActive()) return false;
+    subTab->HandleOnSubTabClicked();
+    return true;
+}
+
+void GrowthGoPanelManager::HandleGoQuestRequested(GrowthGoTarget target, int /*missionIndex*/) {
+    if (target == GrowthGoTarget::None) return;
+    if (const Ref<GrowthPanelUIManager> root = GrowthPanelUIManager::Instance()) root->ClosePanel();
+    switch (target) {
+        case GrowthGoTarget::None: return;
+        case GrowthGoTarget::PetPanel:
+            if (!TryOpenViaNavigation(Crew, Pets)) OpenIfPresent<PetsPanelManager>();
+            return;
+        case GrowthGoTarget::ShopPanel: TryOpenViaNavigation(Shop, 0); return;
+        case GrowthGoTarget::MountPanel:
+            // TODO(companions/mounts): the mount panel's Transformation tab afterwards.
+            if (!TryOpenViaNavigation(Crew, Mounts)) OpenIfPresent<MountPanelManager>();
+            return;
+        case GrowthGoTarget::EquipmentPanel:
+            if (!TryOpenViaNavigation(Gear, GearItems)) OpenIfPresent<GearPanel>();
+            return;
+        case GrowthGoTarget::HeroPanel:
+            TryOpenViaNavigation(Crew, Heroes);
+            OpenIfPresent<HeroesPanel>();
+            return;
+        case GrowthGoTarget::RaidPanel:
+            if (!TryOpenViaNavigation(Events, Raids)) OpenIfPresent<RaidsPanel>(0);
+            return;
+        case GrowthGoTarget::ChallengePanel:
+            if (!TryOpenViaNavigation(Events, Challenges)) OpenIfPresent<RaidsPanel>(1);
+            return;
+        case GrowthGoTarget::MainScreen:
+            // The list hid the tab bar.
+            if (const Ref<NavigationBar> navigation = NavigationBar::Instance()) navigation->ShowNavigationBar();
+            return;
+        case GrowthGoTarget::ArtifactPanel:
+            if (!TryOpenViaNavigation(Gear, Artifacts)) OpenIfPresent<ArtifactPanelManager>();
+            return;
+    }
+}
+
+}  // namespace qs

@@ -1,0 +1,102 @@
+#include "game/core/game_manager.h"
+#include "game/events/growth/growth_content_save_manager.h"
+#include "game/events/growth/growth_event_manager.h"
+#include "game/events/growth/growth_panel_ui_manager.h"
+#include "game/events/growth/growth_panels.h"
+#include "support/game_test.h"
+
+namespace qs {
+namespace {
+
+/// 2026-03-12, with the Mine open: the scroll event (2101) runs in its cycle 5, and the horseshoe one too.
+class GrowthEvents : public GameTest {
+protected:
+    static constexpr std::uint64_t ScrollKey = 0x0000083500000005;
+
+    GrowthEvents() {
+        Play(
+            "clock 172800\nset IsChapterNew int 0\nset PrestigeOnboardingCompleted int 1\n"
+            "set CurrentChapterIndex int 7\nset PreviousWorldCompleteLevel int 80\nset LevelNo int 82\n"
+            "set OnboardingCompleteData string {\"list\":[{\"featureType\":5,\"isCompleted\":true}]}\nlaunch");
+    }
+    static int ScrollProgress() {
+        const auto entry = GrowthContentSaveManager::TryGet(ScrollKey);
+        return entry ? entry->Progress : -1;
+    }
+    static const GrowthEventConfig* ScrollEvent() {
+        const Ref<GrowthEventManager> scheduler = GrowthEventManager::Instance();
+        scheduler->RefreshNow();
+        for (int i = 0; i < scheduler->ActiveEventCount(); ++i) {
+            const GrowthEventWindow window = scheduler->GetActiveWindow(i);
+            if (window.Config->missionType == GrowthEventMissionType::SpendHeroScrolls) return window.Config;
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(GrowthEvents, SpendingBetweenRunsFillsTheRunningEventOfItsKindOnly) {
+    GameManager& game = *GameManager::Instance();
+    int updates = 0;
+    game.OnGrowthProgressUpdated.Add(game, [&] { ++updates; });
+
+    game.OnCurrencyCountSpent.Invoke(CurrencyType::Scroll, 12);
+    EXPECT_EQ(ScrollProgress(), 12);
+    EXPECT_EQ(updates, 1);
+    game.OnCurrencyCountSpent.Invoke(CurrencyType::Gems, 50);
+    EXPECT_EQ(ScrollProgress(), 12);
+
+    // What is spent during a run does not count.
+    GameManager::SetGameState(GameState::Playing);
+    game.OnCurrencyCountSpent.Invoke(CurrencyType::Scroll, 30);
+    GameManager::SetGameState(GameState::StandBy);
+    EXPECT_EQ(ScrollProgress(), 12);
+    EXPECT_EQ(updates, 1);
+
+    // Sums stop at the largest count instead of wrapping.
+    game.OnCurrencyCountSpent.Invoke(CurrencyType::Scroll, 2'147'483'000);
+    game.OnCurrencyCountSpent.Invoke(CurrencyType::Scroll, 2'147'483'000);
+    EXPECT_EQ(ScrollProgress(), 2'147'483'647);
+}
+
+TEST_F(GrowthEvents, EveryClaimIsSavedAndPutsTheBadgesRightAtOnce) {
+    GameManager& game = *GameManager::Instance();
+    int claims = 0;
+    game.OnGrowthRewardClaimed.Add(game, [&] {
+        ++claims;
+        // The claim is stored by then, so the badge question already sees it.
+        EXPECT_EQ(GrowthContentSaveManager::TryGet(ScrollKey)->GetMissionMask(0) & 1, 1u);
+    });
+    game.OnCurrencyCountSpent.Invoke(CurrencyType::Scroll, 20);
+    GrowthPanelUIManager& root = *GrowthPanelUIManager::Instance();
+    EXPECT_TRUE(root.HasClaimableInAnyActiveEvent());
+
+    root.OpenPanel();
+    GrowthContentPanelManager& tasks = *GrowthContentPanelManager::Instance();
+    tasks.OpenPanel(ScrollEvent(), 5);
+    ASSERT_TRUE(tasks.IsOpen());
+    tasks.TryClaimMission(0);
+    tasks.TryClaimMission(0);
+    EXPECT_EQ(claims, 1);
+    EXPECT_FALSE(tasks.HasClaimableMission());
+    EXPECT_FALSE(root.HasClaimableInAnyActiveEvent());
+    root.ClosePanel();
+}
+
+TEST_F(GrowthEvents, TheRoundRewardCarriesTheSurplusIntoTheNextRound) {
+    GameManager::Instance()->OnCurrencyCountSpent.Invoke(CurrencyType::Scroll, 150);
+    GrowthPanelUIManager::Instance()->OpenPanel();
+    GrowthContentPanelManager& tasks = *GrowthContentPanelManager::Instance();
+    tasks.OpenPanel(ScrollEvent(), 5);
+    tasks.TryClaimCurrentRoundReward();
+    EXPECT_EQ(GrowthContentSaveManager::TryGet(ScrollKey)->RoundIndex, 0) << "missions first";
+    for (int mission = 0; mission < 4; ++mission) tasks.TryClaimMission(mission);
+    EXPECT_TRUE(tasks.HasClaimableRoundReward());
+    tasks.TryClaimCurrentRoundReward();
+    const auto entry = GrowthContentSaveManager::TryGet(ScrollKey);
+    EXPECT_EQ(entry->RoundIndex, 1);
+    EXPECT_EQ(entry->Progress, 10);
+    EXPECT_EQ(entry->GetMissionMask(1), 0u);
+}
+
+}  // namespace
+}  // namespace qs
