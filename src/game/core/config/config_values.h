@@ -51,6 +51,7 @@ struct ConfigValues : CardValues {
     EnergySettings energySettings;
     AdSettings adSettings;
     MineSettings mineSettings;
+    MineOfferSettings mineOfferSettings;
     ChapterSettings chapterSettings;
     ChapterSettings raceChapterSettings;
 
@@ -93,8 +94,8 @@ struct ConfigValues : CardValues {
 BOOST_DESCRIBE_STRUCT(ConfigValues, (CardValues),
                       (isLaunch, debuggerEnabled, loopOffsetFromLastLevel, serverTimeSecondsOffset,
                        raceLeaderboardTournamentId, featureUnlockDatas, rarityColors, rarityTextColors, rarityMaterials,
-                       energySettings, adSettings, mineSettings, chapterSettings, raceChapterSettings,
-                       craftGateBaseBarHealth, coinGateBaseBarHealth, coinGateHealthFactorPerLevel,
+                       energySettings, adSettings, mineSettings, mineOfferSettings, chapterSettings,
+                       raceChapterSettings, craftGateBaseBarHealth, coinGateBaseBarHealth, coinGateHealthFactorPerLevel,
                        levelEndBlockHealths, thresholds, evolveLevelDamages, incrementalStartValue,
                        incrementalIncrementStartValue, incrementalIncrementPerLevelValue, incrementalPriceMultipliers,
                        isProgresive, neededLevelsPerPrestige, upgradeAmountsNeededForMarketTierUpgrade,
