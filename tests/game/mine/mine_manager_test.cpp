@@ -1,6 +1,7 @@
 #include "game/mine/mine_grid_manager.h"
 
 #include <iostream>
+#include <set>
 
 #include "engine/storage/prefs.h"
 #include "engine/ui/screen.h"
@@ -85,6 +86,37 @@ TEST_F(Mine, AnotherSaveHasTheSameRockAndTheCopiedRecordTheSameMine) {
     EXPECT_EQ(Window(false), deepRock);
     ApplyMineSaveData(ParseJson<MineSaveData>(record), Manager().runtime, &Manager().reachability);
     EXPECT_EQ(Window(true), deepMine);
+}
+
+TEST_F(Mine, AScrollMovesEveryViewUpARowAndShowsNewTreasuresOnlyInTheirRows) {
+    Play("launch");
+    Manager().OpenPanel();
+    Play("wait 0.5");
+    MineGridView& view = *Manager().View();
+    ASSERT_EQ(view.GetVisualUpRowStep(), -1);
+    const Ref<MineGridCell> stone = view.GetCell({9, 0});
+    ASSERT_TRUE(stone);
+    const auto shown = [&] {
+        std::set<std::pair<int, int>> tops;  // a treasure's top row and left column
+        for (const Ref<MineTreasureCluster>& treasure : view.Treasures())
+            if (treasure && treasure->node().IsActiveSelf()) tops.insert({treasure->rMin, treasure->cMin});
+        return tops;
+    };
+    int found = 0;
+    for (int shift = 0; shift < 40; ++shift) {
+        const std::set<std::pair<int, int>> before = shown();
+        Manager().runtime.ShiftUpOneRow();
+        view.HandleShift_NoRebuild();
+        if (shift == 0) EXPECT_EQ(view.GetCell({8, 0}), stone);
+        for (const Ref<MineTreasureCluster>& treasure : view.Treasures()) {
+            if (!treasure || !treasure->node().IsActiveSelf() || before.contains({treasure->rMin + 1, treasure->cMin}))
+                continue;
+            ++found;
+            EXPECT_GE(treasure->rMin, view.treasureMinSpawnRow.x);
+            EXPECT_LE(treasure->rMax, view.treasureMinSpawnRow.y);
+        }
+    }
+    EXPECT_GT(found, 0);
 }
 
 TEST_F(Mine, ARaceNeitherRefillsNorMovesTheRefillClock) {
