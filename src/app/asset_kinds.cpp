@@ -17,6 +17,7 @@
 #include "game/equipment/gear/gear_rules.h"
 #include "game/events/growth/growth_event_config.h"
 #include "game/events/growth/growth_pack_rules.h"
+#include "game/events/growth/growth_shop.h"
 #include "game/events/timed/timed_event_config.h"
 #include "game/heroes/collection/hero_data.h"
 #include "game/heroes/collection/hero_save_data.h"
@@ -95,6 +96,7 @@ constexpr AssetKind Kinds[] = {
     {"data/gears.json", List<GearData>},
     {"data/growth_events.json", List<GrowthEventConfig>},
     {"data/growth_packs.json", List<GrowthPackConfig>},
+    {"data/growth_shop.json", List<GrowthShopItemStruct>},
     {"data/heroes.json", List<HeroData>},
     {"data/inventory_items.json", List<InventoryItem>},
     {"data/level_lists.json", Record<LevelLists>},

@@ -8,6 +8,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/markup.h"
 #include "game/ui/audio/clip_table.h"
+#include "game/ui/kit/text_sprite.h"
 #include "support/engine_test.h"
 #include "support/game_test.h"
 
@@ -71,6 +72,23 @@ TEST_F(AssetsTest, EverySoundThatTheCodeNamesExists) {
         }
     }
     EXPECT_GT(names, 0);
+}
+
+TEST_F(AssetsTest, EveryTextSpriteIsTheIconItIsNamedFor) {
+    const auto& icons = Slot<Icons>().All();
+    for (const auto& [name, value] : EnumEntries<TextSprite>) {
+        const std::vector<StyledChar> shown = ParseMarkup(SpriteTag(static_cast<TextSprite>(value)), 1);
+        ASSERT_EQ(shown.size(), 1u) << name;
+        const auto icon = icons.find(Sprite::Inline(shown[0].sprite).name);
+        ASSERT_NE(icon, icons.end()) << name;
+        std::string iconName;
+        for (std::size_t i = 0; i < icon->second.same.size(); ++i) {
+            const char c = icon->second.same[i];
+            const bool starts = i == 0 || icon->second.same[i - 1] == '_';
+            if (c != '_') iconName += starts ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : c;
+        }
+        EXPECT_EQ(iconName, name);
+    }
 }
 
 using SceneAssetsTest = GameTest;

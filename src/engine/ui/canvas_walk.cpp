@@ -1,5 +1,6 @@
 #include "engine/ui/canvas_walk.h"
 
+#include <glm/gtc/matrix_transform.hpp>
 #include <ranges>
 
 #include "engine/ui/canvas.h"
@@ -70,6 +71,21 @@ Mat4 FacingCamera(const Node& node, const Mat4& view) {
     return matrix;
 }
 
+/// Whether the sheet that `toClip` projects reads back to front on screen: seen from behind, or mirrored by a
+/// negative scale. It compares the turn from its x axis to its y axis at its origin on screen, as the projection
+/// bends them there.
+bool ReadsMirrored(const Mat4& toClip, const Mat4& world) {
+    const Mat4 sheet = toClip * world;
+    const Vec4 origin = sheet[3];
+    const auto onScreen = [&](const Vec4& axis) { return Vec2(axis) * origin.w - Vec2(origin) * axis.w; };
+    const Vec2 x = onScreen(sheet[0]);
+    const Vec2 y = onScreen(sheet[1]);
+    return x.x * y.y - x.y * y.x < 0;
+}
+
+/// Mirrors what hangs on `world` about the plane through its origin and its y axis.
+Mat4 MirroredAcrossY(const Mat4& world) { return world * glm::scale(Mat4(1), {-1, 1, 1}) * glm::inverse(world); }
+
 }  // namespace
 
 std::vector<UiItem> CollectScreenItems(WalkFor purpose) {
@@ -100,6 +116,8 @@ std::vector<WorldSheet> CollectWorldSheets(const UiView& view) {
         if (Normalized(Vec3(world[0])) == Vec3(0) || Normalized(Vec3(world[1])) == Vec3(0)) continue;
 
         WorldSheet sheet{canvas.Get(), origin.w, canvas->faceCamera ? toClip * FacingCamera(node, view.view) : toClip};
+        // Words never show their back: a sheet seen from behind, or through a mirror, is turned to read.
+        if (ReadsMirrored(sheet.toClip, world)) sheet.toClip = sheet.toClip * MirroredAcrossY(world);
         const float alpha = 1 - InverseLerp(view.fadeStart, view.fadeEnd, origin.w);
         walker.Walk(node, {.clip = unclipped, .alpha = alpha}, sheet.items);
         if (!sheet.items.empty()) sheets.push_back(std::move(sheet));

@@ -6,6 +6,7 @@
 #include "game/shop/ads/rewarded_ad_button_behaviour.h"
 #include "game/ui/guidance/dialogue_target.h"
 #include "game/ui/kit/kit.h"
+#include "game/ui/kit/text_sprite.h"
 #include "game/ui/widgets/exclamation_mark.h"
 
 namespace qs {
@@ -38,7 +39,7 @@ void BuildEnergyTimer(Node& layer) {
 }
 
 ExtractEnergyController& BuildExtractEnergyMarker(Node& parent) {
-    Node& node = kit::Label(parent, "-1<sprite=6>", Theme::HeadingSize, At::Size(130, 56)).node();
+    Node& node = kit::Label(parent, "-1" + SpriteTag(TextSprite::Energy), Theme::HeadingSize, At::Size(130, 56)).node();
     auto& marker = node.Add<ExtractEnergyController>();
     marker.canvasGroup = node.Add<CanvasGroup>();
     return marker;
@@ -56,8 +57,9 @@ OutOfEnergyView BuildOutOfEnergyView(OutOfEnergyPanel& panel) {
     kit::Paragraph(body, "Each level takes one energy. It comes back by itself, even while you are away.", 28,
                    At::TopStrip(110, 316, 16, 16));
 
-    auto& claim = kit::Button(body, fmt::format("Free +{}<sprite=6>", OutOfEnergyPanel::RewardedEnergy), Theme::Green,
-                              At::Bottom(360, 108, 0, 56));
+    auto& claim =
+        kit::Button(body, fmt::format("Free +{}{}", OutOfEnergyPanel::RewardedEnergy, SpriteTag(TextSprite::Energy)),
+                    Theme::Green, At::Bottom(360, 108, 0, 56));
     view.rewardedEnergyButton = kit::Named("EnergyAd", claim);
     MakeRewardedAdButton(claim, RewardedAdType::EnergyRefill);
     claim.onClickBound.Add(panel, &OutOfEnergyPanel::WatchRewardedForEnergyClaim);

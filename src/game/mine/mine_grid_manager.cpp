@@ -24,6 +24,7 @@
 #include "game/ui/guidance/dialogue_manager.h"
 #include "game/ui/guidance/hand_indicator_manager.h"
 #include "game/ui/kit/kit.h"
+#include "game/ui/kit/text_sprite.h"
 #include "game/ui/navigation/navigation_bar.h"
 #include "game/ui/navigation/navigation_bar_tab.h"
 #include "game/ui/onboarding/onboarding_manager.h"
@@ -259,7 +260,7 @@ void MineLabel::Refresh() {
     if (!manager || !tools) return;
     depthText->SetText(DepthText(manager->runtime.BaseStreamRow()));
     const int pickaxes = Balance(CurrencyType::Pickaxe);
-    pickaxeCountText->SetText(fmt::format("<sprite=21> {}/{}", pickaxes, tools->pickaxeMax));
+    pickaxeCountText->SetText(fmt::format("{} {}/{}", SpriteTag(TextSprite::Pickaxe), pickaxes, tools->pickaxeMax));
     exclamationMark->ToggleExlamation(isFeatureUnlocked && pickaxes >= 1);
 }
 

@@ -14,6 +14,7 @@
 #include "game/shop/ads/ad_manager.h"
 #include "game/shop/popups/popup_offer_manager.h"
 #include "game/ui/kit/kit.h"
+#include "game/ui/kit/text_sprite.h"
 #include "game/ui/rewards/rewards_panel.h"
 #include "game/ui/screens/ui_manager.h"
 #include "game/ui/widgets/exclamation_mark.h"
@@ -78,7 +79,7 @@ void PickaxeOfferLabel::Init(int count, int cost) {
 }
 
 void PickaxeOfferLabel::UpdateLabel() {
-    if (pickaxeCountText) pickaxeCountText->SetText(fmt::format("<sprite=21> {}", pickaxeCount));
+    if (pickaxeCountText) pickaxeCountText->SetText(fmt::format("{} {}", SpriteTag(TextSprite::Pickaxe), pickaxeCount));
     if (button) button->SetText(fmt::format("{}", gemCost));
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/base/random.h"
 #include "game/core/util/texts.h"
+#include "game/ui/kit/text_sprite.h"
 
 namespace qs {
 
@@ -131,8 +132,9 @@ std::string LockedText(int unlockEraIndex) { return "Unlocks at:\n" + Extentions
 
 std::string TreasureBundleText(const TreasureReward& reward) {
     std::string text;
-    for (const auto [count, sprite] : {std::pair{reward.coal, 24}, {reward.ruby, 25}, {reward.gem, 9}}) {
-        if (count > 0) text += fmt::format("<sprite={}>{} ", sprite, count);
+    for (const auto [count, sprite] :
+         {std::pair{reward.coal, TextSprite::Coal}, {reward.ruby, TextSprite::Ruby}, {reward.gem, TextSprite::Gems}}) {
+        if (count > 0) text += fmt::format("{}{} ", SpriteTag(sprite), count);
     }
     return text;
 }

@@ -21,6 +21,7 @@
 #include "game/shop/cards/privelage_cards_manager.h"
 #include "game/ui/guidance/dialogue_box_manager.h"
 #include "game/ui/kit/kit.h"
+#include "game/ui/kit/text_sprite.h"
 
 namespace qs {
 namespace {
@@ -204,7 +205,8 @@ void MineToolDragController::UpdatePickaxeTimerUI() {
     if (!view_.pickaxeTimerPanel) return;
     const bool shown = regen_.ShowsCountdown(Balance(CurrencyType::Pickaxe));
     view_.pickaxeTimerPanel->SetActive(shown);
-    view_.pickaxeTimerText->SetText(shown ? "<sprite=26> " + FormatCountdown(regen_.Remaining(Now())) : "");
+    view_.pickaxeTimerText->SetText(
+        shown ? SpriteTag(TextSprite::Clock) + " " + FormatCountdown(regen_.Remaining(Now())) : "");
 }
 
 void MineToolDragController::TryWatchRewarded(ToolKind kind) {

@@ -5,6 +5,7 @@
 #include "game/shop/cards/ui_fly_3d_objects.h"
 #include "game/shop/funds/funds_manager.h"
 #include "game/shop/offers/energy_offers_manager.h"
+#include "game/shop/offers/gem_offers_manager.h"
 #include "game/shop/panel/shop_manager.h"
 #include "game/shop/pass/battle_pass_panel.h"
 #include "game/shop/popups/popup_offer_manager.h"
@@ -22,6 +23,7 @@ void BuildShop(Node& root) {
     BuildDiamondBurst(*UIManager::Instance()->UISpacePanel).node().SetAsFirstSibling();
 
     root.AddChild("ShopManager").Add<ShopManager>();
+    root.AddChild("GemOffersManager").Add<GemOffersManager>();
 
     root.AddChild("BattlePassPanel").Add<BattlePassPanel>();
 

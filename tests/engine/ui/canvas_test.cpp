@@ -88,6 +88,38 @@ TEST_F(CanvasTest, AWorldSheetOnTopCoversWhatIsJustInFrontButNotAPanelWellNearer
     EXPECT_THAT(order, testing::ElementsAre(plane, number, readout, board, label));
 }
 
+TEST_F(CanvasTest, AWorldSheetNeverShowsItsBack) {
+    // Each reads left to right and bottom to top on screen, however its node is turned or scaled.
+    const std::pair<const char*, std::function<void(Canvas&)>> cases[] = {
+        {"facing the camera", [](Canvas&) {}},
+        {"seen from behind", [](Canvas& canvas) { canvas.node().SetLocalEuler({0, 180, 0}); }},
+        {"seen from behind at a slant", [](Canvas& canvas) { canvas.node().SetLocalEuler({20, 150, 10}); }},
+        {"mirrored by its scale", [](Canvas& canvas) { canvas.node().SetScale({-1, 1, 1}); }},
+        {"turning to the camera under a mirrored parent",
+         [](Canvas& canvas) { canvas.faceCamera = true, canvas.node().Parent()->SetScale({-1, 1, 1}); }},
+    };
+    for (const auto& [name, shape] : cases) {
+        SCOPED_TRACE(name);
+        Node& parent = Scene::Root().AddChild("Holder", {2, 1, 20});
+        Canvas& canvas = *AddWorldText(parent, "42", {}, 1).node().Get<Canvas>();
+        canvas.faceCamera = false;
+        shape(canvas);
+
+        const std::vector<WorldSheet> sheets = CollectWorldSheets(view);
+        ASSERT_EQ(sheets.size(), 1u);
+        const Mat4 toClip = sheets[0].toClip * canvas.node().WorldMatrix();
+        const auto onScreen = [&](Vec2 local) {
+            const Vec4 clip = toClip * Vec4(local, 0, 1);
+            return Vec2(clip) / clip.w;
+        };
+        const Vec2 origin = onScreen({0, 0});
+        EXPECT_GT(onScreen({1, 0}).x, origin.x) << "its words run to the right";
+        EXPECT_GT(onScreen({0, 1}).y, origin.y) << "its lines stand upright";
+        parent.Destroy();
+        RunFrames(1);
+    }
+}
+
 TEST_F(CanvasTest, NestedStacksSettleInOneFrameAndShareLeftoverRoom) {
     auto& outer = AddRect(screen, {{0, 0}, {400, 500}}).Add<StackLayout>(StackLayout::Direction::Column);
     auto& inner = outer.node().AddChild("Inner").Add<StackLayout>(StackLayout::Direction::Column);

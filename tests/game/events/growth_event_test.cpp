@@ -1,8 +1,10 @@
+#include "game/core/currency/currency_manager.h"
 #include "game/core/game_manager.h"
 #include "game/events/growth/growth_content_save_manager.h"
 #include "game/events/growth/growth_event_manager.h"
 #include "game/events/growth/growth_panel_ui_manager.h"
 #include "game/events/growth/growth_panels.h"
+#include "game/events/growth/growth_shop.h"
 #include "support/game_test.h"
 
 namespace qs {
@@ -96,6 +98,39 @@ TEST_F(GrowthEvents, TheRoundRewardCarriesTheSurplusIntoTheNextRound) {
     EXPECT_EQ(entry->RoundIndex, 1);
     EXPECT_EQ(entry->Progress, 10);
     EXPECT_EQ(entry->GetMissionMask(1), 0u);
+}
+
+TEST(GrowthShopRules, UnlockTextsNameTheTimelineAndTheEra) {
+    EXPECT_EQ(GrowthShop::UnlockText(7, 5), "Unlocks at\nTimeline 2,\nEra 3");
+    EXPECT_EQ(GrowthShop::UnlockText(5, 5), "Unlocks at\nTimeline 2,\nEra 1");
+    EXPECT_EQ(GrowthShop::UnlockText(0, 5), "");
+}
+
+/// Late enough for pets and mounts to be open, whose cards cannot be handed over yet.
+class GrowthShopPurchases : public GameTest {
+protected:
+    GrowthShopPurchases() {
+        Play(
+            "set IsChapterNew int 0\nset PrestigeOnboardingCompleted int 1\nset CurrentChapterIndex int 12\n"
+            "set PreviousWorldCompleteLevel int 130\nset LevelNo int 132\nset GrowthEventTicketCount int 100\n"
+            "launch");
+    }
+};
+
+TEST_F(GrowthShopPurchases, AnOfferThatCannotBeHandedOverKeepsThePrice) {
+    GrowthPanelUIManager::Instance()->OpenPanel();
+    GrowthShopManager& shop = *GrowthShopManager::Instance();
+    const auto& offers = AllGrowthShopItems();
+    const auto pet = std::ranges::find(offers, GrowthShopItemType::PetCard, &GrowthShopItemStruct::itemCurrencyType);
+    ASSERT_NE(pet, offers.end());
+    shop.TryBuy(static_cast<int>(pet - offers.begin()));
+    EXPECT_EQ(CurrencyManager::Instance()->GetCurrencyCount(CurrencyType::GrowthEventTicket), 100);
+
+    const auto gems = std::ranges::find(offers, GrowthShopItemType::Gems, &GrowthShopItemStruct::itemCurrencyType);
+    const int before = CurrencyManager::Instance()->GetCurrencyCount(CurrencyType::Gems);
+    shop.TryBuy(static_cast<int>(gems - offers.begin()));
+    EXPECT_EQ(CurrencyManager::Instance()->GetCurrencyCount(CurrencyType::GrowthEventTicket), 100 - gems->priceAmount);
+    EXPECT_EQ(CurrencyManager::Instance()->GetCurrencyCount(CurrencyType::Gems), before + gems->inventoryItemAmount);
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ TEST_F(GuidanceTest, TheHandLeavesOnlyItsButtonWithinReachAndPutsItBack) {
     Play("wait 1");
     ASSERT_EQ(TapTargets().size(), 1u);
 
-    Play("tap Shop\nwait 1\nexpect Coming soon");
+    Play("tap Shop\nwait 1\nexpect Daily Gems");
     EXPECT_FALSE(click.IsRunning());
     EXPECT_FALSE(Scene::FindNamed(HandIndicatorManager::HandName));
     EXPECT_EQ(bar->Child(place).name, "ShopTab");

@@ -9,6 +9,7 @@
 #include "game/core/config/card_data.h"
 #include "game/core/config/config_records.h"
 #include "game/core/config/feature_unlock.h"
+#include "game/core/config/offer_settings.h"
 
 namespace qs {
 
@@ -50,6 +51,8 @@ struct ConfigValues : CardValues {
 
     EnergySettings energySettings;
     AdSettings adSettings;
+    GemOfferSettings gemOfferSettings;
+    EnergyOfferSettings energyOfferSettings;
     MineSettings mineSettings;
     MineOfferSettings mineOfferSettings;
     ChapterSettings chapterSettings;
@@ -94,13 +97,14 @@ struct ConfigValues : CardValues {
 BOOST_DESCRIBE_STRUCT(ConfigValues, (CardValues),
                       (isLaunch, debuggerEnabled, loopOffsetFromLastLevel, serverTimeSecondsOffset,
                        raceLeaderboardTournamentId, featureUnlockDatas, rarityColors, rarityTextColors, rarityMaterials,
-                       energySettings, adSettings, mineSettings, mineOfferSettings, chapterSettings,
-                       raceChapterSettings, craftGateBaseBarHealth, coinGateBaseBarHealth, coinGateHealthFactorPerLevel,
-                       levelEndBlockHealths, thresholds, evolveLevelDamages, incrementalStartValue,
-                       incrementalIncrementStartValue, incrementalIncrementPerLevelValue, incrementalPriceMultipliers,
-                       isProgresive, neededLevelsPerPrestige, upgradeAmountsNeededForMarketTierUpgrade,
-                       prestigeNextTierUpgradeTexts, anvilPriceStartValue, anvilPriceIncrementStartValue,
-                       anvilPriceIncrementPerLevelValue, anvilCraftingThresholds, talentGemCostPerMinute,
-                       patrolUnlockTimeLineIndex, fastPatrolAmount, fastPatrolDailyMaxHour, currencies))
+                       energySettings, adSettings, gemOfferSettings, energyOfferSettings, mineSettings,
+                       mineOfferSettings, chapterSettings, raceChapterSettings, craftGateBaseBarHealth,
+                       coinGateBaseBarHealth, coinGateHealthFactorPerLevel, levelEndBlockHealths, thresholds,
+                       evolveLevelDamages, incrementalStartValue, incrementalIncrementStartValue,
+                       incrementalIncrementPerLevelValue, incrementalPriceMultipliers, isProgresive,
+                       neededLevelsPerPrestige, upgradeAmountsNeededForMarketTierUpgrade, prestigeNextTierUpgradeTexts,
+                       anvilPriceStartValue, anvilPriceIncrementStartValue, anvilPriceIncrementPerLevelValue,
+                       anvilCraftingThresholds, talentGemCostPerMinute, patrolUnlockTimeLineIndex, fastPatrolAmount,
+                       fastPatrolDailyMaxHour, currencies))
 
 }  // namespace qs

@@ -38,6 +38,7 @@ public:
     void OpenChestsPanel();
     void CloseChestsPanel();
     bool IsChestsPanelOpen() const { return chestsPanel_.root && chestsPanel_.IsShown(); }
+    Ref<Button> ChestsPanelCloseButton() const { return chestsPanel_.close; }
     /// Wires a chest section's controls to the chests and shows their state.
     void BindSection(const ChestSectionView& section);
     const ChestSectionView& Section() const { return section_; }

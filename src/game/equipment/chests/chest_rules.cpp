@@ -1,5 +1,7 @@
 #include "game/equipment/chests/chest_rules.h"
 
+#include "game/ui/kit/text_sprite.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -24,10 +26,11 @@ int ChestsPerTap(int keys, bool isTutorialOpening) {
 }
 
 std::string PurchaseText(ChestType chestType, int keys, int gemCost) {
-    if (keys <= 0) return fmt::format("<sprite=9> {}", gemCost);
+    if (keys <= 0) return fmt::format("{} {}", SpriteTag(TextSprite::Gems), gemCost);
     // The count first, then what one tap opens: twelve keys read 12/10.
-    return fmt::format("<sprite={}> {}/{}", chestType == ChestType::Epic ? 17 : 16, keys,
-                       std::min(keys, MaxChestsPerTap));
+    return fmt::format("{} {}/{}",
+                       SpriteTag(chestType == ChestType::Epic ? TextSprite::EpicChestKey : TextSprite::RareChestKey),
+                       keys, std::min(keys, MaxChestsPerTap));
 }
 
 std::optional<ChestRewardType> OpeningYield(const ChestConfig& config, int openCount, float roll) {

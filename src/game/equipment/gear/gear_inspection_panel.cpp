@@ -11,6 +11,7 @@
 #include "game/equipment/gear/gear_panel.h"
 #include "game/ui/guidance/dialogue_box_manager.h"
 #include "game/ui/kit/kit.h"
+#include "game/ui/kit/text_sprite.h"
 #include "game/ui/widgets/rarity_look.h"
 
 namespace qs {
@@ -114,8 +115,8 @@ void GearInspectionPanel::HandleAffordability() {
         return;
     }
     const int stones = Balance(CurrencyType::GearStone), price = GetUpgradePrice(level);
-    view_.priceText->SetText(
-        fmt::format("<sprite=7> <color={}>{}</color>/{}", stones >= price ? "green" : "red", stones, price));
+    view_.priceText->SetText(fmt::format("{} <color={}>{}</color>/{}", SpriteTag(TextSprite::GearStone),
+                                         stones >= price ? "green" : "red", stones, price));
     view_.levelUpButton->interactable = stones >= price;
 }
 

@@ -13,6 +13,7 @@
 #include "game/equipment/gear/gear_panel.h"
 #include "game/progression/battle_power/battle_power_manager.h"
 #include "game/ui/kit/kit.h"
+#include "game/ui/kit/text_sprite.h"
 #include "game/ui/widgets/exclamation_mark.h"
 
 namespace qs {
@@ -60,10 +61,10 @@ void BuildButtons(GearPage& page, Node& section) {
     page.mergeButton = kit::Named("Merge", kit::Button(row, "Merge", Theme::Purple, At::Size(216, ButtonsHeight)));
     page.mergeButtonExclamationMark = kit::Badge(*page.mergeButton);
     // TODO(shop/panel): the chests' section of the shop; until the shop holds it, these open it on its own.
-    page.rareChestButton =
-        kit::Named("RareChests", kit::Button(row, "<sprite=16> Rare", Theme::Blue, At::Size(216, ButtonsHeight)));
-    page.epicChestButton =
-        kit::Named("EpicChests", kit::Button(row, "<sprite=17> Epic", Theme::Purple, At::Size(216, ButtonsHeight)));
+    page.rareChestButton = kit::Named("RareChests", kit::Button(row, SpriteTag(TextSprite::RareChestKey) + " Rare",
+                                                                Theme::Blue, At::Size(216, ButtonsHeight)));
+    page.epicChestButton = kit::Named("EpicChests", kit::Button(row, SpriteTag(TextSprite::EpicChestKey) + " Epic",
+                                                                Theme::Purple, At::Size(216, ButtonsHeight)));
     for (const auto& button : {page.rareChestButton, page.epicChestButton})
         button->onClickBound.Add(page, [] { ChestManager::Instance()->OpenChestsPanel(); });
 }

@@ -7,7 +7,9 @@
 #include "game/equipment/gear/gear_inspection_panel.h"
 #include "game/equipment/gear/gear_merge_panel.h"
 #include "game/equipment/gear/gear_page.h"
+#include "game/equipment/gear/gear_tutorial.h"
 #include "game/persistence/saved_keys.h"
+#include "game/progression/eras/chapter_manager.h"
 #include "game/run/combat/damagable_manager.h"
 #include "game/run/troops/troop_manager.h"
 #include "game/run/weapons/weapon_stack.h"
@@ -20,8 +22,12 @@ namespace {
 
 bool CarriesGear() { return GameManager::Instance()->UsesRaceCarryOverMetaSystems(); }
 
-// The cloud copy has never carried the gear.
-const SavedKey GearKey = SavedKey::DeviceOnly(GearPanel::SaveKey);
+// The cloud copy has never carried the gear, and carries the tutorial only where it holds it already.
+const SavedKey SavedKeys[] = {
+    SavedKey::DeviceOnly(GearPanel::SaveKey),
+    SavedKey::Carried(
+        {"GearMechanicOnboarded", std::string(GearPanel::OnboardingSaveKey), 0, CloudWritePolicy::ExistingOnly}),
+};
 
 }  // namespace
 
@@ -32,6 +38,14 @@ void GearPanel::Init() {
     game.OnGearEquipped.Add(this, &GearPanel::HandleOnGearChanged);
     game.OnGearUnequipped.Add(this, &GearPanel::HandleOnGearChanged);
     game.OnGearUpgraded.Add(this, &GearPanel::HandleOnGearChanged);
+    const FeaureUnlockData* unlock = Config().FindFeatureUnlock(FeatureType::Gear);
+    const auto chapters = ChapterManager::Instance();
+    if (unlock && chapters && unlock->unlockedEraIndex == chapters->CurrentChapterIndex())
+        game.OnChapterUnlocksSequenceFinished.Add(this, &GearPanel::OnboardGearMechanic);
+}
+
+void GearPanel::OnboardGearMechanic() {
+    if (Prefs::GetInt(OnboardingSaveKey) != 1) StartRoutine(RunGearTutorial(this));
 }
 
 void GearPanel::OpenPanel() {

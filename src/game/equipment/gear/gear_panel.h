@@ -19,6 +19,8 @@ public:
     static constexpr std::string_view OnboardingSaveKey = "GearMechanicOnboarded";
 
     void Init();
+    /// Once, in the gear's era when its announcements end.
+    void OnboardGearMechanic();
     /// The gear tab's page, made when first shown.
     void OpenPanel();
     void ClosePanel();

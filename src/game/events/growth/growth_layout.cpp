@@ -8,6 +8,7 @@ namespace qs {
 namespace {
 
 constexpr int MiddleBoxCount = 4, MissionBoxCount = 2;
+constexpr Vec2 ShopCell{208, 300};
 constexpr float EventRowHeight = 200, MissionRowHeight = 160, PackRowHeight = 190, BoxSize = 84,
                 TasksHeaderHeight = 330, SwitchHeight = 76;
 
@@ -72,9 +73,31 @@ GrowthPackRowView BuildGrowthPackRowView(Node& list) {
     return view;
 }
 
+GrowthShopRowView BuildGrowthShopRowView(Node& grid) {
+    Image& card = kit::Named("Offer", kit::Card(grid, Theme::White, At::Size(ShopCell.x, ShopCell.y)));
+    Image& background = kit::Box(card, Theme::White, At::TopStrip(150, 8, 8, 8), 16);
+    GrowthShopRowView view{
+        .node = card.node(),
+        .nameText = kit::InkLabel(card, "", Theme::LeastSize, At::TopStrip(28, 162, 6, 6)),
+        .background = background,
+        .amountText = kit::InkLabel(card, "", Theme::SmallSize, At::TopStrip(30, 190, 6, 6)),
+        .buyButton = kit::Named("Buy", kit::Button(card, "", Theme::Green, At::BottomStrip(64, 10, 10, 10))),
+        .boxParent = kit::Area(background, "Box", At::Fill())};
+    const kit::LockCoverView lock = kit::LockCover(card);
+    view.lockGo = lock.node;
+    view.lockText = lock.label;
+    return view;
+}
+
 GrowthView BuildGrowthView(Node& layer) {
     const kit::PanelView page = kit::Page(layer, "Growth Events", Theme::Purple);
-    Node& events = kit::Area(page.body, "Events", At::Fill(20, 20, 0, 20));
+    Node& buttons = kit::Area(page.body, "EventShop", At::TopStrip(64, 0, 20, 20));
+    auto& eventButton = kit::Named("EventsTab", kit::Button(buttons, "Events", Theme::Gold, At::TopLeft(320, 64)));
+    auto& shopButton = kit::Named("ShopTab", kit::Button(buttons, "Shop", Theme::Navy, At::TopRight(320, 64)));
+    Node& events = kit::Area(page.body, "Events", At::Fill(20, 20, SwitchHeight, 20));
+    Node& shop = kit::Area(page.body, "Shop", At::Fill(20, 20, SwitchHeight, 20));
+    ScrollView& offers = kit::ScrollGrid(shop, ShopCell, 3, Theme::Gap);
+    shop.SetActive(false);
     ScrollView& list = kit::ScrollList(events, Theme::Gap);
     Text& empty = kit::Label(events, "No growth event is running now.", Theme::BodySize, At::TopStrip(60, 40));
 
@@ -125,6 +148,12 @@ GrowthView BuildGrowthView(Node& layer) {
             .eventsRoot = events,
             .events = list,
             .emptyText = empty,
+            .buttonsParent = buttons,
+            .eventButton = eventButton,
+            .eventExclamation = kit::Badge(eventButton),
+            .shopButton = shopButton,
+            .shopRoot = shop,
+            .shop = offers,
             .eventRoot = event,
             .tasksButton = tasksButton,
             .tasksExclamation = kit::Badge(tasksButton),

@@ -75,12 +75,33 @@ struct GrowthPacksView {
     Ref<ScrollView> packs;
 };
 
+/// An offer of the ticket shop.
+struct GrowthShopRowView {
+    Ref<Node> node;
+    Ref<Text> nameText;
+    Ref<Image> background;
+    Ref<Text> amountText;
+    Ref<kit::TileButton> buyButton;
+    /// Holds the offer's box.
+    Ref<Node> boxParent;
+    Ref<Node> lockGo;
+    Ref<Text> lockText;
+};
+GrowthShopRowView BuildGrowthShopRowView(Node& grid);
+
 struct GrowthView {
     kit::PanelView page;
     /// The list of running events.
     Ref<Node> eventsRoot;
     Ref<ScrollView> events;
     Ref<Text> emptyText;
+    /// The Event/Shop switch over the list and the shop.
+    Ref<Node> buttonsParent;
+    Ref<kit::TileButton> eventButton;
+    Ref<ExclamationMark> eventExclamation;
+    Ref<kit::TileButton> shopButton;
+    Ref<Node> shopRoot;
+    Ref<ScrollView> shop;
     /// Holds the Tasks/Pack switch over both views of an event.
     Ref<Node> eventRoot;
     Ref<kit::TileButton> tasksButton;

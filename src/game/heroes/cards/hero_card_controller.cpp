@@ -9,6 +9,7 @@
 #include "game/heroes/collection/hero_data.h"
 #include "game/heroes/collection/hero_queries.h"
 #include "game/heroes/collection/heroes_panel.h"
+#include "game/ui/kit/text_sprite.h"
 
 namespace qs {
 namespace {
@@ -103,7 +104,7 @@ std::string HeroCardController::NoteText(const HeroData& hero) const {
     if (cardStateTypes == CardStateTypes::ComingSoon) return "Coming Soon";
     if (cardStateTypes != CardStateTypes::Buy) return "";
     if (unlockFirstName_) return UnlockFirstText(*unlockFirstName_);
-    return "<sprite=9>" + Extentions::ToShortString(PriceToUnlock(hero, 0).gems, 1);
+    return SpriteTag(TextSprite::Gems) + Extentions::ToShortString(PriceToUnlock(hero, 0).gems, 1);
 }
 
 }  // namespace qs

@@ -11,6 +11,7 @@
 #include "game/run/effects/particle_manager.h"
 #include "game/run/troops/troop_manager.h"
 #include "game/run/weapons/weapon_stack.h"
+#include "game/ui/kit/text_sprite.h"
 
 namespace qs {
 
@@ -51,7 +52,7 @@ void HeroSultan::Land(Projectile& grenade, Ref<Damagable> target) {
     target->DealDamage(grenade.damage, grenade);
     TroopManager::Instance()->shooterProperties.critDamageMultiplier += PerkShare();
     TroopManager::Instance()->ChangeAllTroopBulletProperties();
-    FloatText(fmt::format("<sprite=15>+%{}", PerkValue()), Color::Green, 1);
+    FloatText(fmt::format("{}+%{}", SpriteTag(TextSprite::Critical), PerkValue()), Color::Green, 1);
 }
 
 }  // namespace qs

@@ -13,6 +13,7 @@
 #include "game/run/troops/troop.h"
 #include "game/run/troops/troop_manager.h"
 #include "game/ui/audio/haptics.h"
+#include "game/ui/kit/text_sprite.h"
 #include "game/ui/widgets/floating_text.h"
 
 namespace qs {
@@ -53,7 +54,7 @@ void HeroCoinMaster::HandleOnEnable() {
 
 void HeroCoinMaster::ShowLabels() {
     gauge_.Show(gatheredCoinsCount, PerkValue());
-    totalCoinsText->SetText(fmt::format("<sprite=3>{}", coins.size()));
+    totalCoinsText->SetText(fmt::format("{}{}", SpriteTag(TextSprite::Coins), coins.size()));
 }
 
 void HeroCoinMaster::HandleOnCoinGateCoinAdded(int amount) {
@@ -80,7 +81,7 @@ void HeroCoinMaster::StackCoin() {
 void HeroCoinMaster::PayOut() {
     const int count = Count(coins);
     CurrencyManager::Instance()->AddCurrency(CurrencyType::Coins, count, "coin_hero");
-    FloatText(fmt::format("<sprite=3>{}", count), Color::White);
+    FloatText(fmt::format("{}{}", SpriteTag(TextSprite::Coins), count), Color::White);
     for (int i = 0; i < count; ++i) {
         // They leave the hero first, who may be about to shrink to nothing in a skill area.
         Collectable& coin = *coins[i];
@@ -124,14 +125,14 @@ Task HeroCoinMaster::CollectTaxes() {
         co_await Seconds(PieceInterval);
     }
     co_await Seconds(CardDelay);
-    FloatText(fmt::format("<sprite=0>{}", amount), Color::White);
+    FloatText(fmt::format("{}{}", SpriteTag(TextSprite::Money), amount), Color::White);
 }
 
 Task HeroCoinMaster::GiveCoronationGifts() {
     constexpr int Diamonds = 75;
     constexpr int Pieces = 20;
     co_await Seconds(CardDelay);
-    FloatingText::Instance()->LaunchWorldSpace(fmt::format("<sprite=1>{}", Diamonds),
+    FloatingText::Instance()->LaunchWorldSpace(fmt::format("{}{}", SpriteTag(TextSprite::Diamonds), Diamonds),
                                                GMPlayer::Instance()->node().Position(), Color::White, 1.5f);
     CurrencyManager::Instance()->AddCurrency(CurrencyType::Diamonds, Diamonds, "hero_skill_coronation_gifts");
     for (int i = 0; i < Pieces; ++i) {

@@ -23,6 +23,7 @@
 #include "game/shop/panel/shop_link.h"
 #include "game/shop/popups/popup_offer_manager.h"
 #include "game/ui/audio/audio_manager.h"
+#include "game/ui/kit/text_sprite.h"
 #include "game/ui/screens/ui_manager.h"
 
 namespace qs {
@@ -42,10 +43,11 @@ std::string UpgradeLabel(const HeroData& hero) {
     if (!hero.isComingSoon && progress == Count(hero.ScrollSkillDatas)) return "MAX";
     const auto cost = CostOfStep(hero, progress);
     if (!cost || !Collection().IsTrainable(hero)) return Unknown;
-    const std::string scrolls = "</color> <sprite=5>" + NumberText(cost->scrolls);
+    const std::string scrolls = "</color> " + SpriteTag(TextSprite::Scroll) + NumberText(cost->scrolls);
     if (cost->tokens <= 0) return scrolls;
     const bool hasTokens = cost->tokens <= static_cast<float>(Balance(CurrencyType::HeroToken));
-    return fmt::format("<sprite=8><color={}>{}{}", PriceColor(hasTokens), NumberText(cost->tokens), scrolls);
+    return fmt::format("{}<color={}>{}{}", SpriteTag(TextSprite::HeroToken), PriceColor(hasTokens),
+                       NumberText(cost->tokens), scrolls);
 }
 
 bool IsTutorialLevel() {
@@ -190,8 +192,8 @@ void HeroPage::SetUnlockButtons(const HeroData& hero) {
     view_.heroUnlockButton->node().SetActive(isItsTurn && gems == 0);
     view_.heroUnlockButton->SetText(Extentions::ToShortString(hero.unlockCardCount, 1));
     view_.buyButton->node().SetActive(isItsTurn && gems > 0);
-    view_.buyButton->SetText(
-        fmt::format("<sprite=9> <color={}>{}</color>", PriceColor(hasGems), Extentions::ToShortString(gems, 1)));
+    view_.buyButton->SetText(fmt::format("{} <color={}>{}</color>", SpriteTag(TextSprite::Gems), PriceColor(hasGems),
+                                         Extentions::ToShortString(gems, 1)));
     view_.buyButton->interactable = hasGems;
     view_.unlockFirstlyTMP->node().SetActive(SelectedState() == CardStateTypes::Buy);
     view_.unlockFirstlyTMP->SetText(UnlockFirstText(Collection().Order().GetFirstNotUnlockedPredecessorName(hero.ID)));

@@ -13,6 +13,7 @@
 #include "game/heroes/skills/skill_card.h"
 #include "game/persistence/data_handler.h"
 #include "game/ui/audio/audio_manager.h"
+#include "game/ui/kit/text_sprite.h"
 #include "game/ui/navigation/navigation_bar.h"
 #include "game/ui/screens/ui_manager.h"
 
@@ -137,7 +138,7 @@ void PerksPanel::ShowPermaCards() {
 void PerksPanel::ShowOffer() {
     const HeroData& hero = Hero();
     const HeroPerksData& record = GetHeroPerksRecord(currentHeroID);
-    view_.scrollsTMP->SetText(fmt::format("<sprite=5>{}", Scrolls()));
+    view_.scrollsTMP->SetText(fmt::format("{}{}", SpriteTag(TextSprite::Scroll), Scrolls()));
     view_.buyButton->node().SetActive(false);
     view_.equipButton->node().SetActive(false);
     if (!HasIndex(hero.permaSkills, focused_)) return view_.cardInfoTMP->SetText("Tap a card to read about it.");
@@ -150,7 +151,7 @@ void PerksPanel::ShowOffer() {
         view_.equipButton->node().SetActive(!isLevelLocked && card.skillType != record.SelectedSkillType);
     } else if (const auto price = PermaCardPrice(hero, focused_)) {
         view_.buyButton->node().SetActive(true);
-        view_.buyButton->SetText("<sprite=5>" + NumberText(*price));
+        view_.buyButton->SetText(SpriteTag(TextSprite::Scroll) + NumberText(*price));
         view_.buyButton->label->color = *price <= static_cast<float>(Scrolls()) ? Theme::White : ShortColor;
         view_.buyButton->interactable = CanBuy(hero, focused_);
     }

@@ -5,6 +5,7 @@
 #include "engine/tween/tween.h"
 #include "game/heroes/skills/skill_card_layout.h"
 #include "game/ui/kit/kit.h"
+#include "game/ui/kit/text_sprite.h"
 
 namespace qs {
 
@@ -42,7 +43,8 @@ SkillAreaPurchaseItem& BuildSkillAreaPurchaseItem(Node& row, SkillAreaPurchaseab
     if (!isDraw) item.skillIconImage->color = SkillRarityColor(std::min(SkillRarity(iconIndex), SkillRarity::Mhytic));
 
     kit::Label(tile, std::to_string(index + 1), 30, At::Left(44, 40, 8, 8));
-    item.skillCostText = kit::Label(tile, fmt::format("<sprite=3>{}", step.upgradeCost), 48, At::BottomStrip(56, 12));
+    item.skillCostText = kit::Label(tile, fmt::format("{}{}", SpriteTag(TextSprite::Coins), step.upgradeCost), 48,
+                                    At::BottomStrip(56, 12));
     return item;
 }
 

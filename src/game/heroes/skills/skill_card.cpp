@@ -12,6 +12,7 @@
 #include "game/ui/audio/haptics.h"
 #include "game/ui/guidance/dialogue_box_manager.h"
 #include "game/ui/kit/kit.h"
+#include "game/ui/kit/text_sprite.h"
 #include "game/ui/widgets/item_description_popup.h"
 
 namespace qs {
@@ -69,7 +70,7 @@ void SkillCard::ShowRarity(SkillRarity rarity) {
     view_.backGroundImage->color = SkillRarityColor(rarity);
     view_.skillRarityText->SetText(std::string(SkillRarityName(rarity)));
     std::string stars;
-    for (int i = 0; i < static_cast<int>(rarity); ++i) stars += "<sprite=11>";
+    for (int i = 0; i < static_cast<int>(rarity); ++i) stars += SpriteTag(TextSprite::Tier);
     view_.stars->SetText(std::move(stars));
 }
 

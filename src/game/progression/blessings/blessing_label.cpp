@@ -9,6 +9,7 @@
 #include "game/shop/ads/ad_manager.h"
 #include "game/shop/panel/shop_link.h"
 #include "game/ui/guidance/dialogue_box_manager.h"
+#include "game/ui/kit/text_sprite.h"
 
 namespace qs {
 namespace {
@@ -64,7 +65,7 @@ void BlessingLabel::HandleButtons() {
     const BlessingCardPerks& perks = BlessingManager::Instance()->Perks();
     button.label->color = offer == Gems && perks.PriceFactor() != 1 ? DiscountedPrice : Theme::White;
     if (offer == Gems) {
-        button.SetText(fmt::format("<sprite=9>{}", GemPrice(blessingData, Save(), perks)));
+        button.SetText(fmt::format("{}{}", SpriteTag(TextSprite::Gems), GemPrice(blessingData, Save(), perks)));
     } else {
         button.SetText(offer == Free ? "FREE" : "Daily Max");
     }

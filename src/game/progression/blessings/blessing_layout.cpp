@@ -5,6 +5,7 @@
 #include "engine/base/enum_names.h"
 #include "game/shop/ads/rewarded_ad_button_behaviour.h"
 #include "game/ui/kit/kit.h"
+#include "game/ui/kit/text_sprite.h"
 
 namespace qs {
 namespace {
@@ -68,7 +69,7 @@ BlessingsView BuildBlessingsView(Node& layer) {
               At::TopStrip(34));
 
     Node& clock = kit::Area(popup.body, "Countdown", At::BottomStrip(40, 168));
-    kit::InkLabel(clock, "<sprite=26> Prices reset in", 28, At::Center(260, 40, -80), Align::Right);
+    kit::InkLabel(clock, SpriteTag(TextSprite::Clock) + " Prices reset in", 28, At::Center(260, 40, -80), Align::Right);
     kit::Note(popup.body, "Cards take gems off the price", 24, At::BottomStrip(32, 122));
     // TODO(shop/cards): the Blessing card's own offer, with its particles, beside its discount.
     const DiscountView blessing = Discount(*popup.body, "blessing_card", "Blessing Card", At::BottomLeft(290, 116));

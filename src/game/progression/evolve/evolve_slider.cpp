@@ -6,6 +6,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/core/game_manager.h"
+#include "game/ui/kit/text_sprite.h"
 #include "game/ui/screens/ui_manager.h"
 
 namespace qs {
@@ -27,8 +28,8 @@ void EvolveSlider::Init() {
 }
 
 void EvolveSlider::AssignVisuals() {
-    view_.currentLevelText->SetText(fmt::format("<sprite=3>{}", level_ + 1));
-    view_.nextLevelText->SetText(fmt::format("<sprite=3>{}", level_ + 2));
+    view_.currentLevelText->SetText(fmt::format("{}{}", SpriteTag(TextSprite::Coins), level_ + 1));
+    view_.nextLevelText->SetText(fmt::format("{}{}", SpriteTag(TextSprite::Coins), level_ + 2));
     view_.currentEvolveImage->sprite = EvolveSprite(level_);
     view_.nextEvolveImage->sprite = EvolveSprite(level_ + 1);
 }

@@ -16,6 +16,7 @@
 #include "game/ui/audio/haptics.h"
 #include "game/ui/guidance/dialogue_box_manager.h"
 #include "game/ui/kit/kit.h"
+#include "game/ui/kit/text_sprite.h"
 #include "game/ui/screens/ui_manager.h"
 
 namespace qs {
@@ -56,8 +57,7 @@ CurrencyType IncrementalManager::GetActiveCurrencyType() {
 }
 
 std::string IncrementalManager::GetActiveCurrencySpriteTag() {
-    return fmt::format("<sprite={}>",
-                       GetActiveCurrencyType() == CurrencyType::RaceCoin ? RaceCoinSpriteIndex : MoneySpriteIndex);
+    return SpriteTag(GetActiveCurrencyType() == CurrencyType::RaceCoin ? TextSprite::RaceCoin : TextSprite::Money);
 }
 
 void IncrementalManager::SetIncrementalPriceMultiplier() {

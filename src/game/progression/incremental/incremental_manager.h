@@ -15,8 +15,6 @@ class IncrementalManager : public MonoSingleton<IncrementalManager> {
 public:
     static constexpr int EvolveIndex = 0;
     static constexpr int IncomeIndex = 1;
-    static constexpr int MoneySpriteIndex = 0;
-    static constexpr int RaceCoinSpriteIndex = 44;
 
     /// In the order of the configuration's lists.
     std::vector<Ref<IncrementalButton>> IncrementalButtons;

@@ -14,6 +14,7 @@
 #include "game/shop/ads/ad_manager.h"
 #include "game/shop/ads/daily_limited_button_manager.h"
 #include "game/shop/panel/shop_link.h"
+#include "game/ui/kit/text_sprite.h"
 #include "game/ui/rewards/rewards_panel.h"
 #include "game/ui/screens/ui_manager.h"
 #include "services/publisher/analytics.h"
@@ -93,7 +94,7 @@ float PatrolController::GetHourlyIncome(CurrencyType type) {
 void PatrolController::ShowRates() {
     view_->incomePerHourTMPOne->SetText(RateText(0, CurrencyType::Diamonds));
     view_->incomePerHourTMPTwo->SetText(RateText(1, CurrencyType::PrestigeToken));
-    view_->fastPatrolButton->SetText(fmt::format("<sprite=9> x{}", Config().fastPatrolAmount));
+    view_->fastPatrolButton->SetText(fmt::format("{} x{}", SpriteTag(TextSprite::Gems), Config().fastPatrolAmount));
     if (Config().currencies.empty()) return;
     const CurrencyData& first = Config().currencies.front();
     view_->maxPatrolHourTMP->SetText(fmt::format("Max Patrol: {}h", first.maxIncomeDuration.at(0)));

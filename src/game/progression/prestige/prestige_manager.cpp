@@ -27,6 +27,7 @@
 #include "game/shop/cards/privelage_cards_manager.h"
 #include "game/ui/guidance/dialogue_box_manager.h"
 #include "game/ui/kit/kit.h"
+#include "game/ui/kit/text_sprite.h"
 #include "game/ui/screens/ui_manager.h"
 #include "services/publisher/analytics.h"
 #include "services/publisher/cloud_storage.h"
@@ -43,10 +44,11 @@ bool HasCard(PreviligeCardType type) { return PrivelageCardsManager::IsCardActiv
 
 /// The card's share of the points is shown apart.
 std::string ConfirmationRewardText(int points) {
-    if (!HasCard(PreviligeCardType::Prestige)) return fmt::format("{} <sprite=2>", points);
+    const std::string token = SpriteTag(TextSprite::PrestigeToken);
+    if (!HasCard(PreviligeCardType::Prestige)) return fmt::format("{} {}", points, token);
     const auto [own, bonus] =
         Extentions::GetOriginalsFromFinal(points, Config().basicPrestigeCardData.prestigeRewardsBonusPercent);
-    return fmt::format("{} <color=green>+ {}</color> <sprite=2>", own, bonus);
+    return fmt::format("{} <color=green>+ {}</color> {}", own, bonus, token);
 }
 
 /// The scene still holds the old balances and levels: a purchase or a run now would save them over the reset.
@@ -264,9 +266,11 @@ void PrestigeManager::SetTexts() {
     const bool hasPlayedEnough = GetRemainingLevelsCountForPrestige() <= 0;
     view_->howManyLevelsPerPrestigeInfoText->SetText(
         fmt::format("Prestige is available every {} levels.", neededLevelsPerPrestige));
-    view_->prestigeTokensToBeEarnedText->SetText(fmt::format("+{} <sprite=2>", PrestigePoints()));
+    view_->prestigeTokensToBeEarnedText->SetText(
+        fmt::format("+{} {}", PrestigePoints(), SpriteTag(TextSprite::PrestigeToken)));
     view_->prestigeTokensToBeEarnedOnConfirmationText->SetText(ConfirmationRewardText(PrestigePoints()));
-    view_->prestigeLevelText->SetText(fmt::format("{}<sprite=4>", SaturatingAdd(prestigeLevel, 1)));
+    view_->prestigeLevelText->SetText(
+        fmt::format("{}{}", SaturatingAdd(prestigeLevel, 1), SpriteTag(TextSprite::PrestigePoint)));
     view_->levelProgressText->SetText(fmt::format("{}<size=20>/{}", GetLevelsSincePrestige(), neededLevelsPerPrestige));
     view_->levelProgressText->color = hasPlayedEnough ? Color::Green : Color::White;
     view_->makePrestigeButton->SetAffordable(hasPlayedEnough);
@@ -277,7 +281,7 @@ void PrestigeManager::SetTexts() {
 void PrestigeManager::UpdatePrestigeTokensToBeEarnedText() {
     constexpr float Delay = 0.6f, CountSeconds = 0.4f;
     const auto show = [this](float amount) {
-        const std::string text = fmt::format("<sprite=2> {}", RoundToInt(amount));
+        const std::string text = fmt::format("{} {}", SpriteTag(TextSprite::PrestigeToken), RoundToInt(amount));
         view_->prestigeTokensToBeEarnedTextOnButton->SetText(text);
         OpenButton().countText->SetText(text);
     };

@@ -7,6 +7,7 @@
 #include "game/progression/eras/chapter_manager.h"
 #include "game/progression/prestige/prestige_manager.h"
 #include "game/ui/kit/kit.h"
+#include "game/ui/kit/text_sprite.h"
 #include "game/ui/widgets/exclamation_mark.h"
 
 namespace qs {
@@ -81,7 +82,7 @@ PrestigePanelButton& BuildPrestigePanelButton(Node& stack) {
     side.progressSlider->label->fontSize = Theme::LeastSize;
     side.countText = kit::Label(slot, "", Theme::SmallSize, At::TopStrip(28, 140, -8, -8));
     side.lockedUntilLabel = kit::Pill(slot, At::TopStrip(32, 112, -6, -6)).node();
-    kit::Label(side.lockedUntilLabel, "ERA  2 <sprite=12>", Theme::LeastSize, At::Fill(4, 4, 0, 0));
+    kit::Label(side.lockedUntilLabel, "ERA  2 " + SpriteTag(TextSprite::Lock), Theme::LeastSize, At::Fill(4, 4, 0, 0));
     return side;
 }
 

@@ -6,6 +6,7 @@
 #include "game/core/util/texts.h"
 #include "game/progression/talents/talent_manager.h"
 #include "game/ui/kit/kit.h"
+#include "game/ui/kit/text_sprite.h"
 
 namespace qs {
 namespace {
@@ -68,6 +69,8 @@ TalentLabel& BuildTalentLabel(Node& parent, At at) {
     return label;
 }
 
-std::string TalentTimeText(int seconds) { return "<sprite=26> " + Extentions::ToStringTime(seconds); }
+std::string TalentTimeText(int seconds) {
+    return SpriteTag(TextSprite::Clock) + " " + Extentions::ToStringTime(seconds);
+}
 
 }  // namespace qs

@@ -13,21 +13,21 @@
 #include "game/shop/ads/ad_manager.h"
 #include "game/shop/popups/popup_offer_manager.h"
 #include "game/ui/guidance/dialogue_box_manager.h"
+#include "game/ui/kit/text_sprite.h"
 
 namespace qs {
 namespace {
 
 constexpr float MaxedHeight = 500, UsualHeight = 600, TwoPrerequisitesHeight = 700;
-constexpr int CoalSprite = 24, RubySprite = 25;
 
-std::string CostPart(CurrencyType currency, int sprite, int cost) {
+std::string CostPart(CurrencyType currency, TextSprite sprite, int cost) {
     const bool canPay = CurrencyManager::Instance()->GetCurrencyCount(currency) >= cost;
-    return fmt::format("<color={}><sprite={}>{}</color>", canPay ? "white" : "red", sprite, cost);
+    return fmt::format("<color={}>{}{}</color>", canPay ? "white" : "red", SpriteTag(sprite), cost);
 }
 
 std::string CostText(const TalentUpgradeCosts& cost) {
-    const std::string coal = CostPart(CurrencyType::Coal, CoalSprite, cost.coal);
-    const std::string ruby = CostPart(CurrencyType::Ruby, RubySprite, cost.ruby);
+    const std::string coal = CostPart(CurrencyType::Coal, TextSprite::Coal, cost.coal);
+    const std::string ruby = CostPart(CurrencyType::Ruby, TextSprite::Ruby, cost.ruby);
     if (cost.ruby == 0) return coal;
     return cost.coal == 0 ? ruby : coal + " " + ruby;
 }
@@ -122,7 +122,7 @@ int TalentResearchConfirmationPanel::FinishPrice() const {
 void TalentResearchConfirmationPanel::HandleTimeBasedFileds() {
     TalentManager& talents = *TalentManager::Instance();
     if (!IsPanelOpen() || !talents.GetTalentSaveData(*currentTalentData).isResearching) return;
-    view_.fisishGemCostText->SetText(fmt::format("<sprite=9> {}", FinishPrice()));
+    view_.fisishGemCostText->SetText(fmt::format("{} {}", SpriteTag(TextSprite::Gems), FinishPrice()));
     view_.remainingTimeText->SetText(TalentTimeText(talents.GetRemainingSeconds(*currentTalentData)));
 }
 
@@ -161,7 +161,7 @@ void TalentResearchConfirmationPanel::HandleOnFinishResearchButtonClicked() {
     const int price = FinishPrice();
     CurrencyManager& currencies = *CurrencyManager::Instance();
     if (currencies.GetCurrencyCount(CurrencyType::Gems) < price)
-        return OfferOrExplain(PopupOfferType::GemTopUpOffers, "You don't have enough <sprite=9>");
+        return OfferOrExplain(PopupOfferType::GemTopUpOffers, "You don't have enough " + SpriteTag(TextSprite::Gems));
     talents.Hasten(*currentTalentData, MaxInt);
     currencies.SpendCurrency(CurrencyType::Gems, price, "talent_research_finish");
 }

@@ -13,6 +13,7 @@
 #include "game/progression/upgrades/special_upgrades_prompt_panel.h"
 #include "game/ui/guidance/dialogue_box_manager.h"
 #include "game/ui/kit/kit.h"
+#include "game/ui/kit/text_sprite.h"
 #include "services/publisher/analytics.h"
 
 namespace qs {
@@ -21,7 +22,7 @@ namespace {
 /// The tier's number, and that many stars on the next line.
 std::string TierWithStars(int tier) {
     std::string text = fmt::format("{}\n", tier + 1);
-    for (int i = 0; i <= tier; ++i) text += "<sprite=11>";
+    for (int i = 0; i <= tier; ++i) text += SpriteTag(TextSprite::Tier);
     return text;
 }
 
@@ -57,9 +58,9 @@ void SpecialUpgradesPanelButton::SetState(SpecialUpgradeButtonState state) {
     if (std::exchange(state_, state) != state) Refresh();
 }
 
-int SpecialUpgradesPanelButton::GetSpriteIndex() const {
-    if (upgradeData.currencyType == CurrencyType::Diamonds) return 1;
-    return upgradeData.currencyType == CurrencyType::PrestigeToken ? 2 : 0;
+TextSprite SpecialUpgradesPanelButton::PriceSprite() const {
+    if (upgradeData.currencyType == CurrencyType::Diamonds) return TextSprite::Diamonds;
+    return upgradeData.currencyType == CurrencyType::PrestigeToken ? TextSprite::PrestigeToken : TextSprite::Money;
 }
 
 UpgradeOffer SpecialUpgradesPanelButton::GetOffer() const {
@@ -98,10 +99,12 @@ std::string SpecialUpgradesPanelButton::PriceText(UpgradeOffer offer) const {
     switch (offer) {
         case UpgradeOffer::Maxed: return "MAX";
         case UpgradeOffer::NeedsPrestige:
-            return fmt::format("{}<sprite=4>\n<size=16>Required", upgradeData.RequiredPrestigeLevel(upgradeLevel) + 1);
+            return fmt::format("{}{}\n<size=16>Required", upgradeData.RequiredPrestigeLevel(upgradeLevel) + 1,
+                               SpriteTag(TextSprite::PrestigePoint));
         case UpgradeOffer::NeedsTier:
-            return fmt::format("{}<sprite=11>\n<size=16>Required", upgradeData.minimumTierRequirement + 1);
-        default: return fmt::format("<sprite={}> {}", GetSpriteIndex(), NumberText(GetPrice(), upgradeData.format));
+            return fmt::format("{}{}\n<size=16>Required", upgradeData.minimumTierRequirement + 1,
+                               SpriteTag(TextSprite::Tier));
+        default: return fmt::format("{} {}", SpriteTag(PriceSprite()), NumberText(GetPrice(), upgradeData.format));
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/scene/component.h"
 #include "game/progression/upgrades/upgrade_data.h"
+#include "game/ui/kit/text_sprite.h"
 
 namespace qs {
 
@@ -37,7 +38,7 @@ public:
     UpgradeOffer GetOffer() const;
     bool IsUpgradable() const { return GetOffer() == UpgradeOffer::Affordable; }
     /// The inline picture of the price's currency.
-    int GetSpriteIndex() const;
+    TextSprite PriceSprite() const;
 
     void HandleAffordability();
     /// Opens the prompt, or says what the lock waits for.

@@ -10,6 +10,7 @@
 #include "game/ui/audio/audio_manager.h"
 #include "game/ui/guidance/dialogue_box_manager.h"
 #include "game/ui/kit/kit.h"
+#include "game/ui/kit/text_sprite.h"
 
 namespace qs {
 namespace {
@@ -70,10 +71,10 @@ void SpecialUpgradesPromptPanel::HandleAffordability() {
     if (offer == UpgradeOffer::Maxed) {
         button.SetText("MAX");
     } else if (offer == UpgradeOffer::NeedsPrestige) {
-        button.SetText(
-            fmt::format("Prestige level {}<sprite=4> is required", ShownRequiredPrestigeLevel(*currentButton)));
+        button.SetText(fmt::format("Prestige level {}{} is required", ShownRequiredPrestigeLevel(*currentButton),
+                                   SpriteTag(TextSprite::PrestigePoint)));
     } else {
-        button.SetText(fmt::format("<sprite={}> {}", currentButton->GetSpriteIndex(), currentButton->GetPrice()));
+        button.SetText(fmt::format("{} {}", SpriteTag(currentButton->PriceSprite()), currentButton->GetPrice()));
     }
 }
 
@@ -85,12 +86,12 @@ void SpecialUpgradesPromptPanel::HandleButtonAction() {
     } else if (offer == UpgradeOffer::Maxed) {
         Toast("Upgrade is max level.");
     } else if (offer == UpgradeOffer::NeedsPrestige) {
-        Toast(
-            fmt::format("Minumum prestige level {}<sprite=4> is required", ShownRequiredPrestigeLevel(*currentButton)));
+        Toast(fmt::format("Minumum prestige level {}{} is required", ShownRequiredPrestigeLevel(*currentButton),
+                          SpriteTag(TextSprite::PrestigePoint)));
     } else if (currency == CurrencyType::PrestigeToken) {
-        Toast("You don't have enough prestige tokens. <sprite=2>");
+        Toast("You don't have enough prestige tokens. " + SpriteTag(TextSprite::PrestigeToken));
     } else if (currency == CurrencyType::Diamonds) {
-        Toast("You don't have enough diamonds. <sprite=1>");
+        Toast("You don't have enough diamonds. " + SpriteTag(TextSprite::Diamonds));
     }
 }
 

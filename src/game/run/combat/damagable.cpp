@@ -4,6 +4,7 @@
 #include "game/core/util/texts.h"
 #include "game/run/combat/projectile.h"
 #include "game/ui/audio/haptics.h"
+#include "game/ui/kit/text_sprite.h"
 #include "game/ui/widgets/floating_text.h"
 
 namespace qs {
@@ -11,9 +12,11 @@ namespace qs {
 DamageNumber DescribeHit(float damage, const BulletProperties& bullet) {
     constexpr float CriticalSize = 1.6f;
     DamageNumber number{.text = Extentions::ToStringShortenedNumber(damage, "0.0")};
-    if (bullet.isCrit) number = {.text = "<sprite=15> " + number.text, .size = CriticalSize, .rolls = false};
+    if (bullet.isCrit) {
+        number = {.text = SpriteTag(TextSprite::Critical) + " " + number.text, .size = CriticalSize, .rolls = false};
+    }
     if (bullet.projectileType == ProjectileType::Pet) {
-        number = {.text = number.text + "<sprite=31>", .size = 2 * number.size, .rolls = false};
+        number = {.text = number.text + SpriteTag(TextSprite::Paw), .size = 2 * number.size, .rolls = false};
     }
     return number;
 }

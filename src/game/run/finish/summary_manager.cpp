@@ -6,6 +6,7 @@
 #include "game/core/util/extentions.h"
 #include "game/persistence/saved_keys.h"
 #include "game/run/combat/damagable_manager.h"
+#include "game/ui/kit/text_sprite.h"
 
 namespace qs {
 
@@ -22,7 +23,8 @@ void SummaryManager::HandleHighScore() {
     if (!damageHighScoreText) return;
     Text& text = *damageHighScoreText;
     text.SetText(isNewBest ? "NEW BEST!"
-                           : "BEST: <sprite=15> " + Extentions::ToStringShortenedNumber(damageHighScore_, "0.0"));
+                           : "BEST: " + SpriteTag(TextSprite::Critical) + " " +
+                                 Extentions::ToStringShortenedNumber(damageHighScore_, "0.0"));
     text.color = Color::White.WithAlpha(0);
     text.node().SetScale(isNewBest ? 2 : 0);
     Tween::Tint(text, isNewBest ? Color::Yellow : Color::White.WithAlpha(0.35f), Seconds).SetDelay(Delay);

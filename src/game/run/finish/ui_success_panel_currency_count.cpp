@@ -9,6 +9,7 @@
 #include "game/core/game_manager.h"
 #include "game/core/util/extentions.h"
 #include "game/ui/audio/haptics.h"
+#include "game/ui/kit/text_sprite.h"
 
 namespace qs {
 
@@ -42,7 +43,7 @@ void UISuccessPanelCurrencyCount::AssignCurrencyCount() {
 
 void UISuccessPanelCurrencyCount::ShowAmount(float amount) {
     currencyAmountToDisplay_ = amount;
-    currencyCountText->SetText("<sprite=0> " + NumberText(amount, "0.0"));
+    currencyCountText->SetText(SpriteTag(TextSprite::Money) + " " + NumberText(amount, "0.0"));
 }
 
 Task UISuccessPanelCurrencyCount::StampMultiplier() {
@@ -59,7 +60,7 @@ void UISuccessPanelCurrencyCount::UpdateCurrencyCount(float newCurrencyCount) {
     Tween::PunchScale(node(), -0.15f, 0.2f);
     Tween::Value(this, currencyAmountToDisplay_, newCurrencyCount, 0.65f, [this](float amount) {
         currencyAmountToDisplay_ = amount;
-        currencyCountText->SetText("<sprite=0>" + Extentions::ToStringShortenedNumber(amount, "0.0"));
+        currencyCountText->SetText(SpriteTag(TextSprite::Money) + Extentions::ToStringShortenedNumber(amount, "0.0"));
     });
 }
 

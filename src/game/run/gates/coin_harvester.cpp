@@ -9,6 +9,7 @@
 #include "game/core/game_manager.h"
 #include "game/progression/evolve/evolve_manager.h"
 #include "game/run/pickups/pickup_pool.h"
+#include "game/ui/kit/text_sprite.h"
 
 namespace qs {
 
@@ -28,9 +29,13 @@ void CoinHarvester::SetBarHealth() {
     barHealth_ = baseBarHealth_ * growth * (GateLevel() + 2) * 0.5f;
 }
 
-void CoinHarvester::ShowLevel() { coinsPerFillText->SetText(fmt::format("+{}<sprite=3>", CoinsPerHarvest())); }
+void CoinHarvester::ShowLevel() {
+    coinsPerFillText->SetText(fmt::format("+{}{}", CoinsPerHarvest(), SpriteTag(TextSprite::Coins)));
+}
 
-void CoinHarvester::ShowTotal() { totalCoinsText->SetText(fmt::format("<sprite=3>{}", totalHarvestedCoins_)); }
+void CoinHarvester::ShowTotal() {
+    totalCoinsText->SetText(fmt::format("{}{}", SpriteTag(TextSprite::Coins), totalHarvestedCoins_));
+}
 
 void CoinHarvester::ShowFill() {
     fillImage->fillAmount = barHealth_ > 0 ? std::fmod(catchupDamage_, barHealth_) / barHealth_ : 0;

@@ -5,6 +5,7 @@
 #include "game/core/currency/currency_manager.h"
 #include "game/core/game_manager.h"
 #include "game/progression/upgrades/upgrade_data.h"
+#include "game/ui/kit/text_sprite.h"
 
 namespace qs {
 namespace {
@@ -36,7 +37,7 @@ void DiamondCrystal::DropDiamond(bool isDuplicate) {
 }
 
 void DiamondCrystal::GiveBreakReward(int breakReward) {
-    ShowText(fmt::format("BROKEN!\n<sprite=1>{}", breakReward), TextColor, 2);
+    ShowText(fmt::format("BROKEN!\n{}{}", SpriteTag(TextSprite::Diamonds), breakReward), TextColor, 2);
     GameManager::Instance()->OnDiamondCollected.Invoke(breakReward);
     CurrencyManager::Instance()->AddCurrency(CurrencyType::Diamonds, std::min(breakReward, MostPaidAtBreak),
                                              "diamond_crystal_break_reward");

@@ -6,6 +6,7 @@
 #include "game/core/game_manager.h"
 #include "game/progression/upgrades/upgrade_data.h"
 #include "game/run/pickups/pickup_pool.h"
+#include "game/ui/kit/text_sprite.h"
 
 namespace qs {
 namespace {
@@ -50,7 +51,9 @@ void MoneySource::DropDiamond(bool isDuplicate) {
 }
 
 void MoneySource::GiveBreakReward(int breakReward) {
-    ShowText(fmt::format("BROKEN!\n{}{}", IsRaceMode() ? "<sprite=44>" : "<sprite=0>", breakReward), Color::Green, 2);
+    ShowText(
+        fmt::format("BROKEN!\n{}{}", SpriteTag(IsRaceMode() ? TextSprite::RaceCoin : TextSprite::Money), breakReward),
+        Color::Green, 2);
     AddNothing("money_break_reward");
     for (int i = 0; i < std::min(breakReward, MostPiecesAtBreak); ++i) Scatter(IncomePickup());
 }

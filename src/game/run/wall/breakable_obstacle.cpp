@@ -21,6 +21,7 @@
 #include "game/run/wall/level_end_part.h"
 #include "game/run/wall/shield_manager.h"
 #include "game/ui/audio/haptics.h"
+#include "game/ui/kit/text_sprite.h"
 #include "game/ui/widgets/floating_text.h"
 
 namespace qs {
@@ -144,7 +145,8 @@ void BreakableObstacle::CollectDiamond() {
     Tween::KillAll(piece);
     piece->node().Unparent();
     CurrencyManager::Instance()->AddCurrency(piece->currencyType, carriesGem_ ? GemsPerGem : 1, Source);
-    FloatingText::Instance()->LaunchWorldSpace("<sprite=1>1", piece->node().Position() - Axis::Up, Color::White, 1,
+    FloatingText::Instance()->LaunchWorldSpace(SpriteTag(TextSprite::Diamonds) + "1",
+                                               piece->node().Position() - Axis::Up, Color::White, 1,
                                                FloatingText::TextAnimation::Default);
     if (carriesGem_) {
         StartTask(piece, BurstGem(piece));

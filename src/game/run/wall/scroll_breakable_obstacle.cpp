@@ -7,6 +7,7 @@
 #include "engine/tween/tween.h"
 #include "game/core/currency/currency_manager.h"
 #include "game/run/pickups/pickup_pool.h"
+#include "game/ui/kit/text_sprite.h"
 #include "game/ui/widgets/floating_text.h"
 
 namespace qs {
@@ -31,7 +32,7 @@ void ScrollBreakableObstacle::HandleOnHealthFinished() {
 void ScrollBreakableObstacle::GiveScrolls() {
     if (scrollCount > 0) {
         CurrencyManager::Instance()->AddCurrency(CurrencyType::Scroll, scrollCount, "scroll_obstacle_break");
-        FloatingText::Instance()->LaunchWorldSpace(fmt::format("<sprite=5>{}", scrollCount),
+        FloatingText::Instance()->LaunchWorldSpace(fmt::format("{}{}", SpriteTag(TextSprite::Scroll), scrollCount),
                                                    node().Position() + 2.f * Axis::Up, Color::White, 2,
                                                    FloatingText::TextAnimation::Default);
     }

@@ -7,6 +7,7 @@
 #include "game/run/pickups/pickup_pool.h"
 #include "game/shop/cards/privelage_cards_manager.h"
 #include "game/ui/kit/surfaces.h"
+#include "game/ui/kit/text_sprite.h"
 #include "game/ui/widgets/floating_text.h"
 
 namespace qs {
@@ -41,8 +42,8 @@ Task UIFly3DObjects::SpawnDiamonds(float bonusPerLevel) {
     // The card is paid during the start-up, before the camera has taken its place.
     co_await EndOfFrame();
     const Vec3 position = Camera::Main()->ScreenToWorld(diamondPrevilageCardSpawnImage->node().Position(), spawnDepth);
-    FloatingText::Instance()->Launch(fmt::format("+{}<sprite=1>", FloorToInt(bonusPerLevel)), position, Color::White,
-                                     1);
+    FloatingText::Instance()->Launch(fmt::format("+{}{}", FloorToInt(bonusPerLevel), SpriteTag(TextSprite::Diamonds)),
+                                     position, Color::White, 1);
     for (int i = 0; i < objectCount; ++i) {
         SpawnDiamond(position);
         co_await NextFrame();

@@ -1,28 +1,46 @@
 #pragma once
 
+#include <optional>
+
 #include "game/core/mono_singleton.h"
-#include "game/ui/navigation/locked_page.h"
+#include "game/shop/panel/shop_layout.h"
+#include "game/shop/panel/shop_section_type.h"
 
 namespace qs {
 
-enum class ShopSectionType {
-    GemsSection,
-    EnergySection,
-    ChestsSection,
-    PrestigeCard,
-    DiamondCard,
-    RaidCard,
-    EnergyCard,
-    SkarvensCard
-};
-
-// TODO(shop/panel): everything.
+/// The shop page: its offers and cards tabs, the sections that shortcuts lead to, and its three badges.
 class ShopManager : public MonoSingleton<ShopManager> {
 public:
-    void Init() {}
-    void OpenPanel() { LockedPage::Show(*this, "Shop", "shop"); }
-    void ClosePanel() { LockedPage::Hide(*this); }
-    void OpenPanel(ShopSectionType /*section*/) { OpenPanel(); }
+    static constexpr int OffersTab = 0, CardsTab = 1;
+
+    bool isPanelOpen = false;
+    int activeTabIndex = OffersTab;
+
+    void Init();
+
+    /// From the tab bar: on the offers tab.
+    void OpenPanel() { OpenPanel(OffersTab); }
+    void OpenPanel(int tabIndex);
+    void OpenPanel(ShopSectionType section);
+    void ClosePanel();
+
+    /// A tap on a tab. The cards wait for the second era.
+    void ActivateTab(int tabIndex);
+    /// At once, and without asking the era.
+    void InitActivateTab(int tabIndex);
+    void HandleExclamation();
+
+    /// Null until the page is first opened.
+    const ShopView* View() const { return view_ ? &*view_ : nullptr; }
+
+private:
+    void EnsureBuilt();
+    void Show();
+    void ShowTab(int tabIndex);
+    bool HasOffersToClaim() const;
+
+    std::optional<ShopView> view_;
+    int currentChapterIndex = 0;
 };
 
 }  // namespace qs

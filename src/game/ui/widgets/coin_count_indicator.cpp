@@ -2,10 +2,13 @@
 
 #include "engine/tween/tween.h"
 #include "game/ui/kit/kit.h"
+#include "game/ui/kit/text_sprite.h"
 
 namespace qs {
 
-void CoinCountIndicator::SetCoinCount(int count) { coinCountText->SetText("<sprite=3> " + std::to_string(count)); }
+void CoinCountIndicator::SetCoinCount(int count) {
+    coinCountText->SetText(SpriteTag(TextSprite::Coins) + " " + std::to_string(count));
+}
 
 void CoinCountIndicator::Show() { Tween::Scale(this, 1, 0.5f).SetEase(Ease::OutBack); }
 

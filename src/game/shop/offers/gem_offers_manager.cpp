@@ -1,0 +1,110 @@
+#include "game/shop/offers/gem_offers_manager.h"
+
+#include <fmt/format.h>
+
+#include "engine/storage/record.h"
+#include "game/core/currency/currency_manager.h"
+#include "game/core/game_manager.h"
+#include "game/core/time/time_manager.h"
+#include "game/core/util/texts.h"
+#include "game/persistence/saved_keys.h"
+#include "game/shop/ads/ad_manager.h"
+#include "game/shop/panel/shop_layout.h"
+#include "game/ui/kit/text_sprite.h"
+#include "game/ui/rewards/rewards_panel.h"
+#include "game/ui/widgets/exclamation_mark.h"
+
+namespace qs {
+namespace {
+
+const SavedKey QuotaKey =
+    SavedKey::Carried({GemOffersManager::FreeGemQuotaPrefsKey, GemOffersManager::FreeGemQuotaPrefsKey, "",
+                       CloudWritePolicy::ExistingOnly});
+
+std::string Today() { return TimeManager::GetCurrentServerDateTime().Format("yyyy-MM-dd"); }
+
+}  // namespace
+
+void GemOffersManager::Init() {
+    gemOfferSettings = Config().gemOfferSettings;
+    freeGemQuotaData = TryLoadRecord<FreeGemQuotaData>(FreeGemQuotaPrefsKey).value_or(FreeGemQuotaData{Today()});
+    CheckAndResetFreeGemQuota();
+    GameManager& game = *GameManager::Instance();
+    game.OnDayChanged.Add(this, &GemOffersManager::CheckAndResetFreeGemQuota);
+    game.OnShopPanelOpenStateChanged.Add(this, &GemOffersManager::OnShopPanelOpenStateChanged);
+}
+
+void GemOffersManager::Bind(const ShopView& view) {
+    view_ = &view.freeGems;
+    view_->freeGemButton->onClickBound.Add(this, &GemOffersManager::ClaimFreeGems);
+    view_->rewardedGemButton->onClickBound.Add(this, &GemOffersManager::WatchRewardedForGems);
+    view_->freeGemClaimExclamationMark->ToggleExlamation(true);
+    for (const PackSize size : {PackSize::Small, PackSize::Medium, PackSize::Large}) {
+        const PackView& pack = view.gemPacks[static_cast<int>(size)];
+        pack.quantityText->SetText(fmt::format("{} {}", SpriteTag(TextSprite::Gems), GemsOf(gemOfferSettings, size)));
+        pack.button->onClickBound.Add(this, [this, size] { GivePack(size); });
+    }
+    HandleButtons();
+}
+
+void GemOffersManager::CheckAndResetFreeGemQuota() {
+    if (!freeGemQuotaData.ResetIfNewDay(Today())) return;
+    SaveQuotaData();
+    HandleButtons();
+}
+
+void GemOffersManager::HandleButtons() {
+    if (!view_) return;
+    const auto ads = AdManager::Instance();
+    const FreeGemOffer offer =
+        FreeGemOfferFor(freeGemQuotaData.quota, ads ? ads->GetRemainingAdCount(RewardedAdType::GemClaim) : 0);
+    view_->freeGemButton->node().SetActive(offer == FreeGemOffer::Free);
+    view_->rewardedGemButton->node().SetActive(offer == FreeGemOffer::Video);
+    view_->remainingTimeUntilRefreshTextBackground->SetActive(offer == FreeGemOffer::Countdown);
+    UpdateRemainingTimeText();
+}
+
+void GemOffersManager::ClaimFreeGems() {
+    if (!CanClaimFreeGem()) return HandleButtons();
+    --freeGemQuotaData.quota;
+    SaveQuotaData();
+    GiveGems(FreeGemAmount, "free_gem_claim");
+}
+
+void GemOffersManager::WatchRewardedForGems() {
+    AdManager::Instance()->ShowRewarded({this, &GemOffersManager::ClaimFreeGemsWithRewarded}, {},
+                                        RewardedAdType::GemClaim);
+}
+
+void GemOffersManager::ClaimFreeGemsWithRewarded() { GiveGems(FreeGemAmount, "rewarded_gem_claim"); }
+
+void GemOffersManager::GivePack(PackSize size) {
+    const int gems = GemsOf(gemOfferSettings, size);
+    CurrencyManager::Instance()->AddCurrency(CurrencyType::Gems, gems, GemPackSource(size));
+    RewardsPanel::Instance()->DisplayReward(CurrencyType::Gems, gems);
+}
+
+void GemOffersManager::GiveGems(int amount, const std::string& source) {
+    CurrencyManager::Instance()->AddCurrency(CurrencyType::Gems, amount, source);
+    RewardsPanel::Instance()->DisplayReward(CurrencyType::Gems, amount);
+    HandleButtons();
+}
+
+void GemOffersManager::OnShopPanelOpenStateChanged(bool isOpen) {
+    GameManager& game = *GameManager::Instance();
+    game.OnSecondsTick.Remove(this, &GemOffersManager::UpdateRemainingTimeText);
+    if (isOpen) {
+        game.OnSecondsTick.Add(this, &GemOffersManager::UpdateRemainingTimeText);
+        HandleButtons();
+    }
+}
+
+void GemOffersManager::UpdateRemainingTimeText() {
+    if (view_)
+        view_->remainingTimeUntilRefreshText->SetText(
+            Extentions::ToStringTime(TimeManager::GetRemainingSeconsToLocalMidnight()));
+}
+
+void GemOffersManager::SaveQuotaData() const { SaveRecord(FreeGemQuotaPrefsKey, freeGemQuotaData); }
+
+}  // namespace qs

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "game/core/mono_singleton.h"
+#include "game/shop/offers/offer_rules.h"
+
+namespace qs {
+
+struct ShopView;
+struct FreeGemsView;
+
+/// The daily free gems, the gems for videos after them, and the gem packs.
+class GemOffersManager : public MonoSingleton<GemOffersManager> {
+public:
+    static constexpr const char* FreeGemQuotaPrefsKey = "FreeGemQuotaData";
+
+    void Init();
+    /// Takes the shop's buttons once the page stands.
+    void Bind(const ShopView& view);
+
+    void CheckAndResetFreeGemQuota();
+    void HandleButtons();
+    void ClaimFreeGems();
+    void WatchRewardedForGems();
+    void ClaimFreeGemsWithRewarded();
+    bool CanClaimFreeGem() const { return freeGemQuotaData.quota > 0; }
+    int GetFreeGemQuota() const { return freeGemQuotaData.quota; }
+    void GivePack(PackSize size);
+
+private:
+    void OnShopPanelOpenStateChanged(bool isOpen);
+    void UpdateRemainingTimeText();
+    void SaveQuotaData() const;
+    void GiveGems(int amount, const std::string& source);
+
+    GemOfferSettings gemOfferSettings;
+    FreeGemQuotaData freeGemQuotaData;
+    const FreeGemsView* view_ = nullptr;
+};
+
+}  // namespace qs

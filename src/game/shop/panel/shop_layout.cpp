@@ -1,0 +1,78 @@
+#include "game/shop/panel/shop_layout.h"
+
+#include "game/shop/ads/rewarded_ad_button_behaviour.h"
+#include "game/ui/kit/kit.h"
+
+namespace qs {
+namespace {
+
+constexpr float TabsRoom = 96;
+constexpr Vec2 PackSize{208, 268};
+
+/// A heading that a shortcut scrolls to.
+Node& Section(ScrollView& list, std::string title) {
+    Node& section = kit::Area(list.content, title + "Section", At::Strip(56));
+    kit::Label(section, std::move(title), 38, At::Fill(12, 0, 0, 0), Align::Left);
+    return section;
+}
+
+std::array<PackView, 3> Packs(ScrollView& list, const std::string& kind, Sprite icon, Color color) {
+    Node& row = kit::Row(list.content, Theme::Gap, At::Strip(PackSize.y));
+    std::array<PackView, 3> packs;
+    const char* names[] = {"Small", "Medium", "Large"};
+    for (int i = 0; i < 3; ++i) {
+        Image& card = kit::Named(names[i] + kind, kit::Card(row, Theme::White, At::Size(PackSize.x, PackSize.y)));
+        const auto tile = kit::IconTile(card, icon, color, At::Top(120, 120, 0, 16));
+        for (int more = 0; more < i; ++more) {
+            kit::Icon(tile.node, icon, At::BottomRight(48, 48, -6 - 30 * more, -6));
+        }
+        packs[i] = {.quantityText = kit::InkLabel(card, "", 32, At::TopStrip(40, 144)),
+                    .button = kit::Named("Get", kit::Button(card, "Free", Theme::Green, At::Bottom(176, 76, 0, 14)))};
+    }
+    return packs;
+}
+
+FreeGemsView FreeGems(ScrollView& list) {
+    const kit::ListRowView row = kit::ListRow(list.content, "gems", Theme::Purple, "Daily Gems", 210);
+    row.detail->SetText("A gift of gems every day");
+    const At action = At::Right(190, 84, 16);
+    auto& free = kit::Named("ClaimFreeGems", kit::Button(row.card, "Free", Theme::Green, action));
+    auto& rewarded = kit::Named("WatchForGems", kit::Button(row.card, "Watch", Theme::Blue, action));
+    MakeRewardedAdButton(rewarded, RewardedAdType::GemClaim);
+    Image& countdown = kit::Pill(row.card, action);
+    return {.freeGemButton = free,
+            .freeGemClaimExclamationMark = kit::Badge(free),
+            .rewardedGemButton = rewarded,
+            .remainingTimeUntilRefreshTextBackground = countdown.node(),
+            .remainingTimeUntilRefreshText = kit::Label(countdown, "", 28)};
+}
+
+ScrollView& TabContent(Node& body, std::string name) {
+    ScrollView& list = kit::Named(std::move(name), kit::ScrollList(body, 18, At::Fill(0, 0, TabsRoom, 0)));
+    kit::FadeEnds(list, Theme::Navy, 0);
+    return list;
+}
+
+}  // namespace
+
+ShopView BuildShopView(Node& layer) {
+    ShopView view{.page = kit::TabPage(layer, "Shop")};
+    Node& body = *view.page.body;
+    view.tabs = kit::Tabs(body, {"Offers", "Cards"}, At::TopStrip(76, 4, 24, 24));
+    view.offersExclamation = kit::Badge(view.tabs->buttons[0]);
+    view.cardsExclamation = kit::Badge(view.tabs->buttons[1]);
+
+    ScrollView& offers = TabContent(body, "Offers");
+    view.tabContents[0] = offers;
+    view.sections[ShopSectionType::GemsSection] = Section(offers, "Gems");
+    view.freeGems = FreeGems(offers);
+    view.gemPacks = Packs(offers, "GemPack", "gems", Theme::Purple);
+    view.sections[ShopSectionType::EnergySection] = Section(offers, "Energy");
+    view.energyPacks = Packs(offers, "EnergyPack", "energy", Theme::Blue);
+    kit::Spacer(offers.content, 24);
+
+    view.tabContents[1] = TabContent(body, "Cards");
+    return view;
+}
+
+}  // namespace qs

@@ -1,0 +1,130 @@
+#include "game/shop/panel/shop_manager.h"
+
+#include "engine/scene/prefab.h"
+#include "game/core/currency/currency_manager.h"
+#include "game/core/game_manager.h"
+#include "game/core/util/feature_gate.h"
+#include "game/equipment/chests/chest_manager.h"
+#include "game/progression/eras/chapter_manager.h"
+#include "game/shop/ads/ad_manager.h"
+#include "game/shop/cards/privelage_cards_manager.h"
+#include "game/shop/offers/energy_offers_manager.h"
+#include "game/shop/offers/gem_offers_manager.h"
+#include "game/ui/guidance/dialogue_box_manager.h"
+#include "game/ui/navigation/navigation_bar.h"
+#include "game/ui/navigation/navigation_bar_tab.h"
+#include "game/ui/screens/ui_manager.h"
+#include "game/ui/widgets/exclamation_mark.h"
+
+namespace qs {
+namespace {
+
+int VideosLeft(RewardedAdType type) {
+    const auto ads = AdManager::Instance();
+    return ads ? ads->GetRemainingAdCount(type) : 0;
+}
+
+}  // namespace
+
+void ShopManager::Init() {
+    currentChapterIndex = ChapterManager::Instance()->CurrentChapterIndex();
+    GameManager& game = *GameManager::Instance();
+    for (Event<>* event : {&game.OnCurrencyCountChanged, &game.OnAdManagerInitialized, &game.OnRewardedAdWatched})
+        event->Add(this, &ShopManager::HandleExclamation);
+    game.OnRareChestOpened.Add(this, [this](int) { HandleExclamation(); });
+    GemOffersManager::Instance()->Init();
+    HandleExclamation();
+}
+
+void ShopManager::EnsureBuilt() {
+    if (view_) return;
+    view_ = Instantiate(BuildShopView, *UIManager::Instance()->panelsPanel);
+    view_->tabs->onSelected.Add(this, [this](int tab) {
+        view_->tabs->Select(activeTabIndex);
+        ActivateTab(tab);
+    });
+    GemOffersManager::Instance()->Bind(*view_);
+    EnergyOffersManager::Instance()->Bind(*view_);
+    ShowTab(activeTabIndex);
+    HandleExclamation();
+}
+
+void ShopManager::Show() {
+    view_->page.Show();
+    isPanelOpen = true;
+    GameManager::Instance()->OnShopPanelOpenStateChanged.Invoke(true);
+}
+
+void ShopManager::OpenPanel(int tabIndex) {
+    EnsureBuilt();
+    ActivateTab(tabIndex);
+    view_->tabContents[activeTabIndex]->ScrollToTop();
+    Show();
+}
+
+void ShopManager::OpenPanel(ShopSectionType section) {
+    EnsureBuilt();
+    const auto found = view_->sections.find(section);
+    if (found == view_->sections.end() || !found->second) return OpenPanel(OffersTab);
+    const bool onCards = found->second->IsWithin(view_->tabContents[CardsTab]->node());
+    InitActivateTab(onCards ? CardsTab : OffersTab);
+    view_->tabContents[activeTabIndex]->ScrollTo(*found->second);
+    Show();
+}
+
+void ShopManager::ClosePanel() {
+    if (!view_ || !isPanelOpen) return;
+    view_->page.Hide();
+    isPanelOpen = false;
+    GameManager::Instance()->OnShopPanelOpenStateChanged.Invoke(false);
+}
+
+void ShopManager::ActivateTab(int tabIndex) {
+    if (tabIndex == activeTabIndex) return;
+    GameManager::Instance()->OnShopTabChanged.Invoke(tabIndex);
+    if (tabIndex == CardsTab && ChapterManager::Instance()->CurrentChapterIndex() <= 0)
+        return Toast("Cards Tab unlocks at Era 2");
+    activeTabIndex = tabIndex;
+    if (view_) {
+        ShowTab(tabIndex);
+        view_->tabContents[tabIndex]->ScrollToTop();
+    }
+}
+
+void ShopManager::InitActivateTab(int tabIndex) {
+    if (tabIndex == activeTabIndex) return;
+    activeTabIndex = tabIndex;
+    if (view_) ShowTab(tabIndex);
+}
+
+void ShopManager::ShowTab(int tabIndex) {
+    view_->tabs->Select(tabIndex);
+    for (int tab = 0; tab < Count(view_->tabContents); ++tab)
+        view_->tabContents[tab]->node().SetActive(tab == tabIndex);
+}
+
+bool ShopManager::HasOffersToClaim() const {
+    const FeaureUnlockData* gear = Config().FindFeatureUnlock(FeatureType::Gear);
+    const bool chestsOpen = gear && currentChapterIndex >= gear->unlockedEraIndex;
+    const auto chests = ChestManager::Instance();
+    const bool freeChest = chestsOpen && chests && !chests->chestSaveData.freeClaimed;
+    const bool chestOffers =
+        chestsOpen && (VideosLeft(RewardedAdType::OpenEpicChest) > 0 || VideosLeft(RewardedAdType::OpenRareChest) > 0 ||
+                       Balance(CurrencyType::RareChestKey) > 0 || Balance(CurrencyType::EpicChestKey) > 0);
+    return VideosLeft(RewardedAdType::GemClaim) > 0 || GemOffersManager::Instance()->CanClaimFreeGem() || chestOffers ||
+           freeChest;
+}
+
+void ShopManager::HandleExclamation() {
+    const bool offers = HasOffersToClaim();
+    const bool cards = PrivelageCardsManager::Instance()->CanClaimDailyRewards();
+    if (const auto bar = NavigationBar::Instance()) {
+        if (const auto tab = bar->GetTab(NavigationBar::ShopPage))
+            tab->exclamationMark->ToggleExlamation(offers || cards);
+    }
+    if (!view_) return;
+    view_->offersExclamation->ToggleExlamation(offers);
+    view_->cardsExclamation->ToggleExlamation(cards);
+}
+
+}  // namespace qs
