@@ -1,13 +1,12 @@
 #include "engine/base/assets.h"
 
-#include <regex>
-
 #include "app/asset_kinds.h"
 #include "engine/base/files.h"
 #include "engine/ui/icons.h"
 #include "engine/ui/image.h"
 #include "engine/ui/markup.h"
 #include "game/ui/audio/clip_table.h"
+#include "game/ui/audio/sound.h"
 #include "game/ui/kit/text_sprite.h"
 #include "support/engine_test.h"
 #include "support/game_test.h"
@@ -60,18 +59,7 @@ TEST_F(AssetsTest, EveryFileLoadsAndEveryNameInItLeadsSomewhere) {
 
 // Playing an unknown clip is silent, so nothing else would notice a misspelt one.
 TEST_F(AssetsTest, EverySoundThatTheCodeNamesExists) {
-    const std::regex quoted("\"([^\"]+)\"");
-    int names = 0;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(AssetPath("../src/game"))) {
-        std::istringstream lines(ReadFile(entry).value_or(""));
-        for (std::string line; std::getline(lines, line);) {
-            line.erase(0, line.find("PlaySound("));
-            for (std::sregex_iterator name(line.begin(), line.end(), quoted), end; name != end; ++name, ++names) {
-                EXPECT_TRUE(IsClip(name->str(1))) << entry << ": " << name->str();
-            }
-        }
-    }
-    EXPECT_GT(names, 0);
+    for (const Sound sound : EnumValues<Sound>()) EXPECT_TRUE(IsClip(ClipName(sound))) << EnumName(sound);
 }
 
 TEST_F(AssetsTest, EveryTextSpriteIsTheIconItIsNamedFor) {

@@ -73,6 +73,7 @@ TEST_F(GrowthEvents, EveryClaimIsSavedAndPutsTheBadgesRightAtOnce) {
     EXPECT_TRUE(root.HasClaimableInAnyActiveEvent());
 
     root.OpenPanel();
+    Play("wait 0.5");
     GrowthContentPanelManager& tasks = *GrowthContentPanelManager::Instance();
     tasks.OpenPanel(ScrollEvent(), 5);
     ASSERT_TRUE(tasks.IsOpen());
@@ -84,9 +85,21 @@ TEST_F(GrowthEvents, EveryClaimIsSavedAndPutsTheBadgesRightAtOnce) {
     root.ClosePanel();
 }
 
+TEST_F(GrowthEvents, AnEventWithoutARunningWindowLeavesTheListShowing) {
+    GrowthPanelUIManager::Instance()->OpenPanel();
+    Play("wait 0.5");
+    const auto& events = AllGrowthEvents();
+    const auto idle = std::ranges::find(events, GrowthEventMissionType::SpendPickaxes, &GrowthEventConfig::missionType);
+    GrowthContentPanelManager::Instance()->OpenPanel(&*idle, 0);
+    EXPECT_FALSE(GrowthContentPanelManager::Instance()->IsOpen());
+    EXPECT_TRUE(GrowthTimedPanelManager::Instance()->IsOpen());
+    EXPECT_EQ(GrowthContentSaveManager::TryGet(GrowthInstanceKey(idle->StableId(), 0)), std::nullopt);
+}
+
 TEST_F(GrowthEvents, TheRoundRewardCarriesTheSurplusIntoTheNextRound) {
     GameManager::Instance()->OnCurrencyCountSpent.Invoke(CurrencyType::Scroll, 150);
     GrowthPanelUIManager::Instance()->OpenPanel();
+    Play("wait 0.5");
     GrowthContentPanelManager& tasks = *GrowthContentPanelManager::Instance();
     tasks.OpenPanel(ScrollEvent(), 5);
     tasks.TryClaimCurrentRoundReward();
@@ -119,6 +132,7 @@ protected:
 
 TEST_F(GrowthShopPurchases, AnOfferThatCannotBeHandedOverKeepsThePrice) {
     GrowthPanelUIManager::Instance()->OpenPanel();
+    Play("wait 0.5");
     GrowthShopManager& shop = *GrowthShopManager::Instance();
     const auto& offers = AllGrowthShopItems();
     const auto pet = std::ranges::find(offers, GrowthShopItemType::PetCard, &GrowthShopItemStruct::itemCurrencyType);

@@ -16,8 +16,9 @@ TEST_F(SettingsTest, EveryClipPlaysAfterItsDelayOnAVoiceOfItsOwn) {
     Play("launch\nwait 3");
     const auto& clips = LoadAsset<std::map<std::string, std::string>>("sounds/clips.json");
     Slot<Audio>().StopAll();
-    for (const auto& [name, file] : clips) PlaySound(name, 0.1f, 0.5f, 0.25f);
-    PlaySound("No Such Clip");
+    AudioManager& audio = *AudioManager::Instance();
+    for (const auto& [name, file] : clips) audio.Play(name, 0.1f, 0.5f, 0.25f);
+    audio.Play("No Such Clip");
     EXPECT_TRUE(Slot<Audio>().Playing().empty());
 
     game.Wait(0.15);
@@ -31,14 +32,14 @@ TEST_F(SettingsTest, TheSwitchesSilenceSoundAndVibrationForGood) {
         "@HapticsSwitch");
     for (int launch = 0; launch < 2; ++launch) {
         const int pulses = Slot<Vibrator>().PulseCount();
-        PlaySound("Merge");
+        PlaySound(Sound::Merge);
         Haptics::Heavy();
         EXPECT_TRUE(Slot<Audio>().Playing().empty());
         EXPECT_EQ(Slot<Vibrator>().PulseCount(), pulses);
         Play("kill\nlaunch");
     }
     Play("tap @SettingsPanelButton\nwait 0.3\ntap @SoundSwitch");
-    PlaySound("Merge");
+    PlaySound(Sound::Merge);
     EXPECT_FALSE(Slot<Audio>().Playing().empty());
 }
 

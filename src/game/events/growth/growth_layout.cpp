@@ -92,8 +92,9 @@ GrowthShopRowView BuildGrowthShopRowView(Node& grid) {
 GrowthView BuildGrowthView(Node& layer) {
     const kit::PanelView page = kit::Page(layer, "Growth Events", Theme::Purple);
     Node& buttons = kit::Area(page.body, "EventShop", At::TopStrip(64, 0, 20, 20));
-    auto& eventButton = kit::Named("EventsTab", kit::Button(buttons, "Events", Theme::Gold, At::TopLeft(320, 64)));
-    auto& shopButton = kit::Named("ShopTab", kit::Button(buttons, "Shop", Theme::Navy, At::TopRight(320, 64)));
+    auto& eventButton =
+        kit::Named("EventsTab", kit::Button(buttons, "Events", Theme::Gold, At::TopLeft(300, 64, 12, 0)));
+    auto& shopButton = kit::Named("ShopTab", kit::Button(buttons, "Shop", Theme::Navy, At::TopRight(300, 64, 12, 0)));
     Node& events = kit::Area(page.body, "Events", At::Fill(20, 20, SwitchHeight, 20));
     Node& shop = kit::Area(page.body, "Shop", At::Fill(20, 20, SwitchHeight, 20));
     ScrollView& offers = kit::ScrollGrid(shop, ShopCell, 3, Theme::Gap);
@@ -102,8 +103,8 @@ GrowthView BuildGrowthView(Node& layer) {
     Text& empty = kit::Label(events, "No growth event is running now.", Theme::BodySize, At::TopStrip(60, 40));
 
     Node& event = kit::Area(page.body, "Event", At::Fill(20, 20, 0, 20));
-    auto& tasksButton = kit::Named("TasksTab", kit::Button(event, "Tasks", Theme::Navy, At::TopLeft(320, 64, 0, 0)));
-    auto& packButton = kit::Named("PackTab", kit::Button(event, "Packs", Theme::Navy, At::TopRight(320, 64, 0, 0)));
+    auto& tasksButton = kit::Named("TasksTab", kit::Button(event, "Tasks", Theme::Navy, At::TopLeft(300, 64, 12, 4)));
+    auto& packButton = kit::Named("PackTab", kit::Button(event, "Packs", Theme::Navy, At::TopRight(300, 64, 12, 4)));
     Node& tasks = kit::Area(event, "Tasks", At::Fill(0, 0, SwitchHeight, 0));
     Image& header = kit::Card(tasks, Theme::White, At::TopStrip(TasksHeaderHeight));
     const auto tile = kit::IconTile(header, {}, Theme::Purple, At::TopLeft(110, 110, 16, 16));

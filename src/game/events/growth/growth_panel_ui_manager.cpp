@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/math.h"
+#include "engine/scene/template_loader.h"
 #include "engine/storage/prefs.h"
 #include "game/core/game_manager.h"
 #include "game/core/util/feature_gate.h"
@@ -12,12 +13,40 @@
 #include "game/events/growth/growth_pack_rules.h"
 #include "game/events/growth/growth_panels.h"
 #include "game/ui/screens/ui_manager.h"
+#include "game/ui/spawning/loading_during_checker.h"
 
 namespace qs {
 
+namespace {
+
+constexpr const char* PanelKey = "Growth/Panel";
+
+void CloseOverlay() {
+    if (const auto overlay = LoadingDuringChecker::Instance()) overlay->ClosePanel();
+}
+
+}  // namespace
+
 void GrowthPanelUIManager::Init() {
     if (packConfigs.empty()) packConfigs = AllGrowthPacks();
+    if (_spawner.IsInitialized()) return;
+    Slot<TemplateLoader>().Register(PanelKey, [](Node& layer) -> Node& { return BuildGrowthPanel(layer).node(); });
+    _spawner.Init({.panelObjectReference = PanelKey, .spawnParent = UIManager::Instance()->panelsPanel},
+                  {.onSpawnStarted = {this,
+                                      [this] {
+                                          modal_.Enter({CurrencyType::GrowthEventTicket});
+                                          if (const auto overlay = LoadingDuringChecker::Instance())
+                                              overlay->OpenPanel();
+                                      }},
+                   .onSpawnCompleted = {this, &GrowthPanelUIManager::OnPanelSpawned},
+                   .onSpawnAborted = {this, &GrowthPanelUIManager::OnSpawnAborted}});
     GameManager& game = *GameManager::Instance();
+    // The loaded panel is released when a run starts.
+    game.OnLevelStarted.Add(this, [this](int /*level*/) {
+        ClosePanel();
+        panel_ = nullptr;
+        _spawner.Despawn();
+    });
     game.OnCurrencyCountSpent.Add(this, &GrowthPanelUIManager::HandleOnCurrencySpent);
     game.OnPetEggOpened.Add(this,
                             [this](int count) { AddProgressForMission(GrowthEventMissionType::SpendPetEggs, count); });
@@ -30,10 +59,25 @@ void GrowthPanelUIManager::Init() {
 
 void GrowthPanelUIManager::OpenPanel() {
     if (GameManager::Instance()->IsRaceGameMode() || isPanelOpen) return;
-    if (!panel_) panel_ = Instantiate(BuildGrowthPanel, *UIManager::Instance()->panelsPanel);
+    if (!panel_) {
+        _spawner.Spawn();
+        return;
+    }
     isPanelOpen = true;
     modal_.Enter({CurrencyType::GrowthEventTicket});
     panel_->Open();
+}
+
+void GrowthPanelUIManager::OnPanelSpawned(Ref<Node> root) {
+    CloseOverlay();
+    panel_ = root->Require<GrowthPanel>();
+    OpenPanel();
+}
+
+void GrowthPanelUIManager::OnSpawnAborted() {
+    // A load that failed must not leave the screen blocked or the top bar emptied.
+    CloseOverlay();
+    modal_.Leave();
 }
 
 void GrowthPanelUIManager::ClosePanel() {
@@ -95,8 +139,8 @@ bool GrowthPanelUIManager::HasAnyClaimableActionInAnyActiveEvent() {
 }
 
 bool GrowthPanelUIManager::HasClaimableInContentPanel(const GrowthEventConfig* config, int cycle) {
-    // TODO(events/growth): also the pack panel's own check, once it exists.
-    return HasClaimableForInstance(config, cycle);
+    return HasClaimableForInstance(config, cycle) ||
+           (GrowthPackManager::Instance() && GrowthPackManager::HasClaimableForEvent(config, cycle));
 }
 
 bool GrowthPanelUIManager::HasClaimableInContentPanel(GrowthEventType type) {

@@ -6,6 +6,7 @@
 #include "game/core/mono_singleton.h"
 #include "game/events/growth/growth_event_config.h"
 #include "game/ui/screens/modal_scope.h"
+#include "game/ui/spawning/ui_addressable_spawner.h"
 
 namespace qs {
 
@@ -14,7 +15,6 @@ class GrowthPanel;
 
 /// The root of the growth event: it opens the growth page, routes the player's spending to the missions of the running
 /// events and answers whether any of them has something to claim.
-// TODO(events/growth): the Pack and Shop tabs and the go panel.
 class GrowthPanelUIManager : public MonoSingleton<GrowthPanelUIManager> {
 public:
     /// The pack tables, one for each kind of event; `AllGrowthPacks` unless a test gives others.
@@ -38,6 +38,9 @@ public:
     bool HasClaimablePackFallback(const GrowthEventConfig* config, int cycle) const;
 
 private:
+    void OnDestroy() override { _spawner.Shutdown(true); }
+    void OnPanelSpawned(Ref<Node> root);
+    void OnSpawnAborted();
     void HandleOnCurrencySpent(CurrencyType currency, int count);
     void AddProgressForMission(GrowthEventMissionType missionType, int amount);
     /// Whether some running, unlocked event passes the check.
@@ -45,7 +48,8 @@ private:
     bool AnyActive(Check check);
 
     bool isPanelOpen = false;
-    /// Built on the first opening.
+    /// Loaded on the first opening, and released when a run starts.
+    UIAddressableSpawner _spawner;
     Ref<GrowthPanel> panel_;
     ModalScope modal_;
 };

@@ -378,16 +378,46 @@ void GrowthContentPanelManager::AfterClaim() {
 
 // The packs
 
+namespace {
+
+const GrowthPackConfig* PackConfigOf(const GrowthEventConfig* config) {
+    if (!config) return nullptr;
+    const auto& tables = AllGrowthPacks();
+    const auto found = std::ranges::find(tables, config->EventType, &GrowthPackConfig::GrowthEventType);
+    return found == tables.end() ? nullptr : &*found;
+}
+
+GrowthPacks::Counts StoredCounts(const std::string& prefix, int index) {
+    const auto read = [&](bool isFree) {
+        const std::string key = GrowthPacks::ClaimKey(prefix, index, isFree);
+        if (Prefs::HasKey(key)) DynamicPrefsRegistry::TrackInt(key);
+        return std::max(0, Prefs::GetInt(key));
+    };
+    return {.free = read(true), .reward = read(false)};
+}
+
+/// Paid rows never light a badge.
+bool HasRewardedClaim(const GrowthPackConfig* table, const std::string& prefix) {
+    if (!table) return false;
+    const Ref<AdManager> ads = AdManager::Instance();
+    for (int i = 0; i < std::min(Count(table->Packs), Count(GrowthPackRows)); ++i) {
+        if (GrowthPackRows[i] != ButtonType::Reward) continue;
+        const GrowthPackData& pack = table->Packs[i];
+        const GrowthPacks::Counts counts = StoredCounts(prefix, i);
+        if (GrowthPacks::IsFreeClaimAvailable(ButtonType::Reward, pack, counts) ||
+            (GrowthPacks::HasRewardRemaining(pack, counts) && ads && ads->CanWatchRewardedAd(pack.RewardedAdType)))
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 void GrowthPackManager::Init(const GrowthEventConfig* config, int weekIndex,
                              const GrowthPackConfig* packConfigOverride) {
     _config = config;
     _weekIndex = weekIndex;
-    _packConfig = packConfigOverride;
-    if (!_packConfig && config) {
-        const auto& tables = AllGrowthPacks();
-        const auto found = std::ranges::find(tables, config->EventType, &GrowthPackConfig::GrowthEventType);
-        if (found != tables.end()) _packConfig = &*found;
-    }
+    _packConfig = packConfigOverride ? packConfigOverride : PackConfigOf(config);
     _claimKeyPrefix = GrowthPacks::ClaimKeyPrefix(config, weekIndex);
     view_.headerText->SetText(config && !config->EventName.empty() ? config->EventName : "Event");
     if (config) view_.growthImage->sprite = config->Icon;
@@ -418,26 +448,12 @@ ButtonType GrowthPackManager::RowType(int index) const {
     return HasIndex(GrowthPackRows, index) ? GrowthPackRows[index] : ButtonType::None;
 }
 
-GrowthPacks::Counts GrowthPackManager::CountsOf(int index) const {
-    const auto read = [&](bool isFree) {
-        const std::string key = GrowthPacks::ClaimKey(_claimKeyPrefix, index, isFree);
-        if (Prefs::HasKey(key)) DynamicPrefsRegistry::TrackInt(key);
-        return std::max(0, Prefs::GetInt(key));
-    };
-    return {.free = read(true), .reward = read(false)};
-}
+GrowthPacks::Counts GrowthPackManager::CountsOf(int index) const { return StoredCounts(_claimKeyPrefix, index); }
 
-bool GrowthPackManager::HasRewardAdAvailable() const {
-    const Ref<AdManager> ads = AdManager::Instance();
-    for (int i = 0; i < PackCount(); ++i) {
-        if (RowType(i) != ButtonType::Reward) continue;
-        const GrowthPackData& pack = _packConfig->Packs[i];
-        const GrowthPacks::Counts counts = CountsOf(i);
-        if (GrowthPacks::IsFreeClaimAvailable(ButtonType::Reward, pack, counts) ||
-            (GrowthPacks::HasRewardRemaining(pack, counts) && ads && ads->CanWatchRewardedAd(pack.RewardedAdType)))
-            return true;
-    }
-    return false;
+bool GrowthPackManager::HasRewardAdAvailable() const { return HasRewardedClaim(_packConfig, _claimKeyPrefix); }
+
+bool GrowthPackManager::HasClaimableForEvent(const GrowthEventConfig* config, int weekIndex) {
+    return HasRewardedClaim(PackConfigOf(config), GrowthPacks::ClaimKeyPrefix(config, weekIndex));
 }
 
 void GrowthPackManager::SetupPackItems() {

@@ -94,6 +94,8 @@ public:
     bool IsOpen() const { return isPanelOpen; }
     /// A free claim or a video left on a rewarded row of the bound occurrence.
     bool HasRewardAdAvailable() const;
+    /// The same for any occurrence, read from its stored counters.
+    static bool HasClaimableForEvent(const GrowthEventConfig* config, int weekIndex);
 
     void HandleFreeClaim(int index);
     void HandleRVPurchase(int index);

@@ -53,7 +53,7 @@ Task PlayFilling(CardFillingView view, int from, int to, int needed) {
 
     co_await FadeIn(view);
     view.burst->Play();
-    PlaySound("PopupPop");
+    PlaySound(Sound::PopupPop);
     Tween::Scale(view.animateCardRect, 1.4f, CardScaleSeconds).SetEase(Ease::OutBack);
     co_await Tween::Scale(view.ownedCardRect, 1, 1.5f * CardScaleSeconds)
         .SetDelay(0.25f * CardScaleSeconds)
@@ -65,7 +65,7 @@ Task PlayFilling(CardFillingView view, int from, int to, int needed) {
 }
 
 Task BreakLock(Ref<Image> lock) {
-    PlaySound("GateLocked");
+    PlaySound(Sound::GateLocked);
     co_await Tween::ShakePosition(lock, {16, 16, 0}, LockShakeSeconds, 30);
     co_await Tween::Scale(lock, 1.6f, LockGrowSeconds).SetEase(Ease::OutBack);
     co_await Seconds(LockGrowSeconds / 2);
@@ -92,7 +92,7 @@ Task PlayCelebration(HeroCelebrationView view, int heroID) {
     co_await BreakLock(view.lockIconImage);
 
     view.burst->Play();
-    PlaySound("Level Complete");
+    PlaySound(Sound::LevelComplete);
     view.lockedFace->SetActive(false);
     Tween::Scale(view.heading, 1, FaceScaleSeconds).SetEase(Ease::OutBack);
     co_await Tween::Scale(view.unlockedFace, 1.5f, FaceScaleSeconds);

@@ -24,7 +24,7 @@ constexpr float CardDelay = 2;
 constexpr float BoxRise = 50;
 constexpr Vec3 Overhead{0, 1.5f, 0};
 
-void PlayAnvilHit() { PlaySound("AnvilHit", 0, 0.2f, Random::Range(0.9f, 1.1f)); }
+void PlayAnvilHit() { PlaySound(Sound::AnvilHit, 0, 0.2f, Random::Range(0.9f, 1.1f)); }
 
 /// A box that pops up on the screen over a point of the road, and drifts by `drift`.
 ItemBox& PopBox(int weaponLevel, Vec3 point, Vec2 drift, float driftSeconds) {

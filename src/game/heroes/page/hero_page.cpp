@@ -217,7 +217,7 @@ void HeroPage::OnUpgradeClick() {
         view_.track->SetScrollSkillAnimation(step);
         view_.defaultSkill->SetDefaultSkill(hero);
         if (isLevelUp) view_.preview->PopLevel();
-        PlaySound(isLevelUp ? "LevelUp" : "Merge");
+        PlaySound(isLevelUp ? Sound::LevelUp : Sound::Merge);
     }
     ShowPrices();
 }
@@ -244,7 +244,7 @@ void HeroPage::OnSlotClick(EquipSlot slot) {
     if (!GetCurrentHero()) return;
     Collection().Equip(slot, selectedHeroCardIndex);
     Card(selectedHeroCardIndex).ClickCardButton();
-    PlaySound("PopupPop");
+    PlaySound(Sound::PopupPop);
 }
 
 }  // namespace qs

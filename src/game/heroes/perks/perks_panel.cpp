@@ -165,7 +165,7 @@ void PerksPanel::BuyFocusedCard() {
                                                "spend_" + card.skillName);
     AddBoughtPermaCard(GetHeroPerksRecord(currentHeroID), card.skillType);
     SavePerks();
-    PlaySound("LevelUp");
+    PlaySound(Sound::LevelUp);
     Tween::PunchScale(permaSkillCards[focused_], 0.15f, 0.35f);
     PermaSkillCardButtonClick(focused_);
     OnPermaCardBought.Invoke();

@@ -141,7 +141,7 @@ Task SkillCard::Reveal() {
     Tween::PunchScale(view_.skillIconImage, 0.2f, 0.2f);
     const int rarity = static_cast<int>(rarityLevel);
     SparkleOnCard(node(), SkillRarityColor(rarityLevel), 14 + 6 * rarity);
-    PlaySound("GateSucces", 0, 0.6f, 1 + 0.06f * static_cast<float>(rarity));
+    PlaySound(Sound::GateSuccess, 0, 0.6f, 1 + 0.06f * static_cast<float>(rarity));
     Haptics::Medium();
 }
 

@@ -201,7 +201,7 @@ void SkillPurchaseArea::LaunchCoin() {
     Tween::LocalRotate(coin, {0, 360, 0}, FlightSeconds).Relative().SetEase(Ease::Linear);
     Tween::LocalJump(coin, BarPosition, Random::Range(1.5f, 3.5f), 1, FlightSeconds).OnComplete(coin, [this, &coin] {
         coin.SetActive(false);
-        PlaySound("Pop_2", 0, 0.3f, 1 + 0.6f * view_.skillProgressBar->Value());
+        PlaySound(Sound::Pop, 0, 0.3f, 1 + 0.6f * view_.skillProgressBar->Value());
     });
 }
 

@@ -89,7 +89,7 @@ void SkillPurchasePanel::ShowRarity(SkillCard& card, SkillRarity rarity) {
     const int level = static_cast<int>(rarity);
     card.InitializeLocked(rarity);
     SparkleOnCard(card.node(), SkillRarityColor(rarity), 8 + 4 * level);
-    PlaySound(level == 0 ? "PopupPop" : "Merge", 0, 0.7f, 0.9f + 0.12f * static_cast<float>(level));
+    PlaySound(level == 0 ? Sound::PopupPop : Sound::Merge, 0, 0.7f, 0.9f + 0.12f * static_cast<float>(level));
     Haptics::Medium();
 }
 
@@ -101,17 +101,17 @@ void SkillPurchasePanel::ArrangeRow() {
 }
 
 Task SkillPurchasePanel::Reveal() {
-    PlaySound("Whoosh", 0, 0.7f);
+    PlaySound(Sound::Whoosh, 0, 0.7f);
     Tween::Fade(view_.skillRevealBackgroundImage, 0.9f, 0.5f).SetEase(Ease::Linear);
     co_await Tween::AnchoredMoveY(view_.row, RowRevealY, 0.7f).SetEase(Ease::OutBack);
 
-    PlaySound("Count Prize (long)", 0, 0.5f);
+    PlaySound(Sound::CountPrize, 0, 0.5f);
     for (const Ref<SkillCard>& card : skillCards) {
         if (!TurnOver(*card)) card->node().Destroy();
     }
     co_await Seconds(RevealSeconds);
 
-    PlaySound("Whoosh", 0, 0.6f, 1.3f);
+    PlaySound(Sound::Whoosh, 0, 0.6f, 1.3f);
     for (const Ref<Node>& trimming : std::exchange(trimmings_, {})) trimming->Destroy();
     std::erase_if(skillCards, [](const Ref<SkillCard>& card) { return !card; });
     MoveToStack(skillCards);

@@ -127,7 +127,7 @@ void AnvilButton::Swing(AnvilButtonSaveData crafted) {
     const bool levelsUp = crafted.anvilLevel != anvilLevel;
     const float seconds = levelsUp ? SwingSeconds * LevelUpSlowness : SwingSeconds;
     const HammerPose pulled = levelsUp ? HammerPose{Pulled.position + Vec2(0, LevelUpLift), Pulled.angle, 2} : Pulled;
-    PlaySound("Whoosh", 0, 0.2f, Random::Range(0.7f, 0.8f));
+    PlaySound(Sound::Whoosh, 0, 0.2f, Random::Range(0.7f, 0.8f));
 
     Node& hammer = *view_.hammerTransform;
     const Sequence swing(this);
@@ -148,7 +148,7 @@ void AnvilButton::Swing(AnvilButtonSaveData crafted) {
 void AnvilButton::PlayParticle() {
     view_.sparks->Play();
     Haptics::Medium();
-    PlaySound("AnvilHit", 0, 0.2f, Random::Range(0.9f, 1.1f));
+    PlaySound(Sound::AnvilHit, 0, 0.2f, Random::Range(0.9f, 1.1f));
     Tween::PunchScale(view_.card.icon, {0.3f, -0.3f, 0}, 0.25f).SetEase(Ease::InOutCubic);
 }
 
@@ -173,7 +173,7 @@ void AnvilButton::CheckForAnvilUpgrade(const AnvilButtonSaveData& crafted) {
     AssignVisualFields();
     view_.levelUpBurst->Play();
     Tween::PunchScale(view_.anvilLevelBackgroundImage, 1, 0.6f).SetEase(Ease::InOutExpo);
-    PlaySound("MagicalExplosion", 0, 0.5f, 1);
+    PlaySound(Sound::MagicalExplosion, 0, 0.5f, 1);
     GameManager::Instance()->OnAnvilLevelUpgraded.Invoke();
 }
 

@@ -63,7 +63,7 @@ Task ShowSection(CelebrationSection section) {
 }
 
 Task Roll(Roller roller) {
-    PlaySound("LevelUp", 2 * Beat);
+    PlaySound(Sound::LevelUp, 2 * Beat);
     co_await Tween::LocalMoveY(roller.holder, 0, SectionSeconds).SetEase(Ease::InOutExpo).SetDelay(Beat);
 }
 
@@ -78,7 +78,7 @@ Task BreakLock(UnlockSection section) {
     Tween::ShakeRotation(section.lock, {0, 0, 1}, 1, 10);
     co_await Tween::Scale(section.lock, 1.5f, 1).SetEase(Ease::InExpo);
     section.lock->SetActive(false);
-    PlaySound("GateSucces");
+    PlaySound(Sound::GateSuccess);
     PopIn(*section.captionBackground, 1, Beat);
 }
 
@@ -112,7 +112,7 @@ void PunchTarget(Ref<Node> target) {
     if (!target) return;
     Tween::CompleteAll(target);
     Tween::PunchScale(target, 0.45f, 0.4f);
-    PlaySound("Pop_2");
+    PlaySound(Sound::Pop);
 }
 
 }  // namespace qs

@@ -39,7 +39,7 @@ void ChapterThumbnail::PlayUnlockAnimation() {
         .Join(Tween::PunchScale(shade->node().Parent(), 0.2f, 0.5f))
         .InsertCallback(LockShakeSeconds, this, [this] {
             playingIndicator->SetActive(true);
-            PlaySound("GateSucces");
+            PlaySound(Sound::GateSuccess);
         });
 }
 

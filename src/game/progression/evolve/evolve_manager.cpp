@@ -67,7 +67,7 @@ void EvolveManager::ChangeValue(float newValue, Fanfare fanfare) {
         ++level;
         slider->LevelUpSlider(fanfare == Fanfare::On);
         if (fanfare == Fanfare::Off) continue;
-        AudioManager::Instance()->Play("Evolve");
+        AudioManager::Instance()->Play(Sound::Evolve);
         GameManager::Instance()->OnEvolve.Invoke();
     }
     slider->HandleSliderValue(InverseLerp(tresholds[level], tresholds[level + 1], value));

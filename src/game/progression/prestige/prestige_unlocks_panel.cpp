@@ -38,7 +38,7 @@ Task PlayTokensSection(kit::PanelView panel, int tokensEarned) {
     count->node().SetScale(0.5f);
     co_await ShowSection(section);
 
-    PlaySound("Count Prize (long)");
+    PlaySound(Sound::CountPrize);
     Tween::Scale(count, 1, 1).SetEase(Ease::OutBack);
     const auto show = [count, tokensEarned](float share) {
         count->SetText(std::to_string(RoundToInt(static_cast<double>(tokensEarned) * share)));

@@ -100,7 +100,7 @@ void SpecialUpgradesPromptPanel::PurchaseUpgrade() {
                                                currentButton->node().name + "SpecialUpgradeLevelUp");
     currentButton->LevelUpUpgrade();
     RefreshPanel();
-    PlaySound("LevelUp");
+    PlaySound(Sound::LevelUp);
     Tween::PunchScale(view_.icon.node, 0.2f, 0.3f);
 }
 

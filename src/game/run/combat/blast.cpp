@@ -12,7 +12,7 @@ namespace {
 
 constexpr float BlastRadius = 7;
 
-void PlayThud() { PlaySound("Click_Down", 0, 0.3f, Random::Range(0.25f, 0.3f)); }
+void PlayThud() { PlaySound(Sound::ClickDown, 0, 0.3f, Random::Range(0.25f, 0.3f)); }
 
 }  // namespace
 
@@ -25,7 +25,7 @@ std::vector<Ref<Damagable>> SetOffBlast(BlastKind kind, Vec3 position) {
             break;
         case BlastKind::Electric:
             particles.LaunchElectricExplosion(position, 5);
-            PlaySound("Electric", 0, 0.3f, Random::Range(0.9f, 1.1f));
+            PlaySound(Sound::Electric, 0, 0.3f, Random::Range(0.9f, 1.1f));
             break;
         case BlastKind::Poison:
             particles.LaunchPoisonExplosion(position, 8);

@@ -29,7 +29,7 @@ void BoosterManager::AnimatePowerUpGain(int index) {
     Node& panel = *UIManager::Instance()->gamePanel;
     const Vec2 target = Screen::ToLocal(panel, Camera::Main()->WorldToScreen(PlayerChest()));
 
-    PlaySound("Whoosh", 0, 1, 1);
+    PlaySound(Sound::Whoosh, 0, 1, 1);
     icon->SetParent(panel);
     Tween::LocalRotate(icon, {0, 0, 360}, FlightSeconds).Beyond360().SetEase(Ease::InQuad);
     Tween::PunchScale(icon, 1, FlightSeconds, 0, 0);

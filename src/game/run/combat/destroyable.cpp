@@ -8,7 +8,7 @@
 namespace qs {
 namespace {
 
-void PlayHitSound() { PlaySound("Pop_2", 0, 1, Random::Range(0.35f, 0.5f)); }
+void PlayHitSound() { PlaySound(Sound::Pop, 0, 1, Random::Range(0.35f, 0.5f)); }
 
 }  // namespace
 

@@ -77,7 +77,7 @@ void Projectile::HandleOnShotLanded(Ref<Damagable> currentTarget) {
 }
 
 void Projectile::Hit(Damagable& target) {
-    PlaySound("Pop_2", 0, 0.2f, Random::Range(0.15f, 0.2f));
+    PlaySound(Sound::Pop, 0, 0.2f, Random::Range(0.15f, 0.2f));
     const BulletProperties& bullet = bulletProperties;
     // A shot stops at its target's centre; the spark belongs on the near side.
     if (!target.IsDestroyed)

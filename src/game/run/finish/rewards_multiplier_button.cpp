@@ -72,7 +72,7 @@ void RewardsMultiplierButton::RewardUserWithMultipliedMoney() {
     // Paid in the frame of the price, so that quitting during the show loses nothing.
     CurrencyManager::Instance()->MultiplyCollectedCurrencies();
 
-    PlaySound("Whoosh");
+    PlaySound(Sound::Whoosh);
     ShowCheckMark();
     StartRoutine(ThrowIconAtRewards());
     SceneController::Instance()->NextScene(2);
@@ -97,8 +97,8 @@ Task RewardsMultiplierButton::ThrowIconAtRewards() {
     co_await Tween::Move(icon, blastImage->node().Position(), FlightSeconds).SetEase(Ease::InExpo);
 
     rewards->ReInitAfterMultiplication();
-    PlaySound("MagicalExplosion");
-    PlaySound("Count Prize (long)");
+    PlaySound(Sound::MagicalExplosion);
+    PlaySound(Sound::CountPrize);
     blastImage->color.a = 0.6f;
     Tween::Scale(blastImage, 20.5f, 1).SetEase(Ease::OutQuart);
     Tween::Fade(blastImage, 0, 1).SetEase(Ease::InQuad);

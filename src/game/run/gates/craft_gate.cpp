@@ -79,7 +79,7 @@ void CraftGate::CatchUp() {
 const WeaponData& CraftGate::CraftedWeapon() const { return EraWeapon(SaturatingAdd(GateLevel(), weaponLevelBoost_)); }
 
 void CraftGate::CraftItem() {
-    PlaySound("AnvilHit", 0, 0.2f, Random::Range(0.9f, 1.1f));
+    PlaySound(Sound::AnvilHit, 0, 0.2f, Random::Range(0.9f, 1.1f));
     ItemBox& box = AddCraftedBox(*itemsParent, CraftedWeapon());
     box.node().SetScale(BoxScale);
     craftedItems_.push_back(box);

@@ -95,7 +95,7 @@ void UpgradeGate::AddValue(int valueToAdd) {
     }
 
     unlockValue = SaturateToInt(static_cast<double>(unlockValue) - valueToAdd);
-    PlaySound("GateLocked", 0, 1, Random::Range(0.9f, 1.1f));
+    PlaySound(Sound::GateLocked, 0, 1, Random::Range(0.9f, 1.1f));
     if (!IsLocked()) Tween::Fade(view.gateElementsGroup, 1, 0.2f);
     HandleGateValue();
     HandleWallPieces();
@@ -126,10 +126,10 @@ void UpgradeGate::Interact(Node& /*interactor*/) {
 
     if (value < 0) {
         Haptics::Heavy();
-        PlaySound("Pop_2", 0, 1, 0.2f);
+        PlaySound(Sound::Pop, 0, 1, 0.2f);
         CameraManager::Instance()->ShakeCamera(0.2f, 0.3f);
     } else {
-        PlaySound("GateSucces", 0, 1, 1);
+        PlaySound(Sound::GateSuccess, 0, 1, 1);
     }
     if (pairGate) pairGate->DeactivateGate();
 }

@@ -34,7 +34,7 @@ void RaidEnemy::Fall() {
     Tween::Delay(body_, LandingSeconds, [this] {
         ParticleManager::Instance()->Launch(WorldEffect::Dust, body_->Joint("Trunk").Position(), 4);
         CameraManager::Instance()->ShakeCamera(0.35f, 0.5f);
-        PlaySound("Pop_2", 0, 1, 0.15f);
+        PlaySound(Sound::Pop, 0, 1, 0.15f);
     });
     Tween::Scale(body_, 0, 0.4f).SetDelay(LyingSeconds).SetEase(Ease::InBack);
 }

@@ -86,7 +86,7 @@ Task TowerBoss::Strike() {
     co_await Seconds(BlowSeconds);
     SpawnEffect(Scene::Root(), "boss_blow", Axis::Up, 3);
     CameraManager::Instance()->ShakeCamera(0.5f, 0.8f);
-    PlaySound("MagicalExplosion", 0, 1, 0.6f);
+    PlaySound(Sound::MagicalExplosion, 0, 1, 0.6f);
 }
 
 }  // namespace qs

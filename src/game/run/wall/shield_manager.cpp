@@ -62,7 +62,7 @@ void ShieldManager::Pulse(int index, int baseDamage) const {
 
     const Vec3 center = node().Position() + Spacing * index * Axis::Forward;
     ParticleManager::Instance()->LaunchElectricExplosion(center + 5.f * Axis::Up, Radius);
-    PlaySound("Electric", 0, 0.3f, Random::Range(0.9f, 1.1f));
+    PlaySound(Sound::Electric, 0, 0.3f, Random::Range(0.9f, 1.1f));
 
     auto targets = DamagablesInSphere(center, Radius);
     targets.resize(std::min(Count(targets), MostTargets));

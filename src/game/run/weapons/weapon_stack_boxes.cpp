@@ -82,7 +82,7 @@ void WeaponStack::CheckForEquippedweaponLevelChange() {
     if (previous.weaponRarity == equippedWeapon_.weaponRarity) return;
     AnimateLevelUpText();
     GameManager::Instance()->OnTroopLevelUpgraded.Invoke();
-    PlaySound("LevelUp", 0, 0.2f, 1);
+    PlaySound(Sound::LevelUp, 0, 0.2f, 1);
 }
 
 void WeaponStack::AnimateLevelUpText() {
@@ -148,7 +148,7 @@ void WeaponStack::Upgrade(ItemBox& box) {
     box.Initialize(*higher);
     comboMergeCount_ = Time::Now() - lastMergeTime_ < ComboSeconds ? comboMergeCount_ + 1 : 0;
     lastMergeTime_ = Time::Now();
-    PlaySound("Merge", 0, 0.2f, 0.9f + 0.1f * static_cast<float>(comboMergeCount_));
+    PlaySound(Sound::Merge, 0, 0.2f, 0.9f + 0.1f * static_cast<float>(comboMergeCount_));
     Tween::PunchScale(box, 0.2f, 0.3f, 1, 0.5f);
 }
 

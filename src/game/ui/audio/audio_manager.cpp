@@ -47,8 +47,8 @@ void AudioManager::Schedule(std::string_view clipName, float delay, float gain, 
     }
 }
 
-void PlaySound(std::string_view clipName, float delay, float volume, float pitch) {
-    if (const auto audio = AudioManager::Instance()) audio->Play(clipName, delay, volume, pitch);
+void PlaySound(Sound sound, float delay, float volume, float pitch) {
+    if (const auto audio = AudioManager::Instance()) audio->Play(sound, delay, volume, pitch);
 }
 
 }  // namespace qs

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "game/core/mono_singleton.h"
+#include "game/ui/audio/sound.h"
 
 namespace qs {
 
@@ -13,13 +14,16 @@ public:
 
     /// Unknown names are silent. The volume counts twice, so 0.5 sounds at a quarter.
     void Play(std::string_view clipName, float delay = 0, float volume = 1, float pitch = 1);
+    void Play(Sound sound, float delay = 0, float volume = 1, float pitch = 1) {
+        Play(ClipName(sound), delay, volume, pitch);
+    }
     /// Quieter the further `position` is from the camera.
     void Play3D(std::string_view clipName, Vec3 position, float delay = 0, float volume = 1, float pitch = 1);
     void PlayLevelComplete(float delay = 0, float volume = 1, float pitch = 1) {
-        Play("Level Complete", delay, volume, pitch);
+        Play(Sound::LevelComplete, delay, volume, pitch);
     }
     void PlayButtonClick(float delay = 0, float volume = 1, float pitch = 1) {
-        Play("Click_Down", delay, volume, pitch);
+        Play(Sound::ClickDown, delay, volume, pitch);
     }
     void StopAllAudio();
 
@@ -29,6 +33,6 @@ private:
 };
 
 /// `AudioManager::Play`, if the scene has one.
-void PlaySound(std::string_view clipName, float delay = 0, float volume = 1, float pitch = 1);
+void PlaySound(Sound sound, float delay = 0, float volume = 1, float pitch = 1);
 
 }  // namespace qs

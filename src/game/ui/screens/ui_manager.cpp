@@ -73,7 +73,7 @@ void UIManager::OpenLevelFinishPanel(float delay, bool isChapterCompleted) {
 
 Task UIManager::ShowFinishScreen(float delay) {
     co_await Seconds(delay);
-    AudioManager::Instance()->Play("Level Complete");
+    AudioManager::Instance()->PlayLevelComplete();
     GameManager::Instance()->OnSuccessPanelOpened.Invoke();
     if (const auto group = GroupOf(successPanel)) Extentions::FadeCanvasIn(group, FinishFade);
 }

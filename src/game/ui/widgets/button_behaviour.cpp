@@ -34,7 +34,7 @@ void ButtonBehaviour::OnPointerDown(const PointerEvent&) {
     pressed_ = IsTappable();
     if (!pressed_) return;
     Haptics::Light();
-    PlaySound("Click_Down");
+    PlaySound(Sound::ClickDown);
     Tween::Scale(this, originalScale_ * PressedScale, PressSeconds).Unscaled();
 }
 
