@@ -6,7 +6,7 @@ class Driver;
 
 namespace bot {
 
-/// From the pre-run screen and back: claims the patrol's income and spends scrolls on the hero.
+/// From the pre-run screen and back: claims the patrol's income, spends scrolls on the hero and digs in the mine.
 void DoChores(Driver& driver);
 
 }  // namespace bot
