@@ -34,7 +34,7 @@ protected:
     }
 
     static void ActivateCard(const std::string& name) {
-        Prefs::SetString("Card_" + name + "_Data", R"({"IsActive":true})");
+        Prefs::SetString("Card_" + name + "_Data", R"({"IsActive":true,"PurchaseDate":"2026-03-10 00:00:00"})");
     }
 };
 

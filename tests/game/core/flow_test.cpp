@@ -126,7 +126,7 @@ TEST_F(Flow, TheBootWaitsForPendingCollectibles) {
 
 TEST_F(Flow, ALevelIsReportedAndItsEndPaysTheDiamondCardOnceInTheNextScene) {
     Play(R"(set LevelNo int 2
-            set Card_Diamond_Basic_Data string {"IsActive":true}
+            set Card_Diamond_Basic_Data string {"IsActive":true,"PurchaseDate":"2026-03-10 00:00:00"}
             set Data_SelectedHeroData string {"SelectedHeroID":-1,"SecondSelectedHeroID":-1}
             launch
             tap Tap to start)");

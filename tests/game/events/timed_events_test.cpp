@@ -26,7 +26,7 @@ TEST_F(TimedEvents, AGainLeftFromAnEndedEventIsShownOnlyUpToTheProgressAndThenFo
     game.Set(std::string(TimedEventKeys::LastLevelGain), 50);
     Launch();
     EXPECT_EQ(Panel().GetFundLevel(), 5);
-    Play("wait 4\nexpect 5/15\nexpect-key TimedEventLastLevelGainedProgress 0");
+    Play("wait 4\nexpect 5/10\nexpect-key TimedEventLastLevelGainedProgress 0");
 }
 
 TEST_F(TimedEvents, ProgressReachesTheRecordOnlyWhenTheLevelEnds) {
@@ -46,16 +46,16 @@ TEST_F(TimedEvents, OneClaimTakesEveryReachedCellAndThePaidTrackOnlyOnceActive) 
                          R"("paidFlags":"0000000000","isFundPurchased":false})"));
     Launch();
     const int gems = CurrencyManager::Instance()->GetCurrencyCount(CurrencyType::Gems);
-    EXPECT_EQ(Panel().GetClaimableRewardCount(), 2);
+    EXPECT_EQ(Panel().GetClaimableRewardCount(), 3);
     Panel().ClaimAllClaimable();
     EXPECT_EQ(CurrencyManager::Instance()->GetCurrencyCount(CurrencyType::Gems), gems + 20);
     EXPECT_EQ(Panel().GetClaimableRewardCount(), 0);
     Panel().ActivateFund();
-    EXPECT_EQ(Panel().GetClaimableRewardCount(), 3);
+    EXPECT_EQ(Panel().GetClaimableRewardCount(), 4);
     Panel().ClaimAllClaimable();
     EXPECT_EQ(Panel().GetClaimableRewardCount(), 0);
     Play(
-        R"(expect-key TimedEventFundSaveData {"progressLevel":40,"endDate":"2026-03-13","freeFlags":"1100000000","paidFlags":"1100000000","isFundPurchased":true})");
+        R"(expect-key TimedEventFundSaveData {"progressLevel":40,"endDate":"2026-03-13","freeFlags":"1110000000","paidFlags":"1110000000","isFundPurchased":true})");
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ TEST_F(Eras, CompletingOneWipesItsProgressAndKeepsTheRest) {
 
 TEST_F(Eras, AStoredIndexBeyondTheListPlaysTheLastEraWhichWrapsToTheFirst) {
     game.Set("CurrentChapterIndex", 99);
-    game.Set("Card_Diamond_Basic_Data", R"({"IsActive":true})");
+    game.Set("Card_Diamond_Basic_Data", R"({"IsActive":true,"PurchaseDate":"2026-03-10 00:00:00"})");
     game.Launch();
     EXPECT_EQ(Chapters().GetCurrentChapterData()->id, "end_of_time");
     EXPECT_EQ(Prefs::GetInt("CurrentChapterIndex"), 99);

@@ -38,8 +38,8 @@ TEST_F(PrestigeTest, PaysOnceAndNothingCanBeBoughtBeforeTheReload) {
 TEST_F(PrestigeTest, CardsAddToThePayout) {
     SetSecondEra();
     game.Set("PrestigePointCount", 40);
-    game.Set("Card_Prestige_Basic_Data", R"({"IsActive":true})");
-    game.Set("Card_Diamond_Basic_Data", R"({"IsActive":true})");
+    game.Set("Card_Prestige_Basic_Data", R"({"IsActive":true,"PurchaseDate":"2026-03-10 00:00:00"})");
+    game.Set("Card_Diamond_Basic_Data", R"({"IsActive":true,"PurchaseDate":"2026-03-10 00:00:00"})");
     game.Launch();
     Config().basicPrestigeCardData.prestigeRewardsBonusPercent = 50;
     const int diamonds = Balance(CurrencyType::Diamonds);

@@ -96,7 +96,7 @@ TEST_F(Talents, AResearchIsPaidOnceAndActsAsSoonAsItCompletes) {
 
 TEST_F(Talents, TwoResearchesCompletedWhileAwayAreShownInTurn) {
     SetBothQueuesBusy(-10);
-    Play(R"(set Card_Mine_Basic_Data string {"IsActive":true})");
+    Play(R"(set Card_Mine_Basic_Data string {"IsActive":true,"PurchaseDate":"2026-03-10 00:00:00"})");
     Play("launch");
     OpenPage();
     Play(

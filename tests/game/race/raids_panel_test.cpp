@@ -70,7 +70,7 @@ TEST_F(RaidsHub, TheRaidCardRaisesEveryQuotaButTheTowers) {
     EXPECT_EQ(Hub().GetDailyTicketQuota(RaidType::GiantHunt), quota);
 
     game.Quit();
-    Launch("{}", R"(set Card_Raid_Basic_Data string {"IsActive":true})");
+    Launch("{}", R"(set Card_Raid_Basic_Data string {"IsActive":true,"PurchaseDate":"2026-03-10 00:00:00"})");
     EXPECT_THAT(Tickets(), ElementsAre(quota, quota, 3, quota));
 }
 

@@ -221,7 +221,7 @@ TEST_F(FinishPanel, WithoutVideosOrGemsItOffersGemsAndTheLevelCanStillBeLeft) {
 }
 
 TEST_F(FinishPanel, ThePrestigeCardRaisesTheGemBox) {
-    Launch(R"(set Card_Prestige_Basic_Data string {"IsActive":true})");
+    Launch(R"(set Card_Prestige_Basic_Data string {"IsActive":true,"PurchaseDate":"2026-03-10 00:00:00"})");
     FinishWithRewards();
     EXPECT_EQ(Balance(CurrencyType::Gems), 12);
 }

@@ -7,11 +7,13 @@
 
 #include "engine/ui/inspection.h"
 #include "game/core/currency/currency_manager.h"
+#include "game/events/timed/timed_events_panel.h"
 #include "game/heroes/collection/heroes_panel.h"
 #include "game/mine/mine_grid_manager.h"
 #include "game/mine/mine_grid_view.h"
 #include "game/mine/mine_tool_drag_controller.h"
 #include "game/progression/patrol/patrol_manager.h"
+#include "game/shop/tracks/rewards_row.h"
 #include "playtest/bot/bot.h"
 #include "playtest/driver.h"
 #include "playtest/sight.h"
@@ -43,6 +45,7 @@ void TrainHero(Driver& driver) {
     ClearTheWay(driver);
 }
 
+<<<<<<< HEAD
 bool MineIsWorthAVisit() {
     const auto mine = MineGridManager::Instance();
     const auto tools = MineToolDragController::Instance();
@@ -95,12 +98,33 @@ void DigInTheMine(Driver& driver) {
     ClearTheWay(driver);
 }
 
+/// The first cell that a claim would take, in the order of the track.
+Ref<ClaimableRewardLabel> FirstReachedCell(const TimedEventsPanel& fund) {
+    for (const Ref<RewardsRow>& row : fund.Rows()) {
+        if (row->freeRewardLabel->rewardState == RewardState::Claimable) return row->freeRewardLabel;
+        for (const Ref<ClaimableRewardLabel>& cell : row->paidRewardLabels) {
+            if (cell->node().IsActive() && cell->rewardState == RewardState::Claimable) return cell;
+        }
+    }
+    return nullptr;
+}
+
+/// One tap on a reached cell claims the whole track.
+void ClaimTimedEventFund(Driver& driver) {
+    const Ref<TimedEventsPanel> fund = TimedEventsPanel::Instance();
+    if (!fund || fund->GetClaimableRewardCount() == 0 || !Sight::TapPointOfNode("TimedEvent")) return;
+    TapAndLook(driver, "TimedEvent");
+    if (const Ref<ClaimableRewardLabel> cell = FirstReachedCell(*fund)) ScrollToAndTap(driver, cell->node());
+    ClearTheWay(driver);
+}
+
 }  // namespace
 
 void DoChores(Driver& driver) {
     CollectPatrol(driver);
     TrainHero(driver);
     DigInTheMine(driver);
+    ClaimTimedEventFund(driver);
 }
 
 }  // namespace qs::bot

@@ -1,15 +1,26 @@
 #pragma once
 
+#include <vector>
+
+#include "engine/base/object.h"
 #include "game/core/cards/previlige_card_type.h"
 #include "game/core/mono_singleton.h"
 
 namespace qs {
 
-/// The thirty-day privilege cards.
-// TODO(shop/cards): the offers, their purchase, daily claims and expiry.
+class PreviligeCardOffer;
+
+/// The privilege cards of thirty or fifteen days: their expiry, the offers on show and the diamond card's bonus.
 class PrivelageCardsManager : public MonoSingleton<PrivelageCardsManager> {
 public:
-    void Init() {}
+    /// The offers on show, for lookups.
+    std::vector<Ref<PreviligeCardOffer>> cardOffers;
+
+    /// Ends the cards whose days are over, whether or not an offer of theirs is on show in this scene.
+    void Init();
+    void AddCardOffer(PreviligeCardOffer& offer);
+    /// Null when none is on show.
+    PreviligeCardOffer* GetCardOffer(PreviligeCardType cardType, PreviligeCardRarity cardRarity) const;
 
     /// Reads the save, so it answers before any `Init`.
     static bool IsCardActive(PreviligeCardType cardType, PreviligeCardRarity cardRarity = PreviligeCardRarity::Basic);

@@ -1,16 +1,20 @@
 #include "game/shop/panel/shop_manager.h"
 
 #include "engine/scene/prefab.h"
+#include "game/core/cards/card_state.h"
 #include "game/core/currency/currency_manager.h"
 #include "game/core/game_manager.h"
 #include "game/core/util/feature_gate.h"
 #include "game/equipment/chests/chest_manager.h"
 #include "game/progression/eras/chapter_manager.h"
 #include "game/shop/ads/ad_manager.h"
+#include "game/shop/cards/card_texts.h"
+#include "game/shop/cards/previlige_card_offer.h"
 #include "game/shop/cards/privelage_cards_manager.h"
 #include "game/shop/offers/energy_offers_manager.h"
 #include "game/shop/offers/gem_offers_manager.h"
 #include "game/ui/guidance/dialogue_box_manager.h"
+#include "game/ui/kit/kit.h"
 #include "game/ui/navigation/navigation_bar.h"
 #include "game/ui/navigation/navigation_bar_tab.h"
 #include "game/ui/screens/ui_manager.h"
@@ -43,10 +47,59 @@ void ShopManager::EnsureBuilt() {
         view_->tabs->Select(activeTabIndex);
         ActivateTab(tab);
     });
+    BuildCards();
     GemOffersManager::Instance()->Bind(*view_);
     EnergyOffersManager::Instance()->Bind(*view_);
     ShowTab(activeTabIndex);
     HandleExclamation();
+}
+
+void ShopManager::BuildCards() {
+    using enum PreviligeCardType;
+    using enum PreviligeCardRarity;
+    const GameConfig& config = Config();
+    const auto active = [](PreviligeCardType type) { return IsPrivilegeCardActive(type); };
+    const CardBaseline baseline{
+        .energyCapacity =
+            config.energySettings.maxEnergy - (active(Energy) ? config.basicEnergyCardData.energyCapIncrease : 0),
+        .energyRechargeMinutes = static_cast<int>(config.energySettings.energyRechargeTime / 60) +
+                                 (active(Energy) ? config.basicEnergyCardData.energyReplenishTimeReduction : 0),
+        .pickaxeCapacity = config.mineSettings.pickaxeMax,
+        .pickaxeRegenSeconds = config.mineSettings.pickaxeRegenIntervalSec,
+        .neededLevelsPerPrestige =
+            config.neededLevelsPerPrestige +
+            (active(Prestige) ? config.basicPrestigeCardData.neededLevelsPerPrestigeReduction : 0)};
+    const std::pair<PreviligeCardType, ShopSectionType> sections[] = {{Skarvens, ShopSectionType::SkarvensCard},
+                                                                      {Prestige, ShopSectionType::PrestigeCard},
+                                                                      {Diamond, ShopSectionType::DiamondCard},
+                                                                      {Energy, ShopSectionType::EnergyCard},
+                                                                      {Raid, ShopSectionType::RaidCard}};
+    ScrollView& list = *view_->tabContents[CardsTab];
+    const std::pair<PreviligeCardType, PreviligeCardRarity> cards[] = {
+        {Skarvens, Basic}, {Skarvens, Premium}, {Prestige, Basic}, {Diamond, Basic}, {Energy, Basic},
+        {Raid, Basic},     {Blessing, Basic},   {Mine, Basic},     {Pets, Basic}};
+    for (const auto& [type, rarity] : cards) {
+        const CardOfferView card =
+            BuildCardOfferView(*list.content, type, rarity, CardBenefits(type, rarity, config, baseline));
+        auto& offer = card.node->Add<PreviligeCardOffer>(type, rarity, card);
+        offer.Init();
+        PrivelageCardsManager::Instance()->AddCardOffer(offer);
+        for (const auto& [cardType, section] : sections) {
+            if (cardType == type && !view_->sections.contains(section)) view_->sections[section] = card.node;
+        }
+    }
+    kit::Spacer(list.content, 24);
+    ArrangeSkarvensCards();
+}
+
+void ShopManager::ArrangeSkarvensCards() {
+    const auto cards = PrivelageCardsManager::Instance();
+    PreviligeCardOffer* basic = cards->GetCardOffer(PreviligeCardType::Skarvens, PreviligeCardRarity::Basic);
+    PreviligeCardOffer* premium = cards->GetCardOffer(PreviligeCardType::Skarvens, PreviligeCardRarity::Premium);
+    if (!basic || !premium) return;
+    const bool premiumActive = premium->IsCardActive();
+    basic->node().SetActive(!premiumActive);
+    premium->node().SetActive(premiumActive || basic->IsCardActive());
 }
 
 void ShopManager::Show() {

@@ -29,12 +29,15 @@ public:
     /// At once, and without asking the era.
     void InitActivateTab(int tabIndex);
     void HandleExclamation();
+    /// One Skarvens card is on offer at a time: the Basic, then the Premium beside it, then the Premium alone.
+    void ArrangeSkarvensCards();
 
     /// Null until the page is first opened.
     const ShopView* View() const { return view_ ? &*view_ : nullptr; }
 
 private:
     void EnsureBuilt();
+    void BuildCards();
     void Show();
     void ShowTab(int tabIndex);
     bool HasOffersToClaim() const;

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "game/core/cards/previlige_card_type.h"
+#include "game/ui/kit/controls.h"
+
+namespace qs {
+
+class ExclamationMark;
+
+struct CardOfferView {
+    Ref<Node> node;
+    Ref<Text> remaningTimeTMP;
+    /// Takes the card; it stands while the card is not active.
+    Ref<kit::TileButton> purchaseButton;
+    Ref<Node> activeButtonGo;
+    /// Over the card before its era; Raid only.
+    Ref<Node> lockedSection;
+    Ref<Text> lockedText;
+
+    // The daily reward, Skarvens only.
+    Ref<Node> dailyRewardOpenedGo;
+    Ref<Node> dailyRewardClosedGo;
+    Ref<kit::TileButton> claimButton;
+    Ref<ExclamationMark> claimButtonExclamationMark;
+    Ref<Node> refreshesRemainingTimeGo;
+    Ref<Text> refreshesRemainingTimeTMP;
+    Ref<Text> dailyRewardsText;
+};
+
+/// A card of the shop's cards tab, with a line for each benefit.
+CardOfferView BuildCardOfferView(Node& list, PreviligeCardType type, PreviligeCardRarity rarity,
+                                 const std::vector<std::string>& benefits);
+
+}  // namespace qs

@@ -1,0 +1,95 @@
+#include "game/shop/cards/card_texts.h"
+
+#include <fmt/format.h>
+
+#include "engine/base/enum_names.h"
+#include "engine/base/number_text.h"
+
+namespace qs {
+
+std::string CardTitle(PreviligeCardType type, PreviligeCardRarity rarity) {
+    if (type == PreviligeCardType::Skarvens) return fmt::format("Skarvens Card: {}", EnumName(rarity));
+    return fmt::format("{} Card", EnumName(type));
+}
+
+std::string CardIcon(PreviligeCardType type, PreviligeCardRarity rarity) {
+    std::string icon = fmt::format("{}_card", EnumName(type));
+    std::ranges::transform(icon, icon.begin(), [](unsigned char c) { return std::tolower(c); });
+    return rarity == PreviligeCardRarity::Premium ? icon + "_premium" : icon;
+}
+
+const SkarvensCardData& SkarvensData(const CardValues& cards, PreviligeCardRarity rarity) {
+    return rarity == PreviligeCardRarity::Premium ? cards.premiumSkarvensCardData : cards.basicSkarvensCardData;
+}
+
+std::vector<std::string> CardBenefits(PreviligeCardType type, PreviligeCardRarity rarity, const CardValues& cards,
+                                      const CardBaseline& baseline) {
+    const bool premium = rarity == PreviligeCardRarity::Premium;
+    switch (type) {
+        case PreviligeCardType::None: break;
+        case PreviligeCardType::Skarvens: {
+            const SkarvensCardData& data = SkarvensData(cards, rarity);
+            return {
+                fmt::format("Get <sprite=9> {} at once", data.receiveOnPurchaseGemsCount),
+                fmt::format("Claim <sprite=9> {} Daily", data.claimDailyGemsCount),
+                fmt::format("Claim <sprite=6>{} Daily", data.claimDailyEnergyCount),
+                fmt::format("Patrol Rewards: <color=green>+{}%</color>", data.patrolRewardsBonusPercent),
+                fmt::format("Blessings <color=green>-{}%</color> <sprite=9>", data.blessingGemCostReductionPercent)};
+        }
+        case PreviligeCardType::Prestige: {
+            const PrestigeCardData& data = premium ? cards.premiumPrestigeCardData : cards.basicPrestigeCardData;
+            return {fmt::format("Earn <color=green>+{}% <sprite=2></color> on Each Prestige",
+                                data.prestigeRewardsBonusPercent),
+                    fmt::format("Earn <sprite=6>{} After Prestige", data.energyBonusPerPrestige),
+                    fmt::format("Prestige after <color=green>{}</color> levels",
+                                baseline.neededLevelsPerPrestige - data.neededLevelsPerPrestigeReduction)};
+        }
+        case PreviligeCardType::Diamond: {
+            const DiamondCardData& data = premium ? cards.premiumDiamondCardData : cards.basicDiamondCardData;
+            return {fmt::format("Start with {}<sprite=1> for Each Era", data.eraStartDiamondCount),
+                    fmt::format("Earn {}<sprite=1> for Each Prestige", data.diamondBonusPerPrestige),
+                    fmt::format("Earn {}<sprite=1> at the start of Each Level", data.diamondBonusPerLevel)};
+        }
+        case PreviligeCardType::Energy: {
+            const EnergyCardData& data = premium ? cards.premiumEnergyCardData : cards.basicEnergyCardData;
+            const int capacity = baseline.energyCapacity;
+            const int minutes = baseline.energyRechargeMinutes;
+            return {fmt::format("Get <sprite=6>{} at once", data.receiveOnPurchaseEnergyCount),
+                    fmt::format("<sprite=6>{}/{} > <color=green>{}/{}</color>", capacity, capacity,
+                                capacity + data.energyCapIncrease, capacity + data.energyCapIncrease),
+                    fmt::format("<sprite=26>{}m > <color=green>{}m</color>", minutes,
+                                minutes - data.energyReplenishTimeReduction)};
+        }
+        case PreviligeCardType::Raid: {
+            const RaidCardData& data = cards.basicRaidCardData;
+            const int tickets = 2 + data.raidTicketCountIncrease;
+            return {fmt::format("Raid damage <color=green>+{}%</color>", NumberText(data.gemAndPrestigeDamagePercent)),
+                    fmt::format("2<sprite=20> > <color=green>{}</color><sprite=20> daily", tickets),
+                    fmt::format("2<sprite=19> > <color=green>{}</color><sprite=19> daily", tickets)};
+        }
+        case PreviligeCardType::Blessing: {
+            const BlessingCardData& data = cards.basicBlessingCardData;
+            return {fmt::format("Blessings <color=green>{}%</color> <sprite=9>", -data.blessingGemCostReductionPercent),
+                    fmt::format("Blessing growth 1 > <color=green>{}</color>", 1 + data.blessingXPFillRateIncrement)};
+        }
+        case PreviligeCardType::Mine: {
+            const MineCardData& data = cards.mineCardData;
+            const int pickaxes = baseline.pickaxeCapacity;
+            const int minutes = static_cast<int>(baseline.pickaxeRegenSeconds / 60);
+            return {fmt::format("<sprite=21>{}/{} > <color=green>{}/{}</color>", pickaxes, pickaxes,
+                                pickaxes + data.pickaxeCapIncrease, pickaxes + data.pickaxeCapIncrease),
+                    fmt::format("<sprite=26>{}m > <color=green>{}m</color>", minutes,
+                                minutes - data.pickAxeReplenishTimeReduction / 60)};
+        }
+        case PreviligeCardType::Pets: {
+            const PetCardData& data = cards.petCardData;
+            return {fmt::format("Pet and mount shop items <color=green>x{}</color>",
+                                data.petShopDailyOffersRewardMultiplier),
+                    fmt::format("Tower rewards <color=green>x{}</color>", data.towerRewardsMultiplier),
+                    "Opens the second pet slot"};
+        }
+    }
+    return {};
+}
+
+}  // namespace qs

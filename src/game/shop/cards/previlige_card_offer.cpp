@@ -1,0 +1,190 @@
+#include "game/shop/cards/previlige_card_offer.h"
+
+#include <fmt/format.h>
+
+#include "engine/base/enum_names.h"
+#include "engine/storage/record.h"
+#include "game/core/cards/card_state.h"
+#include "game/core/currency/currency_manager.h"
+#include "game/core/game_manager.h"
+#include "game/core/time/time_manager.h"
+#include "game/core/util/feature_gate.h"
+#include "game/energy/energy_manager.h"
+#include "game/energy/energy_timer.h"
+#include "game/persistence/dynamic_prefs_registry.h"
+#include "game/progression/eras/chapter_manager.h"
+#include "game/shop/ads/ad_manager.h"
+#include "game/shop/cards/card_texts.h"
+#include "game/shop/panel/shop_manager.h"
+#include "game/ui/guidance/dialogue_box_manager.h"
+#include "game/ui/rewards/rewards_panel.h"
+#include "game/ui/widgets/exclamation_mark.h"
+
+namespace qs {
+namespace {
+
+DateTime Now() { return TimeManager::GetCurrentServerDateTime(); }
+
+}  // namespace
+
+PreviligeCardOffer::PreviligeCardOffer(PreviligeCardType type, PreviligeCardRarity rarity, const CardOfferView& view)
+    : cardType(type), cardRarity(rarity), DaysPerMonth(CardDays(type)), view_(view) {}
+
+void PreviligeCardOffer::Init() {
+    GameManager::Instance()->OnIAPProductPurchased.Add(this, &PreviligeCardOffer::OnIAPProductPurchased);
+    view_.purchaseButton->onClickBound.Add(this, &PreviligeCardOffer::TakeOffer);
+    LoadState();
+    UpdateRemainingTimeDisplay();
+    CheckCardValidity();
+    if (cardType == PreviligeCardType::Raid) HandleLockedSection();
+    if (cardType != PreviligeCardType::Skarvens) return;
+    view_.claimButton->onClickBound.Add(this, &PreviligeCardOffer::OnClickClaim);
+    // The ad manager usually woke before this, so its event has gone by.
+    if (AdManager::Instance()) return SetupDailyRewardState();
+    GameManager::Instance()->OnAdManagerInitialized.Add(this, &PreviligeCardOffer::SetupDailyRewardState);
+}
+
+void PreviligeCardOffer::LoadState() { state = LoadRecord<CardOfferState>(CardSaveKey(cardType, cardRarity)); }
+
+void PreviligeCardOffer::SaveState() {
+    const std::string key = CardSaveKey(cardType, cardRarity);
+    DynamicPrefsRegistry::TrackString(key);
+    SaveRecord(key, state);
+}
+
+void PreviligeCardOffer::TakeOffer() {
+    if (state.IsActive) return;
+    if (!isUnlocked_) return DialogueBoxManager::Instance()->LaunchDialogue("This card is not available yet");
+    OnPurchaseSuccess();
+}
+
+void PreviligeCardOffer::OnPurchaseSuccess() {
+    state.Activate(Now());
+    SaveState();
+    ShowActive(true);
+    UpdateRemainingTimeDisplay();
+    GameManager& game = *GameManager::Instance();
+    game.OnPriviligeCardPurchased.Invoke(cardType, cardRarity);
+    game.OnIAPProductPurchased.Invoke(cardType, cardRarity);
+
+    switch (cardType) {
+        case PreviligeCardType::Skarvens: {
+            const int gems = SkarvensData(Config(), cardRarity).receiveOnPurchaseGemsCount;
+            RewardsPanel::Instance()->DisplayReward(CurrencyType::Gems, gems);
+            CurrencyManager::Instance()->AddCurrency(
+                CurrencyType::Gems, gems, fmt::format("{}_{}_purchase_gems", EnumName(cardType), EnumName(cardRarity)));
+            ShopManager::Instance()->ArrangeSkarvensCards();
+            EnableRewardUI(true, true, false);
+            break;
+        }
+        case PreviligeCardType::Prestige: Config().InitPrestigeCardData(); break;
+        case PreviligeCardType::Energy: {
+            const EnergyCardData& data = cardRarity == PreviligeCardRarity::Premium ? Config().premiumEnergyCardData
+                                                                                    : Config().basicEnergyCardData;
+            RewardsPanel::Instance()->DisplayReward(CurrencyType::Energy, data.receiveOnPurchaseEnergyCount);
+            EnergyManager::Instance()->AddEnergy(data.receiveOnPurchaseEnergyCount,
+                                                 "energy_card_receive_on_purchase_reward");
+            Config().InitEnergyCardData();
+            if (const auto timer = EnergyTimer::Instance()) timer->SetEnergyCountText();
+            break;
+        }
+        default: break;
+    }
+}
+
+void PreviligeCardOffer::OnIAPProductPurchased(PreviligeCardType type, PreviligeCardRarity rarity) {
+    if (type != cardType || rarity != cardRarity) return;
+    LoadState();
+    UpdateRemainingTimeDisplay();
+    CheckCardValidity();
+}
+
+void PreviligeCardOffer::UpdateRemainingTimeDisplay() {
+    if (state.IsActive) view_.remaningTimeTMP->SetText(RemainingTimeText(state.RemainingHours(DaysPerMonth, Now())));
+}
+
+void PreviligeCardOffer::ShowActive(bool isActive) {
+    view_.purchaseButton->node().SetActive(!isActive);
+    view_.activeButtonGo->SetActive(isActive);
+    view_.remaningTimeTMP->node().SetActive(isActive);
+}
+
+void PreviligeCardOffer::CheckCardValidity() {
+    if (state.ExpireIfDue(DaysPerMonth, Now())) SaveState();
+    ShowActive(state.IsActive);
+}
+
+bool PreviligeCardOffer::CanClaimDailyRewards() const { return state.CanClaimDailyRewards(Now()); }
+
+bool PreviligeCardOffer::ClaimRewards() {
+    const bool wasActive = state.IsActive;
+    const bool recorded = state.RecordClaim(DaysPerMonth, Now());
+    if (recorded || wasActive != state.IsActive) SaveState();
+    ShowActive(state.IsActive);
+    return recorded;
+}
+
+void PreviligeCardOffer::SetupDailyRewardState() {
+    if (CanClaimDailyRewards()) return EnableRewardUI(true, true, false);
+    if (!state.IsActive) {
+        view_.dailyRewardOpenedGo->SetActive(false);
+        view_.dailyRewardClosedGo->SetActive(true);
+        return;
+    }
+    EnableRewardUI(true, false, true);
+}
+
+void PreviligeCardOffer::EnableRewardUI(bool showPanels, bool enableButton, bool showTimer) {
+    view_.dailyRewardOpenedGo->SetActive(showPanels);
+    view_.dailyRewardClosedGo->SetActive(!showPanels);
+    const SkarvensCardData& data = SkarvensData(Config(), cardRarity);
+    view_.dailyRewardsText->SetText(
+        fmt::format("<sprite=9> {}   <sprite=6> {}", data.claimDailyGemsCount, data.claimDailyEnergyCount));
+    view_.claimButton->node().SetActive(!showTimer);
+    view_.claimButton->interactable = enableButton;
+    view_.claimButtonExclamationMark->ToggleExlamation(enableButton);
+    view_.refreshesRemainingTimeGo->SetActive(showTimer);
+    GameManager& game = *GameManager::Instance();
+    game.OnSecondsTick.Remove(this, &PreviligeCardOffer::SetRefreshesRemainingTimeTMP);
+    if (showTimer) {
+        game.OnSecondsTick.Add(this, &PreviligeCardOffer::SetRefreshesRemainingTimeTMP);
+        SetRefreshesRemainingTimeTMP();
+    }
+    if (enableButton) ShopManager::Instance()->HandleExclamation();
+}
+
+void PreviligeCardOffer::OnClickClaim() {
+    view_.claimButton->interactable = false;
+    view_.claimButtonExclamationMark->ToggleExlamation(false);
+    // A card that has just run out, or was claimed today already, pays nothing: the area is drawn afresh instead.
+    if (!ClaimRewards()) {
+        SetupDailyRewardState();
+        return ShopManager::Instance()->HandleExclamation();
+    }
+    ShopManager::Instance()->HandleExclamation();
+    const SkarvensCardData& data = SkarvensData(Config(), cardRarity);
+    CurrencyManager::Instance()->AddCurrency(
+        CurrencyType::Gems, data.claimDailyGemsCount,
+        fmt::format("{}_{}_daily_gems_reward", EnumName(cardType), EnumName(cardRarity)));
+    EnergyManager::Instance()->AddEnergy(data.claimDailyEnergyCount, "skarvens_card_daily_claim");
+    RewardsPanel::Instance()->DisplayRewards(std::vector<std::pair<CurrencyType, int>>{
+        {CurrencyType::Energy, data.claimDailyEnergyCount}, {CurrencyType::Gems, data.claimDailyGemsCount}});
+    EnableRewardUI(true, false, true);
+}
+
+void PreviligeCardOffer::SetRefreshesRemainingTimeTMP() {
+    if (GameManager::GetGameState() != GameState::StandBy) return;
+    const std::string remaining = state.ClaimCountdown(Now());
+    view_.refreshesRemainingTimeTMP->SetText(remaining);
+    if (remaining == "00:00:00") EnableRewardUI(true, true, false);
+}
+
+void PreviligeCardOffer::HandleLockedSection() {
+    const FeaureUnlockData* gear = Config().FindFeatureUnlock(FeatureType::Gear);
+    const int era = gear ? gear->unlockedEraIndex : 0;
+    isUnlocked_ = ChapterManager::Instance()->CurrentChapterIndex() >= era;
+    view_.lockedSection->SetActive(!isUnlocked_);
+    view_.lockedText->SetText(isUnlocked_ ? "" : fmt::format("Unlocks at: Era {}", era + 1));
+}
+
+}  // namespace qs

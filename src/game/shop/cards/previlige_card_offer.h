@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/scene/node.h"
+#include "game/shop/cards/card_offer_layout.h"
+#include "game/shop/cards/card_rules.h"
+
+namespace qs {
+
+/// One privilege card on show: its state, the offer that takes it, its remaining days and, for the Skarvens cards,
+/// the daily claim. Every offer of a card shares its stored key; taking one makes the others reload.
+class PreviligeCardOffer final : public Component {
+public:
+    PreviligeCardOffer(PreviligeCardType type, PreviligeCardRarity rarity, const CardOfferView& view);
+
+    PreviligeCardType cardType;
+    PreviligeCardRarity cardRarity;
+    int DaysPerMonth;
+    CardOfferState state;
+
+    void Init();
+    void LoadState();
+    void SaveState();
+    /// The offer's button: activation, and what the kind gives for it.
+    void TakeOffer();
+    void OnPurchaseSuccess();
+    void UpdateRemainingTimeDisplay();
+    void CheckCardValidity();
+    bool IsCardActive() const { return state.IsActive; }
+    bool CanClaimDailyRewards() const;
+    /// Tells whether a claim was recorded.
+    bool ClaimRewards();
+
+    // The Skarvens card's daily reward.
+    void SetupDailyRewardState();
+    void EnableRewardUI(bool showPanels, bool enableButton, bool showTimer);
+    void OnClickClaim();
+
+private:
+    void OnIAPProductPurchased(PreviligeCardType type, PreviligeCardRarity rarity);
+    void ShowActive(bool isActive);
+    void SetRefreshesRemainingTimeTMP();
+    void HandleLockedSection();
+
+    CardOfferView view_;
+    bool isUnlocked_ = true;
+};
+
+}  // namespace qs
