@@ -45,7 +45,6 @@ void TrainHero(Driver& driver) {
     ClearTheWay(driver);
 }
 
-<<<<<<< HEAD
 bool MineIsWorthAVisit() {
     const auto mine = MineGridManager::Instance();
     const auto tools = MineToolDragController::Instance();
