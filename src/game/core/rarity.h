@@ -26,6 +26,7 @@ BOOST_DESCRIBE_ENUM(Rarity, Base, Common, Rare, Epic, Legendary, Mythic, Exotic,
 
 /// The rank on the scale of rarities, 0 to 11, that every table of rarity looks is indexed by.
 constexpr int RarityLevel(Rarity rarity) { return static_cast<int>(rarity); }
-constexpr Rarity RarityOfLevel(int level) { return static_cast<Rarity>(level); }
+/// One rank up; above the last there is none.
+constexpr Rarity NextRarity(Rarity rarity) { return static_cast<Rarity>(RarityLevel(rarity) + 1); }
 
 }  // namespace qs

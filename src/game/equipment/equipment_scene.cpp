@@ -3,7 +3,9 @@
 #include "engine/scene/prefab.h"
 #include "game/equipment/artifacts/artifact_onboarding.h"
 #include "game/equipment/artifacts/artifact_panel_manager.h"
+#include "game/equipment/artifacts/artifact_save_manager.h"
 #include "game/equipment/artifacts/artifact_shop_panel.h"
+#include "game/equipment/artifacts/artifact_stats_panel_manager.h"
 #include "game/equipment/chests/chest_manager.h"
 #include "game/equipment/gear/gear_box.h"
 #include "game/equipment/gear/gear_panel.h"
@@ -35,6 +37,8 @@ void BuildEquipment(Node& root) {
 
     root.AddChild("ArtifactShopPanel").Add<ArtifactShopPanel>();
 
+    root.AddChild("ArtifactSaveManager").Add<ArtifactSaveManager>();
+    root.AddChild("ArtifactStatsPanelManager").Add<ArtifactStatsPanelManager>();
     root.AddChild("ArtifactPanelManager").Add<ArtifactPanelManager>();
 }
 

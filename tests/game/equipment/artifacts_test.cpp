@@ -4,9 +4,15 @@
 
 #include "engine/base/enum_names.h"
 #include "engine/base/json_record.h"
+#include "game/core/currency/currency_manager.h"
 #include "game/equipment/artifacts/artifact_rules.h"
+#include "game/equipment/artifacts/artifact_save_manager.h"
 #include "game/equipment/artifacts/timed_offer_rules.h"
+#include "game/progression/battle_power/battle_power_manager.h"
+#include "game/run/troops/troop_manager.h"
+#include "game/run/weapons/weapon_stack.h"
 #include "support/engine_test.h"
+#include "support/game_test.h"
 
 namespace qs {
 namespace {
@@ -241,6 +247,33 @@ TEST(TimedOffers, OpeningStartsEndedCountersAfreshAndTheFirstTwoAreTheFreeOnes) 
     EXPECT_TRUE(AreAnyFreeRewardsClaimable(counters, 3));
     EXPECT_EQ(ToJsonText(TimedOfferDataListWrapper{{{2, 7}}}),
               R"({"list":[{"purchaseCount":2,"lastResetTimestamp":7}]})");
+}
+
+using ArtifactsInTheRun = GameTest;
+
+TEST_F(ArtifactsInTheRun, StarsReachTheRunAndBattlePowerFromTheirEraOnAndKeepTheErasIncome) {
+    // The first set, all unlocked: ATK, INCOME and CRIT artifacts.
+    const std::string record =
+        R"({"version":1,"items":[{"artifactId":0,"status":2,"currentStarLevel":2,"currentCardCount":0,)"
+        R"("passiveEffectSaves":[]},{"artifactId":1,"status":2,"currentStarLevel":2,"currentCardCount":0,)"
+        R"("passiveEffectSaves":[]},{"artifactId":2,"status":2,"currentStarLevel":1,"currentCardCount":0,)"
+        R"("passiveEffectSaves":[]}]})";
+    const auto expected = [](int artifactId, int star) {
+        return Artifacts().FindArtifact(artifactId)->artifactStarLevelEffectValues.at(star) / 100;
+    };
+    game.Set("ArtifactSystemSave.v1", record);
+    Play("set IsChapterNew int 0\nset CurrentChapterIndex int 14\nset LevelNo int 300\nlaunch");
+    EXPECT_EQ(WeaponStack::Instance()->artifactDamageMultiplier, 1) << "before the artifacts' era";
+
+    Play("wait 0.1\nkill\nset CurrentChapterIndex int 15\nlaunch");
+    const float setBonus = Artifacts().FindSet(0)->artifactSetBassicEffectValues.at(0) / 100;
+    EXPECT_FLOAT_EQ(WeaponStack::Instance()->artifactDamageMultiplier, 1 + expected(0, 2) + setBonus);
+    EXPECT_FLOAT_EQ(TroopManager::Instance()->artifactShooterProperties.critDamageMultiplier, expected(2, 1));
+    EXPECT_GT(BattlePowerManager::Instance()->GetArtifactBattlePower(), 0);
+    CurrencyManager& currencies = *CurrencyManager::Instance();
+    EXPECT_FLOAT_EQ(currencies.incomeMultiplier, 1 + expected(1, 2));
+    currencies.SetEraIncomeMultiplier(2);
+    EXPECT_FLOAT_EQ(currencies.incomeMultiplier, 2 * (1 + expected(1, 2))) << "an era purchase keeps the artifacts'";
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "game/equipment/chests/chest_opening_panel.h"
 #include "game/equipment/chests/chest_rules.h"
 #include "game/equipment/gear/gear_panel.h"
+#include "game/shop/panel/shop_manager.h"
 #include "game/ui/kit/controls.h"
 #include "game/ui/rewards/rewards_panel.h"
 #include "support/engine_test.h"
@@ -182,7 +183,7 @@ TEST_F(Chests, ARevealOfNothingGoesStraightToAnEmptyList) {
 
 TEST_F(Chests, TheSectionShowsKeysAgainstWhatATapOpensAndTheDaysFreeChestTakesTheRareButtonsPlace) {
     Launch("set RareChestKeyCount int 12\nset ChestOpenCount_Rare int 9");
-    Manager().OpenChestsPanel();
+    ShopManager::Instance()->OpenPanel(ShopSectionType::ChestsSection);
     const ChestSectionView& section = Manager().Section();
     EXPECT_EQ(section.rare.gemText->GetText(), "<sprite=16> 12/10");
     EXPECT_EQ(section.epic.gemText->GetText(),

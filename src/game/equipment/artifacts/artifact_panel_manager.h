@@ -5,10 +5,14 @@
 
 namespace qs {
 
-// TODO(equipment/artifacts): everything.
+/// The artifacts' start and what they give the run.
+// TODO(equipment/artifacts): the page of the collection, its detail popup, unlocking and stars.
 class ArtifactPanelManager : public MonoSingleton<ArtifactPanelManager> {
 public:
-    void Init() {}
+    void Init();
+    /// Writes every artifact bonus into the run's holders; neutral outside the normal mode.
+    void GiveBonusesToPlayer() const;
+
     void OpenPanel() { LockedPage::Show(*this, "Artifacts", "🏺"); }
     void ClosePanel() { LockedPage::Hide(*this); }
     bool AreAnyActionsAvailable() const { return false; }

@@ -1,14 +1,17 @@
 #pragma once
 
 #include "game/core/mono_singleton.h"
+#include "game/equipment/artifacts/artifact_rules.h"
 
 namespace qs {
 
-/// Sums the bonuses of the artifacts.
-// TODO(equipment/artifacts): the sums; it is in no scene yet.
+/// Sums the bonuses of the artifacts. Its node stays active, since battle power asks before the artifacts start.
+// TODO(equipment/artifacts): the totals popup.
 class ArtifactStatsPanelManager : public MonoSingleton<ArtifactStatsPanelManager> {
 public:
-    float GetTotalArtifactStarLevelEffectValue() const { return 0; }
+    /// Of every artifact at its star level, of every type; a locked one counts its first value.
+    float GetTotalArtifactStarLevelEffectValue() const;
+    ArtifactRunBonuses GetRunBonuses() const;
 };
 
 }  // namespace qs

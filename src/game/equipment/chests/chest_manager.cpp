@@ -82,25 +82,6 @@ void ChestManager::BindSection(const ChestSectionView& section) {
     for (const ChestType type : EnumValues<ChestType>()) section_.Card(type).freeCountDownText->node().SetActive(false);
 }
 
-void ChestManager::OpenChestsPanel() {
-    if (!chestsPanel_.root) {
-        chestsPanel_ = kit::Popup(*UIManager::Instance()->popupPanel, "Gear Chests", Theme::Blue, {660, 872});
-        chestsPanel_.close->onClickBound.Add(this, &ChestManager::CloseChestsPanel);
-        BindSection(BuildChestSection(*chestsPanel_.body, At::Fill()));
-    }
-    chestsPanel_.root->SetAsLastSibling();
-    chestsPanel_.Show();
-    modal_.Enter({CurrencyType::Gems, CurrencyType::RareChestKey, CurrencyType::EpicChestKey});
-    OnShopPanelOpenStateChanged(true);
-}
-
-void ChestManager::CloseChestsPanel() {
-    if (!IsChestsPanelOpen()) return;
-    chestsPanel_.Hide();
-    modal_.Leave();
-    OnShopPanelOpenStateChanged(false);
-}
-
 void ChestManager::HandleAffordability() {
     if (!section_.node) return;
     for (const ChestConfig& config : Config().chestConfigs) {

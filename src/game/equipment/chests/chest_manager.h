@@ -9,7 +9,6 @@
 #include "game/equipment/chests/chest_section.h"
 #include "game/equipment/gear/gear_types.h"
 #include "game/ui/rewards/chest_opening_entry.h"
-#include "game/ui/screens/modal_scope.h"
 
 namespace qs {
 
@@ -33,13 +32,7 @@ public:
     /// 0 for the Rare chest's odds, anything else for the Epic chest's.
     void OpenProbablitiesPanel(int chestTypeIndex);
 
-    // TODO(shop/panel): the chest section belongs in the shop; until the shop can hold it, it is a popup of its own
-    // that the gear page opens.
-    void OpenChestsPanel();
-    void CloseChestsPanel();
-    bool IsChestsPanelOpen() const { return chestsPanel_.root && chestsPanel_.IsShown(); }
-    Ref<Button> ChestsPanelCloseButton() const { return chestsPanel_.close; }
-    /// Wires a chest section's controls to the chests and shows their state.
+    /// Wires the shop's chest section to the chests and shows their state.
     void BindSection(const ChestSectionView& section);
     const ChestSectionView& Section() const { return section_; }
 
@@ -80,8 +73,6 @@ private:
     Ref<ChestOpeningPanel> openingPanel_;
     Ref<ChestItemDropProbablitiesPanel> oddsPanel_;
     ChestSectionView section_;
-    kit::PanelView chestsPanel_;
-    ModalScope modal_;
 };
 
 }  // namespace qs

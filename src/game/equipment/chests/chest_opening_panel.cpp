@@ -6,11 +6,11 @@
 #include "engine/base/random.h"
 #include "engine/ui/ui_particles.h"
 #include "game/core/currency/inventory_item.h"
-#include "game/core/game_manager.h"
 #include "game/equipment/gear/gear_box.h"
 #include "game/equipment/items/inventory_item_box.h"
 #include "game/ui/kit/kit.h"
 #include "game/ui/rewards/rewards_panel.h"
+#include "game/ui/widgets/rarity_look.h"
 
 namespace qs {
 namespace {
@@ -147,8 +147,7 @@ void ChestOpeningPanel::ResetStage(Rarity rarity) {
     view_.burst->Stop();
     view_.chestImage->sprite = ChestSprite(currentChestType, false);
     view_.rarityText->SetText(std::string(EnumName(rarity)));
-    const auto& colors = Config().rarityTextColors;
-    view_.rarityText->color = colors.empty() ? Color::White : ClampedAt(colors, static_cast<int>(rarity));
+    view_.rarityText->color = RarityLookOf(RarityLevel(rarity)).text;
     view_.chestImage->node().SetScale(0);
     view_.shadowImage->node().SetScale(0);
     view_.chestImage->node().SetPivot({0.5f, 0.5f});

@@ -9,6 +9,7 @@
 #include "game/equipment/gear/gear_box.h"
 #include "game/equipment/items/inventory_item_box.h"
 #include "game/ui/kit/kit.h"
+#include "game/ui/widgets/rarity_look.h"
 
 namespace qs {
 namespace {
@@ -69,8 +70,7 @@ void ChestRarityItemDropProbablitiesLabel::Setup(Rarity rarity, float rarityProb
     if (!isInitialized) Init();
     ClearLabels();
     rarityText->SetText(std::string(EnumName(rarity)));
-    const auto& colors = Config().rarityColors;
-    rarityText->color = colors.empty() ? Color::White : ClampedAt(colors, static_cast<int>(rarity));
+    rarityText->color = RarityLookOf(RarityLevel(rarity)).frame;
     rarityProbablityText->SetText(Percent(rarityProbability));
     const float share = gearDatas.empty() ? 0 : rarityProbability / static_cast<float>(gearDatas.size());
     for (const GearData* gear : gearDatas) labelPool.GetInstance().InitLabel(*gear, rarity, share);

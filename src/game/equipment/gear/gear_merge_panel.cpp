@@ -7,13 +7,13 @@
 #include "engine/base/enum_names.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/scroll_view.h"
-#include "game/core/game_manager.h"
 #include "game/core/util/texts.h"
 #include "game/equipment/gear/gear_box.h"
 #include "game/equipment/gear/gear_panel.h"
 #include "game/ui/kit/kit.h"
 #include "game/ui/rewards/rewards_panel.h"
 #include "game/ui/widgets/exclamation_mark.h"
+#include "game/ui/widgets/rarity_look.h"
 
 namespace qs {
 namespace {
@@ -25,13 +25,7 @@ constexpr float RestingButtonScale = 0.9f;
 constexpr Vec2 InventoryCell{GearBox::Size, GearBox::Size};
 constexpr int InventoryColumns = 5;
 
-bool IsLastRarity(Rarity rarity) { return static_cast<int>(rarity) + 1 >= EnumCount<Rarity>; }
-Rarity Next(Rarity rarity) { return static_cast<Rarity>(static_cast<int>(rarity) + 1); }
-
-Color RarityColor(Rarity rarity) {
-    const auto& colors = Config().rarityColors;
-    return colors.empty() ? Color::White : ClampedAt(colors, static_cast<int>(rarity));
-}
+bool IsLastRarity(Rarity rarity) { return RarityLevel(rarity) + 1 >= EnumCount<Rarity>; }
 
 void BuildSelection(GearMergeView& view, Node& body) {
     Image& card = kit::Card(body, Theme::Navy, At::TopStrip(SelectionHeight));
@@ -148,7 +142,7 @@ void GearMergePanel::AddBoxToBaseMergableGearBox(const GearRartiyTypePair& piece
     const GearData* data = GearPanel::Instance()->GetGearData(&piece);
     if (!data || IsLastRarity(piece.gearRarity)) return;
     view_.baseMergableGearBox->Setup(data, piece.gearRarity);
-    view_.productMergedGearBox->Setup(data, Next(piece.gearRarity));
+    view_.productMergedGearBox->Setup(data, NextRarity(piece.gearRarity));
     SetMergableInventory();
     view_.baseMergableGearBox->SetButtonClickedAction([this] { ClearBaseMergableGearBox(); });
     HandleStatsBox();
@@ -226,10 +220,10 @@ void GearMergePanel::HandleStatsBox() {
     view_.itemSelectedSection->SetActive(data);
     if (!data) return;
     const Rarity rarity = view_.baseMergableGearBox->RarityShown();
-    const Rarity next = Next(rarity);
+    const Rarity next = NextRarity(rarity);
     view_.gearNameText->SetText(fmt::format("{} <color=white>{}</color>", EnumName(next), data->gearName));
-    view_.gearNameText->color = RarityColor(next);
-    const int r = static_cast<int>(rarity);
+    view_.gearNameText->color = RarityLookOf(RarityLevel(next)).frame;
+    const int r = RarityLevel(rarity);
     view_.currentMaxLevelText->SetText(std::to_string(10 * r + 10));
     view_.nextMaxLevelText->SetText(std::to_string(10 * r + 20));
     const int level = GearPanel::Instance()->GetGearLeveOfType(data->gearType);
@@ -248,7 +242,7 @@ void GearMergePanel::MergeItems() {
     GearRartiyTypePair* base = owned.front();
     const std::vector<GearRartiyTypePair*> additives(owned.begin() + 1, owned.begin() + 1 + AdditiveBoxCount);
     if (!gear.MergeItems(base, additives)) return;
-    RewardsPanel::Instance()->DisplayReward(data, Next(rarity));
+    RewardsPanel::Instance()->DisplayReward(data, NextRarity(rarity));
     ResetMergeBoxes();
     HandleStatsBox();
     CheckForMergable();

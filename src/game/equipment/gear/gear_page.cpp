@@ -7,11 +7,11 @@
 #include "game/core/game_manager.h"
 #include "game/core/util/feature_gate.h"
 #include "game/core/util/texts.h"
-#include "game/equipment/chests/chest_manager.h"
 #include "game/equipment/gear/gear_box.h"
 #include "game/equipment/gear/gear_merge_panel.h"
 #include "game/equipment/gear/gear_panel.h"
 #include "game/progression/battle_power/battle_power_manager.h"
+#include "game/shop/panel/shop_link.h"
 #include "game/ui/kit/kit.h"
 #include "game/ui/kit/text_sprite.h"
 #include "game/ui/widgets/exclamation_mark.h"
@@ -60,13 +60,13 @@ void BuildButtons(GearPage& page, Node& section) {
     Node& row = kit::Row(section, Theme::Gap, At::TopStrip(ButtonsHeight, SlotsHeight + Theme::Gap));
     page.mergeButton = kit::Named("Merge", kit::Button(row, "Merge", Theme::Purple, At::Size(216, ButtonsHeight)));
     page.mergeButtonExclamationMark = kit::Badge(*page.mergeButton);
-    // TODO(shop/panel): the chests' section of the shop; until the shop holds it, these open it on its own.
+    // Both lead to the chests' section of the shop.
     page.rareChestButton = kit::Named("RareChests", kit::Button(row, SpriteTag(TextSprite::RareChestKey) + " Rare",
                                                                 Theme::Blue, At::Size(216, ButtonsHeight)));
     page.epicChestButton = kit::Named("EpicChests", kit::Button(row, SpriteTag(TextSprite::EpicChestKey) + " Epic",
                                                                 Theme::Purple, At::Size(216, ButtonsHeight)));
     for (const auto& button : {page.rareChestButton, page.epicChestButton})
-        button->onClickBound.Add(page, [] { ChestManager::Instance()->OpenChestsPanel(); });
+        button->onClickBound.Add(page, [] { GoToShop(ShopSectionType::ChestsSection); });
 }
 
 void BuildSetRows(GearPage& page, Node& section) {

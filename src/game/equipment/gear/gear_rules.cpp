@@ -211,7 +211,7 @@ bool GearCollection::MergeItems(GearRartiyTypePair* base, const std::vector<Gear
         pieces_.remove_if([&](const GearRartiyTypePair& piece) { return &piece == additive; });
     }
     if (anyEquipped) base->isEquipped = true;
-    base->gearRarity = RarityOfLevel(RarityLevel(base->gearRarity) + 1);
+    base->gearRarity = NextRarity(base->gearRarity);
     return true;
 }
 
@@ -226,8 +226,7 @@ std::vector<std::pair<const GearData*, Rarity>> GearCollection::MergeAllMergable
         for (std::size_t j = i; j < i + 3; ++j) {
             pieces_.remove_if([&](const GearRartiyTypePair& piece) { return &piece == mergable[j]; });
         }
-        const GearRartiyTypePair& merged =
-            pieces_.emplace_back(RarityOfLevel(RarityLevel(first.gearRarity) + 1), first.gearID, equipped);
+        const GearRartiyTypePair& merged = pieces_.emplace_back(NextRarity(first.gearRarity), first.gearID, equipped);
         made.emplace_back(GetGearData(&merged), merged.gearRarity);
     }
     return made;

@@ -9,6 +9,7 @@
 #include "game/equipment/gear/gear_inspection_panel.h"
 #include "game/equipment/gear/gear_page.h"
 #include "game/equipment/gear/gear_panel.h"
+#include "game/shop/panel/shop_manager.h"
 #include "game/ui/guidance/dialogue_manager.h"
 #include "game/ui/guidance/hand_indicator_manager.h"
 #include "game/ui/navigation/navigation_bar.h"
@@ -21,7 +22,7 @@ namespace {
 constexpr int StartDialogue = 6, EquipDialogue = 11, EndDialogue = 12;
 constexpr int TutorialStones = 2;
 constexpr const char* Source = "gear_mechanic_onboard";
-constexpr float ChestPause = 0.3f, PanelPause = 0.3f, StepPause = 0.2f;
+constexpr float ChestPause = 0.296875f, PanelPause = 0.3f, StepPause = 0.2f;
 
 Ref<Button> ButtonOf(const Ref<GearBox>& box) { return box ? box->node().Get<Button>() : Ref<Button>(); }
 
@@ -68,12 +69,13 @@ Task RunGearTutorial(Ref<GearPanel> gear) {
     Prefs::SetInt(std::string(GearPanel::OnboardingSaveKey), 1);
     co_await Until([] { return !RewardsPanel::Instance()->isPanelOpen; });
 
-    // TODO(shop/panel): the Shop tab, opened at the chests; until the shop holds them they open from the gear page.
     hand.LockRaycastTarget();
     OverrideChests(true);
-    co_await GuideTo(bar.GetTab(NavigationBar::GearPage)->button);
-    co_await Seconds(ChestPause);
-    co_await GuideTo(gear->Page().rareChestButton, [] { return ChestManager::Instance()->IsChestsPanelOpen(); });
+    // From now on in this scene the Shop tab opens at the chests.
+    Button& shopTab = *bar.GetTab(NavigationBar::ShopPage)->button;
+    shopTab.onClick.Clear();
+    shopTab.onClick.Add(shopTab, [] { ShopManager::Instance()->OpenPanel(ShopSectionType::ChestsSection); });
+    co_await GuideTo(shopTab);
     co_await Seconds(ChestPause);
     co_await GuideTo(ChestManager::Instance()->Section().rare.purchaseButton);
 
@@ -83,9 +85,7 @@ Task RunGearTutorial(Ref<GearPanel> gear) {
     OverrideChests(false);
     co_await DialogueManager::Instance()->Play(EquipDialogue);
 
-    // TODO(shop/panel): the Gear tab, from the shop.
-    co_await GuideTo(ChestManager::Instance()->ChestsPanelCloseButton(),
-                     [] { return !ChestManager::Instance()->IsChestsPanelOpen(); });
+    co_await GuideTo(bar.GetTab(NavigationBar::GearPage)->button);
     co_await GuideTo(ButtonOf(FirstSetRowPiece(gear->Page())), [gear] { return gear->InspectionPanel().IsOpen(); });
     co_await Seconds(PanelPause);
     co_await GuideTo(gear->InspectionPanel().EquipButton(), [gear] { return !gear->InspectionPanel().IsOpen(); });

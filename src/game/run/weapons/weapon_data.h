@@ -25,7 +25,7 @@ BOOST_DESCRIBE_ENUM(WeaponRarity, Common, Uncommon, Rare, Epic, Legendary, Mythi
 
 /// The rank on the scale of rarities; a weapon shows as the gear rarity of the same rank.
 constexpr int RarityLevel(WeaponRarity rarity) { return static_cast<int>(rarity); }
-constexpr WeaponRarity WeaponRarityOfLevel(int level) { return static_cast<WeaponRarity>(level); }
+constexpr WeaponRarity NextRarity(WeaponRarity rarity) { return static_cast<WeaponRarity>(RarityLevel(rarity) + 1); }
 
 enum class WeaponType { NonFireArm, FireArm };
 BOOST_DESCRIBE_ENUM(WeaponType, NonFireArm, FireArm)

@@ -105,7 +105,7 @@ float WeaponStack::GetEquippedGearWeaponDamage() const {
 }
 
 const WeaponData* WeaponStack::GetHigherLevelWeapon(const WeaponData& weapon) const {
-    const auto higher = WeaponRarityOfLevel(RarityLevel(weapon.weaponRarity) + 1);
+    const auto higher = NextRarity(weapon.weaponRarity);
     const auto found = std::ranges::find(weaponDatas, higher, &WeaponData::weaponRarity);
     return found == weaponDatas.end() ? nullptr : &*found;
 }

@@ -69,6 +69,8 @@ ShopView BuildShopView(Node& layer) {
     view.gemPacks = Packs(offers, "GemPack", "gems", Theme::Purple);
     view.sections[ShopSectionType::EnergySection] = Section(offers, "Energy");
     view.energyPacks = Packs(offers, "EnergyPack", "energy", Theme::Blue);
+    view.sections[ShopSectionType::ChestsSection] = Section(offers, "Chests");
+    view.chests = BuildChestSection(*offers.content);
     kit::Spacer(offers.content, 24);
 
     view.tabContents[1] = TabContent(body, "Cards");

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/ui/scroll_view.h"
+#include "game/equipment/chests/chest_section.h"
 #include "game/shop/panel/shop_section_type.h"
 #include "game/ui/kit/panels.h"
 
@@ -36,6 +37,7 @@ struct ShopView {
     /// Where a section begins in its tab.
     std::map<ShopSectionType, Ref<Node>> sections;
 
+    ChestSectionView chests;
     FreeGemsView freeGems;
     std::array<PackView, 3> gemPacks;
     std::array<PackView, 3> energyPacks;

@@ -50,6 +50,7 @@ void ShopManager::EnsureBuilt() {
     BuildCards();
     GemOffersManager::Instance()->Bind(*view_);
     EnergyOffersManager::Instance()->Bind(*view_);
+    ChestManager::Instance()->BindSection(view_->chests);
     ShowTab(activeTabIndex);
     HandleExclamation();
 }
