@@ -4,6 +4,7 @@
 
 #include "engine/base/enum_names.h"
 #include "engine/base/number_text.h"
+#include "game/ui/kit/text_sprite.h"
 
 namespace qs {
 
@@ -25,60 +26,63 @@ const SkarvensCardData& SkarvensData(const CardValues& cards, PreviligeCardRarit
 std::vector<std::string> CardBenefits(PreviligeCardType type, PreviligeCardRarity rarity, const CardValues& cards,
                                       const CardBaseline& baseline) {
     const bool premium = rarity == PreviligeCardRarity::Premium;
+    const std::string gems = SpriteTag(TextSprite::Gems), energy = SpriteTag(TextSprite::Energy),
+                      clock = SpriteTag(TextSprite::Clock), diamonds = SpriteTag(TextSprite::Diamonds);
     switch (type) {
         case PreviligeCardType::None: break;
         case PreviligeCardType::Skarvens: {
             const SkarvensCardData& data = SkarvensData(cards, rarity);
-            return {
-                fmt::format("Get <sprite=9> {} at once", data.receiveOnPurchaseGemsCount),
-                fmt::format("Claim <sprite=9> {} Daily", data.claimDailyGemsCount),
-                fmt::format("Claim <sprite=6>{} Daily", data.claimDailyEnergyCount),
-                fmt::format("Patrol Rewards: <color=green>+{}%</color>", data.patrolRewardsBonusPercent),
-                fmt::format("Blessings <color=green>-{}%</color> <sprite=9>", data.blessingGemCostReductionPercent)};
+            return {fmt::format("Get {} {} at once", gems, data.receiveOnPurchaseGemsCount),
+                    fmt::format("Claim {} {} Daily", gems, data.claimDailyGemsCount),
+                    fmt::format("Claim {}{} Daily", energy, data.claimDailyEnergyCount),
+                    fmt::format("Patrol Rewards: <color=green>+{}%</color>", data.patrolRewardsBonusPercent),
+                    fmt::format("Blessings <color=green>-{}%</color> {}", data.blessingGemCostReductionPercent, gems)};
         }
         case PreviligeCardType::Prestige: {
             const PrestigeCardData& data = premium ? cards.premiumPrestigeCardData : cards.basicPrestigeCardData;
-            return {fmt::format("Earn <color=green>+{}% <sprite=2></color> on Each Prestige",
-                                data.prestigeRewardsBonusPercent),
-                    fmt::format("Earn <sprite=6>{} After Prestige", data.energyBonusPerPrestige),
+            return {fmt::format("Earn <color=green>+{}% {}</color> on Each Prestige", data.prestigeRewardsBonusPercent,
+                                SpriteTag(TextSprite::PrestigeToken)),
+                    fmt::format("Earn {}{} After Prestige", energy, data.energyBonusPerPrestige),
                     fmt::format("Prestige after <color=green>{}</color> levels",
                                 baseline.neededLevelsPerPrestige - data.neededLevelsPerPrestigeReduction)};
         }
         case PreviligeCardType::Diamond: {
             const DiamondCardData& data = premium ? cards.premiumDiamondCardData : cards.basicDiamondCardData;
-            return {fmt::format("Start with {}<sprite=1> for Each Era", data.eraStartDiamondCount),
-                    fmt::format("Earn {}<sprite=1> for Each Prestige", data.diamondBonusPerPrestige),
-                    fmt::format("Earn {}<sprite=1> at the start of Each Level", data.diamondBonusPerLevel)};
+            return {fmt::format("Start with {}{} for Each Era", data.eraStartDiamondCount, diamonds),
+                    fmt::format("Earn {}{} for Each Prestige", data.diamondBonusPerPrestige, diamonds),
+                    fmt::format("Earn {}{} at the start of Each Level", data.diamondBonusPerLevel, diamonds)};
         }
         case PreviligeCardType::Energy: {
             const EnergyCardData& data = premium ? cards.premiumEnergyCardData : cards.basicEnergyCardData;
             const int capacity = baseline.energyCapacity;
             const int minutes = baseline.energyRechargeMinutes;
-            return {fmt::format("Get <sprite=6>{} at once", data.receiveOnPurchaseEnergyCount),
-                    fmt::format("<sprite=6>{}/{} > <color=green>{}/{}</color>", capacity, capacity,
+            return {fmt::format("Get {}{} at once", energy, data.receiveOnPurchaseEnergyCount),
+                    fmt::format("{}{}/{} > <color=green>{}/{}</color>", energy, capacity, capacity,
                                 capacity + data.energyCapIncrease, capacity + data.energyCapIncrease),
-                    fmt::format("<sprite=26>{}m > <color=green>{}m</color>", minutes,
+                    fmt::format("{}{}m > <color=green>{}m</color>", clock, minutes,
                                 minutes - data.energyReplenishTimeReduction)};
         }
         case PreviligeCardType::Raid: {
             const RaidCardData& data = cards.basicRaidCardData;
             const int tickets = 2 + data.raidTicketCountIncrease;
-            return {fmt::format("Raid damage <color=green>+{}%</color>", NumberText(data.gemAndPrestigeDamagePercent)),
-                    fmt::format("2<sprite=20> > <color=green>{}</color><sprite=20> daily", tickets),
-                    fmt::format("2<sprite=19> > <color=green>{}</color><sprite=19> daily", tickets)};
+            return {
+                fmt::format("Raid damage <color=green>+{}%</color>", NumberText(data.gemAndPrestigeDamagePercent)),
+                fmt::format("2{0} > <color=green>{1}</color>{0} daily", SpriteTag(TextSprite::GiantHuntTicket),
+                            tickets),
+                fmt::format("2{0} > <color=green>{1}</color>{0} daily", SpriteTag(TextSprite::BattleTicket), tickets)};
         }
         case PreviligeCardType::Blessing: {
             const BlessingCardData& data = cards.basicBlessingCardData;
-            return {fmt::format("Blessings <color=green>{}%</color> <sprite=9>", -data.blessingGemCostReductionPercent),
+            return {fmt::format("Blessings <color=green>{}%</color> {}", -data.blessingGemCostReductionPercent, gems),
                     fmt::format("Blessing growth 1 > <color=green>{}</color>", 1 + data.blessingXPFillRateIncrement)};
         }
         case PreviligeCardType::Mine: {
             const MineCardData& data = cards.mineCardData;
             const int pickaxes = baseline.pickaxeCapacity;
             const int minutes = static_cast<int>(baseline.pickaxeRegenSeconds / 60);
-            return {fmt::format("<sprite=21>{}/{} > <color=green>{}/{}</color>", pickaxes, pickaxes,
-                                pickaxes + data.pickaxeCapIncrease, pickaxes + data.pickaxeCapIncrease),
-                    fmt::format("<sprite=26>{}m > <color=green>{}m</color>", minutes,
+            return {fmt::format("{}{}/{} > <color=green>{}/{}</color>", SpriteTag(TextSprite::Pickaxe), pickaxes,
+                                pickaxes, pickaxes + data.pickaxeCapIncrease, pickaxes + data.pickaxeCapIncrease),
+                    fmt::format("{}{}m > <color=green>{}m</color>", clock, minutes,
                                 minutes - data.pickAxeReplenishTimeReduction / 60)};
         }
         case PreviligeCardType::Pets: {

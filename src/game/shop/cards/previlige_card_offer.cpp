@@ -17,6 +17,7 @@
 #include "game/shop/cards/card_texts.h"
 #include "game/shop/panel/shop_manager.h"
 #include "game/ui/guidance/dialogue_box_manager.h"
+#include "game/ui/kit/text_sprite.h"
 #include "game/ui/rewards/rewards_panel.h"
 #include "game/ui/widgets/exclamation_mark.h"
 
@@ -138,8 +139,8 @@ void PreviligeCardOffer::EnableRewardUI(bool showPanels, bool enableButton, bool
     view_.dailyRewardOpenedGo->SetActive(showPanels);
     view_.dailyRewardClosedGo->SetActive(!showPanels);
     const SkarvensCardData& data = SkarvensData(Config(), cardRarity);
-    view_.dailyRewardsText->SetText(
-        fmt::format("<sprite=9> {}   <sprite=6> {}", data.claimDailyGemsCount, data.claimDailyEnergyCount));
+    view_.dailyRewardsText->SetText(fmt::format("{} {}   {} {}", SpriteTag(TextSprite::Gems), data.claimDailyGemsCount,
+                                                SpriteTag(TextSprite::Energy), data.claimDailyEnergyCount));
     view_.claimButton->node().SetActive(!showTimer);
     view_.claimButton->interactable = enableButton;
     view_.claimButtonExclamationMark->ToggleExlamation(enableButton);

@@ -22,6 +22,8 @@ enum class TextSprite {
     Critical = 15,
     RareChestKey = 16,
     EpicChestKey = 17,
+    BattleTicket = 19,
+    GiantHuntTicket = 20,
     Pickaxe = 21,
     Coal = 24,
     Ruby = 25,
@@ -30,8 +32,8 @@ enum class TextSprite {
     RaceCoin = 44,
 };
 BOOST_DESCRIBE_ENUM(TextSprite, Money, Diamonds, PrestigeToken, Coins, PrestigePoint, Scroll, Energy, GearStone,
-                    HeroToken, Gems, Tier, Lock, Critical, RareChestKey, EpicChestKey, Pickaxe, Coal, Ruby, Clock, Paw,
-                    RaceCoin)
+                    HeroToken, Gems, Tier, Lock, Critical, RareChestKey, EpicChestKey, BattleTicket, GiantHuntTicket,
+                    Pickaxe, Coal, Ruby, Clock, Paw, RaceCoin)
 
 /// `<sprite=N>`, which puts the picture into a text.
 std::string SpriteTag(TextSprite sprite);
