@@ -54,11 +54,17 @@ void WebSocket::SendText(std::string text, Callback<std::string> done) {
 void WebSocket::Close(int status, std::string reason, Callback<std::string> done) {
     Require(State::Open);
     state_ = State::CloseSent;
+    closeDone_ = std::move(done);
     auto start = [channel = channel_, status, reason = std::move(reason)](auto finish) {
         channel->Close(status, reason, finish);
         return channel;
     };
-    Slot<Dispatcher>().Begin({ownServer_}, std::move(start), std::move(done));
+    // The end of the connection follows the handshake, or has come first.
+    const Callback<std::string> closed(this, [this](const std::string& error) {
+        closeResult_ = error;
+        if (state_ == State::Closed) FinishClose();
+    });
+    Slot<Dispatcher>().Begin({ownServer_}, std::move(start), closed);
 }
 
 void WebSocket::Require(State state) const {
@@ -71,7 +77,17 @@ void WebSocket::HandleMessage(const WebSocketMessage& message) {
 }
 
 void WebSocket::HandleEnd(const WebSocketEnd& end) {
-    if (std::exchange(state_, State::Closed) == State::Open) OnEnded.Invoke(end);
+    if (std::exchange(state_, State::Closed) != State::CloseSent) return OnEnded.Invoke(end);
+    closeFailure_ = end.error;
+    if (closeResult_) FinishClose();
+}
+
+void WebSocket::FinishClose() {
+    const std::string failure = closeFailure_.empty() ? *closeResult_ : closeFailure_;
+    const Callback<std::string> done = std::exchange(closeDone_, nullptr);
+    // A connection that fails while it closes has ended all the same. A listener may destroy this socket.
+    if (!failure.empty()) OnEnded.Invoke({.error = failure});
+    done(failure);
 }
 
 }  // namespace qs

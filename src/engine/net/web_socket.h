@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/base/event.h"
@@ -28,21 +29,28 @@ public:
     void Connect(const std::string& url, HttpHeaders headers, Callback<std::string> done);
     /// Only while open.
     void SendText(std::string text, Callback<std::string> done);
-    /// Only while open. The closing handshake goes on should the socket be destroyed meanwhile.
+    /// Only while open. The closing handshake goes on should the socket be destroyed meanwhile. `done` comes once the
+    /// connection is over, and gets what made it fail, if anything did.
     void Close(int status, std::string reason, Callback<std::string> done);
 
     State GetState() const { return state_; }
 
     Event<WebSocketMessage> OnMessage;
-    /// An open connection has ended, but not through `Close`.
+    /// The connection has ended, other than by the closing handshake that `Close` began. A connection that fails
+    /// during that handshake has ended too, and says so before `Close` is done.
     Event<WebSocketEnd> OnEnded;
 
 private:
     void Require(State state) const;
     void HandleMessage(const WebSocketMessage& message);
     void HandleEnd(const WebSocketEnd& end);
+    void FinishClose();
 
     State state_ = State::None;
+    Callback<std::string> closeDone_;
+    /// The closing handshake's own outcome, once it is in, and what else ended the connection meanwhile.
+    std::optional<std::string> closeResult_;
+    std::string closeFailure_;
     bool ownServer_ = false;
     std::shared_ptr<io::Channel> channel_;
 };

@@ -41,9 +41,24 @@ async def answer_http(path, _headers):
     return (http.HTTPStatus.OK, [], b"hello") if path == "/page" else None
 
 
+# The header of a text frame of 2^40 bytes.
+OVERLONG = b"\x81\x7f" + (1 << 40).to_bytes(8, "big")
+
+
+def text_frame(text):
+    data = text.encode()
+    size = bytes([len(data)]) if len(data) < 126 else b"\x7e" + len(data).to_bytes(2, "big")
+    return b"\x81" + size + data
+
+
 async def talk(client):
     await client.send(f"{client.path} {client.request_headers.get('Authorization')}")
     async for message in client:
+        # A chat envelope names the command as its type, and may carry a greeting in its payload.
+        greeting = "hello" if message.endswith("after hello") else ""
+        if message.startswith("{"):
+            envelope = json.loads(message)
+            message, greeting = envelope["type"], envelope["payload"].get("greeting", "")
         if message == "fragments":
             await client.send(["a" * 8192, "b" * 8192, "c" * 100])
         elif message == "ping":
@@ -52,9 +67,15 @@ async def talk(client):
         elif message == "huge":
             await client.send("x" * (3 << 20))
         elif message.startswith("overlong"):
-            # In one write: a greeting when asked for one, and the header of a frame of 2^40 bytes.
-            greeting = b"\x81\x05hello" if "hello" in message else b""
-            client.transport.write(greeting + b"\x81\x7f" + (1 << 40).to_bytes(8, "big"))
+            # In one write, behind the greeting if there is one.
+            client.transport.write((text_frame(greeting) if greeting else b"") + OVERLONG)
+        elif message.startswith("deaf"):
+            # Reads nothing more, says so, and may then begin an overlong frame.
+            client.transport.pause_reading()
+            await client.send("deaf")
+            if message.endswith("overlong"):
+                await asyncio.sleep(0.2)
+                client.transport.write(OVERLONG)
         elif message == "leave":
             await client.close(1001)
         else:

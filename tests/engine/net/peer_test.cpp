@@ -1,35 +1,17 @@
-#include <cstdio>
-#include <cstdlib>
-
-#include "engine/base/build_info.h"
-#include "engine/base/json.h"
 #include "engine/net/web_socket.h"
 #include "support/net_test.h"
-#include "support/temp_folder.h"
+#include "support/python_peer.h"
 
 namespace qs {
 namespace {
 
+using testing::ElementsAre;
 using testing::HasSubstr;
 
-/// Talks to the servers of peer.py, and trusts only the certificates that it says to.
+/// Talks to the servers of peer.py.
 class PeerTest : public NetTest {
 protected:
-    PeerTest() {
-        // The system's interpreter is the one that sees the packaged websockets module.
-        if (std::system("/usr/bin/python3 -c 'import websockets' 2>/dev/null") != 0)
-            throw std::runtime_error("The peers need Debian's python3-websockets, which scripts/setup installs");
-        const std::string command = fmt::format("/usr/bin/python3 '{}/../tests/engine/net/peer.py' '{}' 2>/dev/null",
-                                                build::SourceAssets, folder_.path.string());
-        peer_.reset(popen(command.c_str(), "r"));
-        std::array<char, 256> line{};
-        if (!peer_ || !std::fgets(line.data(), line.size(), peer_.get()))
-            throw std::runtime_error("peer.py did not start");
-        ports_ = Json::Parse(line.data());
-        setenv("SSL_CERT_FILE", (folder_.path / "trusted.pem").c_str(), true);
-    }
-
-    std::uint16_t Port(std::string_view server) const { return static_cast<std::uint16_t>(ports_[server].AsInt()); }
+    std::uint16_t Port(std::string_view server) const { return peer_.Port(server); }
 
     std::string Connect(WebSocket& socket, const std::string& url, HttpHeaders headers = {}) {
         Catch<std::string> error;
@@ -38,9 +20,7 @@ protected:
     }
 
 private:
-    TempFolder folder_;
-    std::unique_ptr<FILE, int (*)(FILE*)> peer_{nullptr, pclose};
-    Json ports_;
+    PythonPeer peer_;
 };
 
 TEST_F(PeerTest, TlsTakesOnlyATrustedCertificateThatNamesTheHost) {
@@ -139,6 +119,40 @@ TEST_F(PeerTest, AFrameOverTheLimitEndsTheConnectionAlsoRightAfterAMessage) {
         EXPECT_EQ(socket.GetState(), WebSocket::State::Closed);
         EXPECT_EQ(messages.size(), request.ends_with("hello") ? 1u : 0u);
     }
+}
+
+TEST_F(PeerTest, AConnectionThatFailsWhileClosingStillReportsItsEnd) {
+    WebSocket socket;
+    Catch<WebSocketMessage> messages;
+    Catch<WebSocketEnd> ends;
+    messages.Listen(socket.OnMessage);
+    ends.Listen(socket.OnEnded);
+    ASSERT_EQ(Connect(socket, fmt::format("ws://127.0.0.1:{}/", Port("plain"))), "");
+    Next(messages);
+    socket.SendText("deaf, then overlong", {});
+    EXPECT_EQ(Next(messages).data, "deaf");
+    Catch<std::string> closed;
+    socket.Close(WebSocketEnd::NormalClosure, "bye", closed);
+    EXPECT_THAT(Next(ends).error, HasSubstr("limit"));
+    EXPECT_THAT(closed, ElementsAre(HasSubstr("limit")));
+    EXPECT_EQ(socket.GetState(), WebSocket::State::Closed);
+}
+
+TEST_F(PeerTest, ACloseEndsInTimeBehindASendThatThePeerNeverTakes) {
+    WebSocket socket;
+    Catch<WebSocketMessage> messages;
+    messages.Listen(socket.OnMessage);
+    ASSERT_EQ(Connect(socket, fmt::format("ws://127.0.0.1:{}/", Port("plain"))), "");
+    Next(messages);
+    socket.SendText("deaf", {});
+    EXPECT_EQ(Next(messages).data, "deaf");
+    Catch<std::string> sent, closed;
+    socket.SendText(std::string(64 << 20, 'x'), sent);
+    socket.Close(WebSocketEnd::NormalClosure, "bye", closed);
+    const auto begun = std::chrono::steady_clock::now();
+    EXPECT_NE(Next(closed), "");
+    EXPECT_LT(std::chrono::steady_clock::now() - begun, std::chrono::seconds(6));
+    EXPECT_NE(Next(sent), "");
 }
 
 TEST_F(PeerTest, UdpTakesOnlyTheReplyOfWhoWasAsked) {

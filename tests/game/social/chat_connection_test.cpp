@@ -4,6 +4,7 @@
 #include "game/social/client/chat/tormalis_chat.h"
 #include "game/social/social_test.h"
 #include "services/publisher/identity.h"
+#include "support/python_peer.h"
 
 namespace qs::social {
 namespace {
@@ -120,6 +121,41 @@ TEST_F(ChatConnectionTest, ACloseHasItsReasonAndAnyConnectEndsTheRetrying) {
     RunSeconds(5);
     EXPECT_EQ(Chat().ConnectionState(), WebSocketState::Closed);
     EXPECT_THAT(changes, IsEmpty());
+}
+
+TEST_F(ChatConnectionTest, AFailedConnectionIsLostAndRetriedAlsoWhileItCloses) {
+    // A server of another implementation, which does what the type of an envelope says.
+    const PythonPeer peer;
+    Register();
+    Slot<Settings>().production.chatBaseUrl = fmt::format("ws://127.0.0.1:{}", peer.Port("plain"));
+    ASSERT_TRUE(Await(Chat().ConnectAsync()));
+    ASSERT_TRUE(Next(statuses));
+
+    // A message, and at once a frame that is too long to be read.
+    Catch<MessageCreatedEventArgs> created;
+    created.Listen(Client().MessageCreated);
+    Json greeting = Json::Object();
+    greeting.Set("greeting", R"({"type":"message_created","channel":"c","payload":{"id":"m"}})");
+    Await(Client().SendMessageAsync("c", "overlong", greeting, false));
+    EXPECT_FALSE(Next(statuses));
+    EXPECT_EQ(Next(created).Message.Id, "m");
+    EXPECT_EQ(Logged("Handling connection close: WebSocket error: The WebSocket message exceeded the locally "
+                     "configured limit"),
+              1);
+    RunSeconds(2);
+    EXPECT_TRUE(Next(statuses));
+
+    // The same frame while our own close waits for an answer.
+    Await(Client().SendMessageAsync("c", "deaf, then overlong", Json::Object(), false));
+    PumpUntil([&] { return Logged("Received non-JSON message: deaf") == 1; });
+    Await(Client().DisconnectAsync());
+    EXPECT_FALSE(Next(statuses));
+    EXPECT_EQ(Chat().ConnectionState(), WebSocketState::Closed);
+    EXPECT_EQ(Logged("Handling connection close: Receive loop ended"), 1);
+    EXPECT_EQ(Logged("Close error: The WebSocket message exceeded the locally configured limit"), 1);
+    RunSeconds(2);
+    EXPECT_TRUE(Next(statuses));
+    EXPECT_EQ(Logged("Reconnection attempt 1/5. Waiting 2000ms."), 2);
 }
 
 TEST_F(ChatConnectionTest, MessagesWaitForTheConnectionAndGoOutInOrder) {

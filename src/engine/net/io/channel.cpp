@@ -45,6 +45,11 @@ public:
     }
 
     void Close(std::optional<int> status, std::string reason, Done done) override {
+        // The time runs from here, so that a send which the other side never takes cannot hold up the close.
+        asio::post(connection_->get_executor(), [connection = connection_] {
+            auto limit = std::make_shared<asio::steady_timer>(connection->get_executor(), CloseTimeout);
+            limit->async_wait([limit, connection](ErrorCode) { connection->Close(); });
+        });
         Enqueue([=, this] { return WriteClose(status, reason); }, std::move(done));
     }
 
@@ -133,16 +138,25 @@ private:
 
     asio::awaitable<void> WriteClose(std::optional<int> status, std::string reason) {
         if (!stream_.is_open()) co_return;
-        asio::steady_timer limit(connection_->get_executor(), CloseTimeout);
-        limit.async_wait([connection = connection_](ErrorCode cancelled) {
-            if (!cancelled) connection->Close();
-        });
+        closing_ = true;
         websocket::close_reason frame;
         if (status) frame = {static_cast<websocket::close_code>(*status), reason};
         co_await stream_.async_close(frame, use_awaitable);
     }
 
+    /// Whatever ends the reading, the end is reported.
     asio::awaitable<void> ReadMessages() {
+        WebSocketEnd end;
+        try {
+            end = co_await ReadUntilEnd();
+        } catch (const std::exception& error) {
+            end = {.error = Describe(error)};
+        }
+        connection_->Close();
+        handlers_.onEnd(std::move(end));
+    }
+
+    asio::awaitable<WebSocketEnd> ReadUntilEnd() {
         boost::beast::flat_buffer buffer;
         ErrorCode error;
         while (true) {
@@ -157,13 +171,14 @@ private:
             }
         }
 
+        // Our close takes the reading over, and reports how it went.
+        const bool takenOver = closing_ && error == asio::error::operation_aborted;
         WebSocketEnd end;
-        if (error != websocket::error::closed)
+        if (error != websocket::error::closed && !takenOver)
             end.error = error.message();
         else if (stream_.reason().code != websocket::close_code::none)
             end.status = stream_.reason().code;
-        connection_->Close();
-        handlers_.onEnd(std::move(end));
+        co_return end;
     }
 
     std::shared_ptr<Connection> connection_;
@@ -171,6 +186,7 @@ private:
     ChannelHandlers handlers_;
     std::deque<Step> steps_;
     std::atomic<std::size_t> unhandledBytes_ = 0;
+    bool closing_ = false;
 };
 
 }  // namespace

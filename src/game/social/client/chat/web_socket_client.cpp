@@ -100,6 +100,8 @@ void PlatformWebSocketClient::HandleMessage(const WebSocketMessage& message) {
 }
 
 void PlatformWebSocketClient::HandleEnded(const WebSocketEnd& end) {
+    // Our own close stops the receiving first, so a connection that fails meanwhile merely ends the loop.
+    if (_state == WebSocketState::Closing) return HandleConnectionEnd("Receive loop ended");
     std::string reason;
     if (end.error.empty()) {
         reason = end.status ? CloseStatusName(*end.status) : "Connection closed by server";
@@ -108,7 +110,11 @@ void PlatformWebSocketClient::HandleEnded(const WebSocketEnd& end) {
         reason = "WebSocket error: " + end.error;
         SocketLog.Info("{}", reason);
     }
-    _state = WebSocketState::Closed;
+    HandleConnectionEnd(reason);
+}
+
+void PlatformWebSocketClient::HandleConnectionEnd(const std::string& reason) {
+    if (std::exchange(_state, WebSocketState::Closed) == WebSocketState::Closed) return;
     SocketLog.Info("Handling connection close: {}", reason);
     OnClose.Invoke(reason);
 }

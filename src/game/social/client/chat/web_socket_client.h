@@ -23,13 +23,13 @@ public:
     virtual WebSocketState State() const = 0;
     /// Ignored while connecting or open. A failure is reported through `OnError`, not thrown.
     virtual Task ConnectAsync(std::string url, HttpHeaders headers) = 0;
-    /// Never throws, and does not raise `OnClose`.
+    /// Never throws. Raises `OnClose` only should the connection fail before the close completes.
     virtual Task CloseAsync() = 0;
     /// Throws when the socket is not open or the send fails.
     virtual Task SendTextAsync(std::string data) = 0;
 
     Event<> OnOpen;
-    /// The connection has ended by itself or by the server, for this reason.
+    /// The connection has ended by itself or by the server, for this reason: once for each connection at most.
     Event<std::string> OnClose;
     Event<std::string> OnError;
     /// One whole message.
@@ -48,6 +48,8 @@ private:
     void HandleConnected(const std::string& error);
     void HandleMessage(const WebSocketMessage& message);
     void HandleEnded(const WebSocketEnd& end);
+    /// The one way in which a connection that was not closed from here ends.
+    void HandleConnectionEnd(const std::string& reason);
     void FinishClosing(const std::string& error);
     Task Leaving(WebSocketState state) const;
 
