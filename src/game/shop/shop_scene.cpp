@@ -8,6 +8,7 @@
 #include "game/shop/offers/gem_offers_manager.h"
 #include "game/shop/panel/shop_manager.h"
 #include "game/shop/pass/battle_pass_panel.h"
+#include "game/shop/popups/offer_popups.h"
 #include "game/shop/popups/popup_offer_manager.h"
 #include "game/shop/popups/scene_start_popups.h"
 #include "game/ui/onboarding/scene_start_actions_manager.h"
@@ -32,6 +33,7 @@ void BuildShop(Node& root) {
     root.AddChild("EnergyOffersManager").Add<EnergyOffersManager>();
 
     auto& popups = root.AddChild("PopupOfferManager").Add<PopupOfferManager>();
+    AddOfferPopups();
     SceneStartActionsManager::Instance()->OnPopupsDue.Add(popups, QueueSceneStartPopups);
 }
 

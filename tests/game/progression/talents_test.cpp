@@ -79,7 +79,7 @@ TEST_F(Talents, AResearchIsPaidOnceAndActsAsSoonAsItCompletes) {
     Play("launch");
     const TalentUpgradeCosts cost = Talent(1).CostAt(4);
     OpenPage();
-    Play("tap @Talent1\nwait 0.5\ntap @StartResearch");
+    Play("tap @Talent1\nwait 0.5\ntap @StartResearch\nwait 0.5\nexpect dug up in the mine\ntap @GoToMinePopup/Close");
     EXPECT_FALSE(Manager().GetTalentSaveData(Talent(1)).isResearching);
 
     CurrencyManager::Instance()->SetCurrencyCount(CurrencyType::Coal, cost.coal + 1);

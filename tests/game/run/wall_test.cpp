@@ -217,7 +217,7 @@ TEST_F(FinishPanel, WithoutVideosOrGemsItOffersGemsAndTheLevelCanStillBeLeft) {
     EXPECT_THAT(PopupOfferManager::Instance()->requested, testing::ElementsAre(PopupOfferType::GemTopUpOffers));
     EXPECT_EQ(Balance(CurrencyType::Money), money);
     EXPECT_EQ(Balance(CurrencyType::Gems), gems);
-    Play("tap No Thanks\nuntil-scene\nexpect-key LevelNo 4");
+    Play("tap @GemDealsPopup/Close\nwait 0.5\ntap No Thanks\nuntil-scene\nexpect-key LevelNo 4");
 }
 
 TEST_F(FinishPanel, ThePrestigeCardRaisesTheGemBox) {

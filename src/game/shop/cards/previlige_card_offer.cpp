@@ -15,6 +15,7 @@
 #include "game/progression/eras/chapter_manager.h"
 #include "game/shop/ads/ad_manager.h"
 #include "game/shop/cards/card_texts.h"
+#include "game/shop/cards/privelage_cards_manager.h"
 #include "game/shop/panel/shop_manager.h"
 #include "game/ui/guidance/dialogue_box_manager.h"
 #include "game/ui/kit/text_sprite.h"
@@ -25,6 +26,23 @@ namespace qs {
 namespace {
 
 DateTime Now() { return TimeManager::GetCurrentServerDateTime(); }
+
+/// The game as it would be without the cards that the configuration has applied.
+CardBaseline CurrentBaseline() {
+    const GameConfig& config = Config();
+    const auto active = [](PreviligeCardType type) { return IsPrivilegeCardActive(type); };
+    const EnergyCardData& energy = config.basicEnergyCardData;
+    const bool hasEnergy = active(PreviligeCardType::Energy);
+    return {
+        .energyCapacity = config.energySettings.maxEnergy - (hasEnergy ? energy.energyCapIncrease : 0),
+        .energyRechargeMinutes = static_cast<int>(config.energySettings.energyRechargeTime / 60) +
+                                 (hasEnergy ? energy.energyReplenishTimeReduction : 0),
+        .pickaxeCapacity = config.mineSettings.pickaxeMax,
+        .pickaxeRegenSeconds = config.mineSettings.pickaxeRegenIntervalSec,
+        .neededLevelsPerPrestige =
+            config.neededLevelsPerPrestige +
+            (active(PreviligeCardType::Prestige) ? config.basicPrestigeCardData.neededLevelsPerPrestigeReduction : 0)};
+}
 
 }  // namespace
 
@@ -178,6 +196,15 @@ void PreviligeCardOffer::SetRefreshesRemainingTimeTMP() {
     const std::string remaining = state.ClaimCountdown(Now());
     view_.refreshesRemainingTimeTMP->SetText(remaining);
     if (remaining == "00:00:00") EnableRewardUI(true, true, false);
+}
+
+PreviligeCardOffer& BuildCardOffer(Node& list, PreviligeCardType type, PreviligeCardRarity rarity) {
+    const CardOfferView view =
+        BuildCardOfferView(list, type, rarity, CardBenefits(type, rarity, Config(), CurrentBaseline()));
+    auto& offer = view.node->Add<PreviligeCardOffer>(type, rarity, view);
+    offer.Init();
+    PrivelageCardsManager::Instance()->AddCardOffer(offer);
+    return offer;
 }
 
 void PreviligeCardOffer::HandleLockedSection() {

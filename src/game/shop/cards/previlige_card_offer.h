@@ -45,4 +45,7 @@ private:
     bool isUnlocked_ = true;
 };
 
+/// Puts a card's offer in a list, started and known to the cards manager.
+PreviligeCardOffer& BuildCardOffer(Node& list, PreviligeCardType type, PreviligeCardRarity rarity);
+
 }  // namespace qs

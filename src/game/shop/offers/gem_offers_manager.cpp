@@ -41,7 +41,8 @@ void GemOffersManager::Bind(const ShopView& view) {
     view_->freeGemClaimExclamationMark->ToggleExlamation(true);
     for (const PackSize size : {PackSize::Small, PackSize::Medium, PackSize::Large}) {
         const PackView& pack = view.gemPacks[static_cast<int>(size)];
-        pack.quantityText->SetText(fmt::format("{} {}", SpriteTag(TextSprite::Gems), GemsOf(gemOfferSettings, size)));
+        pack.quantityText->SetText(
+            fmt::format("{} {}", SpriteTag(TextSprite::Gems), qs::GemsOf(gemOfferSettings, size)));
         pack.button->onClickBound.Add(this, [this, size] { GivePack(size); });
     }
     HandleButtons();
@@ -79,7 +80,7 @@ void GemOffersManager::WatchRewardedForGems() {
 void GemOffersManager::ClaimFreeGemsWithRewarded() { GiveGems(FreeGemAmount, "rewarded_gem_claim"); }
 
 void GemOffersManager::GivePack(PackSize size) {
-    const int gems = GemsOf(gemOfferSettings, size);
+    const int gems = qs::GemsOf(gemOfferSettings, size);
     CurrencyManager::Instance()->AddCurrency(CurrencyType::Gems, gems, GemPackSource(size));
     RewardsPanel::Instance()->DisplayReward(CurrencyType::Gems, gems);
 }

@@ -25,6 +25,7 @@ public:
     bool CanClaimFreeGem() const { return freeGemQuotaData.quota > 0; }
     int GetFreeGemQuota() const { return freeGemQuotaData.quota; }
     void GivePack(PackSize size);
+    int GemsOf(PackSize size) const { return qs::GemsOf(gemOfferSettings, size); }
 
 private:
     void OnShopPanelOpenStateChanged(bool isOpen);

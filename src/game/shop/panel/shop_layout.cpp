@@ -16,8 +16,10 @@ Node& Section(ScrollView& list, std::string title) {
     return section;
 }
 
-std::array<PackView, 3> Packs(ScrollView& list, const std::string& kind, Sprite icon, Color color) {
-    Node& row = kit::Row(list.content, Theme::Gap, At::Strip(PackSize.y));
+}  // namespace
+
+std::array<PackView, 3> BuildPackRow(Node& parent, const std::string& kind, Sprite icon, Color color) {
+    Node& row = kit::Row(parent, Theme::Gap, At::Strip(PackSize.y));
     std::array<PackView, 3> packs;
     const char* names[] = {"Small", "Medium", "Large"};
     for (int i = 0; i < 3; ++i) {
@@ -31,6 +33,8 @@ std::array<PackView, 3> Packs(ScrollView& list, const std::string& kind, Sprite 
     }
     return packs;
 }
+
+namespace {
 
 FreeGemsView FreeGems(ScrollView& list) {
     const kit::ListRowView row = kit::ListRow(list.content, "gems", Theme::Purple, "Daily Gems", 210);
@@ -66,9 +70,9 @@ ShopView BuildShopView(Node& layer) {
     view.tabContents[0] = offers;
     view.sections[ShopSectionType::GemsSection] = Section(offers, "Gems");
     view.freeGems = FreeGems(offers);
-    view.gemPacks = Packs(offers, "GemPack", "gems", Theme::Purple);
+    view.gemPacks = BuildPackRow(*offers.content, "GemPack", "gems", Theme::Purple);
     view.sections[ShopSectionType::EnergySection] = Section(offers, "Energy");
-    view.energyPacks = Packs(offers, "EnergyPack", "energy", Theme::Blue);
+    view.energyPacks = BuildPackRow(*offers.content, "EnergyPack", "energy", Theme::Blue);
     view.sections[ShopSectionType::ChestsSection] = Section(offers, "Chests");
     view.chests = BuildChestSection(*offers.content);
     kit::Spacer(offers.content, 24);

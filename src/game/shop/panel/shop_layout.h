@@ -18,6 +18,9 @@ struct PackView {
     Ref<kit::TileButton> button;
 };
 
+/// Three packs side by side, small to large.
+std::array<PackView, 3> BuildPackRow(Node& parent, const std::string& kind, Sprite icon, Color color);
+
 /// The daily gems: free once a day, then for videos, then a countdown to the next day.
 struct FreeGemsView {
     Ref<kit::TileButton> freeGemButton;

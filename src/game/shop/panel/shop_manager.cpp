@@ -58,18 +58,6 @@ void ShopManager::EnsureBuilt() {
 void ShopManager::BuildCards() {
     using enum PreviligeCardType;
     using enum PreviligeCardRarity;
-    const GameConfig& config = Config();
-    const auto active = [](PreviligeCardType type) { return IsPrivilegeCardActive(type); };
-    const CardBaseline baseline{
-        .energyCapacity =
-            config.energySettings.maxEnergy - (active(Energy) ? config.basicEnergyCardData.energyCapIncrease : 0),
-        .energyRechargeMinutes = static_cast<int>(config.energySettings.energyRechargeTime / 60) +
-                                 (active(Energy) ? config.basicEnergyCardData.energyReplenishTimeReduction : 0),
-        .pickaxeCapacity = config.mineSettings.pickaxeMax,
-        .pickaxeRegenSeconds = config.mineSettings.pickaxeRegenIntervalSec,
-        .neededLevelsPerPrestige =
-            config.neededLevelsPerPrestige +
-            (active(Prestige) ? config.basicPrestigeCardData.neededLevelsPerPrestigeReduction : 0)};
     const std::pair<PreviligeCardType, ShopSectionType> sections[] = {{Skarvens, ShopSectionType::SkarvensCard},
                                                                       {Prestige, ShopSectionType::PrestigeCard},
                                                                       {Diamond, ShopSectionType::DiamondCard},
@@ -80,13 +68,9 @@ void ShopManager::BuildCards() {
         {Skarvens, Basic}, {Skarvens, Premium}, {Prestige, Basic}, {Diamond, Basic}, {Energy, Basic},
         {Raid, Basic},     {Blessing, Basic},   {Mine, Basic},     {Pets, Basic}};
     for (const auto& [type, rarity] : cards) {
-        const CardOfferView card =
-            BuildCardOfferView(*list.content, type, rarity, CardBenefits(type, rarity, config, baseline));
-        auto& offer = card.node->Add<PreviligeCardOffer>(type, rarity, card);
-        offer.Init();
-        PrivelageCardsManager::Instance()->AddCardOffer(offer);
+        const PreviligeCardOffer& offer = BuildCardOffer(*list.content, type, rarity);
         for (const auto& [cardType, section] : sections) {
-            if (cardType == type && !view_->sections.contains(section)) view_->sections[section] = card.node;
+            if (cardType == type && !view_->sections.contains(section)) view_->sections[section] = offer.node();
         }
     }
     kit::Spacer(list.content, 24);

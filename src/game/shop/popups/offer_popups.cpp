@@ -1,0 +1,95 @@
+#include "game/shop/popups/offer_popups.h"
+
+#include "game/mine/mine_grid_manager.h"
+#include "game/shop/ads/ad_manager.h"
+#include "game/shop/ads/rewarded_ad_button_behaviour.h"
+#include "game/shop/cards/previlige_card_offer.h"
+#include "game/shop/offers/gem_offers_manager.h"
+#include "game/shop/panel/shop_layout.h"
+#include "game/shop/popups/popup_offer.h"
+#include "game/shop/popups/popup_offer_manager.h"
+#include "game/ui/kit/kit.h"
+#include "game/ui/kit/text_sprite.h"
+
+namespace qs {
+namespace {
+
+PopupOffer& NewPopup(Node& layer, const char* name, const char* title, Color color, Vec2 size) {
+    const kit::PanelView view = kit::Popup(layer, title, color, size);
+    view.root->name = name;
+    return view.root->Add<PopupOffer>(view);
+}
+
+/// Takes the interstitials and the banner away for good.
+PopupOffer& NoAdsPopup(Node& layer) {
+    PopupOffer& popup = NewPopup(layer, "NoAdsPopup", "No Ads", Theme::Red, {620, 560});
+    Node& body = *popup.view.body;
+    kit::IconTile(body, "ad", Theme::Red, At::Top(140, 140, 0, 10));
+    kit::Paragraph(body, "No more adverts between levels, and no banner. The videos that you choose to watch stay.",
+                   Theme::BodySize, At::Fill(20, 20, 170, 120));
+    auto& take = kit::Named("TakeNoAds", kit::Button(body, "Get", Theme::Gold, At::Bottom(300, 96, 0, 10)));
+    popup.BindTake(take, [&popup] {
+        popup.ClosePopup();
+        AdManager::Instance()->DeactivateAds();
+    });
+    return popup;
+}
+
+/// The gem packs, and gems for a video, for a player who is short of them.
+PopupOffer& GemDealsPopup(Node& layer) {
+    PopupOffer& popup = NewPopup(layer, "GemDealsPopup", "Get Gems", Theme::Purple, {680, 640});
+    Node& body = *popup.view.body;
+    const auto packs = BuildPackRow(body, "GemPack", "gems", Theme::Purple);
+    packs[0].button->node().Parent()->Parent()->SetAnchoredPosition({0, 120});
+    GemOffersManager& gems = *GemOffersManager::Instance();
+    for (int i = 0; i < 3; ++i) {
+        const auto size = static_cast<PackSize>(i);
+        packs[i].quantityText->SetText(fmt::format("{} {}", SpriteTag(TextSprite::Gems), gems.GemsOf(size)));
+        popup.BindTake(*packs[i].button, [size] { GemOffersManager::Instance()->GivePack(size); });
+    }
+    auto& free =
+        kit::Named("WatchForGems", kit::Button(body, fmt::format("{} {}", SpriteTag(TextSprite::Gems), FreeGemAmount),
+                                               Theme::Blue, At::Bottom(300, 96, 0, 10)));
+    MakeRewardedAdButton(free, RewardedAdType::GemClaim);
+    popup.BindTake(free, [] { GemOffersManager::Instance()->WatchRewardedForGems(); });
+    return popup;
+}
+
+/// Sends a player short of coal or rubies to the mine.
+PopupOffer& GoToMinePopup(Node& layer) {
+    PopupOffer& popup = NewPopup(layer, "GoToMinePopup", "The Mine", Theme::Orange, {620, 560});
+    Node& body = *popup.view.body;
+    kit::IconTile(body, "pickaxe", Theme::Orange, At::Top(140, 140, 0, 10));
+    kit::Paragraph(body, "Coal and rubies are dug up in the mine.", Theme::BodySize, At::Fill(20, 20, 170, 120));
+    auto& go = kit::Named("GoToMine", kit::Button(body, "Go", Theme::Green, At::Bottom(300, 96, 0, 10)));
+    popup.BindTake(go, [&popup] {
+        popup.ClosePopup();
+        if (const auto mine = MineGridManager::Instance()) mine->OpenPanel();
+    });
+    return popup;
+}
+
+PopupOffer& CardPopup(Node& layer, const char* name, PreviligeCardType type) {
+    PopupOffer& popup = NewPopup(layer, name, "Privilege Card", Theme::Indigo, {680, 560});
+    BuildCardOffer(kit::Column(popup.view.body, 0, At::Fill(0, 0, 20, 0)), type, PreviligeCardRarity::Basic);
+    return popup;
+}
+
+/// The Mine card, whose second research queue the talents wait for.
+PopupOffer& MineCardPopup(Node& layer) { return CardPopup(layer, "MineCardPopup", PreviligeCardType::Mine); }
+
+PopupOffer& PetCardPopup(Node& layer) { return CardPopup(layer, "PetCardPopup", PreviligeCardType::Pets); }
+
+}  // namespace
+
+void AddOfferPopups() {
+    PopupOfferManager& popups = *PopupOfferManager::Instance();
+    using enum PopupOfferType;
+    popups.AddPopupType(NoAds, NoAdsPopup);
+    popups.AddPopupType(GemTopUpOffers, GemDealsPopup);
+    popups.AddPopupType(GoToMinePopup, qs::GoToMinePopup);
+    popups.AddPopupType(TalentQueueUnlockPopup, MineCardPopup);
+    popups.AddPopupType(PetCardPopup, qs::PetCardPopup);
+}
+
+}  // namespace qs
