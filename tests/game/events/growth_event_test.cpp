@@ -2,6 +2,7 @@
 #include "game/core/game_manager.h"
 #include "game/events/growth/growth_content_save_manager.h"
 #include "game/events/growth/growth_event_manager.h"
+#include "game/events/growth/growth_go_panel_manager.h"
 #include "game/events/growth/growth_panel_ui_manager.h"
 #include "game/events/growth/growth_panels.h"
 #include "game/events/growth/growth_shop.h"
@@ -111,6 +112,18 @@ TEST_F(GrowthEvents, TheRoundRewardCarriesTheSurplusIntoTheNextRound) {
     EXPECT_EQ(entry->RoundIndex, 1);
     EXPECT_EQ(entry->Progress, 10);
     EXPECT_EQ(entry->GetMissionMask(1), 0u);
+}
+
+TEST_F(GrowthEvents, AGoButtonClosesThePageAndLeavesTheTabBarShowing) {
+    GrowthPanelUIManager::Instance()->OpenPanel();
+    Play("wait 0.6\nexpect-no Battle");
+    GameManager::Instance()->OnGrowthGoQuestRequested.Invoke(GrowthGoTarget::MainScreen, 0);
+    Play("wait 0.6\nexpect Battle\nexpect-no Growth Events");
+
+    // The shop's tab has no sub tabs: the switched-off buttons left from the crew's tab are none.
+    Play("tap @CrewTab\nwait 0.6");
+    EXPECT_FALSE(GrowthGoPanelManager::TryOpenViaNavigation(0, 0));
+    EXPECT_TRUE(GrowthGoPanelManager::TryOpenViaNavigation(1, 0));
 }
 
 TEST(GrowthShopRules, UnlockTextsNameTheTimelineAndTheEra) {
