@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Runs scripts/check on small trees: each wrong include must fail and be named by file and line, and a tree of every
-# include that is allowed must pass.
+# Runs scripts/check on small trees: each wrong include, and each picture or sound that game code names bare, must fail
+# and be named by file and line, and a tree of everything that is allowed must pass.
 set -euo pipefail
 check="$(dirname "$0")/../scripts/check"
 work=$(mktemp -d)
@@ -11,6 +11,12 @@ failures=0
 put() {
     mkdir -p "$(dirname "$1/$2")"
     printf '#pragma once\n#include %s\n' "$3" >"$1/$2"
+}
+
+# Writes FILE under a tree with LINE as its second line.
+put_line() {
+    mkdir -p "$(dirname "$1/$2")"
+    printf '#pragma once\n%s\n' "$3" >"$1/$2"
 }
 
 # A tree with the engine's GL header, a header beside a feature, and a tool.
@@ -61,6 +67,24 @@ src/game/persistence/save.cpp|<boost/json.hpp>
 src/game/persistence/save.cpp|<boost/json/parse.hpp>
 EOF
 
+# FILE LINE: fails, naming FILE:2.
+while IFS='|' read -r file line; do
+    new_tree
+    put_line "$work/tree" "$file" "$line"
+    if output=$("$check" "$work/tree"); then
+        echo "FAIL: $file with $line passed"
+        failures=$((failures + 1))
+    elif ! grep -q "^$file:2: " <<<"$output"; then
+        echo "FAIL: $file with $line failed without naming $file:2:"
+        echo "$output"
+        failures=$((failures + 1))
+    fi
+done <<'EOF'
+src/game/run/coins.cpp|auto text = "+" + count + "<sprite=3>";
+src/game/ui/kit/price.cpp|auto text = fmt::format("You have {} <sprite=12>", n);
+src/game/run/gate.cpp|    PlaySound("Pop_2", 0, 0.3f);
+EOF
+
 # Every include that the layers allow, in one tree.
 new_tree
 while IFS='|' read -r file include; do
@@ -80,6 +104,15 @@ src/game/wiring/pages.h|"game/heroes/page.h"
 src/app/application.cpp|"game/wiring/pages.h"
 tests/game/run/wall_test.cpp|<sys/socket.h>
 tools/playtest/driver.cpp|"app/application.h"
+EOF
+while IFS='|' read -r file line; do
+    put_line "$work/tree" "$file" "$line"
+done <<'EOF'
+src/game/ui/kit/text_sprite.cpp|auto tag = fmt::format("<sprite={}>", index);
+src/game/run/coins.h|/// Reads "<sprite=3>12".
+src/game/run/coins.cpp|auto text = SpriteTag(TextSprite::Coins) + "12";
+src/game/run/gate.cpp|PlaySound(Sound::Pop, 0, 0.3f);
+src/engine/ui/markup_text.cpp|auto text = "<sprite=1> shown";
 EOF
 if ! output=$("$check" "$work/tree"); then
     echo "FAIL: a tree of allowed includes failed:"

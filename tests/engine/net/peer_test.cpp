@@ -19,6 +19,23 @@ protected:
         return Next(error);
     }
 
+    /// A socket of the plain server, past its greeting, with what it hears.
+    struct Talk {
+        WebSocket socket;
+        Catch<WebSocketMessage> messages;
+        Catch<WebSocketEnd> ends;
+    };
+
+    std::unique_ptr<Talk> StartTalk() {
+        auto talk = std::make_unique<Talk>();
+        talk->messages.Listen(talk->socket.OnMessage);
+        talk->ends.Listen(talk->socket.OnEnded);
+        const std::string error = Connect(talk->socket, fmt::format("ws://127.0.0.1:{}/", Port("plain")));
+        if (!error.empty()) throw std::runtime_error(error);
+        Next(talk->messages);
+        return talk;
+    }
+
 private:
     PythonPeer peer_;
 };
@@ -107,48 +124,32 @@ TEST_F(PeerTest, WebSocketClosesCleanlyAndRefusesAHugeMessage) {
 TEST_F(PeerTest, AFrameOverTheLimitEndsTheConnectionAlsoRightAfterAMessage) {
     for (const std::string request : {"overlong", "overlong after hello"}) {
         SCOPED_TRACE(request);
-        WebSocket socket;
-        Catch<WebSocketMessage> messages;
-        Catch<WebSocketEnd> ends;
-        messages.Listen(socket.OnMessage);
-        ends.Listen(socket.OnEnded);
-        ASSERT_EQ(Connect(socket, fmt::format("ws://127.0.0.1:{}/", Port("plain"))), "");
-        Next(messages);
-        socket.SendText(request, {});
-        EXPECT_THAT(Next(ends).error, HasSubstr("limit"));
-        EXPECT_EQ(socket.GetState(), WebSocket::State::Closed);
-        EXPECT_EQ(messages.size(), request.ends_with("hello") ? 1u : 0u);
+        const auto talk = StartTalk();
+        talk->socket.SendText(request, {});
+        EXPECT_THAT(Next(talk->ends).error, HasSubstr("limit"));
+        EXPECT_EQ(talk->socket.GetState(), WebSocket::State::Closed);
+        EXPECT_EQ(talk->messages.size(), request.ends_with("hello") ? 1u : 0u);
     }
 }
 
 TEST_F(PeerTest, AConnectionThatFailsWhileClosingStillReportsItsEnd) {
-    WebSocket socket;
-    Catch<WebSocketMessage> messages;
-    Catch<WebSocketEnd> ends;
-    messages.Listen(socket.OnMessage);
-    ends.Listen(socket.OnEnded);
-    ASSERT_EQ(Connect(socket, fmt::format("ws://127.0.0.1:{}/", Port("plain"))), "");
-    Next(messages);
-    socket.SendText("deaf, then overlong", {});
-    EXPECT_EQ(Next(messages).data, "deaf");
+    const auto talk = StartTalk();
+    talk->socket.SendText("deaf, then overlong", {});
+    EXPECT_EQ(Next(talk->messages).data, "deaf");
     Catch<std::string> closed;
-    socket.Close(WebSocketEnd::NormalClosure, "bye", closed);
-    EXPECT_THAT(Next(ends).error, HasSubstr("limit"));
+    talk->socket.Close(WebSocketEnd::NormalClosure, "bye", closed);
+    EXPECT_THAT(Next(talk->ends).error, HasSubstr("limit"));
     EXPECT_THAT(closed, ElementsAre(HasSubstr("limit")));
-    EXPECT_EQ(socket.GetState(), WebSocket::State::Closed);
+    EXPECT_EQ(talk->socket.GetState(), WebSocket::State::Closed);
 }
 
 TEST_F(PeerTest, ACloseEndsInTimeBehindASendThatThePeerNeverTakes) {
-    WebSocket socket;
-    Catch<WebSocketMessage> messages;
-    messages.Listen(socket.OnMessage);
-    ASSERT_EQ(Connect(socket, fmt::format("ws://127.0.0.1:{}/", Port("plain"))), "");
-    Next(messages);
-    socket.SendText("deaf", {});
-    EXPECT_EQ(Next(messages).data, "deaf");
+    const auto talk = StartTalk();
+    talk->socket.SendText("deaf", {});
+    EXPECT_EQ(Next(talk->messages).data, "deaf");
     Catch<std::string> sent, closed;
-    socket.SendText(std::string(64 << 20, 'x'), sent);
-    socket.Close(WebSocketEnd::NormalClosure, "bye", closed);
+    talk->socket.SendText(std::string(64 << 20, 'x'), sent);
+    talk->socket.Close(WebSocketEnd::NormalClosure, "bye", closed);
     const auto begun = std::chrono::steady_clock::now();
     EXPECT_NE(Next(closed), "");
     EXPECT_LT(std::chrono::steady_clock::now() - begun, std::chrono::seconds(6));
