@@ -14,16 +14,4 @@ PickaxePack PackOf(const MineOfferSettings& settings, PickaxeOfferType type) {
     return {};
 }
 
-bool FreePickaxeQuota::ResetIfNewDay(const std::string& today) {
-    if (today == lastResetDate) return false;
-    lastResetDate = today;
-    quota = PerDay;
-    return true;
-}
-
-FreeClaimButton FreeClaimButtonFor(int quota, int remainingAdverts) {
-    if (quota > 0) return FreeClaimButton::Free;
-    return remainingAdverts > 0 ? FreeClaimButton::Advert : FreeClaimButton::Countdown;
-}
-
 }  // namespace qs

@@ -5,6 +5,7 @@
 #include <boost/describe.hpp>
 
 #include "game/core/config/config_records.h"
+#include "game/core/util/daily_quota.h"
 
 namespace qs {
 
@@ -21,23 +22,10 @@ struct PickaxePack {
 PickaxePack PackOf(const MineOfferSettings& settings, PickaxeOfferType type);
 
 /// The free pickaxe claim of one server day.
-struct FreePickaxeQuota {
+struct FreePickaxeQuota : DailyQuota {
     static constexpr const char* Key = "FreePickaxeQuotaData";
-    static constexpr int PerDay = 1;
     static constexpr int Pickaxes = 10;
-
-    /// "yyyy-MM-dd" of the server.
-    std::string lastResetDate;
-    int quota = PerDay;
-
-    /// One claim again on a new day, whatever was left of the last; true when it changed.
-    bool ResetIfNewDay(const std::string& today);
 };
-BOOST_DESCRIBE_STRUCT(FreePickaxeQuota, (), (lastResetDate, quota))
-
-/// Which of the free claim, the advert claim and the countdown to the next day shows.
-enum class FreeClaimButton { Free, Advert, Countdown };
-
-FreeClaimButton FreeClaimButtonFor(int quota, int remainingAdverts);
+BOOST_DESCRIBE_STRUCT(FreePickaxeQuota, (DailyQuota), ())
 
 }  // namespace qs

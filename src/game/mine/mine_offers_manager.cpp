@@ -88,7 +88,7 @@ void PickaxeOfferLabel::HandleOnButtonClicked() { MineOffersManager::Instance()-
 void MineOffersManager::Init() {
     mineOfferSettings = Config().mineOfferSettings;
     freePickaxeQuotaData =
-        TryLoadRecord<FreePickaxeQuota>(FreePickaxeQuota::Key).value_or(FreePickaxeQuota{.lastResetDate = Today()});
+        TryLoadRecord<FreePickaxeQuota>(FreePickaxeQuota::Key).value_or(FreePickaxeQuota{{.lastResetDate = Today()}});
     CheckAndResetFreePickaxeQuota();
     GameManager::Instance()->OnDayChanged.Add(this, &MineOffersManager::CheckAndResetFreePickaxeQuota);
 }

@@ -100,7 +100,7 @@ TEST(MineRules, Texts) {
 }
 
 TEST(MineOffers, OneFreeClaimADayThenAdvertsThenTheCountdown) {
-    FreePickaxeQuota quota{.lastResetDate = "2026-03-10", .quota = 0};
+    FreePickaxeQuota quota{{.lastResetDate = "2026-03-10", .quota = 0}};
     EXPECT_FALSE(quota.ResetIfNewDay("2026-03-10"));
     EXPECT_EQ(quota.quota, 0);
     EXPECT_TRUE(quota.ResetIfNewDay("2026-03-11"));

@@ -5,13 +5,6 @@
 namespace qs {
 namespace {
 
-TEST(OfferRules, TheDailyGemsGoFromFreeToVideosToACountdown) {
-    EXPECT_EQ(FreeGemOfferFor(1, 0), FreeGemOffer::Free);
-    EXPECT_EQ(FreeGemOfferFor(0, 2), FreeGemOffer::Video);
-    EXPECT_EQ(FreeGemOfferFor(0, 0), FreeGemOffer::Countdown);
-    EXPECT_EQ(FreeGemOfferFor(-1, 0), FreeGemOffer::Countdown);
-}
-
 TEST(OfferRules, ANewServerDayGivesTheFreeClaimBackOnce) {
     FreeGemQuotaData quota{"2026-03-09", 0};
     EXPECT_TRUE(quota.ResetIfNewDay("2026-03-10"));

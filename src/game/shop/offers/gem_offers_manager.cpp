@@ -27,7 +27,8 @@ std::string Today() { return TimeManager::GetCurrentServerDateTime().Format("yyy
 
 void GemOffersManager::Init() {
     gemOfferSettings = Config().gemOfferSettings;
-    freeGemQuotaData = TryLoadRecord<FreeGemQuotaData>(FreeGemQuotaPrefsKey).value_or(FreeGemQuotaData{Today()});
+    freeGemQuotaData =
+        TryLoadRecord<FreeGemQuotaData>(FreeGemQuotaPrefsKey).value_or(FreeGemQuotaData{.lastResetDate = Today()});
     CheckAndResetFreeGemQuota();
     GameManager& game = *GameManager::Instance();
     game.OnDayChanged.Add(this, &GemOffersManager::CheckAndResetFreeGemQuota);
@@ -57,11 +58,11 @@ void GemOffersManager::CheckAndResetFreeGemQuota() {
 void GemOffersManager::HandleButtons() {
     if (!view_) return;
     const auto ads = AdManager::Instance();
-    const FreeGemOffer offer =
-        FreeGemOfferFor(freeGemQuotaData.quota, ads ? ads->GetRemainingAdCount(RewardedAdType::GemClaim) : 0);
-    view_->freeGemButton->node().SetActive(offer == FreeGemOffer::Free);
-    view_->rewardedGemButton->node().SetActive(offer == FreeGemOffer::Video);
-    view_->remainingTimeUntilRefreshTextBackground->SetActive(offer == FreeGemOffer::Countdown);
+    const FreeClaimButton offer =
+        FreeClaimButtonFor(freeGemQuotaData.quota, ads ? ads->GetRemainingAdCount(RewardedAdType::GemClaim) : 0);
+    view_->freeGemButton->node().SetActive(offer == FreeClaimButton::Free);
+    view_->rewardedGemButton->node().SetActive(offer == FreeClaimButton::Advert);
+    view_->remainingTimeUntilRefreshTextBackground->SetActive(offer == FreeClaimButton::Countdown);
     UpdateRemainingTimeText();
 }
 

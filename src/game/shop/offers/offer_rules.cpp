@@ -1,7 +1,5 @@
 #include "game/shop/offers/offer_rules.h"
 
-#include <utility>
-
 namespace qs {
 namespace {
 
@@ -37,16 +35,5 @@ int EnergyOf(const EnergyOfferSettings& settings, PackSize size) {
 std::string GemPackSource(PackSize size) { return std::string(SizeName(size)) + "_gem_pack"; }
 
 std::string EnergyPackSource(PackSize size) { return std::string(SizeName(size)) + "_energy_pack_purchase"; }
-
-bool FreeGemQuotaData::ResetIfNewDay(const std::string& today) {
-    if (std::exchange(lastResetDate, today) == today) return false;
-    quota = FreeGemQuotaPerDay;
-    return true;
-}
-
-FreeGemOffer FreeGemOfferFor(int quota, int videosLeft) {
-    if (quota > 0) return FreeGemOffer::Free;
-    return videosLeft > 0 ? FreeGemOffer::Video : FreeGemOffer::Countdown;
-}
 
 }  // namespace qs
