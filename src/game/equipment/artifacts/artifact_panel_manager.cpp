@@ -2,27 +2,72 @@
 
 #include "game/core/currency/currency_manager.h"
 #include "game/core/game_manager.h"
+#include "game/equipment/artifacts/artifact_page.h"
 #include "game/equipment/artifacts/artifact_save_manager.h"
 #include "game/equipment/artifacts/artifact_stats_panel_manager.h"
 #include "game/progression/eras/chapter_manager.h"
 #include "game/run/combat/damagable_manager.h"
 #include "game/run/troops/troop_manager.h"
 #include "game/run/weapons/weapon_stack.h"
+#include "game/ui/navigation/open_buttons.h"
+#include "game/ui/screens/ui_manager.h"
 
 namespace qs {
-namespace {
 
-bool AreArtifactsOpen() {
+bool ArtifactPanelManager::AreArtifactsOpen() {
     const FeaureUnlockData* unlock = Config().FindFeatureUnlock(FeatureType::Artifacts);
     const auto chapters = ChapterManager::Instance();
     return unlock && chapters && chapters->CurrentChapterIndex() >= unlock->unlockedEraIndex;
 }
 
-}  // namespace
-
 void ArtifactPanelManager::Init() {
     if (GameManager::Instance()->UsesNormalMetaSystems()) ArtifactSaveManager::Instance()->Init();
     GiveBonusesToPlayer();
+}
+
+ArtifactPage& ArtifactPanelManager::Page() {
+    if (!page_) page_ = Instantiate(BuildArtifactPage, *UIManager::Instance()->panelsPanel);
+    return *page_;
+}
+
+ArtifactDetailPopup& ArtifactPanelManager::DetailPopup() {
+    if (!detailPopup_) detailPopup_ = Instantiate(BuildArtifactDetailPopup, *UIManager::Instance()->popupPanel);
+    return *detailPopup_;
+}
+
+void ArtifactPanelManager::OpenPanel() {
+    if (!GameManager::Instance()->UsesNormalMetaSystems() || isPanelOpen) return;
+    isPanelOpen = true;
+    if (!std::exchange(_isInitializeOnce, true)) InitOnce();
+    Page().Open();
+}
+
+void ArtifactPanelManager::ClosePanel() {
+    if (!std::exchange(isPanelOpen, false)) return;
+    page_->Close();
+}
+
+void ArtifactPanelManager::InitOnce() {
+    GameManager& game = *GameManager::Instance();
+    game.OnArtifactStarUpItem.Add(this, &ArtifactPanelManager::HandleOnArtifactChanged);
+    game.OnArtifactUnlockedItem.Add(this, &ArtifactPanelManager::HandleOnArtifactChanged);
+}
+
+void ArtifactPanelManager::HandleOnArtifactChanged() {
+    GiveBonusesToPlayer();
+    if (page_) page_->RefreshAllSets();
+    const auto tab = GearPanelOpenButton::Instance();
+    if (tab && GameManager::Instance()->isGameInitialized) tab->HandleExclamation();
+}
+
+bool ArtifactPanelManager::AreAnyActionsAvailable() const {
+    const auto save = ArtifactSaveManager::Instance();
+    if (!AreArtifactsOpen() || !save) return false;
+    ArtifactCollection& collection = save->Collection();
+    const int starDust = Balance(CurrencyType::StarDust);
+    return std::ranges::any_of(Artifacts().artifacts, [&](const ArtifactItemDataSO& artifact) {
+        return CheckIsThereItemAction(artifact, collection.GetOrCreateSaveItem(artifact.artifactId), starDust);
+    });
 }
 
 void ArtifactPanelManager::GiveBonusesToPlayer() const {

@@ -10,6 +10,7 @@
 #include "game/equipment/gear/gear_box.h"
 #include "game/equipment/gear/gear_merge_panel.h"
 #include "game/equipment/gear/gear_panel.h"
+#include "game/equipment/gear/god_gear_set_label.h"
 #include "game/progression/battle_power/battle_power_manager.h"
 #include "game/shop/panel/shop_link.h"
 #include "game/ui/kit/kit.h"
@@ -69,6 +70,20 @@ void BuildButtons(GearPage& page, Node& section) {
         button->onClickBound.Add(page, [] { GoToShop(ShopSectionType::ChestsSection); });
 }
 
+/// The God pieces are sold by the growth event's shop and the gacha.
+void BuildGodLinks(Image& card) {
+    auto& links = card.node().Add<GodGearSetLabelUtility>();
+    Node& unlocked = kit::Area(card, "Unlocked", At::TopStrip(44, 4));
+    links.unlockedSection = unlocked;
+    auto& growth =
+        kit::Named("GrowthShop", kit::Button(unlocked, "Growth Shop", Theme::Green, At::TopRight(180, 44, 150, 0)));
+    auto& gacha = kit::Named("Gacha", kit::Button(unlocked, "Gacha", Theme::Orange, At::TopRight(124, 44, 16, 0)));
+    growth.onClickBound.Add(links, &GodGearSetLabelUtility::OpenTimedGrowthShop);
+    gacha.onClickBound.Add(links, &GodGearSetLabelUtility::OpenGachaShop);
+    links.lockedSection =
+        kit::Note(card, "Sold once the mine is open", 20, At::TopRight(300, 34, 16, 6), Align::Right).node();
+}
+
 void BuildSetRows(GearPage& page, Node& section) {
     auto& list = kit::ScrollList(section, Theme::Gap, At::Fill(0, 0, SlotsHeight + ButtonsHeight + 2 * Theme::Gap, 0));
     page.setRows = list.content;
@@ -78,6 +93,7 @@ void BuildSetRows(GearPage& page, Node& section) {
         kit::InkLabel(card, std::string(EnumName(set)) + " Set", 28, At::TopStrip(34, 6, 16, 16), Align::Left);
         Node& boxes = kit::Row(card, 8, At::BottomStrip(GearBox::Size * RowBoxScale, 12));
         GearSetLabel label{.gearSet = set, .node = card.node()};
+        if (set == GearSet::God) BuildGodLinks(card);
         for (const GearData& gear : Config().gearDatas) {
             if (gear.gearSet != set) continue;
             Node& place = kit::Area(boxes, fmt::format("Piece{}", gear.gearID),

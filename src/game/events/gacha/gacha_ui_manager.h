@@ -4,10 +4,13 @@
 
 namespace qs {
 
-// TODO(events/gacha): everything.
+// TODO(events/gacha): everything; the panel never opens.
 class GachaUIManager : public MonoSingleton<GachaUIManager> {
 public:
+    bool isPanelOpen = false;
+
     void Init() {}
+    void OpenPanel() {}
 };
 
 }  // namespace qs
