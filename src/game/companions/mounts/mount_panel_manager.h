@@ -10,7 +10,7 @@ struct MountView;
 enum class Rarity;
 
 /// The mount page of the Crew tab: the content level on one tab, the mounts themselves on the other.
-// TODO(companions/mounts): the mount preview, the chest and the shop.
+// TODO(companions/mounts): the 3D mount preview, the chest's own reveal, the shop and the tutorial.
 class MountPanelManager : public MonoSingleton<MountPanelManager> {
 public:
     MountPanelManager();
