@@ -75,6 +75,13 @@ ShopView BuildShopView(Node& layer) {
     view.energyPacks = BuildPackRow(*offers.content, "EnergyPack", "energy", Theme::Blue);
     view.sections[ShopSectionType::ChestsSection] = Section(offers, "Chests");
     view.chests = BuildChestSection(*offers.content);
+    Section(offers, "No Ads");
+    const kit::ListRowView noAds = kit::ListRow(offers.content, "ad", Theme::Red, "No Ads", 210);
+    noAds.detail->SetText("No adverts between levels");
+    view.noAdsButton = kit::Named("NoAdsDeal", kit::Button(noAds.card, "Get", Theme::Gold, At::Right(190, 84, 16)));
+    Image& active = kit::Card(noAds.card, Theme::Green, At::Right(190, 84, 16));
+    kit::Label(active, "Active", 32);
+    view.noAdsActiveLabel = active.node();
     kit::Spacer(offers.content, 24);
 
     view.tabContents[1] = TabContent(body, "Cards");

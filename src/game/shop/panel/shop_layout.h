@@ -42,6 +42,9 @@ struct ShopView {
 
     ChestSectionView chests;
     FreeGemsView freeGems;
+    /// The no-ads offer, and what stands in its place once ads are off.
+    Ref<kit::TileButton> noAdsButton;
+    Ref<Node> noAdsActiveLabel;
     std::array<PackView, 3> gemPacks;
     std::array<PackView, 3> energyPacks;
 };

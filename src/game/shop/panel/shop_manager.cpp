@@ -13,6 +13,8 @@
 #include "game/shop/cards/privelage_cards_manager.h"
 #include "game/shop/offers/energy_offers_manager.h"
 #include "game/shop/offers/gem_offers_manager.h"
+#include "game/shop/popups/popup_offer.h"
+#include "game/shop/popups/popup_offer_manager.h"
 #include "game/ui/guidance/dialogue_box_manager.h"
 #include "game/ui/kit/kit.h"
 #include "game/ui/navigation/navigation_bar.h"
@@ -48,6 +50,9 @@ void ShopManager::EnsureBuilt() {
         ActivateTab(tab);
     });
     BuildCards();
+    view_->noAdsButton->onClickBound.Add(this, &ShopManager::OpenNoAdsDeal);
+    GameManager::Instance()->OnAdsDisabled.Add(this, &ShopManager::InitNoAdsButton);
+    InitNoAdsButton();
     GemOffersManager::Instance()->Bind(*view_);
     EnergyOffersManager::Instance()->Bind(*view_);
     ChestManager::Instance()->BindSection(view_->chests);
@@ -85,6 +90,20 @@ void ShopManager::ArrangeSkarvensCards() {
     const bool premiumActive = premium->IsCardActive();
     basic->node().SetActive(!premiumActive);
     premium->node().SetActive(premiumActive || basic->IsCardActive());
+}
+
+void ShopManager::InitNoAdsButton() {
+    const bool disabled = AdManager::AdsDisable();
+    view_->noAdsButton->node().SetActive(!disabled);
+    view_->noAdsActiveLabel->SetActive(disabled);
+}
+
+void ShopManager::OpenNoAdsDeal() {
+    if (AdManager::AdsDisable()) return Toast("Ads are already disabled");
+    ClosePanel();
+    PopupOfferManager& popups = *PopupOfferManager::Instance();
+    if (!popups.AddPopupToQueue(PopupOfferType::NoAds) || !popups.currentPopup) return;
+    popups.currentPopup->OnPopupClosed.Add(this, [this] { OpenPanel(); });
 }
 
 void ShopManager::Show() {

@@ -29,6 +29,8 @@ public:
     /// At once, and without asking the era.
     void InitActivateTab(int tabIndex);
     void HandleExclamation();
+    /// The no-ads popup in place of the shop, which comes back when it closes.
+    void OpenNoAdsDeal();
     /// One Skarvens card is on offer at a time: the Basic, then the Premium beside it, then the Premium alone.
     void ArrangeSkarvensCards();
 
@@ -41,6 +43,7 @@ private:
     void Show();
     void ShowTab(int tabIndex);
     bool HasOffersToClaim() const;
+    void InitNoAdsButton();
 
     std::optional<ShopView> view_;
     int currentChapterIndex = 0;
