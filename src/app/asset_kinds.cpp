@@ -7,6 +7,7 @@
 #include "engine/render/effect_data.h"
 #include "engine/render/model_data.h"
 #include "engine/ui/icons.h"
+#include "game/companions/mounts/mount_rules.h"
 #include "game/core/config/config_values.h"
 #include "game/core/config/raid_data.h"
 #include "game/core/currency/inventory_item.h"
@@ -101,6 +102,9 @@ constexpr AssetKind Kinds[] = {
     {"data/inventory_items.json", List<InventoryItem>},
     {"data/level_lists.json", Record<LevelLists>},
     {"data/mine.json", Record<MineContent>},
+    {"data/mount_chests.json", Record<MountChestDataSO>},
+    {"data/mount_stats.json", Record<MountStatsDataSO>},
+    {"data/mounts.json", List<MountDataSO>},
     {"data/onboarding.json", List<OnboardingRequierements>},
     {"data/prestige_upgrades.json", List<UpgradeData>},
     {"data/progression_indicators.json", List<ProgressionIndicator>},

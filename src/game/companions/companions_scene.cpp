@@ -1,10 +1,12 @@
 #include "game/companions/companions_scene.h"
 
 #include "engine/scene/prefab.h"
+#include "game/companions/mounts/mount_chest_controller.h"
 #include "game/companions/mounts/mount_content_panel_controller.h"
 #include "game/companions/mounts/mount_manager.h"
 #include "game/companions/mounts/mount_onboarding.h"
 #include "game/companions/mounts/mount_panel_manager.h"
+#include "game/companions/mounts/mount_save_load.h"
 #include "game/companions/mounts/mount_shop_panel.h"
 #include "game/companions/mounts/mount_transformation_panel_controller.h"
 #include "game/companions/mounts/mounth_box.h"
@@ -39,11 +41,13 @@ void BuildCompanions(Node& root) {
 
     root.AddChild("MountShopPanel").Add<MountShopPanel>();
 
+    root.AddChild("MountSaveLoad").Add<MountSaveLoad>();
     root.AddChild("MountPanelManager").Add<MountPanelManager>();
 
     root.AddChild("MountManager").Add<MountManager>();
     root.AddChild("MountContent").Add<MountContentPanelController>();
     root.AddChild("MountTransformation").Add<MountTransformationPanelController>();
+    root.AddChild("MountChest").Add<MountChestController>();
 }
 
 }  // namespace qs

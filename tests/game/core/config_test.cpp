@@ -1,3 +1,5 @@
+#include "engine/base/assets.h"
+#include "game/companions/mounts/mount_save_load.h"
 #include "game/core/config/raid_data.h"
 #include "game/core/config/remote_overrides.h"
 #include "game/core/core_test.h"
@@ -31,6 +33,40 @@ TEST_F(Configuration, HoldsWhatTheCodeReliesOn) {
     EXPECT_GT(config.energySettings.energyRechargeTime,
               900 + 60 * config.basicEnergyCardData.energyReplenishTimeReduction);
     EXPECT_LT(config.energySettings.energyRechargeTime, 3600);
+}
+
+// The save, the chest and the level table all address mounts by their place in the list.
+TEST_F(Configuration, MountTablesAgree) {
+    const auto& mounts = Config().mountDataSOs;
+    ASSERT_FALSE(mounts.empty());
+    EXPECT_LE(Count(mounts), MountSaveLoad::initialMountCount);
+    EXPECT_EQ(mounts[0].mountUnlockCardValue, 1);  // the tutorial unlocks it with the one card it grants
+    for (int i = 0; i < Count(mounts); ++i) {
+        EXPECT_EQ(mounts[i].mountId, i);
+        EXPECT_FALSE(mounts[i].mountEffectStructs.empty()) << i;
+        EXPECT_EQ(std::ranges::count(mounts[i].mountSkillContent, '*'), Count(mounts[i].mountSkillStructs)) << i;
+    }
+
+    const auto& stats = LoadAsset<MountStatsDataSO>("data/mount_stats.json");
+    EXPECT_EQ(Count(stats.mountStatsStructs), MountStatsDataSO::PartsPerTier * Count(mounts));
+    MountStatsDataSO rebuilt = stats;
+    rebuilt.RebuildNow();
+    EXPECT_EQ(rebuilt.mountStatsStructs, stats.mountStatsStructs);
+
+    const auto& chest = LoadAsset<MountChestDataSO>("data/mount_chests.json");
+    EXPECT_EQ(Count(chest.mountChestRarityByLevelStructs), Count(stats.mountStatsStructs));
+    for (const int id : chest.mountDataSOs) ASSERT_TRUE(id >= 0 && id < Count(mounts)) << id;
+    for (const auto& level : chest.mountChestRarityByLevelStructs) {
+        float sum = 0;
+        for (const MountChestRarityStruct& entry : level.mountChestRarityStructs) {
+            sum += entry.rarityPercent;
+            if (entry.rarityPercent <= 0) continue;
+            EXPECT_TRUE(std::ranges::any_of(chest.mountDataSOs, [&](int id) {
+                return mounts[id].mountRarity == entry.rarity;
+            })) << EnumName(entry.rarity);
+        }
+        EXPECT_NEAR(sum, 100, 0.01);
+    }
 }
 
 TEST_F(Configuration, ARemoteRecordReplacesTheWholeRecordUnlessItIsUnreadable) {

@@ -4,10 +4,22 @@
 
 namespace qs {
 
-// TODO(companions/mounts): everything.
+enum class CurrencyType;
+
+/// Writes what the mounts add into the run, and fires the ridden mount's skill at the level's wall. Raids get neither.
 class MountManager : public MonoSingleton<MountManager> {
 public:
-    void Init() {}
+    void Init();
+    /// From the content level and every owned mount.
+    void GiveBonusesToPlayer();
+    /// The skill is chosen by the ridden mount's place in the list.
+    void ActivateLevelEndMountSkills();
+
+    bool isFeatureUnlocked = false;
+
+private:
+    void Burst(CurrencyType type, int amount);
+    void Explode();
 };
 
 }  // namespace qs

@@ -1,25 +1,42 @@
 #pragma once
 
-#include "engine/base/context.h"
+#include <string>
+
+#include "game/companions/mounts/mount_rules.h"
+#include "game/core/mono_singleton.h"
 
 namespace qs {
 
-enum class MountCardStatusType { None, Locked, Unlocked, Mounted, WaitingUnlock, SpecialUnlockCondition };
+/// The one store of the mounts' state. Every change is made in `data` and stored by `SaveAll`; normal and race runs
+/// share it.
+class MountSaveLoad : public MonoSingleton<MountSaveLoad> {
+public:
+    static constexpr const char* settingsKey = "MountSystemSave.v1";
+    /// At least the number of mount definitions, whose places index the list.
+    static constexpr int initialMountCount = 12;
 
-struct MountSave {
-    int mountLevel = -1;
-    MountCardStatusType mountCardStatusType{};
-};
+    /// Loads the stored record, or starts a fresh one, with one entry for each mount.
+    void Init();
+    void LoadAll();
+    /// Repairs the record and stores it.
+    void SaveAll();
+    /// A fresh record in memory.
+    void ResetRuntimeData();
+    /// Forgets the stored record and the single mounts' keys too.
+    void DeleteAll();
+    bool HasSystemSave() const;
+    static std::string MountKey(int index);
 
-/// The owned mounts.
-// TODO(companions/mounts): the save. Only tests set the mounted index.
-struct MountSaveLoad {
+    /// A negative index dismounts; one past the list changes nothing. Anything else tells the game, even when the
+    /// mount was already ridden.
+    void SetMounted(int index);
+
+    /// -1 when the player is on foot, as in a scene without the store.
+    static int GetMountedIndex();
     /// Null for an index without a mount.
-    static const MountSave* GetMountSave(int /*index*/) { return nullptr; }
-    /// -1 when the player is on foot.
-    static int GetMountedIndex() { return Slot<MountSaveLoad>().mountedIndex; }
+    static const MountSave* GetMountSave(int index);
 
-    int mountedIndex = -1;
+    MountSystemSave data;
 };
 
 }  // namespace qs

@@ -1,14 +1,36 @@
 #pragma once
 
+#include "game/companions/mounts/mount_rules.h"
 #include "game/core/mono_singleton.h"
 
 namespace qs {
 
-/// Unlocks and upgrades mounts.
-// TODO(companions/mounts): the cards and their panel.
+/// Unlocks and upgrades mounts with their cards and horseshoes, and chooses the one that is ridden.
+// TODO(companions/mounts): the tab's open animation, and the preview that follows the selection.
 class MountTransformationPanelController : public MonoSingleton<MountTransformationPanelController> {
 public:
-    bool AnyActionableExists() const { return false; }
+    /// Of every owned mount, in percent points.
+    static float GetTotalEffectValue(MountEffectType effectType);
+
+    /// -1 while nothing is selected.
+    int GetCurrentId() const { return currentId_; }
+    /// Ignores an index without a mount.
+    void ShowById(int id);
+
+    void OnClickUnlock();
+    void OnClickUpgrade();
+    /// Rides the selected owned mount, or gets off it.
+    void OnClickMountToggle();
+
+    /// The first mount that can be unlocked or upgraded; none, but true, when a chest key is owned.
+    bool TryFindFirstActionable(int& index, bool& canUnlockAny, bool& canUpgradeAny) const;
+    bool AnyActionableExists() const;
+
+    /// Nothing selected and nobody ridden, stored.
+    void ResetAllRuntimeData();
+
+private:
+    int currentId_ = -1;
 };
 
 }  // namespace qs

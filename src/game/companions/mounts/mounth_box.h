@@ -10,10 +10,11 @@ enum class Rarity;
 struct MountDataSO;
 
 /// The tile that shows the cards of one mount in a reward list.
-// TODO(companions/mounts): the mount's own picture, its description and the check mark.
+// TODO(companions/mounts): its description and the check mark.
 class MounthBox : public Component {
 public:
     Ref<Image> rarityBackground;
+    Ref<Image> mountImage;
     Ref<Text> amountText;
 
     void Setup(const MountDataSO* mountData, Rarity rarity, int amount, Color rarityColor);

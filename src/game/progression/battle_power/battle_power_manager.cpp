@@ -1,7 +1,7 @@
 #include "game/progression/battle_power/battle_power_manager.h"
 
 #include "game/companions/mounts/mount_content_panel_controller.h"
-#include "game/companions/mounts/mount_data_so.h"
+#include "game/companions/mounts/mount_rules.h"
 #include "game/companions/mounts/mount_save_load.h"
 #include "game/companions/pets/pet_cards_manager.h"
 #include "game/core/game_manager.h"

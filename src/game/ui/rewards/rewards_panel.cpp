@@ -60,6 +60,13 @@ void RewardsPanel::DisplayReward(const PetData* petData, Rarity rarity, int amou
     Display([&] { AddBox(*rewardsContainer, petData, rarity, amount, rarityColor); });
 }
 
+void RewardsPanel::DisplayRewards(const std::vector<std::tuple<const MountDataSO*, Rarity, int, Color>>& mounts) {
+    Display([&] {
+        for (const auto& [mount, rarity, amount, color] : mounts)
+            AddBox(*rewardsContainer, mount, rarity, amount, color);
+    });
+}
+
 void RewardsPanel::DisplayRewards(const std::vector<const InventoryItem*>& items) {
     Display([&] {
         for (const InventoryItem* item : items) AddItemBox(item, 0);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -32,6 +33,8 @@ public:
     void DisplayReward(const PetData* petData, Rarity rarity, int amount, Color rarityColor);
 
     void DisplayRewards(const std::vector<const InventoryItem*>& items);
+    /// Cards of mounts: each with its rarity, count and rarity colour.
+    void DisplayRewards(const std::vector<std::tuple<const MountDataSO*, Rarity, int, Color>>& mounts);
     void DisplayRewards(const std::vector<std::pair<const InventoryItem*, int>>& items);
     void DisplayRewards(const std::vector<std::pair<CurrencyType, int>>& currencies);
     void DisplayRewards(const std::vector<std::pair<const GearData*, Rarity>>& gears);

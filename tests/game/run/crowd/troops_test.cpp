@@ -128,8 +128,7 @@ TEST_F(TroopsTest, TheLeaderWearsGearRidesAndFiresTheGearWeaponOnceGearIsUnlocke
     GearPanel& gear = *GearPanel::Instance();
     gear.EquipGear(gear.AddGear({Rarity::Base, 4}));  // boots, one on each leg
     gear.EquipGear(gear.AddGear({Rarity::Epic, 5}));  // a weapon
-    Slot<MountSaveLoad>().mountedIndex = 0;
-    Game().OnMountedMountChanged.Invoke();
+    MountSaveLoad::Instance()->SetMounted(0);
     EXPECT_EQ(Count(leader.WornGear()), 3);
     EXPECT_EQ(leader.Rig().animator->GetLayerWeight(Troop::RidingLayer), 1);
 

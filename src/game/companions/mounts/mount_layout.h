@@ -1,0 +1,63 @@
+#pragma once
+
+#include <vector>
+
+#include "game/ui/kit/panels.h"
+
+namespace qs {
+
+struct MountStatRowView {
+    Ref<Text> name;
+    Ref<Text> current;
+    Ref<Text> next;
+};
+
+struct MountCellView {
+    Ref<kit::TileButton> button;
+    Ref<Image> tile;
+    Ref<Node> lock;
+    Ref<Node> tick;
+    Ref<Node> badge;
+};
+
+struct MountView {
+    kit::PanelView page;
+    Ref<kit::TabBar> tabs;
+
+    // The content level.
+    Ref<Node> upgradeSection;
+    Ref<Image> tierMountTile;
+    Ref<Image> tierMountIcon;
+    Ref<Text> tierText;
+    Ref<Text> unlockedText;
+    Ref<Text> tierStarText;
+    std::vector<Ref<Image>> stars;
+    /// Double shot, crit chance, attack and income.
+    std::vector<MountStatRowView> stats;
+    Ref<kit::ProgressBar> expBar;
+    Ref<kit::TileButton> levelUpButton;
+    Ref<kit::TileButton> quickLevelUpButton;
+
+    // The mounts themselves.
+    Ref<Node> transformationSection;
+    std::vector<MountCellView> cells;
+    Ref<Image> mountTile;
+    Ref<Image> mountIcon;
+    Ref<Text> mountName;
+    Ref<Text> skillName;
+    Ref<Text> skillContent;
+    std::vector<MountStatRowView> effects;
+    Ref<kit::TileButton> unlockButton;
+    Ref<kit::TileButton> upgradeButton;
+    /// The cards and horseshoes that unlocking or upgrading takes.
+    Ref<Text> costText;
+    Ref<kit::TileButton> mountButton;
+    /// Opens every chest key at once.
+    Ref<kit::TileButton> chestButton;
+    Ref<Node> chestBadge;
+};
+
+/// One cell for each mount icon.
+MountView BuildMountView(Node& layer, const std::vector<std::string>& mountIcons);
+
+}  // namespace qs

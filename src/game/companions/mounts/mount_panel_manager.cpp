@@ -1,0 +1,230 @@
+#include "game/companions/mounts/mount_panel_manager.h"
+
+#include <fmt/format.h>
+
+#include "engine/base/enum_names.h"
+#include "game/companions/mounts/mount_chest_controller.h"
+#include "game/companions/mounts/mount_content_panel_controller.h"
+#include "game/companions/mounts/mount_layout.h"
+#include "game/companions/mounts/mount_save_load.h"
+#include "game/companions/mounts/mount_transformation_panel_controller.h"
+#include "game/core/currency/currency_manager.h"
+#include "game/core/currency/ui_collectable.h"
+#include "game/core/game_manager.h"
+#include "game/core/util/texts.h"
+#include "game/ui/screens/ui_manager.h"
+
+namespace qs {
+namespace {
+
+const std::vector<MountDataSO>& Definitions() { return Config().mountDataSOs.Rows(); }
+
+int Owned(CurrencyType type) { return CurrencyManager::Instance()->GetCurrencyCount(type); }
+
+std::string Percent(float value) { return fmt::format("{}%", RoundToInt(value)); }
+
+std::string HorseshoeTag() { return "<sprite=30>"; }
+
+/// "have/need", red when short.
+std::string Need(int have, int need) {
+    const std::string text = Extentions::ToShortString(have) + "/" + Extentions::ToShortString(need);
+    return have >= need ? text : "<color=red>" + text + "</color>";
+}
+
+}  // namespace
+
+MountPanelManager::MountPanelManager() = default;
+MountPanelManager::~MountPanelManager() = default;
+
+void MountPanelManager::InitData() {
+    MountSaveLoad::Instance()->Init();
+    MountContentPanelController::Instance()->InitData();
+}
+
+Color MountPanelManager::GetMountRarityColor(Rarity rarity) {
+    const auto& colors = Config().rarityColors;
+    const int level = RarityLevel(rarity);
+    return level >= 0 && level < Count(colors) ? colors[level] : Color::White;
+}
+
+void MountPanelManager::Build() {
+    std::vector<std::string> icons;
+    for (const MountDataSO& mount : Definitions()) icons.push_back(mount.mountIcon);
+    view_ = std::make_unique<MountView>(BuildMountView(*UIManager::Instance()->panelsPanel, icons));
+    MountView& view = *view_;
+    view.tabs->onSelected.Add(this, &MountPanelManager::ShowTab);
+
+    MountContentPanelController& content = *MountContentPanelController::Instance();
+    view.levelUpButton->onClickBound.Add(this, [this, &content] {
+        content.OnLevelUpClicked();
+        RefreshMountPanelStates();
+    });
+    view.quickLevelUpButton->onClickBound.Add(this, [this, &content] {
+        content.OnQuickLevelUpClicked();
+        RefreshMountPanelStates();
+    });
+
+    MountTransformationPanelController& tab = *MountTransformationPanelController::Instance();
+    for (int i = 0; i < Count(view.cells); ++i) {
+        view.cells[i].button->onClickBound.Add(this, [this, &tab, i] {
+            tab.ShowById(i);
+            RefreshMountPanelStates();
+        });
+    }
+    const auto act = [this, &tab](void (MountTransformationPanelController::*action)()) {
+        return [this, &tab, action] {
+            (tab.*action)();
+            RefreshMountPanelStates();
+        };
+    };
+    view.unlockButton->onClickBound.Add(this, act(&MountTransformationPanelController::OnClickUnlock));
+    view.upgradeButton->onClickBound.Add(this, act(&MountTransformationPanelController::OnClickUpgrade));
+    view.mountButton->onClickBound.Add(this, act(&MountTransformationPanelController::OnClickMountToggle));
+    view.chestButton->onClickBound.Add(this, [] { MountChestController::Instance()->OnChestButtonClicked(); });
+
+    GameManager::Instance()->OnCurrencyCountChanged.Add(this, [this] {
+        if (IsPanelOpen()) RefreshMountPanelStates();
+    });
+}
+
+void MountPanelManager::OpenPanel() {
+    if (!UIManager::Instance()) return;
+    if (!view_) Build();
+    MountTransformationPanelController& tab = *MountTransformationPanelController::Instance();
+    const int mounted = MountSaveLoad::GetMountedIndex();
+    tab.ShowById(mounted >= 0 ? mounted : 0);
+    view_->page.Show();
+    ShowTab(view_->tabs->Selected());
+    UICollectable::Instance()->SetCurrencyLabels({CurrencyType::Gems, CurrencyType::Horseshoe},
+                                                 LayoutAxisType::Horizontal);
+}
+
+void MountPanelManager::ClosePanel() {
+    if (view_) view_->page.Hide();
+}
+
+bool MountPanelManager::IsPanelOpen() const { return view_ && view_->page.IsShown(); }
+
+void MountPanelManager::ShowTab(int tab) {
+    if (!view_) return;
+    view_->tabs->Select(tab);
+    view_->upgradeSection->SetActive(tab == 0);
+    view_->transformationSection->SetActive(tab == 1);
+    RefreshMountPanelStates();
+}
+
+void MountPanelManager::RefreshMountPanelStates() {
+    if (!view_) return;
+    RefreshUpgrade();
+    RefreshTransformation();
+}
+
+void MountPanelManager::RefreshUpgrade() {
+    MountView& view = *view_;
+    const MountContentPanelController& content = *MountContentPanelController::Instance();
+    const MountStatsDataSO& table = content.Table();
+    const MountContentProgress& progress = content.Progress();
+    const int tier = progress.Tier(), star = progress.Star();
+    const bool lastRow = progress.IsOnLastRow(table), finalTier = progress.IsFinalTier(table);
+
+    if (!Definitions().empty()) {
+        const MountDataSO& shown = Definitions()[std::min(tier, Count(Definitions()) - 1)];
+        view.tierMountIcon->sprite = shown.mountIcon;
+        view.tierMountTile->color = GetMountRarityColor(shown.mountRarity);
+    }
+    view.tierText->SetText(fmt::format("Tier {}", tier));
+    view.tierStarText->SetText(fmt::format("Tier {} {}-Star", tier, star));
+    view.unlockedText->SetText(finalTier ? "MAX." : fmt::format("Unlocked at Tier {} Star 1", tier + 1));
+    for (int i = 0; i < Count(view.stars); ++i) view.stars[i]->sprite = i < star ? "star" : "star_empty";
+
+    const int row = std::max(content.GetCurrentStatsIndex(), 0);
+    const MountStatsStruct current = table.Row(row), next = table.Row(row + 1);
+    const float doubleShot = table.TierRow(progress.level).doubleShotValue;
+    const float nextDoubleShot = table.TierRow(progress.level + MountStatsDataSO::PartsPerTier).doubleShotValue;
+    const std::pair<float, float> values[] = {{doubleShot, nextDoubleShot},
+                                              {current.critChanceValue, next.critChanceValue},
+                                              {current.attackValue, next.attackValue},
+                                              {current.incomeValue, next.incomeValue}};
+    for (int i = 0; i < Count(view.stats); ++i) {
+        view.stats[i].current->SetText(Percent(values[i].first));
+        const bool maxed = i == 0 ? finalTier : lastRow;
+        view.stats[i].next->SetText(maxed ? "MAX." : "<color=green>" + Percent(values[i].second) + "</color>");
+    }
+
+    const int exp = progress.PieceExp(table);
+    if (lastRow) {
+        view.expBar->SetValue(1);
+        view.expBar->label->SetText("MAX.");
+    } else {
+        view.expBar->SetCount(progress.ExpInPiece(table), exp);
+    }
+    const int horseshoes = Owned(CurrencyType::Horseshoe);
+    const int remaining = content.GetRemainingExpToFillCurrentStar();
+    view.levelUpButton->SetText(lastRow ? "MAX." : Need(horseshoes, content.levelUpCostPerPress));
+    view.levelUpButton->interactable = content.CanLevelUp();
+    view.levelUpButton->SetAffordable(content.CanLevelUp());
+    view.quickLevelUpButton->SetText(lastRow ? "MAX." : Need(horseshoes, remaining));
+    view.quickLevelUpButton->interactable = content.CanQuickLevelUp();
+    view.quickLevelUpButton->SetAffordable(content.CanQuickLevelUp());
+}
+
+void MountPanelManager::RefreshTransformation() {
+    MountView& view = *view_;
+    const MountSaveLoad& mounts = *MountSaveLoad::Instance();
+    const MountTransformationPanelController& tab = *MountTransformationPanelController::Instance();
+    const int horseshoes = Owned(CurrencyType::Horseshoe);
+    for (int i = 0; i < Count(view.cells); ++i) {
+        const MountCellView& cell = view.cells[i];
+        const MountSave* save = mounts.data.Find(i);
+        const bool owned = save && IsOwned(save->mountCardStatusType);
+        cell.tile->color = i == tab.GetCurrentId() ? Theme::Gold : GetMountRarityColor(Definitions()[i].mountRarity);
+        cell.lock->SetActive(!owned);
+        cell.tick->SetActive(i == mounts.data.mountedId);
+        cell.badge->SetActive(save &&
+                              (CanUnlock(Definitions()[i], *save) || CanUpgrade(Definitions()[i], *save, horseshoes)));
+    }
+
+    const int keys = Owned(CurrencyType::MountChestKey);
+    view.chestButton->SetText(fmt::format("<color={}>{}</color>/{}", keys > 0 ? "green" : "red", keys, keys));
+    view.chestButton->interactable = keys > 0;
+    view.chestButton->SetAffordable(keys > 0);
+    view.chestBadge->SetActive(keys > 0);
+
+    const int id = tab.GetCurrentId();
+    const MountSave* save = mounts.data.Find(id);
+    if (!save || id >= Count(Definitions())) return;
+    const MountDataSO& mount = Definitions()[id];
+    const bool owned = IsOwned(save->mountCardStatusType);
+    view.mountIcon->sprite = mount.mountIcon;
+    view.mountTile->color = GetMountRarityColor(mount.mountRarity);
+    view.mountName->SetText(fmt::format("{}  <size=24>{} · Level {}</size>", mount.mountName,
+                                        EnumName(mount.mountRarity), EffectiveMountLevel(save->mountLevel)));
+    view.skillName->SetText(mount.mountSkillName);
+    view.skillContent->SetText(mount.SkillText(save->mountLevel));
+    for (int i = 0; i < Count(view.effects); ++i) {
+        const bool shown = i < Count(mount.mountEffectStructs);
+        view.effects[i].name->node().Parent()->SetActive(shown);
+        if (!shown) continue;
+        const MountEffectStruct& effect = mount.mountEffectStructs[i];
+        view.effects[i].name->SetText(SplitCamelCase(EnumName(effect.mountEffectType)));
+        view.effects[i].current->SetText(FormatPercent(ValueAtLevel(effect, save->mountLevel)));
+        view.effects[i].next->SetText(
+            "<color=green>" + FormatPercent(ValueAtLevel(effect, NextMountLevel(save->mountLevel))) + "</color>");
+    }
+
+    const MountCost cost = mount.UpgradeCost(save->mountLevel);
+    view.unlockButton->node().SetActive(!owned);
+    view.unlockButton->interactable = CanUnlock(mount, *save);
+    view.unlockButton->SetAffordable(CanUnlock(mount, *save));
+    view.upgradeButton->node().SetActive(owned);
+    view.upgradeButton->interactable = CanUpgrade(mount, *save, horseshoes);
+    view.upgradeButton->SetAffordable(CanUpgrade(mount, *save, horseshoes));
+    view.costText->SetText(owned ? fmt::format("Cards {}   {} {}", Need(save->mountCardCount, cost.cards),
+                                               HorseshoeTag(), Need(horseshoes, cost.horseshoes))
+                                 : "Cards " + Need(save->mountCardCount, mount.mountUnlockCardValue));
+    view.mountButton->interactable = owned;
+    view.mountButton->SetAffordable(owned);
+    view.mountButton->SetText(mounts.data.mountedId == id ? "Dismount" : "Mount");
+}
+
+}  // namespace qs
