@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <functional>
 #include <map>
 #include <ostream>
 
@@ -58,12 +59,23 @@ Command ParseTap(Arguments& line) {
     };
 }
 
+/// X Y in fractions of the screen, or @Node, which is looked for when the command runs.
+std::function<Vec2()> ReadPoint(Arguments& line) {
+    if (!line.Peek().starts_with('@')) return [at = ReadFractions(line)] { return Sight::FromFractions(at); };
+    return [name = line.Word().substr(1)] {
+        const auto point = Sight::TapPointOfNode(name);
+        if (!point) throw PlaytestFailure(fmt::format("no node named {} is in view and within reach", name));
+        return *point;
+    };
+}
+
 Command ParseDrag(Arguments& line) {
-    const Vec2 from = ReadFractions(line);
-    const Vec2 to = ReadFractions(line);
+    const std::function<Vec2()> from = ReadPoint(line);
+    const std::function<Vec2()> to = ReadPoint(line);
     return [=, seconds = ReadDuration(line)](Driver& driver, std::ostream&) {
         driver.RequireRunning();
-        driver.Drag(Sight::FromFractions(from), Sight::FromFractions(to), seconds);
+        const Vec2 start = from();
+        driver.Drag(start, to(), seconds);
     };
 }
 

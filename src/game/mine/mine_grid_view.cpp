@@ -6,6 +6,7 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/screen.h"
 #include "game/core/game_manager.h"
+#include "game/core/pools/basic_pool.h"
 #include "game/mine/currency_progression.h"
 #include "game/mine/mine_currency_burst.h"
 #include "game/mine/mine_grid_manager.h"
@@ -180,31 +181,34 @@ Ref<Node> MineGridView::TryGetAnchorPublic(int row, int col) const {
     return anchors_[row * cols_ + col];
 }
 
+MineGridCell& MineGridView::BuildCell(GridType type, Node& parent) {
+    Image& tile = kit::Tile(parent, MineCellColor(type), At::Size(MineCellSize - 6, MineCellSize - 6));
+    if (const Sprite sprite = MineCellSprite(type); sprite) kit::Icon(tile, sprite, At::Fill(14));
+    Button& button = kit::Tappable(tile);
+    tile.control = button;
+    MineGridCell& cell = tile.node().Add<MineGridCell>();
+    cell.image = tile;
+    cell.button = button;
+    cell.type = type;
+    cell.view = *this;
+    if (type == GridType::DoubleBlock) {
+        Image& crack = kit::Icon(tile, "crack", At::Fill(10));
+        cell.crack = crack.node();
+        crack.node().SetActive(false);
+    }
+    return cell;
+}
+
 MineGridCell& MineGridView::Spawn(GridType type, int row, int col) {
-    MineGridCell* cell = nullptr;
-    auto& free = free_[type];
-    while (!free.empty() && !cell) {
-        cell = free.back().Get();
-        free.pop_back();
+    auto pool = pools_.find(type);
+    if (pool == pools_.end()) {
+        const Prefab<MineGridCell> prefab = [this, type](Node& parent) -> MineGridCell& {
+            return BuildCell(type, parent);
+        };
+        pool = pools_.emplace(type, BasicPool<MineGridCell>(prefab, *cellLayer_, 0)).first;
     }
-    if (!cell) {
-        Image& tile = kit::Tile(*cellLayer_, MineCellColor(type), At::Size(MineCellSize - 6, MineCellSize - 6));
-        if (const Sprite sprite = MineCellSprite(type); sprite) kit::Icon(tile, sprite, At::Fill(14));
-        Button& button = kit::Tappable(tile);
-        tile.control = button;
-        cell = &tile.node().Add<MineGridCell>();
-        cell->image = tile;
-        cell->button = button;
-        cell->type = type;
-        cell->view = *this;
-        if (type == GridType::DoubleBlock) {
-            Image& crack = kit::Icon(tile, "crack", At::Fill(10));
-            cell->crack = crack.node();
-            crack.node().SetActive(false);
-        }
-    }
+    MineGridCell* cell = &pool->second.GetInstance();
     Node& node = cell->node();
-    node.SetActive(true);
     Tween::KillAll(node);
     node.SetScale(1);
     node.SetPosition(AnchorPosition(row, col));
@@ -218,7 +222,6 @@ MineGridCell& MineGridView::Spawn(GridType type, int row, int col) {
 void MineGridView::Despawn(MineGridCell& cell) {
     Tween::CompleteAll(cell.node());
     cell.node().SetActive(false);
-    free_[cell.type].push_back(cell);
 }
 
 void MineGridView::DespawnAt(int row, int col) {
@@ -283,7 +286,10 @@ std::vector<MineGridView::ClusterKey> MineGridView::BuildTreasureClusters() cons
 }
 
 void MineGridView::PlaceTreasure(MineTreasureCluster& treasure, const ClusterKey& key, bool tween) const {
-    const Vec3 centre = (AnchorPosition(key.rMin, key.cMin) + AnchorPosition(key.rMax, key.cMax)) * 0.5f;
+    // Half of a treasure may have left the window; it centres on what is left of it.
+    const int top = std::clamp(key.rMin, 0, rows_ - 1);
+    const int bottom = std::clamp(key.rMax, 0, rows_ - 1);
+    const Vec3 centre = (AnchorPosition(top, key.cMin) + AnchorPosition(bottom, key.cMax)) * 0.5f;
     if (tween) {
         Tween::Move(treasure.node(), centre, MoveSeconds).SetEase(Ease::Linear);
     } else {
@@ -292,23 +298,24 @@ void MineGridView::PlaceTreasure(MineTreasureCluster& treasure, const ClusterKey
 }
 
 void MineGridView::SpawnTreasure(const ClusterKey& key) {
-    MineTreasureCluster* treasure = nullptr;
-    while (!freeTreasures_.empty() && !treasure) {
-        treasure = freeTreasures_.back().Get();
-        freeTreasures_.pop_back();
+    if (!treasurePool_.Parent) {
+        treasurePool_ = BasicPool<MineTreasureCluster>(
+            [](Node& parent) -> MineTreasureCluster& {
+                kit::TileButton& button =
+                    kit::Named("Treasure", kit::IconButton(parent, {}, Theme::Gold, At::Size(1, 1)));
+                MineTreasureCluster& treasure = button.node().Add<MineTreasureCluster>();
+                treasure.button = button;
+                treasure.closeObjects = kit::Icon(button, "gold_chest", At::Top(84, 84, 0, 8)).node();
+                treasure.cell = button.node().Add<MineTreasureCell>();
+                treasure.cell->currencyText = kit::Label(button, "", 26, At::BottomStrip(36, 10, 6, 6));
+                button.onClickBound.Add(treasure, &MineTreasureCluster::OnClick);
+                return treasure;
+            },
+            *cellLayer_, 0);
     }
     const Vec2 size{(key.cMax - key.cMin + 1) * MineCellSize - 6, (key.rMax - key.rMin + 1) * MineCellSize - 6};
-    if (!treasure) {
-        kit::TileButton& button = kit::Named("Treasure", kit::IconButton(*cellLayer_, {}, Theme::Gold, At::Size(1, 1)));
-        treasure = &button.node().Add<MineTreasureCluster>();
-        treasure->button = button;
-        treasure->closeObjects = kit::Icon(button, "gold_chest", At::Top(84, 84, 0, 8)).node();
-        treasure->cell = button.node().Add<MineTreasureCell>();
-        treasure->cell->currencyText = kit::Label(button, "", 26, At::BottomStrip(36, 10, 6, 6));
-        button.onClickBound.Add(*treasure, &MineTreasureCluster::OnClick);
-    }
+    MineTreasureCluster* treasure = &treasurePool_.GetInstance();
     Node& node = treasure->node();
-    node.SetActive(true);
     node.SetSizeDelta(size);
     PlaceTreasure(*treasure, key, false);
     treasure->Bind(manager_->runtime, manager_->treasureSaveSystem, key.rMin, key.rMax, key.cMin, key.cMax);
@@ -322,7 +329,6 @@ void MineGridView::SpawnTreasure(const ClusterKey& key) {
 void MineGridView::DespawnTreasure(MineTreasureCluster& treasure) {
     Tween::CompleteAll(treasure.node());
     treasure.node().SetActive(false);
-    freeTreasures_.push_back(treasure);
 }
 
 void MineGridView::AssignTreasureRewardOnce(MineTreasureCluster& treasure) {
@@ -413,14 +419,27 @@ void MineGridView::ApplyEffectToCell(int row, int col, GridEffectType effect) {
     if (const Ref<MineGridCell> cell = GetCell({row, col})) cell->CreateCellEffect(effect);
 }
 
+int MineGridView::GetVisualUpRowStep() const {
+    const int row = std::clamp(manager_->runtime.VisibleRowStart(), 0, std::max(0, rows_ - 2));
+    for (int c = 0; c < cols_; ++c) {
+        const Ref<Node> here = TryGetAnchorPublic(row, c);
+        const Ref<Node> below = TryGetAnchorPublic(row + 1, c);
+        if (here && below) return below->Position().y > here->Position().y ? 1 : -1;  // y grows upward
+    }
+    return 1;
+}
+
 void MineGridView::HandleShift_NoRebuild() {
     if (!manager_ || !manager_->runtime.IsInitialized()) return;
-    // Rows grow downward on screen, so every view moves to the row above.
+    const int lo = 0;
+    const int hi = rows_ - 1;
+    // With rows growing downward on screen, every view moves to the row above.
+    const int step = GetVisualUpRowStep();
     std::map<std::pair<int, int>, Ref<MineGridCell>> moved;
     for (const auto& [at, cell] : live_) {
         if (!cell) continue;
-        const int row = at.first - 1;
-        if (row < 0 || !TryGetAnchorPublic(row, at.second)) {
+        const int row = at.first + step;
+        if (row < lo || row > hi || !TryGetAnchorPublic(row, at.second)) {
             Despawn(*cell);
             continue;
         }
@@ -430,28 +449,30 @@ void MineGridView::HandleShift_NoRebuild() {
         moved[{row, at.second}] = cell;
     }
     live_ = std::move(moved);
-    const int edge = rows_ - 1;
+    const int edge = step <= 0 ? hi : lo;
     for (int c = 0; c < cols_; ++c) {
         const GridCellData* data = manager_->runtime.GetCell(edge, c);
         if (!data || !data->IsSolid() || data->type == GridType::Treasure || live_.contains({edge, c})) continue;
-        Spawn(data->type, edge, c).SetHitPoints(data->hitPoints);
+        if (TryGetAnchorPublic(edge, c)) Spawn(data->type, edge, c).SetHitPoints(data->hitPoints);
     }
 
     std::map<ClusterKey, Ref<MineTreasureCluster>> movedTreasures;
     for (const auto& [key, treasure] : treasureLive_) {
         if (!treasure) continue;
-        const ClusterKey up{key.rMin - 1, key.rMax - 1, key.cMin, key.cMax};
-        if (up.rMax < 0) {
+        const ClusterKey shifted{key.rMin + step, key.rMax + step, key.cMin, key.cMax};
+        if (shifted.rMax < lo || shifted.rMin > hi) {
             DespawnTreasure(*treasure);
             continue;
         }
-        treasure->rMin = up.rMin, treasure->rMax = up.rMax;
-        PlaceTreasure(*treasure, up, true);
-        movedTreasures[up] = treasure;
+        treasure->rMin = shifted.rMin, treasure->rMax = shifted.rMax;
+        PlaceTreasure(*treasure, shifted, true);
+        movedTreasures[shifted] = treasure;
     }
     treasureLive_ = std::move(movedTreasures);
     for (const ClusterKey& key : BuildTreasureClusters()) {
-        if (!treasureLive_.contains(key) && 0 < key.rMin && key.rMax < rows_ - 1) SpawnTreasure(key);
+        if (treasureLive_.contains(key)) continue;
+        if (key.rMin >= treasureMinSpawnRow.x && key.rMax <= treasureMinSpawnRow.y && lo < key.rMin && key.rMax < hi)
+            SpawnTreasure(key);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/ui/pointer.h"
+#include "game/core/pools/basic_pool.h"
 #include "game/mine/mine_rules.h"
 #include "game/ui/kit/controls.h"
 
@@ -103,6 +104,8 @@ public:
     void RefreshAll();
     void ApplyInteractables(MineSeedReachability& reach);
     void HandleShift_NoRebuild();
+    /// +1 or -1: the way a view moves, in rows, when the window scrolls deeper.
+    int GetVisualUpRowStep() const;
     /// The cell under a screen point.
     std::optional<CellPos> TryHitCell(Vec2 screen) const;
     Ref<Node> TryGetAnchorPublic(int row, int col) const;
@@ -113,6 +116,9 @@ public:
     std::vector<Ref<MineTreasureCluster>> Treasures() const;
     void ShakeGridArea();
 
+    /// A treasure found after a scroll gets its view only when its top row is at least x and its bottom row at most y.
+    glm::ivec2 treasureMinSpawnRow{5, 12};
+
 private:
     struct ClusterKey {
         int rMin, rMax, cMin, cMax;
@@ -120,6 +126,8 @@ private:
     };
 
     void RefreshCellSingle(int row, int col);
+    MineGridCell& BuildCell(GridType type, Node& parent);
+    /// A view from the type's pool, on the cell's anchor.
     MineGridCell& Spawn(GridType type, int row, int col);
     void Despawn(MineGridCell& cell);
     std::vector<ClusterKey> BuildTreasureClusters() const;
@@ -136,9 +144,9 @@ private:
     std::vector<Ref<Node>> anchors_;
     Ref<Node> cellLayer_;
     std::map<std::pair<int, int>, Ref<MineGridCell>> live_;
-    std::map<GridType, std::vector<Ref<MineGridCell>>> free_;
+    std::map<GridType, BasicPool<MineGridCell>> pools_;
     std::map<ClusterKey, Ref<MineTreasureCluster>> treasureLive_;
-    std::vector<Ref<MineTreasureCluster>> freeTreasures_;
+    BasicPool<MineTreasureCluster> treasurePool_;
     bool treasureStartForced_ = false;
 };
 

@@ -4,26 +4,10 @@
 
 #include <boost/describe.hpp>
 
+#include "game/core/config/config_records.h"
 #include "game/core/util/daily_quota.h"
 
 namespace qs {
-
-/// The prices and contents of the mine's shop.
-struct MineOfferSettings {
-    int smallPackGemCost = 150;
-    int mediumPackGemCost = 600;
-    int largePackGemCost = 2500;
-    int smallPackPickaxeReward = 40;
-    int mediumPackPickaxeReward = 240;
-    int largePackPickaxeReward = 500;
-    int superMineBundlePickaxeCount = 1000;
-    int superMineBundleDrillCount = 10;
-    int superMineBundleDynamiteCount = 10;
-};
-BOOST_DESCRIBE_STRUCT(MineOfferSettings, (),
-                      (smallPackGemCost, mediumPackGemCost, largePackGemCost, smallPackPickaxeReward,
-                       mediumPackPickaxeReward, largePackPickaxeReward, superMineBundlePickaxeCount,
-                       superMineBundleDrillCount, superMineBundleDynamiteCount))
 
 enum class PickaxeOfferType { SmallPack, MediumPack, LargePack };
 

@@ -86,7 +86,7 @@ void PickaxeOfferLabel::UpdateLabel() {
 void PickaxeOfferLabel::HandleOnButtonClicked() { MineOffersManager::Instance()->PurchasePack(offerType); }
 
 void MineOffersManager::Init() {
-    mineOfferSettings = {};
+    mineOfferSettings = Config().mineOfferSettings;
     freePickaxeQuotaData =
         TryLoadRecord<FreePickaxeQuota>(FreePickaxeQuota::Key).value_or(FreePickaxeQuota{{.lastResetDate = Today()}});
     CheckAndResetFreePickaxeQuota();

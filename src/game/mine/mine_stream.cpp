@@ -1,6 +1,7 @@
 #include "game/mine/mine_stream.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -30,29 +31,106 @@ constexpr std::int32_t MBig = std::numeric_limits<std::int32_t>::max();
 constexpr std::int32_t MSeed = 161803398;
 constexpr std::int32_t CycleSeedFactor = 160481183;
 
-struct Keyed {
-    float key;
-    int position;
-};
+}  // namespace
 
-/// Ascending by key. Ties keep the order in which the positions were drawn, except that three keys are settled by a
-/// fixed network of compare-and-swaps; stored mines depend on both.
-void SortByKey(std::vector<Keyed>& pairs) {
-    const auto swapIfGreater = [&](std::size_t i, std::size_t j) {
-        if (pairs[i].key > pairs[j].key) std::swap(pairs[i], pairs[j]);
-    };
-    if (pairs.size() == 2) {
-        swapIfGreater(0, 1);
-    } else if (pairs.size() == 3) {
-        swapIfGreater(0, 1);
-        swapIfGreater(0, 2);
-        swapIfGreater(1, 2);
-    } else {
-        std::ranges::stable_sort(pairs, {}, &Keyed::key);
+// The cycle order's sort. Equal keys come out in an order that stored mines depend on, so the sort is spelled out
+// here instead of left to the standard library: small runs are settled by fixed rules, longer ones by a
+// median-of-three quicksort that turns to heapsort when it nests too deep.
+namespace {
+
+using Keys = std::span<CycleKey>;
+
+void SwapIfGreater(Keys keys, std::size_t i, std::size_t j) {
+    if (keys[i].key > keys[j].key) std::swap(keys[i], keys[j]);
+}
+
+/// Moves each pair to the left only past strictly greater keys.
+void InsertionSort(Keys keys, std::ptrdiff_t lo, std::ptrdiff_t hi) {
+    for (std::ptrdiff_t i = lo; i < hi; ++i) {
+        const CycleKey moving = keys[i + 1];
+        std::ptrdiff_t j = i;
+        for (; j >= lo && moving.key < keys[j].key; --j) keys[j + 1] = keys[j];
+        keys[j + 1] = moving;
+    }
+}
+
+void DownHeap(Keys keys, std::size_t i, std::size_t n, std::size_t lo) {
+    const CycleKey d = keys[lo + i - 1];
+    while (i <= n / 2) {
+        std::size_t child = 2 * i;
+        if (child < n && keys[lo + child - 1].key < keys[lo + child].key) ++child;
+        if (!(d.key < keys[lo + child - 1].key)) break;
+        keys[lo + i - 1] = keys[lo + child - 1];
+        i = child;
+    }
+    keys[lo + i - 1] = d;
+}
+
+void HeapSort(Keys keys, std::size_t lo, std::size_t hi) {
+    const std::size_t n = hi - lo + 1;
+    for (std::size_t i = n / 2; i >= 1; --i) DownHeap(keys, i, n, lo);
+    for (std::size_t i = n; i > 1; --i) {
+        std::swap(keys[lo], keys[lo + i - 1]);
+        DownHeap(keys, 1, i - 1, lo);
+    }
+}
+
+/// Puts the median of the first, middle and last pair before the last, partitions around it and returns its place.
+std::size_t PickPivotAndPartition(Keys keys, std::size_t lo, std::size_t hi) {
+    const std::size_t middle = lo + (hi - lo) / 2;
+    SwapIfGreater(keys, lo, middle);
+    SwapIfGreater(keys, lo, hi);
+    SwapIfGreater(keys, middle, hi);
+    const float pivot = keys[middle].key;
+    std::swap(keys[middle], keys[hi - 1]);
+    std::size_t left = lo;
+    std::size_t right = hi - 1;
+    while (left < right) {
+        while (keys[++left].key < pivot) {
+        }
+        while (pivot < keys[--right].key) {
+        }
+        if (left >= right) break;
+        std::swap(keys[left], keys[right]);
+    }
+    if (left != hi - 1) std::swap(keys[left], keys[hi - 1]);
+    return left;
+}
+
+constexpr std::size_t LongestInsertionRun = 16;
+
+void IntroSort(Keys keys, std::size_t lo, std::size_t hi, int depthLimit) {
+    while (hi > lo) {
+        const std::size_t size = hi - lo + 1;
+        if (size <= LongestInsertionRun) {
+            if (size == 2) {
+                SwapIfGreater(keys, lo, hi);
+            } else if (size == 3) {
+                SwapIfGreater(keys, lo, hi - 1);
+                SwapIfGreater(keys, lo, hi);
+                SwapIfGreater(keys, hi - 1, hi);
+            } else {
+                InsertionSort(keys, static_cast<std::ptrdiff_t>(lo), static_cast<std::ptrdiff_t>(hi));
+            }
+            return;
+        }
+        if (depthLimit == 0) {
+            HeapSort(keys, lo, hi);
+            return;
+        }
+        --depthLimit;
+        const std::size_t pivot = PickPivotAndPartition(keys, lo, hi);
+        IntroSort(keys, pivot + 1, hi, depthLimit);
+        hi = pivot - 1;  // the pivot never stands first
     }
 }
 
 }  // namespace
+
+void SortCycleKeys(std::span<CycleKey> keys) {
+    if (keys.size() < 2) return;
+    IntroSort(keys, 0, keys.size() - 1, 2 * static_cast<int>(std::bit_width(keys.size())));
+}
 
 const GridCellData& EmptyCell() {
     static const GridCellData empty{.type = GridType::Empty, .hitPoints = 0, .destroyed = true};
@@ -196,7 +274,7 @@ int MineStream::GetWeightSafe(int sourceIndex) const {
 
 std::vector<int> MineStream::BuildWeightedShuffleOrderForCycle_NoCrossCheck(int cycle) const {
     if (const auto known = orders_.find(cycle); known != orders_.end()) return known->second;
-    std::vector<Keyed> pairs;
+    std::vector<CycleKey> pairs;
     SubtractiveRandom random(settings_.randomSeed ^ WrapMul(cycle, CycleSeedFactor));
     for (int p = 0; p < static_cast<int>(recurIndices_.size()); ++p) {
         const int weight = GetWeightSafe(recurIndices_[p]);
@@ -204,9 +282,9 @@ std::vector<int> MineStream::BuildWeightedShuffleOrderForCycle_NoCrossCheck(int 
         if (u <= 0) u = 0.000001;
         pairs.push_back({static_cast<float>(-std::log(u) / weight), p});
     }
-    SortByKey(pairs);
+    SortCycleKeys(pairs);
     std::vector<int> order;
-    for (const Keyed& pair : pairs) order.push_back(pair.position);
+    for (const CycleKey& pair : pairs) order.push_back(pair.position);
     if (orders_.size() > 256) orders_.clear();
     orders_.emplace(cycle, order);
     return order;

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,15 @@ struct JsonConverter<MineBlock> {
     static void Read(const Json& json, MineBlock& out, JsonStyle style);
     static Json Write(const MineBlock& value, JsonStyle style);
 };
+
+/// A block's key in a cycle order, and its position among the recurring blocks.
+struct CycleKey {
+    float key;
+    int position;
+};
+/// Ascending by key. Equal keys keep the order that stored mines were made with, which is not always the order of
+/// drawing: up to sixteen keys it is, except that three are settled by a fixed network of compare-and-swaps.
+void SortCycleKeys(std::span<CycleKey> keys);
 
 std::optional<GridType> GridTypeOfLetter(char letter);
 char LetterOf(GridType type);

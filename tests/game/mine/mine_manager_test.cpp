@@ -1,10 +1,17 @@
 #include "game/mine/mine_grid_manager.h"
 
+#include <iostream>
+#include <set>
+
+#include "engine/storage/prefs.h"
 #include "engine/ui/screen.h"
 #include "game/core/currency/currency_manager.h"
+#include "game/core/game_manager.h"
 #include "game/mine/mine_currency_burst.h"
 #include "game/mine/mine_grid_view.h"
 #include "game/mine/mine_tool_drag_controller.h"
+#include "game/mine/pickaxe_regen.h"
+#include "playtest/script.h"
 #include "support/game_test.h"
 
 namespace qs {
@@ -13,19 +20,31 @@ namespace {
 /// A player in the mine's era, past its tutorial.
 class Mine : public GameTest {
 protected:
-    Mine() {
-        Play(R"(set IsChapterNew int 0
+    static constexpr std::string_view InTheMinesEra = R"(set IsChapterNew int 0
 set PrestigeOnboardingCompleted int 1
 set CurrentChapterIndex int 7
 set PreviousWorldCompleteLevel int 60
 set LevelNo int 62
-set OnboardingCompleteData string {"list":[{"featureType":5,"isCompleted":true}]})");
-    }
+set OnboardingCompleteData string {"list":[{"featureType":5,"isCompleted":true}]})";
+
+    Mine() { Play(InTheMinesEra); }
     static MineGridManager& Manager() { return *MineGridManager::Instance(); }
     static MineToolDragController& Tools() { return *MineToolDragController::Instance(); }
     static CurrencyManager& Currencies() { return *CurrencyManager::Instance(); }
     static Vec2 ScreenPointOf(int row, int col) {
         return Vec2(Manager().View()->TryGetAnchorPublic(row, col)->Position());
+    }
+    /// Every cell of the window, a letter each, with the player's changes or without them.
+    static std::string Window(bool withChanges) {
+        MineStream& stream = Manager().runtime;
+        std::string cells = std::to_string(stream.BaseStreamRow()) + ":";
+        for (int r = 0; r < stream.Rows(); ++r) {
+            for (int c = 0; c < stream.Cols(); ++c) {
+                const GridCellData* cell = stream.GetCell(r, c, withChanges);
+                cells += cell->IsSolid() ? LetterOf(cell->type) : '.';
+            }
+        }
+        return cells;
     }
 };
 
@@ -43,6 +62,83 @@ TEST_F(Mine, PickaxesComeBackWhileTheGameIsClosed) {
     Play("wait 12\nkill\nclock 3600\nlaunch");
     EXPECT_EQ(Balance(CurrencyType::Pickaxe), 16);
     EXPECT_EQ(Tools().Regen().settings.pickaxeRegenIntervalSec, 600);
+}
+
+TEST_F(Mine, AnotherSaveHasTheSameRockAndTheCopiedRecordTheSameMine) {
+    Play("launch");
+    Manager().OpenPanel();
+    Play("wait 0.5");
+    Tools().BeginTapPreview(ScreenPointOf(7, 4));
+    Tools().CommitTap(ScreenPointOf(7, 4));
+    Play("wait 1");
+    const std::string start = Window(false);
+    Manager().runtime.ShiftUpRows(40);
+    const std::string record = ToJsonText(BuildMineSaveData(Manager().runtime, &Manager().reachability));
+    const std::string deepRock = Window(false);
+    const std::string deepMine = Window(true);
+    Play("kill");
+
+    Driver other({.seed = 99});
+    Script(InTheMinesEra).Run(other, std::cout);
+    other.Launch();
+    EXPECT_EQ(Window(false), start);
+    Manager().runtime.ShiftUpRows(40);
+    EXPECT_EQ(Window(false), deepRock);
+    ApplyMineSaveData(ParseJson<MineSaveData>(record), Manager().runtime, &Manager().reachability);
+    EXPECT_EQ(Window(true), deepMine);
+}
+
+TEST_F(Mine, AScrollMovesEveryViewUpARowAndShowsNewTreasuresOnlyInTheirRows) {
+    Play("launch");
+    Manager().OpenPanel();
+    Play("wait 0.5");
+    MineGridView& view = *Manager().View();
+    ASSERT_EQ(view.GetVisualUpRowStep(), -1);
+    const Ref<MineGridCell> stone = view.GetCell({9, 0});
+    ASSERT_TRUE(stone);
+    const auto shown = [&] {
+        std::set<std::pair<int, int>> tops;  // a treasure's top row and left column
+        for (const Ref<MineTreasureCluster>& treasure : view.Treasures())
+            if (treasure && treasure->node().IsActiveSelf()) tops.insert({treasure->rMin, treasure->cMin});
+        return tops;
+    };
+    int found = 0;
+    for (int shift = 0; shift < 40; ++shift) {
+        const std::set<std::pair<int, int>> before = shown();
+        Manager().runtime.ShiftUpOneRow();
+        view.HandleShift_NoRebuild();
+        if (shift == 0) EXPECT_EQ(view.GetCell({8, 0}), stone);
+        for (const Ref<MineTreasureCluster>& treasure : view.Treasures()) {
+            if (!treasure || !treasure->node().IsActiveSelf() || before.contains({treasure->rMin + 1, treasure->cMin}))
+                continue;
+            ++found;
+            EXPECT_GE(treasure->rMin, view.treasureMinSpawnRow.x);
+            EXPECT_LE(treasure->rMax, view.treasureMinSpawnRow.y);
+        }
+    }
+    EXPECT_GT(found, 0);
+}
+
+TEST_F(Mine, ARaceNeitherRefillsNorMovesTheRefillClock) {
+    Play("launch");
+    Currencies().SetCurrencyCount(CurrencyType::Pickaxe, 10);
+    Play("wait 601");
+    ASSERT_EQ(Balance(CurrencyType::Pickaxe), 11);
+    const std::string stamp = Prefs::GetString(PickaxeRegenClock::StampKey);
+    ASSERT_FALSE(stamp.empty());
+    Play("kill");
+
+    Play("set GameModeIndex int 5\nclock 3600\nlaunch");
+    ASSERT_TRUE(GameManager::Instance()->IsRaceGameMode());
+    const int racePickaxes = Balance(CurrencyType::Pickaxe);
+    Play("wait 1300");
+    EXPECT_EQ(Balance(CurrencyType::Pickaxe), racePickaxes);
+    EXPECT_EQ(Prefs::GetString(PickaxeRegenClock::StampKey), stamp);
+
+    // Back in the normal game the whole time away is paid, the race included.
+    Play("quit\nset GameModeIndex int 0\nlaunch");
+    ASSERT_FALSE(GameManager::Instance()->IsRaceGameMode());
+    EXPECT_EQ(Balance(CurrencyType::Pickaxe), 19);
 }
 
 TEST_F(Mine, ASecondReleaseOfTheLastDynamiteDoesNothing) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <numeric>
+
 #include "mine_test_support.h"
 
 namespace qs {
@@ -24,6 +27,41 @@ TEST(SubtractiveRandom, DependsOnTheSeedsMagnitudeOnly) {
     for (int i = 0; i < 1000; ++i) {
         const double u = random.NextDouble();
         EXPECT_TRUE(u >= 0 && u < 1) << u;
+    }
+}
+
+TEST(SortCycleKeys, SortsEveryLengthAndSettlesTiesByTheFixedRules) {
+    const auto sorted = [](std::vector<float> keys) {
+        std::vector<CycleKey> pairs;
+        for (const float key : keys) pairs.push_back({key, static_cast<int>(pairs.size())});
+        SortCycleKeys(pairs);
+        std::vector<int> order;
+        for (const CycleKey& pair : pairs) order.push_back(pair.position);
+        return order;
+    };
+    // Three keys: the compare-and-swap network turns two equal keys around.
+    EXPECT_EQ(sorted({1, 1, 0}), (std::vector{2, 1, 0}));
+    // Four to sixteen keep equal keys in the order they were drawn.
+    EXPECT_EQ(sorted({1, 0, 1, 0, 1}), (std::vector{1, 3, 0, 2, 4}));
+    EXPECT_EQ(sorted(std::vector<float>(16, 2.0f)), [] {
+        std::vector<int> drawn(16);
+        std::iota(drawn.begin(), drawn.end(), 0);
+        return drawn;
+    }());
+
+    // Longer runs, with many ties, come out ascending and hold every position once.
+    SubtractiveRandom random(7);
+    for (const int length : {2, 3, 17, 40, 257, 2000}) {
+        std::vector<float> keys;
+        for (int i = 0; i < length; ++i) keys.push_back(static_cast<float>(random.Sample() % 9));
+        const std::vector<int> order = sorted(keys);
+        ASSERT_EQ(order.size(), keys.size());
+        for (std::size_t i = 1; i < order.size(); ++i) EXPECT_LE(keys[order[i - 1]], keys[order[i]]) << length;
+        EXPECT_TRUE(std::ranges::is_permutation(order, [&] {
+            std::vector<int> all(keys.size());
+            std::iota(all.begin(), all.end(), 0);
+            return all;
+        }()));
     }
 }
 

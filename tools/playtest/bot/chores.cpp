@@ -1,7 +1,17 @@
 #include "playtest/bot/chores.h"
 
+#include <algorithm>
+#include <optional>
+
+#include <fmt/format.h>
+
+#include "engine/ui/inspection.h"
+#include "game/core/currency/currency_manager.h"
 #include "game/events/timed/timed_events_panel.h"
 #include "game/heroes/collection/heroes_panel.h"
+#include "game/mine/mine_grid_manager.h"
+#include "game/mine/mine_grid_view.h"
+#include "game/mine/mine_tool_drag_controller.h"
 #include "game/progression/patrol/patrol_manager.h"
 #include "game/shop/tracks/rewards_row.h"
 #include "playtest/bot/bot.h"
@@ -35,6 +45,58 @@ void TrainHero(Driver& driver) {
     ClearTheWay(driver);
 }
 
+bool MineIsWorthAVisit() {
+    const auto mine = MineGridManager::Instance();
+    const auto tools = MineToolDragController::Instance();
+    return mine && tools && Sight::TapPointOfNode("RaidsTab") && mine->runtime.IsInitialized() &&
+           CurrencyManager::Instance()->GetCurrencyCount(CurrencyType::Pickaxe) >= tools->pickaxeMax;
+}
+
+/// Where to tap a treasure that the dug area reaches and that has not been opened.
+std::optional<Vec2> UnopenedTreasure() {
+    const auto view = MineGridManager::Instance()->View();
+    if (!view) return std::nullopt;
+    for (const TapTarget& target : TapTargets()) {
+        for (const Ref<MineTreasureCluster>& treasure : view->Treasures()) {
+            if (treasure && &treasure->node() == target.node.Get() && !treasure->IsCollected()) return target.point;
+        }
+    }
+    return std::nullopt;
+}
+
+/// Once its pickaxes have all come back, as they tell: opens what treasure it reaches and digs the rock beside the dug
+/// area until a few pickaxes are left.
+void DigInTheMine(Driver& driver) {
+    if (!MineIsWorthAVisit()) return;
+    TapAndLook(driver, "RaidsTab");
+    if (Sight::TapPointOfNode("ChallengesSubTab")) TapAndLook(driver, "ChallengesSubTab");
+    if (!Sight::TapPointOfNode("MineLabel")) return ClearTheWay(driver);
+    TapAndLook(driver, "MineLabel");
+    MineGridManager& mine = *MineGridManager::Instance();
+    constexpr int PickaxesLeft = 10;
+    constexpr int MostSwings = 60;
+    constexpr double SwingSeconds = 0.4;
+    for (int swing = 0; swing < MostSwings && mine.IsPanelOpen(); ++swing) {
+        if (const auto treasure = UnopenedTreasure()) {
+            driver.Tap(*treasure);
+            driver.Wait(SwingSeconds);
+            if (Sight::TapPointOfNode("RewardsPanel")) TapAndLook(driver, "RewardsPanel");
+            continue;
+        }
+        if (CurrencyManager::Instance()->GetCurrencyCount(CurrencyType::Pickaxe) <= PickaxesLeft) break;
+        const std::vector<CellPos>& rock = mine.reachability.GetDestroyableNeighbors();
+        const auto target = std::ranges::find_if(rock, [](CellPos at) {
+            return Sight::TapPointOfNode(fmt::format("Cell{}_{}", at.row, at.col)).has_value();
+        });
+        if (target == rock.end()) break;
+        driver.TapNode(fmt::format("Cell{}_{}", target->row, target->col));
+        driver.Wait(SwingSeconds);
+    }
+    if (Sight::TapPointOfNode("Close")) TapAndLook(driver, "Close");
+    if (Sight::TapPointOfNode("BattleTab")) TapAndLook(driver, "BattleTab");
+    ClearTheWay(driver);
+}
+
 /// The first cell that a claim would take, in the order of the track.
 Ref<ClaimableRewardLabel> FirstReachedCell(const TimedEventsPanel& fund) {
     for (const Ref<RewardsRow>& row : fund.Rows()) {
@@ -60,6 +122,7 @@ void ClaimTimedEventFund(Driver& driver) {
 void DoChores(Driver& driver) {
     CollectPatrol(driver);
     TrainHero(driver);
+    DigInTheMine(driver);
     ClaimTimedEventFund(driver);
 }
 

@@ -65,6 +65,23 @@ struct MineSettings {
 BOOST_DESCRIBE_STRUCT(MineSettings, (),
                       (pickaxeMax, pickaxeRegenAmount, pickaxeRegenIntervalSec, pickaxeRegenWhileOffline))
 
+/// The prices and contents of the mine's shop.
+struct MineOfferSettings {
+    int smallPackGemCost = 150;
+    int mediumPackGemCost = 600;
+    int largePackGemCost = 2500;
+    int smallPackPickaxeReward = 40;
+    int mediumPackPickaxeReward = 240;
+    int largePackPickaxeReward = 500;
+    int superMineBundlePickaxeCount = 1000;
+    int superMineBundleDrillCount = 10;
+    int superMineBundleDynamiteCount = 10;
+};
+BOOST_DESCRIBE_STRUCT(MineOfferSettings, (),
+                      (smallPackGemCost, mediumPackGemCost, largePackGemCost, smallPackPickaxeReward,
+                       mediumPackPickaxeReward, largePackPickaxeReward, superMineBundlePickaxeCount,
+                       superMineBundleDrillCount, superMineBundleDynamiteCount))
+
 /// The idle income of one currency.
 struct CurrencyData {
     CurrencyType currencyType{};

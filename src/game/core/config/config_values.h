@@ -54,6 +54,7 @@ struct ConfigValues : CardValues {
     GemOfferSettings gemOfferSettings;
     EnergyOfferSettings energyOfferSettings;
     MineSettings mineSettings;
+    MineOfferSettings mineOfferSettings;
     ChapterSettings chapterSettings;
     ChapterSettings raceChapterSettings;
 
@@ -96,13 +97,14 @@ struct ConfigValues : CardValues {
 BOOST_DESCRIBE_STRUCT(ConfigValues, (CardValues),
                       (isLaunch, debuggerEnabled, loopOffsetFromLastLevel, serverTimeSecondsOffset,
                        raceLeaderboardTournamentId, featureUnlockDatas, rarityColors, rarityTextColors, rarityMaterials,
-                       energySettings, adSettings, gemOfferSettings, energyOfferSettings, mineSettings, chapterSettings,
-                       raceChapterSettings, craftGateBaseBarHealth, coinGateBaseBarHealth, coinGateHealthFactorPerLevel,
-                       levelEndBlockHealths, thresholds, evolveLevelDamages, incrementalStartValue,
-                       incrementalIncrementStartValue, incrementalIncrementPerLevelValue, incrementalPriceMultipliers,
-                       isProgresive, neededLevelsPerPrestige, upgradeAmountsNeededForMarketTierUpgrade,
-                       prestigeNextTierUpgradeTexts, anvilPriceStartValue, anvilPriceIncrementStartValue,
-                       anvilPriceIncrementPerLevelValue, anvilCraftingThresholds, talentGemCostPerMinute,
-                       patrolUnlockTimeLineIndex, fastPatrolAmount, fastPatrolDailyMaxHour, currencies))
+                       energySettings, adSettings, gemOfferSettings, energyOfferSettings, mineSettings,
+                       mineOfferSettings, chapterSettings, raceChapterSettings, craftGateBaseBarHealth,
+                       coinGateBaseBarHealth, coinGateHealthFactorPerLevel, levelEndBlockHealths, thresholds,
+                       evolveLevelDamages, incrementalStartValue, incrementalIncrementStartValue,
+                       incrementalIncrementPerLevelValue, incrementalPriceMultipliers, isProgresive,
+                       neededLevelsPerPrestige, upgradeAmountsNeededForMarketTierUpgrade, prestigeNextTierUpgradeTexts,
+                       anvilPriceStartValue, anvilPriceIncrementStartValue, anvilPriceIncrementPerLevelValue,
+                       anvilCraftingThresholds, talentGemCostPerMinute, patrolUnlockTimeLineIndex, fastPatrolAmount,
+                       fastPatrolDailyMaxHour, currencies))
 
 }  // namespace qs
