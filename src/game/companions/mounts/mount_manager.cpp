@@ -18,6 +18,7 @@
 #include "game/run/troops/troop_manager.h"
 #include "game/run/wall/level_end.h"
 #include "game/run/weapons/weapon_stack.h"
+#include "game/ui/kit/text_sprite.h"
 #include "game/ui/widgets/floating_text.h"
 
 namespace qs {
@@ -85,7 +86,7 @@ void MountManager::ActivateLevelEndMountSkills() {
     if (!troops) return;
     const Vec3 at = troops->node().Position();
     ParticleManager::Instance()->Launch(WorldEffect::Skill, at, 3);
-    FloatingText::Instance()->LaunchWorldSpace("<sprite=32>", at + 2.f * Axis::Up, Color::White, 2);
+    FloatingText::Instance()->LaunchWorldSpace(SpriteTag(TextSprite::Mount), at + 2.f * Axis::Up, Color::White, 2);
     Log::Info("Activated mount skill for mounted index: {}", mounted);
 
     ShooterProperties& shared = troops->shooterProperties;

@@ -12,6 +12,7 @@
 #include "game/core/currency/ui_collectable.h"
 #include "game/core/game_manager.h"
 #include "game/core/util/texts.h"
+#include "game/ui/kit/text_sprite.h"
 #include "game/ui/screens/ui_manager.h"
 
 namespace qs {
@@ -23,7 +24,7 @@ int Owned(CurrencyType type) { return CurrencyManager::Instance()->GetCurrencyCo
 
 std::string Percent(float value) { return fmt::format("{}%", RoundToInt(value)); }
 
-std::string HorseshoeTag() { return "<sprite=30>"; }
+std::string HorseshoeTag() { return SpriteTag(TextSprite::Horseshoe); }
 
 /// "have/need", red when short.
 std::string Need(int have, int need) {

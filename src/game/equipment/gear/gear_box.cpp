@@ -40,7 +40,9 @@ void GearBox::Setup(const GearData* gearData, Rarity rarity) {
     buttonClickedAction = [this] { ShowDescriptionPopup(); };
 }
 
-void GearBox::SetRestScale(float scale) { node().Get<ButtonBehaviour>()->SetOriginalScale(Vec3(scale)); }
+void GearBox::SetRestScale(float scale) {
+    if (ButtonBehaviour* behaviour = node().Require<ButtonBehaviour>()) behaviour->SetOriginalScale(Vec3(scale));
+}
 
 void GearBox::HandleOnButtonClicked() const {
     if (buttonClickedAction) buttonClickedAction();

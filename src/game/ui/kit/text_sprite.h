@@ -28,12 +28,14 @@ enum class TextSprite {
     Coal = 24,
     Ruby = 25,
     Clock = 26,
+    Horseshoe = 30,
     Paw = 31,
+    Mount = 32,
     RaceCoin = 44,
 };
 BOOST_DESCRIBE_ENUM(TextSprite, Money, Diamonds, PrestigeToken, Coins, PrestigePoint, Scroll, Energy, GearStone,
                     HeroToken, Gems, Tier, Lock, Critical, RareChestKey, EpicChestKey, BattleTicket, GiantHuntTicket,
-                    Pickaxe, Coal, Ruby, Clock, Paw, RaceCoin)
+                    Pickaxe, Coal, Ruby, Clock, Horseshoe, Paw, Mount, RaceCoin)
 
 /// `<sprite=N>`, which puts the picture into a text.
 std::string SpriteTag(TextSprite sprite);
