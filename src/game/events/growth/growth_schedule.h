@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/base/date_time.h"
+#include "game/core/time/event_schedule.h"
 #include "game/events/growth/growth_event_config.h"
 
 namespace qs {
@@ -40,18 +41,6 @@ bool IsEventActiveOn(const GrowthEventConfig* config, DateTime anchor, DateTime 
 int RemainingSecondsToEventEnd(const GrowthEventConfig* config, DateTime anchor, DateTime now);
 DateTime EventEndDateTime(const GrowthEventConfig* config, DateTime anchor, DateTime now);
 
-/// Whole seconds, 0 when the target is not later.
-std::int64_t GetSecondsUntil(DateTime target, DateTime now);
-
-struct BrokenDownSeconds {
-    std::int64_t days = 0;
-    int hours = 0;
-    int minutes = 0;
-    int seconds = 0;
-};
-/// A negative total counts as 0.
-BrokenDownSeconds BreakDownSeconds(std::int64_t total);
-
 /// "End Time: 2day(s) 05:03:09"; the days only when there are some.
 std::string PackEndTimeText(std::int64_t seconds);
 /// "End Time: 0 day(s) 05:03:09"
@@ -81,29 +70,6 @@ GrowthWeekdayFlags FromIndexMonday0(int index);
 bool Contains(GrowthWeekdayFlags mask, int systemDay);
 }  // namespace GrowthWeekdayFlagsUtil
 
-/// The last occurrence entered of each event: "1a2b3c4d|5;0000002a|0".
-class GrowthSeenRegistry {
-public:
-    explicit GrowthSeenRegistry(int capacity = 0) : capacity_(capacity) {}
-
-    /// Keeps the entries before the first one that cannot be read.
-    void Parse(std::string_view text);
-    /// Replaces the cycle of a known id; a new id is dropped once the registry is full.
-    void Record(std::uint32_t stableId, int cycleIndex);
-    bool Holds(std::uint32_t stableId, int cycleIndex) const;
-    std::string Format() const;
-    int Count() const { return static_cast<int>(ids_.size()); }
-
-private:
-    int capacity_ = 0;
-    std::vector<std::uint32_t> ids_;
-    std::vector<int> cycles_;
-};
-
-namespace detail {
-/// An optional '-' and at least one digit; a number beyond int32 is no number.
-bool ReadDecimal(std::string_view text, std::size_t& position, int& value);
-int HexNibble(char character);
-}  // namespace detail
+using GrowthSeenRegistry = EventSeenRegistry;
 
 }  // namespace qs
