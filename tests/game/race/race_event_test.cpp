@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/storage/prefs.h"
-#include "game/core/time/event_schedule.h"
+#include "game/events/event_clock.h"
 #include "game/persistence/gameplay_save_scope_storage.h"
 #include "game/race/event/race_event_manager.h"
 #include "support/engine_test.h"

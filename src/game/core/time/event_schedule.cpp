@@ -32,16 +32,6 @@ ScheduleOccurrence CurrentOrNextOccurrence(const TimedEventSchedule& schedule, D
     return occurrence(cycle + 1, false);
 }
 
-std::int64_t GetSecondsUntil(DateTime target, DateTime now) {
-    return target <= now ? 0 : (target - now).ticks / TimeSpan::TicksPerSecond;
-}
-
-BrokenDownSeconds BreakDownSeconds(std::int64_t total) {
-    total = std::max<std::int64_t>(0, total);
-    return {total / 86400, static_cast<int>(total % 86400 / 3600), static_cast<int>(total % 3600 / 60),
-            static_cast<int>(total % 60)};
-}
-
 namespace detail {
 
 bool ReadDecimal(std::string_view text, std::size_t& position, int& value) {

@@ -8,8 +8,8 @@
 #include "engine/base/date_time.h"
 #include "game/core/time/timed_event_schedule.h"
 
-// What the events that repeat on a day schedule share: their occurrences, the seconds to a moment, and the record of
-// the last occurrence that the player entered.
+// What the events that repeat on a day schedule share: their occurrences, and the record of the last occurrence that
+// the player entered.
 namespace qs {
 
 /// One occurrence of a schedule: from midnight of its first day up to, not including, 23:59:59 of its last.
@@ -24,18 +24,6 @@ struct ScheduleOccurrence {
 /// The occurrence running at `now`, or else the next one to start. Whole days count from `anchor`'s date; a frequency
 /// or a duration below one day counts as one.
 ScheduleOccurrence CurrentOrNextOccurrence(const TimedEventSchedule& schedule, DateTime anchor, DateTime now);
-
-/// Whole seconds, 0 when the target is not later.
-std::int64_t GetSecondsUntil(DateTime target, DateTime now);
-
-struct BrokenDownSeconds {
-    std::int64_t days = 0;
-    int hours = 0;
-    int minutes = 0;
-    int seconds = 0;
-};
-/// A negative total counts as 0.
-BrokenDownSeconds BreakDownSeconds(std::int64_t total);
 
 /// The last occurrence entered of each event: "1a2b3c4d|5;0000002a|0".
 class EventSeenRegistry {
