@@ -39,14 +39,6 @@ void BuildRace(Node& root) {
     GameplaySaveScopeStorage::SetCurrentRaceWindow(CurrentRaceWindow);
 
     BuildRaceEnergy(*UIManager::Instance()->preGamePanel);
-    GameModeManager& modes = *GameModeManager::Instance();
-    modes.OnDressed.Add(modes, [](GameMode mode) {
-        // Its record outlives scenes. In the first one it is not read yet, and the start-up switches it later.
-        const auto energy = RaceEnergyManager::Instance();
-        if (IsRaid(mode) || !energy || !energy->IsInitialized()) return;
-        energy->SetEnabled(mode == GameMode::Race);
-    });
-
     root.AddChild("RaceGameStatsManager").Add<RaceGameStatsManager>();
     CurrencyManager::Instance()->raceCoinMultiplier = [] {
         const auto boosts = RaceGameStatsManager::Instance();
