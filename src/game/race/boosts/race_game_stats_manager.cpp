@@ -2,22 +2,11 @@
 
 #include "engine/storage/prefs.h"
 #include "game/persistence/gameplay_save_scope_storage.h"
-#include "game/persistence/saved_keys.h"
 #include "game/race/event/current_race_window.h"
 
 namespace qs {
-namespace {
 
 using Storage = GameplaySaveScopeStorage;
-
-const SavedKey SavedKeys[] = {
-    SavedKey::Carried(
-        {"RaceBoostCycle", RaceGameStatsManager::CycleKey, -1, CloudWritePolicy::AlwaysRestore, CloudHome::RaceGlobal}),
-    SavedKey::Carried(
-        {"RaceBoostData", RaceGameStatsManager::DataKey, "", CloudWritePolicy::AlwaysRestore, CloudHome::RaceGlobal}),
-};
-
-}  // namespace
 
 void RaceGameStatsManager::Init(int currentCycleIndex) {
     if (!_isInitialized) {
