@@ -90,6 +90,11 @@ void MountPanelManager::Build() {
     });
 }
 
+const MountView& MountPanelManager::View() {
+    if (!view_) Build();
+    return *view_;
+}
+
 void MountPanelManager::OpenPanel() {
     if (!UIManager::Instance()) return;
     if (!view_) Build();
