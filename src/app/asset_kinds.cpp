@@ -16,6 +16,7 @@
 #include "game/equipment/artifacts/artifact_rules.h"
 #include "game/equipment/chests/chest_rules.h"
 #include "game/equipment/gear/gear_rules.h"
+#include "game/events/gacha/gacha_schedule.h"
 #include "game/events/growth/growth_event_config.h"
 #include "game/events/growth/growth_pack_rules.h"
 #include "game/events/growth/growth_shop.h"
@@ -91,6 +92,7 @@ constexpr AssetKind Kinds[] = {
     {"data/eras.json", List<ChapterData>},
     {"data/evolve_sprites.json", List<std::string>},
     {"data/game_config.json", Record<ConfigValues>},
+    {"data/gacha_events.json", List<GachaEventConfig>},
     {"data/gear_chests.json", List<ChestConfig>},
     {"data/gear_looks.json", Record<GearLooks>},
     {"data/gear_set_bonuses.json", List<SetBonus>},
