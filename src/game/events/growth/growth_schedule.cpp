@@ -23,7 +23,8 @@ std::uint64_t GrowthEventWindow::InstanceKey() const {
     return GrowthInstanceKey(Config ? Config->StableId() : 0, CycleIndex);
 }
 
-std::optional<GrowthOccurrence> CurrentOrNextWindow(const GrowthEventConfig* config, DateTime anchor, DateTime now) {
+std::optional<GrowthOccurrence> CurrentOrNextWindow(ConfigRow<GrowthEventConfig> config, DateTime anchor,
+                                                    DateTime now) {
     if (!config) return std::nullopt;
     const ScheduleOccurrence occurrence = CurrentOrNextOccurrence(config->Schedule, anchor, now);
     return GrowthOccurrence{{config, occurrence.cycleIndex, occurrence.start, occurrence.end}, occurrence.active};
