@@ -38,6 +38,7 @@
 #include "game/run/levels/road_tuning.h"
 #include "game/run/raids/raid_tuning.h"
 #include "game/run/troops/gear_looks.h"
+#include "game/shop/funds/fund_rules.h"
 #include "game/shop/tracks/progression_indicator.h"
 #include "game/ui/audio/clip_table.h"
 #include "game/ui/guidance/dialogue.h"
@@ -96,6 +97,7 @@ constexpr AssetKind Kinds[] = {
     {"data/gear_chests.json", List<ChestConfig>},
     {"data/gear_looks.json", Record<GearLooks>},
     {"data/gear_set_bonuses.json", List<SetBonus>},
+    {"data/funds.json", List<FundData>},
     {"data/gears.json", List<GearData>},
     {"data/growth_events.json", List<GrowthEventConfig>},
     {"data/growth_packs.json", List<GrowthPackConfig>},

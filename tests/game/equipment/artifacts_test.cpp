@@ -4,7 +4,10 @@
 
 #include "engine/base/enum_names.h"
 #include "engine/base/json_record.h"
+#include "engine/storage/prefs.h"
 #include "game/core/currency/currency_manager.h"
+#include "game/core/game_manager.h"
+#include "game/equipment/artifacts/artifact_chest_save_manager.h"
 #include "game/equipment/artifacts/artifact_rules.h"
 #include "game/equipment/artifacts/artifact_save_manager.h"
 #include "game/progression/battle_power/battle_power_manager.h"
@@ -205,6 +208,45 @@ TEST(ArtifactChests, TheWeightsPickARarityAndAChestWithoutAnyGivesNone) {
     chest.chestRewardRarities = {{Rarity::Rare, 0}};
     EXPECT_EQ(RollArtifactChestRarity(chest, 0.5f), std::nullopt);
     EXPECT_TRUE(ChestOddsLines(chest, colors).empty());
+}
+
+TEST(ArtifactChests, ARarityWithoutArtifactsGivesNoCardAndACapKeepsNoneBelowZero) {
+    const ArtifactsByRarity byRarity = CacheArtifactsByRarity({{.artifactId = 4, .artifactRarity = Rarity::Rare},
+                                                               {.artifactId = 7, .artifactRarity = Rarity::Rare},
+                                                               {.artifactId = 2, .artifactRarity = Rarity::Common}});
+    EXPECT_EQ(byRarity.at(Rarity::Rare), (std::vector<int>{4, 7}));
+    const ArtifactChestDataSO chest{.chestRewardRarities = {{Rarity::Rare, 50}, {Rarity::Epic, 50}}};
+    EXPECT_EQ(RollArtifactChest(chest, byRarity, 0.2f, 0), 4);
+    EXPECT_EQ(RollArtifactChest(chest, byRarity, 0.2f, 1), 7) << "a roll of 1 is the last, not past it";
+    EXPECT_EQ(RollArtifactChest(chest, byRarity, 0.8f, 0.5f), std::nullopt) << "no epic artifact";
+    EXPECT_EQ(RollArtifactChest({}, byRarity, 0.5f, 0.5f), std::nullopt);
+    for (const auto [count, cap, clamped] : {std::tuple{-3, -1, 0}, {9, -1, 9}, {9, 5, 5}, {4, 5, 4}, {9, 0, 9}}) {
+        EXPECT_EQ(ClampChestCount(count, cap), clamped) << count << " capped at " << cap;
+    }
+}
+
+using ArtifactChestOpening = GameTest;
+
+TEST_F(ArtifactChestOpening, OneTapOpensEveryChestOfAKindSavesOnceAndSpendsThemAll) {
+    game.Set("SilverChestCount", 9);
+    Play(
+        "set IsChapterNew int 0\nset PrestigeOnboardingCompleted int 1\nset CurrentChapterIndex int 15\n"
+        "set PreviousWorldCompleteLevel int 300\nset LevelNo int 301\nlaunch");
+    int openings = 0;
+    GameManager::Instance()->OnArtifactChestOpened.Add(GameManager::Instance(), [&](const ArtifactChestDataSO& chest) {
+        EXPECT_EQ(chest.chestId, 1);
+        ++openings;
+    });
+    ArtifactChestSaveManager::Instance()->maxCountPerChest = 5;
+    Play("tap @GearTab\nwait 0.6\ntap Artifacts\nwait 0.8\ntap @ArtifactChests\nwait 0.5\ntap @Next\nexpect x5");
+    Play("tap @OpenChest\nwait 0.2");
+    EXPECT_EQ(openings, 1);
+    EXPECT_EQ(Balance(CurrencyType::SilverChest), 0) << "the four above the cap are spent too";
+    const auto stored = ParseJson<ArtifactSystemSave>(Prefs::GetString("ArtifactSystemSave.v1"));
+    int cards = 0;
+    for (const ArtifactItemSave& item : stored.items) cards += item.currentCardCount;
+    EXPECT_EQ(cards, 5);
+    Play("tap @TapToClose\nwait 0.1\nexpect Tap to close\ntap @TapToClose\nwait 0.5\nexpect No Chests");
 }
 
 using ArtifactsInTheRun = GameTest;
