@@ -11,6 +11,7 @@
 #include "game/companions/mounts/mount_transformation_panel_controller.h"
 #include "game/companions/mounts/mounth_box.h"
 #include "game/companions/pets/pet_box.h"
+#include "game/companions/pets/pet_cards_manager.h"
 #include "game/companions/pets/pet_manager.h"
 #include "game/companions/pets/pet_onboarding.h"
 #include "game/companions/pets/pet_shop_manager.h"
@@ -36,6 +37,7 @@ void BuildCompanions(Node& root) {
     root.AddChild("PetShopManager").Add<PetShopManager>();
 
     root.AddChild("PetsPanelManager").Add<PetsPanelManager>();
+    root.AddChild("PetCardsManager").Add<PetCardsManager>();
 
     root.AddChild("PetManager").Add<PetManager>();
 
