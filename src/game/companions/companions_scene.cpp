@@ -50,6 +50,7 @@ void BuildCompanions(Node& root) {
     root.AddChild("MountContent").Add<MountContentPanelController>();
     root.AddChild("MountTransformation").Add<MountTransformationPanelController>();
     root.AddChild("MountChest").Add<MountChestController>();
+    root.AddChild("MountOnboarding").Add<MountOnboarding>();
 }
 
 }  // namespace qs
