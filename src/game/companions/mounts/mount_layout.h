@@ -20,6 +20,9 @@ struct MountCellView {
     Ref<Node> badge;
 };
 
+class MountVisualController;
+class MountModelVisualController;
+
 struct MountView {
     kit::PanelView page;
     Ref<kit::TabBar> tabs;
@@ -28,6 +31,8 @@ struct MountView {
     Ref<Node> upgradeSection;
     Ref<Image> tierMountTile;
     Ref<Image> tierMountIcon;
+    /// The tier's mount turning, with arrows to the others.
+    Ref<MountVisualController> preview;
     Ref<Text> tierText;
     Ref<Text> unlockedText;
     Ref<Text> tierStarText;
@@ -47,6 +52,8 @@ struct MountView {
     Ref<Text> skillName;
     Ref<Text> skillContent;
     std::vector<MountStatRowView> effects;
+    /// The selected mount turning, where the card has room for it.
+    Ref<MountModelVisualController> detailModel;
     Ref<kit::TileButton> unlockButton;
     Ref<kit::TileButton> upgradeButton;
     /// The cards and horseshoes that unlocking or upgrading takes.

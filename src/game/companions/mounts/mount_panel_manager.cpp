@@ -8,6 +8,7 @@
 #include "game/companions/mounts/mount_layout.h"
 #include "game/companions/mounts/mount_save_load.h"
 #include "game/companions/mounts/mount_transformation_panel_controller.h"
+#include "game/companions/mounts/mount_visual_controller.h"
 #include "game/core/currency/currency_manager.h"
 #include "game/core/currency/ui_collectable.h"
 #include "game/core/game_manager.h"
@@ -25,6 +26,9 @@ int Owned(CurrencyType type) { return CurrencyManager::Instance()->GetCurrencyCo
 std::string Percent(float value) { return fmt::format("{}%", RoundToInt(value)); }
 
 std::string HorseshoeTag() { return SpriteTag(TextSprite::Horseshoe); }
+
+/// The mounts' tab turns the selected mount only where its card leaves at least this much room.
+constexpr float LeastModelHeight = 110;
 
 /// "have/need", red when short.
 std::string Need(int have, int need) {
@@ -85,9 +89,13 @@ void MountPanelManager::Build() {
     chest.chestButton = view.chestButton;
     chest.Init();
 
-    GameManager::Instance()->OnCurrencyCountChanged.Add(this, [this] {
+    GameManager& game = *GameManager::Instance();
+    game.OnCurrencyCountChanged.Add(this, [this] {
         if (IsPanelOpen()) RefreshMountPanelStates();
     });
+    // What the preview's arrows show, the mounts' tab selects.
+    game.OnClickMountVisual.Add(this, [&tab](int index) { tab.ShowById(index); });
+    game.OnMountPanelTierLeveledUp.Add(this, &MountPanelManager::ShowTierMount);
 }
 
 const MountView& MountPanelManager::View() {
@@ -102,7 +110,7 @@ void MountPanelManager::OpenPanel() {
     const int mounted = MountSaveLoad::GetMountedIndex();
     tab.ShowById(mounted >= 0 ? mounted : 0);
     view_->page.Show();
-    ShowTab(view_->tabs->Selected());
+    ShowTab(0);
     UICollectable::Instance()->SetCurrencyLabels({CurrencyType::Gems, CurrencyType::Horseshoe},
                                                  LayoutAxisType::Horizontal);
 }
@@ -118,7 +126,14 @@ void MountPanelManager::ShowTab(int tab) {
     view_->tabs->Select(tab);
     view_->upgradeSection->SetActive(tab == 0);
     view_->transformationSection->SetActive(tab == 1);
+    if (tab == 0) ShowTierMount();
     RefreshMountPanelStates();
+}
+
+void MountPanelManager::ShowTierMount() {
+    if (!view_) return;
+    const int tier = MountContentPanelController::Instance()->GetCurrentLevel();
+    view_->preview->Show(tier, Count(Definitions()) - 1);
 }
 
 void MountPanelManager::RefreshMountPanelStates() {
@@ -203,6 +218,10 @@ void MountPanelManager::RefreshTransformation() {
     if (!save || id >= Count(Definitions())) return;
     const MountDataSO& mount = Definitions()[id];
     const bool owned = IsOwned(save->mountCardStatusType);
+    // Only where the card has room for it.
+    const bool hasRoom = view.detailModel->node().Size().y >= LeastModelHeight;
+    view.detailModel->node().SetActive(hasRoom);
+    view.detailModel->SetActiveMountModel(hasRoom ? id : -1);
     view.mountIcon->sprite = mount.mountIcon;
     view.mountTile->color = GetMountRarityColor(mount.mountRarity);
     view.mountName->SetText(fmt::format("{}  <size=24>{} · Level {}</size>", mount.mountName,

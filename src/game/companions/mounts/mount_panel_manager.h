@@ -24,6 +24,8 @@ public:
     bool IsPanelOpen() const;
     /// 0 the content level, 1 the mounts.
     void ShowTab(int tab);
+    /// The mounts themselves, as a go button of an event wants.
+    void OnClickTransformationPanelButton() { ShowTab(1); }
     void RefreshMountPanelStates();
 
     /// White for a rarity that the table lacks.
@@ -34,6 +36,8 @@ public:
 private:
     void Build();
     void RefreshUpgrade();
+    /// The preview goes back to the mount of the content level's tier.
+    void ShowTierMount();
     void RefreshTransformation();
 
     std::unique_ptr<MountView> view_;
