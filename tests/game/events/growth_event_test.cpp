@@ -163,6 +163,8 @@ TEST_F(GrowthShopPurchases, AnOfferThatCannotBeHandedOverKeepsThePrice) {
 }
 
 TEST_F(GrowthShopPurchases, AMountOfferGrantsItsCardsToTheMountStore) {
+    GrowthPanelUIManager::Instance()->OpenPanel();
+    Play("wait 0.5");
     GrowthShopManager& shop = *GrowthShopManager::Instance();
     const auto& offers = AllGrowthShopItems();
     const auto offer =
