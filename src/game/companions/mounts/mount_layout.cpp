@@ -113,7 +113,10 @@ void BuildTransformation(MountView& view, Node& body, const std::vector<std::str
 
 MountView BuildMountView(Node& layer, const std::vector<std::string>& mountIcons) {
     MountView view{.page = kit::TabPage(layer, "Mounts", Theme::Indigo, SubTabRoom)};
-    view.tabs = kit::Tabs(view.page.body, {"Upgrade", "Mounts"});
+    view.tabs = kit::Tabs(view.page.body, {"Upgrade", "Mounts", "Shop"});
+    // The bottom bar has a shop tab of its own.
+    view.tabs->buttons[2]->node().name = "MountShopTab";
+    view.shopBadge = kit::Badge(*view.tabs->buttons[2]).node();
     BuildUpgrade(view, *view.page.body);
     BuildTransformation(view, *view.page.body, mountIcons);
     return view;

@@ -25,7 +25,9 @@ class MountModelVisualController;
 
 struct MountView {
     kit::PanelView page;
+    /// The content level, the mounts, and the shop, which opens over the page.
     Ref<kit::TabBar> tabs;
+    Ref<Node> shopBadge;
 
     // The content level.
     Ref<Node> upgradeSection;

@@ -7,6 +7,7 @@
 #include "game/companions/mounts/mount_content_panel_controller.h"
 #include "game/companions/mounts/mount_layout.h"
 #include "game/companions/mounts/mount_save_load.h"
+#include "game/companions/mounts/mount_shop_panel.h"
 #include "game/companions/mounts/mount_transformation_panel_controller.h"
 #include "game/companions/mounts/mount_visual_controller.h"
 #include "game/core/currency/currency_manager.h"
@@ -24,6 +25,8 @@ const std::vector<MountDataSO>& Definitions() { return Config().mountDataSOs.Row
 int Owned(CurrencyType type) { return CurrencyManager::Instance()->GetCurrencyCount(type); }
 
 std::string Percent(float value) { return fmt::format("{}%", RoundToInt(value)); }
+
+constexpr int ShopTab = 2;
 
 std::string HorseshoeTag() { return SpriteTag(TextSprite::Horseshoe); }
 
@@ -123,6 +126,13 @@ bool MountPanelManager::IsPanelOpen() const { return view_ && view_->page.IsShow
 
 void MountPanelManager::ShowTab(int tab) {
     if (!view_) return;
+    if (tab == ShopTab) {
+        // The shop opens over the page, which keeps its tab.
+        view_->tabs->Select(shownTab_);
+        MountShopPanel::Instance()->OpenPanel();
+        return;
+    }
+    shownTab_ = tab;
     view_->tabs->Select(tab);
     view_->upgradeSection->SetActive(tab == 0);
     view_->transformationSection->SetActive(tab == 1);
@@ -138,6 +148,7 @@ void MountPanelManager::ShowTierMount() {
 
 void MountPanelManager::RefreshMountPanelStates() {
     if (!view_) return;
+    view_->shopBadge->SetActive(MountShopPanel::Instance()->AreAnyFreeRewardsClaimable());
     RefreshUpgrade();
     RefreshTransformation();
 }

@@ -22,7 +22,7 @@ public:
     void OpenPanel();
     void ClosePanel();
     bool IsPanelOpen() const;
-    /// 0 the content level, 1 the mounts.
+    /// 0 the content level, 1 the mounts, 2 opens the shop over them.
     void ShowTab(int tab);
     /// The mounts themselves, as a go button of an event wants.
     void OnClickTransformationPanelButton() { ShowTab(1); }
@@ -41,6 +41,7 @@ private:
     void RefreshTransformation();
 
     std::unique_ptr<MountView> view_;
+    int shownTab_ = 0;
 };
 
 }  // namespace qs
