@@ -12,7 +12,6 @@ const SavedKey SavedKeys[] = {
     SavedKey::Carried({"TrackedSeasonalQuests", "TrackedSeasonalQuests", ""}),
     SavedKey::Carried({"FreeMoneyClaimReactivationTime", "FreeMoneyClaimReactivationTime", "0", ExistingOnly}),
     SavedKey::Carried({"FreeDiamondClaimReactivationTime", "FreeDiamondClaimReactivationTime", "0", ExistingOnly}),
-    SavedKey::Carried({"MountTimedOffersPurchaseData", "MountTimedOffersPurchaseData", ""}),
     SavedKey::Carried({"ArtifactTimedOffersPurchaseData", "ArtifactTimedOffersPurchaseData", ""}),
     SavedKey::Carried({"PetTimedOffersPurchaseData", "PetTimedOffersPurchaseData", ""}),
 };

@@ -67,11 +67,12 @@ void BuildUpgrade(MountView& view, Node& body) {
     for (const char* name : {"Double Shot", "Crit Chance", "Attack", "Income"})
         view.stats.push_back(StatRow(column, name, UpgradeStatHeight));
 
-    view.expBar = kit::Bar(section, Theme::Gold, At::TopStrip(44, StatsTop + 4 * UpgradeStatHeight + 40, 40, 40));
+    constexpr float BarTop = StatsTop + 4 * UpgradeStatHeight + 40, ButtonsTop = BarTop + 44 + 20;
+    view.expBar = kit::Bar(section, Theme::Gold, At::TopStrip(44, BarTop, 40, 40));
     view.levelUpButton =
-        kit::Named("LevelUp", kit::PriceButton(section, "horseshoe", "", At::Bottom(300, 96, -160, 20)));
+        kit::Named("LevelUp", kit::PriceButton(section, "horseshoe", "", At::Top(300, 96, -160, ButtonsTop)));
     view.quickLevelUpButton =
-        kit::Named("QuickLevelUp", kit::PriceButton(section, "horseshoe", "", At::Bottom(300, 96, 160, 20)));
+        kit::Named("QuickLevelUp", kit::PriceButton(section, "horseshoe", "", At::Top(300, 96, 160, ButtonsTop)));
 }
 
 void BuildTransformation(MountView& view, Node& body, const std::vector<std::string>& icons) {
@@ -85,7 +86,7 @@ void BuildTransformation(MountView& view, Node& body, const std::vector<std::str
         MountCellView cell{.button = button, .tile = button.image};
         cell.lock = kit::Icon(button, "lock", At::BottomLeft(44, 44, 2, 2)).node();
         cell.tick = kit::Icon(button, "check", At::BottomRight(44, 44, 2, 2)).node();
-        cell.badge = kit::Badge(button).node();
+        cell.badge = kit::Badge(button);
         view.cells.push_back(cell);
     }
 
@@ -106,7 +107,7 @@ void BuildTransformation(MountView& view, Node& body, const std::vector<std::str
     view.mountButton = kit::Named("Ride", kit::Button(section, "Mount", Theme::Gold, At::Bottom(310, 96, -165, 16)));
     view.chestButton =
         kit::Named("OpenChest", kit::PriceButton(section, "mount_chest_key", "", At::Bottom(310, 96, 165, 16)));
-    view.chestBadge = kit::Badge(*view.chestButton).node();
+    view.chestBadge = kit::Badge(*view.chestButton);
 }
 
 }  // namespace
@@ -116,7 +117,7 @@ MountView BuildMountView(Node& layer, const std::vector<std::string>& mountIcons
     view.tabs = kit::Tabs(view.page.body, {"Upgrade", "Mounts", "Shop"});
     // The bottom bar has a shop tab of its own.
     view.tabs->buttons[2]->node().name = "MountShopTab";
-    view.shopBadge = kit::Badge(*view.tabs->buttons[2]).node();
+    for (const Ref<kit::TileButton>& tab : view.tabs->buttons) view.tabBadges.push_back(kit::Badge(*tab));
     BuildUpgrade(view, *view.page.body);
     BuildTransformation(view, *view.page.body, mountIcons);
     return view;

@@ -6,6 +6,8 @@
 
 namespace qs {
 
+class ExclamationMark;
+
 struct MountStatRowView {
     Ref<Text> name;
     Ref<Text> current;
@@ -17,7 +19,7 @@ struct MountCellView {
     Ref<Image> tile;
     Ref<Node> lock;
     Ref<Node> tick;
-    Ref<Node> badge;
+    Ref<ExclamationMark> badge;
 };
 
 class MountVisualController;
@@ -27,7 +29,8 @@ struct MountView {
     kit::PanelView page;
     /// The content level, the mounts, and the shop, which opens over the page.
     Ref<kit::TabBar> tabs;
-    Ref<Node> shopBadge;
+    /// Of the three tabs, in order.
+    std::vector<Ref<ExclamationMark>> tabBadges;
 
     // The content level.
     Ref<Node> upgradeSection;
@@ -63,7 +66,7 @@ struct MountView {
     Ref<kit::TileButton> mountButton;
     /// Opens every chest key at once.
     Ref<kit::TileButton> chestButton;
-    Ref<Node> chestBadge;
+    Ref<ExclamationMark> chestBadge;
 };
 
 /// One cell for each mount icon.

@@ -39,6 +39,7 @@ public:
     bool IsPanelOpen() const;
     bool AreAnyFreeRewardsClaimable() const { return shop_.AreAnyFreeRewardsClaimable(); }
     const MountShopView& View();
+    const TimedOfferDataListWrapper& Counters() const { return shop_.timedOfferSaveData; }
 
     static const std::vector<MountShopItem>& Items();
 
