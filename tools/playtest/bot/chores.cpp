@@ -5,9 +5,11 @@
 
 #include <fmt/format.h>
 
+#include "engine/storage/prefs.h"
 #include "engine/ui/inspection.h"
 #include "game/companions/mounts/mount_content_panel_controller.h"
 #include "game/companions/mounts/mount_save_load.h"
+#include "game/companions/mounts/mount_shop_panel.h"
 #include "game/companions/mounts/mount_transformation_panel_controller.h"
 #include "game/core/currency/currency_manager.h"
 #include "game/core/util/feature_gate.h"
@@ -120,6 +122,12 @@ void TendTheStable(Driver& driver) {
     for (int star = 0; star < MostStars && content.CanQuickLevelUp() && Sight::TapPointOfNode("QuickLevelUp"); ++star)
         TapAndLook(driver, "QuickLevelUp");
 
+    // A badge on the shop says that a free item waits: a player has a look, once.
+    if (!Prefs::HasKey(MountShopPanel::SaveKey) && MountShopPanel::Instance()->AreAnyFreeRewardsClaimable() &&
+        Sight::TapPointOfNode("MountShopTab")) {
+        TapAndLook(driver, "MountShopTab");
+        if (Sight::TapPointOfNode("Close")) TapAndLook(driver, "Close");
+    }
     if (Sight::TapPointOfNode("MountsTab")) TapAndLook(driver, "MountsTab");
     if (CurrencyManager::Instance()->GetCurrencyCount(CurrencyType::MountChestKey) > 0 &&
         Sight::TapPointOfNode("OpenChest")) {
