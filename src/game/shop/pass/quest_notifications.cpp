@@ -15,7 +15,7 @@
 namespace qs {
 namespace {
 
-constexpr float HiddenX = -440, TrackerPitch = 46;
+constexpr float HiddenX = -230, TrackerPitch = 46;
 
 std::string DescriptionOf(const QuestData& quest) {
     const HeroData* hero = quest.isHeroRelatedQuest ? GetRosterHero(quest.heroData) : nullptr;

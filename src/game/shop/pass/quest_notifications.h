@@ -31,7 +31,8 @@ private:
 /// in-run screen at each level start.
 class QuestNotificationManager : public MonoSingleton<QuestNotificationManager> {
 public:
-    static constexpr float slideDistanceX = 16, slideDuration = 0.5f;
+    /// Where the banner's middle comes to rest, from the left edge.
+    static constexpr float slideDistanceX = 226, slideDuration = 0.5f;
 
     void Init();
     void LaunchQuestNotification(const QuestData& questData);
