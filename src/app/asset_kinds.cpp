@@ -8,6 +8,7 @@
 #include "engine/render/model_data.h"
 #include "engine/ui/icons.h"
 #include "game/companions/mounts/mount_rules.h"
+#include "game/companions/pets/pet_summon_rules.h"
 #include "game/core/config/config_values.h"
 #include "game/core/config/raid_data.h"
 #include "game/core/currency/inventory_item.h"
@@ -16,6 +17,7 @@
 #include "game/equipment/artifacts/artifact_rules.h"
 #include "game/equipment/chests/chest_rules.h"
 #include "game/equipment/gear/gear_rules.h"
+#include "game/events/gacha/gacha_schedule.h"
 #include "game/events/growth/growth_event_config.h"
 #include "game/events/growth/growth_pack_rules.h"
 #include "game/events/growth/growth_shop.h"
@@ -37,6 +39,7 @@
 #include "game/run/levels/road_tuning.h"
 #include "game/run/raids/raid_tuning.h"
 #include "game/run/troops/gear_looks.h"
+#include "game/shop/funds/fund_rules.h"
 #include "game/shop/pass/pass_rules.h"
 #include "game/shop/tracks/progression_indicator.h"
 #include "game/ui/audio/clip_table.h"
@@ -92,9 +95,11 @@ constexpr AssetKind Kinds[] = {
     {"data/eras.json", List<ChapterData>},
     {"data/evolve_sprites.json", List<std::string>},
     {"data/game_config.json", Record<ConfigValues>},
+    {"data/gacha_events.json", List<GachaEventConfig>},
     {"data/gear_chests.json", List<ChestConfig>},
     {"data/gear_looks.json", Record<GearLooks>},
     {"data/gear_set_bonuses.json", List<SetBonus>},
+    {"data/funds.json", List<FundData>},
     {"data/gears.json", List<GearData>},
     {"data/growth_events.json", List<GrowthEventConfig>},
     {"data/growth_packs.json", List<GrowthPackConfig>},
@@ -107,6 +112,9 @@ constexpr AssetKind Kinds[] = {
     {"data/mount_stats.json", Record<MountStatsDataSO>},
     {"data/mounts.json", List<MountDataSO>},
     {"data/onboarding.json", List<OnboardingRequierements>},
+    {"data/pet_others.json", Record<PetOthersData>},
+    {"data/pet_rarities.json", Record<PetRarityTables>},
+    {"data/pets.json", List<PetData>},
     {"data/prestige_upgrades.json", List<UpgradeData>},
     {"data/progression_indicators.json", List<ProgressionIndicator>},
     {"data/race_eras.json", List<ChapterData>},

@@ -1,6 +1,7 @@
 #include "game/equipment/equipment_scene.h"
 
 #include "engine/scene/prefab.h"
+#include "game/equipment/artifacts/artifact_chest_save_manager.h"
 #include "game/equipment/artifacts/artifact_onboarding.h"
 #include "game/equipment/artifacts/artifact_panel_manager.h"
 #include "game/equipment/artifacts/artifact_save_manager.h"
@@ -38,6 +39,7 @@ void BuildEquipment(Node& root) {
     root.AddChild("ArtifactShopPanel").Add<ArtifactShopPanel>();
 
     root.AddChild("ArtifactSaveManager").Add<ArtifactSaveManager>();
+    root.AddChild("ArtifactChestSaveManager").Add<ArtifactChestSaveManager>();
     root.AddChild("ArtifactStatsPanelManager").Add<ArtifactStatsPanelManager>();
     root.AddChild("ArtifactPanelManager").Add<ArtifactPanelManager>();
 }

@@ -1,14 +1,11 @@
 #include "game/persistence/saved_keys.h"
 
-// TODO(events/gacha): declare these beside the code that stores them, once the gacha event stores its state.
+// TODO(events/gacha): declare this beside the draw panel, which stores it once it is built.
 namespace qs {
 namespace {
 
-using enum CloudWritePolicy;
-
 const SavedKey SavedKeys[] = {
-    SavedKey::Carried({"GachaPanelDataV1", "Velmora.Gacha.PanelDataV1", ""}),
-    SavedKey::Carried({"GachaSkipAnimV1", "Velmora.Gacha.SkipAnimV1", 0, ExistingOnly}),
+    SavedKey::Carried({"GachaSkipAnimV1", "Velmora.Gacha.SkipAnimV1", 0, CloudWritePolicy::ExistingOnly}),
 };
 
 }  // namespace

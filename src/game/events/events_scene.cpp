@@ -1,5 +1,7 @@
 #include "game/events/events_scene.h"
 
+#include "game/events/gacha/gacha_event_manager.h"
+#include "game/events/gacha/gacha_panel_data_manager.h"
 #include "game/events/gacha/gacha_ui_manager.h"
 #include "game/events/growth/growth_content_save_manager.h"
 #include "game/events/growth/growth_event_manager.h"
@@ -19,6 +21,8 @@ void BuildEvents(Node& root) {
     root.AddChild("GrowthPanelUIManager").Add<GrowthPanelUIManager>();
     root.AddChild("GrowthGoPanelManager").Add<GrowthGoPanelManager>();
 
+    root.AddChild("GachaEventManager").Add<GachaEventManager>();
+    root.AddChild("GachaPanelDataManager").Add<GachaPanelDataManager>();
     root.AddChild("GachaUIManager").Add<GachaUIManager>();
 
     root.AddChild("TimedEventsPanel").Add<TimedEventsPanel>();

@@ -4,6 +4,8 @@
 #include "game/shop/cards/privelage_cards_manager.h"
 #include "game/shop/cards/ui_fly_3d_objects.h"
 #include "game/shop/funds/funds_manager.h"
+#include "game/shop/funds/funds_panel_button.h"
+#include "game/shop/funds/race_fund_manager.h"
 #include "game/shop/offers/energy_offers_manager.h"
 #include "game/shop/offers/gem_offers_manager.h"
 #include "game/shop/panel/shop_manager.h"
@@ -30,6 +32,8 @@ void BuildShop(Node& root) {
     BuildSeasonPass(root);
 
     root.AddChild("FundsManager").Add<FundsManager>();
+    root.AddChild("RaceFundManager").Add<RaceFundManager>();
+    BuildFundsPanelButton(*UIManager::Instance()->rightPreGameStack);
 
     root.AddChild("EnergyOffersManager").Add<EnergyOffersManager>();
 

@@ -4,10 +4,12 @@
 
 #include "engine/base/enum_names.h"
 #include "engine/base/json_record.h"
+#include "engine/storage/prefs.h"
 #include "game/core/currency/currency_manager.h"
+#include "game/core/game_manager.h"
+#include "game/equipment/artifacts/artifact_chest_save_manager.h"
 #include "game/equipment/artifacts/artifact_rules.h"
 #include "game/equipment/artifacts/artifact_save_manager.h"
-#include "game/equipment/artifacts/timed_offer_rules.h"
 #include "game/progression/battle_power/battle_power_manager.h"
 #include "game/run/troops/troop_manager.h"
 #include "game/run/weapons/weapon_stack.h"
@@ -208,45 +210,43 @@ TEST(ArtifactChests, TheWeightsPickARarityAndAChestWithoutAnyGivesNone) {
     EXPECT_TRUE(ChestOddsLines(chest, colors).empty());
 }
 
-TEST(TimedOffers, PeriodsBeginAtMidnightOnMondayAndOnTheFirst) {
-    const DateTime sunday(2026, 3, 15, 18, 30);
-    EXPECT_EQ(GetPeriodStartTimestamp(TimePeriod::Daily, sunday), DateTime(2026, 3, 15).UnixSeconds());
-    EXPECT_EQ(GetPeriodStartTimestamp(TimePeriod::Weekly, sunday), DateTime(2026, 3, 9).UnixSeconds());
-    EXPECT_EQ(GetPeriodStartTimestamp(TimePeriod::Monthly, sunday), DateTime(2026, 3, 1).UnixSeconds());
-    EXPECT_EQ(GetNextPeriodResetTimestamp(TimePeriod::Weekly, sunday), DateTime(2026, 3, 16).UnixSeconds());
-    EXPECT_EQ(GetNextPeriodResetTimestamp(TimePeriod::Weekly, DateTime(2026, 3, 16, 1)),
-              DateTime(2026, 3, 23).UnixSeconds());
-    EXPECT_EQ(GetNextPeriodResetTimestamp(TimePeriod::Monthly, sunday), DateTime(2026, 4, 1).UnixSeconds());
-    for (const auto [left, text] : {std::pair{30 * 3600, "Refreshes in: 1D 6H"},
-                                    {5 * 3600 + 20 * 60, "Refreshes in: 5H 20M"},
-                                    {59, "Refreshes in: 0H 0M"}}) {
-        EXPECT_EQ(GetRefreshText(TimePeriod::Weekly, DateTime(2026, 3, 16).AddSeconds(-left)), text);
+TEST(ArtifactChests, ARarityWithoutArtifactsGivesNoCardAndACapKeepsNoneBelowZero) {
+    const ArtifactsByRarity byRarity = CacheArtifactsByRarity({{.artifactId = 4, .artifactRarity = Rarity::Rare},
+                                                               {.artifactId = 7, .artifactRarity = Rarity::Rare},
+                                                               {.artifactId = 2, .artifactRarity = Rarity::Common}});
+    EXPECT_EQ(byRarity.at(Rarity::Rare), (std::vector<int>{4, 7}));
+    const ArtifactChestDataSO chest{.chestRewardRarities = {{Rarity::Rare, 50}, {Rarity::Epic, 50}}};
+    EXPECT_EQ(RollArtifactChest(chest, byRarity, 0.2f, 0), 4);
+    EXPECT_EQ(RollArtifactChest(chest, byRarity, 0.2f, 1), 7) << "a roll of 1 is the last, not past it";
+    EXPECT_EQ(RollArtifactChest(chest, byRarity, 0.8f, 0.5f), std::nullopt) << "no epic artifact";
+    EXPECT_EQ(RollArtifactChest({}, byRarity, 0.5f, 0.5f), std::nullopt);
+    for (const auto [count, cap, clamped] : {std::tuple{-3, -1, 0}, {9, -1, 9}, {9, 5, 5}, {4, 5, 4}, {9, 0, 9}}) {
+        EXPECT_EQ(ClampChestCount(count, cap), clamped) << count << " capped at " << cap;
     }
 }
 
-TEST(TimedOffers, AWeekEndsOnMondayAndNotAtTheTurnOfTheYear) {
-    const std::int64_t lastMonday = DateTime(2025, 12, 29).UnixSeconds();
-    EXPECT_FALSE(IsPeriodFinished(TimePeriod::Weekly, lastMonday, DateTime(2026, 1, 1, 9)));
-    EXPECT_FALSE(IsPeriodFinished(TimePeriod::Weekly, lastMonday, DateTime(2026, 1, 4, 23)));
-    EXPECT_TRUE(IsPeriodFinished(TimePeriod::Weekly, lastMonday, DateTime(2026, 1, 5)));
-    EXPECT_TRUE(IsPeriodFinished(TimePeriod::Daily, DateTime(2026, 3, 9, 23).UnixSeconds(), DateTime(2026, 3, 10)));
-    EXPECT_FALSE(IsPeriodFinished(TimePeriod::Monthly, DateTime(2026, 3, 1).UnixSeconds(), DateTime(2026, 3, 31)));
-    EXPECT_TRUE(IsPeriodFinished(TimePeriod::Monthly, DateTime(2025, 12, 1).UnixSeconds(), DateTime(2026, 1, 1)));
-}
+using ArtifactChestOpening = GameTest;
 
-TEST(TimedOffers, OpeningStartsEndedCountersAfreshAndTheFirstTwoAreTheFreeOnes) {
-    TimedOfferDataListWrapper counters{{{3, DateTime(2026, 3, 9).UnixSeconds()}}};
-    RefreshTimedOffers(counters, {TimePeriod::Daily, TimePeriod::Weekly}, DateTime(2026, 3, 10, 8));
-    ASSERT_EQ(counters.list.size(), 2u);
-    EXPECT_EQ(counters.list[0].purchaseCount, 0);
-    EXPECT_EQ(counters.list[0].lastResetTimestamp, DateTime(2026, 3, 10).UnixSeconds());
-    EXPECT_EQ(counters.list[1].lastResetTimestamp, DateTime(2026, 3, 9).UnixSeconds());
-    counters.list = {{3, 0}, {3, 0}, {0, 0}};
-    EXPECT_FALSE(AreAnyFreeRewardsClaimable(counters, 3));
-    counters.list[0].purchaseCount = 2;
-    EXPECT_TRUE(AreAnyFreeRewardsClaimable(counters, 3));
-    EXPECT_EQ(ToJsonText(TimedOfferDataListWrapper{{{2, 7}}}),
-              R"({"list":[{"purchaseCount":2,"lastResetTimestamp":7}]})");
+TEST_F(ArtifactChestOpening, OneTapOpensEveryChestOfAKindSavesOnceAndSpendsThemAll) {
+    game.Set("SilverChestCount", 9);
+    Play(
+        "set IsChapterNew int 0\nset PrestigeOnboardingCompleted int 1\nset CurrentChapterIndex int 15\n"
+        "set PreviousWorldCompleteLevel int 300\nset LevelNo int 301\nlaunch");
+    int openings = 0;
+    GameManager::Instance()->OnArtifactChestOpened.Add(GameManager::Instance(), [&](const ArtifactChestDataSO& chest) {
+        EXPECT_EQ(chest.chestId, 1);
+        ++openings;
+    });
+    ArtifactChestSaveManager::Instance()->maxCountPerChest = 5;
+    Play("tap @GearTab\nwait 0.6\ntap Artifacts\nwait 0.8\ntap @ArtifactChests\nwait 0.5\ntap @Next\nexpect x5");
+    Play("tap @OpenChest\nwait 0.2");
+    EXPECT_EQ(openings, 1);
+    EXPECT_EQ(Balance(CurrencyType::SilverChest), 0) << "the four above the cap are spent too";
+    const auto stored = ParseJson<ArtifactSystemSave>(Prefs::GetString("ArtifactSystemSave.v1"));
+    int cards = 0;
+    for (const ArtifactItemSave& item : stored.items) cards += item.currentCardCount;
+    EXPECT_EQ(cards, 5);
+    Play("tap @TapToClose\nwait 0.1\nexpect Tap to close\ntap @TapToClose\nwait 0.5\nexpect No Chests");
 }
 
 using ArtifactsInTheRun = GameTest;

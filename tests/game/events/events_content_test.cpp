@@ -2,6 +2,8 @@
 
 #include "engine/base/assets.h"
 #include "engine/base/math.h"
+#include "game/core/currency/inventory_item.h"
+#include "game/events/gacha/gacha_schedule.h"
 #include "game/events/growth/growth_event_config.h"
 #include "game/events/growth/growth_pack_rules.h"
 #include "game/events/timed/timed_event_config.h"
@@ -109,6 +111,48 @@ TEST_F(EventTables, EachKindOfGrowthEventHasPacksThatFitTheRows) {
         }
     }
     EXPECT_EQ(Count(kinds), 6);
+}
+
+TEST_F(EventTables, TheGachaEventOpensOnSomeDaysAndPaysWhatItsPanelsShow) {
+    const auto& events = AllGachaEvents();
+    // Quests, packs and the grand prizes are chosen by the event's type, of which there is one.
+    ASSERT_EQ(Count(events), 1);
+    const GachaEventConfig& event = events.front();
+    EXPECT_NE(event.StableId(), 0u);
+    const auto run = GachaSchedule::TryGetConsecutiveWeekdayRange(event.ActiveWeekdays);
+    ASSERT_TRUE(run);
+    EXPECT_NE(event.ActiveWeekdays, GachaWeekdayFlags::All) << "closed days show when the next window opens";
+    EXPECT_LE(event.WindowEndMinuteLocal, 1440);
+
+    const auto& items = LoadAsset<std::vector<InventoryItem>>("data/inventory_items.json");
+    const auto hasItem = [&](std::optional<CurrencyType> currency) {
+        return currency && std::ranges::find(items, *currency, &InventoryItem::currencyType) != items.end();
+    };
+    float total = 0;
+    bool unlimited = false;
+    for (const GachaPrizeEntry& entry : event.PrizeEntries) total += entry.Chance;
+    for (int i = 0; i < Count(event.PrizeEntries); ++i) {
+        const GachaPrizeEntry& entry = event.PrizeEntries[i];
+        EXPECT_TRUE(hasItem(entry.ItemBoxType)) << i;
+        EXPECT_NE(entry.ItemBoxType, CurrencyType::GachaToken) << i;
+        EXPECT_GE(entry.RewardAmount, 1) << i;
+        EXPECT_GE(entry.Limit, 0) << i;
+        unlimited = unlimited || (entry.Limit == 0 && entry.Chance > 0);
+        // The chance panel tells the true odds.
+        EXPECT_NEAR(entry.FakeChance, entry.Chance / total, 1e-4) << i;
+    }
+    EXPECT_TRUE(unlimited);
+    ASSERT_TRUE(event.UltimatePrize);
+    EXPECT_TRUE(hasItem(event.UltimatePrize->ItemBoxType));
+    EXPECT_GE(event.UltimatePrize->GuaranteeEveryDraws, 1);
+    EXPECT_FALSE(event.RedeemEntries.empty());
+    for (int i = 0; i < Count(event.RedeemEntries); ++i) {
+        const GachaRedeemEntry& entry = event.RedeemEntries[i];
+        EXPECT_TRUE(hasItem(entry.ItemBoxType)) << i;
+        EXPECT_NE(entry.ItemBoxType, CurrencyType::GachaToken) << i;
+        EXPECT_GE(entry.RewardAmount, 1) << i;
+        EXPECT_GE(entry.DrawCount, i == 0 ? 1 : event.RedeemEntries[i - 1].DrawCount + 1) << i;
+    }
 }
 
 }  // namespace

@@ -62,6 +62,9 @@ ArtifactPage& BuildArtifactPage(Node& layer) {
         }
         page.sets.push_back(std::move(row));
     }
+    page.openChestPanelButton = kit::Named(
+        "ArtifactChests", kit::SideButton(*page.page.root, "bronze_chest", "Chests", At::TopLeft(96, 96, 24, 84)));
+    page.openChestButtonExclamationMark = kit::Badge(*page.openChestPanelButton);
     std::string reason;
     if (const FeaureUnlockData* unlock = Config().FindFeatureUnlock(FeatureType::Artifacts))
         reason = "Unlocks at " + Extentions::GetTimelineText(unlock->unlockedEraIndex);
@@ -78,7 +81,9 @@ ArtifactPage& BuildArtifactPage(Node& layer) {
 
 void ArtifactPage::Open() {
     page.Show();
-    lockRectGo->SetActive(!ArtifactPanelManager::AreArtifactsOpen());
+    const bool isOpen = ArtifactPanelManager::AreArtifactsOpen();
+    lockRectGo->SetActive(!isOpen);
+    openChestPanelButton->node().SetActive(isOpen);
     RefreshAllSets();
     setList->ScrollToTop();
 }

@@ -36,6 +36,8 @@ public:
     Ref<Node> lockRectGo;
     Ref<ScrollView> setList;
     std::vector<ArtifactSetRowView> sets;
+    Ref<kit::TileButton> openChestPanelButton;
+    Ref<ExclamationMark> openChestButtonExclamationMark;
 
     void Open();
     void Close();

@@ -2,6 +2,9 @@
 
 #include "game/core/currency/currency_manager.h"
 #include "game/core/game_manager.h"
+#include "game/equipment/artifacts/artifact_chest_panel.h"
+#include "game/equipment/artifacts/artifact_chest_reveal.h"
+#include "game/equipment/artifacts/artifact_chest_save_manager.h"
 #include "game/equipment/artifacts/artifact_page.h"
 #include "game/equipment/artifacts/artifact_save_manager.h"
 #include "game/equipment/artifacts/artifact_stats_panel_manager.h"
@@ -20,6 +23,10 @@ bool ArtifactPanelManager::AreArtifactsOpen() {
     return unlock && chapters && chapters->CurrentChapterIndex() >= unlock->unlockedEraIndex;
 }
 
+Color ArtifactPanelManager::GetArtifactColorByRarity(Rarity rarity) {
+    return ColorOf(Artifacts().rarityColors, rarity);
+}
+
 void ArtifactPanelManager::Init() {
     if (GameManager::Instance()->UsesNormalMetaSystems()) ArtifactSaveManager::Instance()->Init();
     GiveBonusesToPlayer();
@@ -35,20 +42,48 @@ ArtifactDetailPopup& ArtifactPanelManager::DetailPopup() {
     return *detailPopup_;
 }
 
+ArtifactChestPanelManager& ArtifactPanelManager::ChestPanel() {
+    if (!chestPanel_) chestPanel_ = Instantiate(BuildArtifactChestPanel, *UIManager::Instance()->popupPanel);
+    return *chestPanel_;
+}
+
+ArtifactChestAnimationController& ArtifactPanelManager::Reveal() {
+    if (!reveal_) reveal_ = Instantiate(BuildArtifactChestReveal, *UIManager::Instance()->popupPanel);
+    return *reveal_;
+}
+
 void ArtifactPanelManager::OpenPanel() {
-    if (!GameManager::Instance()->UsesNormalMetaSystems() || isPanelOpen) return;
+    if (!GameManager::Instance()->UsesNormalMetaSystems()) return;
+    if (chestPanel_) chestPanel_->ClosePanel();
+    if (isPanelOpen) return;
     isPanelOpen = true;
     if (!std::exchange(_isInitializeOnce, true)) InitOnce();
     Page().Open();
+    HandleUpdateExclamationMarks();
 }
 
 void ArtifactPanelManager::ClosePanel() {
     if (!std::exchange(isPanelOpen, false)) return;
+    if (chestPanel_) chestPanel_->ClosePanel();
     page_->Close();
+}
+
+void ArtifactPanelManager::HandleUpdateExclamationMarks() {
+    if (!page_ || GameManager::GetGameState() != GameState::StandBy) return;
+    const auto chests = ArtifactChestSaveManager::Instance();
+    page_->openChestButtonExclamationMark->ToggleExlamation(chests && chests->CheckForAnyOpenableChest());
+}
+
+void ArtifactPanelManager::RefreshSets() {
+    if (page_) page_->RefreshAllSets();
 }
 
 void ArtifactPanelManager::InitOnce() {
     GameManager& game = *GameManager::Instance();
+    ChestPanel().Init();
+    Reveal();
+    Page().openChestPanelButton->onClickBound.Add(this, [this] { ChestPanel().OpenPanel(); });
+    game.OnCurrencyCountChanged.Add(this, &ArtifactPanelManager::HandleUpdateExclamationMarks);
     game.OnArtifactStarUpItem.Add(this, &ArtifactPanelManager::HandleOnArtifactChanged);
     game.OnArtifactUnlockedItem.Add(this, &ArtifactPanelManager::HandleOnArtifactChanged);
 }
@@ -63,6 +98,8 @@ void ArtifactPanelManager::HandleOnArtifactChanged() {
 bool ArtifactPanelManager::AreAnyActionsAvailable() const {
     const auto save = ArtifactSaveManager::Instance();
     if (!AreArtifactsOpen() || !save) return false;
+    const auto chests = ArtifactChestSaveManager::Instance();
+    if (chests && chests->CheckForAnyOpenableChest()) return true;
     ArtifactCollection& collection = save->Collection();
     const int starDust = Balance(CurrencyType::StarDust);
     return std::ranges::any_of(Artifacts().artifacts, [&](const ArtifactItemDataSO& artifact) {

@@ -1,17 +1,23 @@
 #pragma once
 
+#include "engine/base/math.h"
 #include "game/core/mono_singleton.h"
+#include "game/core/rarity.h"
 
 namespace qs {
 
+class ArtifactChestAnimationController;
+class ArtifactChestPanelManager;
 class ArtifactDetailPopup;
 class ArtifactPage;
 
 /// The artifacts' start, their page of the gear tab, and what they give the run.
-// TODO(equipment/artifacts): the chests and their reveal, the timed shop, and the tutorial.
+// TODO(equipment/artifacts): the timed shop, and the tutorial.
 class ArtifactPanelManager : public MonoSingleton<ArtifactPanelManager> {
 public:
     static bool AreArtifactsOpen();
+    /// Of the cells, the chests' odds and the reveal's cards; white for a rarity without a row.
+    static Color GetArtifactColorByRarity(Rarity rarity);
 
     void Init();
     /// Writes every artifact bonus into the run's holders; neutral outside the normal mode.
@@ -23,8 +29,15 @@ public:
     /// The gear tab's badge: an artifact that can be unlocked or starred up, once their era has come.
     bool AreAnyActionsAvailable() const;
 
+    /// The badges of the chests' button.
+    void HandleUpdateExclamationMarks();
+    /// After cards have come: the cells' counts and badges.
+    void RefreshSets();
+
     ArtifactPage& Page();
     ArtifactDetailPopup& DetailPopup();
+    ArtifactChestPanelManager& ChestPanel();
+    ArtifactChestAnimationController& Reveal();
 
 private:
     void InitOnce();
@@ -34,6 +47,8 @@ private:
     bool _isInitializeOnce = false;
     Ref<ArtifactPage> page_;
     Ref<ArtifactDetailPopup> detailPopup_;
+    Ref<ArtifactChestPanelManager> chestPanel_;
+    Ref<ArtifactChestAnimationController> reveal_;
 };
 
 }  // namespace qs

@@ -242,6 +242,28 @@ std::optional<Rarity> RollArtifactChestRarity(const ArtifactChestDataSO& chest, 
     return Rarity::Common;
 }
 
+ArtifactsByRarity CacheArtifactsByRarity(const std::vector<ArtifactItemDataSO>& artifacts) {
+    ArtifactsByRarity byRarity;
+    for (const ArtifactItemDataSO& artifact : artifacts)
+        byRarity[artifact.artifactRarity].push_back(artifact.artifactId);
+    return byRarity;
+}
+
+std::optional<int> RollArtifactChest(const ArtifactChestDataSO& chest, const ArtifactsByRarity& byRarity,
+                                     float rarityRoll, float pickRoll) {
+    const std::optional<Rarity> rarity = RollArtifactChestRarity(chest, rarityRoll);
+    if (!rarity) return std::nullopt;
+    const auto found = byRarity.find(*rarity);
+    if (found == byRarity.end() || found->second.empty()) return std::nullopt;
+    const int count = Count(found->second);
+    return found->second[std::clamp(static_cast<int>(pickRoll * static_cast<float>(count)), 0, count - 1)];
+}
+
+int ClampChestCount(int count, int maxCountPerChest) {
+    if (count < 0) return 0;
+    return maxCountPerChest > 0 ? std::min(count, maxCountPerChest) : count;
+}
+
 std::vector<std::string> ChestOddsLines(const ArtifactChestDataSO& chest,
                                         const std::vector<ArtifactRarityColor>& colors) {
     std::vector<ChestRewardRarityStruct> odds;

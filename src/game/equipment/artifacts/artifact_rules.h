@@ -3,6 +3,7 @@
 #include <boost/describe.hpp>
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -257,6 +258,16 @@ float TotalStarLevelEffectValue(const ArtifactCatalogue& catalogue, ArtifactColl
 
 /// The rarity that a chest gives for a roll in [0, 1]; none for a chest without weights.
 std::optional<Rarity> RollArtifactChestRarity(const ArtifactChestDataSO& chest, float roll);
+/// The ids of the artifacts of each rarity, in definition order: what a chest picks among.
+using ArtifactsByRarity = std::map<Rarity, std::vector<int>>;
+ArtifactsByRarity CacheArtifactsByRarity(const std::vector<ArtifactItemDataSO>& artifacts);
+/// The artifact that one chest gives: a rarity by `rarityRoll`, then one of its artifacts by `pickRoll`, both in
+/// [0, 1]. None for a chest without weights or a rarity without artifacts; the chest is spent all the same.
+std::optional<int> RollArtifactChest(const ArtifactChestDataSO& chest, const ArtifactsByRarity& byRarity,
+                                     float rarityRoll, float pickRoll);
+/// Never below 0, nor above a positive cap.
+int ClampChestCount(int count, int maxCountPerChest);
+
 /// The odds lines of a chest: none, one, or the second rarest and the rarest.
 std::vector<std::string> ChestOddsLines(const ArtifactChestDataSO& chest,
                                         const std::vector<ArtifactRarityColor>& colors);

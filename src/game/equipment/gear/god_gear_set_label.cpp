@@ -41,10 +41,13 @@ Task GodGearSetLabelUtility::OpenGacha() {
         co_return;
     }
     const auto gacha = GachaEventManager::Instance();
-    if (!gacha || gacha->activeCount <= 0) {
-        DateTime start;
-        if (gacha && gacha->TryGetNearestUpcomingWindow(start))
-            Toast("Event Opens in: " + Extentions::FormatTimeSpan(start - TimeManager::GetCurrentServerDateTime()));
+    // Read afresh: the last refresh may be from before a window opened.
+    if (gacha) gacha->RefreshNow();
+    if (!gacha || gacha->ActiveEventCount() <= 0) {
+        GachaEventWindow next;
+        if (gacha && gacha->TryGetNearestUpcomingWindow(next))
+            Toast("Event Opens in: " +
+                  Extentions::FormatTimeSpan(next.StartLocal - TimeManager::GetCurrentServerDateTime()));
         co_return;
     }
     NavigationBar::Instance()->OpenViaNavigation(NavigationBar::MainPage);

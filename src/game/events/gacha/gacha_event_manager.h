@@ -1,19 +1,57 @@
 #pragma once
 
+#include <cstdint>
+#include <span>
+#include <vector>
+
 #include "engine/base/date_time.h"
 #include "game/core/mono_singleton.h"
+#include "game/events/gacha/gacha_schedule.h"
 
 namespace qs {
 
-/// The gacha event's windows.
-// TODO(events/gacha): everything; for now no event runs and none is coming, and it is in no scene.
+/// Which gacha events are open at a moment, with the window of each, and which opens next. It keeps no timer: callers
+/// refresh before they ask, and the state describes the last refresh only.
 class GachaEventManager : public MonoSingleton<GachaEventManager> {
 public:
-    /// Of the windows open now.
-    int activeCount = 0;
+    static constexpr int MaxConfigCountHardCap = 256;
 
-    /// The start of the next window that has not opened yet.
-    bool TryGetNearestUpcomingWindow(DateTime& /*start*/) const { return false; }
+    /// In priority order; `AllGachaEvents` unless a test gives others.
+    std::span<const GachaEventConfig> configs;
+    int anchorYear = 2026, anchorMonth = 1, anchorDay = 1;
+    /// Week 0 starts on the Monday on or before the anchor date; without it, on the anchor's own day.
+    bool anchorWeekStartsMonday = true;
+
+    /// Once; later calls do nothing.
+    void Init();
+    void RefreshNow();
+    void RefreshAt(DateTime now);
+
+    bool IsInitialized() const { return _isInitialized; }
+    int ActiveEventCount() const { return _activeCount; }
+    bool HasNearestUpcoming() const { return _hasNearestUpcoming; }
+    DateTime AnchorWeekStartLocal() const { return _anchorWeekStartLocal; }
+
+    /// The empty window outside 0 to `ActiveEventCount` - 1.
+    GachaEventWindow GetActiveWindow(int index) const;
+    int CopyActiveWindowsNonAlloc(std::span<GachaEventWindow> destination) const;
+    /// The empty window when there is none.
+    bool TryGetNearestUpcomingWindow(GachaEventWindow& window) const;
+    std::int64_t GetSecondsUntilNearestUpcomingStart(DateTime now) const;
+    static std::int64_t GetSecondsUntilWindowEnd(const GachaEventWindow& window, DateTime now);
+
+    /// This config alone, afresh: whether it is open at `now`. The window is the open one, else the next; empty when
+    /// it never opens.
+    bool TryGetActiveWindowForConfig(const GachaEventConfig* config, DateTime now, GachaEventWindow& window);
+    bool IsConfigActiveNow(const GachaEventConfig* config);
+
+private:
+    DateTime _anchorWeekStartLocal;
+    bool _isInitialized = false;
+    std::vector<GachaEventWindow> _activeWindows;
+    int _activeCount = 0;
+    GachaEventWindow _nearestUpcomingWindow;
+    bool _hasNearestUpcoming = false;
 };
 
 }  // namespace qs

@@ -73,22 +73,6 @@ DateTime EventEndDateTime(const GrowthEventConfig* config, DateTime anchor, Date
     return now.Date().AddDays(left).AddSeconds(-1);
 }
 
-std::int64_t GetSecondsUntil(DateTime target, DateTime now) {
-    return target <= now ? 0 : (target - now).ticks / TimeSpan::TicksPerSecond;
-}
-
-BrokenDownSeconds BreakDownSeconds(std::int64_t total) {
-    total = std::max<std::int64_t>(0, total);
-    return {total / 86400, static_cast<int>(total % 86400 / 3600), static_cast<int>(total % 3600 / 60),
-            static_cast<int>(total % 60)};
-}
-
-std::string PackEndTimeText(std::int64_t seconds) {
-    const BrokenDownSeconds parts = BreakDownSeconds(seconds);
-    const std::string days = parts.days > 0 ? fmt::format("{}day(s) ", parts.days) : "";
-    return fmt::format("End Time: {}{:02}:{:02}:{:02}", days, parts.hours, parts.minutes, parts.seconds);
-}
-
 std::string MissionEndTimeText(std::int64_t seconds) {
     const BrokenDownSeconds parts = BreakDownSeconds(seconds);
     return fmt::format("End Time: {} day(s) {:02}:{:02}:{:02}", parts.days, parts.hours, parts.minutes, parts.seconds);
@@ -99,24 +83,6 @@ std::string DurationText(const GrowthEventWindow& window, bool inclusiveEnd) {
     if (inclusiveEnd && end.Ticks() % TimeSpan::TicksPerMinute == 0) end = end.AddSeconds(-60);
     return fmt::format("Event Duration: {} - {}", window.StartLocal.Format("MM/dd HH:mm"), end.Format("MM/dd HH:mm"));
 }
-
-namespace GrowthWeekdayFlagsUtil {
-
-GrowthWeekdayFlags FromSystemDayOfWeek(int day) {
-    if (day < 0 || day > 6) return GrowthWeekdayFlags::None;
-    return day == 0 ? GrowthWeekdayFlags::Sunday : static_cast<GrowthWeekdayFlags>(1 << (day - 1));
-}
-
-GrowthWeekdayFlags FromIndexMonday0(int index) {
-    if (index < 0 || index > 6) return GrowthWeekdayFlags::None;
-    return static_cast<GrowthWeekdayFlags>(1 << index);
-}
-
-bool Contains(GrowthWeekdayFlags mask, int systemDay) {
-    return (static_cast<int>(mask) & static_cast<int>(FromSystemDayOfWeek(systemDay))) != 0;
-}
-
-}  // namespace GrowthWeekdayFlagsUtil
 
 namespace detail {
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/base/date_time.h"
+#include "game/events/event_clock.h"
 #include "game/events/growth/growth_event_config.h"
 
 namespace qs {
@@ -40,46 +41,13 @@ bool IsEventActiveOn(const GrowthEventConfig* config, DateTime anchor, DateTime 
 int RemainingSecondsToEventEnd(const GrowthEventConfig* config, DateTime anchor, DateTime now);
 DateTime EventEndDateTime(const GrowthEventConfig* config, DateTime anchor, DateTime now);
 
-/// Whole seconds, 0 when the target is not later.
-std::int64_t GetSecondsUntil(DateTime target, DateTime now);
-
-struct BrokenDownSeconds {
-    std::int64_t days = 0;
-    int hours = 0;
-    int minutes = 0;
-    int seconds = 0;
-};
-/// A negative total counts as 0.
-BrokenDownSeconds BreakDownSeconds(std::int64_t total);
-
-/// "End Time: 2day(s) 05:03:09"; the days only when there are some.
-std::string PackEndTimeText(std::int64_t seconds);
 /// "End Time: 0 day(s) 05:03:09"
 std::string MissionEndTimeText(std::int64_t seconds);
 /// "Event Duration: 03/10 00:00 - 03/12 23:59"; with `inclusiveEnd`, an end on a whole minute shows one minute less.
 std::string DurationText(const GrowthEventWindow& window, bool inclusiveEnd);
 
-enum class GrowthWeekdayFlags : std::uint8_t {
-    None = 0,
-    Monday = 1,
-    Tuesday = 2,
-    Wednesday = 4,
-    Thursday = 8,
-    Friday = 16,
-    Saturday = 32,
-    Sunday = 64,
-    Weekdays = 31,
-    Weekend = 96,
-    All = 127,
-};
-
-namespace GrowthWeekdayFlagsUtil {
-/// Sunday 0 to Saturday 6; None for anything else.
-GrowthWeekdayFlags FromSystemDayOfWeek(int day);
-/// Monday 0 to Sunday 6; None for anything else.
-GrowthWeekdayFlags FromIndexMonday0(int index);
-bool Contains(GrowthWeekdayFlags mask, int systemDay);
-}  // namespace GrowthWeekdayFlagsUtil
+using GrowthWeekdayFlags = WeekdayFlags;
+namespace GrowthWeekdayFlagsUtil = WeekdayFlagsUtil;
 
 /// The last occurrence entered of each event: "1a2b3c4d|5;0000002a|0".
 class GrowthSeenRegistry {

@@ -8,6 +8,8 @@
 #include "engine/storage/record.h"
 #include "game/core/util/texts.h"
 #include "game/events/event_calendar.h"
+#include "game/shop/funds/fund_rules.h"
+#include "game/shop/tracks/track_claims.h"
 
 namespace qs {
 namespace {
@@ -17,8 +19,6 @@ std::optional<DateTime> ReadDate(std::string_view text) { return DateTime::Parse
 TimedEventManualEventSaveData NextIntroductionStep(int shownCount, DateTime now) {
     return {SaturatingAdd(shownCount, 1), DateText(now.AddDays(IntroductionDays))};
 }
-
-bool IsFlagSet(const std::string& flags, int index) { return HasIndex(flags, index) && flags[index] == '1'; }
 
 }  // namespace
 
@@ -55,7 +55,7 @@ std::optional<TimedEventConfig> ChooseTimedEvent(const std::vector<TimedEventCon
 }
 
 TimedEventFundSaveData CleanFund(int rowCount, DateTime eventEnd) {
-    const std::string flags(std::max(0, rowCount), '0');
+    const std::string flags = UnclaimedFlags(rowCount);
     return {.endDate = DateText(eventEnd), .freeFlags = flags, .paidFlags = flags};
 }
 
@@ -67,50 +67,26 @@ std::pair<TimedEventFundSaveData, bool> SettleFund(const std::optional<std::stri
         Log::Info("Timed Event Fund has expired. Creating clean save data.");
     }
     if (!end || *end <= now) return {CleanFund(rowCount, eventEnd), true};
-    const std::string flags(std::max(0, rowCount), '0');
+    const std::string flags = UnclaimedFlags(rowCount);
     if (Count(record->freeFlags) != rowCount) record->freeFlags = flags;
     if (Count(record->paidFlags) != rowCount) record->paidFlags = flags;
     return {*record, false};
 }
 
 RewardState FreeCellState(const TimedEventFundSaveData& fund, const RowRewardsData& row, int rowIndex) {
-    if (IsFlagSet(fund.freeFlags, rowIndex)) return RewardState::Claimed;
-    return fund.progressLevel >= row.rowUnlockValue ? RewardState::Claimable : RewardState::Locked;
+    return qs::FreeCellState(fund.freeFlags, row, rowIndex, fund.progressLevel);
 }
 
 RewardState PaidCellState(const TimedEventFundSaveData& fund, const RowRewardsData& row, int rowIndex) {
-    if (IsFlagSet(fund.paidFlags, rowIndex)) return RewardState::Claimed;
-    return fund.isFundPurchased && fund.progressLevel >= row.rowUnlockValue ? RewardState::Claimable
-                                                                            : RewardState::Locked;
+    return qs::PaidCellState(fund.paidFlags, row, rowIndex, fund.progressLevel, fund.isFundPurchased);
 }
 
 std::vector<RewardData> ClaimAllClaimable(const FundRewardsData& track, TimedEventFundSaveData& fund) {
-    std::vector<RewardData> claimed;
-    for (int i = 0; i < Count(track.rowRewardsDatas); ++i) {
-        const RowRewardsData& row = track.rowRewardsDatas[i];
-        if (FreeCellState(fund, row, i) == RewardState::Claimable && HasIndex(fund.freeFlags, i)) {
-            claimed.push_back(row.freeReward);
-            fund.freeFlags[i] = '1';
-        }
-        if (PaidCellState(fund, row, i) == RewardState::Claimable && HasIndex(fund.paidFlags, i) &&
-            !row.paidRewards.empty()) {
-            claimed.insert(claimed.end(), row.paidRewards.begin(), row.paidRewards.end());
-            fund.paidFlags[i] = '1';
-        }
-    }
-    return claimed;
+    return ClaimTrack(track, fund.progressLevel, {fund.freeFlags, fund.paidFlags, fund.isFundPurchased});
 }
 
 int ClaimableRewardCount(const FundRewardsData& track, const TimedEventFundSaveData& fund) {
-    int count = 0;
-    for (int i = 0; i < Count(track.rowRewardsDatas); ++i) {
-        const RowRewardsData& row = track.rowRewardsDatas[i];
-        if (fund.progressLevel < row.rowUnlockValue) continue;
-        if (HasIndex(fund.freeFlags, i) && fund.freeFlags[i] == '0') ++count;
-        if (fund.isFundPurchased && HasIndex(fund.paidFlags, i) && fund.paidFlags[i] == '0')
-            count += Count(row.paidRewards);
-    }
-    return count;
+    return CountClaimableRewards(track, fund.progressLevel, fund.freeFlags, fund.paidFlags, fund.isFundPurchased);
 }
 
 std::map<RewardType, int> TotalPaidRewardsCount(const FundRewardsData& track) {
@@ -124,24 +100,8 @@ std::map<RewardType, int> TotalPaidRewardsCount(const FundRewardsData& track) {
 }
 
 std::optional<CurrencyType> FundRewardCurrency(RewardType type) {
-    switch (type) {
-        case RewardType::HeroScroll: return CurrencyType::Scroll;
-        case RewardType::HeroUpgradeToken: return CurrencyType::HeroToken;
-        case RewardType::HeroUnlockToken: return CurrencyType::HeroUnlockCard;
-        case RewardType::Gem: return CurrencyType::Gems;
-        case RewardType::RareKey: return CurrencyType::RareChestKey;
-        case RewardType::EpicKey: return CurrencyType::EpicChestKey;
-        case RewardType::Energy: return CurrencyType::Energy;
-        case RewardType::Coal: return CurrencyType::Coal;
-        case RewardType::Ruby: return CurrencyType::Ruby;
-        case RewardType::PetEgg: return CurrencyType::PetEgg;
-        case RewardType::PetFood: return CurrencyType::PetFood;
-        case RewardType::Candy: return CurrencyType::Candy;
-        case RewardType::Horseshoe:
-        case RewardType::MountChestKey:
-        case RewardType::EventTicket: return std::nullopt;
-    }
-    return std::nullopt;
+    // The events' tickets pay nothing on their own track.
+    return type == RewardType::EventTicket ? std::nullopt : FundGrantCurrency(type);
 }
 
 std::string FundCountdownText(int remainingSeconds, int repeatDayFrequency) {

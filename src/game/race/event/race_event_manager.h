@@ -20,6 +20,18 @@ public:
     RaceEventWindow GetActiveWindow(int index) const {
         return HasIndex(activeWindows, index) ? activeWindows[index] : RaceEventWindow{};
     }
+    /// The window that is on at `now`, else the next one to come; false when there is none.
+    // TODO(race/event): from the schedule of `config`; for now from `activeWindows` alone.
+    bool TryGetCurrentOrNextWindow(const RaceEventConfig* /*config*/, DateTime now, RaceEventWindow& window,
+                                   bool& isActiveNow) const {
+        for (const RaceEventWindow& candidate : activeWindows) {
+            if (!candidate.IsValid() || candidate.EndLocal <= now) continue;
+            window = candidate;
+            isActiveNow = candidate.Contains(now);
+            return true;
+        }
+        return false;
+    }
     bool IsFirstEntryInInstance(const RaceEventWindow& window) const { return !entered_.contains(window.CycleIndex); }
     void MarkEntered(const RaceEventWindow& window) { entered_.insert(window.CycleIndex); }
 

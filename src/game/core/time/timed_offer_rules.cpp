@@ -1,4 +1,4 @@
-#include "game/equipment/artifacts/timed_offer_rules.h"
+#include "game/core/time/timed_offer_rules.h"
 
 #include <algorithm>
 
