@@ -16,6 +16,8 @@ namespace qs {
 namespace {
 
 constexpr float HiddenX = -230, TrackerPitch = 46;
+/// The middle of the first tracker, from the top left of their column.
+constexpr Vec2 FirstTracker{130, -20};
 
 std::string DescriptionOf(const QuestData& quest) {
     const HeroData* hero = quest.isHeroRelatedQuest ? GetRosterHero(quest.heroData) : nullptr;
@@ -63,7 +65,7 @@ void QuestTracker::UpdateProgress() {
     isQuestFinished = true;
     view_.progressText->color = Color(0, 1, 0, 1);
     view_.trackedSprite->sprite = "check";
-    Tween::AnchoredMoveX(node(), -300, 0.5f).SetEase(Ease::OutBack).OnComplete(this, [this] {
+    Tween::AnchoredMoveX(node(), 500, 0.5f).SetEase(Ease::OutBack).OnComplete(this, [this] {
         if (const auto manager = QuestNotificationManager::Instance()) manager->ForgetTracker(*this);
         node().Destroy();
     });
@@ -73,7 +75,7 @@ void QuestNotificationManager::Init() {
     view_ = Instantiate(BuildQuestNotificationView, *UIManager::Instance()->popupPanel);
     SetX(*view_->notificationLabelRect, HiddenX);
     trackerParentTransform = kit::Named(
-        "QuestTrackers", kit::Area(UIManager::Instance()->gamePanel, "QuestTrackers", At::TopLeft(270, 150, 14, 236)));
+        "QuestTrackers", kit::Area(UIManager::Instance()->gamePanel, "QuestTrackers", At::TopRight(270, 150, 14, 176)));
     trackerPool = BasicPool<QuestTracker>(
         [](Node& parent) -> QuestTracker& {
             const QuestTrackerView view = BuildQuestTrackerView(parent);
@@ -93,7 +95,7 @@ void QuestNotificationManager::AddQuestTrackers() {
     for (const int index : tracked->GetTrackedQuests()) {
         QuestTracker& tracker = trackerPool.GetInstance();
         tracker.node().SetScale(1);
-        tracker.node().SetAnchoredPosition({0, -TrackerPitch * static_cast<float>(k++)});
+        tracker.node().SetAnchoredPosition(FirstTracker - Vec2(0, TrackerPitch * static_cast<float>(k++)));
         tracker.Init(index);
     }
 }
