@@ -294,6 +294,10 @@ Event<int>* BattlePassPanel::GetIntEventForQuestType(QuestType questType) const 
 void BattlePassPanel::ApplyProgressForQuestType(QuestType questType, int progressAmount) {
     if (progressAmount <= 0) return;
     const PassContent& content = Content();
+    // Blocks break many times a second in a run; most kinds of quest are not among today's.
+    const auto quests = ActiveQuests(saveData, content);
+    if (std::ranges::none_of(quests, [questType](const auto& entry) { return entry.second->questType == questType; }))
+        return;
     const std::vector<QuestSlot> completed =
         ApplyProgress(saveData, content, questType, progressAmount, EquippedHeroes());
     SaveData();
