@@ -8,6 +8,7 @@
 #include "engine/render/model_data.h"
 #include "engine/ui/icons.h"
 #include "game/companions/mounts/mount_rules.h"
+#include "game/companions/mounts/mount_shop_panel.h"
 #include "game/companions/pets/pet_summon_rules.h"
 #include "game/core/config/config_values.h"
 #include "game/core/config/raid_data.h"
@@ -42,6 +43,7 @@
 #include "game/run/raids/raid_tuning.h"
 #include "game/run/troops/gear_looks.h"
 #include "game/shop/funds/fund_rules.h"
+#include "game/shop/pass/pass_rules.h"
 #include "game/shop/tracks/progression_indicator.h"
 #include "game/ui/audio/clip_table.h"
 #include "game/ui/guidance/dialogue.h"
@@ -110,6 +112,7 @@ constexpr AssetKind Kinds[] = {
     {"data/level_lists.json", Record<LevelLists>},
     {"data/mine.json", Record<MineContent>},
     {"data/mount_chests.json", Record<MountChestDataSO>},
+    {"data/mount_shop.json", List<MountShopItem>},
     {"data/mount_stats.json", Record<MountStatsDataSO>},
     {"data/mounts.json", List<MountDataSO>},
     {"data/onboarding.json", List<OnboardingRequierements>},
@@ -126,6 +129,7 @@ constexpr AssetKind Kinds[] = {
     {"data/raids.json", List<RaidData>},
     {"data/rivals.json", Record<backend::RivalTable>},
     {"data/road.json", Record<RoadTuning>},
+    {"data/season_pass.json", Record<PassContent>},
     {"data/skill_area_offers.json", List<SkillAreaPurchaseableUpgrade>},
     {"data/skills.json", List<SkillData>},
     {"data/talents.json", List<TalentData>},
