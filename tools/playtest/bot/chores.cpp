@@ -15,6 +15,7 @@
 #include "game/progression/patrol/patrol_manager.h"
 #include "game/shop/tracks/rewards_row.h"
 #include "playtest/bot/bot.h"
+#include "playtest/bot/equipment_chores.h"
 #include "playtest/driver.h"
 #include "playtest/sight.h"
 
@@ -124,6 +125,7 @@ void DoChores(Driver& driver) {
     TrainHero(driver);
     DigInTheMine(driver);
     ClaimTimedEventFund(driver);
+    TendEquipment(driver);
 }
 
 }  // namespace qs::bot
