@@ -8,6 +8,7 @@
 #include "engine/render/model_data.h"
 #include "engine/ui/icons.h"
 #include "game/companions/mounts/mount_rules.h"
+#include "game/companions/mounts/mount_shop_panel.h"
 #include "game/companions/pets/pet_summon_rules.h"
 #include "game/core/config/config_values.h"
 #include "game/core/config/raid_data.h"
@@ -32,6 +33,7 @@
 #include "game/progression/eras/chapter_data.h"
 #include "game/progression/talents/talent_data.h"
 #include "game/progression/upgrades/upgrade_data.h"
+#include "game/race/energy/race_energy_rules.h"
 #include "game/run/camera/camera_data.h"
 #include "game/run/environment/environment_data.h"
 #include "game/run/environment/look_file.h"
@@ -40,6 +42,7 @@
 #include "game/run/raids/raid_tuning.h"
 #include "game/run/troops/gear_looks.h"
 #include "game/shop/funds/fund_rules.h"
+#include "game/shop/pass/pass_rules.h"
 #include "game/shop/tracks/progression_indicator.h"
 #include "game/ui/audio/clip_table.h"
 #include "game/ui/guidance/dialogue.h"
@@ -108,6 +111,7 @@ constexpr AssetKind Kinds[] = {
     {"data/level_lists.json", Record<LevelLists>},
     {"data/mine.json", Record<MineContent>},
     {"data/mount_chests.json", Record<MountChestDataSO>},
+    {"data/mount_shop.json", List<MountShopItem>},
     {"data/mount_stats.json", Record<MountStatsDataSO>},
     {"data/mounts.json", List<MountDataSO>},
     {"data/onboarding.json", List<OnboardingRequierements>},
@@ -117,11 +121,13 @@ constexpr AssetKind Kinds[] = {
     {"data/prestige_upgrades.json", List<UpgradeData>},
     {"data/progression_indicators.json", List<ProgressionIndicator>},
     {"data/race_eras.json", List<ChapterData>},
+    {"data/race_energy.json", Record<RaceEnergyConfig>},
     {"data/race_event.json", Record<RaceEventConfig>},
     {"data/raid_enemies.json", Record<RaidTuning>},
     {"data/raids.json", List<RaidData>},
     {"data/rivals.json", Record<backend::RivalTable>},
     {"data/road.json", Record<RoadTuning>},
+    {"data/season_pass.json", Record<PassContent>},
     {"data/skill_area_offers.json", List<SkillAreaPurchaseableUpgrade>},
     {"data/skills.json", List<SkillData>},
     {"data/talents.json", List<TalentData>},

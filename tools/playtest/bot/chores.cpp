@@ -5,14 +5,22 @@
 
 #include <fmt/format.h>
 
+#include "engine/storage/prefs.h"
 #include "engine/ui/inspection.h"
+#include "game/companions/mounts/mount_content_panel_controller.h"
+#include "game/companions/mounts/mount_save_load.h"
+#include "game/companions/mounts/mount_shop_panel.h"
+#include "game/companions/mounts/mount_transformation_panel_controller.h"
 #include "game/core/currency/currency_manager.h"
+#include "game/core/util/feature_gate.h"
 #include "game/events/timed/timed_events_panel.h"
 #include "game/heroes/collection/heroes_panel.h"
 #include "game/mine/mine_grid_manager.h"
 #include "game/mine/mine_grid_view.h"
 #include "game/mine/mine_tool_drag_controller.h"
 #include "game/progression/patrol/patrol_manager.h"
+#include "game/shop/pass/battle_pass_panel.h"
+#include "game/shop/pass/quest_label.h"
 #include "game/shop/tracks/rewards_row.h"
 #include "playtest/bot/bot.h"
 #include "playtest/bot/equipment_chores.h"
@@ -98,12 +106,72 @@ void DigInTheMine(Driver& driver) {
     ClearTheWay(driver);
 }
 
+bool StableHasWork() {
+    if (!Extentions::IsFeatureUnlocked(FeatureType::Mounts)) return false;
+    const auto content = MountContentPanelController::Instance();
+    const auto mounts = MountTransformationPanelController::Instance();
+    return (content && content->CanQuickLevelUp()) || (mounts && mounts->AnyActionableExists());
+}
+
+/// Buys whole stars of the mount content level, opens the chest keys, unlocks or upgrades what it can and rides the
+/// first mount that it owns, as a player who has horseshoes and keys would.
+void TendTheStable(Driver& driver) {
+    if (!StableHasWork() || !Sight::TapPointOfNode("CrewTab")) return;
+    TapAndLook(driver, "CrewTab");
+    if (!Sight::TapPointOfNode("MountsSubTab")) return ClearTheWay(driver);
+    TapAndLook(driver, "MountsSubTab");
+    constexpr int MostStars = 15;
+    const MountContentPanelController& content = *MountContentPanelController::Instance();
+    for (int star = 0; star < MostStars && content.CanQuickLevelUp() && Sight::TapPointOfNode("QuickLevelUp"); ++star)
+        TapAndLook(driver, "QuickLevelUp");
+
+    // A badge on the shop says that a free item waits: a player has a look, once.
+    if (!Prefs::HasKey(MountShopPanel::SaveKey) && MountShopPanel::Instance()->AreAnyFreeRewardsClaimable() &&
+        Sight::TapPointOfNode("MountShopTab")) {
+        TapAndLook(driver, "MountShopTab");
+        if (Sight::TapPointOfNode("Close")) TapAndLook(driver, "Close");
+    }
+    if (Sight::TapPointOfNode("MountsTab")) TapAndLook(driver, "MountsTab");
+    if (CurrencyManager::Instance()->GetCurrencyCount(CurrencyType::MountChestKey) > 0 &&
+        Sight::TapPointOfNode("OpenChest")) {
+        TapAndLook(driver, "OpenChest");
+        // The first tap shows all of the reveal, the next closes it.
+        for (int tap = 0; tap < 2 && Sight::TapPointOfNode("MountChestReveal"); ++tap)
+            TapAndLook(driver, "MountChestReveal");
+    }
+    MountTransformationPanelController& mounts = *MountTransformationPanelController::Instance();
+    int index = -1;
+    bool unlock = false, upgrade = false;
+    constexpr int MostActions = 12;
+    for (int action = 0; action < MostActions && mounts.TryFindFirstActionable(index, unlock, upgrade) && index >= 0;
+         ++action) {
+        const std::string cell = fmt::format("Mount{}", index);
+        if (!Sight::TapPointOfNode(cell)) break;
+        TapAndLook(driver, cell);
+        const char* button = unlock ? "Unlock" : "Upgrade";
+        if (!Sight::TapPointOfNode(button)) break;
+        TapAndLook(driver, button);
+    }
+    if (MountSaveLoad::GetMountedIndex() < 0 && Sight::TapPointOfNode("Ride")) {
+        const MountSaveLoad& stable = *MountSaveLoad::Instance();
+        for (int i = 0; i < Count(stable.data.mountSaves); ++i) {
+            if (!IsOwned(stable.data.mountSaves[i].mountCardStatusType)) continue;
+            if (Sight::TapPointOfNode(fmt::format("Mount{}", i))) TapAndLook(driver, fmt::format("Mount{}", i));
+            if (Sight::TapPointOfNode("Ride")) TapAndLook(driver, "Ride");
+            break;
+        }
+    }
+    ClearTheWay(driver);
+}
+
 /// The first cell that a claim would take, in the order of the track.
-Ref<ClaimableRewardLabel> FirstReachedCell(const TimedEventsPanel& fund) {
-    for (const Ref<RewardsRow>& row : fund.Rows()) {
+Ref<ClaimableRewardLabel> FirstReachedCell(const std::vector<Ref<RewardsRow>>& rows) {
+    for (const Ref<RewardsRow>& row : rows) {
         if (row->freeRewardLabel->rewardState == RewardState::Claimable) return row->freeRewardLabel;
-        for (const Ref<ClaimableRewardLabel>& cell : row->paidRewardLabels) {
-            if (cell->node().IsActive() && cell->rewardState == RewardState::Claimable) return cell;
+        for (const auto* cells : {&row->paidRewardLabels, &row->exclusiveRewardLabels}) {
+            for (const Ref<ClaimableRewardLabel>& cell : *cells) {
+                if (cell->node().IsActive() && cell->rewardState == RewardState::Claimable) return cell;
+            }
         }
     }
     return nullptr;
@@ -114,7 +182,36 @@ void ClaimTimedEventFund(Driver& driver) {
     const Ref<TimedEventsPanel> fund = TimedEventsPanel::Instance();
     if (!fund || fund->GetClaimableRewardCount() == 0 || !Sight::TapPointOfNode("TimedEvent")) return;
     TapAndLook(driver, "TimedEvent");
-    if (const Ref<ClaimableRewardLabel> cell = FirstReachedCell(*fund)) ScrollToAndTap(driver, cell->node());
+    if (const Ref<ClaimableRewardLabel> cell = FirstReachedCell(fund->Rows())) ScrollToAndTap(driver, cell->node());
+    ClearTheWay(driver);
+}
+
+Ref<QuestLabel> FirstClaimableQuest(const BattlePassPanel& pass) {
+    for (const auto* labels : {&pass.DailyQuestLabels(), &pass.SeasonalQuestLabels()}) {
+        for (const Ref<QuestLabel>& label : *labels) {
+            if (label->ActionButton()->node().IsActive() && label->State() == QuestState::Completed) return label;
+        }
+    }
+    return nullptr;
+}
+
+/// As its button's badge asks: claims the quests done, and then the rewards that their experience reached.
+void ClaimSeasonPass(Driver& driver) {
+    const Ref<BattlePassPanel> pass = BattlePassPanel::Instance();
+    if (!pass || !Sight::TapPointOfNode("SeasonPassButton")) return;
+    if (pass->GetClaimableQuestCount() == 0 && pass->GetClaimableRewardCount() == 0) return;
+    TapAndLook(driver, "SeasonPassButton");
+    if (pass->GetClaimableQuestCount() > 0) {
+        TapAndLook(driver, "QuestsTab");
+        constexpr int MostClaims = 20;
+        for (int claim = 0; claim < MostClaims; ++claim) {
+            const Ref<QuestLabel> label = FirstClaimableQuest(*pass);
+            if (!label) break;
+            ScrollToAndTap(driver, label->ActionButton()->node());
+        }
+        TapAndLook(driver, "RewardsTab");
+    }
+    if (const Ref<ClaimableRewardLabel> cell = FirstReachedCell(pass->Rows())) ScrollToAndTap(driver, cell->node());
     ClearTheWay(driver);
 }
 
@@ -123,8 +220,10 @@ void ClaimTimedEventFund(Driver& driver) {
 void DoChores(Driver& driver) {
     CollectPatrol(driver);
     TrainHero(driver);
+    TendTheStable(driver);
     DigInTheMine(driver);
     ClaimTimedEventFund(driver);
+    ClaimSeasonPass(driver);
     TendEquipment(driver);
 }
 

@@ -23,8 +23,7 @@ constexpr const char* LastSprintKey = "LastSprintOfferLastShownRaceCycleIndex";
 std::optional<RaceEventWindow> RunningRace(DateTime now) {
     const auto backend = TournamentBackendManager::Instance();
     if (!backend) return std::nullopt;
-    const auto leaderboard = LeaderBoardManager::Instance();
-    const auto* fallback = leaderboard && leaderboard->config ? leaderboard->config->linkedRaceEventConfig : nullptr;
+    const RaceEventConfig* fallback = LinkedRaceEventConfig();
     RaceEventWindow window;
     bool isActive = false;
     if (!backend->TryGetCurrentOrNextRaceWindow(fallback, now, window, isActive) || !isActive) return std::nullopt;
@@ -78,8 +77,6 @@ void QueueSceneStartPopups() {
 namespace {
 
 const SavedKey SavedKeys[] = {
-    SavedKey::Carried({"SkarvensPassOnboarded", "SkarvensPassOnboarded", 0, CloudWritePolicy::ExistingOnly}),
-    SavedKey::Carried({"SkarvensPassNewSeasonShown", "SkarvensPassNewSeasonShown", 0, CloudWritePolicy::ExistingOnly}),
     SavedKey::Carried({"StarterPackPurchased", "StarterPackPurchased", 0}),
 };
 
