@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "app/asset_kinds.h"
+#include "game/wiring/asset_kinds.h"
 #include "engine/base/assets.h"
 #include "engine/base/build_info.h"
 #include "engine/base/context.h"
