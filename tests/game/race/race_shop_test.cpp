@@ -46,9 +46,7 @@ protected:
 };
 
 TEST_F(RaceShop, APackPaysGemsToTheProfileBoostsTheCycleAndIsLimitedInEachCycle) {
-    Play(
-        "set GameModeIndex int 5\nset LevelNo int 3\nset GemsCount int 5\nlaunch\nuntil Tap to close\ntap Tap to "
-        "close");
+    Play("set GameModeIndex int 5\nset LevelNo int 3\nset GemsCount int 5\nlaunch");
     const int energy = RaceEnergyManager::Instance()->GetCurrentEnergy();
     for (int i = 0; i < 3; ++i) Buy(IAPProduct::RacePackMedium);
     EXPECT_EQ(Tracker::GetPurchaseCount(IAPProduct::RacePackMedium), 2);
