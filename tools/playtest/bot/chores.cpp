@@ -23,6 +23,7 @@
 #include "game/shop/pass/quest_label.h"
 #include "game/shop/tracks/rewards_row.h"
 #include "playtest/bot/bot.h"
+#include "playtest/bot/equipment_chores.h"
 #include "playtest/driver.h"
 #include "playtest/sight.h"
 
@@ -223,6 +224,7 @@ void DoChores(Driver& driver) {
     DigInTheMine(driver);
     ClaimTimedEventFund(driver);
     ClaimSeasonPass(driver);
+    TendEquipment(driver);
 }
 
 }  // namespace qs::bot
