@@ -7,6 +7,7 @@
 #include "engine/base/random.h"
 #include "engine/storage/prefs.h"
 #include "game/companions/pets/pet_cards_manager.h"
+#include "game/companions/pets/pet_level_rarity_controller.h"
 #include "game/companions/pets/pet_slots.h"
 #include "game/companions/pets/pets_layout.h"
 #include "game/companions/pets/pets_panel_manager.h"
@@ -46,6 +47,9 @@ void PetCardRollController::Init() {
     LoadRollProgress();
     ApplySummonBarUI();
     SetRollButtons();
+    PetsPanelManager::Instance()->View().summonLevelButton->onClickBound.Add(this, [this] {
+        PetLevelRarityController::Instance()->OpenPanel(RarityPanelType::Summon, progress.currentLevel);
+    });
     GameManager::Instance()->OnCurrencyCountChanged.Add(this, [this] {
         if (GameManager::GetGameState() == GameState::StandBy) SetRollButtons();
     });
