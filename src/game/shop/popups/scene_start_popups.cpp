@@ -77,8 +77,6 @@ void QueueSceneStartPopups() {
 namespace {
 
 const SavedKey SavedKeys[] = {
-    SavedKey::Carried({"SkarvensPassOnboarded", "SkarvensPassOnboarded", 0, CloudWritePolicy::ExistingOnly}),
-    SavedKey::Carried({"SkarvensPassNewSeasonShown", "SkarvensPassNewSeasonShown", 0, CloudWritePolicy::ExistingOnly}),
     SavedKey::Carried({"StarterPackPurchased", "StarterPackPurchased", 0}),
 };
 
