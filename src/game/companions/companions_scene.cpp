@@ -50,6 +50,7 @@ void BuildCompanions(Node& root) {
     root.AddChild("PetBuild").Add<PetBuildPanelController>();
     root.AddChild("PetLevelRarity").Add<PetLevelRarityController>();
     root.AddChild("PetStats").Add<PetStatsController>();
+    root.AddChild("PetOnboarding").Add<PetOnboarding>();
 
     root.AddChild("PetManager").Add<PetManager>();
 

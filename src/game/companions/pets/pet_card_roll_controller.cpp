@@ -56,6 +56,7 @@ void PetCardRollController::Init() {
 }
 
 void PetCardRollController::SetRollButtons() {
+    if (holdButtons_) return;
     PetsView& view = PetsPanelManager::Instance()->View();
     const int eggs = Balance(CurrencyType::PetEgg), gems = Balance(CurrencyType::Gems);
     const auto bind = [&](kit::TileButton& button, ExclamationMark& badge, int repeat, int price) {
@@ -177,7 +178,7 @@ void PetCardRollController::ApplySummonBarUI() {
 void PetCardRollController::OpenSummonPetCardPanel() {
     if (isPanelOpen) return;
     if (!reveal_) {
-        reveal_ = std::make_unique<SummonRevealView>(BuildSummonRevealView(*UIManager::Instance()->popupPanel));
+        reveal_ = std::make_unique<SummonRevealView>(BuildSummonRevealView(*UIManager::Instance()->overlayPanel));
         reveal_->tapToClose->onClickBound.Add(this, &PetCardRollController::CloseSummonPetCardPanel);
     }
     isPanelOpen = true;

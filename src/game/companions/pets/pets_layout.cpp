@@ -101,7 +101,7 @@ PetDetailView BuildPetDetailView(Node& layer) {
     view.statsRangeTMP = kit::Label(stats, "", 24, At::Size(0, 52), Align::Left);
 
     Image& equipped = kit::Card(body, Theme::White, At::TopStrip(96, 292));
-    kit::Icon(equipped, "critical", At::Left(64, 64, 16));
+    view.equippedEffectImage = kit::Icon(equipped, "", At::Left(64, 64, 16));
     kit::Note(equipped, "When equipped", 24, At::TopStrip(30, 10, 96, 16), Align::Left);
     view.equippedEffectContentTMP = kit::InkLabel(equipped, "", 30, At::BottomStrip(44, 10, 96, 16), Align::Left);
 

@@ -59,6 +59,7 @@ struct PetDetailView {
     Ref<Text> statsDamageTMP;
     Ref<Text> statsCooldownTMP;
     Ref<Text> statsRangeTMP;
+    Ref<Image> equippedEffectImage;
     Ref<Text> equippedEffectContentTMP;
     std::vector<OwnedEffectRowView> ownedEffects;
     Ref<kit::TileButton> unlockButton;
