@@ -37,8 +37,9 @@ void GrowthGoPanelManager::HandleGoQuestRequested(GrowthGoTarget target, int /*m
             return;
         case GrowthGoTarget::ShopPanel: TryOpenViaNavigation(Shop, 0); return;
         case GrowthGoTarget::MountPanel:
-            // TODO(companions/mounts): the mount panel's Transformation tab afterwards.
             if (!TryOpenViaNavigation(Crew, Mounts)) OpenIfPresent<MountPanelManager>();
+            if (const Ref<MountPanelManager> mounts = MountPanelManager::Instance())
+                mounts->OnClickTransformationPanelButton();
             return;
         case GrowthGoTarget::EquipmentPanel:
             if (!TryOpenViaNavigation(Gear, GearItems)) OpenIfPresent<GearPanel>();

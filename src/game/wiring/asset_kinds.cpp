@@ -1,4 +1,4 @@
-#include "app/asset_kinds.h"
+#include "game/wiring/asset_kinds.h"
 
 #include "engine/audio/audio_clip.h"
 #include "engine/base/assets.h"
@@ -8,6 +8,7 @@
 #include "engine/render/model_data.h"
 #include "engine/ui/icons.h"
 #include "game/companions/mounts/mount_rules.h"
+#include "game/companions/mounts/mount_shop_panel.h"
 #include "game/companions/pets/pet_build_rules.h"
 #include "game/core/config/config_values.h"
 #include "game/core/config/raid_data.h"
@@ -110,6 +111,7 @@ constexpr AssetKind Kinds[] = {
     {"data/level_lists.json", Record<LevelLists>},
     {"data/mine.json", Record<MineContent>},
     {"data/mount_chests.json", Record<MountChestDataSO>},
+    {"data/mount_shop.json", List<MountShopItem>},
     {"data/mount_stats.json", Record<MountStatsDataSO>},
     {"data/mounts.json", List<MountDataSO>},
     {"data/onboarding.json", List<OnboardingRequierements>},
