@@ -56,7 +56,7 @@ void BuildRace(Node& root) {
     root.AddChild("RaceShop").Add<RaceShopPanelManager>();
     const UIManager& screens = *UIManager::Instance();
     BuildRaceButton(*screens.preGamePanel);
-    BuildRaceEntry(*screens.rightPreGameStack);
+    BuildRaceEntry(*screens.preGamePanel);
     BuildFeatureInfoPanels(*screens.overlayPanel);
     root.AddChild("RaceEventShop").Add<RaceEventShopPanelManager>();
 }

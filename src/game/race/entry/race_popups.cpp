@@ -19,6 +19,7 @@
 #include "game/ui/kit/kit.h"
 #include "game/ui/kit/text_sprite.h"
 #include "game/ui/rewards/rewards_panel.h"
+#include "game/ui/screens/ui_manager.h"
 #include "game/ui/widgets/exclamation_mark.h"
 #include "services/publisher/analytics.h"
 
@@ -152,18 +153,21 @@ void RaceFundButton::OnButtonClicked() {
     if (const auto fund = RaceFundManager::Instance()) fund->OnClickFundPanelButton();
 }
 
-void BuildRaceEntry(Node& stack) {
+void BuildRaceEntry(Node& layer) {
     PopupOfferManager& popups = *PopupOfferManager::Instance();
     popups.AddPopupType(PopupOfferType::RaceJoin, RaceJoinPopup);
     popups.AddPopupType(PopupOfferType::LastSprint, LastSprintPopup);
 
-    kit::TileButton& fundTile = kit::SideButton(stack, "race_coin", "Race Fund");
+    // In a race nothing else stands under the era's banner.
+    Node& row = kit::Named("RaceEntryRow", kit::Row(layer, 24, At::Top(230, 104, 0, 184)));
+    UIManager::Instance()->hideRaceUIs.push_back(row);
+    kit::TileButton& fundTile = kit::SideButton(row, "race_coin", "Fund");
     auto& fund = fundTile.node().Add<RaceFundButton>();
     fund.exclamationMark = kit::Badge(fundTile);
     fundTile.onClickBound.Add(fund, &RaceFundButton::OnButtonClicked);
 
-    kit::TileButton& sprintTile = kit::SideButton(stack, "race_energy", "Last Sprint");
-    auto& sprint = sprintTile.node().Add<LastSprintOfferButton>();
+    kit::TileButton& sprintTile = kit::SideButton(row, "race_energy", "Sprint");
+    auto& sprint = kit::Named("LastSprint", sprintTile).node().Add<LastSprintOfferButton>();
     sprint.exclamationMark = kit::Badge(sprintTile);
     sprintTile.onClickBound.Add(sprint, &LastSprintOfferButton::HandleOnButtonClick);
 }

@@ -63,7 +63,7 @@ private:
     void Start() override;
 };
 
-/// Adds the popups to the queue, and the race screen's buttons to its right column.
+/// Adds the popups to the queue, and the race screen's buttons under the era's banner.
 void BuildRaceEntry(Node& layer);
 
 }  // namespace qs
