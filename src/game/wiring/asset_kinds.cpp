@@ -9,13 +9,14 @@
 #include "engine/ui/icons.h"
 #include "game/companions/mounts/mount_rules.h"
 #include "game/companions/mounts/mount_shop_panel.h"
-#include "game/companions/pets/pet_summon_rules.h"
+#include "game/companions/pets/pet_build_rules.h"
 #include "game/core/config/config_values.h"
 #include "game/core/config/raid_data.h"
 #include "game/core/currency/inventory_item.h"
 #include "game/core/flow/level_lists.h"
 #include "game/core/time/race_event_window.h"
 #include "game/equipment/artifacts/artifact_rules.h"
+#include "game/equipment/artifacts/artifact_shop_panel.h"
 #include "game/equipment/chests/chest_rules.h"
 #include "game/equipment/gear/gear_rules.h"
 #include "game/events/gacha/gacha_gift_packs.h"
@@ -91,6 +92,7 @@ constexpr AssetKind Kinds[] = {
     {"data/datas/", Record<SelectedHeroDataSO>, "SelectedHeroData.json"},
     {"data/pages/", Record<InfoPage>},
 
+    {"data/artifact_shop.json", List<ArtifactShopItem>},
     {"data/artifacts.json", Record<ArtifactCatalogue>},
     {"data/backup_skills.json", List<SkillData>},
     {"data/blessings.json", List<BlessingData>},
@@ -121,6 +123,7 @@ constexpr AssetKind Kinds[] = {
     {"data/mount_stats.json", Record<MountStatsDataSO>},
     {"data/mounts.json", List<MountDataSO>},
     {"data/onboarding.json", List<OnboardingRequierements>},
+    {"data/pet_build.json", Record<PetBuildData>},
     {"data/pet_others.json", Record<PetOthersData>},
     {"data/pet_rarities.json", Record<PetRarityTables>},
     {"data/pets.json", List<PetData>},
