@@ -24,6 +24,7 @@
 #include "game/shop/tracks/rewards_row.h"
 #include "playtest/bot/bot.h"
 #include "playtest/bot/equipment_chores.h"
+#include "playtest/bot/gacha_chores.h"
 #include "playtest/driver.h"
 #include "playtest/sight.h"
 
@@ -225,6 +226,7 @@ void DoChores(Driver& driver) {
     ClaimTimedEventFund(driver);
     ClaimSeasonPass(driver);
     TendEquipment(driver);
+    DrawInTheGacha(driver);
 }
 
 }  // namespace qs::bot
