@@ -39,6 +39,7 @@
 #include "game/run/raids/raid_tuning.h"
 #include "game/run/troops/gear_looks.h"
 #include "game/shop/funds/fund_rules.h"
+#include "game/shop/popups/starter_pack.h"
 #include "game/shop/tracks/progression_indicator.h"
 #include "game/ui/audio/clip_table.h"
 #include "game/ui/guidance/dialogue.h"
@@ -120,6 +121,7 @@ constexpr AssetKind Kinds[] = {
     {"data/road.json", Record<RoadTuning>},
     {"data/skill_area_offers.json", List<SkillAreaPurchaseableUpgrade>},
     {"data/skills.json", List<SkillData>},
+    {"data/starter_pack.json", List<StarterPackEraAttributes>},
     {"data/talents.json", List<TalentData>},
     {"data/timed_events.json", List<TimedEventConfig>},
     {"data/troop_ranks.json", List<TroopRank>},

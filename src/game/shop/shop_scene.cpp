@@ -13,12 +13,27 @@
 #include "game/shop/popups/offer_popups.h"
 #include "game/shop/popups/popup_offer_manager.h"
 #include "game/shop/popups/scene_start_popups.h"
+#include "game/shop/popups/starter_pack.h"
+#include "game/ui/kit/kit.h"
 #include "game/ui/onboarding/scene_start_actions_manager.h"
 #include "game/ui/screens/ui_manager.h"
 
 namespace qs {
+namespace {
+
+/// The shop's own buttons on the pre-run screen stand in a column beside the right one, below the events: the side
+/// columns are full by the fifth era.
+Node& BuildShopStack() {
+    UIManager& ui = *UIManager::Instance();
+    Node& stack = kit::Named("ShopStack", kit::Column(ui.preGamePanel, 24, At::Right(104, 248, 132, 186)));
+    ui.hideRaceUIs.push_back(stack);
+    return stack;
+}
+
+}  // namespace
 
 void BuildShop(Node& root) {
+    Node& buttons = BuildShopStack();
     BuildAds(root);
 
     root.AddChild("PrivelageCardsManager").Add<PrivelageCardsManager>();
@@ -32,11 +47,12 @@ void BuildShop(Node& root) {
 
     root.AddChild("FundsManager").Add<FundsManager>();
     root.AddChild("RaceFundManager").Add<RaceFundManager>();
-    BuildFundsPanelButton(*UIManager::Instance()->rightPreGameStack);
+    BuildFundsPanelButton(buttons);
 
     root.AddChild("EnergyOffersManager").Add<EnergyOffersManager>();
 
     auto& popups = root.AddChild("PopupOfferManager").Add<PopupOfferManager>();
+    BuildStoneAgeOfferButton(buttons);
     AddOfferPopups();
     SceneStartActionsManager::Instance()->OnPopupsDue.Add(popups, QueueSceneStartPopups);
 }

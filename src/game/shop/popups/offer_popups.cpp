@@ -8,6 +8,7 @@
 #include "game/shop/panel/shop_layout.h"
 #include "game/shop/popups/popup_offer.h"
 #include "game/shop/popups/popup_offer_manager.h"
+#include "game/shop/popups/starter_pack.h"
 #include "game/ui/kit/kit.h"
 #include "game/ui/kit/text_sprite.h"
 
@@ -85,6 +86,7 @@ PopupOffer& PetCardPopup(Node& layer) { return CardPopup(layer, "PetCardPopup", 
 void AddOfferPopups() {
     PopupOfferManager& popups = *PopupOfferManager::Instance();
     using enum PopupOfferType;
+    popups.AddPopupType(StarterPack, BuildStarterPackPopup);
     popups.AddPopupType(NoAds, NoAdsPopup);
     popups.AddPopupType(GemTopUpOffers, GemDealsPopup);
     popups.AddPopupType(GoToMinePopup, qs::GoToMinePopup);

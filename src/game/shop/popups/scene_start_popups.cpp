@@ -8,6 +8,7 @@
 #include "game/persistence/saved_keys.h"
 #include "game/progression/eras/chapter_manager.h"
 #include "game/race/event/race_event_manager.h"
+#include "game/shop/popups/starter_pack.h"
 #include "game/social/game/leader_board_manager.h"
 #include "game/social/game/tournament_backend_manager.h"
 
@@ -40,7 +41,7 @@ SceneStartFacts GatherFacts(const std::optional<RaceEventWindow>& race) {
     return {
         .era = ChapterManager::Instance()->CurrentChapterIndex(),
         .playedLevels = LevelManager::Instance()->GetWorldPlayedLevelCount(),
-        .ownsStarterPack = Prefs::GetInt("StarterPackPurchased") == 1,
+        .ownsStarterPack = Prefs::GetInt(StoneAgeOfferButton::PurchasedSaveKey) == 1,
         .isSeasonNew = Prefs::GetInt("SkarvensPassOnboarded") == 1 && Prefs::GetInt("SkarvensPassNewSeasonShown") != 1,
         .canJoinRace = race && CanJoin(*race)};
 }
@@ -80,7 +81,6 @@ namespace {
 const SavedKey SavedKeys[] = {
     SavedKey::Carried({"SkarvensPassOnboarded", "SkarvensPassOnboarded", 0, CloudWritePolicy::ExistingOnly}),
     SavedKey::Carried({"SkarvensPassNewSeasonShown", "SkarvensPassNewSeasonShown", 0, CloudWritePolicy::ExistingOnly}),
-    SavedKey::Carried({"StarterPackPurchased", "StarterPackPurchased", 0}),
 };
 
 }  // namespace
