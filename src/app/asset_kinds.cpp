@@ -8,6 +8,7 @@
 #include "engine/render/model_data.h"
 #include "engine/ui/icons.h"
 #include "game/companions/mounts/mount_rules.h"
+#include "game/companions/pets/pet_summon_rules.h"
 #include "game/core/config/config_values.h"
 #include "game/core/config/raid_data.h"
 #include "game/core/currency/inventory_item.h"
@@ -111,6 +112,9 @@ constexpr AssetKind Kinds[] = {
     {"data/mount_stats.json", Record<MountStatsDataSO>},
     {"data/mounts.json", List<MountDataSO>},
     {"data/onboarding.json", List<OnboardingRequierements>},
+    {"data/pet_others.json", Record<PetOthersData>},
+    {"data/pet_rarities.json", Record<PetRarityTables>},
+    {"data/pets.json", List<PetData>},
     {"data/prestige_upgrades.json", List<UpgradeData>},
     {"data/progression_indicators.json", List<ProgressionIndicator>},
     {"data/race_eras.json", List<ChapterData>},

@@ -18,8 +18,9 @@ bool IsClip(std::string_view name) { return LoadAsset<ClipTable>("sounds/clips.j
 
 /// The members that name a JSON file, and the folder that it lies in.
 const std::map<std::string_view, std::string> FolderOfMember = {
-    {"model", "models/"}, {"extras", "models/"},     {"outfit", "models/"},        {"marks", "models/"},
-    {"walls", "models/"}, {"projectile", "models/"}, {"props", "models/scenery/"}, {"backdrop", "models/backdrops/"},
+    {"model", "models/"},      {"extras", "models/"},        {"outfit", "models/"},
+    {"marks", "models/"},      {"walls", "models/"},         {"projectile", "models/"},
+    {"mountModel", "models/"}, {"props", "models/scenery/"}, {"backdrop", "models/backdrops/"},
 };
 
 /// Whether a text of an asset, found under that member, leads somewhere if it is a name.

@@ -6,7 +6,6 @@ namespace {
 
 // The state of the pets, which the cloud copy carries.
 const SavedKey SavedKeys[] = {
-    SavedKey::Carried({"PetCardsSave", "PetCardsSave", ""}),
     SavedKey::Carried({"PetBuildPanelSave", "PetBuildPanel.Save", ""}),
     SavedKey::Carried({"PetRollSaveLvl", "PetRollSave_lvl", 0}),
     SavedKey::Carried({"PetRollSaveNorm", "PetRollSave_norm", 0.0f}),

@@ -11,6 +11,7 @@
 #include "game/companions/mounts/mount_transformation_panel_controller.h"
 #include "game/companions/mounts/mounth_box.h"
 #include "game/companions/pets/pet_box.h"
+#include "game/companions/pets/pet_cards_manager.h"
 #include "game/companions/pets/pet_manager.h"
 #include "game/companions/pets/pet_onboarding.h"
 #include "game/companions/pets/pet_shop_manager.h"
@@ -36,6 +37,7 @@ void BuildCompanions(Node& root) {
     root.AddChild("PetShopManager").Add<PetShopManager>();
 
     root.AddChild("PetsPanelManager").Add<PetsPanelManager>();
+    root.AddChild("PetCardsManager").Add<PetCardsManager>();
 
     root.AddChild("PetManager").Add<PetManager>();
 
@@ -48,6 +50,7 @@ void BuildCompanions(Node& root) {
     root.AddChild("MountContent").Add<MountContentPanelController>();
     root.AddChild("MountTransformation").Add<MountTransformationPanelController>();
     root.AddChild("MountChest").Add<MountChestController>();
+    root.AddChild("MountOnboarding").Add<MountOnboarding>();
 }
 
 }  // namespace qs

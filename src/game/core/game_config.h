@@ -14,6 +14,7 @@ struct HeroData;
 struct InventoryItem;
 struct MountDataSO;
 struct OnboardingRequierements;
+struct PetData;
 struct RaidData;
 struct SetBonus;
 struct SkillAreaPurchaseableUpgrade;
@@ -39,6 +40,7 @@ public:
     ConfigTable<SetBonus> setBonuses{"data/gear_set_bonuses.json"};
     ConfigTable<ChestConfig> chestConfigs{"data/gear_chests.json"};
     ConfigTable<MountDataSO> mountDataSOs{"data/mounts.json"};
+    ConfigTable<PetData> petDatas{"data/pets.json"};
     ConfigTable<RaidData> raidDatas{"data/raids.json"};
     ConfigTable<TimedEventConfig> timedEventConfigs{"data/timed_events.json"};
     ConfigTable<OnboardingRequierements> onboardingRequierements{"data/onboarding.json"};

@@ -1,15 +1,22 @@
+#include "engine/scene/scene.h"
 #include "engine/storage/record.h"
+#include "engine/ui/text.h"
 #include "game/companions/mounts/mount_chest_controller.h"
 #include "game/companions/mounts/mount_content_panel_controller.h"
 #include "game/companions/mounts/mount_manager.h"
 #include "game/companions/mounts/mount_save_load.h"
 #include "game/companions/mounts/mount_transformation_panel_controller.h"
+#include "game/companions/mounts/mounth_box.h"
 #include "game/core/currency/currency_manager.h"
 #include "game/core/game_manager.h"
 #include "game/progression/eras/chapter_manager.h"
+#include "game/run/combat/area_effect_manager.h"
 #include "game/run/combat/damagable_manager.h"
+#include "game/run/combat/projectile.h"
 #include "game/run/troops/troop_manager.h"
 #include "game/run/weapons/weapon_stack.h"
+#include "game/ui/screens/ui_manager.h"
+#include "game/ui/widgets/item_description_popup.h"
 #include "support/game_test.h"
 
 namespace qs {
@@ -70,12 +77,86 @@ TEST_F(MountsInRun, BeforeTheirEraMountsAddNothing) {
     EXPECT_EQ(CurrencyManager::Instance()->mountIncomeMultiplier, 1);
 }
 
-TEST_F(MountsInRun, TheRiddenMountsSkillFiresAtTheWall) {
-    LaunchOwningAMount(3);
-    CurrencyManager& currencies = *CurrencyManager::Instance();
-    const int diamonds = currencies.GetCurrencyCount(CurrencyType::Diamonds);
+/// What the crowd and the purse hold that a wall skill may change.
+struct SkillMarks {
+    int troops = 0;
+    float critChance = 0, fireRate = 0, doubleShot = 0, multiShot = 0, ricochet = 0;
+    int multiShotCount = 0, diamonds = 0, gems = 0;
+    /// The field that is burning around the crowd, if any.
+    std::string field;
+    float blastDamage = 0;
+
+    static SkillMarks Now() {
+        const TroopManager& troops = *TroopManager::Instance();
+        const CurrencyManager& currencies = *CurrencyManager::Instance();
+        const SharedShooterProperties& shared = troops.shooterProperties;
+        SkillMarks marks{.troops = Count(troops.activeUnits),
+                         .critChance = shared.critChance,
+                         .fireRate = troops.fireRateMultiplier,
+                         .doubleShot = shared.doubleShotChance,
+                         .multiShot = shared.multiShotChance,
+                         .ricochet = shared.ricothetChange,
+                         .multiShotCount = shared.multiShotCount,
+                         .diamonds = currencies.GetCurrencyCount(CurrencyType::Diamonds),
+                         .gems = currencies.GetCurrencyCount(CurrencyType::Gems)};
+        for (const Ref<Node>& child : AreaEffectManager::Instance()->node().Children()) marks.field = child->name;
+        if (const Ref<Node> blast = Scene::Root().Find("MountBlast"))
+            marks.blastDamage = blast->Get<Projectile>()->damage;
+        return marks;
+    }
+};
+
+struct WallSkill {
+    int mount;
+    SkillMarks change;
+};
+
+TEST_F(MountsInRun, EachRiddenMountFiresItsOwnSkillAtTheWall) {
+    const float weaponDamage = [&] {
+        LaunchOwningAMount();
+        return static_cast<float>(WeaponStack::Instance()->GetEquippedWeaponDamage());
+    }();
+    // Each row holds what its skill adds, and a field or a blast that it starts.
+    const WallSkill skills[] = {
+        {0, {.troops = 2}},
+        {1, {.critChance = 1}},
+        {2, {.fireRate = 0.3f}},
+        {3, {.diamonds = 20}},
+        {4, {.gems = 5}},
+        {5, {.blastDamage = 12 * weaponDamage}},
+        {6, {.doubleShot = 0.25f}},
+        {7, {.multiShot = 0.15f, .multiShotCount = 1}},
+        {8, {.ricochet = 0.3f}},
+        {9, {.field = "fields/electric"}},
+        {10, {.field = "fields/fire"}},
+        {11, {.field = "fields/magic"}},
+    };
+    for (const WallSkill& skill : skills) {
+        SCOPED_TRACE(skill.mount);
+        LaunchOwningAMount(skill.mount);
+        const SkillMarks before = SkillMarks::Now();
+        GameManager::Instance()->OnLevelEndEntered.Invoke();
+        const SkillMarks after = SkillMarks::Now(), change = skill.change;
+        EXPECT_EQ(after.troops - before.troops, change.troops);
+        EXPECT_FLOAT_EQ(after.critChance - before.critChance, change.critChance);
+        EXPECT_FLOAT_EQ(after.fireRate, before.fireRate * (1 + change.fireRate));
+        EXPECT_EQ(after.diamonds - before.diamonds, change.diamonds);
+        EXPECT_EQ(after.gems - before.gems, change.gems);
+        EXPECT_FLOAT_EQ(after.blastDamage, change.blastDamage);
+        EXPECT_FLOAT_EQ(after.doubleShot - before.doubleShot, change.doubleShot);
+        EXPECT_FLOAT_EQ(after.multiShot - before.multiShot, change.multiShot);
+        EXPECT_EQ(after.multiShotCount - before.multiShotCount, change.multiShotCount);
+        EXPECT_FLOAT_EQ(after.ricochet - before.ricochet, change.ricochet);
+        EXPECT_EQ(after.field, change.field);
+    }
+}
+
+TEST_F(MountsInRun, OnFootNoSkillFires) {
+    LaunchOwningAMount();
+    const SkillMarks before = SkillMarks::Now();
     GameManager::Instance()->OnLevelEndEntered.Invoke();
-    EXPECT_EQ(currencies.GetCurrencyCount(CurrencyType::Diamonds), diamonds + 20);
+    EXPECT_EQ(SkillMarks::Now().troops, before.troops);
+    EXPECT_EQ(SkillMarks::Now().diamonds, before.diamonds);
 }
 
 TEST_F(MountsInRun, HorseshoesBuyTheContentLevelPieceByPiece) {
@@ -145,6 +226,26 @@ TEST_F(MountsInRun, ChestKeysOpenAllAtOnceForACardEach) {
     int cards = 0;
     for (const MountSave& save : stored.mountSaves) cards += save.mountCardCount;
     EXPECT_EQ(cards, 5);
+}
+
+TEST_F(MountsInRun, AMountBoxShowsItsCardsAndNamesTheMountOnATap) {
+    LaunchOwningAMount();
+    const MountDataSO& mount = Config().mountDataSOs[3];
+    MounthBox& box = BuildMounthBox(*UIManager::Instance()->panelsPanel);
+    box.Setup(&mount, mount.mountRarity, 3, Color::White);
+    EXPECT_EQ(box.amountText->GetText(), "x3");
+    bool tapped = false;
+    box.SetButtonClickedAction([&] { tapped = true; });
+    box.Setup(&mount, mount.mountRarity, 0, Color::White);
+    EXPECT_FALSE(box.amountText->node().IsActiveSelf());
+    box.HandleOnButtonClicked();
+    EXPECT_FALSE(tapped);
+    EXPECT_TRUE(ItemDescriptionPopup::Instance()->popupPanel->IsActiveSelf());
+    EXPECT_EQ(ItemDescriptionPopup::Instance()->descriptionText->GetText(), "Mounth: " + mount.mountName);
+
+    EXPECT_EQ(MounthBox::GetMountLevel(&mount), 0);
+    MountSaveLoad::Instance()->data.SetMountLevel(3, 4);
+    EXPECT_EQ(MounthBox::GetMountLevel(&mount), 4);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "engine/base/assets.h"
 #include "game/companions/mounts/mount_save_load.h"
+#include "game/companions/pets/pet_summon_rules.h"
 #include "game/core/config/raid_data.h"
 #include "game/core/config/remote_overrides.h"
 #include "game/core/core_test.h"
@@ -66,6 +67,36 @@ TEST_F(Configuration, MountTablesAgree) {
             })) << EnumName(entry.rarity);
         }
         EXPECT_NEAR(sum, 100, 0.01);
+    }
+}
+
+// Cards and slots are keyed by the pets' ids; a summon draws among the pets of each rarity that it can roll.
+TEST_F(Configuration, PetTablesAgree) {
+    const auto& pets = Config().petDatas;
+    std::vector<int> ids;
+    for (const PetData& pet : pets) {
+        EXPECT_GE(pet.petID, 0);
+        EXPECT_GT(pet.petNeedCardPerLevel, 0) << pet.petName;
+        EXPECT_GT(pet.petStats.petFireRateCooldownCap, 0) << pet.petName;
+        ids.push_back(pet.petID);
+    }
+    std::ranges::sort(ids);
+    EXPECT_EQ(std::ranges::adjacent_find(ids), ids.end());
+    for (Rarity rarity = Rarity::Base; rarity <= Rarity::Legendary; rarity = NextRarity(rarity))
+        EXPECT_EQ(std::ranges::count(pets, rarity, &PetData::rarity) > 0, true) << EnumName(rarity);
+
+    const auto& others = LoadAsset<PetOthersData>("data/pet_others.json");
+    const auto& bars = others.summonLevelBarThresholds;
+    ASSERT_GT(Count(bars), SummonSlotLevelIndex);
+    // A 10× summon must not leap over the level that opens the second slot.
+    EXPECT_GE(bars[SummonSlotLevelIndex], 10);
+    for (const float bar : bars) EXPECT_EQ(bar, std::round(bar));
+    const auto& tables = LoadAsset<PetRarityTables>("data/pet_rarities.json");
+    EXPECT_EQ(Count(tables.petSummonLevelRarityData.petLevelRarityListStructs), Count(bars));
+    for (const auto& row : tables.petSummonLevelRarityData.petLevelRarityListStructs) {
+        for (const PetLevelRarity& entry : row.petLevelRarities) {
+            if (entry.percent > 0) EXPECT_GT(std::ranges::count(pets, entry.rarity, &PetData::rarity), 0);
+        }
     }
 }
 

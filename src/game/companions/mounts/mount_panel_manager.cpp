@@ -81,11 +81,18 @@ void MountPanelManager::Build() {
     view.unlockButton->onClickBound.Add(this, act(&MountTransformationPanelController::OnClickUnlock));
     view.upgradeButton->onClickBound.Add(this, act(&MountTransformationPanelController::OnClickUpgrade));
     view.mountButton->onClickBound.Add(this, act(&MountTransformationPanelController::OnClickMountToggle));
-    view.chestButton->onClickBound.Add(this, [] { MountChestController::Instance()->OnChestButtonClicked(); });
+    MountChestController& chest = *MountChestController::Instance();
+    chest.chestButton = view.chestButton;
+    chest.Init();
 
     GameManager::Instance()->OnCurrencyCountChanged.Add(this, [this] {
         if (IsPanelOpen()) RefreshMountPanelStates();
     });
+}
+
+const MountView& MountPanelManager::View() {
+    if (!view_) Build();
+    return *view_;
 }
 
 void MountPanelManager::OpenPanel() {

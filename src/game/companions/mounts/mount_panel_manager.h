@@ -28,6 +28,8 @@ public:
 
     /// White for a rarity that the table lacks.
     static Color GetMountRarityColor(Rarity rarity);
+    /// The page's parts, built on the first call.
+    const MountView& View();
 
 private:
     void Build();

@@ -114,6 +114,8 @@ BOOST_DESCRIBE_STRUCT(MountCost, (), (cards, horseshoes))
 
 /// One row of assets/data/mounts.json; its place in the list is its index in the save.
 struct MountDataSO {
+    /// What is ridden in the run and turned in the page's preview, under assets/models/.
+    std::string mountModel;
     std::string mountIcon;
     int mountId = 0;
     Rarity mountRarity{};
@@ -133,7 +135,7 @@ struct MountDataSO {
     std::string SkillText(int level) const;
 };
 BOOST_DESCRIBE_STRUCT(MountDataSO, (),
-                      (mountIcon, mountId, mountRarity, mountName, mountSkillName, mountSkillContent,
+                      (mountModel, mountIcon, mountId, mountRarity, mountName, mountSkillName, mountSkillContent,
                        mountUnlockCardValue, mountUpgradeBaseValues, mountUpgradePerLevelValue, mountSkillStructs,
                        mountEffectStructs))
 

@@ -1,24 +1,40 @@
 #include "game/companions/mounts/mounth_box.h"
 
+#include <fmt/format.h>
+
 #include "game/companions/mounts/mount_rules.h"
-#include "game/ui/kit/kit.h"
+#include "game/companions/mounts/mount_save_load.h"
+#include "game/core/game_manager.h"
 
 namespace qs {
+namespace {
 
-void MounthBox::Setup(const MountDataSO* mountData, Rarity /*rarity*/, int amount, Color rarityColor) {
-    rarityBackground->color = rarityColor;
-    // A mount that the table lacks shows the plain mount.
-    if (mountData) mountImage->sprite = mountData->mountIcon;
-    amountText->SetText(amount > 0 ? fmt::format("x{}", amount) : "");
+/// The mount's place in this scene's table, or -1.
+int PlaceOf(const MountDataSO* mount) {
+    const auto& rows = Config().mountDataSOs.Rows();
+    for (int i = 0; i < Count(rows); ++i) {
+        if (&rows[i] == mount) return i;
+    }
+    return -1;
 }
 
-MounthBox& BuildMounthBox(Node& parent) {
-    const auto tile = kit::IconTile(parent, "mount", Theme::Grey);
-    auto& box = tile.node->Add<MounthBox>();
-    box.rarityBackground = tile.tile;
-    box.mountImage = tile.icon;
-    box.amountText = tile.count;
-    return box;
+}  // namespace
+
+void MounthBox::Setup(const MountDataSO* mount, Rarity mountRarity, int amount, Color rarityColor) {
+    mountData = {&GameConfig::mountDataSOs, PlaceOf(mount)};
+    rarity = mountRarity;
+    // A mount that the table lacks shows the plain mount and says nothing.
+    Show(mount ? mount->mountIcon : "mount", rarityColor, amount > 0 ? fmt::format("x{}", amount) : "",
+         mount ? "Mounth: " + mount->mountName : "");
 }
+
+int MounthBox::GetMountLevel(const MountDataSO* mount) {
+    const Ref<MountSaveLoad> mounts = MountSaveLoad::Instance();
+    if (!mount || !mounts) return 0;
+    const int place = PlaceOf(mount);
+    return EffectiveMountLevel(mounts->data.GetMountLevel(place >= 0 ? place : mount->mountId));
+}
+
+MounthBox& BuildMounthBox(Node& parent) { return BuildCompanionBox<MounthBox>(parent, "mount"); }
 
 }  // namespace qs

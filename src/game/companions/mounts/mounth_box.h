@@ -1,23 +1,25 @@
 #pragma once
 
-#include "engine/scene/node.h"
+#include "game/companions/companion_box.h"
+#include "game/core/config/config_row.h"
 
 namespace qs {
 
-class Image;
-class Text;
 enum class Rarity;
 struct MountDataSO;
 
-/// The tile that shows the cards of one mount in a reward list.
-// TODO(companions/mounts): its description and the check mark.
-class MounthBox : public Component {
+/// The tile that shows the cards of one mount in a reward list; a tap names the mount.
+class MounthBox : public CompanionBox {
 public:
-    Ref<Image> rarityBackground;
-    Ref<Image> mountImage;
-    Ref<Text> amountText;
+    /// The mount shown, held by its place in the mounts' table.
+    ConfigRow<MountDataSO> mountData;
+    Rarity rarity{};
 
-    void Setup(const MountDataSO* mountData, Rarity rarity, int amount, Color rarityColor);
+    /// An amount below 1 shows none.
+    void Setup(const MountDataSO* mount, Rarity mountRarity, int amount, Color rarityColor);
+
+    /// The mount's level as its texts show it: 0 before its first upgrade, and without the store.
+    static int GetMountLevel(const MountDataSO* mount);
 };
 
 MounthBox& BuildMounthBox(Node& parent);

@@ -1,0 +1,87 @@
+#include "game/companions/pets/pet_card_controller.h"
+
+#include <fmt/format.h>
+
+#include "game/companions/pets/pet_cards_manager.h"
+#include "game/companions/pets/pets_panel_manager.h"
+#include "game/core/util/texts.h"
+#include "game/ui/kit/kit.h"
+#include "game/ui/widgets/exclamation_mark.h"
+
+namespace qs {
+namespace {
+
+std::string CountText(int value, int max) {
+    return Extentions::ToShortString(value) + "/" + Extentions::ToShortString(max);
+}
+
+}  // namespace
+
+void PetCardController::SetPetCardSettings(const PetData& pet, PetCardStatusType status, int petLevel,
+                                           int sliderMaxValue, int sliderValue) {
+    petData_ = &pet;
+    petCardBgImage->color = PetsPanelManager::GetPetRarityColor(pet.rarity);
+    petNameTMP->SetText(pet.petName);
+    petImage->sprite = pet.icon;
+    level_ = petLevel;
+    SetStatus(status);
+    SetBar(sliderMaxValue, sliderValue);
+    bar->label->SetText(status == PetCardStatusType::WaitingUnlock ? "UNLOCK" : CountText(sliderValue, sliderMaxValue));
+    if (sliderValue >= sliderMaxValue && status == PetCardStatusType::Locked) {
+        bar->label->SetText("UNLOCK");
+        PetCardsManager::Instance()->SetPetSaveSettings_Scan(pet.petID, -1, -1, PetCardStatusType::WaitingUnlock);
+        status_ = PetCardStatusType::WaitingUnlock;
+    }
+}
+
+void PetCardController::SetPetCardAuto() {
+    if (!petData_) return;
+    const PetCardsManager& cards = *PetCardsManager::Instance();
+    const PetCardSave save = cards.GetPetCard(*petData_);
+    level_ = save.level;
+    SetStatus(save.petCardStatusType);
+    const int need = cards.GetPetNeedUpgradeCurrencies(*petData_).cards;
+    SetBar(need, save.petCardCount);
+    bar->label->SetText(CountText(save.petCardCount, need));
+}
+
+void PetCardController::SetActiveEquippedGo(bool active) { equippedGo->SetActive(active); }
+
+bool PetCardController::IsSliderMax() const { return bar->Value() >= 1; }
+
+void PetCardController::SetStatus(PetCardStatusType status) {
+    status_ = status;
+    petLevelTMP->SetText(IsOwned(status) ? fmt::format("Lv. {}", level_) : "");
+    equippedGo->SetActive(status == PetCardStatusType::Equipped);
+    lockGo->SetActive(!IsOwned(status));
+    petImage->greyed = !IsOwned(status);
+}
+
+void PetCardController::SetBar(int maxValue, int value) {
+    const float fill =
+        maxValue == 0 ? 0 : std::clamp(static_cast<float>(value) / static_cast<float>(maxValue), 0.f, 1.f);
+    bar->SetValue(fill);
+    const bool full = value >= maxValue;
+    bar->fill->color = full ? sliderFilledColor : sliderFillingColor;
+    petExclamationMark->ToggleExlamation(full);
+}
+
+PetCardController& BuildPetCard(Node& parent) {
+    kit::TileButton& button = kit::IconButton(parent, "", Theme::Grey, At::Size(150, 196));
+    button.icon->node().SetActive(false);
+    auto& card = button.node().Add<PetCardController>();
+    card.button = button;
+    card.petCardBgImage = button.image;
+    card.petImage = kit::Icon(button, "", At::Top(96, 96, 0, 10));
+    card.petNameTMP = kit::Label(button, "", 24, At::TopStrip(30, 108, 6, 6));
+    card.petLevelTMP = kit::Label(button, "", 22, At::TopLeft(70, 28, 8, 6), Align::Left);
+    card.lockGo = kit::Icon(button, "lock", At::TopRight(36, 36, 6, 6)).node();
+    card.equippedGo = kit::Icon(button, "check", At::TopLeft(40, 40, 6, 40)).node();
+    card.bar = kit::Bar(button, Theme::Green, At::BottomStrip(32, 10, 10, 10));
+    card.sliderFilledColor = Theme::Green;
+    card.sliderFillingColor = Theme::Blue;
+    card.petExclamationMark = kit::Badge(button);
+    return card;
+}
+
+}  // namespace qs

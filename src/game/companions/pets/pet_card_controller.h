@@ -1,0 +1,50 @@
+#pragma once
+
+#include "game/companions/pets/pet_rules.h"
+#include "game/ui/kit/surfaces.h"
+
+namespace qs {
+
+class ExclamationMark;
+namespace kit {
+class TileButton;
+}
+
+/// One pet's card in the pets panel: its picture, level and cards.
+class PetCardController : public Component {
+public:
+    Ref<kit::TileButton> button;
+    Ref<Image> petCardBgImage;
+    Ref<Image> petImage;
+    Ref<Text> petNameTMP;
+    Ref<Text> petLevelTMP;
+    Ref<ExclamationMark> petExclamationMark;
+    Ref<Node> equippedGo;
+    Ref<Node> lockGo;
+    Ref<kit::ProgressBar> bar;
+    Color sliderFilledColor;
+    Color sliderFillingColor;
+
+    /// A Locked pet that has its cards is stored as waiting to be unlocked, and says so.
+    void SetPetCardSettings(const PetData& pet, PetCardStatusType status, int petLevel, int sliderMaxValue,
+                            int sliderValue);
+    /// From the stored record, after an unlock or an upgrade.
+    void SetPetCardAuto();
+    int GetLevel() const { return level_; }
+    void SetActiveEquippedGo(bool active);
+
+    const PetData* GetPetData() const { return petData_; }
+    bool IsSliderMax() const;
+
+private:
+    void SetBar(int maxValue, int value);
+    void SetStatus(PetCardStatusType status);
+
+    const PetData* petData_ = nullptr;
+    PetCardStatusType status_ = PetCardStatusType::None;
+    int level_ = 1;
+};
+
+PetCardController& BuildPetCard(Node& parent);
+
+}  // namespace qs

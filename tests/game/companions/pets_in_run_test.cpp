@@ -1,0 +1,109 @@
+#include "engine/storage/record.h"
+#include "game/companions/pets/pet_cards_manager.h"
+#include "game/companions/pets/pet_manager.h"
+#include "game/core/game_manager.h"
+#include "game/progression/eras/chapter_manager.h"
+#include "game/run/combat/damagable_manager.h"
+#include "game/run/combat/shooter.h"
+#include "game/run/troops/troop_manager.h"
+#include "game/run/weapons/weapon_stack.h"
+#include "support/game_test.h"
+
+namespace qs {
+namespace {
+
+class PetsInRun : public GameTest {
+protected:
+    /// Owning every pet at `level`, with those of `equipped` in the first slots.
+    void LaunchOwning(int level, std::vector<int> equipped) {
+        if (!game.IsRunning()) Play("launch");
+        PetSaveSettings stored{.petCardSlotSaves = PetSaveSettings::DefaultSlots()};
+        for (const PetData& pet : Config().petDatas) {
+            const bool isEquipped = std::ranges::count(equipped, pet.petID) > 0;
+            stored.petCardSaves.push_back(
+                {.Id = pet.petID,
+                 .level = level,
+                 .petCardStatusType = isEquipped ? PetCardStatusType::Equipped : PetCardStatusType::Unlocked});
+        }
+        for (int slot = 0; slot < Count(equipped); ++slot) stored.petCardSlotSaves[slot].petId = equipped[slot];
+        const int era = Config().FindFeatureUnlock(FeatureType::Pet)->unlockedEraIndex;
+        game.Quit();
+        game.Set(ChapterManager::ChapterKey, era);
+        game.Set(PetCardsManager::PET_CARDS_SAVE_KEY, ToJsonText(stored));
+        Play("launch");
+    }
+
+    static PetManager& Manager() { return *PetManager::Instance(); }
+    static PetCardsManager& Cards() { return *PetCardsManager::Instance(); }
+    static float Total(PetBoostType type) {
+        return OwnedBoostTotals(Cards().GetPetDatas(), Cards().GetPetSaveSettings())[static_cast<int>(type)];
+    }
+};
+
+TEST_F(PetsInRun, OwnedPetsStrengthenTheCrowdAndEquippedOnesFlyInARow) {
+    LaunchOwning(10, {0, 1});
+    const float global = Total(PetBoostType::GlobalDamage);
+    ASSERT_GT(global, 0);
+    EXPECT_FLOAT_EQ(WeaponStack::Instance()->petDamageMultiplier, 1 + global / 100);
+    EXPECT_FLOAT_EQ(Manager().petBonusStats.damageMultiplier, 1 + Total(PetBoostType::PetDamage) / 100);
+    EXPECT_FLOAT_EQ(TroopManager::Instance()->petShooterProperties.critChance,
+                    std::min(Total(PetBoostType::CritChance) / 100, 0.2f));
+
+    // Only the first two slots are open without the Pets card.
+    ASSERT_EQ(Manager().activePets.size(), 2);
+    EXPECT_EQ(Manager().activePets[0]->node().LocalPosition().x, -1);
+    EXPECT_EQ(Manager().activePets[1]->node().LocalPosition().x, 1);
+
+    Cards().SetPetSaveSettings_Scan(1, -1, -1, PetCardStatusType::Unlocked);
+    Cards().SetPetCardSlotSave(1, EmptySlot);
+    GameManager::Instance()->OnPetUnequipped.Invoke(1, *Cards().GetPetData(1));
+    ASSERT_EQ(Manager().activePets.size(), 1);
+    EXPECT_EQ(Manager().activePets[0]->node().LocalPosition().x, 0);
+}
+
+TEST_F(PetsInRun, APetShootsOnceTheLevelStarts) {
+    LaunchOwning(1, {0});
+    Pet& pet = *Manager().activePets.at(0);
+    int shots = 0;
+    pet.shooter->OnShoot.Add(pet, [&shots] { ++shots; });
+    Play("run");
+    EXPECT_GT(pet.shooter->shooterProperties.damage, 0);
+    EXPECT_GT(shots, 0);
+}
+
+TEST_F(PetsInRun, WithoutThePetsCardTheThirdSlotClosesAgain) {
+    Play("launch");
+    const int pet = Config().petDatas[0].petID;
+    PetSaveSettings stored{.petCardSlotSaves = {{0, EmptySlot}, {1, EmptySlot}, {2, pet}},
+                           .petCardSaves = {{.Id = pet, .petCardStatusType = PetCardStatusType::Equipped}}};
+    game.Quit();
+    game.Set(PetCardsManager::PET_CARDS_SAVE_KEY, ToJsonText(stored));
+    Play("launch");
+    EXPECT_EQ(Cards().GetPetSaveSettings().SlotPet(CardSlot), CardLockedSlot);
+    EXPECT_EQ(Cards().GetPetCardStatusType(*Cards().GetPetData(pet)), PetCardStatusType::Unlocked);
+    EXPECT_EQ(Cards().GetPetSaveSettings().petCardSaves.size(), Config().petDatas.size());
+}
+
+TEST_F(PetsInRun, CardsGrantedBeforeThePanelFirstOpensAreKept) {
+    Play("launch");
+    const int pet = Config().petDatas[0].petID;
+    Cards().AddPetCards(pet, 3);
+    Play("quit\nlaunch");
+    EXPECT_EQ(Cards().GetPetCardCount(*Cards().GetPetData(pet)), 3);
+    // An unknown pet is left alone.
+    Cards().AddPetCards(-9, 3);
+    Cards().SetPetCardSlotSave(7, 0);
+}
+
+TEST_F(PetsInRun, RaidsGetNeitherPetsNorBonuses) {
+    LaunchOwning(10, {0});
+    GameManager::Instance()->gameMode = GameMode::GiantHunt;
+    Manager().Init();
+    EXPECT_TRUE(Manager().activePets.empty());
+    EXPECT_EQ(WeaponStack::Instance()->petDamageMultiplier, 1);
+    EXPECT_EQ(DamagableManager::Instance()->damageMultiplicationFactor, 1);
+    EXPECT_EQ(TroopManager::Instance()->petShooterProperties.critDamageMultiplier, 0);
+}
+
+}  // namespace
+}  // namespace qs
