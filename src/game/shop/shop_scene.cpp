@@ -8,6 +8,7 @@
 #include "game/shop/funds/race_fund_manager.h"
 #include "game/shop/offers/energy_offers_manager.h"
 #include "game/shop/offers/gem_offers_manager.h"
+#include "game/shop/offers/no_ads_manager.h"
 #include "game/shop/panel/shop_manager.h"
 #include "game/shop/pass/battle_pass_panel.h"
 #include "game/shop/popups/offer_popups.h"
@@ -25,7 +26,7 @@ namespace {
 /// columns are full by the fifth era.
 Node& BuildShopStack() {
     UIManager& ui = *UIManager::Instance();
-    Node& stack = kit::Named("ShopStack", kit::Column(ui.preGamePanel, 24, At::Right(104, 248, 132, 186)));
+    Node& stack = kit::Named("ShopStack", kit::Column(ui.preGamePanel, 24, At::Right(104, 372, 132, 124)));
     ui.hideRaceUIs.push_back(stack);
     return stack;
 }
@@ -48,6 +49,7 @@ void BuildShop(Node& root) {
     root.AddChild("FundsManager").Add<FundsManager>();
     root.AddChild("RaceFundManager").Add<RaceFundManager>();
     BuildFundsPanelButton(buttons);
+    BuildNoAdsButton(root.AddChild("NoAdsManager"), buttons);
 
     root.AddChild("EnergyOffersManager").Add<EnergyOffersManager>();
 

@@ -68,9 +68,11 @@ void QueueSceneStartPopups() {
     const DateTime now = TimeManager::GetCurrentServerDateTime();
     const auto race = RunningRace(now);
     const auto popups = PopupOfferManager::Instance();
-    if (!GameManager::Instance()->IsRaceGameMode()) {
+    // A raid's level starts at its own tap, with nothing in the way.
+    if (GameManager::Instance()->UsesNormalMetaSystems()) {
         for (const PopupOfferType popup : SceneStartPopups(GatherFacts(race))) popups->AddPopupToQueue(popup);
-    } else if (race && IsLastSprintDue(*race, now, Prefs::GetInt(LastSprintKey, -1))) {
+    } else if (GameManager::Instance()->IsRaceGameMode() && race &&
+               IsLastSprintDue(*race, now, Prefs::GetInt(LastSprintKey, -1))) {
         popups->AddPopupToQueue(PopupOfferType::LastSprint);
         Prefs::SetInt(LastSprintKey, race->CycleIndex);
     }
