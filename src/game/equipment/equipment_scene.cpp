@@ -42,6 +42,7 @@ void BuildEquipment(Node& root) {
     root.AddChild("ArtifactChestSaveManager").Add<ArtifactChestSaveManager>();
     root.AddChild("ArtifactStatsPanelManager").Add<ArtifactStatsPanelManager>();
     root.AddChild("ArtifactPanelManager").Add<ArtifactPanelManager>();
+    root.AddChild("ArtifactOnboarding").Add<ArtifactOnboarding>();
 }
 
 }  // namespace qs

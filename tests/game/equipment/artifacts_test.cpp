@@ -249,6 +249,26 @@ TEST_F(ArtifactChestOpening, OneTapOpensEveryChestOfAKindSavesOnceAndSpendsThemA
     Play("tap @TapToClose\nwait 0.1\nexpect Tap to close\ntap @TapToClose\nwait 0.5\nexpect No Chests");
 }
 
+using ArtifactTutorial = GameTest;
+
+TEST_F(ArtifactTutorial, APlayerWhoseFirstArtifactHasAStarIsNeitherTaughtNorWiped) {
+    Play(R"(
+        set IsChapterNew int 0
+        set PrestigeOnboardingCompleted int 1
+        set OnboardingCompleteData string {"list":[{"featureType":6,"isCompleted":true},{"featureType":5,"isCompleted":true},{"featureType":8,"isCompleted":true}]}
+        set CurrentChapterIndex int 15
+        set PreviousWorldCompleteLevel int 300
+        set LevelNo int 302
+        set SilverChestCount int 4
+        set ArtifactSystemSave.v1 string {"version":1,"items":[{"artifactId":0,"status":2,"currentStarLevel":1,"currentCardCount":0,"passiveEffectSaves":[]}]}
+        launch
+        wait 1
+        expect-no The ages have left
+        expect-key OnboardingCompleteData {"list":[{"featureType":6,"isCompleted":true},{"featureType":5,"isCompleted":true},{"featureType":8,"isCompleted":true},{"featureType":9,"isCompleted":true}]}
+        expect-key SilverChestCount 4
+    )");
+}
+
 using ArtifactsInTheRun = GameTest;
 
 TEST_F(ArtifactsInTheRun, StarsReachTheRunAndBattlePowerFromTheirEraOnAndKeepTheErasIncome) {

@@ -12,7 +12,7 @@ class ArtifactDetailPopup;
 class ArtifactPage;
 
 /// The artifacts' start, their page of the gear tab, and what they give the run.
-// TODO(equipment/artifacts): the timed shop, and the tutorial.
+// TODO(equipment/artifacts): the timed shop.
 class ArtifactPanelManager : public MonoSingleton<ArtifactPanelManager> {
 public:
     static bool AreArtifactsOpen();
