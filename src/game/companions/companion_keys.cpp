@@ -7,9 +7,6 @@ namespace {
 // The state of the pets, which the cloud copy carries.
 const SavedKey SavedKeys[] = {
     SavedKey::Carried({"PetBuildPanelSave", "PetBuildPanel.Save", ""}),
-    SavedKey::Carried({"PetRollSaveLvl", "PetRollSave_lvl", 0}),
-    SavedKey::Carried({"PetRollSaveNorm", "PetRollSave_norm", 0.0f}),
-    SavedKey::Carried({"PetRollSaveNorm01", "PetRollSave_norm01", 0.0f}),
 };
 
 }  // namespace

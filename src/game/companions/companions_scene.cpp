@@ -11,10 +11,13 @@
 #include "game/companions/mounts/mount_transformation_panel_controller.h"
 #include "game/companions/mounts/mounth_box.h"
 #include "game/companions/pets/pet_box.h"
+#include "game/companions/pets/pet_card_roll_controller.h"
 #include "game/companions/pets/pet_cards_manager.h"
 #include "game/companions/pets/pet_manager.h"
 #include "game/companions/pets/pet_onboarding.h"
 #include "game/companions/pets/pet_shop_manager.h"
+#include "game/companions/pets/pet_slots.h"
+#include "game/companions/pets/pets_info_panel_controller.h"
 #include "game/companions/pets/pets_panel_manager.h"
 #include "game/ui/onboarding/onboarding_manager.h"
 #include "game/ui/rewards/reward_boxes.h"
@@ -38,6 +41,9 @@ void BuildCompanions(Node& root) {
 
     root.AddChild("PetsPanelManager").Add<PetsPanelManager>();
     root.AddChild("PetCardsManager").Add<PetCardsManager>();
+    root.AddChild("PetCardRoll").Add<PetCardRollController>();
+    root.AddChild("PetSlots").Add<PetsUIToThreeDSlotController>();
+    root.AddChild("PetsInfoPanel").Add<PetsInfoPanelController>();
 
     root.AddChild("PetManager").Add<PetManager>();
 

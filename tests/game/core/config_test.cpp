@@ -1,6 +1,7 @@
 #include "engine/base/assets.h"
 #include "game/companions/mounts/mount_save_load.h"
 #include "game/companions/pets/pet_summon_rules.h"
+#include "game/core/config/config_row.h"
 #include "game/core/config/raid_data.h"
 #include "game/core/config/remote_overrides.h"
 #include "game/core/core_test.h"
@@ -144,6 +145,33 @@ TEST_F(Configuration, ACardAppliesOnceFromWhenItIsActive) {
         ActivateCard("Energy_Basic");
         ActivateCard("Prestige_Basic");
     }
+}
+
+std::vector<RaidData> listedRaids;
+std::span<const RaidData> ListedRaids() { return listedRaids; }
+
+// A kept row follows its table when the table grows, and reads as none once the table no longer has its place.
+TEST_F(Configuration, AKeptRowFollowsItsTable) {
+    auto& raids = Config().raidDatas.Rows();
+    ASSERT_GE(Count(raids), 2);
+    const ConfigRow<RaidData> second = ConfigRow<RaidData>::Of(&GameConfig::raidDatas, &raids[1]);
+    raids.resize(raids.size() + 100);  // moves every row
+    EXPECT_EQ(second->raidType, raids[1].raidType);
+    raids.resize(1);
+    EXPECT_FALSE(second);
+    EXPECT_THROW(*second, std::logic_error);
+    EXPECT_FALSE(ConfigRow<RaidData>::Of(&GameConfig::raidDatas, nullptr));
+    const RaidData stray;
+    EXPECT_THROW(ConfigRow<RaidData>::Of(&GameConfig::raidDatas, &stray), std::logic_error);
+
+    // A table that a feature hands out through a function.
+    listedRaids = {{.raidName = "a"}, {.raidName = "b"}};
+    const ConfigRow<RaidData> b = ConfigRow<RaidData>::Of(&ListedRaids, &listedRaids[1]);
+    listedRaids.insert(listedRaids.end(), 50, RaidData{});
+    EXPECT_EQ(b->raidName, "b");
+    EXPECT_EQ(b, ConfigRow<RaidData>(&ListedRaids, 1));
+    listedRaids.clear();
+    EXPECT_FALSE(b);
 }
 
 }  // namespace

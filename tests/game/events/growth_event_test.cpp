@@ -31,7 +31,7 @@ protected:
         scheduler->RefreshNow();
         for (int i = 0; i < scheduler->ActiveEventCount(); ++i) {
             const GrowthEventWindow window = scheduler->GetActiveWindow(i);
-            if (window.Config->missionType == GrowthEventMissionType::SpendHeroScrolls) return window.Config;
+            if (window.Config->missionType == GrowthEventMissionType::SpendHeroScrolls) return window.Config.Get();
         }
         return nullptr;
     }

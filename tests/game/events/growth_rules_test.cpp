@@ -19,33 +19,41 @@ GrowthEventConfig Event(TimedEventSchedule schedule, std::uint32_t id = 7) {
     return config;
 }
 
+/// A window holds its event by its place in a list; the schedule's tests keep theirs in this one.
+std::vector<GrowthEventConfig> Listed;
+std::span<const GrowthEventConfig> ListedEvents() { return Listed; }
+ConfigRow<GrowthEventConfig> Listing(const GrowthEventConfig& config) {
+    Listed = {config};
+    return {&ListedEvents, 0};
+}
+
 TEST(GrowthSchedule, FindsTheRunningOccurrenceOrTheNext) {
-    const GrowthEventConfig config = Event({3, 7, 2});
-    const auto running = CurrentOrNextWindow(&config, Anchor, DateTime(2026, 1, 11, 10));
+    const ConfigRow<GrowthEventConfig> config = Listing(Event({3, 7, 2}));
+    const auto running = CurrentOrNextWindow(config, Anchor, DateTime(2026, 1, 11, 10));
     ASSERT_TRUE(running && running->active);
     EXPECT_EQ(running->window.CycleIndex, 1);
     EXPECT_EQ(running->window.StartLocal, DateTime(2026, 1, 11));
     EXPECT_EQ(running->window.EndLocal, DateTime(2026, 1, 12, 23, 59, 59));
     EXPECT_EQ(running->window.InstanceKey(), std::uint64_t{7} << 32 | 1);
 
-    const auto after = CurrentOrNextWindow(&config, Anchor, DateTime(2026, 1, 13, 1));
+    const auto after = CurrentOrNextWindow(config, Anchor, DateTime(2026, 1, 13, 1));
     EXPECT_FALSE(after->active);
     EXPECT_EQ(after->window.CycleIndex, 2);
     EXPECT_EQ(after->window.StartLocal, DateTime(2026, 1, 18));
 
-    const auto before = CurrentOrNextWindow(&config, Anchor, DateTime(2026, 1, 2));
+    const auto before = CurrentOrNextWindow(config, Anchor, DateTime(2026, 1, 2));
     EXPECT_FALSE(before->active);
     EXPECT_EQ(before->window.CycleIndex, 0);
     EXPECT_EQ(before->window.StartLocal, DateTime(2026, 1, 4));
 
     // The last second already belongs to the next occurrence.
-    EXPECT_FALSE(CurrentOrNextWindow(&config, Anchor, DateTime(2026, 1, 12, 23, 59, 59))->active);
-    EXPECT_EQ(CurrentOrNextWindow(nullptr, Anchor, DateTime(2026, 1, 12)), std::nullopt);
+    EXPECT_FALSE(CurrentOrNextWindow(config, Anchor, DateTime(2026, 1, 12, 23, 59, 59))->active);
+    EXPECT_EQ(CurrentOrNextWindow({}, Anchor, DateTime(2026, 1, 12)), std::nullopt);
 }
 
 TEST(GrowthSchedule, ZeroFrequencyAndDurationCountAsOneDay) {
     const GrowthEventConfig config = Event({0, 0, 0});
-    const auto today = CurrentOrNextWindow(&config, Anchor, DateTime(2026, 2, 1, 8));
+    const auto today = CurrentOrNextWindow(Listing(config), Anchor, DateTime(2026, 2, 1, 8));
     ASSERT_TRUE(today->active);
     EXPECT_EQ(today->window.CycleIndex, 31);
     EXPECT_EQ(today->window.EndLocal - today->window.StartLocal, TimeSpan::FromSeconds(86399));
@@ -68,10 +76,10 @@ TEST(GrowthSchedule, TextsOfTheCountdowns) {
     EXPECT_EQ(MissionEndTimeText(69), "End Time: 0 day(s) 00:01:09");
     EXPECT_EQ(GetSecondsUntil(DateTime(2026, 1, 1), DateTime(2026, 1, 2)), 0);
 
-    const GrowthEventConfig config = Event({0, 9, 3});
-    const GrowthEventWindow window{&config, 0, DateTime(2026, 3, 1), DateTime(2026, 3, 3, 23, 59, 59)};
+    const ConfigRow<GrowthEventConfig> config = Listing(Event({0, 9, 3}));
+    const GrowthEventWindow window{config, 0, DateTime(2026, 3, 1), DateTime(2026, 3, 3, 23, 59, 59)};
     EXPECT_EQ(DurationText(window, true), "Event Duration: 03/01 00:00 - 03/03 23:59");
-    const GrowthEventWindow onTheMinute{&config, 0, DateTime(2026, 3, 1), DateTime(2026, 3, 4)};
+    const GrowthEventWindow onTheMinute{config, 0, DateTime(2026, 3, 1), DateTime(2026, 3, 4)};
     EXPECT_EQ(DurationText(onTheMinute, true), "Event Duration: 03/01 00:00 - 03/03 23:59");
     EXPECT_EQ(DurationText(onTheMinute, false), "Event Duration: 03/01 00:00 - 03/04 00:00");
 }

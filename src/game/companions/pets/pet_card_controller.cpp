@@ -75,7 +75,7 @@ PetCardController& BuildPetCard(Node& parent) {
     card.petImage = kit::Icon(button, "", At::Top(96, 96, 0, 10));
     card.petNameTMP = kit::Label(button, "", 24, At::TopStrip(30, 108, 6, 6));
     card.petLevelTMP = kit::Label(button, "", 22, At::TopLeft(70, 28, 8, 6), Align::Left);
-    card.lockGo = kit::Icon(button, "lock", At::TopRight(36, 36, 6, 6)).node();
+    card.lockGo = kit::Icon(button, "lock", At::TopLeft(36, 36, 6, 6)).node();
     card.equippedGo = kit::Icon(button, "check", At::TopLeft(40, 40, 6, 40)).node();
     card.bar = kit::Bar(button, Theme::Green, At::BottomStrip(32, 10, 10, 10));
     card.sliderFilledColor = Theme::Green;

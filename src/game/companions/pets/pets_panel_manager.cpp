@@ -1,11 +1,25 @@
 #include "game/companions/pets/pets_panel_manager.h"
 
+#include "game/companions/pets/pet_card_controller.h"
+#include "game/companions/pets/pet_card_roll_controller.h"
 #include "game/companions/pets/pet_cards_manager.h"
+#include "game/companions/pets/pet_slots.h"
+#include "game/companions/pets/pets_info_panel_controller.h"
+#include "game/companions/pets/pets_layout.h"
 #include "game/core/cards/previlige_card_type.h"
+#include "game/core/currency/currency_manager.h"
+#include "game/core/currency/ui_collectable.h"
 #include "game/core/game_manager.h"
+#include "game/core/util/texts.h"
+#include "game/progression/eras/chapter_manager.h"
 #include "game/shop/cards/privelage_cards_manager.h"
+#include "game/ui/navigation/navigation_bar.h"
+#include "game/ui/screens/ui_manager.h"
 
 namespace qs {
+
+PetsPanelManager::PetsPanelManager() = default;
+PetsPanelManager::~PetsPanelManager() = default;
 
 void PetsPanelManager::InitData() {
     if (std::exchange(isDataInitialized, true)) return;
@@ -13,13 +27,74 @@ void PetsPanelManager::InitData() {
     PetCardsManager& cards = *PetCardsManager::Instance();
     cards.InitData();
     // The third slot is the Pets card's: without it, a pet there goes back to the list.
+    const PetSaveSettings& save = cards.GetPetSaveSettings();
     if (!PrivelageCardsManager::IsCardActive(PreviligeCardType::Pets, PreviligeCardRarity::Basic) &&
-        cards.GetPetSaveSettings().SlotPet(CardSlot) != CardLockedSlot &&
-        Count(cards.GetPetSaveSettings().petCardSlotSaves) > CardSlot) {
-        const int pet = cards.GetPetSaveSettings().SlotPet(CardSlot);
+        Count(save.petCardSlotSaves) > CardSlot && save.SlotPet(CardSlot) != CardLockedSlot) {
+        const int pet = save.SlotPet(CardSlot);
         if (pet >= 0) cards.SetPetSaveSettings_Scan(pet, -1, -1, PetCardStatusType::Unlocked);
         cards.SetPetCardSlotSave(CardSlot, CardLockedSlot);
     }
+}
+
+void PetsPanelManager::InitUI() {
+    if (view_) return;
+    InitData();
+    view_ = std::make_unique<PetsView>(BuildPetsView(*UIManager::Instance()->panelsPanel));
+    std::vector<Ref<PetCardController>> cards;
+    for (const PetData& pet : PetCardsManager::GetPetDatas()) {
+        PetCardController& card = BuildPetCard(*view_->cards);
+        card.node().name = "Pet" + std::to_string(pet.petID);
+        card.SetPetCardSettings(pet, PetCardStatusType::Locked, 1, pet.petNeedCardPerLevel, 0);
+        card.button->onClickBound.Add(this, [&card] {
+            PetsInfoPanelController::Instance()->SetActivePanel(card.GetLevel(), card.GetPetData(), true);
+        });
+        cards.push_back(card);
+    }
+    PetCardsManager::Instance()->InitUI(std::move(cards));
+    PetCardRollController::Instance()->Init();
+    PetsUIToThreeDSlotController::Instance()->Init();
+}
+
+int PetsPanelManager::UnlockEra() {
+    const FeaureUnlockData* unlock = Config().FindFeatureUnlock(FeatureType::Pet);
+    return unlock ? unlock->unlockedEraIndex : 0;
+}
+
+void PetsPanelManager::OpenPanel() {
+    if (!GameManager::Instance()->UsesNormalMetaSystems() || IsPanelOpen() || !UIManager::Instance()) return;
+    InitUI();
+    if (ChapterManager::Instance()->CurrentChapterIndex() < UnlockEra()) {
+        view_->lock.node->SetActive(true);
+        view_->lock.label->SetText("<size=42>Unlocks at:</size>\n<color=yellow>" +
+                                   Extentions::GetTimelineText(UnlockEra()) + "</color>");
+    }
+    PetsUIToThreeDSlotController::Instance()->SetActiveAutoAllViewCameras();
+    SetPetPanelCurrencyLabels();
+    view_->page.Show();
+}
+
+void PetsPanelManager::ClosePanel() {
+    if (!IsPanelOpen()) return;
+    view_->page.Hide();
+    PetsInfoPanelController::Instance()->Close();
+}
+
+bool PetsPanelManager::IsPanelOpen() const { return view_ && view_->page.IsShown(); }
+
+bool PetsPanelManager::AreAnyActionsAvailable() const {
+    if (ChapterManager::Instance()->CurrentChapterIndex() < UnlockEra()) return false;
+    return CurrencyManager::Instance()->GetCurrencyCount(CurrencyType::PetEgg) > 0 ||
+           PetCardsManager::Instance()->CanAnyPetBeUpgradedOrUnlocked();
+}
+
+void PetsPanelManager::ShowNavigationBar() {
+    NavigationBar::Instance()->ShowNavigationBar();
+    SetPetPanelCurrencyLabels();
+}
+
+void PetsPanelManager::SetPetPanelCurrencyLabels() {
+    UICollectable::Instance()->SetCurrencyLabels({CurrencyType::Gems, CurrencyType::PetEgg, CurrencyType::PetFood},
+                                                 LayoutAxisType::Horizontal);
 }
 
 Color PetsPanelManager::GetPetRarityColor(Rarity rarity) {
@@ -31,6 +106,7 @@ Color PetsPanelManager::GetPetRarityColor(Rarity rarity) {
 void PetsPanelManager::HandleOnPriveligeCardPurchase(PreviligeCardType type, PreviligeCardRarity rarity) {
     if (type != PreviligeCardType::Pets || rarity != PreviligeCardRarity::Basic) return;
     PetCardsManager::Instance()->SetPetCardSlotSave(CardSlot, EmptySlot);
+    if (view_) PetsUIToThreeDSlotController::Instance()->SetSlots();
 }
 
 }  // namespace qs

@@ -18,7 +18,7 @@ using namespace GrowthUi;
 
 void GrowthContentPanelManager::OpenPanel(const GrowthEventConfig* config, int cycleIndex) {
     if (!config || _isPanelOpened) return;
-    _config = config;
+    _config = ConfigRow<GrowthEventConfig>::Of(&GrowthEventManager::Events, config);
     _cycleIndex = cycleIndex;
     _window.reset();
     if (const Ref<GrowthEventManager> scheduler = GrowthEventManager::Instance()) {
@@ -26,7 +26,7 @@ void GrowthContentPanelManager::OpenPanel(const GrowthEventConfig* config, int c
         std::optional<GrowthEventWindow> sameEvent;
         for (int i = 0; i < scheduler->ActiveEventCount(); ++i) {
             const GrowthEventWindow window = scheduler->GetActiveWindow(i);
-            if (window.Config != config) continue;
+            if (window.Config != _config) continue;
             if (window.CycleIndex == cycleIndex) _window = window;
             if (!sameEvent) sameEvent = window;
         }
@@ -162,7 +162,7 @@ void GrowthContentPanelManager::TryClaimMission(int mission) {
     GrantMissionRewards(data.growthMissionCompleteInventoryItems,
                         data.growthMissionCompleteInventoryItemsRewardAmounts);
     Analytics::Event("growth_mission_reward_claimed", AnalyticsLevel(),
-                     {{"event_type", EventTypeName(_config)},
+                     {{"event_type", EventTypeName(_config.Get())},
                       {"cycle_index", _cycleIndex},
                       {"round_index", _save.RoundIndex},
                       {"mission_index", mission}});
@@ -175,7 +175,7 @@ void GrowthContentPanelManager::TryClaimCurrentRoundReward() {
     if (!round || !GrowthMissions::ClaimRoundReward(*_config, _save)) return;
     GrantMissionRewards(round->roundCompleteInventoryItems, round->roundCompleteInventoryItemsRewardAmounts);
     Analytics::Event("growth_round_reward_claimed", AnalyticsLevel(),
-                     {{"event_type", EventTypeName(_config)},
+                     {{"event_type", EventTypeName(_config.Get())},
                       {"cycle_index", _cycleIndex},
                       {"round_index", _save.RoundIndex},
                       {"total_rounds", _config->RoundCount()}});

@@ -4,7 +4,7 @@
 
 namespace qs {
 
-const std::vector<GrowthEventConfig>& AllGrowthEvents() {
+std::span<const GrowthEventConfig> AllGrowthEvents() {
     return LoadAsset<std::vector<GrowthEventConfig>>("data/growth_events.json");
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -88,6 +89,6 @@ BOOST_DESCRIBE_STRUCT(GrowthEventConfig, (),
                        roundCompleteStructs, Schedule))
 
 /// In their authored order, which breaks ties.
-const std::vector<GrowthEventConfig>& AllGrowthEvents();
+std::span<const GrowthEventConfig> AllGrowthEvents();
 
 }  // namespace qs

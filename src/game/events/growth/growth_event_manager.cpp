@@ -10,6 +10,11 @@ namespace qs {
 
 int GrowthEventManager::Capacity() const { return std::min(static_cast<int>(configs.size()), MaxConfigCountHardCap); }
 
+std::span<const GrowthEventConfig> GrowthEventManager::Events() {
+    const Ref<GrowthEventManager> manager = Instance();
+    return manager && !manager->configs.empty() ? manager->configs : AllGrowthEvents();
+}
+
 void GrowthEventManager::Init() {
     if (_isInitialized) return;
     if (configs.empty()) configs = AllGrowthEvents();
@@ -27,8 +32,8 @@ void GrowthEventManager::RefreshAt(DateTime now) {
     _activeCount = 0;
     _hasNearestUpcoming = false;
     _nearestUpcomingWindow = {};
-    for (const GrowthEventConfig& config : configs) {
-        const std::optional<GrowthOccurrence> occurrence = CurrentOrNextWindow(&config, _anchorLocal, now);
+    for (int i = 0; i < static_cast<int>(configs.size()); ++i) {
+        const std::optional<GrowthOccurrence> occurrence = CurrentOrNextWindow({&Events, i}, _anchorLocal, now);
         if (!occurrence) continue;
         if (occurrence->active) {
             if (_activeCount < Capacity())

@@ -21,6 +21,9 @@ public:
     std::span<const GrowthEventConfig> configs;
     int anchorYear = 2026, anchorMonth = 1, anchorDay = 1;
 
+    /// The list that the windows' rows index: the scene's manager's, or the authored one without a manager.
+    static std::span<const GrowthEventConfig> Events();
+
     void Init();
     void RefreshNow();
     void RefreshAt(DateTime now);

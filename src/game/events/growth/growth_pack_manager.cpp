@@ -27,11 +27,13 @@ void GrantPackRewards(const GrowthPackData& pack, const char* source) { Grant(Gr
 
 namespace {
 
-const GrowthPackConfig* PackConfigOf(const GrowthEventConfig* config) {
-    if (!config) return nullptr;
-    const auto& tables = AllGrowthPacks();
+/// The pack table of the event's kind, by its place in `AllGrowthPacks`; none when the kind has none.
+ConfigRow<GrowthPackConfig> PackConfigOf(const GrowthEventConfig* config) {
+    if (!config) return {};
+    const std::span<const GrowthPackConfig> tables = AllGrowthPacks();
     const auto found = std::ranges::find(tables, config->EventType, &GrowthPackConfig::GrowthEventType);
-    return found == tables.end() ? nullptr : &*found;
+    if (found == tables.end()) return {};
+    return {&AllGrowthPacks, static_cast<int>(found - tables.begin())};
 }
 
 GrowthPacks::Counts StoredCounts(const std::string& prefix, int index) {
@@ -44,7 +46,7 @@ GrowthPacks::Counts StoredCounts(const std::string& prefix, int index) {
 }
 
 /// Paid rows never light a badge.
-bool HasRewardedClaim(const GrowthPackConfig* table, const std::string& prefix) {
+bool HasRewardedClaim(ConfigRow<GrowthPackConfig> table, const std::string& prefix) {
     if (!table) return false;
     const Ref<AdManager> ads = AdManager::Instance();
     for (int i = 0; i < std::min(Count(table->Packs), Count(GrowthPackRows)); ++i) {
@@ -61,8 +63,8 @@ bool HasRewardedClaim(const GrowthPackConfig* table, const std::string& prefix) 
 }  // namespace
 
 void GrowthPackManager::Init(const GrowthEventConfig* config, int weekIndex,
-                             const GrowthPackConfig* packConfigOverride) {
-    _config = config;
+                             ConfigRow<GrowthPackConfig> packConfigOverride) {
+    _config = ConfigRow<GrowthEventConfig>::Of(&GrowthEventManager::Events, config);
     _weekIndex = weekIndex;
     _packConfig = packConfigOverride ? packConfigOverride : PackConfigOf(config);
     _claimKeyPrefix = GrowthPacks::ClaimKeyPrefix(config, weekIndex);
@@ -74,7 +76,7 @@ void GrowthPackManager::Init(const GrowthEventConfig* config, int weekIndex,
         scheduler->RefreshAt(Now());
         for (int i = 0; i < scheduler->ActiveEventCount(); ++i) {
             const GrowthEventWindow window = scheduler->GetActiveWindow(i);
-            if (window.Config == config && window.CycleIndex == weekIndex) {
+            if (window.Config == _config && window.CycleIndex == weekIndex) {
                 _window = window;
                 break;
             }

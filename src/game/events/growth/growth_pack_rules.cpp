@@ -17,7 +17,7 @@ int GrowthPackData::RewardLimit() const {
     return MaxClaimCount > 0 ? MaxClaimCount : RewardClaimLimit;
 }
 
-const std::vector<GrowthPackConfig>& AllGrowthPacks() {
+std::span<const GrowthPackConfig> AllGrowthPacks() {
     return LoadAsset<std::vector<GrowthPackConfig>>("data/growth_packs.json");
 }
 

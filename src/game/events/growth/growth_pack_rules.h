@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -54,7 +55,7 @@ struct GrowthPackConfig {
 BOOST_DESCRIBE_STRUCT(GrowthPackConfig, (), (GrowthEventType, Packs))
 
 /// One for each kind of event.
-const std::vector<GrowthPackConfig>& AllGrowthPacks();
+std::span<const GrowthPackConfig> AllGrowthPacks();
 
 /// The rows of the pack panel, which every table shares: pack i is offered as row i.
 inline constexpr ButtonType GrowthPackRows[] = {ButtonType::Reward, ButtonType::Reward, ButtonType::IAP,

@@ -106,7 +106,7 @@ void GrowthPanelUIManager::AddProgressForMission(GrowthEventMissionType missionT
     // A locked event's missions count too.
     for (int i = 0; i < scheduler->ActiveEventCount(); ++i) {
         const GrowthEventWindow window = scheduler->GetActiveWindow(i);
-        if (window.Config && window.Config->missionType == missionType) AddProgress(window.Config, amount);
+        if (window.Config && window.Config->missionType == missionType) AddProgress(window.Config.Get(), amount);
     }
 }
 
@@ -118,7 +118,7 @@ bool GrowthPanelUIManager::AnyActive(Check check) {
     for (int i = 0; i < scheduler->ActiveEventCount(); ++i) {
         const GrowthEventWindow window = scheduler->GetActiveWindow(i);
         if (window.Config && Extentions::IsFeatureUnlocked(window.Config->FeatureType) &&
-            check(window.Config, window.CycleIndex))
+            check(window.Config.Get(), window.CycleIndex))
             return true;
     }
     return false;

@@ -56,7 +56,7 @@ public:
     bool HasClaimableRoundReward() const;
     void TryClaimMission(int mission);
     void TryClaimCurrentRoundReward();
-    const GrowthEventConfig* GetGrowthEventConfig() const { return _config; }
+    const GrowthEventConfig* GetGrowthEventConfig() const { return _config.Get(); }
     int GetGrowthEventCycleIndex() const { return _cycleIndex; }
 
 private:
@@ -70,7 +70,7 @@ private:
 
     GrowthTasksView view_;
     std::vector<GrowthMissionRowView> rows_;
-    const GrowthEventConfig* _config = nullptr;
+    ConfigRow<GrowthEventConfig> _config;
     int _cycleIndex = -1;
     std::optional<GrowthEventWindow> _window;
     GrowthContentSaveData _save;
@@ -88,7 +88,7 @@ public:
     explicit GrowthPackManager(const GrowthPacksView& view) : view_(view) {}
 
     /// Binds the panel to an occurrence without opening it.
-    void Init(const GrowthEventConfig* config, int weekIndex, const GrowthPackConfig* packConfigOverride = nullptr);
+    void Init(const GrowthEventConfig* config, int weekIndex, ConfigRow<GrowthPackConfig> packConfigOverride = {});
     void OpenPanel();
     void ClosePanel();
     bool IsOpen() const { return isPanelOpen; }
@@ -113,8 +113,8 @@ private:
 
     GrowthPacksView view_;
     std::vector<GrowthPackRowView> rows_;
-    const GrowthEventConfig* _config = nullptr;
-    const GrowthPackConfig* _packConfig = nullptr;
+    ConfigRow<GrowthEventConfig> _config;
+    ConfigRow<GrowthPackConfig> _packConfig;
     int _weekIndex = 0;
     std::optional<GrowthEventWindow> _window;
     std::string _claimKeyPrefix;

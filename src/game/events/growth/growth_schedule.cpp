@@ -23,7 +23,8 @@ std::uint64_t GrowthEventWindow::InstanceKey() const {
     return GrowthInstanceKey(Config ? Config->StableId() : 0, CycleIndex);
 }
 
-std::optional<GrowthOccurrence> CurrentOrNextWindow(const GrowthEventConfig* config, DateTime anchor, DateTime now) {
+std::optional<GrowthOccurrence> CurrentOrNextWindow(ConfigRow<GrowthEventConfig> config, DateTime anchor,
+                                                    DateTime now) {
     if (!config) return std::nullopt;
     const TimedEventSchedule& schedule = config->Schedule;
     const std::int64_t day = WholeDays(anchor, now), start = schedule.StartDayIndex;

@@ -7,15 +7,16 @@
 #include <vector>
 
 #include "engine/base/date_time.h"
+#include "game/core/config/config_row.h"
 #include "game/events/event_clock.h"
 #include "game/events/growth/growth_event_config.h"
 
 namespace qs {
 
 /// One occurrence of a growth event: from midnight of its first day to 23:59:59 of its last. The empty window has no
-/// config.
+/// config. It holds its event by its place in the manager's list, so that panels may keep it.
 struct GrowthEventWindow {
-    const GrowthEventConfig* Config = nullptr;
+    ConfigRow<GrowthEventConfig> Config;
     /// Counted from 0 at the schedule's first day.
     int CycleIndex = 0;
     DateTime StartLocal;
@@ -24,7 +25,7 @@ struct GrowthEventWindow {
     /// The stable id in the high half, the cycle in the low one.
     std::uint64_t InstanceKey() const;
     bool Contains(DateTime now) const { return StartLocal <= now && now < EndLocal; }
-    bool IsValid() const { return Config != nullptr; }
+    bool IsValid() const { return static_cast<bool>(Config); }
 };
 
 std::uint64_t GrowthInstanceKey(std::uint32_t stableId, int cycleIndex);
@@ -34,7 +35,7 @@ struct GrowthOccurrence {
     GrowthEventWindow window;
     bool active = false;
 };
-std::optional<GrowthOccurrence> CurrentOrNextWindow(const GrowthEventConfig* config, DateTime anchor, DateTime now);
+std::optional<GrowthOccurrence> CurrentOrNextWindow(ConfigRow<GrowthEventConfig> config, DateTime anchor, DateTime now);
 
 // Day-only readings of a schedule: whole days, the duration unclamped and no last second.
 bool IsEventActiveOn(const GrowthEventConfig* config, DateTime anchor, DateTime now);

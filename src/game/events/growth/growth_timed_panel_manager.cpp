@@ -113,7 +113,7 @@ void GrowthTimedPanelManager::RefreshExclamationMarksNow() {
     if (!root || !_isPanelOpened) return;
     for (int i = 0; i < _activeCount && i < Count(rows_); ++i) {
         rows_[i].exclamationMark->ToggleExlamation(
-            root->HasClaimableInContentPanel(_activeWindows[i].Config, _activeWindows[i].CycleIndex));
+            root->HasClaimableInContentPanel(_activeWindows[i].Config.Get(), _activeWindows[i].CycleIndex));
     }
 }
 
@@ -121,9 +121,9 @@ void GrowthTimedPanelManager::HandleGoEventContent(int index) {
     if (index >= _activeCount) return;
     const GrowthEventWindow window = _activeWindows[index];
     if (const Ref<GrowthContentPanelManager> tasks = GrowthContentPanelManager::Instance())
-        tasks->OpenPanel(window.Config, window.CycleIndex);
+        tasks->OpenPanel(window.Config.Get(), window.CycleIndex);
     if (const Ref<GrowthPackManager> packs = GrowthPackManager::Instance())
-        packs->Init(window.Config, window.CycleIndex);
+        packs->Init(window.Config.Get(), window.CycleIndex);
 }
 
 }  // namespace qs

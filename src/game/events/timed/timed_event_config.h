@@ -5,6 +5,7 @@
 
 #include "engine/base/date_time.h"
 #include "engine/ui/sprite.h"
+#include "game/core/config/config_row.h"
 #include "game/core/time/timed_event_schedule.h"
 #include "game/shop/funds/fund_type.h"
 #include "game/shop/tracks/reward_data.h"
@@ -31,10 +32,11 @@ BOOST_DESCRIBE_STRUCT(TimedEventConfig, (),
                       (EventType, _stableId, Icon, EventName, EventDescription, EventThumbnail, Schedule,
                        fundRewardsData))
 
-/// One occurrence of a timed event, on the server clock.
+/// One occurrence of a timed event, on the server clock. It holds its event as a row of
+/// `GameConfig::timedEventConfigs`, so that it may be kept across frames.
 class TimedEventWindow {
 public:
-    TimedEventWindow(const TimedEventConfig* config, int weekIndex, DateTime startLocal, DateTime endLocal)
+    TimedEventWindow(ConfigRow<TimedEventConfig> config, int weekIndex, DateTime startLocal, DateTime endLocal)
         : Config(config), WeekIndex(weekIndex), StartLocal(startLocal), EndLocal(endLocal) {}
 
     /// The stable id in the high half, the occurrence in the low one.
@@ -43,9 +45,9 @@ public:
                static_cast<std::uint32_t>(WeekIndex);
     }
     bool Contains(DateTime nowLocal) const { return StartLocal <= nowLocal && nowLocal < EndLocal; }
-    bool IsValid() const { return Config != nullptr; }
+    bool IsValid() const { return static_cast<bool>(Config); }
 
-    const TimedEventConfig* Config = nullptr;
+    ConfigRow<TimedEventConfig> Config;
     int WeekIndex = 0;
     DateTime StartLocal;
     DateTime EndLocal;

@@ -21,13 +21,13 @@ constexpr Color DiscountedPrice = Color::Hex(0xc8ff7a);
 }  // namespace
 
 BlessingLabel::BlessingLabel(const BlessingData& data, const BlessingLabelView& view)
-    : blessingData(data), view_(view) {
+    : blessingData(ConfigRow<BlessingData>::Of(&AllBlessings, &data)), view_(view) {
     view_.activateButton->onClickBound.Add(this, &BlessingLabel::OnActivateButtonClicked);
     view_.rewardedActivateButton->onClickBound.Add(this, &BlessingLabel::TryWatchAdForActivation);
 }
 
 BlessingSaveData& BlessingLabel::Save() const {
-    return BlessingManager::Instance()->GetBlessingSaveData(blessingData.blessingType);
+    return BlessingManager::Instance()->GetBlessingSaveData(blessingData->blessingType);
 }
 
 void BlessingLabel::Init() {
@@ -55,7 +55,7 @@ void BlessingLabel::ShowActiveState() {
 
 void BlessingLabel::HandleButtons() {
     using enum BlessingOffer;
-    const BlessingOffer offer = OfferFor(blessingData, Save(), LevelManager::Instance()->levelNo);
+    const BlessingOffer offer = OfferFor(*blessingData, Save(), LevelManager::Instance()->levelNo);
     view_.activeLabelImage->SetActive(offer == Active);
     view_.rewardedActivateButton->node().SetActive(offer == Advert);
 
@@ -65,7 +65,7 @@ void BlessingLabel::HandleButtons() {
     const BlessingCardPerks& perks = BlessingManager::Instance()->Perks();
     button.label->color = offer == Gems && perks.PriceFactor() != 1 ? DiscountedPrice : Theme::White;
     if (offer == Gems) {
-        button.SetText(fmt::format("{}{}", SpriteTag(TextSprite::Gems), GemPrice(blessingData, Save(), perks)));
+        button.SetText(fmt::format("{}{}", SpriteTag(TextSprite::Gems), GemPrice(*blessingData, Save(), perks)));
     } else {
         button.SetText(offer == Free ? "FREE" : "Daily Max");
     }
@@ -78,18 +78,18 @@ bool BlessingLabel::CanUseActivateButton() const {
 void BlessingLabel::OnActivateButtonClicked() {
     BlessingSaveData& save = Save();
     if (std::exchange(save.isFreeAvailable, false)) return ActivateBlessing();
-    if (OfferFor(blessingData, save, LevelManager::Instance()->levelNo) != BlessingOffer::Gems) {
+    if (OfferFor(*blessingData, save, LevelManager::Instance()->levelNo) != BlessingOffer::Gems) {
         return Toast("No activation limit reached.");
     }
 
-    const int price = GemPrice(blessingData, save, BlessingManager::Instance()->Perks());
+    const int price = GemPrice(*blessingData, save, BlessingManager::Instance()->Perks());
     CurrencyManager& currencies = *CurrencyManager::Instance();
     if (currencies.GetCurrencyCount(CurrencyType::Gems) < price) {
         BlessingManager::Instance()->ClosePanel();
         return GoToShop(ShopSectionType::GemsSection);
     }
     currencies.SpendCurrency(CurrencyType::Gems, price,
-                             fmt::format("blessing_activation_{}", EnumName(blessingData.blessingType)));
+                             fmt::format("blessing_activation_{}", EnumName(blessingData->blessingType)));
     ActivateBlessing();
 }
 
@@ -98,37 +98,37 @@ void BlessingLabel::TryWatchAdForActivation() {
                                         RewardedAdType::BlessingActivation);
 }
 
-void BlessingLabel::ActivateBlessing() { BlessingManager::Instance()->ActivateBlessing(blessingData); }
+void BlessingLabel::ActivateBlessing() { BlessingManager::Instance()->ActivateBlessing(*blessingData); }
 
 void BlessingLabel::ShowExperience(int experience) {
-    const int level = shownLevel_ = std::max(blessingData.LevelOf(experience), 0);
-    const bool isMaxed = blessingData.IsMaxLevel(level);
+    const int level = shownLevel_ = std::max(blessingData->LevelOf(experience), 0);
+    const bool isMaxed = blessingData->IsMaxLevel(level);
     view_.levelText->SetText(std::to_string(level + 1));
-    view_.givenBonusText->SetText(blessingData.ValueText(level));
+    view_.givenBonusText->SetText(blessingData->ValueText(level));
     view_.nextLevelText->SetText(isMaxed ? "MAX" : fmt::format("Level {}:", level + 2));
-    view_.nextGivenBonusText->SetText(isMaxed ? "" : blessingData.ValueText(level + 1));
+    view_.nextGivenBonusText->SetText(isMaxed ? "" : blessingData->ValueText(level + 1));
 
     kit::ProgressBar& bar = *view_.levelSlider;
     if (isMaxed) {
         bar.SetCount(1, 1);
         return bar.label->SetText("MAXED");
     }
-    bar.SetRange(static_cast<float>(blessingData.levelTresholds[level]),
-                 static_cast<float>(blessingData.levelTresholds[level + 1]));
+    bar.SetRange(static_cast<float>(blessingData->levelTresholds[level]),
+                 static_cast<float>(blessingData->levelTresholds[level + 1]));
     bar.SetValue(static_cast<float>(experience));
     ShowProgressionText(experience);
 }
 
 void BlessingLabel::ShowProgressionText(int experience) {
-    const int from = blessingData.levelTresholds.at(shownLevel_);
+    const int from = blessingData->levelTresholds.at(shownLevel_);
     view_.levelSlider->label->SetText(
-        fmt::format("{}/{}", experience - from, blessingData.levelTresholds.at(shownLevel_ + 1) - from));
+        fmt::format("{}/{}", experience - from, blessingData->levelTresholds.at(shownLevel_ + 1) - from));
 }
 
 void BlessingLabel::SetSlider() {
-    if (blessingData.IsMaxLevel(shownLevel_)) return;
+    if (blessingData->IsMaxLevel(shownLevel_)) return;
     const int experience = Save().blessingProgression;
-    const int level = blessingData.LevelOf(experience);
+    const int level = blessingData->LevelOf(experience);
     const Ref<kit::ProgressBar> bar = view_.levelSlider;
     const float target = std::min(static_cast<float>(experience), bar->MaxValue());
 
@@ -140,7 +140,7 @@ void BlessingLabel::SetSlider() {
     if (level <= shownLevel_) return ShowProgressionText(experience);
 
     fill_.OnComplete(this, [this, level, experience] {
-        const int levelStart = blessingData.levelTresholds[level];
+        const int levelStart = blessingData->levelTresholds[level];
         ShowExperience(levelStart);
         if (levelStart < experience) SetSlider();
     });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/tween/tween.h"
+#include "game/core/config/config_row.h"
 #include "game/progression/blessings/blessing_layout.h"
 
 namespace qs {
@@ -31,7 +32,7 @@ private:
     /// Moves the bar on to the saved experience, by way of its end when a level was gained.
     void SetSlider();
 
-    const BlessingData& blessingData;  // in the cached table
+    ConfigRow<BlessingData> blessingData;
     BlessingLabelView view_;
     int shownLevel_ = 0;
     Tween fill_;

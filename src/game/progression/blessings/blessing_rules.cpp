@@ -16,7 +16,7 @@ int BlessingData::LevelOf(int experience) const {
     return static_cast<int>(std::ranges::upper_bound(levelTresholds, experience) - levelTresholds.begin()) - 1;
 }
 
-const std::vector<BlessingData>& AllBlessings() { return LoadAsset<std::vector<BlessingData>>("data/blessings.json"); }
+std::span<const BlessingData> AllBlessings() { return LoadAsset<std::vector<BlessingData>>("data/blessings.json"); }
 
 int BlessingSaveData::RemainingLevels(int levelNo) const {
     return std::max(0, SaturatingAdd(expiresAtLevel, -levelNo));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -36,7 +37,7 @@ BOOST_DESCRIBE_STRUCT(BlessingData, (),
                        activationCosts, levelTresholds))
 
 /// In the order of `BlessingType`.
-const std::vector<BlessingData>& AllBlessings();
+std::span<const BlessingData> AllBlessings();
 
 struct BlessingSaveData {
     BlessingType blessingType{};

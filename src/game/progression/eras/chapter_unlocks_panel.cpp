@@ -29,10 +29,10 @@ Ref<Node> NodeOrNone(Ref<T> component) {
 }
 
 /// Deals cards, for display only, into a centred row. Returns the scale at which that row fits the screen.
-float DealCards(Node& row, const std::vector<const SkillData*>& skills, float pitch, float scale) {
+float DealCards(Node& row, const std::vector<SkillData>& skills, float pitch, float scale) {
     for (int i = 0; i < Count(skills); ++i) {
         SkillCard& card = Instantiate(BuildSkillCard, row);
-        card.Initialize(*skills[i], true);
+        card.Initialize(skills[i], true);
         card.node().SetLocalPosition({Extentions::CalculateOrderedPositionOfset(Count(skills), pitch, i), 0, 0});
         PopIn(card.node(), scale, 0.3f).SetDelay(Stagger * i);
     }
@@ -62,10 +62,10 @@ Task PlayEraSection(kit::PanelView panel, int eraIndex) {
     co_await BlowAway(section);
 }
 
-Task PlayUpgradeSection(kit::PanelView panel, const UpgradeData* upgrade) {
+Task PlayUpgradeSection(kit::PanelView panel, UpgradeData upgrade) {
     const UnlockSection section = AddUnlockSection(panel, "NEW UPGRADE!");
     co_await BreakLock(section);
-    const Ref<Node> preview = BuildUpgradePreview(*section.node, *upgrade);
+    const Ref<Node> preview = BuildUpgradePreview(*section.node, upgrade);
     co_await PopIn(*preview, 1.5f, 0.5f);
     co_await StampCaption(section);
     co_await Seconds(1);
@@ -77,7 +77,7 @@ Task PlayUpgradeSection(kit::PanelView panel, const UpgradeData* upgrade) {
     co_await Seconds(0.4f);
 }
 
-Task PlaySkillSection(kit::PanelView panel, std::vector<const SkillData*> skills) {
+Task PlaySkillSection(kit::PanelView panel, std::vector<SkillData> skills) {
     constexpr float FlightSeconds = 0.7f;
     const UnlockSection section = AddUnlockSection(panel, "NEW SKILLS!");
     const Ref<Node> row = kit::Area(section.node, "Cards", At::Size(0, 0));
@@ -113,11 +113,11 @@ Node& BuildHeroLabel(Node& parent, const HeroData& hero) {
     return label.node();
 }
 
-Task PlayHeroSection(kit::PanelView panel, const HeroData* hero) {
+Task PlayHeroSection(kit::PanelView panel, HeroData hero) {
     const UnlockSection section = AddUnlockSection(panel, "NEW HERO!");
     FadeCelebration(panel, 1);
     co_await BreakLock(section);
-    const Ref<Node> label = BuildHeroLabel(*section.node, *hero);
+    const Ref<Node> label = BuildHeroLabel(*section.node, hero);
     co_await PopIn(*label, 1, 0.5f);
     co_await StampCaption(section);
 
@@ -125,10 +125,8 @@ Task PlayHeroSection(kit::PanelView panel, const HeroData* hero) {
     Tween::Scale(section.captionBackground, 0, 0.3f);
     Tween::LocalMoveY(label, 210, 0.3f);
     co_await Tween::LocalMoveY(strip, -180, 0.3f);
-    std::vector<const SkillData*> skills;
-    for (const SkillData& skill : hero->heroSkills) skills.push_back(&skill);
-    strip->SetScale(DealCards(*strip, skills, 120, 0.5f));
-    co_await Seconds(Stagger * Count(skills) + 1.1f);
+    strip->SetScale(DealCards(*strip, hero.heroSkills, 120, 0.5f));
+    co_await Seconds(Stagger * Count(hero.heroSkills) + 1.1f);
 
     const Ref<Node> tab = NodeOrNone(NavigationBar::Instance()->GetTab(NavigationBar::CrewPage));
     LeaveSection(panel, section);
@@ -139,12 +137,12 @@ Task PlayHeroSection(kit::PanelView panel, const HeroData* hero) {
     co_await Seconds(0.8f);
 }
 
-Task PlayFeatureSection(kit::PanelView panel, const FeaureUnlockData* feature) {
+Task PlayFeatureSection(kit::PanelView panel, FeaureUnlockData feature) {
     const UnlockSection section = AddUnlockSection(panel, "NEW FEATURE!");
     FadeCelebration(panel, 1);
     co_await BreakLock(section);
-    PopIn(*kit::IconTile(section.node, feature->featureIcon, Theme::Paper, At::Center(300, 300, 0, 20)).node, 1, 0.5f);
-    co_await PopIn(kit::Label(section.node, feature->featureName, 72, At::Center(660, 90, 0, -210)).node(), 1, 0.5f);
+    PopIn(*kit::IconTile(section.node, feature.featureIcon, Theme::Paper, At::Center(300, 300, 0, 20)).node, 1, 0.5f);
+    co_await PopIn(kit::Label(section.node, feature.featureName, 72, At::Center(660, 90, 0, -210)).node(), 1, 0.5f);
     co_await StampCaption(section);
     co_await Seconds(1.5f);
 }
@@ -164,10 +162,10 @@ Task ChapterUnlocksPanel::Play() {
     const EraUnlocks unlocks = FindEraUnlocks(Config(), currentEraIndex);
     const kit::PanelView panel = OpenCelebration(node(), "EraUnlocks", Theme::Indigo);
     co_await PlayEraSection(panel, currentEraIndex);
-    if (unlocks.upgrade) co_await PlayUpgradeSection(panel, unlocks.upgrade);
+    if (unlocks.upgrade) co_await PlayUpgradeSection(panel, *unlocks.upgrade);
     if (!unlocks.skills.empty()) co_await PlaySkillSection(panel, unlocks.skills);
-    if (unlocks.hero) co_await PlayHeroSection(panel, unlocks.hero);
-    if (unlocks.feature) co_await PlayFeatureSection(panel, unlocks.feature);
+    if (unlocks.hero) co_await PlayHeroSection(panel, *unlocks.hero);
+    if (unlocks.feature) co_await PlayFeatureSection(panel, *unlocks.feature);
     CloseCelebration(panel);
     GameManager::Instance()->OnChapterUnlocksSequenceFinished.Invoke();
 }

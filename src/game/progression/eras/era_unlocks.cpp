@@ -1,9 +1,6 @@
 #include "game/progression/eras/era_unlocks.h"
 
 #include "game/core/game_config.h"
-#include "game/heroes/collection/hero_data.h"
-#include "game/heroes/skills/skill_data.h"
-#include "game/progression/upgrades/upgrade_data.h"
 
 namespace qs {
 namespace {
@@ -23,16 +20,17 @@ const UpgradeData* FindUpgrade(const GameConfig& config, int eraIndex) {
 }  // namespace
 
 EraUnlocks FindEraUnlocks(const GameConfig& config, int eraIndex) {
-    EraUnlocks unlocks{.upgrade = FindUpgrade(config, eraIndex)};
+    EraUnlocks unlocks;
+    if (const UpgradeData* upgrade = FindUpgrade(config, eraIndex)) unlocks.upgrade = *upgrade;
     for (const SkillData& skill : config.skillDatas) {
-        if (skill.unlockEraIndex == eraIndex) unlocks.skills.push_back(&skill);
+        if (skill.unlockEraIndex == eraIndex) unlocks.skills.push_back(skill);
     }
     for (const HeroData& hero : config.heroDatas) {
-        if (!unlocks.hero && hero.isUseEraIndex && hero.EraIndex == eraIndex) unlocks.hero = &hero;
+        if (!unlocks.hero && hero.isUseEraIndex && hero.EraIndex == eraIndex) unlocks.hero = hero;
     }
     for (const FeaureUnlockData& feature : config.featureUnlockDatas) {
         if (!unlocks.feature && feature.showInChapterUnlocks && feature.unlockedEraIndex == eraIndex)
-            unlocks.feature = &feature;
+            unlocks.feature = feature;
     }
     return unlocks;
 }

@@ -1,21 +1,24 @@
 #pragma once
 
+#include <optional>
 #include <vector>
+
+#include "game/core/config/config_values.h"
+#include "game/heroes/collection/hero_data.h"
+#include "game/heroes/skills/skill_data.h"
+#include "game/progression/upgrades/upgrade_data.h"
 
 namespace qs {
 
 class GameConfig;
-struct FeaureUnlockData;
-struct HeroData;
-struct SkillData;
-struct UpgradeData;
 
-/// What a new era announces; null or empty where it has nothing. All of it points into the configuration.
+/// What a new era announces; none or empty where it has nothing. The rows are copies, as the celebration that shows
+/// them lasts for many frames.
 struct EraUnlocks {
-    const UpgradeData* upgrade = nullptr;
-    std::vector<const SkillData*> skills;
-    const HeroData* hero = nullptr;
-    const FeaureUnlockData* feature = nullptr;
+    std::optional<UpgradeData> upgrade;
+    std::vector<SkillData> skills;
+    std::optional<HeroData> hero;
+    std::optional<FeaureUnlockData> feature;
 };
 
 EraUnlocks FindEraUnlocks(const GameConfig& config, int eraIndex);

@@ -18,8 +18,7 @@ constexpr float PopSeconds = 0.35f;
 
 void DialogueManager::StartDialogue(int dialogueIndex) {
     if (GameManager::Instance()->IsRaceGameMode() || isDialogueActive) return;
-    const auto& table = LoadAsset<DialogueTable>(DialogueTable::Asset);
-    currentDialogue = HasIndex(table.dialogues, dialogueIndex) ? &table.dialogues[dialogueIndex] : &table.errorDialogue;
+    currentDialogueIndex = dialogueIndex;
     currentDialoguePartIndex = 0;
     isDialogueActive = true;
     if (auto* group = node().Require<CanvasGroup>()) Extentions::FadeCanvasIn(*group, FadeSeconds);
@@ -38,11 +37,18 @@ Wait DialogueManager::Play(int dialogueIndex) {
     return Until([self = RefTo(this)] { return !self || !self->isDialogueActive; });
 }
 
+const Dialogue& DialogueManager::CurrentDialogue() const {
+    const auto& table = LoadAsset<DialogueTable>(DialogueTable::Asset);
+    return HasIndex(table.dialogues, currentDialogueIndex) ? table.dialogues[currentDialogueIndex]
+                                                           : table.errorDialogue;
+}
+
 void DialogueManager::ProceedCurrentDialogue() {
     if (!isDialogueActive) return;
     Haptics::Light();
-    if (!HasIndex(currentDialogue->dialogueParams, currentDialoguePartIndex)) return EndDialogue();
-    dialogueObject->LaunchDialogue(currentDialogue->dialogueParams[currentDialoguePartIndex++]);
+    const Dialogue& dialogue = CurrentDialogue();
+    if (!HasIndex(dialogue.dialogueParams, currentDialoguePartIndex)) return EndDialogue();
+    dialogueObject->LaunchDialogue(dialogue.dialogueParams[currentDialoguePartIndex++]);
 }
 
 void DialogueManager::EndDialogue() {

@@ -22,7 +22,10 @@ public:
 
 private:
     Ref<DialogueObject> dialogueObject;
-    const Dialogue* currentDialogue = nullptr;  // in the cached table
+    /// The dialogue shown: its place in the table, or the table's error dialogue for a place it does not have.
+    const Dialogue& CurrentDialogue() const;
+
+    int currentDialogueIndex = -1;
     int currentDialoguePartIndex = 0;
 };
 

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/tween/tween.h"
+#include "game/companions/pets/pet_summon_rules.h"
+#include "game/core/mono_singleton.h"
+
+namespace qs {
+
+enum class CurrencyType;
+struct SummonRevealView;
+
+/// The summon of the pets page: one pet or ten for eggs, or for gems without them. Summons fill the summon level's
+/// bar, which changes the chances and at level 5 opens the second slot. The pets come out of an egg on a screen of
+/// their own.
+class PetCardRollController : public MonoSingleton<PetCardRollController> {
+public:
+    static constexpr const char* PP_LEVEL_KEY = "PetRollSave_lvl";
+    static constexpr const char* PP_NORM_01_KEY = "PetRollSave_norm01";
+    static constexpr const char* PP_NORM_KEY = "PetRollSave_norm";
+
+    PetCardRollController();
+    ~PetCardRollController() override;
+
+    void Init();
+    void SetRollButtons();
+    /// The tutorial's summon: that pet, two of its cards, for nothing.
+    void ForcedTutorialRoll(const PetData* forcedPet);
+    /// Summons without taking anything.
+    void OnClickRollSummonPetCards(int repeat);
+    std::vector<const PetData*> RollPets(int repeat);
+
+    void OpenSummonPetCardPanel();
+    /// Skips the egg, then the cards' flight, then closes.
+    void CloseSummonPetCardPanel();
+    bool IsPanelOpen() const { return isPanelOpen; }
+
+    const std::vector<const PetData*>& LastRollResults() const { return lastRollResults; }
+    const SummonProgress& Progress() const { return progress; }
+
+private:
+    void Pay(int repeat, CurrencyType currency, int price, std::string_view source);
+    void AddSummonProgress(int amount);
+    void OpenSecondSlotIfReached();
+    void GiveCards(const PetData& pet, int count);
+    void LoadRollProgress();
+    void SaveRollProgress() const;
+    void ApplySummonBarUI();
+    void OnEggAnimComplete();
+    void RevealCards(bool atOnce);
+    void ClearCards();
+    static const std::vector<float>& Thresholds();
+    static const PetLevelRarityData& SummonTable();
+
+    std::unique_ptr<SummonRevealView> reveal_;
+    std::vector<Ref<Node>> summonPetCardControllers;
+    std::vector<const PetData*> lastRollResults;
+    RarityBuckets petsByRarity;
+    SummonProgress progress;
+    Sequence egg_;
+    Sequence cards_;
+    bool isPanelOpen = false;
+    bool isEggAnimationPlaying = false;
+    bool isCardsAnimationPlaying = false;
+};
+
+}  // namespace qs

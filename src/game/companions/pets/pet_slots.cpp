@@ -1,0 +1,127 @@
+#include "game/companions/pets/pet_slots.h"
+
+#include "engine/base/log.h"
+#include "engine/render/animator.h"
+#include "engine/render/model.h"
+#include "engine/render/model_preview.h"
+#include "engine/tween/tween.h"
+#include "game/companions/pets/pet_card_controller.h"
+#include "game/companions/pets/pet_cards_manager.h"
+#include "game/companions/pets/pets_info_panel_controller.h"
+#include "game/companions/pets/pets_layout.h"
+#include "game/companions/pets/pets_panel_manager.h"
+#include "game/core/game_manager.h"
+#include "game/shop/popups/popup_offer_manager.h"
+#include "game/ui/guidance/dialogue_box_manager.h"
+#include "game/ui/kit/kit.h"
+#include "game/ui/navigation/navigation_bar.h"
+
+namespace qs {
+namespace {
+
+std::vector<PetSlotView>& Slots() { return PetsPanelManager::Instance()->View().slots; }
+
+}  // namespace
+
+void ShowPetModel(ModelPreview& preview, const PetData* pet) {
+    preview.Stage().DestroyChildren();
+    if (!pet) return;
+    Model& model = SpawnModel(preview.Stage(), pet->petModel);
+    model.node().Add<Animator>("pet");
+    model.node().SetLocalEuler({0, 20, 0});
+}
+
+void PetsUIToThreeDSlotController::Init() {
+    for (int i = 0; i < Count(Slots()); ++i) {
+        PetSlotView& slot = Slots()[i];
+        slot.unlockButton->onClickBound.Add(this, [i] {
+            const PetData* pet =
+                PetCardsManager::GetPetData(PetCardsManager::Instance()->GetPetSaveSettings().SlotPet(i));
+            if (pet) {
+                PetsInfoPanelController::Instance()->SetActivePanel(PetCardsManager::Instance()->GetPetLevel(*pet), pet,
+                                                                    true);
+            }
+        });
+        slot.lockButton->onClickBound.Add(this, [] {
+            DialogueBoxManager::Instance()->LaunchDialogue("Need Summon Level 5", DialogueBoxType::Normal);
+        });
+        slot.lockPetCardButton->onClickBound.Add(
+            this, [] { PopupOfferManager::Instance()->AddPopupToQueue(PopupOfferType::PetCardPopup); });
+        slot.selectButton->onClickBound.Add(this, [this, i] { OnClickHand(i); });
+    }
+    SetSlots();
+    GameManager& game = *GameManager::Instance();
+    game.OnPetEquipped.Add(this, [this](int, const PetData&) {
+        SetSlots();
+        SetActiveAutoAllViewCameras();
+    });
+    game.OnPetUnequipped.Add(this, [this](int, const PetData&) { SetSlots(); });
+}
+
+void PetsUIToThreeDSlotController::SetSlots() {
+    const PetSaveSettings& save = PetCardsManager::Instance()->GetPetSaveSettings();
+    for (int i = 0; i < Count(Slots()) && i < Count(save.petCardSlotSaves); ++i) {
+        PetSlotView& slot = Slots()[i];
+        const int pet = save.petCardSlotSaves[i].petId;
+        if (pet < CardLockedSlot) continue;
+        slot.unlockGo->SetActive(pet == EmptySlot);
+        slot.unlockButton->node().SetActive(pet >= 0);
+        slot.lockButton->node().SetActive(pet == SummonLockedSlot);
+        slot.lockPetCardButton->node().SetActive(pet == CardLockedSlot);
+        slot.preview->node().SetActive(pet >= 0);
+    }
+}
+
+void PetsUIToThreeDSlotController::SetActiveHands(const PetData* pet, bool active) {
+    petData = pet;
+    const PetSaveSettings& save = PetCardsManager::Instance()->GetPetSaveSettings();
+    for (int i = 0; i < Count(Slots()) && i < Count(save.petCardSlotSaves); ++i) {
+        const bool usable = save.petCardSlotSaves[i].petId >= EmptySlot;
+        kit::TileButton& select = *Slots()[i].selectButton;
+        select.node().SetActive(active && usable);
+        if (active && usable) {
+            Tween::KillAll(select.node());
+            select.node().SetScale(1);
+            Tween::Scale(select.node(), 1.2f, 0.5f).SetLoops(Forever, Loop::Yoyo);
+        }
+    }
+    NavigationBar::Instance()->HideNavigationBar();
+}
+
+void PetsUIToThreeDSlotController::OnClickHand(int slotIndex) {
+    const PetData* pet = petData;
+    PetCardsManager& cards = *PetCardsManager::Instance();
+    if (!pet || !HasIndex(cards.GetPetSaveSettings().petCardSlotSaves, slotIndex)) return;
+    const int previous = cards.GetPetSaveSettings().SlotPet(slotIndex);
+    if (previous >= 0 && previous != pet->petID) {
+        // The pet taken out of the slot raises no unequip.
+        cards.SetPetSaveSettings_Scan(previous, -1, -1, PetCardStatusType::Unlocked);
+        if (const auto card = cards.GetPetCardController(previous)) card->SetActiveEquippedGo(false);
+    }
+    cards.SetPetCardSlotSave(slotIndex, pet->petID);
+    cards.SetPetSaveSettings_Scan(pet->petID, -1, -1, PetCardStatusType::Equipped);
+    if (const auto card = cards.GetPetCardController(pet->petID)) card->SetActiveEquippedGo(true);
+    SetActiveSlotPetModel(pet, slotIndex, true);
+    PetsInfoPanelController& detail = *PetsInfoPanelController::Instance();
+    detail.SetActivePanel(true);
+    detail.SetButtons();
+    cards.ReSortCards();
+    GameManager::Instance()->OnPetEquipped.Invoke(slotIndex, *pet);
+    SetActiveHands(pet, false);
+}
+
+void PetsUIToThreeDSlotController::SetActiveAutoAllViewCameras() {
+    const PetSaveSettings& save = PetCardsManager::Instance()->GetPetSaveSettings();
+    for (const PetCardSlotSave& slot : save.petCardSlotSaves) {
+        if (slot.petId >= 0) SetActiveSlotPetModel(PetCardsManager::GetPetData(slot.petId), slot.slotNumber, true);
+    }
+}
+
+void PetsUIToThreeDSlotController::SetActiveSlotPetModel(const PetData* pet, int slotIndex, bool active) {
+    if (!HasIndex(Slots(), slotIndex)) return Log::Warning("No pet slot {}.", slotIndex);
+    ModelPreview& preview = *Slots()[slotIndex].preview;
+    ShowPetModel(preview, active ? pet : nullptr);
+    preview.node().SetActive(active && pet);
+}
+
+}  // namespace qs

@@ -1,0 +1,152 @@
+#include "game/companions/pets/pets_layout.h"
+
+#include "engine/render/model_preview.h"
+#include "game/ui/kit/kit.h"
+
+namespace qs {
+namespace {
+
+/// Room for the Crew tab's own tabs below the page.
+constexpr float SubTabRoom = 250;
+constexpr float SlotHeight = 250, SummonHeight = 170;
+constexpr Vec2 CardCell{150, 196};
+constexpr int OwnedSteps = 4;
+constexpr Vec2 SummonCell{150, 210};
+constexpr float SummonGap = 14;
+constexpr int SummonColumns = 4;
+
+ModelPreview& Preview(kit::Parent parent, At at) {
+    ModelPreview& preview = kit::Area(parent, "Model", at).Add<ModelPreview>();
+    preview.eye = {0, 1.6f, 3.6f};
+    preview.target = {0, 0.6f, 0};
+    return preview;
+}
+
+PetSlotView BuildSlot(Node& row, int index) {
+    Image& card = kit::Named("Slot" + std::to_string(index), kit::Card(row, Theme::Navy, At::Size(212, SlotHeight)));
+    card.box.bottomColor = Theme::Indigo;
+    PetSlotView slot{.node = card.node()};
+    slot.preview = Preview(card, At::Fill(4, 4, 4, 4));
+    slot.unlockButton = kit::Named("Pet", kit::IconButton(card, "", Theme::Navy, At::Fill(0)));
+    slot.unlockButton->image->pictureOnly = true;
+    slot.unlockButton->icon->node().SetActive(false);
+    slot.unlockGo = kit::Area(card, "Free");
+    kit::Icon(*slot.unlockGo, "paw", At::Center(90, 90, 0, 20)).greyed = true;
+    kit::Label(*slot.unlockGo, "Empty", 28, At::BottomStrip(40, 20));
+
+    slot.lockButton = kit::Named("SummonLock", kit::IconButton(card, "lock", Theme::Grey, At::Fill(0)));
+    slot.lockButton->icon->node().SetActive(false);
+    kit::Icon(*slot.lockButton, "lock", At::Center(80, 80, 0, 24));
+    kit::Label(*slot.lockButton, "Summon Lv. 5", 26, At::BottomStrip(40, 24, 8, 8));
+
+    slot.lockPetCardButton = kit::Named("CardLock", kit::IconButton(card, "pets_card", Theme::Green, At::Fill(0)));
+    slot.lockPetCardButton->icon->node().SetActive(false);
+    kit::Icon(*slot.lockPetCardButton, "pets_card", At::Center(90, 90, 0, 24));
+    kit::Label(*slot.lockPetCardButton, "Pets Card", 26, At::BottomStrip(40, 24, 8, 8));
+    slot.remainingDayTMP = kit::Label(card, "", 22, At::TopStrip(30, 8, 8, 8));
+    slot.remainingDayTMP->node().SetActive(false);
+
+    slot.selectButton = kit::Named("Choose", kit::Button(card, "Here", Theme::Gold, At::Bottom(160, 72, 0, 12)));
+    slot.selectButton->node().SetActive(false);
+    return slot;
+}
+
+}  // namespace
+
+PetsView BuildPetsView(Node& layer) {
+    PetsView view{.page = kit::TabPage(layer, "Pets", Theme::Indigo, SubTabRoom)};
+    Node& body = *view.page.body;
+    Node& slots = kit::Row(body, 14, At::TopStrip(SlotHeight));
+    for (int i = 0; i < 3; ++i) view.slots.push_back(BuildSlot(slots, i));
+
+    Image& summon = kit::Card(body, Theme::White, At::TopStrip(SummonHeight, SlotHeight + 14));
+    view.summonLevelButton =
+        kit::Named("SummonLevel", kit::IconButton(summon, "pet_egg", Theme::Purple, At::TopLeft(96, 96, 16, 14)));
+    view.summonLevelText = kit::InkLabel(summon, "", 26, At::TopLeft(110, 36, 8, 116));
+    view.summonBar = kit::Bar(summon, Theme::Purple, At::TopStrip(36, 18, 132, 20));
+    view.roll1xButton =
+        kit::Named("Summon1", kit::PriceButton(summon, "pet_egg", "", At::BottomLeft(250, 88, 132, 16)));
+    view.roll10xButton =
+        kit::Named("Summon10", kit::PriceButton(summon, "pet_egg", "", At::BottomRight(250, 88, 20, 16)));
+    kit::Label(*view.roll1xButton, "x1", 22, At::TopLeft(50, 26, 8, 4), Align::Left);
+    kit::Label(*view.roll10xButton, "x10", 22, At::TopLeft(60, 26, 8, 4), Align::Left);
+    view.roll1xBadge = kit::Badge(*view.roll1xButton);
+    view.roll10xBadge = kit::Badge(*view.roll10xButton);
+
+    Image& shelf = kit::Card(body, Theme::Navy, At::Fill(0, 0, SlotHeight + SummonHeight + 30, 0));
+    ScrollView& list = kit::ScrollGrid(shelf, CardCell, 4, 12, At::Fill(8));
+    view.cards = list.content;
+    view.lock = kit::LockCover(body);
+    view.lock.node->SetActive(false);
+    return view;
+}
+
+PetDetailView BuildPetDetailView(Node& layer) {
+    PetDetailView view{.popup = kit::Popup(layer, "Pet", Theme::Gold, {660, 1000})};
+    Node& body = *view.popup.body;
+    Image& header = kit::Card(body, Theme::Grey, At::TopStrip(280));
+    view.header = header;
+    view.preview = Preview(header, At::Left(300, 270, 6));
+    view.rarityText = kit::Label(header, "", 30, At::TopStrip(40, 14, 310, 14), Align::Left);
+    view.levelTMP = kit::Label(header, "", 34, At::TopStrip(44, 56, 310, 14), Align::Left);
+    Node& stats = kit::Column(header, 4, At::Fill(310, 14, 104, 10), TextAnchor::UpperLeft);
+    view.statsDamageTMP = kit::Label(stats, "", 24, At::Size(0, 52), Align::Left);
+    view.statsCooldownTMP = kit::Label(stats, "", 24, At::Size(0, 52), Align::Left);
+    view.statsRangeTMP = kit::Label(stats, "", 24, At::Size(0, 52), Align::Left);
+
+    Image& equipped = kit::Card(body, Theme::White, At::TopStrip(96, 292));
+    kit::Icon(equipped, "critical", At::Left(64, 64, 16));
+    kit::Note(equipped, "When equipped", 24, At::TopStrip(30, 10, 96, 16), Align::Left);
+    view.equippedEffectContentTMP = kit::InkLabel(equipped, "", 30, At::BottomStrip(44, 10, 96, 16), Align::Left);
+
+    kit::InkLabel(body, "While owned", 28, At::TopStrip(36, 400, 10, 10), Align::Left);
+    Node& owned = kit::Column(body, 8, At::TopStrip(OwnedSteps * 64 + 24, 440));
+    for (int i = 0; i < OwnedSteps; ++i) {
+        Image& row = kit::Card(owned, Theme::White, At::Size(0, 64));
+        OwnedEffectRowView rowView{.card = row};
+        rowView.level = kit::InkLabel(row, "", 26, At::Left(130, 50, 16), Align::Left);
+        rowView.content = kit::InkLabel(row, "", 28, At::Fill(150, 70, 0, 0), Align::Left);
+        rowView.lock = kit::Icon(row, "lock", At::Right(44, 44, 16)).node();
+        view.ownedEffects.push_back(rowView);
+    }
+
+    view.costText = kit::InkLabel(body, "", 30, At::BottomStrip(40, 128));
+    view.unlockButton = kit::Named("Unlock", kit::Button(body, "Unlock", Theme::Green, At::Bottom(340, 100, 0, 14)));
+    view.equipButton = kit::Named("Equip", kit::Button(body, "EQUIP", Theme::Gold, At::Bottom(290, 100, -150, 14)));
+    view.upgradeButton =
+        kit::Named("Upgrade", kit::Button(body, "Upgrade", Theme::Green, At::Bottom(290, 100, 150, 14)));
+    return view;
+}
+
+SummonRevealView BuildSummonRevealView(Node& layer) {
+    SummonRevealView view{.overlay = kit::Overlay(layer, "SummonReveal")};
+    Node& root = *view.overlay.window;
+    kit::Rays(root, Theme::Purple.WithAlpha(0.5f), At::Center(900, 900, 0, 120));
+    view.egg = kit::Icon(root, "pet_egg", At::Center(260, 260, 0, 120));
+    view.grid = kit::Grid(root, SummonCell, SummonColumns, SummonGap, At::Center(660, 700, 0, 60));
+    view.hint = kit::Label(root, "Tap to continue", 30, At::BottomStrip(50, 200));
+    view.tapToClose = kit::Named("TapToClose", kit::Tappable(*view.overlay.backdrop));
+    return view;
+}
+
+Node& PlaceSummonGrid(Node& grid, int cards) {
+    const int columns = std::clamp(cards, 1, SummonColumns);
+    const int rows = std::max((cards + SummonColumns - 1) / SummonColumns, 1);
+    const auto length = [](int count, float cell) {
+        return static_cast<float>(count) * (cell + SummonGap) - SummonGap;
+    };
+    At::Center(length(columns, SummonCell.x), length(rows, SummonCell.y), 0, 60).ApplyTo(grid);
+    return grid;
+}
+
+SummonCardView BuildSummonCard(Node& grid) {
+    Image& card = kit::Card(grid, Theme::Grey, At::Size(SummonCell.x, SummonCell.y));
+    return {.node = card.node(),
+            .background = card,
+            .icon = kit::Icon(card, "", At::Top(96, 96, 0, 40)),
+            .name = kit::Label(card, "", 24, At::BottomStrip(30, 40, 6, 6)),
+            .rarity = kit::Label(card, "", 22, At::TopStrip(28, 8, 6, 6)),
+            .level = kit::Label(card, "", 22, At::BottomStrip(28, 8, 6, 6))};
+}
+
+}  // namespace qs

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <vector>
+
+#include "game/ui/kit/panels.h"
+#include "game/ui/kit/surfaces.h"
+
+namespace qs {
+
+class ModelPreview;
+class ScrollView;
+
+/// One of the three equip slots.
+struct PetSlotView {
+    Ref<Node> node;
+    /// Shows the equipped pet.
+    Ref<ModelPreview> preview;
+    /// A tap opens the equipped pet's detail.
+    Ref<kit::TileButton> unlockButton;
+    Ref<Node> unlockGo;
+    Ref<kit::TileButton> lockButton;
+    Ref<kit::TileButton> lockPetCardButton;
+    Ref<Text> remainingDayTMP;
+    /// Shown while a pet looks for a slot.
+    Ref<kit::TileButton> selectButton;
+};
+
+struct PetsView {
+    kit::PanelView page;
+    std::vector<PetSlotView> slots;
+    Ref<Text> summonLevelText;
+    Ref<kit::ProgressBar> summonBar;
+    Ref<kit::TileButton> summonLevelButton;
+    Ref<kit::TileButton> roll1xButton;
+    Ref<kit::TileButton> roll10xButton;
+    Ref<ExclamationMark> roll1xBadge;
+    Ref<ExclamationMark> roll10xBadge;
+    Ref<Node> cards;
+    kit::LockCoverView lock;
+};
+PetsView BuildPetsView(Node& layer);
+
+struct OwnedEffectRowView {
+    Ref<Image> card;
+    Ref<Text> level;
+    Ref<Text> content;
+    Ref<Node> lock;
+};
+
+struct PetDetailView {
+    kit::PanelView popup;
+    Ref<Image> header;
+    Ref<Text> rarityText;
+    Ref<ModelPreview> preview;
+    Ref<Text> levelTMP;
+    Ref<Text> statsDamageTMP;
+    Ref<Text> statsCooldownTMP;
+    Ref<Text> statsRangeTMP;
+    Ref<Text> equippedEffectContentTMP;
+    std::vector<OwnedEffectRowView> ownedEffects;
+    Ref<kit::TileButton> unlockButton;
+    Ref<kit::TileButton> equipButton;
+    Ref<kit::TileButton> upgradeButton;
+    /// Cards, and food, that the button's action takes.
+    Ref<Text> costText;
+};
+PetDetailView BuildPetDetailView(Node& layer);
+
+struct SummonRevealView {
+    kit::PanelView overlay;
+    Ref<Image> egg;
+    Ref<Node> grid;
+    Ref<Text> hint;
+    /// Covers the screen: skips a stage, or closes.
+    Ref<Button> tapToClose;
+};
+SummonRevealView BuildSummonRevealView(Node& layer);
+
+/// A pet that a summon gave.
+struct SummonCardView {
+    Ref<Node> node;
+    Ref<Image> background;
+    Ref<Image> icon;
+    Ref<Text> name;
+    Ref<Text> rarity;
+    Ref<Text> level;
+};
+SummonCardView BuildSummonCard(Node& grid);
+/// Sizes the grid to hold that many cards in the middle of the screen.
+Node& PlaceSummonGrid(Node& grid, int cards);
+
+}  // namespace qs
