@@ -2,6 +2,7 @@
 
 #include "game/events/gacha/gacha_event_manager.h"
 #include "game/events/gacha/gacha_panel_data_manager.h"
+#include "game/events/gacha/gacha_panels.h"
 #include "game/events/gacha/gacha_ui_manager.h"
 #include "game/events/growth/growth_content_save_manager.h"
 #include "game/events/growth/growth_event_manager.h"
@@ -31,6 +32,7 @@ void BuildEvents(Node& root) {
         kit::Named("EventsRow", kit::Row(UIManager::Instance()->preGamePanel, Theme::Gap, At::Top(440, 100, -30, 214)));
     BuildTimedEventLabel(row);
     BuildTimedGrowthPanelButton(row);
+    BuildAgeGachaButton(row);
 }
 
 }  // namespace qs

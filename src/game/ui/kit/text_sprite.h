@@ -34,11 +34,13 @@ enum class TextSprite {
     Horseshoe = 30,
     Paw = 31,
     Mount = 32,
+    GachaCoin = 38,
+    GachaToken = 39,
     RaceCoin = 44,
 };
 BOOST_DESCRIBE_ENUM(TextSprite, Money, Diamonds, PrestigeToken, Coins, PrestigePoint, Scroll, Energy, GearStone,
                     HeroToken, Gems, Tier, Lock, Critical, RareChestKey, EpicChestKey, BattleTicket, GiantHuntTicket,
-                    Pickaxe, Coal, Ruby, Clock, Horseshoe, Paw, Mount, RaceCoin)
+                    Pickaxe, Coal, Ruby, Clock, Horseshoe, Paw, Mount, GachaCoin, GachaToken, RaceCoin)
 
 /// `<sprite=N>`, which puts the picture into a text.
 std::string SpriteTag(TextSprite sprite);

@@ -1,0 +1,329 @@
+#include "game/events/gacha/gacha_panel_manager.h"
+
+#include <algorithm>
+
+#include "engine/storage/prefs.h"
+#include "engine/ui/button.h"
+#include "engine/ui/scroll_view.h"
+#include "game/core/currency/currency_manager.h"
+#include "game/core/game_manager.h"
+#include "game/core/time/time_manager.h"
+#include "game/energy/energy_manager.h"
+#include "game/events/gacha/gacha_event_manager.h"
+#include "game/events/gacha/gacha_inventory_item_box.h"
+#include "game/events/gacha/gacha_lucky_wheel_info_panel_manager.h"
+#include "game/events/gacha/gacha_panel_data_manager.h"
+#include "game/events/gacha/gacha_ui_manager.h"
+#include "game/persistence/saved_keys.h"
+#include "game/ui/kit/kit.h"
+#include "game/ui/rewards/rewards_panel.h"
+#include "game/ui/widgets/exclamation_mark.h"
+
+namespace qs {
+namespace {
+
+DateTime Now() { return TimeManager::GetCurrentServerDateTime(); }
+
+/// Energy has a manager of its own.
+void GiveReward(CurrencyType item, int amount, const char* source) {
+    if (amount <= 0) return;
+    if (item == CurrencyType::Energy) {
+        if (const auto energy = EnergyManager::Instance()) energy->AddEnergy(amount, source);
+    } else if (const auto currencies = CurrencyManager::Instance()) {
+        currencies->AddCurrency(item, amount, source);
+    }
+}
+
+int Tokens() {
+    const auto currencies = CurrencyManager::Instance();
+    return currencies ? currencies->GetCurrencyCount(CurrencyType::GachaToken) : 0;
+}
+
+const SavedKey SkipAnimationKey =
+    SavedKey::Carried({"GachaSkipAnimV1", GachaPanelManager::SkipAnimationPrefKey, 0, CloudWritePolicy::ExistingOnly});
+
+}  // namespace
+
+void GachaPanelManager::Init() {
+    if (_isInitialized) return;
+    _isInitialized = true;
+    eventManager = GachaEventManager::Instance();
+    dataManager = GachaPanelDataManager::Instance();
+    if (eventManager) {
+        eventManager->Init();
+        if (!eventConfig && !eventManager->configs.empty()) eventConfig = &eventManager->configs.front();
+    }
+    if (dataManager) dataManager->EnsureLoaded();
+    view_.drawOneButton->onClickBound.Add(this, &GachaPanelManager::HandleDrawOneClicked);
+    view_.drawTenButton->onClickBound.Add(this, &GachaPanelManager::HandleDrawTenClicked);
+    view_.skipDrawButton->onClickBound.Add(this, &GachaPanelManager::HandleSkipDrawAnimationButtonClicked);
+    view_.chanceButton->onClickBound.Add(this, &GachaPanelManager::HandleChancePanelButton);
+    view_.page.close->onClickBound.Add(this, &GachaPanelManager::HandleCloseButtonClicked);
+    view_.skipAnimationToggle->SetIsOnWithoutNotify(Prefs::GetInt(SkipAnimationPrefKey) == 1);
+    view_.skipAnimationToggle->onValueChanged.Add(this, &GachaPanelManager::HandleSkipAnimationToggleChanged);
+    for (const Ref<GachaInventoryItemBox>& box : view_.prizeBoxes) _boxBaseScales.push_back(box->node().Scale());
+}
+
+void GachaPanelManager::OpenPanel() {
+    if (isPanelOpen) return;
+    Init();
+    isPanelOpen = true;
+    view_.page.Show();
+    view_.redeemList->ScrollToTop();
+
+    _activeConfig = eventConfig;
+    _hasWindow = false;
+    if (eventManager) {
+        eventManager->RefreshNow();
+        GachaEventWindow window;
+        if (eventConfig && eventManager->TryGetActiveWindowForConfig(eventConfig, Now(), window)) {
+            _activeWindow = window;
+            _hasWindow = true;
+        } else if (eventManager->ActiveEventCount() > 0) {
+            _activeWindow = eventManager->GetActiveWindow(0);
+            _activeConfig = _activeWindow.Config;
+            _hasWindow = _activeConfig != nullptr;
+        }
+    }
+    if (!_hasWindow) return HandleCloseButtonClicked();
+    _activeWeekIndex = _activeWindow.WeekIndex;
+    view_.eventImage->sprite = _activeConfig->Icon;
+
+    BuildRedeemItems();
+    RefreshAllUi();
+    GameManager& game = *GameManager::Instance();
+    game.OnSecondsTick.Remove(this, &GachaPanelManager::HandleOnSecondsTick);
+    game.OnSecondsTick.Add(this, &GachaPanelManager::HandleOnSecondsTick);
+    game.OnCurrencyCountChanged.Remove(this, &GachaPanelManager::RefreshDrawButtons);
+    game.OnCurrencyCountChanged.Add(this, &GachaPanelManager::RefreshDrawButtons);
+    previousCurrencyTypes.Enter({CurrencyType::GachaCoin, CurrencyType::GachaToken});
+}
+
+void GachaPanelManager::ClosePanel() {
+    if (!isPanelOpen) return;
+    if (_isDrawing) FinishDraw();
+    isPanelOpen = false;
+    GameManager& game = *GameManager::Instance();
+    game.OnSecondsTick.Remove(this, &GachaPanelManager::HandleOnSecondsTick);
+    game.OnCurrencyCountChanged.Remove(this, &GachaPanelManager::RefreshDrawButtons);
+    StopDrawAnimation();
+    view_.page.Hide();
+    // Only what this opening changed: one without a window changed nothing.
+    previousCurrencyTypes.Leave();
+}
+
+void GachaPanelManager::HandleCloseButtonClicked() {
+    ClosePanel();
+    if (const auto owner = GachaUIManager::Instance()) owner->ClosePanel();
+}
+
+void GachaPanelManager::OnApplicationPause(bool paused) {
+    if (paused && _isDrawing) FinishDraw();
+}
+
+void GachaPanelManager::OnApplicationQuit() {
+    if (_isDrawing) FinishDraw();
+}
+
+void GachaPanelManager::OnDestroy() {
+    if (_isDrawing && CurrencyManager::Instance()) FinishDraw();
+}
+
+int GachaPanelManager::WeekDraws() const {
+    return dataManager && _activeConfig ? dataManager->Book().GetDrawCount(_activeConfig, _activeWeekIndex) : 0;
+}
+
+// Drawing
+
+bool GachaPanelManager::TryStartDraw(int count) {
+    if (!isPanelOpen || _isDrawing || !_activeConfig || count <= 0 || Tokens() < count) return false;
+    CurrencyManager::Instance()->SpendCurrency(CurrencyType::GachaToken, count, DrawSource);
+    _isDrawing = true;
+    RefreshDrawButtons();
+    GachaDrawBook* book = dataManager ? &dataManager->Book() : nullptr;
+    _batch = GachaDraws::Draw(*_activeConfig, book, _activeWeekIndex, count, limitedRewardCycle);
+    // All of the batch is stored before it is shown or granted.
+    if (dataManager) dataManager->SaveToPrefs();
+    GameManager& game = *GameManager::Instance();
+    if (_batch.limitedCycleReached) game.OnGachaLimitedRewardCycleReached.Invoke(*_batch.limitedCycleReached);
+    if (_batch.guaranteeReached) game.OnGachaGuaranteeDrawReached.Invoke(*_batch.guaranteeReached);
+    _drawAnimationIndex = 0;
+    _skipRequested = false;
+    if (view_.skipAnimationToggle->IsOn() || _batch.draws.empty()) {
+        FinishDraw();
+    } else {
+        StartNextDrawAnimation();
+    }
+    return true;
+}
+
+void GachaPanelManager::FinishDraw() {
+    if (!_isDrawing) return;
+    StopDrawAnimation();
+    _drawAnimationIndex = 0;
+    _skipRequested = false;
+    GiveDrawRewards();
+    _isDrawing = false;
+    if (isPanelOpen) RefreshAllUi();
+}
+
+void GachaPanelManager::GiveDrawRewards() {
+    const std::vector<std::pair<CurrencyType, int>> rewards = GachaDraws::Rewards(_batch);
+    _batch = {};
+    for (const auto& [item, amount] : rewards) GiveReward(item, amount, DrawSource);
+    if (!rewards.empty())
+        if (const auto panel = RewardsPanel::Instance()) panel->DisplayRewards(rewards);
+}
+
+void GachaPanelManager::HandleSkipDrawAnimationButtonClicked() {
+    if (!_isDrawing) return;
+    _skipRequested = true;
+    FinishDraw();
+}
+
+void GachaPanelManager::StartNextDrawAnimation() {
+    if (_skipRequested || _drawAnimationIndex >= Count(_batch.draws)) return FinishDraw();
+    PlayDrawAnimation(_batch.draws[_drawAnimationIndex++].PrizeIndex);
+}
+
+void GachaPanelManager::PlayDrawAnimation(int prizeIndex) {
+    StopDrawAnimation();
+    const int boxes = std::min(Count(view_.prizeBoxes), _activeConfig ? Count(_activeConfig->PrizeEntries) : 0);
+    if (boxes == 0) return StartNextDrawAnimation();
+    const int loops = std::max(2, spinLoopCount);
+    _drawSequence = Sequence(this);
+    const auto pulse = [&](int box, float scale, float duration, float at) {
+        Node& node = view_.prizeBoxes[box]->node();
+        const Vec3 base = _boxBaseScales[box];
+        node.SetScale(base);
+        _drawSequence.Insert(at, Tween::Scale(node, base * scale, duration).SetEase(Ease::OutBack));
+        _drawSequence.Insert(at + duration, Tween::Scale(node, base, duration).SetEase(Ease::OutBack));
+    };
+    for (int k = 0; k < loops * boxes; ++k) pulse(k % boxes, spinScale, spinStepDuration, spinStepDuration * k);
+    if (prizeIndex >= 0 && prizeIndex < boxes) {
+        for (int j = 0; j < prizeIndex; ++j)
+            pulse(j, spinScale, spinStepDuration, spinStepDuration * static_cast<float>(loops * boxes + j));
+        pulse(prizeIndex, finalPulseScale, finalPulseDuration,
+              spinStepDuration * static_cast<float>(loops * boxes + prizeIndex));
+    }
+    view_.skipDrawButton->node().SetActive(true);
+    _drawSequence.OnComplete(this, [this] {
+        view_.skipDrawButton->node().SetActive(false);
+        StartNextDrawAnimation();
+    });
+}
+
+void GachaPanelManager::StopDrawAnimation() {
+    _drawSequence.Kill();
+    _drawSequence = {};
+    view_.skipDrawButton->node().SetActive(false);
+    for (int i = 0; i < Count(view_.prizeBoxes) && i < Count(_boxBaseScales); ++i) {
+        Tween::KillAll(view_.prizeBoxes[i]->node());
+        view_.prizeBoxes[i]->node().SetScale(_boxBaseScales[i]);
+    }
+}
+
+void GachaPanelManager::HandleSkipAnimationToggleChanged(bool isOn) {
+    Prefs::SetInt(SkipAnimationPrefKey, isOn ? 1 : 0);
+    Prefs::Flush();
+}
+
+// What the panel shows
+
+void GachaPanelManager::RefreshAllUi() {
+    RefreshEndTime();
+    RefreshPrizeBoxes();
+    view_.drawsNeededText->SetText(GachaDraws::UltimateText(_activeConfig, WeekDraws()));
+    view_.limitedRewardText->SetText(GachaDraws::LimitedText(WeekDraws(), limitedRewardCycle));
+    RefreshRedeemEntries();
+    RefreshDrawButtons();
+}
+
+void GachaPanelManager::HandleOnSecondsTick() { RefreshEndTime(); }
+
+void GachaPanelManager::RefreshEndTime() {
+    // It stops at nothing left, and the panel stays open on its week.
+    view_.endTimeText->SetText(
+        GachaDraws::EndTimeText(_hasWindow ? GachaEventManager::GetSecondsUntilWindowEnd(_activeWindow, Now()) : 0));
+}
+
+void GachaPanelManager::RefreshPrizeBoxes() {
+    const int entries = _activeConfig ? Count(_activeConfig->PrizeEntries) : 0;
+    for (int i = 0; i < Count(view_.prizeBoxes); ++i) {
+        GachaInventoryItemBox& box = *view_.prizeBoxes[i];
+        const bool shown = i < entries && _activeConfig->PrizeEntries[i].ItemBoxType;
+        box.node().Parent()->SetActive(shown);
+        if (!shown) continue;
+        const GachaPrizeEntry& entry = _activeConfig->PrizeEntries[i];
+        box.Setup(*entry.ItemBoxType, entry.RewardAmount, entry.Limit);
+        box.SetActiveLimitGo(entry.Limit > 0);
+        if (entry.Limit > 0) {
+            const int remaining =
+                dataManager ? dataManager->Book().GetPrizeRemaining(_activeConfig, i, _activeWeekIndex) : entry.Limit;
+            box.SetLimitTagText(fmt::format("Limit: {}", remaining));
+        }
+    }
+}
+
+void GachaPanelManager::RefreshDrawButtons() {
+    const int tokens = Tokens();
+    for (const auto& [button, badge, count] : {std::tuple{view_.drawOneButton, view_.drawOneExclamation, drawOneCount},
+                                               {view_.drawTenButton, view_.drawTenExclamation, drawTenCount}}) {
+        const bool ready = !_isDrawing && tokens >= count;
+        button->interactable = ready;
+        badge->ToggleExlamation(ready);
+    }
+}
+
+void GachaPanelManager::BuildRedeemItems() {
+    const int entries = _activeConfig ? Count(_activeConfig->RedeemEntries) : 0;
+    while (Count(_redeemItems) < entries) _redeemItems.push_back(BuildGachaRedeemRowView(*view_.redeemList->content));
+    for (int i = 0; i < Count(_redeemItems); ++i) _redeemItems[i].node->SetActive(i < entries);
+}
+
+void GachaPanelManager::RefreshRedeemEntries() {
+    if (!_activeConfig || !dataManager) return;
+    const GachaDrawBook& book = dataManager->Book();
+    const int draws = WeekDraws();
+    for (int i = 0; i < std::min(Count(_redeemItems), Count(_activeConfig->RedeemEntries)); ++i) {
+        const GachaRedeemEntry& entry = _activeConfig->RedeemEntries[i];
+        const GachaRedeemRowView& row = _redeemItems[i];
+        const GachaDraws::RedeemState state = GachaDraws::StateOf(*_activeConfig, book, i, _activeWeekIndex);
+        if (entry.ItemBoxType) row.box->Setup(*entry.ItemBoxType, entry.RewardAmount, 0);
+        row.box->SetCheckMark(state == GachaDraws::RedeemState::Claimed);
+        row.amountText->SetText(GachaDraws::RedeemText(entry, state, draws));
+        row.exclamationMark->ToggleExlamation(state == GachaDraws::RedeemState::Claimable);
+        const bool claimable = state == GachaDraws::RedeemState::Claimable;
+        row.button->node().SetActive(claimable);
+        row.button->onClickBound.RemoveAll(this);
+        if (claimable) row.button->onClickBound.Add(this, [this, i] { HandleRedeemClaim(i); });
+    }
+}
+
+void GachaPanelManager::HandleRedeemClaim(int index) {
+    if (!_activeConfig || !dataManager || !HasIndex(_activeConfig->RedeemEntries, index)) return;
+    GachaDrawBook& book = dataManager->Book();
+    if (GachaDraws::StateOf(*_activeConfig, book, index, _activeWeekIndex) != GachaDraws::RedeemState::Claimable)
+        return;
+    book.SetRedeemClaimed(_activeConfig, index, _activeWeekIndex, true);
+    dataManager->SaveToPrefs();
+    const GachaRedeemEntry& entry = _activeConfig->RedeemEntries[index];
+    if (entry.ItemBoxType && entry.RewardAmount > 0) {
+        GiveReward(*entry.ItemBoxType, entry.RewardAmount, RedeemSource);
+        if (const auto panel = RewardsPanel::Instance())
+            panel->DisplayRewards(std::vector{std::pair{*entry.ItemBoxType, entry.RewardAmount}});
+    }
+    RefreshRedeemEntries();
+    GameManager::Instance()->OnGachaRedeemItemClicked.Invoke();
+}
+
+void GachaPanelManager::HandleChancePanelButton() {
+    GameManager::Instance()->OnGachaChancePanelRequested.Invoke();
+    const auto chances = GachaLuckyWheelInfoPanelManager::Instance();
+    if (!chances) return;
+    // The panel's own event, not the one resolved at opening; it is filled once.
+    if (!chances->IsInitialized()) chances->Init(eventConfig);
+    chances->OpenPanel();
+}
+
+}  // namespace qs
