@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/base/enum_names.h"
 #include "engine/ui/inspection.h"
 #include "game/core/currency/currency_manager.h"
 #include "game/events/timed/timed_events_panel.h"
@@ -13,6 +14,7 @@
 #include "game/mine/mine_grid_view.h"
 #include "game/mine/mine_tool_drag_controller.h"
 #include "game/progression/patrol/patrol_manager.h"
+#include "game/shop/funds/funds_manager.h"
 #include "game/shop/tracks/rewards_row.h"
 #include "playtest/bot/bot.h"
 #include "playtest/driver.h"
@@ -98,8 +100,8 @@ void DigInTheMine(Driver& driver) {
 }
 
 /// The first cell that a claim would take, in the order of the track.
-Ref<ClaimableRewardLabel> FirstReachedCell(const TimedEventsPanel& fund) {
-    for (const Ref<RewardsRow>& row : fund.Rows()) {
+Ref<ClaimableRewardLabel> FirstReachedCell(const std::vector<Ref<RewardsRow>>& rows) {
+    for (const Ref<RewardsRow>& row : rows) {
         if (row->freeRewardLabel->rewardState == RewardState::Claimable) return row->freeRewardLabel;
         for (const Ref<ClaimableRewardLabel>& cell : row->paidRewardLabels) {
             if (cell->node().IsActive() && cell->rewardState == RewardState::Claimable) return cell;
@@ -113,7 +115,31 @@ void ClaimTimedEventFund(Driver& driver) {
     const Ref<TimedEventsPanel> fund = TimedEventsPanel::Instance();
     if (!fund || fund->GetClaimableRewardCount() == 0 || !Sight::TapPointOfNode("TimedEvent")) return;
     TapAndLook(driver, "TimedEvent");
-    if (const Ref<ClaimableRewardLabel> cell = FirstReachedCell(*fund)) ScrollToAndTap(driver, cell->node());
+    if (const Ref<ClaimableRewardLabel> cell = FirstReachedCell(fund->Rows())) ScrollToAndTap(driver, cell->node());
+    ClearTheWay(driver);
+}
+
+/// Each fund with something to claim, by its kind's tab and its number's, and one tap on a reached cell.
+void ClaimFunds(Driver& driver) {
+    const Ref<FundsManager> funds = FundsManager::Instance();
+    if (!funds || funds->GetAllClaimableRewardsCount() == 0 || !Sight::TapPointOfNode("FundsButton")) return;
+    TapAndLook(driver, "FundsButton");
+    for (const FundData& fund : AllFunds()) {
+        if (funds->GetClaimableRewardCountInAFund(fund, false) == 0) continue;
+        for (const std::string& tab :
+             {fmt::format("{}FundTab", EnumName(fund.fundType)), fmt::format("FundNumberTab{}", fund.fundNumber + 1)}) {
+            if (Sight::TapPointOfNode(tab)) TapAndLook(driver, tab);
+        }
+        const FundData* shown = funds->CurrentFund();
+        if (shown != &fund) continue;
+        if (const Ref<ClaimableRewardLabel> cell = FirstReachedCell(funds->Rows())) {
+            ScrollToAndTap(driver, cell->node());
+            // The rewards popup goes with a tap.
+            constexpr double CloseSeconds = 0.5;
+            if (Sight::TapPointOfText("Tap to close")) driver.TapText("Tap to close");
+            driver.Wait(CloseSeconds);
+        }
+    }
     ClearTheWay(driver);
 }
 
@@ -124,6 +150,7 @@ void DoChores(Driver& driver) {
     TrainHero(driver);
     DigInTheMine(driver);
     ClaimTimedEventFund(driver);
+    ClaimFunds(driver);
 }
 
 }  // namespace qs::bot
