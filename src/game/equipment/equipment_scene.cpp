@@ -5,6 +5,7 @@
 #include "game/equipment/artifacts/artifact_onboarding.h"
 #include "game/equipment/artifacts/artifact_panel_manager.h"
 #include "game/equipment/artifacts/artifact_save_manager.h"
+#include "game/equipment/artifacts/artifact_sets_manager.h"
 #include "game/equipment/artifacts/artifact_shop_panel.h"
 #include "game/equipment/artifacts/artifact_stats_panel_manager.h"
 #include "game/equipment/chests/chest_manager.h"
@@ -40,6 +41,7 @@ void BuildEquipment(Node& root) {
 
     root.AddChild("ArtifactSaveManager").Add<ArtifactSaveManager>();
     root.AddChild("ArtifactChestSaveManager").Add<ArtifactChestSaveManager>();
+    root.AddChild("ArtifactSetsManager").Add<ArtifactSetsManager>();
     root.AddChild("ArtifactStatsPanelManager").Add<ArtifactStatsPanelManager>();
     root.AddChild("ArtifactPanelManager").Add<ArtifactPanelManager>();
     root.AddChild("ArtifactOnboarding").Add<ArtifactOnboarding>();

@@ -9,6 +9,8 @@
 #include "game/equipment/artifacts/artifact_page.h"
 #include "game/equipment/artifacts/artifact_panel_manager.h"
 #include "game/equipment/artifacts/artifact_save_manager.h"
+#include "game/equipment/artifacts/artifact_sets_manager.h"
+#include "game/equipment/artifacts/artifact_stats_panel_manager.h"
 #include "game/ui/guidance/dialogue_manager.h"
 #include "game/ui/guidance/hand_indicator_manager.h"
 #include "game/ui/navigation/navigation_bar.h"
@@ -59,9 +61,9 @@ Task TapToClose(Ref<ArtifactChestAnimationController> reveal) {
 }
 
 Ref<Button> CellOf(ArtifactPage& page, int artifactId) {
-    for (const ArtifactSetRowView& row : page.sets) {
-        for (const ArtifactCellView& cell : row.cells) {
-            if (cell.artifactId == artifactId) return cell.button;
+    for (const Ref<ArtifactItemSetController>& row : page.sets) {
+        for (const Ref<ArtifactSetItemController>& cell : row->artifactSetItemControllers) {
+            if (cell->artifactId == artifactId) return cell->button;
         }
     }
     return {};
@@ -107,7 +109,7 @@ Task RunArtifactTutorial() {
 
     co_await GuideTo(chests->View().panel.close, [chests] { return !chests->IsPanelOpen(); });
     co_await Seconds(StepPause);
-    ArtifactDetailPopup& popup = artifacts.DetailPopup();
+    ArtifactDetailPopup& popup = ArtifactStatsPanelManager::Instance()->Popup();
     co_await GuideTo(CellOf(artifacts.Page(), id), [&popup] { return popup.IsOpen(); });
     co_await Seconds(StepPause);
     co_await GuideTo(popup.View().unlockButton);

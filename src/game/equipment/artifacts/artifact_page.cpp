@@ -11,6 +11,8 @@
 #include "game/core/util/texts.h"
 #include "game/equipment/artifacts/artifact_panel_manager.h"
 #include "game/equipment/artifacts/artifact_save_manager.h"
+#include "game/equipment/artifacts/artifact_sets_manager.h"
+#include "game/equipment/artifacts/artifact_stats_panel_manager.h"
 #include "game/progression/eras/chapter_manager.h"
 #include "game/ui/kit/kit.h"
 #include "game/ui/widgets/exclamation_mark.h"
@@ -18,29 +20,52 @@
 namespace qs {
 namespace {
 
-constexpr float SubTabRoom = 250, CellSize = 150, RowHeight = 290;
-constexpr int MostStars = 10;
+constexpr float SubTabRoom = 250, CellSize = 150, RowHeight = 320, EffectWidth = 300;
+constexpr int MostStars = 10, Tiers = 4;
 
 ArtifactCollection& Collection() { return ArtifactSaveManager::Instance()->Collection(); }
 int StarDust() { return Balance(CurrencyType::StarDust); }
 Color RarityColor(Rarity rarity) { return ColorOf(Artifacts().rarityColors, rarity); }
 std::string Short(double value) { return Extentions::ToShortString(value, 1); }
-std::string Stars(int level) { return level > 0 ? fmt::format("⭐{}", level) : ""; }
 std::string Priced(int held, int price) {
     return fmt::format("<color={}>{}/{}</color>", held >= price ? "white" : "red", Short(held), Short(price));
 }
 
-ArtifactCellView BuildCell(Node& parent, const ArtifactItemDataSO& artifact) {
+ArtifactSetItemController& BuildCell(Node& parent, const ArtifactItemDataSO& artifact) {
     Node& node = kit::Area(parent, fmt::format("Artifact{}", artifact.artifactId), At::Size(CellSize, CellSize + 36));
-    ArtifactCellView cell{.artifactId = artifact.artifactId, .node = node};
-    cell.tile = kit::Tile(node, RarityColor(artifact.artifactRarity), At::Top(CellSize, CellSize));
-    kit::Icon(*cell.tile, artifact.artifactIcon, At::Center(CellSize * 0.62f, CellSize * 0.62f, 0, 8));
-    cell.starsText = kit::Label(*cell.tile, "", 26, At::BottomStrip(32, 6));
-    cell.lockImage = kit::Icon(*cell.tile, "lock", At::TopLeft(40, 40, 6, 6)).node();
+    auto& cell = node.Add<ArtifactSetItemController>();
+    cell.artifactId = artifact.artifactId;
+    cell.platformImage = kit::Tile(node, RarityColor(artifact.artifactRarity), At::Top(CellSize, CellSize));
+    cell.itemImage =
+        kit::Icon(*cell.platformImage, artifact.artifactIcon, At::Center(CellSize * 0.62f, CellSize * 0.62f, 0, 8));
+    cell.fragmentSliced = kit::Bar(*cell.platformImage, Theme::Green, At::BottomStrip(30, 8, 12, 12));
+    cell.fragmentGo = cell.fragmentSliced->node();
+    cell.starsGo = kit::Grid(*cell.platformImage, {22, 22}, MostStars / 2, 2, At::BottomStrip(46, 6, 10, 10));
+    for (int i = 0; i < MostStars; ++i)
+        cell.starGos.push_back(kit::Icon(*cell.starsGo, "star", At::Size(22, 22)).node());
+    cell.lockImage = kit::Icon(*cell.platformImage, "lock", At::TopLeft(40, 40, 6, 6)).node();
     kit::InkLabel(node, artifact.artifactName, 20, At::BottomStrip(32, 0));
-    cell.button = kit::Tappable(*cell.tile);
-    cell.exclamationMark = kit::Badge(*cell.tile);
+    cell.button = kit::Tappable(*cell.platformImage);
+    cell.exclamationMark = kit::Badge(*cell.platformImage);
     return cell;
+}
+
+ArtifactItemSetController& BuildSetRow(Node& list, const ArtifactItemSetDataSO& set) {
+    Image& card = kit::Named(set.setName, kit::Card(list, Theme::White, At::Strip(RowHeight)));
+    auto& row = card.node().Add<ArtifactItemSetController>();
+    row.setId = set.setId;
+    row.setNameTMP = kit::Label(card, set.setName, 32, At::TopStrip(40, 8, 20, 20), Align::Left);
+    row.setNameTMP->color = RarityColor(set.setRarity);
+    Node& effects = kit::Grid(card, {EffectWidth, 28}, 2, 4, At::TopStrip(60, 50, 20, 20));
+    for (int tier = 0; tier < Tiers; ++tier) {
+        row.basicEffectTMPs.push_back(kit::InkLabel(effects, "", 22, At::Size(EffectWidth, 28), Align::Left));
+    }
+    Node& cells = kit::Row(card, Theme::Gap, At::BottomStrip(CellSize + 36, 12));
+    for (const int member : set.setDataSOList) {
+        if (const ArtifactItemDataSO* artifact = Artifacts().FindArtifact(member))
+            row.artifactSetItemControllers.push_back(BuildCell(cells, *artifact));
+    }
+    return row;
 }
 
 }  // namespace
@@ -50,18 +75,8 @@ ArtifactPage& BuildArtifactPage(Node& layer) {
     page.page = kit::TabPage(page, "Artifacts", Theme::Indigo, SubTabRoom);
     Node& body = *page.page.body;
     page.setList = kit::ScrollList(body, Theme::Gap);
-    for (const ArtifactItemSetDataSO& set : Artifacts().sets) {
-        Image& card = kit::Named(set.setName, kit::Card(*page.setList->content, Theme::White, At::Strip(RowHeight)));
-        kit::Label(card, set.setName, 32, At::TopStrip(40, 8, 20, 20), Align::Left).color = RarityColor(set.setRarity);
-        ArtifactSetRowView row{.setId = set.setId};
-        row.effectText = kit::InkLabel(card, "", 22, At::TopStrip(30, 48, 20, 20), Align::Left);
-        Node& cells = kit::Row(card, Theme::Gap, At::BottomStrip(CellSize + 36, 12));
-        for (const int member : set.setDataSOList) {
-            if (const ArtifactItemDataSO* artifact = Artifacts().FindArtifact(member))
-                row.cells.push_back(BuildCell(cells, *artifact));
-        }
-        page.sets.push_back(std::move(row));
-    }
+    for (const ArtifactItemSetDataSO& set : Artifacts().sets)
+        page.sets.push_back(BuildSetRow(*page.setList->content, set));
     page.openChestPanelButton = kit::Named(
         "ArtifactChests", kit::SideButton(*page.page.root, "bronze_chest", "Chests", At::TopLeft(96, 96, 24, 84)));
     page.openChestButtonExclamationMark = kit::Badge(*page.openChestPanelButton);
@@ -70,10 +85,10 @@ ArtifactPage& BuildArtifactPage(Node& layer) {
         reason = "Unlocks at " + Extentions::GetTimelineText(unlock->unlockedEraIndex);
     page.lockRectGo = kit::LockCover(body, reason).node;
     page.lockRectGo->SetActive(false);
-    for (const ArtifactSetRowView& row : page.sets) {
-        for (const ArtifactCellView& cell : row.cells) {
-            cell.button->onClickBound.Add(
-                page, [id = cell.artifactId] { ArtifactPanelManager::Instance()->DetailPopup().OpenPanel(id); });
+    for (const Ref<ArtifactItemSetController>& row : page.sets) {
+        for (const Ref<ArtifactSetItemController>& cell : row->artifactSetItemControllers) {
+            cell->button->onClickBound.Add(
+                page, [id = cell->artifactId] { ArtifactStatsPanelManager::Instance()->OpenPanel(id); });
         }
     }
     return page;
@@ -84,33 +99,11 @@ void ArtifactPage::Open() {
     const bool isOpen = ArtifactPanelManager::AreArtifactsOpen();
     lockRectGo->SetActive(!isOpen);
     openChestPanelButton->node().SetActive(isOpen);
-    RefreshAllSets();
+    ArtifactSetsManager::Instance()->RefreshAllSets();
     setList->ScrollToTop();
 }
 
 void ArtifactPage::Close() { page.Hide(); }
-
-void ArtifactPage::RefreshAllSets() {
-    ArtifactCollection& collection = Collection();
-    for (const ArtifactSetRowView& row : sets) {
-        const ArtifactItemSetDataSO* set = Artifacts().FindSet(row.setId);
-        if (!set) continue;
-        const int tier = SetBasicEffectTierIndex(*set, collection);
-        row.effectText->SetText(tier < 0 ? "Unlock all to wake: " + SetBasicEffectText(*set, 0)
-                                         : fmt::format("<color=#1c9e34>{}</color>", SetBasicEffectText(*set, tier)));
-        for (const ArtifactCellView& cell : row.cells) {
-            const ArtifactItemDataSO* artifact = collection.FindDefinition(cell.artifactId);
-            if (!artifact) continue;
-            const ArtifactItemSave& save = collection.GetOrCreateSaveItem(cell.artifactId);
-            const bool isUnlocked = save.status == ArtifactItemStatusType::Unlocked;
-            cell.tile->greyed = !isUnlocked;
-            cell.lockImage->SetActive(!isUnlocked);
-            cell.starsText->SetText(isUnlocked ? Stars(save.currentStarLevel)
-                                               : Priced(save.currentCardCount, artifact->artifactUnlockCardCount));
-            cell.exclamationMark->ToggleExlamation(CheckIsThereItemAction(*artifact, save, StarDust()));
-        }
-    }
-}
 
 // The detail popup
 
@@ -121,10 +114,11 @@ ArtifactDetailPopup& BuildArtifactDetailPopup(Node& layer) {
     view.itemImage = kit::Icon(*view.itemBgImage, {}, At::Center(140, 140));
     view.rarityTMP = kit::Label(body, "", 34, At::TopStrip(44, 220));
     Node& stars = kit::Row(body, 4, At::TopStrip(40, 266));
-    for (int i = 0; i < MostStars; ++i) view.starGos.push_back(kit::Icon(stars, "star_empty", At::Size(36, 36)));
+    for (int i = 0; i < MostStars; ++i) view.starGos.push_back(kit::Icon(stars, "star", At::Size(36, 36)));
 
     Image& effect = kit::Card(body, Theme::Navy, At::TopStrip(150, 320));
-    view.starLevelEffectTypeTMP = kit::Label(effect, "", 30, At::TopStrip(40, 10, 20, 20), Align::Left);
+    view.starLevelEffectImage = kit::Icon(effect, {}, At::TopLeft(40, 40, 20, 10));
+    view.starLevelEffectTypeTMP = kit::Label(effect, "", 30, At::TopStrip(40, 10, 70, 20), Align::Left);
     view.starLevelCurrentTierTMP = kit::Label(effect, "", 28, At::Left(220, 40, 20, -10), Align::Left);
     view.starLevelNextTierTMP = kit::Label(effect, "", 28, At::Right(240, 40, 20, -10), Align::Right);
     view.starLevelCurrentTierValueTMP = kit::Label(effect, "", 28, At::BottomLeft(280, 40, 20, 10), Align::Left);
@@ -176,10 +170,12 @@ void ArtifactDetailPopup::Init(const ArtifactItemDataSO& artifact) {
     view_.itemImage->sprite = artifact.artifactIcon;
     view_.itemBgImage->color = RarityColor(artifact.artifactRarity);
     const int most = std::max(artifact.MaxStarLevel(), 0);
-    for (int i = 0; i < Count(view_.starGos); ++i) {
-        view_.starGos[i]->node().SetActive(i < most);
-        view_.starGos[i]->sprite = i < level ? "star" : "star_empty";
-    }
+    // As many stars as it has, in a centred row.
+    for (int i = 0; i < Count(view_.starGos); ++i) view_.starGos[i]->node().SetActive(i < std::min(level, most));
+    const auto& icons = Artifacts().effectIcons;
+    const auto icon = std::ranges::find(icons, artifact.artifactStarLevelEffectType,
+                                        &ArtifactStarUpLevelEffectIconStruct::artifactStarLevelEffectType);
+    view_.starLevelEffectImage->sprite = icon == icons.end() ? Sprite{} : icon->icon;
     view_.starLevelEffectTypeTMP->SetText(std::string(EnumName(artifact.artifactStarLevelEffectType)));
     SetTiers(artifact, level);
     SetPassive(artifact);

@@ -8,26 +8,9 @@
 
 namespace qs {
 
+class ArtifactItemSetController;
 class ExclamationMark;
 class ScrollView;
-
-/// One artifact of a set's row.
-struct ArtifactCellView {
-    int artifactId = 0;
-    Ref<Node> node;
-    Ref<Image> tile;
-    Ref<Text> starsText;
-    Ref<Node> lockImage;
-    Ref<ExclamationMark> exclamationMark;
-    Ref<Button> button;
-};
-
-/// One set: its members, and what it gives once all are unlocked.
-struct ArtifactSetRowView {
-    int setId = 0;
-    Ref<Text> effectText;
-    std::vector<ArtifactCellView> cells;
-};
 
 /// The artifacts' sub page of the gear tab: the sets with their members, each opening its detail popup.
 class ArtifactPage final : public Component {
@@ -35,14 +18,12 @@ public:
     kit::PanelView page;
     Ref<Node> lockRectGo;
     Ref<ScrollView> setList;
-    std::vector<ArtifactSetRowView> sets;
+    std::vector<Ref<ArtifactItemSetController>> sets;
     Ref<kit::TileButton> openChestPanelButton;
     Ref<ExclamationMark> openChestButtonExclamationMark;
 
     void Open();
     void Close();
-    /// After every unlock and star-up.
-    void RefreshAllSets();
 };
 
 ArtifactPage& BuildArtifactPage(Node& layer);
@@ -54,6 +35,7 @@ struct ArtifactDetailView {
     Ref<Text> rarityTMP;
     /// As many as the highest star level shows.
     std::vector<Ref<Image>> starGos;
+    Ref<Image> starLevelEffectImage;
     Ref<Text> starLevelEffectTypeTMP;
     Ref<Text> starLevelCurrentTierTMP;
     Ref<Text> starLevelNextTierTMP;

@@ -7,6 +7,7 @@
 #include "game/equipment/artifacts/artifact_chest_save_manager.h"
 #include "game/equipment/artifacts/artifact_page.h"
 #include "game/equipment/artifacts/artifact_save_manager.h"
+#include "game/equipment/artifacts/artifact_sets_manager.h"
 #include "game/equipment/artifacts/artifact_stats_panel_manager.h"
 #include "game/progression/eras/chapter_manager.h"
 #include "game/run/combat/damagable_manager.h"
@@ -35,11 +36,6 @@ void ArtifactPanelManager::Init() {
 ArtifactPage& ArtifactPanelManager::Page() {
     if (!page_) page_ = Instantiate(BuildArtifactPage, *UIManager::Instance()->panelsPanel);
     return *page_;
-}
-
-ArtifactDetailPopup& ArtifactPanelManager::DetailPopup() {
-    if (!detailPopup_) detailPopup_ = Instantiate(BuildArtifactDetailPopup, *UIManager::Instance()->popupPanel);
-    return *detailPopup_;
 }
 
 ArtifactChestPanelManager& ArtifactPanelManager::ChestPanel() {
@@ -75,11 +71,14 @@ void ArtifactPanelManager::HandleUpdateExclamationMarks() {
 }
 
 void ArtifactPanelManager::RefreshSets() {
-    if (page_) page_->RefreshAllSets();
+    if (page_) ArtifactSetsManager::Instance()->Init();
 }
 
 void ArtifactPanelManager::InitOnce() {
     GameManager& game = *GameManager::Instance();
+    ArtifactSetsManager& sets = *ArtifactSetsManager::Instance();
+    sets.artifactItemSetControllers = Page().sets;
+    sets.Init();
     ChestPanel().Init();
     Reveal();
     Page().openChestPanelButton->onClickBound.Add(this, [this] { ChestPanel().OpenPanel(); });
@@ -90,7 +89,6 @@ void ArtifactPanelManager::InitOnce() {
 
 void ArtifactPanelManager::HandleOnArtifactChanged() {
     GiveBonusesToPlayer();
-    if (page_) page_->RefreshAllSets();
     const auto tab = GearPanelOpenButton::Instance();
     if (tab && GameManager::Instance()->isGameInitialized) tab->HandleExclamation();
 }

@@ -8,7 +8,6 @@ namespace qs {
 
 class ArtifactChestAnimationController;
 class ArtifactChestPanelManager;
-class ArtifactDetailPopup;
 class ArtifactPage;
 
 /// The artifacts' start, their page of the gear tab, and what they give the run.
@@ -35,7 +34,6 @@ public:
     void RefreshSets();
 
     ArtifactPage& Page();
-    ArtifactDetailPopup& DetailPopup();
     ArtifactChestPanelManager& ChestPanel();
     ArtifactChestAnimationController& Reveal();
 
@@ -46,7 +44,6 @@ private:
     bool isPanelOpen = false;
     bool _isInitializeOnce = false;
     Ref<ArtifactPage> page_;
-    Ref<ArtifactDetailPopup> detailPopup_;
     Ref<ArtifactChestPanelManager> chestPanel_;
     Ref<ArtifactChestAnimationController> reveal_;
 };

@@ -5,13 +5,23 @@
 
 namespace qs {
 
-/// Sums the bonuses of the artifacts. Its node stays active, since battle power asks before the artifacts start.
-// TODO(equipment/artifacts): the totals popup.
+class ArtifactDetailPopup;
+
+/// The detail popup of one artifact, and the sums of what the artifacts give. Its node stays active, since battle
+/// power asks before the artifacts start; the popup is built when first opened.
 class ArtifactStatsPanelManager : public MonoSingleton<ArtifactStatsPanelManager> {
 public:
     /// Of every artifact at its star level, of every type; a locked one counts its first value.
     float GetTotalArtifactStarLevelEffectValue() const;
     ArtifactRunBonuses GetRunBonuses() const;
+
+    /// Shows the artifact, with its unlock or star-up.
+    void OpenPanel(int artifactId);
+    void ClosePanel();
+    ArtifactDetailPopup& Popup();
+
+private:
+    Ref<ArtifactDetailPopup> popup_;
 };
 
 }  // namespace qs
