@@ -32,6 +32,7 @@
 #include "game/progression/eras/chapter_data.h"
 #include "game/progression/talents/talent_data.h"
 #include "game/progression/upgrades/upgrade_data.h"
+#include "game/race/energy/race_energy_rules.h"
 #include "game/run/camera/camera_data.h"
 #include "game/run/environment/environment_data.h"
 #include "game/run/environment/look_file.h"
@@ -118,6 +119,7 @@ constexpr AssetKind Kinds[] = {
     {"data/prestige_upgrades.json", List<UpgradeData>},
     {"data/progression_indicators.json", List<ProgressionIndicator>},
     {"data/race_eras.json", List<ChapterData>},
+    {"data/race_energy.json", Record<RaceEnergyConfig>},
     {"data/race_event.json", Record<RaceEventConfig>},
     {"data/raid_enemies.json", Record<RaidTuning>},
     {"data/raids.json", List<RaidData>},

@@ -94,7 +94,7 @@ std::string RaceToken() {
     const auto captured = Storage::TryGetCapturedRaceScope();
     if (captured && Storage::IsRaceGameplayActive()) return captured->Token();
     if (const RaceEventWindow window = CurrentRaceWindow(); window.IsValid()) {
-        return RaceScope{window.Config->StableId, window.CycleIndex}.Token();
+        return RaceScope{window.Config.StableId(), window.CycleIndex}.Token();
     }
     return captured ? captured->Token() : std::string(FallbackRaceScopeToken);
 }
@@ -218,7 +218,7 @@ void Storage::SetCurrentRaceWindow(RaceEventWindow (*currentRaceWindow)()) {
 bool Storage::CaptureCurrentRaceEventScope() { return CaptureRaceEventScope(CurrentRaceWindow()); }
 
 bool Storage::CaptureRaceEventScope(const RaceEventWindow& window) {
-    return window.IsValid() && CaptureRaceEventScope(window.Config->StableId, window.CycleIndex);
+    return window.IsValid() && CaptureRaceEventScope(window.Config.StableId(), window.CycleIndex);
 }
 
 bool Storage::CaptureRaceEventScope(std::uint32_t stableId, int cycleIndex) {

@@ -8,6 +8,7 @@
 #include "game/core/game_manager.h"
 #include "game/persistence/gameplay_save_scope_storage.h"
 #include "game/race/boosts/race_game_stats_manager.h"
+#include "game/race/energy/race_energy_display.h"
 #include "game/race/energy/race_energy_manager.h"
 #include "game/race/event/current_race_window.h"
 #include "game/race/event/race_event_manager.h"
@@ -16,6 +17,7 @@
 #include "game/race/shops/race_event_shop_panel_manager.h"
 #include "game/race/shops/race_shop_panel_manager.h"
 #include "game/ui/recommendations/recommendations_manager.h"
+#include "game/ui/screens/ui_manager.h"
 
 namespace qs {
 namespace {
@@ -36,15 +38,7 @@ void BuildRace(Node& root) {
     root.AddChild("RaceEventManager").Add<RaceEventManager>();
     GameplaySaveScopeStorage::SetCurrentRaceWindow(CurrentRaceWindow);
 
-    root.AddChild("RaceEnergyManager").Add<RaceEnergyManager>();
-    GameModeManager& modes = *GameModeManager::Instance();
-    modes.OnDressed.Add(modes, [](GameMode mode) {
-        // It outlives scenes. In the first one it is not ready yet, and the start-up switches it later.
-        const auto energy = RaceEnergyManager::Instance();
-        if (IsRaid(mode) || !energy || !energy->isInitialized) return;
-        energy->SetEnabled(mode == GameMode::Race);
-    });
-
+    BuildRaceEnergy(*UIManager::Instance()->preGamePanel);
     root.AddChild("RaceGameStatsManager").Add<RaceGameStatsManager>();
     CurrencyManager::Instance()->raceCoinMultiplier = [] {
         const auto boosts = RaceGameStatsManager::Instance();

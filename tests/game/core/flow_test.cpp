@@ -89,14 +89,9 @@ protected:
         return Scene::Root().AddChild("Placeholder").Add<T>();
     }
 
-    void OpenRaceWindow() {
-        RaceEventManager::Instance()->activeWindows = {{&race_, 3, DateTime(2026, 3, 9), DateTime(2026, 3, 12)}};
-    }
-
-    /// From level 7 of the normal profile.
+    /// From level 7 of the normal profile, in the race's ninth cycle, which runs at the driver's clock.
     void EnterRace() {
         Play("set LevelNo int 7\nlaunch");
-        OpenRaceWindow();
         Game().EnterRace();
         game.WaitForNextScene();
     }
@@ -105,9 +100,6 @@ protected:
         SceneController::Instance()->NextScene();
         game.WaitForNextScene();
     }
-
-private:
-    RaceEventConfig race_{.StableId = 4021};
 };
 
 TEST_F(Flow, TheBootWaitsForPendingCollectibles) {
@@ -206,16 +198,17 @@ TEST_F(Flow, TheLastLevelOfAnEndedRaceCountsInItsOwnCycle) {
 
 TEST_F(Flow, ALevelOfAReplacedCycleCountsNowhere) {
     EnterRace();
-    Storage::CaptureRaceEventScope(4021, 4);
+    Storage::CaptureRaceEventScope(1, 10);
     GoToNextLevel();
     EXPECT_EQ(Prefs::GetInt("LevelNo"), 7);
-    EXPECT_EQ(RaceLevel(), 0);
+    // The next scene takes the running cycle back, afresh, on its first level.
+    EXPECT_EQ(RaceLevel(), 1);
 }
 
 TEST_F(Flow, ARaceNeedsItsTournamentAndItsEnergy) {
     EnterRace();
     GoToNextLevel();  // past the popup that introduces energy
-    RaceEnergyManager::Instance()->canAfford = false;
+    CurrencyManager::Instance()->SetRaceEventCurrencyCount(CurrencyType::RaceEnergy, 0);
     Play("tap 0.5 0.5");
     EXPECT_TRUE(RaceShopPanelManager::Instance()->isPanelOpen);
     EXPECT_EQ(GameManager::GetGameState(), GameState::StandBy);
@@ -229,7 +222,6 @@ TEST_F(Flow, ARaceNeedsItsTournamentAndItsEnergy) {
 
 TEST_F(Flow, ARaceIsIntroducedOnceAndResumedOnlyAfterAPauseWhileItLasts) {
     EnterRace();
-    OpenRaceWindow();
     auto& introduction = Add<FeatureInfoPanelManager>().selectedPanelType;
     for (const auto expected : {FeatureInfoPanelType::Race, FeatureInfoPanelType::None}) {
         TryOpenRaceFeatureInfoPanelOnFirstCycleEntry();

@@ -1,3 +1,4 @@
+#include "engine/base/clock.h"
 #include "engine/storage/prefs.h"
 #include "game/core/game_manager.h"
 #include "game/persistence/gameplay_save_scope_storage.h"
@@ -65,15 +66,18 @@ TEST_F(ScopedStorageTest, FallbackValuesJoinTheFirstCapturedScopeWhoseOwnWin) {
 }
 
 TEST_F(ScopedStorageTest, TheClockLeadsOutsideARaceAndTheCapturedCycleInOne) {
-    const RaceEventConfig race{.StableId = 7};
+    // A cycle every other day, which lasts one.
+    const RaceEventConfig race{.Schedule = {0, 2, 1}, .StableId = 7};
     auto& races = NewNode().Add<RaceEventManager>();
+    races.configs = {&race};
     Storage::SetCurrentRaceWindow(CurrentRaceWindow);
+    Clock::Set(DateTime(2026, 1, 2, 12));
     EXPECT_FALSE(Storage::CaptureCurrentRaceEventScope());
-    races.activeWindows = {{.Config = &race, .CycleIndex = 1}};
+    Clock::Set(DateTime(2026, 1, 3, 12));
     ASSERT_TRUE(Storage::CaptureCurrentRaceEventScope());
     Storage::SetInt("Coins", 10, RaceEvent);
 
-    races.activeWindows[0].CycleIndex = 2;
+    Clock::Set(DateTime(2026, 1, 5, 12));
     Storage::SetInt("Coins", 99, RaceEvent);
     EXPECT_EQ(Storage::GetInt("Coins", -1, RaceEvent), -1);
     SetMode(GameMode::Race);

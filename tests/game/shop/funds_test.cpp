@@ -4,7 +4,6 @@
 #include "game/core/game_manager.h"
 #include "game/persistence/dynamic_prefs_registry.h"
 #include "game/persistence/gameplay_save_scope_storage.h"
-#include "game/race/event/race_event_manager.h"
 #include "game/shop/funds/funds_manager.h"
 #include "game/shop/funds/race_fund_manager.h"
 #include "game/shop/tracks/rewards_row.h"
@@ -70,19 +69,14 @@ TEST_F(Funds, AFundThatIsNotThereShowsNothingAndClaimsNothing) {
     EXPECT_FALSE(Manager().IsPanelOpen());
 }
 
-/// A race that is on, with its leaderboard tied to it.
+/// The race that is on at the driver's clock, with its leaderboard tied to it.
 class RaceFund : public GameTest {
 protected:
     void EnterRaceWindow() {
         Play("set IsChapterNew int 0\nset LevelNo int 7\nset GameModeIndex int 5\nlaunch");
-        RaceEventManager::Instance()->activeWindows = {{&race_, 3, DateTime(2026, 3, 9), DateTime(2026, 3, 12)}};
-        config_.linkedRaceEventConfig = &race_;
-        Scene::Root().AddChild("Board").Add<LeaderBoardManager>().config = &config_;
+        Scene::Root().AddChild("Board").Add<LeaderBoardManager>();
     }
     static RaceFundManager& Entry() { return *RaceFundManager::Instance(); }
-
-    RaceEventConfig race_{.StableId = 11};
-    LeaderboardConfig config_;
 };
 
 TEST_F(RaceFund, BetweenRacesTheButtonOnlyWarns) {

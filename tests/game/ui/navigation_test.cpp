@@ -69,7 +69,8 @@ TEST_F(NavigationTest, TabsAndSubTabsThatAreNotThereAreSkipped) {
 }
 
 TEST_F(NavigationTest, TheRaceBarCanBeLockedAndStaysAwayDuringARun) {
-    Play("set GameModeIndex int 5\nlaunch\nwait 1");
+    // A race begins on its first level, which introduces energy.
+    Play("set GameModeIndex int 5\nlaunch\nuntil Tap to close\ntap Tap to close\nwait 1");
     const auto bar = RaceNavigationBar::Instance();
     EXPECT_FALSE(NavigationBar::Instance()->GetSubTab(0));
 

@@ -26,22 +26,8 @@ std::uint64_t GrowthEventWindow::InstanceKey() const {
 std::optional<GrowthOccurrence> CurrentOrNextWindow(ConfigRow<GrowthEventConfig> config, DateTime anchor,
                                                     DateTime now) {
     if (!config) return std::nullopt;
-    const TimedEventSchedule& schedule = config->Schedule;
-    const std::int64_t day = WholeDays(anchor, now), start = schedule.StartDayIndex;
-    const std::int64_t frequency = std::max(1, schedule.RepearDayFrequency),
-                       duration = std::max(1, schedule.DurationDays);
-    const auto window = [&](std::int64_t cycle) {
-        const DateTime first = anchor.Date().AddDays(static_cast<double>(start + cycle * frequency));
-        return GrowthEventWindow{config, static_cast<int>(std::clamp<std::int64_t>(cycle, 0, MaxInt)), first,
-                                 first.AddDays(static_cast<double>(duration)).AddSeconds(-1)};
-    };
-    if (day < start) return GrowthOccurrence{window(0), false};
-    const std::int64_t cycle = (day - start) / frequency;
-    if ((day - start) % frequency < duration) {
-        const GrowthEventWindow current = window(cycle);
-        if (now < current.EndLocal) return GrowthOccurrence{current, true};
-    }
-    return GrowthOccurrence{window(cycle + 1), false};
+    const ScheduleOccurrence occurrence = CurrentOrNextOccurrence(config->Schedule, anchor, now);
+    return GrowthOccurrence{{config, occurrence.cycleIndex, occurrence.start, occurrence.end}, occurrence.active};
 }
 
 bool IsEventActiveOn(const GrowthEventConfig* config, DateTime anchor, DateTime now) {
@@ -83,76 +69,6 @@ std::string DurationText(const GrowthEventWindow& window, bool inclusiveEnd) {
     DateTime end = window.EndLocal;
     if (inclusiveEnd && end.Ticks() % TimeSpan::TicksPerMinute == 0) end = end.AddSeconds(-60);
     return fmt::format("Event Duration: {} - {}", window.StartLocal.Format("MM/dd HH:mm"), end.Format("MM/dd HH:mm"));
-}
-
-namespace detail {
-
-bool ReadDecimal(std::string_view text, std::size_t& position, int& value) {
-    std::size_t end = position;
-    if (end < text.size() && text[end] == '-') ++end;
-    const std::size_t digits = end;
-    while (end < text.size() && text[end] >= '0' && text[end] <= '9') ++end;
-    if (end == digits) return false;
-    const auto [last, error] = std::from_chars(text.data() + position, text.data() + end, value);
-    if (error != std::errc() || last != text.data() + end) return false;
-    position = end;
-    return true;
-}
-
-int HexNibble(char character) {
-    if (character >= '0' && character <= '9') return character - '0';
-    if (character >= 'a' && character <= 'f') return character - 'a' + 10;
-    if (character >= 'A' && character <= 'F') return character - 'A' + 10;
-    return -1;
-}
-
-}  // namespace detail
-
-void GrowthSeenRegistry::Parse(std::string_view text) {
-    ids_.clear();
-    cycles_.clear();
-    std::size_t position = 0;
-    while (position + 8 <= text.size()) {
-        std::uint32_t id = 0;
-        bool hex = true;
-        for (std::size_t i = 0; i < 8; ++i) {
-            const int nibble = detail::HexNibble(text[position + i]);
-            hex = hex && nibble >= 0;
-            id = id << 4 | static_cast<std::uint32_t>(std::max(0, nibble));
-        }
-        std::size_t cursor = position + 8;
-        int cycle = 0;
-        if (!hex || cursor >= text.size() || text[cursor] != '|') return;
-        ++cursor;
-        if (!detail::ReadDecimal(text, cursor, cycle)) return;
-        Record(id, cycle);
-        if (cursor < text.size() && text[cursor] == ';') ++cursor;
-        position = cursor;
-    }
-}
-
-void GrowthSeenRegistry::Record(std::uint32_t stableId, int cycleIndex) {
-    const auto known = std::ranges::find(ids_, stableId);
-    if (known != ids_.end()) {
-        cycles_[known - ids_.begin()] = cycleIndex;
-    } else if (std::ssize(ids_) < capacity_) {
-        ids_.push_back(stableId);
-        cycles_.push_back(cycleIndex);
-    }
-}
-
-bool GrowthSeenRegistry::Holds(std::uint32_t stableId, int cycleIndex) const {
-    const auto known = std::ranges::find(ids_, stableId);
-    return known != ids_.end() && cycles_[known - ids_.begin()] == cycleIndex;
-}
-
-std::string GrowthSeenRegistry::Format() const {
-    std::string text;
-    for (std::size_t i = 0; i < ids_.size(); ++i) {
-        if (i > 0) text += ';';
-        text += fmt::format("{:08x}|{}", ids_[i], cycles_[i]);
-    }
-    return text;
 }
 
 }  // namespace qs

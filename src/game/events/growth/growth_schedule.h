@@ -8,6 +8,7 @@
 
 #include "engine/base/date_time.h"
 #include "game/core/config/config_row.h"
+#include "game/core/time/event_schedule.h"
 #include "game/events/event_clock.h"
 #include "game/events/growth/growth_event_config.h"
 
@@ -50,29 +51,6 @@ std::string DurationText(const GrowthEventWindow& window, bool inclusiveEnd);
 using GrowthWeekdayFlags = WeekdayFlags;
 namespace GrowthWeekdayFlagsUtil = WeekdayFlagsUtil;
 
-/// The last occurrence entered of each event: "1a2b3c4d|5;0000002a|0".
-class GrowthSeenRegistry {
-public:
-    explicit GrowthSeenRegistry(int capacity = 0) : capacity_(capacity) {}
-
-    /// Keeps the entries before the first one that cannot be read.
-    void Parse(std::string_view text);
-    /// Replaces the cycle of a known id; a new id is dropped once the registry is full.
-    void Record(std::uint32_t stableId, int cycleIndex);
-    bool Holds(std::uint32_t stableId, int cycleIndex) const;
-    std::string Format() const;
-    int Count() const { return static_cast<int>(ids_.size()); }
-
-private:
-    int capacity_ = 0;
-    std::vector<std::uint32_t> ids_;
-    std::vector<int> cycles_;
-};
-
-namespace detail {
-/// An optional '-' and at least one digit; a number beyond int32 is no number.
-bool ReadDecimal(std::string_view text, std::size_t& position, int& value);
-int HexNibble(char character);
-}  // namespace detail
+using GrowthSeenRegistry = EventSeenRegistry;
 
 }  // namespace qs

@@ -8,13 +8,13 @@
 namespace qs {
 
 RaceEventWindow CurrentRaceWindow() {
-    const auto board = LeaderBoardManager::Instance();
+    const RaceEventConfig* linked = LinkedRaceEventConfig();
     const auto backend = TournamentBackendManager::Instance();
-    if (board && board->config && board->config->linkedRaceEventConfig && backend) {
+    if (linked && backend) {
         RaceEventWindow window;
         bool isActiveNow = false;
-        const bool found = backend->TryGetCurrentOrNextRaceWindow(
-            board->config->linkedRaceEventConfig, TimeManager::GetCurrentServerDateTime(), window, isActiveNow);
+        const bool found = backend->TryGetCurrentOrNextRaceWindow(linked, TimeManager::GetCurrentServerDateTime(),
+                                                                  window, isActiveNow);
         if (found && isActiveNow) return window;
     }
     const auto races = RaceEventManager::Instance();

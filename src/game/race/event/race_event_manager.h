@@ -1,42 +1,55 @@
 #pragma once
 
-#include <set>
+#include <cstdint>
 #include <vector>
 
 #include "game/core/mono_singleton.h"
+#include "game/core/time/event_schedule.h"
 #include "game/core/time/race_event_window.h"
 
 namespace qs {
 
-/// The schedule of the races.
-// TODO(race/event): the schedule, and saving which cycles were entered. Only tests fill `activeWindows`.
+/// The schedule of the races: which cycles run now, and which of them the player has entered.
 class RaceEventManager : public MonoSingleton<RaceEventManager> {
 public:
-    std::vector<RaceEventWindow> activeWindows;
+    static constexpr const char* SeenKey = "Velmora.Race.EventSeenV2";
+    static constexpr int MaxConfigCountHardCap = 256;
 
-    void Init() {}
-    void RefreshNow() {}
-    /// The empty window for an index beyond the active ones.
-    RaceEventWindow GetActiveWindow(int index) const {
-        return HasIndex(activeWindows, index) ? activeWindows[index] : RaceEventWindow{};
-    }
-    /// The window that is on at `now`, else the next one to come; false when there is none.
-    // TODO(race/event): from the schedule of `config`; for now from `activeWindows` alone.
-    bool TryGetCurrentOrNextWindow(const RaceEventConfig* /*config*/, DateTime now, RaceEventWindow& window,
-                                   bool& isActiveNow) const {
-        for (const RaceEventWindow& candidate : activeWindows) {
-            if (!candidate.IsValid() || candidate.EndLocal <= now) continue;
-            window = candidate;
-            isActiveNow = candidate.Contains(now);
-            return true;
-        }
-        return false;
-    }
-    bool IsFirstEntryInInstance(const RaceEventWindow& window) const { return !entered_.contains(window.CycleIndex); }
-    void MarkEntered(const RaceEventWindow& window) { entered_.insert(window.CycleIndex); }
+    /// Evaluated in order; the loaded race unless a test sets others before `Init`.
+    std::vector<const RaceEventConfig*> configs;
+    int anchorYear = 2026;
+    int anchorMonth = 1;
+    int anchorDay = 1;
+
+    /// Once a scene; reads which cycles were entered.
+    void Init();
+    bool IsInitialized() const { return _isInitialized; }
+
+    void RefreshNow();
+    void RefreshAt(DateTime now);
+    /// Of the last refresh; the empty window beyond them.
+    RaceEventWindow GetActiveWindow(int index) const;
+    int ActiveEventCount() const { return _activeCount; }
+
+    /// The race's current or next window: the tournament's answer for it, else the schedule's. False for null.
+    bool TryGetCurrentOrNextWindow(const RaceEventConfig* config, DateTime now, RaceEventWindow& window,
+                                   bool& isActiveNow);
+    /// The schedule's answer alone, counted from this manager's anchor.
+    bool TryGetCurrentOrNextWindowFromConfigSchedule(const RaceEventConfig* config, DateTime now,
+                                                     RaceEventWindow& window, bool& isActiveNow);
+
+    /// Until `MarkEntered` has stored this cycle of its race.
+    bool IsFirstEntryInInstance(const RaceEventWindow& window);
+    void MarkEntered(const RaceEventWindow& window);
 
 private:
-    std::set<int> entered_;
+    int Capacity() const;
+
+    DateTime _anchorLocal;
+    bool _isInitialized = false;
+    std::vector<RaceEventWindow> _activeWindows;
+    int _activeCount = 0;
+    EventSeenRegistry _seen;
 };
 
 }  // namespace qs

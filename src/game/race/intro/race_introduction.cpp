@@ -14,7 +14,7 @@ namespace {
 void ConfigureTournamentBackend() {
     const auto board = LeaderBoardManager::Instance();
     const auto backend = TournamentBackendManager::Instance();
-    if (backend && board && board->config && board->config->linkedRaceEventConfig) backend->Configure(board->config);
+    if (backend && board && board->Config().linkedRaceEventConfig) backend->Configure(board->Config());
 }
 
 }  // namespace

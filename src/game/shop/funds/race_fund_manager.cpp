@@ -14,13 +14,13 @@ namespace qs {
 
 bool RaceFundManager::IsRaceFundAvailable() const {
     const auto board = LeaderBoardManager::Instance();
-    if (!board || !board->config || !board->config->linkedRaceEventConfig) return false;
-    const RaceEventConfig* race = board->config->linkedRaceEventConfig;
+    const RaceEventConfig* race = LinkedRaceEventConfig();
+    if (!race) return false;
     const DateTime now = TimeManager::GetCurrentServerDateTime();
     RaceEventWindow window;
     bool isActiveNow = false;
     if (const auto tournament = TournamentBackendManager::Instance()) {
-        tournament->Configure(board->config);
+        tournament->Configure(board->Config());
         return tournament->TryGetCurrentOrNextRaceWindow(race, now, window, isActiveNow) && isActiveNow;
     }
     const auto events = RaceEventManager::Instance();

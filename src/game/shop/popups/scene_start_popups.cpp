@@ -24,8 +24,7 @@ constexpr const char* LastSprintKey = "LastSprintOfferLastShownRaceCycleIndex";
 std::optional<RaceEventWindow> RunningRace(DateTime now) {
     const auto backend = TournamentBackendManager::Instance();
     if (!backend) return std::nullopt;
-    const auto leaderboard = LeaderBoardManager::Instance();
-    const auto* fallback = leaderboard && leaderboard->config ? leaderboard->config->linkedRaceEventConfig : nullptr;
+    const RaceEventConfig* fallback = LinkedRaceEventConfig();
     RaceEventWindow window;
     bool isActive = false;
     if (!backend->TryGetCurrentOrNextRaceWindow(fallback, now, window, isActive) || !isActive) return std::nullopt;

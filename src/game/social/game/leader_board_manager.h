@@ -1,26 +1,32 @@
 #pragma once
 
 #include "game/core/mono_singleton.h"
+#include "game/core/time/race_event_window.h"
 
 namespace qs {
 
-struct RaceEventConfig;
-
 /// Ties a leaderboard to its race.
 struct LeaderboardConfig {
-    const RaceEventConfig* linkedRaceEventConfig = nullptr;
+    RaceEventConfigId linkedRaceEventConfig = RaceEventConfigId::Of(&TheRaceEventConfig());
 };
 
 /// The race's leaderboard.
-// TODO(social/game): scores, the board and its rewards. Only tests set the fields.
+// TODO(social/game): scores, the board and its rewards. Only tests set `isRaceActive`.
 class LeaderBoardManager : public MonoSingleton<LeaderBoardManager> {
 public:
-    const LeaderboardConfig* config = nullptr;
+    LeaderboardConfig config;
     bool isRaceActive = true;
 
+    const LeaderboardConfig& Config() const { return config; }
     void RefreshRaceEventStateNow() {}
     bool IsLinkedRaceEventActiveNow() const { return isRaceActive; }
     void DeferRaceEndRewardPopupUntilNextScene() {}
 };
+
+/// The race that the leaderboard follows, or null without a leaderboard.
+inline const RaceEventConfig* LinkedRaceEventConfig() {
+    const auto board = LeaderBoardManager::Instance();
+    return board ? board->Config().linkedRaceEventConfig.Get() : nullptr;
+}
 
 }  // namespace qs

@@ -14,7 +14,7 @@ struct LeaderboardConfig;
 // TODO(social/game): everything but the answer that there is no tournament.
 class TournamentBackendManager : public MonoSingleton<TournamentBackendManager> {
 public:
-    void Configure(const LeaderboardConfig* /*config*/) {}
+    void Configure(const LeaderboardConfig& /*config*/) {}
     bool HasJoinedActiveTournament() const { return false; }
     void JoinTournament(Callback<> /*onResponse*/, Callback<std::string> onError = {}) {
         onError("Tournament could not be resolved.");

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string_view>
+
+#include <boost/describe.hpp>
+
+namespace qs {
+
+/// What the store sells. Names go into stored keys: append, and never rename one.
+enum class IAPProduct {
+    RaceEnergySmall,
+    RaceEnergyMedium,
+    RaceEnergyLarge,
+    RacePackSmall,
+    RacePackMedium,
+    RacePackLarge,
+    LastSprint,
+};
+BOOST_DESCRIBE_ENUM(IAPProduct, RaceEnergySmall, RaceEnergyMedium, RaceEnergyLarge, RacePackSmall, RacePackMedium,
+                    RacePackLarge, LastSprint)
+
+/// What its button shows.
+std::string_view PriceText(IAPProduct product);
+
+}  // namespace qs
