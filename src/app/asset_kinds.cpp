@@ -41,6 +41,7 @@
 #include "game/run/raids/raid_tuning.h"
 #include "game/run/troops/gear_looks.h"
 #include "game/shop/funds/fund_rules.h"
+#include "game/shop/pass/pass_rules.h"
 #include "game/shop/popups/starter_pack.h"
 #include "game/shop/tracks/progression_indicator.h"
 #include "game/ui/audio/clip_table.h"
@@ -125,6 +126,7 @@ constexpr AssetKind Kinds[] = {
     {"data/raids.json", List<RaidData>},
     {"data/rivals.json", Record<backend::RivalTable>},
     {"data/road.json", Record<RoadTuning>},
+    {"data/season_pass.json", Record<PassContent>},
     {"data/skill_area_offers.json", List<SkillAreaPurchaseableUpgrade>},
     {"data/skills.json", List<SkillData>},
     {"data/starter_pack.json", List<StarterPackEraAttributes>},

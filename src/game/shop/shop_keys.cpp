@@ -1,15 +1,13 @@
 #include "game/persistence/saved_keys.h"
 
-// TODO(game/shop): declare each beside the code that stores it, once the pass, the free claims and the timed offers
-// store their state.
+// TODO(game/shop): declare each beside the code that stores it, once the free claims and the timed offers store their
+// state.
 namespace qs {
 namespace {
 
 using enum CloudWritePolicy;
 
 const SavedKey SavedKeys[] = {
-    SavedKey::Carried({"BattlePassData", "BattlePassData", ""}),
-    SavedKey::Carried({"TrackedSeasonalQuests", "TrackedSeasonalQuests", ""}),
     SavedKey::Carried({"FreeMoneyClaimReactivationTime", "FreeMoneyClaimReactivationTime", "0", ExistingOnly}),
     SavedKey::Carried({"FreeDiamondClaimReactivationTime", "FreeDiamondClaimReactivationTime", "0", ExistingOnly}),
     SavedKey::Carried({"MountTimedOffersPurchaseData", "MountTimedOffersPurchaseData", ""}),

@@ -11,6 +11,7 @@
 #include "game/shop/offers/no_ads_manager.h"
 #include "game/shop/panel/shop_manager.h"
 #include "game/shop/pass/battle_pass_panel.h"
+#include "game/shop/pass/pass_popups.h"
 #include "game/shop/popups/offer_popups.h"
 #include "game/shop/popups/popup_offer_manager.h"
 #include "game/shop/popups/scene_start_popups.h"
@@ -44,7 +45,7 @@ void BuildShop(Node& root) {
     root.AddChild("ShopManager").Add<ShopManager>();
     root.AddChild("GemOffersManager").Add<GemOffersManager>();
 
-    root.AddChild("BattlePassPanel").Add<BattlePassPanel>();
+    BuildSeasonPass(root);
 
     root.AddChild("FundsManager").Add<FundsManager>();
     root.AddChild("RaceFundManager").Add<RaceFundManager>();
@@ -56,6 +57,7 @@ void BuildShop(Node& root) {
     auto& popups = root.AddChild("PopupOfferManager").Add<PopupOfferManager>();
     BuildStoneAgeOfferButton(buttons);
     AddOfferPopups();
+    AddPassPopups();
     SceneStartActionsManager::Instance()->OnPopupsDue.Add(popups, QueueSceneStartPopups);
 }
 

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/base/assets.h"
 #include "engine/base/random.h"
+#include "game/core/config/config_row.h"
+#include "game/heroes/collection/hero_data.h"
 #include "game/shop/pass/pass_rules.h"
 #include "support/engine_test.h"
 
@@ -45,7 +48,7 @@ protected:
             {.freeReward = {RewardType::Gem, 20}, .paidRewards = {{RewardType::EpicKey, 1}}},
         };
         content.thresholds = {100, 100, 100};
-        content.rewards = &rewards;
+        content.rewards = rewards;
         for (int i = 0; i < 6; ++i) content.dailyQuests.push_back({.questType = QuestType::CompleteLevels});
         content.seasonalQuests = {
             {.questType = QuestType::CompleteLevels, .neededProgressAmount = 3, .rewardAmount = 50},
@@ -188,6 +191,52 @@ TEST_F(Pass, ARerollSwapsForAQuestNotOfTheDayOrNotAtAll) {
     const auto only = save.dailyQuestIndexes;
     EXPECT_FALSE(RerollDailyQuest(save, content, 1));
     EXPECT_EQ(save.dailyQuestIndexes, only);
+}
+
+// An offer lays its totals out in two rows; a row of one box has nothing to divide.
+TEST(PassRules, TotalsFillTwoRowsAndALoneBoxSitsInTheMiddle) {
+    const struct {
+        int index, count;
+        Vec2 at;
+    } cases[] = {{0, 5, {-200, 0}}, {2, 5, {200, 0}},  {3, 5, {-100, -110}}, {4, 5, {100, -110}},
+                 {0, 1, {0, 0}},    {1, 2, {0, -110}}, {2, 3, {0, -110}}};
+    for (const auto& [index, count, at] : cases) {
+        EXPECT_EQ(TotalsBoxPosition(index, count, 400), at) << index << " of " << count;
+    }
+}
+
+class PassContentTest : public EngineTest {};
+
+// The pass's own table: every row reachable, quests that can be finished, and rewards that the pass can give.
+TEST_F(PassContentTest, TheSeasonCanBePlayed) {
+    const auto& content = LoadAsset<PassContent>(PassContentPath);
+    ASSERT_FALSE(content.thresholds.empty());
+    for (const int threshold : content.thresholds) EXPECT_GT(threshold, 0);
+    EXPECT_GE(Count(content.thresholds), content.RowCount());
+    const auto& heroes = LoadAsset<std::vector<HeroData>>("data/heroes.json");
+    for (const RowRewardsData& row : content.rewards.rowRewardsDatas) {
+        for (const auto* list : {&row.paidRewards, &row.exclusivePaidRewards}) {
+            for (const RewardData& reward : *list) {
+                EXPECT_TRUE(PassRewardCurrency(reward.rewardType)) << EnumName(reward.rewardType);
+                EXPECT_GT(reward.quantity, 0);
+            }
+        }
+        EXPECT_TRUE(PassRewardCurrency(row.freeReward.rewardType)) << EnumName(row.freeReward.rewardType);
+        EXPECT_GT(row.freeReward.quantity, 0);
+    }
+    EXPECT_GE(Count(content.dailyQuests), DailyQuestCount + 1);
+    EXPECT_FALSE(content.seasonalQuests.empty());
+    for (const auto* list : {&content.dailyQuests, &content.seasonalQuests}) {
+        for (const QuestData& quest : *list) {
+            EXPECT_GE(quest.neededProgressAmount, 1) << quest.questDescription;
+            EXPECT_GT(quest.rewardAmount, 0) << quest.questDescription;
+            const int type = static_cast<int>(quest.questType);
+            EXPECT_TRUE(type < 16 || type > 18) << quest.questDescription;
+            if (quest.isHeroRelatedQuest) EXPECT_TRUE(HasIndex(heroes, quest.heroData)) << quest.questDescription;
+        }
+    }
+    for (const QuestData& quest : content.dailyQuests) EXPECT_EQ(quest.questFrequency, QuestFrequency::Daily);
+    for (const QuestData& quest : content.seasonalQuests) EXPECT_EQ(quest.questFrequency, QuestFrequency::Seosonal);
 }
 
 }  // namespace

@@ -40,8 +40,9 @@ TEST_F(OnboardingTest, PopupsAreQueuedAtTheStartOfASceneButNotBeforeAnEraIsAnnou
     GameManager::Instance()->OnChapterUnlocksSequenceFinished.Invoke();
     EXPECT_EQ(PopupOfferManager::Instance()->requested, std::vector{SkarvensPassNewSeason});
 
+    // The notice of the season, once shown, is not shown again.
     Play("quit\nset LevelNo int 4\nlaunch");
-    EXPECT_EQ(PopupOfferManager::Instance()->requested, (std::vector{StarterPack, SkarvensPassNewSeason}));
+    EXPECT_EQ(PopupOfferManager::Instance()->requested, std::vector{StarterPack});
 }
 
 TEST_F(OnboardingTest, PopupsWaitForTheTutorialThatIsDue) {

@@ -15,6 +15,8 @@
 #include "game/mine/mine_tool_drag_controller.h"
 #include "game/progression/patrol/patrol_manager.h"
 #include "game/shop/funds/funds_manager.h"
+#include "game/shop/pass/battle_pass_panel.h"
+#include "game/shop/pass/quest_label.h"
 #include "game/shop/tracks/rewards_row.h"
 #include "playtest/bot/bot.h"
 #include "playtest/driver.h"
@@ -103,8 +105,10 @@ void DigInTheMine(Driver& driver) {
 Ref<ClaimableRewardLabel> FirstReachedCell(const std::vector<Ref<RewardsRow>>& rows) {
     for (const Ref<RewardsRow>& row : rows) {
         if (row->freeRewardLabel->rewardState == RewardState::Claimable) return row->freeRewardLabel;
-        for (const Ref<ClaimableRewardLabel>& cell : row->paidRewardLabels) {
-            if (cell->node().IsActive() && cell->rewardState == RewardState::Claimable) return cell;
+        for (const auto* cells : {&row->paidRewardLabels, &row->exclusiveRewardLabels}) {
+            for (const Ref<ClaimableRewardLabel>& cell : *cells) {
+                if (cell->node().IsActive() && cell->rewardState == RewardState::Claimable) return cell;
+            }
         }
     }
     return nullptr;
@@ -143,6 +147,35 @@ void ClaimFunds(Driver& driver) {
     ClearTheWay(driver);
 }
 
+Ref<QuestLabel> FirstClaimableQuest(const BattlePassPanel& pass) {
+    for (const auto* labels : {&pass.DailyQuestLabels(), &pass.SeasonalQuestLabels()}) {
+        for (const Ref<QuestLabel>& label : *labels) {
+            if (label->ActionButton()->node().IsActive() && label->State() == QuestState::Completed) return label;
+        }
+    }
+    return nullptr;
+}
+
+/// As its button's badge asks: claims the quests done, and then the rewards that their experience reached.
+void ClaimSeasonPass(Driver& driver) {
+    const Ref<BattlePassPanel> pass = BattlePassPanel::Instance();
+    if (!pass || !Sight::TapPointOfNode("SeasonPassButton")) return;
+    if (pass->GetClaimableQuestCount() == 0 && pass->GetClaimableRewardCount() == 0) return;
+    TapAndLook(driver, "SeasonPassButton");
+    if (pass->GetClaimableQuestCount() > 0) {
+        TapAndLook(driver, "QuestsTab");
+        constexpr int MostClaims = 20;
+        for (int claim = 0; claim < MostClaims; ++claim) {
+            const Ref<QuestLabel> label = FirstClaimableQuest(*pass);
+            if (!label) break;
+            ScrollToAndTap(driver, label->ActionButton()->node());
+        }
+        TapAndLook(driver, "RewardsTab");
+    }
+    if (const Ref<ClaimableRewardLabel> cell = FirstReachedCell(pass->Rows())) ScrollToAndTap(driver, cell->node());
+    ClearTheWay(driver);
+}
+
 }  // namespace
 
 void DoChores(Driver& driver) {
@@ -151,6 +184,7 @@ void DoChores(Driver& driver) {
     DigInTheMine(driver);
     ClaimTimedEventFund(driver);
     ClaimFunds(driver);
+    ClaimSeasonPass(driver);
 }
 
 }  // namespace qs::bot

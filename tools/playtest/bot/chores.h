@@ -7,7 +7,7 @@ class Driver;
 namespace bot {
 
 /// From the pre-run screen and back: claims the patrol's income, spends scrolls on the hero, digs in the mine and
-/// claims the timed event's reached rewards.
+/// claims the timed event's reached rewards and the season pass's quests and rewards.
 void DoChores(Driver& driver);
 
 }  // namespace bot

@@ -1,6 +1,7 @@
 #include "game/shop/panel/shop_manager.h"
 
 #include "engine/scene/prefab.h"
+#include "engine/tween/tween.h"
 #include "game/core/cards/card_state.h"
 #include "game/core/currency/currency_manager.h"
 #include "game/core/game_manager.h"
@@ -143,8 +144,32 @@ void ShopManager::ActivateTab(int tabIndex) {
         return Toast("Cards Tab unlocks at Era 2");
     activeTabIndex = tabIndex;
     if (view_) {
-        ShowTab(tabIndex);
+        SlideToTab(tabIndex);
         view_->tabContents[tabIndex]->ScrollToTop();
+    }
+}
+
+// The cards lie to the right of the offers: the tab asked for slides in from its side, the other away to the far one.
+void ShopManager::SlideToTab(int tabIndex) {
+    constexpr float InFrom = 400, OutTo = 800, Seconds = 0.4f;
+    view_->tabs->Select(tabIndex);
+    const float side = tabIndex == CardsTab ? 1.f : -1.f;
+    for (int tab = 0; tab < Count(view_->tabContents); ++tab) {
+        Node& content = view_->tabContents[tab]->node();
+        Tween::CompleteAll(content);
+        const float y = content.AnchoredPosition().y;
+        if (tab == tabIndex) {
+            content.SetActive(true);
+            content.SetAnchoredPosition({side * InFrom, y});
+            Tween::AnchoredMoveX(content, 0, Seconds).SetEase(Ease::OutBack);
+        } else if (content.IsActiveSelf()) {
+            Tween::AnchoredMoveX(content, -side * OutTo, Seconds)
+                .SetEase(Ease::OutBack)
+                .OnComplete(content, [&content, y] {
+                    content.SetActive(false);
+                    content.SetAnchoredPosition({0, y});
+                });
+        }
     }
 }
 
@@ -156,8 +181,11 @@ void ShopManager::InitActivateTab(int tabIndex) {
 
 void ShopManager::ShowTab(int tabIndex) {
     view_->tabs->Select(tabIndex);
-    for (int tab = 0; tab < Count(view_->tabContents); ++tab)
-        view_->tabContents[tab]->node().SetActive(tab == tabIndex);
+    for (int tab = 0; tab < Count(view_->tabContents); ++tab) {
+        Node& content = view_->tabContents[tab]->node();
+        Tween::CompleteAll(content);
+        content.SetActive(tab == tabIndex);
+    }
 }
 
 bool ShopManager::HasOffersToClaim() const {

@@ -42,6 +42,7 @@ private:
     void BuildCards();
     void Show();
     void ShowTab(int tabIndex);
+    void SlideToTab(int tabIndex);
     bool HasOffersToClaim() const;
     void InitNoAdsButton();
 

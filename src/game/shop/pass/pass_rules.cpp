@@ -1,7 +1,8 @@
 #include "game/shop/pass/pass_rules.h"
 
 #include <algorithm>
-#include <set>
+
+#include <fmt/format.h>
 
 #include "engine/base/math.h"
 #include "engine/base/random.h"
@@ -107,11 +108,10 @@ SeasonChange SettleSeason(std::optional<BattlePassSaveData>& record, const PassC
 bool IsFlagSet(const std::string& flags, int row) { return row >= 0 && row < std::ssize(flags) && flags[row] == '1'; }
 
 int ClaimableRewardCount(const BattlePassSaveData& save, const PassContent& content, bool isExclusiveEnabled) {
-    if (!content.rewards) return 0;
     const int reached = std::min(LevelOf(content.thresholds, save.xpAmount).level, content.RowCount());
     int count = 0;
     for (int row = 0; row < reached; ++row) {
-        const RowRewardsData& rewards = content.rewards->rowRewardsDatas[row];
+        const RowRewardsData& rewards = content.rewards.rowRewardsDatas[row];
         if (!IsFlagSet(save.freeFlags, row)) ++count;
         if (save.isBattlePassPurchased && !IsFlagSet(save.paidFlags, row)) count += Count(rewards.paidRewards);
         if (isExclusiveEnabled && save.isExclusivePassPurchased && !IsFlagSet(save.exclusiveFlags, row))
@@ -123,7 +123,6 @@ int ClaimableRewardCount(const BattlePassSaveData& save, const PassContent& cont
 std::vector<RewardData> ClaimAllClaimable(BattlePassSaveData& save, const PassContent& content,
                                           bool isExclusiveEnabled) {
     std::vector<RewardData> given;
-    if (!content.rewards) return given;
     const int reached = std::min(LevelOf(content.thresholds, save.xpAmount).level, content.RowCount());
     const auto take = [&](std::string& flags, int row, const std::vector<RewardData>& rewards) {
         if (rewards.empty() || IsFlagSet(flags, row) || row >= std::ssize(flags)) return;
@@ -131,7 +130,7 @@ std::vector<RewardData> ClaimAllClaimable(BattlePassSaveData& save, const PassCo
         SetFlag(flags, row);
     };
     for (int row = 0; row < reached; ++row) {
-        const RowRewardsData& rewards = content.rewards->rowRewardsDatas[row];
+        const RowRewardsData& rewards = content.rewards.rowRewardsDatas[row];
         take(save.freeFlags, row, {rewards.freeReward});
         if (save.isBattlePassPurchased) take(save.paidFlags, row, rewards.paidRewards);
         if (isExclusiveEnabled && save.isExclusivePassPurchased)
@@ -157,6 +156,49 @@ std::vector<RewardData> TotalRewards(const FundRewardsData& rewards, bool premiu
         if (exclusive) add(row.exclusivePaidRewards);
     }
     return totals;
+}
+
+std::optional<CurrencyType> PassRewardCurrency(RewardType type) {
+    using enum CurrencyType;
+    switch (type) {
+        case RewardType::HeroScroll: return Scroll;
+        case RewardType::HeroUpgradeToken: return HeroToken;
+        case RewardType::HeroUnlockToken: return HeroUnlockCard;
+        case RewardType::Gem: return Gems;
+        case RewardType::RareKey: return RareChestKey;
+        case RewardType::EpicKey: return EpicChestKey;
+        case RewardType::Energy: return Energy;
+        case RewardType::PetEgg: return PetEgg;
+        case RewardType::PetFood: return PetFood;
+        case RewardType::Candy: return Candy;
+        case RewardType::Horseshoe: return Horseshoe;
+        case RewardType::MountChestKey: return MountChestKey;
+        case RewardType::Coal:
+        case RewardType::Ruby:
+        case RewardType::EventTicket: break;
+    }
+    return std::nullopt;
+}
+
+Vec2 TotalsBoxPosition(int index, int count, float width) {
+    constexpr float RowPitch = 110;
+    const int firstRow = (count + 1) / 2;
+    const bool isFirst = index < firstRow;
+    const int inRow = isFirst ? firstRow : count - firstRow;
+    const int place = isFirst ? index : index - firstRow;
+    // A row is spaced by the first row's count, so the second row's boxes sit between those above.
+    const float spacing = firstRow > 1 ? width / static_cast<float>(firstRow - 1) : 0;
+    return {static_cast<float>(place) * spacing - static_cast<float>(inRow - 1) * spacing / 2, isFirst ? 0 : -RowPitch};
+}
+
+std::string QuestDescription(const QuestData& quest, std::string_view heroName) {
+    const std::string target = fmt::format("<color=lightblue>{}</color>", quest.neededProgressAmount);
+    const std::string hero = quest.isHeroRelatedQuest ? fmt::format("<color=yellow>{}</color>", heroName) : "";
+    try {
+        return fmt::format(fmt::runtime(quest.questDescription), target, hero);
+    } catch (const fmt::format_error&) {
+        return quest.questDescription;
+    }
 }
 
 std::vector<std::pair<QuestSlot, const QuestData*>> ActiveQuests(const BattlePassSaveData& save,
@@ -231,6 +273,17 @@ int ClaimQuest(BattlePassSaveData& save, QuestSlot slot, const QuestData& quest)
     PadTo(claims, slot.position + 1);
     claims[slot.position] = true;
     return quest.rewardAmount;
+}
+
+std::vector<int> SettleTrackedQuests(const std::vector<int>& stored, const BattlePassSaveData& save,
+                                     const PassContent& content) {
+    std::vector<int> kept;
+    for (const int index : stored) {
+        if (!HasIndex(content.seasonalQuests, index) || std::ranges::count(kept, index) > 0) continue;
+        const QuestSlot slot{QuestFrequency::Seosonal, index};
+        if (QuestProgress(save, slot) < content.seasonalQuests[index].neededProgressAmount) kept.push_back(index);
+    }
+    return kept;
 }
 
 bool RerollDailyQuest(BattlePassSaveData& save, const PassContent& content, int position) {

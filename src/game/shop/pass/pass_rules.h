@@ -8,6 +8,9 @@
 #include <boost/describe.hpp>
 
 #include "engine/base/date_time.h"
+#include "engine/base/math.h"
+#include "engine/ui/sprite.h"
+#include "game/core/currency/currency_type.h"
 #include "game/shop/tracks/reward_data.h"
 
 namespace qs {
@@ -49,7 +52,7 @@ enum class QuestState { OnGoing, Completed, Claimed };
 
 /// One quest of the pass's tables.
 struct QuestData {
-    std::string questIcon;
+    Sprite questIcon;
     QuestType questType{};
     QuestFrequency questFrequency{};
     int neededProgressAmount = 1;
@@ -67,17 +70,20 @@ BOOST_DESCRIBE_STRUCT(QuestData, (),
                       (questIcon, questType, questFrequency, neededProgressAmount, rewardAmount, questDescription,
                        isHeroRelatedQuest, isPremiumQuest, heroData))
 
-/// The pass's tables, as the configuration holds them.
+/// The pass's tables: assets/data/season_pass.json.
 struct PassContent {
     /// Entry k is the experience from level k to k + 1.
     std::vector<int> thresholds;
     /// Row i opens at level i + 1.
-    const FundRewardsData* rewards = nullptr;
+    FundRewardsData rewards;
     std::vector<QuestData> dailyQuests;
     std::vector<QuestData> seasonalQuests;
 
-    int RowCount() const { return rewards ? static_cast<int>(rewards->rowRewardsDatas.size()) : 0; }
+    int RowCount() const { return Count(rewards.rowRewardsDatas); }
 };
+BOOST_DESCRIBE_STRUCT(PassContent, (), (thresholds, rewards, dailyQuests, seasonalQuests))
+
+inline constexpr const char* PassContentPath = "data/season_pass.json";
 
 inline constexpr int DailyQuestCount = 4;
 
@@ -140,12 +146,22 @@ std::vector<RewardData> ClaimAllClaimable(BattlePassSaveData& save, const PassCo
 /// The premium rewards, the exclusive ones or both (premium first in each row), summed by type in the order met.
 std::vector<RewardData> TotalRewards(const FundRewardsData& rewards, bool premium, bool exclusive);
 
+/// What a cell of the pass gives; none for the kinds that it cannot (coal, rubies and event tickets).
+std::optional<CurrencyType> PassRewardCurrency(RewardType type);
+
+/// Where box `index` of `count` sits in an offer's totals: the larger half in a first row and the rest below, each row
+/// spread over `width` about its middle. A row of one box has it in the middle.
+Vec2 TotalsBoxPosition(int index, int count, float width);
+
 /// A quest of the day or of the season, by its position.
 struct QuestSlot {
     QuestFrequency frequency{};
     int position = 0;
     auto operator<=>(const QuestSlot&) const = default;
 };
+
+/// What a quest asks, its target and hero marked out; a description that does not read as a pattern stands as it is.
+std::string QuestDescription(const QuestData& quest, std::string_view heroName);
 
 /// Today's quests and the season's, with where each sits.
 std::vector<std::pair<QuestSlot, const QuestData*>> ActiveQuests(const BattlePassSaveData& save,
@@ -166,6 +182,11 @@ bool CanClaimQuest(const BattlePassSaveData& save, QuestSlot slot, const QuestDa
 int ClaimableQuestCount(const BattlePassSaveData& save, const PassContent& content);
 /// Records the claim and gives the experience it is worth, or 0 when it cannot be claimed.
 int ClaimQuest(BattlePassSaveData& save, QuestSlot slot, const QuestData& quest);
+
+/// The followed seasonal quests that still stand at the start of a scene: places inside the season's list, each once,
+/// and not yet at their target.
+std::vector<int> SettleTrackedQuests(const std::vector<int>& stored, const BattlePassSaveData& save,
+                                     const PassContent& content);
 
 /// Swaps a daily quest for one that is not among today's, and tells whether there was one.
 bool RerollDailyQuest(BattlePassSaveData& save, const PassContent& content, int position);

@@ -77,13 +77,4 @@ void QueueSceneStartPopups() {
     }
 }
 
-namespace {
-
-const SavedKey SavedKeys[] = {
-    SavedKey::Carried({"SkarvensPassOnboarded", "SkarvensPassOnboarded", 0, CloudWritePolicy::ExistingOnly}),
-    SavedKey::Carried({"SkarvensPassNewSeasonShown", "SkarvensPassNewSeasonShown", 0, CloudWritePolicy::ExistingOnly}),
-};
-
-}  // namespace
-
 }  // namespace qs

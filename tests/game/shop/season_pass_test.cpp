@@ -1,0 +1,93 @@
+#include <fmt/format.h>
+
+#include "engine/storage/record.h"
+#include "game/core/game_manager.h"
+#include "game/shop/pass/battle_pass_panel.h"
+#include "game/shop/pass/quest_label.h"
+#include "game/shop/pass/tracked_quests_panel.h"
+#include "support/game_test.h"
+
+namespace qs {
+namespace {
+
+/// Era 6, with today's quests: three levels (two played), evolve, income and, for premium owners, two crafts.
+std::string PassSave(std::string_view seasonal = "[0,0,0,0,4]") {
+    return fmt::format(
+        R"(set IsChapterNew int 0
+set PrestigeOnboardingCompleted int 1
+set CurrentChapterIndex int 6
+set PreviousWorldCompleteLevel int 60
+set LevelNo int 63
+set SkarvensPassOnboarded int 1
+set SkarvensPassNewSeasonShown int 1
+set BattlePassData string {{"lastResetDate":"2026-03-10","xpAmount":0,"dailyQuestIndexes":[0,2,3,4],"dailyQuestProgress":[2,0,0,1],"seasonalQuestProgress":{}}}
+)",
+        seasonal);
+}
+
+class SeasonPass : public GameTest {
+protected:
+    static BattlePassPanel& Pass() { return *BattlePassPanel::Instance(); }
+    static BattlePassSaveData Stored() { return LoadRecord<BattlePassSaveData>(BattlePassPanel::SaveKey); }
+};
+
+// A scene begun before midnight and saved after it must not keep the next day from drawing its quests.
+TEST_F(SeasonPass, ASaveAfterMidnightLeavesTheNextDayItsQuests) {
+    Play(PassSave() + "launch\nclock 43200");
+    GameManager::Instance()->OnLevelFinished.Invoke();
+    EXPECT_EQ(Stored().dailyQuestProgress[0], 3);
+    EXPECT_EQ(Stored().lastResetDate, "2026-03-10");
+
+    Play("quit\nlaunch");
+    EXPECT_EQ(Pass().GetBattlePassSaveData().lastResetDate, "2026-03-11");
+    EXPECT_EQ(Pass().GetBattlePassSaveData().dailyQuestProgress, (std::vector<int>{0, 0, 0, 0}));
+}
+
+// The day's last quest counts for everyone, but only the premium track offers or pays its claim.
+TEST_F(SeasonPass, ALockedPremiumQuestOffersNothingUntilTheTrackIsTaken) {
+    Play(PassSave() + "launch");
+    GameManager::Instance()->OnWeaponCrafted.Invoke();
+    Pass().OpenPanel(BattlePassPanel::QuestsTab);
+    QuestLabel& premium = *Pass().DailyQuestLabels()[3];
+    ASSERT_EQ(premium.State(), QuestState::Completed);
+    EXPECT_FALSE(premium.ActionButton()->node().IsActiveSelf());
+    premium.HandleButtonAction();
+    EXPECT_EQ(Pass().GetBattlePassSaveData().xpAmount, 0);
+
+    Pass().TryMakePurchaseForPremiumPass();
+    EXPECT_TRUE(premium.ActionButton()->node().IsActiveSelf());
+    premium.HandleButtonAction();
+    EXPECT_EQ(Pass().GetBattlePassSaveData().xpAmount, 50);
+}
+
+// The tracked panel's label and the pass's own show the one claim that the record holds.
+TEST_F(SeasonPass, AClaimOnTheTrackedPanelIsTakenOnceAndShowsOnBothPanels) {
+    Play(PassSave() + "set TrackedSeasonalQuests string {\"trackedSeasonalQuestIndices\":[4]}\nlaunch");
+    TrackedQuestsPanel& tracked = *TrackedQuestsPanel::Instance();
+    ASSERT_EQ(tracked.GetTrackedQuests(), std::vector{4});
+    GameManager::Instance()->OnAnvilLevelUpgraded.Invoke();
+    tracked.OpenPanel();
+    Play("wait 0.5\ntap @TrackedQuest0/QuestAction\nwait 0.5");
+    EXPECT_EQ(Pass().GetBattlePassSaveData().xpAmount, 250);
+    Play("expect-no CLAIM");
+
+    Pass().OpenPanel(BattlePassPanel::QuestsTab);
+    QuestLabel& own = *Pass().SeasonalQuestLabels()[4];
+    EXPECT_EQ(own.State(), QuestState::Claimed);
+    own.HandleButtonAction();
+    EXPECT_EQ(Pass().GetBattlePassSaveData().xpAmount, 250);
+}
+
+TEST_F(SeasonPass, UnreadableRecordsStartAfresh) {
+    Play(PassSave() +
+         "set BattlePassData string {\"xpAmount\":\nset TrackedSeasonalQuests string [4\nset SkarvensPassOnboarded int "
+         "1\nlaunch");
+    const BattlePassSaveData& save = Pass().GetBattlePassSaveData();
+    EXPECT_EQ(save.xpAmount, 0);
+    EXPECT_EQ(save.dailyQuestIndexes.size(), 4u);
+    EXPECT_EQ(Count(save.freeFlags), BattlePassPanel::Content().RowCount());
+    EXPECT_TRUE(TrackedQuestsPanel::Instance()->GetTrackedQuests().empty());
+}
+
+}  // namespace
+}  // namespace qs
