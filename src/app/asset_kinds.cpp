@@ -8,6 +8,7 @@
 #include "engine/render/model_data.h"
 #include "engine/ui/icons.h"
 #include "game/companions/mounts/mount_rules.h"
+#include "game/companions/mounts/mount_shop_panel.h"
 #include "game/companions/pets/pet_summon_rules.h"
 #include "game/core/config/config_values.h"
 #include "game/core/config/raid_data.h"
@@ -111,6 +112,7 @@ constexpr AssetKind Kinds[] = {
     {"data/level_lists.json", Record<LevelLists>},
     {"data/mine.json", Record<MineContent>},
     {"data/mount_chests.json", Record<MountChestDataSO>},
+    {"data/mount_shop.json", List<MountShopItem>},
     {"data/mount_stats.json", Record<MountStatsDataSO>},
     {"data/mounts.json", List<MountDataSO>},
     {"data/onboarding.json", List<OnboardingRequierements>},

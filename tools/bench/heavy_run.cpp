@@ -1,5 +1,7 @@
 #include "bench/heavy_run.h"
 
+#include "engine/storage/record.h"
+#include "game/companions/mounts/mount_save_load.h"
 #include "game/core/game_manager.h"
 #include "game/heroes/collection/heroes_panel.h"
 #include "game/heroes/figures/hero_manager.h"
@@ -23,6 +25,7 @@ constexpr float EndlessGatePoints = 1e6f;
 constexpr float TopFireRateMultiplier = 3;
 /// About what one card gives.
 constexpr float EffectChance = 0.25f;
+constexpr int LastMount = MountSaveLoad::initialMountCount - 1;
 
 /// Two who keep things of their own in the air. They are put straight into the slots, whatever the save owns.
 void EquipHeroes() {
@@ -51,6 +54,12 @@ void LaunchLateGame(Driver& driver, int era) {
     driver.Set(PrestigeManager::PrestigeLevelKey, era);
     driver.Set("PrestigeOnboardingCompleted", 1);
     driver.Set(TalentManager::TalentsSaveKey, R"({"talents":[{"talentId":0,"level":1}]})");
+    // Riding the last mount, whose skill at the wall is the busiest.
+    MountSystemSave mounts{.mountContentLevel = era, .mountedId = LastMount};
+    mounts.EnsureMountCount(MountSaveLoad::initialMountCount);
+    mounts.SetMountLevel(LastMount, era);
+    mounts.SetMountCardStatus(LastMount, MountCardStatusType::Unlocked);
+    driver.Set(MountSaveLoad::settingsKey, ToJsonText(mounts));
     driver.Launch();
     bot::ClearTheWay(driver);
 }

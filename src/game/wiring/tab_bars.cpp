@@ -71,6 +71,7 @@ void WireNormalBar(TabPages& pages) {
     pages.AddClosing(Close<HeroesPanel>, Bar::CrewPage);
     pages.AddClosing(Close<PetsPanelManager>);
     pages.AddClosing(Close<MountPanelManager>);
+    pages.AddClosing(Close<MountShopPanel>);
     pages.AddClosing(Close<GearPanel>, Bar::GearPage);
     pages.AddClosing(Close<TalentManager>);
     pages.AddClosing(Close<ArtifactPanelManager>);

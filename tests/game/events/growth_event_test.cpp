@@ -1,3 +1,5 @@
+#include "engine/storage/record.h"
+#include "game/companions/mounts/mount_save_load.h"
 #include "game/core/currency/currency_manager.h"
 #include "game/core/game_manager.h"
 #include "game/events/growth/growth_content_save_manager.h"
@@ -158,6 +160,22 @@ TEST_F(GrowthShopPurchases, AnOfferThatCannotBeHandedOverKeepsThePrice) {
     shop.TryBuy(static_cast<int>(gems - offers.begin()));
     EXPECT_EQ(CurrencyManager::Instance()->GetCurrencyCount(CurrencyType::GrowthEventTicket), 100 - gems->priceAmount);
     EXPECT_EQ(CurrencyManager::Instance()->GetCurrencyCount(CurrencyType::Gems), before + gems->inventoryItemAmount);
+}
+
+TEST_F(GrowthShopPurchases, AMountOfferGrantsItsCardsToTheMountStore) {
+    GrowthPanelUIManager::Instance()->OpenPanel();
+    Play("wait 0.5");
+    GrowthShopManager& shop = *GrowthShopManager::Instance();
+    const auto& offers = AllGrowthShopItems();
+    const auto offer =
+        std::ranges::find(offers, GrowthShopItemType::MountCard, &GrowthShopItemStruct::itemCurrencyType);
+    ASSERT_NE(offer, offers.end());
+    const int cards = MountSaveLoad::Instance()->data.GetMountCardCount(offer->mountData);
+    shop.TryBuy(static_cast<int>(offer - offers.begin()));
+    EXPECT_EQ(CurrencyManager::Instance()->GetCurrencyCount(CurrencyType::GrowthEventTicket), 100 - offer->priceAmount);
+    const MountSystemSave stored = *TryLoadRecord<MountSystemSave>(MountSaveLoad::settingsKey);
+    EXPECT_EQ(stored.GetMountCardCount(offer->mountData), cards + offer->GrantedAmount());
+    EXPECT_FALSE(IsOwned(stored.GetMountCardStatus(offer->mountData)));
 }
 
 }  // namespace

@@ -6,8 +6,14 @@
 #include <fmt/format.h>
 
 #include "engine/base/enum_names.h"
+#include "engine/storage/prefs.h"
 #include "engine/ui/inspection.h"
+#include "game/companions/mounts/mount_content_panel_controller.h"
+#include "game/companions/mounts/mount_save_load.h"
+#include "game/companions/mounts/mount_shop_panel.h"
+#include "game/companions/mounts/mount_transformation_panel_controller.h"
 #include "game/core/currency/currency_manager.h"
+#include "game/core/util/feature_gate.h"
 #include "game/events/timed/timed_events_panel.h"
 #include "game/heroes/collection/heroes_panel.h"
 #include "game/mine/mine_grid_manager.h"
@@ -101,6 +107,64 @@ void DigInTheMine(Driver& driver) {
     ClearTheWay(driver);
 }
 
+bool StableHasWork() {
+    if (!Extentions::IsFeatureUnlocked(FeatureType::Mounts)) return false;
+    const auto content = MountContentPanelController::Instance();
+    const auto mounts = MountTransformationPanelController::Instance();
+    return (content && content->CanQuickLevelUp()) || (mounts && mounts->AnyActionableExists());
+}
+
+/// Buys whole stars of the mount content level, opens the chest keys, unlocks or upgrades what it can and rides the
+/// first mount that it owns, as a player who has horseshoes and keys would.
+void TendTheStable(Driver& driver) {
+    if (!StableHasWork() || !Sight::TapPointOfNode("CrewTab")) return;
+    TapAndLook(driver, "CrewTab");
+    if (!Sight::TapPointOfNode("MountsSubTab")) return ClearTheWay(driver);
+    TapAndLook(driver, "MountsSubTab");
+    constexpr int MostStars = 15;
+    const MountContentPanelController& content = *MountContentPanelController::Instance();
+    for (int star = 0; star < MostStars && content.CanQuickLevelUp() && Sight::TapPointOfNode("QuickLevelUp"); ++star)
+        TapAndLook(driver, "QuickLevelUp");
+
+    // A badge on the shop says that a free item waits: a player has a look, once.
+    if (!Prefs::HasKey(MountShopPanel::SaveKey) && MountShopPanel::Instance()->AreAnyFreeRewardsClaimable() &&
+        Sight::TapPointOfNode("MountShopTab")) {
+        TapAndLook(driver, "MountShopTab");
+        if (Sight::TapPointOfNode("Close")) TapAndLook(driver, "Close");
+    }
+    if (Sight::TapPointOfNode("MountsTab")) TapAndLook(driver, "MountsTab");
+    if (CurrencyManager::Instance()->GetCurrencyCount(CurrencyType::MountChestKey) > 0 &&
+        Sight::TapPointOfNode("OpenChest")) {
+        TapAndLook(driver, "OpenChest");
+        // The first tap shows all of the reveal, the next closes it.
+        for (int tap = 0; tap < 2 && Sight::TapPointOfNode("MountChestReveal"); ++tap)
+            TapAndLook(driver, "MountChestReveal");
+    }
+    MountTransformationPanelController& mounts = *MountTransformationPanelController::Instance();
+    int index = -1;
+    bool unlock = false, upgrade = false;
+    constexpr int MostActions = 12;
+    for (int action = 0; action < MostActions && mounts.TryFindFirstActionable(index, unlock, upgrade) && index >= 0;
+         ++action) {
+        const std::string cell = fmt::format("Mount{}", index);
+        if (!Sight::TapPointOfNode(cell)) break;
+        TapAndLook(driver, cell);
+        const char* button = unlock ? "Unlock" : "Upgrade";
+        if (!Sight::TapPointOfNode(button)) break;
+        TapAndLook(driver, button);
+    }
+    if (MountSaveLoad::GetMountedIndex() < 0 && Sight::TapPointOfNode("Ride")) {
+        const MountSaveLoad& stable = *MountSaveLoad::Instance();
+        for (int i = 0; i < Count(stable.data.mountSaves); ++i) {
+            if (!IsOwned(stable.data.mountSaves[i].mountCardStatusType)) continue;
+            if (Sight::TapPointOfNode(fmt::format("Mount{}", i))) TapAndLook(driver, fmt::format("Mount{}", i));
+            if (Sight::TapPointOfNode("Ride")) TapAndLook(driver, "Ride");
+            break;
+        }
+    }
+    ClearTheWay(driver);
+}
+
 /// The first cell that a claim would take, in the order of the track.
 Ref<ClaimableRewardLabel> FirstReachedCell(const std::vector<Ref<RewardsRow>>& rows) {
     for (const Ref<RewardsRow>& row : rows) {
@@ -181,6 +245,7 @@ void ClaimSeasonPass(Driver& driver) {
 void DoChores(Driver& driver) {
     CollectPatrol(driver);
     TrainHero(driver);
+    TendTheStable(driver);
     DigInTheMine(driver);
     ClaimTimedEventFund(driver);
     ClaimFunds(driver);

@@ -6,8 +6,9 @@ class Driver;
 
 namespace bot {
 
-/// From the pre-run screen and back: claims the patrol's income, spends scrolls on the hero, digs in the mine and
-/// claims the timed event's reached rewards and the season pass's quests and rewards.
+/// From the pre-run screen and back: claims the patrol's income, spends scrolls on the hero, horseshoes and chest keys
+/// on the mounts, digs in the mine and claims the timed event's reached rewards and the season pass's quests and
+/// rewards.
 void DoChores(Driver& driver);
 
 }  // namespace bot

@@ -7,7 +7,6 @@ namespace qs {
 
 /// The level that all mounts share, bought with horseshoes one piece at a time. Its row of the level table holds the
 /// run's attack, crit and income bonuses, and the first row of its tier the double shot.
-// TODO(companions/mounts): the bar animation of its tab, and the pulses of its stars and tiers.
 class MountContentPanelController : public MonoSingleton<MountContentPanelController> {
 public:
     static constexpr const char* TablePath = "data/mount_stats.json";

@@ -6,6 +6,8 @@
 
 namespace qs {
 
+class ExclamationMark;
+
 struct MountStatRowView {
     Ref<Text> name;
     Ref<Text> current;
@@ -17,17 +19,25 @@ struct MountCellView {
     Ref<Image> tile;
     Ref<Node> lock;
     Ref<Node> tick;
-    Ref<Node> badge;
+    Ref<ExclamationMark> badge;
 };
+
+class MountVisualController;
+class MountModelVisualController;
 
 struct MountView {
     kit::PanelView page;
+    /// The content level, the mounts, and the shop, which opens over the page.
     Ref<kit::TabBar> tabs;
+    /// Of the three tabs, in order.
+    std::vector<Ref<ExclamationMark>> tabBadges;
 
     // The content level.
     Ref<Node> upgradeSection;
     Ref<Image> tierMountTile;
     Ref<Image> tierMountIcon;
+    /// The tier's mount turning, with arrows to the others.
+    Ref<MountVisualController> preview;
     Ref<Text> tierText;
     Ref<Text> unlockedText;
     Ref<Text> tierStarText;
@@ -47,6 +57,8 @@ struct MountView {
     Ref<Text> skillName;
     Ref<Text> skillContent;
     std::vector<MountStatRowView> effects;
+    /// The selected mount turning, where the card has room for it.
+    Ref<MountModelVisualController> detailModel;
     Ref<kit::TileButton> unlockButton;
     Ref<kit::TileButton> upgradeButton;
     /// The cards and horseshoes that unlocking or upgrading takes.
@@ -54,7 +66,7 @@ struct MountView {
     Ref<kit::TileButton> mountButton;
     /// Opens every chest key at once.
     Ref<kit::TileButton> chestButton;
-    Ref<Node> chestBadge;
+    Ref<ExclamationMark> chestBadge;
 };
 
 /// One cell for each mount icon.

@@ -2,18 +2,24 @@
 
 #include <fmt/format.h>
 
+#include "engine/async/wait.h"
 #include "engine/base/enum_names.h"
+#include "engine/base/time.h"
+#include "engine/tween/tween.h"
 #include "game/companions/mounts/mount_chest_controller.h"
 #include "game/companions/mounts/mount_content_panel_controller.h"
 #include "game/companions/mounts/mount_layout.h"
 #include "game/companions/mounts/mount_save_load.h"
+#include "game/companions/mounts/mount_shop_panel.h"
 #include "game/companions/mounts/mount_transformation_panel_controller.h"
+#include "game/companions/mounts/mount_visual_controller.h"
 #include "game/core/currency/currency_manager.h"
 #include "game/core/currency/ui_collectable.h"
 #include "game/core/game_manager.h"
 #include "game/core/util/texts.h"
 #include "game/ui/kit/text_sprite.h"
 #include "game/ui/screens/ui_manager.h"
+#include "game/ui/widgets/exclamation_mark.h"
 
 namespace qs {
 namespace {
@@ -24,7 +30,20 @@ int Owned(CurrencyType type) { return CurrencyManager::Instance()->GetCurrencyCo
 
 std::string Percent(float value) { return fmt::format("{}%", RoundToInt(value)); }
 
+constexpr int ShopTab = 2;
+
+/// Left alone while it already shows what it should, so that its bounce goes on.
+void ShowBadge(ExclamationMark& badge, bool isOn) {
+    if (badge.IsOn() != isOn) badge.ToggleExlamation(isOn);
+}
+/// Of the experience bar: a full bar in half a second.
+constexpr float BarFillPerSecond = 2;
+constexpr float TierPause = 0.15f;
+
 std::string HorseshoeTag() { return SpriteTag(TextSprite::Horseshoe); }
+
+/// The mounts' tab turns the selected mount only where its card leaves at least this much room.
+constexpr float LeastModelHeight = 110;
 
 /// "have/need", red when short.
 std::string Need(int have, int need) {
@@ -57,12 +76,20 @@ void MountPanelManager::Build() {
 
     MountContentPanelController& content = *MountContentPanelController::Instance();
     view.levelUpButton->onClickBound.Add(this, [this, &content] {
+        const MountContentProgress before = content.Progress();
+        const float shownFill = view_->expBar->NormalizedValue();
         content.OnLevelUpClicked();
+        if (content.Progress().level != before.level || content.Progress().fill != before.fill)
+            AnimateBar(shownFill, before.level);
         RefreshMountPanelStates();
     });
     view.quickLevelUpButton->onClickBound.Add(this, [this, &content] {
+        const int before = content.Progress().level;
         content.OnQuickLevelUpClicked();
         RefreshMountPanelStates();
+        if (content.Progress().level == before) return;
+        PopStar();
+        if (content.Progress().Star() == 0) PulseTier();
     });
 
     MountTransformationPanelController& tab = *MountTransformationPanelController::Instance();
@@ -85,9 +112,13 @@ void MountPanelManager::Build() {
     chest.chestButton = view.chestButton;
     chest.Init();
 
-    GameManager::Instance()->OnCurrencyCountChanged.Add(this, [this] {
+    GameManager& game = *GameManager::Instance();
+    game.OnCurrencyCountChanged.Add(this, [this] {
         if (IsPanelOpen()) RefreshMountPanelStates();
     });
+    // What the preview's arrows show, the mounts' tab selects.
+    game.OnClickMountVisual.Add(this, [&tab](int index) { tab.ShowById(index); });
+    game.OnMountPanelTierLeveledUp.Add(this, &MountPanelManager::ShowTierMount);
 }
 
 const MountView& MountPanelManager::View() {
@@ -102,7 +133,7 @@ void MountPanelManager::OpenPanel() {
     const int mounted = MountSaveLoad::GetMountedIndex();
     tab.ShowById(mounted >= 0 ? mounted : 0);
     view_->page.Show();
-    ShowTab(view_->tabs->Selected());
+    ShowTab(0);
     UICollectable::Instance()->SetCurrencyLabels({CurrencyType::Gems, CurrencyType::Horseshoe},
                                                  LayoutAxisType::Horizontal);
 }
@@ -115,14 +146,95 @@ bool MountPanelManager::IsPanelOpen() const { return view_ && view_->page.IsShow
 
 void MountPanelManager::ShowTab(int tab) {
     if (!view_) return;
+    if (tab == ShopTab) {
+        // The shop opens over the page, which keeps its tab.
+        view_->tabs->Select(shownTab_);
+        MountShopPanel::Instance()->OpenPanel();
+        return;
+    }
+    const bool changes = std::exchange(shownTab_, tab) != tab || !IsPanelOpen();
     view_->tabs->Select(tab);
     view_->upgradeSection->SetActive(tab == 0);
     view_->transformationSection->SetActive(tab == 1);
+    if (changes) PlayOpenAnimation(tab == 0 ? *view_->upgradeSection : *view_->transformationSection);
+    if (tab == 0) ShowTierMount();
     RefreshMountPanelStates();
+}
+
+void MountPanelManager::AnimateBar(float startFill, int startLevel) {
+    barRoutine_.Stop();
+    const MountContentProgress& end = MountContentPanelController::Instance()->Progress();
+    barRoutine_ = StartRoutine(RunLevelUpAnimation(startFill, startLevel, Clamp01(end.fill), end.level));
+}
+
+Task MountPanelManager::RunLevelUpAnimation(float startFill, int startLevel, float endFill, int endLevel) {
+    kit::ProgressBar& bar = *view_->expBar;
+    bar.SetRange(0, 1);
+    bar.SetValue(Clamp01(startFill));
+    for (int level = startLevel + 1; level <= endLevel; ++level) {
+        co_await FillBarTo(1);
+        PopStar();
+        if (level % MountStatsDataSO::PartsPerTier == 0) {
+            PulseTier();
+            GameManager::Instance()->OnMountPanelTierTransitionVisual.Invoke();
+            co_await UnscaledSeconds(TierPause);
+        }
+        bar.SetValue(0);
+        co_await NextFrame();
+    }
+    co_await FillBarTo(endFill);
+    barRoutine_ = {};
+    RefreshMountPanelStates();
+}
+
+Task MountPanelManager::FillBarTo(float target) {
+    kit::ProgressBar& bar = *view_->expBar;
+    const float direction = target >= bar.Value() ? 1.f : -1.f;
+    while (bar.Value() != target) {
+        const float next = bar.Value() + direction * BarFillPerSecond * Time::UnscaledDelta();
+        bar.SetValue(direction > 0 ? std::min(next, target) : std::max(next, target));
+        co_await NextFrame();
+    }
+}
+
+void MountPanelManager::PopStar() {
+    const int star = MountContentPanelController::Instance()->Progress().Star();
+    if (star < 1 || star > Count(view_->stars)) return;
+    Node& lit = view_->stars[star - 1]->node();
+    Tween::KillAll(lit);
+    lit.SetScale(1);
+    Tween::PunchScale(lit, 0.6f, 0.35f);
+}
+
+void MountPanelManager::PulseTier() {
+    std::vector<Ref<Text>> texts{view_->tierText};
+    for (const MountStatRowView& row : view_->stats) texts.insert(texts.end(), {row.current, row.next});
+    for (const Ref<Text>& text : texts) {
+        Tween::KillAll(text->node());
+        text->node().SetScale(1);
+        Tween::Scale(text, 1.5f, 0.35f).SetLoops(2, Loop::Yoyo);
+    }
+}
+
+void MountPanelManager::PlayOpenAnimation(Node& section) {
+    Tween::KillAll(section);
+    section.SetScale(0.4f);
+    Sequence(this)
+        .Append(Tween::Scale(section, 1.05f, 0.2f).SetEase(Ease::Linear))
+        .Append(Tween::Scale(section, 1, 0.2f).SetEase(Ease::Linear));
+}
+
+void MountPanelManager::ShowTierMount() {
+    if (!view_) return;
+    const int tier = MountContentPanelController::Instance()->GetCurrentLevel();
+    view_->preview->Show(tier, Count(Definitions()) - 1);
 }
 
 void MountPanelManager::RefreshMountPanelStates() {
     if (!view_) return;
+    ShowBadge(*view_->tabBadges[0], MountContentPanelController::Instance()->CanLevelUp());
+    ShowBadge(*view_->tabBadges[1], MountTransformationPanelController::Instance()->AnyActionableExists());
+    ShowBadge(*view_->tabBadges[2], MountShopPanel::Instance()->AreAnyFreeRewardsClaimable());
     RefreshUpgrade();
     RefreshTransformation();
 }
@@ -160,8 +272,10 @@ void MountPanelManager::RefreshUpgrade() {
     }
 
     const int exp = progress.PieceExp(table);
-    if (lastRow) {
-        view.expBar->SetValue(1);
+    if (barRoutine_.IsRunning()) {
+        // The bar catches up by itself, and redraws all when it has.
+    } else if (lastRow) {
+        view.expBar->SetValue(view.expBar->MaxValue());
         view.expBar->label->SetText("MAX.");
     } else {
         view.expBar->SetCount(progress.ExpInPiece(table), exp);
@@ -188,21 +302,25 @@ void MountPanelManager::RefreshTransformation() {
         cell.tile->color = i == tab.GetCurrentId() ? Theme::Gold : GetMountRarityColor(Definitions()[i].mountRarity);
         cell.lock->SetActive(!owned);
         cell.tick->SetActive(i == mounts.data.mountedId);
-        cell.badge->SetActive(save &&
-                              (CanUnlock(Definitions()[i], *save) || CanUpgrade(Definitions()[i], *save, horseshoes)));
+        ShowBadge(*cell.badge,
+                  save && (CanUnlock(Definitions()[i], *save) || CanUpgrade(Definitions()[i], *save, horseshoes)));
     }
 
     const int keys = Owned(CurrencyType::MountChestKey);
     view.chestButton->SetText(fmt::format("<color={}>{}</color>/{}", keys > 0 ? "green" : "red", keys, keys));
     view.chestButton->interactable = keys > 0;
     view.chestButton->SetAffordable(keys > 0);
-    view.chestBadge->SetActive(keys > 0);
+    ShowBadge(*view.chestBadge, keys > 0);
 
     const int id = tab.GetCurrentId();
     const MountSave* save = mounts.data.Find(id);
     if (!save || id >= Count(Definitions())) return;
     const MountDataSO& mount = Definitions()[id];
     const bool owned = IsOwned(save->mountCardStatusType);
+    // Only where the card has room for it.
+    const bool hasRoom = view.detailModel->node().Size().y >= LeastModelHeight;
+    view.detailModel->node().SetActive(hasRoom);
+    view.detailModel->SetActiveMountModel(hasRoom ? id : -1);
     view.mountIcon->sprite = mount.mountIcon;
     view.mountTile->color = GetMountRarityColor(mount.mountRarity);
     view.mountName->SetText(fmt::format("{}  <size=24>{} · Level {}</size>", mount.mountName,

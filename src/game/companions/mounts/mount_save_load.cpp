@@ -57,6 +57,13 @@ void MountSaveLoad::SetMounted(int index) {
     GameManager::Instance()->OnMountedMountChanged.Invoke();
 }
 
+bool MountSaveLoad::AddMountCards(int index, int amount) {
+    if (!data.IsValidIndex(index)) return false;
+    data.SetMountCardCount(index, data.GetMountCardCount(index) + amount);
+    SaveAll();
+    return true;
+}
+
 int MountSaveLoad::GetMountedIndex() {
     const Ref<MountSaveLoad> mounts = Instance();
     return mounts ? mounts->data.mountedId : -1;

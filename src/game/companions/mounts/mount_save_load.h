@@ -31,6 +31,10 @@ public:
     /// mount was already ridden.
     void SetMounted(int index);
 
+    /// Adds cards of a mount and stores them, as a chest or an event's shop grants them; false for a mount that the
+    /// list lacks. The mount stays unowned until it is unlocked.
+    bool AddMountCards(int index, int amount);
+
     /// -1 when the player is on foot, as in a scene without the store.
     static int GetMountedIndex();
     /// Null for an index without a mount.

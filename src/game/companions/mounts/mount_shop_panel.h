@@ -1,14 +1,55 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
+#include <boost/describe.hpp>
+
+#include "game/companions/timed_offer_shop.h"
+#include "game/core/currency/currency_type.h"
+#include "game/core/currency/ui_collectable.h"
 #include "game/core/mono_singleton.h"
 
 namespace qs {
 
-// TODO(companions/mounts): everything.
+/// One item of the mount shop: assets/data/mount_shop.json, in the order shown.
+struct MountShopItem {
+    TimePeriod timePeriod{};
+    CurrencyType itemType{};
+    int itemAmount = 0;
+};
+BOOST_DESCRIBE_STRUCT(MountShopItem, (), (timePeriod, itemType, itemAmount))
+
+struct MountShopView;
+
+/// The mount page's shop of timed items: horseshoes and chest keys, each a few times a day, week or month. Its first
+/// two items are the free ones that the badges ask about.
 class MountShopPanel : public MonoSingleton<MountShopPanel> {
 public:
-    void Init() {}
-    bool AreAnyFreeRewardsClaimable() const { return false; }
+    static constexpr const char* ItemsPath = "data/mount_shop.json";
+    static constexpr const char* SaveKey = "MountTimedOffersPurchaseData";
+
+    MountShopPanel();
+    ~MountShopPanel() override;
+
+    /// Loads the counters, and saves them whenever a timed item is taken anywhere.
+    void Init();
+    void OpenPanel();
+    void ClosePanel();
+    bool IsPanelOpen() const;
+    bool AreAnyFreeRewardsClaimable() const { return shop_.AreAnyFreeRewardsClaimable(); }
+    const MountShopView& View();
+    const TimedOfferDataListWrapper& Counters() const { return shop_.timedOfferSaveData; }
+
+    static const std::vector<MountShopItem>& Items();
+
+private:
+    void Build();
+    void SetRefreshTexts();
+
+    TimedOfferShop shop_{SaveKey, {0, 1}};
+    std::unique_ptr<MountShopView> view_;
+    CurrencyBarState previousCurrencies_;
 };
 
 }  // namespace qs

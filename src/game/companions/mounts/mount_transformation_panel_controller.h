@@ -6,7 +6,6 @@
 namespace qs {
 
 /// Unlocks and upgrades mounts with their cards and horseshoes, and chooses the one that is ridden.
-// TODO(companions/mounts): the tab's open animation, and the preview that follows the selection.
 class MountTransformationPanelController : public MonoSingleton<MountTransformationPanelController> {
 public:
     /// Of every owned mount, in percent points.

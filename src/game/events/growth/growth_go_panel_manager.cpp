@@ -5,26 +5,14 @@
 #include "game/core/game_manager.h"
 #include "game/equipment/artifacts/artifact_panel_manager.h"
 #include "game/equipment/gear/gear_panel.h"
+#include "game/events/event_routes.h"
 #include "game/events/growth/growth_panel_ui_manager.h"
 #include "game/heroes/collection/heroes_panel.h"
 #include "game/race/raids/raids_panel.h"
 #include "game/ui/navigation/navigation_bar.h"
-#include "game/ui/navigation/navigation_bar_tab.h"
 
 namespace qs {
-namespace {
-
-enum Tab { Shop = 0, Crew = 1, Gear = 3, Events = 4 };
-enum CrewSubTab { Heroes = 0, Pets = 1, Mounts = 2 };
-enum GearSubTab { GearItems = 0, Artifacts = 2 };
-enum EventsSubTab { Raids = 0, Challenges = 1 };
-
-template <class Panel, class... Args>
-void OpenIfPresent(Args... args) {
-    if (const Ref<Panel> panel = Panel::Instance()) panel->OpenPanel(args...);
-}
-
-}  // namespace
+using namespace EventRoutes;
 
 void GrowthGoPanelManager::Init() {
     if (_isInitialized) return;
@@ -35,15 +23,8 @@ void GrowthGoPanelManager::Init() {
 }
 
 bool GrowthGoPanelManager::TryOpenViaNavigation(int tabIndex, int subTabIndex) {
-    const Ref<NavigationBar> navigation = NavigationBar::Instance();
-    if (!navigation) return false;
-    navigation->ShowNavigationBar();
-    navigation->HandleOnActiveTabChanged(tabIndex);
-    // A pooled sub tab that is switched off still holds another tab's action: it is none.
-    const Ref<NavigationBarSubTab> subTab = navigation->GetSubTab(subTabIndex);
-    if (!subTab || !subTab->node().IsActive()) return false;
-    subTab->HandleOnSubTabClicked();
-    return true;
+    // The list hid the tab bar.
+    return EventRoutes::TryOpenViaNavigation(tabIndex, subTabIndex, true);
 }
 
 void GrowthGoPanelManager::HandleGoQuestRequested(GrowthGoTarget target, int /*missionIndex*/) {
@@ -56,8 +37,9 @@ void GrowthGoPanelManager::HandleGoQuestRequested(GrowthGoTarget target, int /*m
             return;
         case GrowthGoTarget::ShopPanel: TryOpenViaNavigation(Shop, 0); return;
         case GrowthGoTarget::MountPanel:
-            // TODO(companions/mounts): the mount panel's Transformation tab afterwards.
             if (!TryOpenViaNavigation(Crew, Mounts)) OpenIfPresent<MountPanelManager>();
+            if (const Ref<MountPanelManager> mounts = MountPanelManager::Instance())
+                mounts->OnClickTransformationPanelButton();
             return;
         case GrowthGoTarget::EquipmentPanel:
             if (!TryOpenViaNavigation(Gear, GearItems)) OpenIfPresent<GearPanel>();

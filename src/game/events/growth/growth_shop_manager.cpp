@@ -4,6 +4,10 @@
 
 #include "engine/base/enum_names.h"
 #include "engine/ui/scroll_view.h"
+#include "game/companions/mounts/mount_panel_manager.h"
+#include "game/companions/mounts/mount_rules.h"
+#include "game/companions/mounts/mount_save_load.h"
+#include "game/companions/mounts/mounth_box.h"
 #include "game/core/currency/currency_manager.h"
 #include "game/core/flow/level_manager.h"
 #include "game/core/game_manager.h"
@@ -27,6 +31,17 @@ using namespace GrowthUi;
 
 // The ticket shop
 
+namespace {
+
+/// The mount whose cards an offer sells, if the table has it.
+const MountDataSO* OfferedMount(const GrowthShopItemStruct& offer) {
+    if (offer.itemCurrencyType != GrowthShopItemType::MountCard) return nullptr;
+    const auto& mounts = Config().mountDataSOs.Rows();
+    return HasIndex(mounts, offer.mountData) ? &mounts[offer.mountData] : nullptr;
+}
+
+}  // namespace
+
 std::string GrowthShopManager::ItemName(const GrowthShopItemStruct& offer) {
     if (!offer.customItemName.empty()) return offer.customItemName;
     switch (offer.itemCurrencyType) {
@@ -38,9 +53,12 @@ std::string GrowthShopManager::ItemName(const GrowthShopItemStruct& offer) {
             const GearData* data = gear ? gear->Gear().GetGearDataById(offer.gearData) : nullptr;
             return data ? data->gearName : "Unknown";
         }
-        // TODO(companions/pets, companions/mounts): their names, once their data exists.
+        // TODO(companions/pets): its name, once its data exists.
         case GrowthShopItemType::PetCard: return "Pet Cards";
-        case GrowthShopItemType::MountCard: return "Mount Cards";
+        case GrowthShopItemType::MountCard: {
+            const MountDataSO* mount = OfferedMount(offer);
+            return mount ? mount->mountName : "Mount Cards";
+        }
     }
     return "Unknown";
 }
@@ -66,9 +84,9 @@ bool GrowthShopManager::CanGrant(const GrowthShopItemStruct& offer) {
             const Ref<GearPanel> gear = GearPanel::Instance();
             return gear && gear->Gear().GetGearDataById(offer.gearData);
         }
-        // TODO(companions/pets, companions/mounts): the card saves that would take them.
-        case GrowthShopItemType::PetCard:
-        case GrowthShopItemType::MountCard: return false;
+        // TODO(companions/pets): the card save that would take them.
+        case GrowthShopItemType::PetCard: return false;
+        case GrowthShopItemType::MountCard: return OfferedMount(offer) && MountSaveLoad::Instance();
     }
     return false;
 }
@@ -111,6 +129,9 @@ void GrowthShopManager::Rebuild() {
         } else if (offer.itemCurrencyType == GrowthShopItemType::GearCard && CanGrant(offer)) {
             GearBox& box = BuildGearBox(*row.boxParent);
             box.Setup(GearPanel::Instance()->Gear().GetGearDataById(offer.gearData), offer.gearRarity);
+        } else if (const MountDataSO* mount = OfferedMount(offer)) {
+            BuildMounthBox(*row.boxParent)
+                .Setup(mount, mount->mountRarity, 0, MountPanelManager::GetMountRarityColor(mount->mountRarity));
         } else {
             kit::Icon(*row.boxParent, offer.itemCurrencyType == GrowthShopItemType::PetCard ? "paw" : "mount",
                       At::Size(100, 100));
@@ -163,8 +184,15 @@ void GrowthShopManager::TryBuy(int index) {
             if (rewards) rewards->DisplayReward(gear.Gear().GetGearDataById(offer.gearData), offer.gearRarity);
             break;
         }
-        case GrowthShopItemType::PetCard:
-        case GrowthShopItemType::MountCard: break;
+        case GrowthShopItemType::PetCard: break;
+        case GrowthShopItemType::MountCard: {
+            const MountDataSO& mount = *OfferedMount(offer);
+            MountSaveLoad::Instance()->AddMountCards(offer.mountData, amount);
+            if (rewards)
+                rewards->DisplayReward(&mount, mount.mountRarity, amount,
+                                       MountPanelManager::GetMountRarityColor(mount.mountRarity));
+            break;
+        }
     }
     Analytics::Event("growth_shop_purchased", AnalyticsLevel(),
                      {{"item_type", std::string(EnumName(offer.itemCurrencyType))},
