@@ -29,6 +29,9 @@ void BuildEquipment(Node& root) {
     RegisterRewardBox<const GearData*, Rarity>([](Node& container, const GearData* gear, Rarity rarity) {
         Instantiate(BuildGearBox, container).Setup(gear, rarity);
     });
+    RegisterRewardBox<GearEntry>([](Node& container, GearEntry gear) {
+        Instantiate(BuildGearBox, container).Setup(FindGearData(gear.gearID), gear.rarity);
+    });
 
     root.AddChild("InventoryManager").Add<InventoryManager>();
 

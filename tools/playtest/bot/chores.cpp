@@ -25,6 +25,7 @@
 #include "game/shop/pass/quest_label.h"
 #include "game/shop/tracks/rewards_row.h"
 #include "playtest/bot/bot.h"
+#include "playtest/bot/equipment_chores.h"
 #include "playtest/driver.h"
 #include "playtest/sight.h"
 
@@ -250,6 +251,7 @@ void DoChores(Driver& driver) {
     ClaimTimedEventFund(driver);
     ClaimFunds(driver);
     ClaimSeasonPass(driver);
+    TendEquipment(driver);
 }
 
 }  // namespace qs::bot

@@ -241,7 +241,7 @@ std::vector<ChestOpeningEntry> ChestManager::GiveRewards(const std::vector<Chest
 
 ChestOpeningEntry ChestManager::GiveGear(const GearData& gear, Rarity rarity) {
     GearPanel::Instance()->AddGear({rarity, gear.gearID});
-    return GearEntry{&gear, rarity};
+    return GearEntry{gear.gearID, rarity};
 }
 
 }  // namespace qs

@@ -120,11 +120,12 @@ Rarity ChestOpeningPanel::SetUpEntry(const ChestOpeningEntry& entry) {
         shown = &view_.inventoryItemBox->node();
     } else {
         const auto& gear = std::get<GearEntry>(entry);
-        view_.itemNameText->SetText(gear.gearData ? gear.gearData->gearName : "");
-        view_.setNameText->SetText(gear.gearData ? fmt::format("{} SET", EnumName(gear.gearData->gearSet)) : "");
+        const GearData* data = FindGearData(gear.gearID);
+        view_.itemNameText->SetText(data ? data->gearName : "");
+        view_.setNameText->SetText(data ? fmt::format("{} SET", EnumName(data->gearSet)) : "");
         view_.inventoryItemBox->node().SetActive(false);
         view_.gearBox->node().SetActive(true);
-        view_.gearBox->Setup(gear.gearData, gear.rarity);
+        view_.gearBox->Setup(data, gear.rarity);
         // Its tap goes on, like a tap anywhere else.
         view_.gearBox->SetButtonClickedAction({});
         rarity = gear.rarity;

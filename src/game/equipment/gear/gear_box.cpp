@@ -19,7 +19,7 @@ Sprite GearTypeIcon(GearType type) {
 }
 
 void GearBox::Setup(const GearData* gearData, Rarity rarity) {
-    gearData_ = gearData;
+    gearID_ = gearData ? gearData->gearID : -1;
     rarity_ = rarity;
     buttonClickedAction = nullptr;
     gearSection->SetActive(gearData);
@@ -49,14 +49,14 @@ void GearBox::HandleOnButtonClicked() const {
 }
 
 void GearBox::ShowDescriptionPopup() const {
-    if (gearData_) ItemDescriptionPopup::Instance()->ShowPopup(gearData_->gearName, node().Position());
+    if (const GearData* gearData = GearDataShown())
+        ItemDescriptionPopup::Instance()->ShowPopup(gearData->gearName, node().Position());
 }
 
 void GearBox::OpenGearInspectionPanel() const {
-    if (!gearData_) return;
+    if (gearID_ < 0) return;
     GearPanel& gear = *GearPanel::Instance();
-    if (GearRartiyTypePair* piece = gear.FindPiece(gearData_->gearID, rarity_))
-        gear.InspectionPanel().OpenPanel(*piece);
+    if (GearRartiyTypePair* piece = gear.FindPiece(gearID_, rarity_)) gear.InspectionPanel().OpenPanel(*piece);
 }
 
 GearBox& BuildGearBox(Node& parent) {

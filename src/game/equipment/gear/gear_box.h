@@ -38,11 +38,13 @@ public:
     /// Of the worn copy, if there is one.
     void OpenGearInspectionPanel() const;
 
-    const GearData* GearDataShown() const { return gearData_; }
+    /// Null on an empty box.
+    const GearData* GearDataShown() const { return FindGearData(gearID_); }
     Rarity RarityShown() const { return rarity_; }
 
 private:
-    const GearData* gearData_ = nullptr;
+    /// By id, so that the box never holds on to a row of a table.
+    int gearID_ = -1;
     Rarity rarity_{};
     std::function<void()> buttonClickedAction;
 };

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "engine/base/math.h"
+#include "game/core/config/config_row.h"
 
 namespace qs {
 namespace {
@@ -17,6 +18,14 @@ bool IsIdentical(const GearRartiyTypePair& a, const GearRartiyTypePair& b) {
 
 std::string GearUpgradeAttribute::ValueText(int value) const {
     return fmt::format("{}{}{}", valuePrefix, value, valuePostfix);
+}
+
+const GearData* FindGearData(int gearID) {
+    const GameConfig* config = CurrentConfig();
+    if (gearID < 0 || !config) return nullptr;
+    const auto& rows = config->gearDatas.Rows();
+    const auto found = std::ranges::find(rows, gearID, &GearData::gearID);
+    return found == rows.end() ? nullptr : &*found;
 }
 
 int GearData::BaseValueAt(int level) const {

@@ -84,6 +84,9 @@ BOOST_DESCRIBE_STRUCT(GearData, (),
                       (gearID, gearName, gearType, gearSet, gearIcon, gearBaseAttribute, gearUpgradValuesPerLevel,
                        gearRarityUpgradeAttributes, isSTier))
 
+/// The definition with that id in this scene's tables; null for none.
+const GearData* FindGearData(int gearID);
+
 /// One owned piece. Two copies with the same id and rarity are two pieces.
 struct GearRartiyTypePair {
     Rarity gearRarity{};

@@ -5,11 +5,11 @@
 namespace qs {
 
 enum class Rarity;
-struct GearData;
 struct InventoryItem;
 
+/// A piece of gear, by its id: the rewards popup asks the gear's own box to show it.
 struct GearEntry {
-    const GearData* gearData = nullptr;
+    int gearID = -1;
     Rarity rarity{};
 };
 

@@ -97,7 +97,7 @@ void RewardsPanel::DisplayRewards(const std::vector<std::pair<const GearData*, R
 void RewardsPanel::DisplayRewards(const std::vector<ChestOpeningEntry>& entries) {
     Display([&] {
         for (const ChestOpeningEntry& entry : entries) {
-            if (const auto* gear = std::get_if<GearEntry>(&entry)) AddGearBox(gear->gearData, gear->rarity);
+            if (const auto* gear = std::get_if<GearEntry>(&entry)) AddBox(*rewardsContainer, *gear);
             if (const auto* item = std::get_if<InventoryItemEntry>(&entry))
                 AddItemBox(item->inventoryItem, item->quantity);
         }

@@ -12,6 +12,7 @@
 namespace qs {
 
 class CanvasGroup;
+struct GearData;
 struct MountDataSO;
 struct PetData;
 

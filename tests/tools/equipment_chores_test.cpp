@@ -1,0 +1,41 @@
+#include <gtest/gtest.h>
+
+#include "engine/storage/prefs.h"
+#include "game/core/currency/currency_manager.h"
+#include "game/equipment/artifacts/artifact_save_manager.h"
+#include "game/equipment/gear/gear_panel.h"
+#include "playtest/bot/equipment_chores.h"
+#include "support/game_test.h"
+
+namespace qs {
+namespace {
+
+using EquipmentChores = GameTest;
+
+TEST_F(EquipmentChores, TheBotOpensWhatItHoldsWearsAPieceAndRaisesAnArtifact) {
+    Play(R"(
+        set IsChapterNew int 0
+        set PrestigeOnboardingCompleted int 1
+        set GearMechanicOnboarded int 1
+        set OnboardingCompleteData string {"list":[{"featureType":6,"isCompleted":true},{"featureType":5,"isCompleted":true},{"featureType":8,"isCompleted":true},{"featureType":9,"isCompleted":true}]}
+        set CurrentChapterIndex int 15
+        set PreviousWorldCompleteLevel int 300
+        set LevelNo int 301
+        set RareChestKeyCount int 3
+        set BronzeChestCount int 12
+        set StarDustCount int 500
+        launch
+    )");
+    bot::TendEquipment(game);
+    EXPECT_EQ(Balance(CurrencyType::RareChestKey), 0);
+    EXPECT_EQ(Balance(CurrencyType::BronzeChest), 0);
+    const GearCollection& gear = GearPanel::Instance()->Gear();
+    EXPECT_TRUE(std::ranges::any_of(gear.Pieces(), &GearRartiyTypePair::isEquipped));
+    const auto& items = ArtifactSaveManager::Instance()->Collection().Data().items;
+    EXPECT_TRUE(std::ranges::any_of(items, [](const ArtifactItemSave& item) {
+        return item.status == ArtifactItemStatusType::Unlocked;
+    })) << "twelve cards of three common artifacts unlock at least one";
+}
+
+}  // namespace
+}  // namespace qs

@@ -1,0 +1,176 @@
+#include "playtest/bot/equipment_chores.h"
+
+#include <fmt/format.h>
+
+#include "engine/scene/scene.h"
+#include "engine/ui/inspection.h"
+#include "game/core/currency/currency_manager.h"
+#include "game/core/util/feature_gate.h"
+#include "game/equipment/artifacts/artifact_chest_reveal.h"
+#include "game/equipment/artifacts/artifact_chest_save_manager.h"
+#include "game/equipment/artifacts/artifact_page.h"
+#include "game/equipment/artifacts/artifact_panel_manager.h"
+#include "game/equipment/artifacts/artifact_save_manager.h"
+#include "game/equipment/artifacts/artifact_sets_manager.h"
+#include "game/equipment/artifacts/artifact_stats_panel_manager.h"
+#include "game/equipment/chests/chest_manager.h"
+#include "game/equipment/chests/chest_opening_panel.h"
+#include "game/equipment/gear/gear_box.h"
+#include "game/equipment/gear/gear_inspection_panel.h"
+#include "game/equipment/gear/gear_page.h"
+#include "game/equipment/gear/gear_panel.h"
+#include "game/ui/widgets/exclamation_mark.h"
+#include "playtest/bot/bot.h"
+#include "playtest/driver.h"
+#include "playtest/sight.h"
+
+namespace qs::bot {
+namespace {
+
+constexpr int MostTapsInAVisit = 12;
+
+/// Drags the list under the middle of the screen one way and then the other until the node can be tapped, and taps
+/// it. Tells whether it could.
+bool ScrollToAndTapIfThere(Driver& driver, Node& node) {
+    constexpr int DragsEachWay = 8;
+    constexpr double Seconds = 0.3;
+    for (const float towards : {-0.2f, 0.2f}) {
+        for (int drag = 0; drag <= DragsEachWay; ++drag) {
+            if (const auto point = TapPointOf(node)) {
+                driver.Tap(*point);
+                driver.Wait(Seconds);
+                return true;
+            }
+            const Vec2 from = Sight::FromFractions({0.5f, 0.6f});
+            driver.Drag(from, Sight::FromFractions({0.5f, 0.6f + towards}), Seconds);
+            driver.Wait(2 * Seconds);
+        }
+    }
+    return false;
+}
+
+bool HasGearKeys() { return Balance(CurrencyType::RareChestKey) > 0 || Balance(CurrencyType::EpicChestKey) > 0; }
+
+/// The button of the next chest to open, the free one first; none when nothing is paid for.
+const char* NextGearChest(const ChestManager& chests) {
+    if (!chests.chestSaveData.freeClaimed) return "FreeChest";
+    if (Balance(CurrencyType::EpicChestKey) > 0) return "EpicChest";
+    if (Balance(CurrencyType::RareChestKey) > 0) return "RareChest";
+    return nullptr;
+}
+
+void TapThroughGearReveal(Driver& driver) {
+    for (int tap = 0; tap < MostTapsInAVisit; ++tap) {
+        const auto reveal = ChestOpeningPanel::Instance();
+        if (!reveal || !reveal->IsOpeningActive() || !Sight::TapPointOfNode("TapCatcher")) break;
+        TapAndLook(driver, "TapCatcher");
+    }
+    if (Sight::TapPointOfNode("RewardsPanel")) TapAndLook(driver, "RewardsPanel");
+}
+
+void OpenGearChests(Driver& driver) {
+    const auto chests = ChestManager::Instance();
+    if (!chests || !Extentions::IsFeatureUnlocked(FeatureType::Gear)) return;
+    if ((!HasGearKeys() && chests->chestSaveData.freeClaimed) || !Sight::TapPointOfNode("ShopTab")) return;
+    TapAndLook(driver, "ShopTab");
+    for (int tap = 0; tap < MostTapsInAVisit; ++tap) {
+        const char* name = NextGearChest(*chests);
+        const Ref<Node> button = name ? Scene::FindNamed(name) : nullptr;
+        if (!button || !button->IsActive()) break;
+        if (!ScrollToAndTapIfThere(driver, *button)) break;
+        TapThroughGearReveal(driver);
+    }
+    ClearTheWay(driver);
+}
+
+/// A slot that nothing is worn in, and a piece that could be.
+const GearRartiyTypePair* PieceForAnEmptySlot(const GearCollection& gear) {
+    for (const GearRartiyTypePair& piece : gear.Pieces()) {
+        const GearData* data = gear.GetGearData(&piece);
+        if (data && !gear.GetEquippedGear(data->gearType)) return &piece;
+    }
+    return nullptr;
+}
+
+Ref<GearBox> BoxShowing(const GearPage& page, int gearID) {
+    for (const GearSetLabel& label : page.gearSetLabels) {
+        for (const Ref<GearBox>& box : label.gearBoxes) {
+            if (const GearData* data = box->GearDataShown(); data && data->gearID == gearID) return box;
+        }
+    }
+    return nullptr;
+}
+
+void WearGear(Driver& driver) {
+    const auto gear = GearPanel::Instance();
+    if (!gear || !Extentions::IsFeatureUnlocked(FeatureType::Gear) || !PieceForAnEmptySlot(gear->Gear())) return;
+    if (!Sight::TapPointOfNode("GearTab")) return;
+    TapAndLook(driver, "GearTab");
+    for (int tap = 0; tap < MostTapsInAVisit; ++tap) {
+        const GearRartiyTypePair* piece = PieceForAnEmptySlot(gear->Gear());
+        const Ref<GearBox> box = piece ? BoxShowing(gear->Page(), piece->gearID) : nullptr;
+        if (!box || !ScrollToAndTapIfThere(driver, box->node())) break;
+        if (!gear->InspectionPanel().IsOpen() || !Sight::TapPointOfNode("Equip")) break;
+        TapAndLook(driver, "Equip");
+    }
+    ClearTheWay(driver);
+}
+
+bool ArtifactsWantAVisit() {
+    const auto artifacts = ArtifactPanelManager::Instance();
+    return artifacts && ArtifactPanelManager::AreArtifactsOpen() && artifacts->AreAnyActionsAvailable();
+}
+
+void OpenArtifactChests(Driver& driver) {
+    const auto chests = ArtifactChestSaveManager::Instance();
+    if (!chests->CheckForAnyOpenableChest() || !Sight::TapPointOfNode("ArtifactChests")) return;
+    TapAndLook(driver, "ArtifactChests");
+    for (const ArtifactChestDataSO& chest : Artifacts().chests) {
+        if (chests->GetChestCount(chest.chestId) <= 0) continue;
+        TapAndLook(driver, fmt::format("Chest{}", chest.chestId));
+        TapAndLook(driver, "OpenChest");
+        // One tap skips the reveal and the next closes it.
+        for (int tap = 0; tap < 3 && ArtifactPanelManager::Instance()->Reveal().IsOpen(); ++tap) {
+            TapAndLook(driver, "TapToClose");
+        }
+    }
+    if (Sight::TapPointOfNode("Close")) TapAndLook(driver, "Close");
+}
+
+/// Every cell whose badge is lit: its unlock, or as many stars as there is enough for.
+void RaiseArtifacts(Driver& driver) {
+    const ArtifactPage& page = ArtifactPanelManager::Instance()->Page();
+    for (const Ref<ArtifactItemSetController>& row : page.sets) {
+        for (const Ref<ArtifactSetItemController>& cell : row->artifactSetItemControllers) {
+            if (!cell->exclamationMark->IsOn()) continue;
+            if (!ScrollToAndTapIfThere(driver, cell->button->node())) continue;
+            for (int tap = 0; tap < MostTapsInAVisit; ++tap) {
+                const char* action = Sight::TapPointOfNode("Unlock") ? "Unlock" : "StarUp";
+                const auto button = Scene::FindNamed(action);
+                if (!Sight::TapPointOfNode(action) || !button || !button->Get<Button>()->interactable) break;
+                TapAndLook(driver, action);
+            }
+            if (Sight::TapPointOfNode("Close")) TapAndLook(driver, "Close");
+        }
+    }
+}
+
+void TendArtifacts(Driver& driver) {
+    if (!ArtifactsWantAVisit() || !Sight::TapPointOfNode("GearTab")) return;
+    TapAndLook(driver, "GearTab");
+    if (!Sight::TapPointOfNode("ArtifactsSubTab")) return ClearTheWay(driver);
+    TapAndLook(driver, "ArtifactsSubTab");
+    OpenArtifactChests(driver);
+    RaiseArtifacts(driver);
+    ClearTheWay(driver);
+}
+
+}  // namespace
+
+void TendEquipment(Driver& driver) {
+    OpenGearChests(driver);
+    WearGear(driver);
+    TendArtifacts(driver);
+}
+
+}  // namespace qs::bot
