@@ -2,12 +2,12 @@
 
 #include <sstream>
 
-#include "app/asset_kinds.h"
 #include "engine/base/assets.h"
 #include "engine/base/build_info.h"
 #include "engine/base/context.h"
 #include "engine/base/log.h"
 #include "engine/ui/font.h"
+#include "game/wiring/asset_kinds.h"
 
 namespace qs {
 

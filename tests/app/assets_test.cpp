@@ -1,6 +1,5 @@
 #include "engine/base/assets.h"
 
-#include "app/asset_kinds.h"
 #include "engine/base/files.h"
 #include "engine/ui/icons.h"
 #include "engine/ui/image.h"
@@ -8,6 +7,7 @@
 #include "game/ui/audio/clip_table.h"
 #include "game/ui/audio/sound.h"
 #include "game/ui/kit/text_sprite.h"
+#include "game/wiring/asset_kinds.h"
 #include "support/engine_test.h"
 #include "support/game_test.h"
 
@@ -53,7 +53,7 @@ using AssetsTest = EngineTest;
 TEST_F(AssetsTest, EveryFileLoadsAndEveryNameInItLeadsSomewhere) {
     for (const std::string& path : ListAssets("")) {
         if (path.ends_with(".svg")) continue;
-        EXPECT_TRUE(LoadByKind(path)) << path << " needs a row in src/app/asset_kinds.cpp";
+        EXPECT_TRUE(LoadByKind(path)) << path << " needs a row in src/game/wiring/asset_kinds.cpp";
         if (path.ends_with(".json")) ExpectNamesResolve(path, "", Json::Parse(ReadAssetFile(path)));
     }
 }

@@ -82,22 +82,30 @@ void WireNormalBar(TabPages& pages) {
     pages.SetOpening(Bar::GearPage, Open<GearPanel>);
     pages.SetOpening(Bar::RaidsPage, OpenRaids<0>);
 
-    pages.SetSubPages(Bar::CrewPage, {{.open = SwitchTo<HeroesPanel, PetsPanelManager, MountPanelManager>},
-                                      {.open = SwitchTo<PetsPanelManager, HeroesPanel, MountPanelManager>,
-                                       .hasActions = HasActions<PetsPanelManager>},
-                                      {.open = SwitchTo<MountPanelManager, HeroesPanel, PetsPanelManager>,
-                                       .hasActions = AreAnyMountActionsAvailable,
-                                       .unlockedBy = FeatureType::Mounts}});
-    pages.SetSubPages(
-        Bar::GearPage,
-        {{.open = SwitchTo<GearPanel, TalentManager, ArtifactPanelManager>, .hasActions = HasActions<GearPanel>},
-         {.open = SwitchTo<TalentManager, GearPanel, ArtifactPanelManager>, .hasActions = HasActions<TalentManager>},
-         {.open = SwitchTo<ArtifactPanelManager, GearPanel, TalentManager>,
-          .hasActions = HasActions<ArtifactPanelManager>}});
-    pages.SetSubPages(
-        Bar::RaidsPage,
-        {{.open = OpenRaids<0>, .hasActions = [] { return RaidsPanel::Instance()->AreAnyRaidsAvailable(); }},
-         {.open = OpenRaids<1>, .hasActions = [] { return RaidsPanel::Instance()->AreAnyChallengesAvailable(); }}});
+    pages.SetSubPages(Bar::CrewPage,
+                      {{.tab = {"Heroes", "🦸"}, .open = SwitchTo<HeroesPanel, PetsPanelManager, MountPanelManager>},
+                       {.tab = {"Pets", "paw"},
+                        .open = SwitchTo<PetsPanelManager, HeroesPanel, MountPanelManager>,
+                        .hasActions = HasActions<PetsPanelManager>},
+                       {.tab = {"Mounts", "mount"},
+                        .open = SwitchTo<MountPanelManager, HeroesPanel, PetsPanelManager>,
+                        .hasActions = AreAnyMountActionsAvailable,
+                        .unlockedBy = FeatureType::Mounts}});
+    pages.SetSubPages(Bar::GearPage, {{.tab = {"Equipment", "🛡️"},
+                                       .open = SwitchTo<GearPanel, TalentManager, ArtifactPanelManager>,
+                                       .hasActions = HasActions<GearPanel>},
+                                      {.tab = {"Talents", "🔬"},
+                                       .open = SwitchTo<TalentManager, GearPanel, ArtifactPanelManager>,
+                                       .hasActions = HasActions<TalentManager>},
+                                      {.tab = {"Artifacts", "🏺"},
+                                       .open = SwitchTo<ArtifactPanelManager, GearPanel, TalentManager>,
+                                       .hasActions = HasActions<ArtifactPanelManager>}});
+    pages.SetSubPages(Bar::RaidsPage, {{.tab = {"Raids", "🏰"},
+                                        .open = OpenRaids<0>,
+                                        .hasActions = [] { return RaidsPanel::Instance()->AreAnyRaidsAvailable(); }},
+                                       {.tab = {"Challenges", "trophy"}, .open = OpenRaids<1>, .hasActions = [] {
+                                            return RaidsPanel::Instance()->AreAnyChallengesAvailable();
+                                        }}});
 }
 
 void WireRaceBar(TabPages& pages) {

@@ -27,6 +27,12 @@ Ref<RaceNavigationBar> NavigationBar::RaceBar() {
 }
 
 void NavigationBar::Init() {
+    // The sub tabs are those that the wiring gave the pages.
+    for (int page = 0; page < Count(bar_->navigationBarTabs); ++page) {
+        std::vector<NavigationSubTabData>& tabs = bar_->navigationBarTabs[page]->subTabs;
+        tabs.clear();
+        for (const SubPage& subPage : pages.SubPagesOf(page)) tabs.push_back(subPage.tab);
+    }
     if (const auto race = RaceBar()) {
         SetNavigationActive(false);
         race->SetNavigationActive(true);

@@ -38,8 +38,7 @@ BottomBar& BuildBar(Node& layer, std::string name) {
     return bar;
 }
 
-NavigationBarTab& AddTab(BottomBar& bar, const std::string& name, Sprite icon,
-                         std::vector<NavigationSubTabData> subTabs = {}) {
+NavigationBarTab& AddTab(BottomBar& bar, const std::string& name, Sprite icon) {
     Node& node = kit::Area(bar, name + "Tab", At::Size(120, BottomBar::TabHeight));
     // Neighbours overlap by half an outline each, so that one line parts them.
     Image& background = kit::Card(node, Theme::Navy, At::Strip(BottomBar::TabHeight, 0, -2, -2));
@@ -50,7 +49,6 @@ NavigationBarTab& AddTab(BottomBar& bar, const std::string& name, Sprite icon,
                        .tabName = kit::Label(node, name, 36, At::Size(190, 48)),
                        .exclamationMark = kit::Badge(node, At::TopRight(36, 36, 4, 14))};
     auto& tab = node.Add<NavigationBarTab>(view);
-    tab.subTabs = std::move(subTabs);
     view.button->onClickBound.Add(bar, [&bar, index = Count(bar.navigationBarTabs)] { bar.OnTabTapped.Invoke(index); });
     bar.navigationBarTabs.push_back(tab);
     return tab;
@@ -59,14 +57,10 @@ NavigationBarTab& AddTab(BottomBar& bar, const std::string& name, Sprite icon,
 void BuildNormalBar(Node& layer) {
     BottomBar& bar = BuildBar(layer, "NavigationBar");
     AddTab(bar, "Shop", "shop");
-    AddTab(bar, "Crew", "🧙", {{"Heroes", "🦸"}, {"Pets", "paw"}, {"Mounts", "mount"}})
-        .node()
-        .Add<CrewPanelOpenButton>();
+    AddTab(bar, "Crew", "🧙").node().Add<CrewPanelOpenButton>();
     AddTab(bar, "Battle", "⚔️");
-    AddTab(bar, "Gear", "🛡️", {{"Equipment", "🛡️"}, {"Talents", "🔬"}, {"Artifacts", "🏺"}})
-        .node()
-        .Add<GearPanelOpenButton>();
-    AddTab(bar, "Raids", "🏰", {{"Raids", "🏰"}, {"Challenges", "trophy"}}).node().Add<EventsPanelOpenButton>();
+    AddTab(bar, "Gear", "🛡️").node().Add<GearPanelOpenButton>();
+    AddTab(bar, "Raids", "🏰").node().Add<EventsPanelOpenButton>();
     bar.node().Add<NavigationBar>(bar);
 }
 

@@ -5,11 +5,13 @@
 #include <vector>
 
 #include "game/core/util/feature_gate.h"
+#include "game/ui/navigation/navigation_bar_tab.h"
 
 namespace qs {
 
-/// A sub tab of a page: the panel that it opens, and whether its badge shows.
+/// A sub tab of a page: its name and icon, the panel that it opens, and whether its badge shows.
 struct SubPage {
+    NavigationSubTabData tab;
     void (*open)() = nullptr;
     /// None shows no badge.
     bool (*hasActions)() = nullptr;

@@ -1,4 +1,4 @@
-#include "app/asset_kinds.h"
+#include "game/wiring/asset_kinds.h"
 
 #include "engine/audio/audio_clip.h"
 #include "engine/base/assets.h"
