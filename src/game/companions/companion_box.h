@@ -38,15 +38,15 @@ private:
     std::function<void()> buttonClickedAction_;
 };
 
-/// Lays out a box of type `Box` on a new tile under `parent`, showing `placeholderIcon` until its setup.
+/// Lays out a box of type `Box` on a new tile of that name under `parent`, showing `placeholderIcon` until its setup.
 template <class Box>
-Box& BuildCompanionBox(Node& parent, const char* placeholderIcon);
+Box& BuildCompanionBox(Node& parent, const char* name, const char* placeholderIcon);
 
 void LayOutCompanionBox(CompanionBox& box, const char* placeholderIcon);
 
 template <class Box>
-Box& BuildCompanionBox(Node& parent, const char* placeholderIcon) {
-    Node& tile = parent.AddChild(placeholderIcon);
+Box& BuildCompanionBox(Node& parent, const char* name, const char* placeholderIcon) {
+    Node& tile = parent.AddChild(name);
     Box& box = tile.Add<Box>();
     LayOutCompanionBox(box, placeholderIcon);
     return box;

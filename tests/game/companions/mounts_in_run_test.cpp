@@ -15,6 +15,7 @@
 #include "game/run/combat/projectile.h"
 #include "game/run/troops/troop_manager.h"
 #include "game/run/weapons/weapon_stack.h"
+#include "game/ui/onboarding/onboarding_manager.h"
 #include "game/ui/screens/ui_manager.h"
 #include "game/ui/widgets/item_description_popup.h"
 #include "support/game_test.h"
@@ -246,6 +247,32 @@ TEST_F(MountsInRun, AMountBoxShowsItsCardsAndNamesTheMountOnATap) {
     EXPECT_EQ(MounthBox::GetMountLevel(&mount), 0);
     MountSaveLoad::Instance()->data.SetMountLevel(3, 4);
     EXPECT_EQ(MounthBox::GetMountLevel(&mount), 4);
+}
+
+TEST_F(MountsInRun, ARiderIsSparedTheTutorialAndKeepsTheStable) {
+    Play("launch");
+    const int era = Config().FindFeatureUnlock(FeatureType::Mounts)->unlockedEraIndex;
+    game.Quit();
+    game.Set(ChapterManager::ChapterKey, era);
+    game.Set("PreviousWorldCompleteLevel", era * 10);
+    game.Set("LevelNo", era * 10 + 5);
+    game.Set("PrestigeOnboardingCompleted", 1);
+    game.Set(OnboardingManager::OnboardingSaveKey,
+             std::string(R"({"list":[{"featureType":6,"isCompleted":true},{"featureType":5,"isCompleted":true}]})"));
+    MountSystemSave stored{.mountContentLevel = 4, .mountedId = 2};
+    stored.EnsureMountCount(MountSaveLoad::initialMountCount);
+    stored.SetMountCardStatus(2, MountCardStatusType::Unlocked);
+    game.Set(MountSaveLoad::settingsKey, ToJsonText(stored));
+    game.Set("MountChestKeyCount", 7);
+    Play("launch\nwait 1");
+    const auto done = TryLoadRecord<OnboardingCompleteDataList>(OnboardingManager::OnboardingSaveKey);
+    ASSERT_TRUE(done);
+    EXPECT_TRUE(std::ranges::any_of(done->list, [](const OnboardingCompleteData& entry) {
+        return entry.featureType == FeatureType::Mounts && entry.isCompleted;
+    }));
+    EXPECT_EQ(MountSaveLoad::GetMountedIndex(), 2);
+    EXPECT_EQ(MountContentPanelController::Instance()->Progress().level, 4);
+    EXPECT_EQ(CurrencyManager::Instance()->GetCurrencyCount(CurrencyType::MountChestKey), 7);
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ constexpr int MountsDialogue = 20;
 constexpr int MountsSubTab = 2;
 constexpr float FirstStepPause = 0.35f, StepPause = 0.3f;
 /// Points the hand at the reveal's "Tap to continue", from the middle of the panel that it covers.
-constexpr Vec2 AtTapToContinue{0, -480};
+constexpr Vec2 AtTapToContinue{130, -560};
 
 const MountView& Page() { return MountPanelManager::Instance()->View(); }
 

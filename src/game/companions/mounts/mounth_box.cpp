@@ -35,6 +35,6 @@ int MounthBox::GetMountLevel(const MountDataSO* mount) {
     return EffectiveMountLevel(mounts->data.GetMountLevel(place >= 0 ? place : mount->mountId));
 }
 
-MounthBox& BuildMounthBox(Node& parent) { return BuildCompanionBox<MounthBox>(parent, "mount"); }
+MounthBox& BuildMounthBox(Node& parent) { return BuildCompanionBox<MounthBox>(parent, "MounthBox", "mount"); }
 
 }  // namespace qs

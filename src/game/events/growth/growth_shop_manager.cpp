@@ -130,6 +130,7 @@ void GrowthShopManager::Rebuild() {
             GearBox& box = BuildGearBox(*row.boxParent);
             box.Setup(GearPanel::Instance()->Gear().GetGearDataById(offer.gearData), offer.gearRarity);
         } else if (const MountDataSO* mount = OfferedMount(offer)) {
+            row.node->name = "MountOffer";
             BuildMounthBox(*row.boxParent)
                 .Setup(mount, mount->mountRarity, 0, MountPanelManager::GetMountRarityColor(mount->mountRarity));
         } else {
