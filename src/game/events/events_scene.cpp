@@ -1,8 +1,11 @@
 #include "game/events/events_scene.h"
 
 #include "game/events/gacha/gacha_event_manager.h"
+#include "game/events/gacha/gacha_gift_packs.h"
+#include "game/events/gacha/gacha_grand_prize.h"
 #include "game/events/gacha/gacha_panel_data_manager.h"
 #include "game/events/gacha/gacha_panels.h"
+#include "game/events/gacha/gacha_quests.h"
 #include "game/events/gacha/gacha_ui_manager.h"
 #include "game/events/growth/growth_content_save_manager.h"
 #include "game/events/growth/growth_event_manager.h"
@@ -24,6 +27,10 @@ void BuildEvents(Node& root) {
 
     root.AddChild("GachaEventManager").Add<GachaEventManager>();
     root.AddChild("GachaPanelDataManager").Add<GachaPanelDataManager>();
+    root.AddChild("GachaGiftPackPanelDataManager").Add<GachaGiftPackPanelDataManager>();
+    root.AddChild("GachaQuestDataManager").Add<GachaQuestDataManager>();
+    root.AddChild("GachaGrandPrizeDataManager").Add<GachaGrandPrizeDataManager>();
+    root.AddChild("GachaQuestEventCallbacks").Add<GachaQuestEventCallbacks>();
     root.AddChild("GachaUIManager").Add<GachaUIManager>();
 
     root.AddChild("TimedEventsPanel").Add<TimedEventsPanel>();

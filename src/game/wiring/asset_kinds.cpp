@@ -18,6 +18,9 @@
 #include "game/equipment/artifacts/artifact_rules.h"
 #include "game/equipment/chests/chest_rules.h"
 #include "game/equipment/gear/gear_rules.h"
+#include "game/events/gacha/gacha_gift_packs.h"
+#include "game/events/gacha/gacha_grand_prize.h"
+#include "game/events/gacha/gacha_quests.h"
 #include "game/events/gacha/gacha_schedule.h"
 #include "game/events/growth/growth_event_config.h"
 #include "game/events/growth/growth_pack_rules.h"
@@ -99,6 +102,9 @@ constexpr AssetKind Kinds[] = {
     {"data/evolve_sprites.json", List<std::string>},
     {"data/game_config.json", Record<ConfigValues>},
     {"data/gacha_events.json", List<GachaEventConfig>},
+    {"data/gacha_grand_prizes.json", List<GachaGrandPrizeConfig>},
+    {"data/gacha_packs.json", List<GachaPackConfig>},
+    {"data/gacha_quests.json", List<GachaQuestConfig>},
     {"data/gear_chests.json", List<ChestConfig>},
     {"data/gear_looks.json", Record<GearLooks>},
     {"data/gear_set_bonuses.json", List<SetBonus>},

@@ -2,7 +2,11 @@
 
 #include "engine/base/assets.h"
 #include "engine/base/math.h"
+#include "game/companions/mounts/mount_rules.h"
 #include "game/core/currency/inventory_item.h"
+#include "game/events/gacha/gacha_gift_packs.h"
+#include "game/events/gacha/gacha_grand_prize.h"
+#include "game/events/gacha/gacha_quests.h"
 #include "game/events/gacha/gacha_schedule.h"
 #include "game/events/growth/growth_event_config.h"
 #include "game/events/growth/growth_pack_rules.h"
@@ -153,6 +157,57 @@ TEST_F(EventTables, TheGachaEventOpensOnSomeDaysAndPaysWhatItsPanelsShow) {
         EXPECT_GE(entry.RewardAmount, 1) << i;
         EXPECT_GE(entry.DrawCount, i == 0 ? 1 : event.RedeemEntries[i - 1].DrawCount + 1) << i;
     }
+}
+
+TEST_F(EventTables, GachaPacksAndQuestsPayTokensWithinWhatTheirRowsHold) {
+    ASSERT_EQ(Count(AllGachaPacks()), 1);
+    const GachaPackConfig& packs = AllGachaPacks().front();
+    ASSERT_LE(Count(packs.Packs), Count(GachaPackRows));
+    for (int i = 0; i < Count(packs.Packs); ++i) {
+        const GachaPackData& pack = packs.Packs[i];
+        // Free packs on the rewarded rows, the others on paid rows with a limit.
+        EXPECT_EQ(GachaPackRows[i], pack.FreeLimit() > 0 ? ButtonType::Reward : ButtonType::IAP) << i;
+        if (GachaPackRows[i] == ButtonType::IAP) EXPECT_GT(pack.RewardLimit(), 0) << i;
+        EXPECT_EQ(pack.RewardedAdType, RewardedAdType::TimedItemClaim) << i;
+        EXPECT_NE(std::ranges::find(pack.RewardsList, CurrencyType::GachaToken), pack.RewardsList.end()) << i;
+        EXPECT_EQ(pack.RewardsList.size(), pack.AmountsList.size()) << i;
+    }
+
+    ASSERT_EQ(Count(AllGachaQuests()), 1);
+    std::set<GachaQuestObjectiveType> objectives;
+    for (const GachaQuestMission& mission : AllGachaQuests().front().Missions) {
+        objectives.insert(mission.ObjectiveType);
+        EXPECT_NE(mission.MissionDescription.find('*'), std::string::npos) << mission.MissionDescription;
+        EXPECT_EQ(mission.Rewards.size(), mission.RewardAmounts.size()) << mission.MissionDescription;
+        EXPECT_LE(mission.Rewards.size(), 2u) << "a quest row has two boxes";
+        EXPECT_NE(std::ranges::find(mission.Rewards, CurrencyType::GachaToken), mission.Rewards.end());
+        for (const int amount : mission.RewardAmounts) EXPECT_GT(amount, 0) << mission.MissionDescription;
+    }
+    EXPECT_EQ(objectives.size(), 8u);
+    EXPECT_FALSE(objectives.contains(GachaQuestObjectiveType::None));
+}
+
+TEST_F(EventTables, GrandPrizesCoverEveryKindForTheEventsCoins) {
+    ASSERT_EQ(Count(AllGachaGrandPrizes()), 1);
+    std::set<GachaGrandPrizeItemType> kinds;
+    for (const GachaGrandPrize& prize : AllGachaGrandPrizes().front().gachaGrandPrizes) {
+        kinds.insert(prize.gachaGrandPrizeItemType);
+        EXPECT_GT(prize.PriceCount, 0);
+        EXPECT_EQ(prize.PriceCurrencyType, CurrencyType::GachaCoin);
+        // The coin's picture in the inline sheet.
+        EXPECT_EQ(prize.PriceSpriteIndex, 38);
+        EXPECT_GE(prize.GetItemRewardAmount(), 1);
+        switch (prize.gachaGrandPrizeItemType) {
+            case GachaGrandPrizeItemType::MountCard:
+                EXPECT_TRUE(HasIndex(LoadAsset<std::vector<MountDataSO>>("data/mounts.json"), prize.MountData));
+                break;
+            case GachaGrandPrizeItemType::PetCard: EXPECT_GE(prize.PetData, 0); break;
+            // The God set's pieces.
+            case GachaGrandPrizeItemType::Gear: EXPECT_GE(prize.GearData, 30); break;
+            default: EXPECT_TRUE(prize.RewardItem) << prize.Name;
+        }
+    }
+    EXPECT_EQ(kinds.size(), 6u);
 }
 
 }  // namespace

@@ -9,7 +9,7 @@ namespace qs {
 namespace {
 
 constexpr int PrizeBoxCount = 8, PrizeColumns = 4;
-constexpr float PrizeBox = 120, PrizeCell = 150, HeaderHeight = 176, RedeemWidth = 170, RedeemHeight = 214;
+constexpr float PrizeBox = 112, PrizeCell = 142, HeaderHeight = 160, RedeemWidth = 170, RedeemHeight = 214;
 
 GachaChanceRowView BuildChanceRow(Node& list, bool limited) {
     Image& card = kit::Named(limited ? "LimitedChance" : "Chance", kit::Card(list, Theme::White, At::Strip(112)));
@@ -44,8 +44,8 @@ GachaDrawView BuildGachaDrawView(Node& layer) {
     kit::Note(header, SpriteTag(TextSprite::Clock) + " Ends in", Theme::SmallSize, At::TopStrip(30, 14, 128, 16),
               Align::Left);
     view.endTimeText = kit::InkLabel(header, "", Theme::BodySize, At::TopStrip(38, 44, 128, 16), Align::Left);
-    view.drawsNeededText = kit::InkLabel(header, "", Theme::SmallSize, At::TopStrip(32, 90, 128, 16), Align::Left);
-    view.limitedRewardText = kit::InkLabel(header, "", Theme::SmallSize, At::BottomStrip(32, 12, 16, 16), Align::Left);
+    view.drawsNeededText = kit::InkLabel(header, "", Theme::SmallSize, At::TopStrip(32, 84, 128, 16), Align::Left);
+    view.limitedRewardText = kit::InkLabel(header, "", Theme::SmallSize, At::BottomStrip(32, 8, 16, 16), Align::Left);
 
     // The prizes, which light up in turn while a draw spins.
     Node& grid = kit::Grid(page.body, {PrizeCell, PrizeCell + 10}, PrizeColumns, 6,
@@ -77,6 +77,15 @@ GachaDrawView BuildGachaDrawView(Node& layer) {
     const float redeemTop = drawTop + 196;
     kit::Label(page.body, "Draw milestones this week", Theme::BodySize, At::TopStrip(40, redeemTop, 20, 20));
     view.redeemList = kit::ScrollRow(page.body, Theme::Gap, At::TopStrip(RedeemHeight + 16, redeemTop + 48, 20, 20));
+
+    Node& sides = kit::Area(page.body, "Sides", At::TopStrip(84, redeemTop + RedeemHeight + 76, 20, 20));
+    view.questsButton = kit::Named("Quests", kit::Button(sides, "Quests", Theme::Green, At::Left(204, 80, 6)));
+    view.questsExclamation = kit::Badge(*view.questsButton);
+    view.giftPackButton = kit::Named("GiftPacks", kit::Button(sides, "Gift Packs", Theme::Orange, At::Size(204, 80)));
+    view.giftPackExclamation = kit::Badge(*view.giftPackButton);
+    view.grandPrizeButton =
+        kit::Named("GrandPrize", kit::Button(sides, "Grand Prize", Theme::Purple, At::Right(204, 80, 6)));
+    view.grandPrizeExclamation = kit::Badge(*view.grandPrizeButton);
     return view;
 }
 

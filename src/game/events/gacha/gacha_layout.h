@@ -38,6 +38,12 @@ struct GachaDrawView {
     Ref<Toggle> skipAnimationToggle;
     Ref<ScrollView> redeemList;
     Ref<kit::TileButton> chanceButton;
+    Ref<kit::TileButton> questsButton;
+    Ref<ExclamationMark> questsExclamation;
+    Ref<kit::TileButton> giftPackButton;
+    Ref<ExclamationMark> giftPackExclamation;
+    Ref<kit::TileButton> grandPrizeButton;
+    Ref<ExclamationMark> grandPrizeExclamation;
 };
 GachaDrawView BuildGachaDrawView(Node& layer);
 

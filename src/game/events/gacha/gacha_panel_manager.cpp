@@ -10,9 +10,12 @@
 #include "game/core/time/time_manager.h"
 #include "game/energy/energy_manager.h"
 #include "game/events/gacha/gacha_event_manager.h"
+#include "game/events/gacha/gacha_gift_pack_panel_manager.h"
+#include "game/events/gacha/gacha_grand_prize_panel_manager.h"
 #include "game/events/gacha/gacha_inventory_item_box.h"
 #include "game/events/gacha/gacha_lucky_wheel_info_panel_manager.h"
 #include "game/events/gacha/gacha_panel_data_manager.h"
+#include "game/events/gacha/gacha_quest_panel_manager.h"
 #include "game/events/gacha/gacha_ui_manager.h"
 #include "game/persistence/saved_keys.h"
 #include "game/ui/kit/kit.h"
@@ -58,6 +61,9 @@ void GachaPanelManager::Init() {
     view_.drawTenButton->onClickBound.Add(this, &GachaPanelManager::HandleDrawTenClicked);
     view_.skipDrawButton->onClickBound.Add(this, &GachaPanelManager::HandleSkipDrawAnimationButtonClicked);
     view_.chanceButton->onClickBound.Add(this, &GachaPanelManager::HandleChancePanelButton);
+    view_.questsButton->onClickBound.Add(this, &GachaPanelManager::HandleQuestsButtonClicked);
+    view_.giftPackButton->onClickBound.Add(this, &GachaPanelManager::HandleGiftPackButtonClicked);
+    view_.grandPrizeButton->onClickBound.Add(this, &GachaPanelManager::HandleGrandPrizeButtonClicked);
     view_.page.close->onClickBound.Add(this, &GachaPanelManager::HandleCloseButtonClicked);
     view_.skipAnimationToggle->SetIsOnWithoutNotify(Prefs::GetInt(SkipAnimationPrefKey) == 1);
     view_.skipAnimationToggle->onValueChanged.Add(this, &GachaPanelManager::HandleSkipAnimationToggleChanged);
@@ -94,9 +100,11 @@ void GachaPanelManager::OpenPanel() {
     GameManager& game = *GameManager::Instance();
     game.OnSecondsTick.Remove(this, &GachaPanelManager::HandleOnSecondsTick);
     game.OnSecondsTick.Add(this, &GachaPanelManager::HandleOnSecondsTick);
-    game.OnCurrencyCountChanged.Remove(this, &GachaPanelManager::RefreshDrawButtons);
-    game.OnCurrencyCountChanged.Add(this, &GachaPanelManager::RefreshDrawButtons);
+    game.OnCurrencyCountChanged.Remove(this, &GachaPanelManager::HandleOnCurrencyCountChanged);
+    game.OnCurrencyCountChanged.Add(this, &GachaPanelManager::HandleOnCurrencyCountChanged);
     previousCurrencyTypes.Enter({CurrencyType::GachaCoin, CurrencyType::GachaToken});
+    RefreshGiftPackExclamationMark();
+    RefreshQuestExclamationMark();
 }
 
 void GachaPanelManager::ClosePanel() {
@@ -105,7 +113,7 @@ void GachaPanelManager::ClosePanel() {
     isPanelOpen = false;
     GameManager& game = *GameManager::Instance();
     game.OnSecondsTick.Remove(this, &GachaPanelManager::HandleOnSecondsTick);
-    game.OnCurrencyCountChanged.Remove(this, &GachaPanelManager::RefreshDrawButtons);
+    game.OnCurrencyCountChanged.Remove(this, &GachaPanelManager::HandleOnCurrencyCountChanged);
     StopDrawAnimation();
     view_.page.Hide();
     // Only what this opening changed: one without a window changed nothing.
@@ -237,6 +245,7 @@ void GachaPanelManager::RefreshAllUi() {
     view_.limitedRewardText->SetText(GachaDraws::LimitedText(WeekDraws(), limitedRewardCycle));
     RefreshRedeemEntries();
     RefreshDrawButtons();
+    RefreshGrandPrizeExclamationMark();
 }
 
 void GachaPanelManager::HandleOnSecondsTick() { RefreshEndTime(); }
@@ -324,6 +333,52 @@ void GachaPanelManager::HandleChancePanelButton() {
     // The panel's own event, not the one resolved at opening; it is filled once.
     if (!chances->IsInitialized()) chances->Init(eventConfig);
     chances->OpenPanel();
+}
+
+void GachaPanelManager::HandleQuestsButtonClicked() {
+    if (const auto quests = GachaQuestPanelManager::Instance()) {
+        quests->Init(_activeConfig, _activeWeekIndex);
+        quests->OpenPanel();
+    }
+    RefreshQuestExclamationMark();
+    GameManager::Instance()->OnGachaQuestsPanelRequested.Invoke();
+}
+
+void GachaPanelManager::HandleGiftPackButtonClicked() {
+    if (const auto packs = GachaGiftPackPanelManager::Instance()) {
+        packs->Init(_activeConfig, _activeWeekIndex);
+        packs->OpenPanel();
+    }
+    RefreshGiftPackExclamationMark();
+    GameManager::Instance()->OnGachaGiftPackPanelRequested.Invoke();
+}
+
+void GachaPanelManager::RefreshGiftPackExclamationMark() {
+    const auto data = GachaGiftPackPanelDataManager::Instance();
+    if (data && _activeConfig) data->Init(_activeConfig, _activeWeekIndex);
+    view_.giftPackExclamation->ToggleExlamation(data && _activeConfig &&
+                                                (data->HasAnyFreeClaimable() || data->HasAnyRewardAdClaimable()));
+}
+
+void GachaPanelManager::RefreshQuestExclamationMark() {
+    const auto store = GachaQuestDataManager::Instance();
+    if (store && _activeConfig) store->Init(_activeConfig, _activeWeekIndex);
+    view_.questsExclamation->ToggleExlamation(store && _activeConfig && store->HasAnyCompletedUnclaimed());
+}
+
+void GachaPanelManager::HandleOnCurrencyCountChanged() {
+    RefreshDrawButtons();
+    RefreshGrandPrizeExclamationMark();
+}
+
+void GachaPanelManager::HandleGrandPrizeButtonClicked() {
+    if (const auto shop = GachaGrandPrizePanelManager::Instance()) shop->OpenPanel();
+}
+
+void GachaPanelManager::RefreshGrandPrizeExclamationMark() {
+    const auto data = GachaGrandPrizeDataManager::Instance();
+    if (data && _activeConfig) data->Init(_activeConfig, _activeWeekIndex);
+    view_.grandPrizeExclamation->ToggleExlamation(data && _activeConfig && GachaGrandPrizes::HasAffordable(*data));
 }
 
 }  // namespace qs

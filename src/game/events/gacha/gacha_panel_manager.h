@@ -48,6 +48,12 @@ public:
     void HandleCloseButtonClicked();
     void HandleSkipAnimationToggleChanged(bool isOn);
     void HandleRedeemClaim(int index);
+    void HandleQuestsButtonClicked();
+    void HandleGiftPackButtonClicked();
+    void RefreshGiftPackExclamationMark();
+    void RefreshQuestExclamationMark();
+    void HandleGrandPrizeButtonClicked();
+    void RefreshGrandPrizeExclamationMark();
 
     const GachaEventConfig* ActiveConfig() const { return _activeConfig; }
     int ActiveWeekIndex() const { return _activeWeekIndex; }
@@ -72,6 +78,7 @@ private:
     void RefreshRedeemEntries();
     void RefreshDrawButtons();
     void HandleOnSecondsTick();
+    void HandleOnCurrencyCountChanged();
 
     GachaDrawView view_;
     std::vector<GachaRedeemRowView> _redeemItems;

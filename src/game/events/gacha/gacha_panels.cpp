@@ -8,8 +8,12 @@
 #include "game/core/util/feature_gate.h"
 #include "game/core/util/texts.h"
 #include "game/events/gacha/gacha_event_manager.h"
+#include "game/events/gacha/gacha_gift_pack_panel_manager.h"
+#include "game/events/gacha/gacha_go_panel_manager.h"
+#include "game/events/gacha/gacha_grand_prize_panel_manager.h"
 #include "game/events/gacha/gacha_lucky_wheel_info_panel_manager.h"
 #include "game/events/gacha/gacha_panel_manager.h"
+#include "game/events/gacha/gacha_quest_panel_manager.h"
 #include "game/events/gacha/gacha_ui_manager.h"
 #include "game/ui/guidance/dialogue_box_manager.h"
 #include "game/ui/kit/kit.h"
@@ -41,6 +45,10 @@ Node& BuildGachaPanel(Node& layer) {
     const auto [limited, regular] = ChanceRowCounts();
     const GachaChanceView chances = BuildGachaChanceView(root, limited, regular);
     root.Add<GachaLuckyWheelInfoPanelManager>(chances);
+    root.Add<GachaGiftPackPanelManager>(BuildGachaGiftPackView(root));
+    root.Add<GachaQuestPanelManager>(BuildGachaQuestView(root));
+    root.Add<GachaGrandPrizePanelManager>(BuildGachaGrandPrizeView(root));
+    root.Add<GachaGoPanelManager>();
     return root;
 }
 

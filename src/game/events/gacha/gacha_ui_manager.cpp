@@ -6,9 +6,12 @@
 #include "game/core/game_manager.h"
 #include "game/events/gacha/gacha_draw_rules.h"
 #include "game/events/gacha/gacha_event_manager.h"
+#include "game/events/gacha/gacha_gift_packs.h"
+#include "game/events/gacha/gacha_grand_prize.h"
 #include "game/events/gacha/gacha_panel_data_manager.h"
 #include "game/events/gacha/gacha_panel_manager.h"
 #include "game/events/gacha/gacha_panels.h"
+#include "game/events/gacha/gacha_quests.h"
 #include "game/ui/screens/ui_manager.h"
 #include "game/ui/spawning/loading_during_checker.h"
 
@@ -25,6 +28,8 @@ void CloseOverlay() {
 
 void GachaUIManager::Init() {
     if (_spawner.IsInitialized()) return;
+    // The balances read 0 until the currencies have started, which they have by now.
+    if (const auto tracker = GachaQuestEventCallbacks::Instance()) tracker->TakePetEggBaseline();
     Slot<TemplateLoader>().Register(PanelKey, [](Node& layer) -> Node& { return BuildGachaPanel(layer); });
     _spawner.Init({.panelObjectReference = PanelKey, .spawnParent = UIManager::Instance()->panelsPanel},
                   {.onSpawnStarted = {this,
@@ -87,7 +92,18 @@ bool GachaUIManager::HasAnyAction() {
                 return true;
         }
     }
-    // TODO(events/gacha): the quests, gift packs and grand prizes, once they are built.
+    if (const auto quests = GachaQuestDataManager::Instance()) {
+        quests->Init(&config, window.WeekIndex);
+        if (quests->HasAnyCompletedUnclaimed()) return true;
+    }
+    if (const auto packs = GachaGiftPackPanelDataManager::Instance()) {
+        packs->Init(&config, window.WeekIndex);
+        if (packs->HasAnyFreeClaimable() || packs->HasAnyRewardAdClaimable()) return true;
+    }
+    if (const auto prizes = GachaGrandPrizeDataManager::Instance()) {
+        prizes->Init(&config, window.WeekIndex);
+        if (GachaGrandPrizes::HasAffordable(*prizes)) return true;
+    }
     const auto currencies = CurrencyManager::Instance();
     return currencies && currencies->GetCurrencyCount(CurrencyType::GachaToken) > 0;
 }

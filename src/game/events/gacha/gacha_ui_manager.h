@@ -17,7 +17,8 @@ public:
     /// Refused in race mode and while open.
     void OpenPanel();
     void ClosePanel();
-    /// Milestones that can be claimed, or tokens to draw with, in the first open event.
+    /// Milestones, quests or gift packs to claim, a grand prize to buy, or tokens to draw with, in the first open
+    /// event.
     bool HasAnyAction();
 
 private:

@@ -1,0 +1,249 @@
+#include "game/events/gacha/gacha_gift_pack_panel_manager.h"
+
+#include "engine/base/enum_names.h"
+#include "engine/base/log.h"
+#include "engine/ui/scroll_view.h"
+#include "game/core/currency/currency_manager.h"
+#include "game/core/flow/level_manager.h"
+#include "game/core/game_manager.h"
+#include "game/core/time/time_manager.h"
+#include "game/energy/energy_manager.h"
+#include "game/events/gacha/gacha_event_manager.h"
+#include "game/events/gacha/gacha_panel_manager.h"
+#include "game/events/growth/growth_panel_tools.h"
+#include "game/shop/ads/ad_manager.h"
+#include "game/shop/ads/rewarded_ad_button_behaviour.h"
+#include "game/ui/kit/kit.h"
+#include "game/ui/rewards/rewards_panel.h"
+#include "services/publisher/analytics.h"
+
+namespace qs {
+
+GachaGiftPackView BuildGachaGiftPackView(Node& layer) {
+    const kit::PanelView popup = kit::Popup(layer, "Gift Packs", Theme::Gold, {680, 1000});
+    Image& header = kit::Card(*popup.body, Theme::White, At::TopStrip(120));
+    const auto tile = kit::IconTile(header, {}, Theme::Purple, At::Left(96, 96, 12));
+    return {.popup = popup,
+            .eventImage = tile.icon,
+            .headerText = kit::InkLabel(header, "", Theme::HeadingSize, At::TopStrip(48, 14, 124, 12), Align::Left),
+            .endTimeText = kit::Note(header, "", Theme::SmallSize, At::TopStrip(32, 70, 124, 12), Align::Left),
+            .packs = kit::ScrollList(popup.body, Theme::Gap, At::Fill(0, 0, 120 + Theme::Gap, 0))};
+}
+
+GachaGiftPackPanelManager::GachaGiftPackPanelManager(const GachaGiftPackView& view) : view_(view) {
+    view_.popup.close->onClickBound.Add(this, &GachaGiftPackPanelManager::ClosePanel);
+}
+
+void GachaGiftPackPanelManager::OnEnable() {
+    GameManager& game = *GameManager::Instance();
+    game.OnGachaGiftPackPanelRequested.Remove(this, &GachaGiftPackPanelManager::OpenPanel);
+    game.OnGachaGiftPackPanelRequested.Add(this, &GachaGiftPackPanelManager::OpenPanel);
+}
+
+void GachaGiftPackPanelManager::OnDisable() {
+    GameManager& game = *GameManager::Instance();
+    game.OnGachaGiftPackPanelRequested.Remove(this, &GachaGiftPackPanelManager::OpenPanel);
+    game.OnSecondsTick.Remove(this, &GachaGiftPackPanelManager::HandleOnSecondsTick);
+}
+
+void GachaGiftPackPanelManager::ResolveActiveWindow(bool allowFallback) {
+    _hasWindow = false;
+    const Ref<GachaEventManager> scheduler = GachaEventManager::Instance();
+    if (!scheduler) return;
+    const DateTime now = TimeManager::GetCurrentServerDateTime();
+    scheduler->RefreshAt(now);
+    GachaEventWindow window;
+    if (_config && scheduler->TryGetActiveWindowForConfig(_config, now, window)) {
+        _window = window;
+    } else if (!allowFallback) {
+        return;
+    } else if (eventConfig && scheduler->TryGetActiveWindowForConfig(eventConfig, now, window)) {
+        _config = eventConfig;
+        _window = window;
+    } else {
+        if (scheduler->ActiveEventCount() == 0 || !scheduler->GetActiveWindow(0).Config) return;
+        _window = scheduler->GetActiveWindow(0);
+        _config = _window.Config;
+    }
+    _weekIndex = _window.WeekIndex;
+    _hasWindow = true;
+}
+
+Ref<GachaGiftPackPanelDataManager> GachaGiftPackPanelManager::Data() {
+    const Ref<GachaGiftPackPanelDataManager> data = GachaGiftPackPanelDataManager::Instance();
+    if (!data) return nullptr;
+    data->Init(_config, _weekIndex, _packConfig);
+    std::vector<ButtonType> types;
+    for (int i = 0; i < Count(rows_); ++i)
+        types.push_back(HasIndex(GachaPackRows, i) ? GachaPackRows[i] : ButtonType::None);
+    data->SetButtonTypes(std::move(types));
+    return data;
+}
+
+void GachaGiftPackPanelManager::Init(const GachaEventConfig* config, int weekIndex,
+                                     const GachaPackConfig* packConfigOverride) {
+    _config = config;
+    _weekIndex = weekIndex;
+    ResolveActiveWindow(config == nullptr);
+    const Ref<GachaGiftPackPanelDataManager> shared = GachaGiftPackPanelDataManager::Instance();
+    _packConfig = packConfigOverride ? packConfigOverride
+                  : shared           ? shared->GetPackConfig(_config ? _config->EventType : GachaEventType::Default)
+                                     : nullptr;
+    view_.headerText->SetText("Deal");
+    if (_config) view_.eventImage->sprite = _config->Icon;
+    HandleOnSecondsTick();
+    SetupPackItems();
+}
+
+void GachaGiftPackPanelManager::SetupPackItems() {
+    const int packs = _packConfig ? std::min(Count(_packConfig->Packs), Count(GachaPackRows)) : 0;
+    while (Count(rows_) < packs) {
+        const int index = Count(rows_);
+        GrowthPackRowView row = BuildGrowthPackRowView(*view_.packs->content);
+        // Every tap tells the badges first, then claims.
+        const auto tapped = [this](void (GachaGiftPackPanelManager::*claim)(int), int at) {
+            return [this, claim, at] {
+                GameManager::Instance()->OnGachaPackPanelAnyButtonClicked.Invoke();
+                (this->*claim)(at);
+            };
+        };
+        row.freeButton->onClickBound.Add(this, tapped(&GachaGiftPackPanelManager::HandleFreeClaim, index));
+        row.rvButton->onClickBound.Add(this, tapped(&GachaGiftPackPanelManager::HandleRVPurchase, index));
+        MakeRewardedAdButton(*row.rvButton, RewardedAdType::TimedItemClaim).hasDailyLimit = false;
+        row.iapButton->onClickBound.Add(this, tapped(&GachaGiftPackPanelManager::HandleIAPPurchase, index));
+        rows_.push_back(row);
+    }
+    for (int i = 0; i < Count(rows_); ++i) {
+        rows_[i].node->SetActive(i < packs);
+        if (i >= packs) continue;
+        const GachaPackData& pack = _packConfig->Packs[i];
+        rows_[i].titleText->SetText(pack.PackName);
+        GrowthUi::ShowBoxes(rows_[i].inventoryItemBoxes, EventPacks::Rewards(pack));
+        SetupPackButtons(i);
+    }
+    ApplyPackLayout();
+}
+
+void GachaGiftPackPanelManager::SetupPackButtons(int index) {
+    const GrowthPackRowView& row = rows_[index];
+    const ButtonType type = HasIndex(GachaPackRows, index) ? GachaPackRows[index] : ButtonType::None;
+    const Ref<GachaGiftPackPanelDataManager> data = Data();
+    const bool free = data && data->IsFreeClaimAvailable(index);
+    const bool reward = data && data->HasRewardRemaining(index);
+    row.freeButton->node().SetActive(type == ButtonType::Reward && free);
+    row.rvButton->node().SetActive(type == ButtonType::Reward && !free && reward);
+    if (auto* ad = row.rvButton->node().Get<RewardedAdButtonBehaviour>()) {
+        ad->rewardedAdType = _packConfig->Packs[index].RewardedAdType;
+        if (row.rvButton->node().IsActive()) ad->HandleButton();
+    }
+    row.iapButton->node().SetActive(type == ButtonType::IAP && reward);
+    if (data) row.limitText->SetText(data->LimitText(index));
+}
+
+void GachaGiftPackPanelManager::ApplyPackLayout() {
+    const Ref<GachaGiftPackPanelDataManager> data = Data();
+    std::vector<bool> exhausted;
+    for (int i = 0; i < Count(rows_) && rows_[i].node->IsActiveSelf(); ++i)
+        exhausted.push_back(!data || data->IsPackExhausted(i));
+    const std::vector<int> order = EventPacks::DisplayOrder(exhausted);
+    for (int slot = 0; slot < Count(order); ++slot) {
+        for (int i = 0; i < Count(order); ++i) {
+            if (order[i] == slot) rows_[i].node->SetSiblingIndex(slot);
+        }
+    }
+}
+
+void GachaGiftPackPanelManager::OpenPanel() {
+    if (_isPanelOpen) return;
+    Init(_config, _weekIndex);
+    _isPanelOpen = true;
+    view_.popup.Show();
+    view_.packs->ScrollToTop();
+    previousCurrencyTypes.Show({CurrencyType::GachaToken});
+    RefreshGiftPackExclamationMark();
+    GameManager& game = *GameManager::Instance();
+    game.OnSecondsTick.Remove(this, &GachaGiftPackPanelManager::HandleOnSecondsTick);
+    game.OnSecondsTick.Add(this, &GachaGiftPackPanelManager::HandleOnSecondsTick);
+    game.OnGachaPackPanelAnyButtonClicked.Remove(this, &GachaGiftPackPanelManager::RefreshGiftPackExclamationMark);
+    game.OnGachaPackPanelAnyButtonClicked.Add(this, &GachaGiftPackPanelManager::RefreshGiftPackExclamationMark);
+}
+
+void GachaGiftPackPanelManager::ClosePanel() {
+    if (!_isPanelOpen) return;
+    _isPanelOpen = false;
+    view_.popup.Hide();
+    GameManager& game = *GameManager::Instance();
+    game.OnSecondsTick.Remove(this, &GachaGiftPackPanelManager::HandleOnSecondsTick);
+    game.OnGachaPackPanelAnyButtonClicked.Remove(this, &GachaGiftPackPanelManager::RefreshGiftPackExclamationMark);
+    previousCurrencyTypes.Restore();
+}
+
+void GachaGiftPackPanelManager::RefreshGiftPackExclamationMark() {
+    if (const auto draws = GachaPanelManager::Instance()) draws->RefreshGiftPackExclamationMark();
+}
+
+void GachaGiftPackPanelManager::HandleOnSecondsTick() {
+    if (!_hasWindow) return;
+    view_.endTimeText->SetText(
+        PackEndTimeText(GetSecondsUntil(_window.EndLocal, TimeManager::GetCurrentServerDateTime())));
+}
+
+void GachaGiftPackPanelManager::HandleFreeClaim(int index) {
+    const Ref<GachaGiftPackPanelDataManager> data = Data();
+    if (!data || !data->IsFreeClaimAvailable(index)) return;
+    GrantPackRewards(*data->GetPackData(index), GiftPackFreeSource);
+    HandlePackClaimed(index, PackClaimType::Free);
+}
+
+void GachaGiftPackPanelManager::HandleRVPurchase(int index) {
+    const Ref<GachaGiftPackPanelDataManager> data = Data();
+    if (!data || !data->HasRewardRemaining(index)) return;
+    const Ref<AdManager> ads = AdManager::Instance();
+    if (!ads) return Log::Warning("AdManager is not ready. Gacha gift pack rewarded ad aborted.");
+    const GachaPackData pack = *data->GetPackData(index);
+    if (!ads->CanWatchRewardedAd(pack.RewardedAdType))
+        return Log::Warning("No rewarded ad available for this pack type.");
+    ads->ShowRewarded({this,
+                       [this, index, pack] {
+                           GrantPackRewards(pack, GiftPackRvSource);
+                           HandlePackClaimed(index, PackClaimType::RV);
+                       }},
+                      {}, pack.RewardedAdType);
+}
+
+void GachaGiftPackPanelManager::HandleIAPPurchase(int index) {
+    const Ref<GachaGiftPackPanelDataManager> data = Data();
+    if (!data || !data->IsPurchaseAvailable(index)) return;
+    // Paid packs are free here, as nothing in the game costs real money.
+    GrantPackRewards(*data->GetPackData(index), GiftPackIapSource);
+    HandlePackClaimed(index, PackClaimType::IAP);
+}
+
+void GachaGiftPackPanelManager::GrantPackRewards(const GachaPackData& pack, const char* source) {
+    const std::vector<std::pair<CurrencyType, int>> rewards = EventPacks::Rewards(pack);
+    for (const auto& [currency, amount] : rewards) {
+        if (currency == CurrencyType::Energy) {
+            if (const auto energy = EnergyManager::Instance()) energy->AddEnergy(amount, source);
+        } else if (const auto currencies = CurrencyManager::Instance()) {
+            currencies->AddCurrency(currency, amount, source);
+        }
+    }
+    if (!rewards.empty())
+        if (const auto panel = RewardsPanel::Instance()) panel->DisplayRewards(rewards);
+}
+
+void GachaGiftPackPanelManager::HandlePackClaimed(int index, PackClaimType type) {
+    const Ref<GachaGiftPackPanelDataManager> data = Data();
+    if (!data) return;
+    data->RegisterPackClaim(index, type);
+    Analytics::Event("gacha_gift_pack_claimed", AnalyticsLevel(),
+                     {{"claim_type", std::string(EnumName(type))},
+                      {"pack_name", data->GetPackData(index)->PackName},
+                      {"week_index", _weekIndex},
+                      {"event_type", _config ? std::string(EnumName(_config->EventType)) : "Unknown"}});
+    if (HasIndex(rows_, index)) SetupPackButtons(index);
+    ApplyPackLayout();
+    RefreshGiftPackExclamationMark();
+}
+
+}  // namespace qs

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <vector>
+
+#include "game/core/mono_singleton.h"
+#include "game/events/gacha/gacha_gift_packs.h"
+#include "game/events/gacha/gacha_top_bar.h"
+#include "game/events/growth/growth_layout.h"
+
+namespace qs {
+
+class GachaEventManager;
+
+/// The gift packs of the event's week, over the draw panel: free claims, then videos, then purchases, in weekly limits.
+struct GachaGiftPackView {
+    kit::PanelView popup;
+    Ref<Image> eventImage;
+    Ref<Text> headerText;
+    Ref<Text> endTimeText;
+    Ref<ScrollView> packs;
+};
+GachaGiftPackView BuildGachaGiftPackView(Node& layer);
+
+class GachaGiftPackPanelManager final : public MonoSingleton<GachaGiftPackPanelManager> {
+public:
+    static constexpr const char* GiftPackIapSource = "gacha_gift_pack_iap";
+    static constexpr const char* GiftPackRvSource = "gacha_gift_pack_rv";
+    static constexpr const char* GiftPackFreeSource = "gacha_gift_pack_free";
+
+    /// The event to show when none is given.
+    const GachaEventConfig* eventConfig = nullptr;
+
+    explicit GachaGiftPackPanelManager(const GachaGiftPackView& view);
+
+    /// Binds the panel and its data to an event week; without a config, to the first open one.
+    void Init(const GachaEventConfig* config, int weekIndex, const GachaPackConfig* packConfigOverride = nullptr);
+    void OpenPanel();
+    void ClosePanel();
+    bool IsOpen() const { return _isPanelOpen; }
+
+    void HandleFreeClaim(int index);
+    void HandleRVPurchase(int index);
+    void HandleIAPPurchase(int index);
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    void ResolveActiveWindow(bool allowFallback);
+    /// The shared data, bound again to this panel's week: the badges bind it to theirs.
+    Ref<GachaGiftPackPanelDataManager> Data();
+    void SetupPackItems();
+    void SetupPackButtons(int index);
+    void ApplyPackLayout();
+    void GrantPackRewards(const GachaPackData& pack, const char* source);
+    void HandlePackClaimed(int index, PackClaimType type);
+    void HandleOnSecondsTick();
+    void RefreshGiftPackExclamationMark();
+
+    GachaGiftPackView view_;
+    std::vector<GrowthPackRowView> rows_;
+    const GachaEventConfig* _config = nullptr;
+    const GachaPackConfig* _packConfig = nullptr;
+    int _weekIndex = 0;
+    GachaEventWindow _window;
+    bool _hasWindow = false;
+    bool _isPanelOpen = false;
+    GachaTopBar previousCurrencyTypes;
+};
+
+}  // namespace qs

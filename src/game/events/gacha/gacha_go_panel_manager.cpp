@@ -1,0 +1,56 @@
+#include "game/events/gacha/gacha_go_panel_manager.h"
+
+#include "game/companions/mounts/mount_panel_manager.h"
+#include "game/companions/pets/pets_panel_manager.h"
+#include "game/core/game_manager.h"
+#include "game/equipment/gear/gear_panel.h"
+#include "game/events/event_routes.h"
+#include "game/events/gacha/gacha_panel_manager.h"
+#include "game/events/gacha/gacha_quest_panel_manager.h"
+#include "game/events/gacha/gacha_quests.h"
+#include "game/events/gacha/gacha_ui_manager.h"
+#include "game/progression/blessings/blessing_manager.h"
+#include "game/progression/prestige/prestige_manager.h"
+#include "game/race/raids/raids_panel.h"
+
+namespace qs {
+
+using namespace EventRoutes;
+
+void GachaGoPanelManager::Init() {
+    if (_isInitialized) return;
+    GameManager::Instance()->OnGachaGoQuestRequested.Add(this, &GachaGoPanelManager::HandleGoQuestRequested);
+    _isInitialized = true;
+}
+
+void GachaGoPanelManager::HandleGoQuestRequested(GachaQuestGoTarget target, int /*missionIndex*/) {
+    if (target == GachaQuestGoTarget::None) return;
+    if (const auto quests = GachaQuestPanelManager::Instance()) quests->ClosePanel();
+    if (const auto draws = GachaPanelManager::Instance()) draws->ClosePanel();
+    if (const auto owner = GachaUIManager::Instance()) owner->ClosePanel();
+    switch (target) {
+        case GachaQuestGoTarget::None: return;
+        case GachaQuestGoTarget::BlessingPanel: OpenIfPresent<BlessingManager>(); return;
+        case GachaQuestGoTarget::ShopPanel: OpenShopPanel(); return;
+        case GachaQuestGoTarget::RaidPanel:
+            if (!TryOpenViaNavigation(Events, Raids)) OpenIfPresent<RaidsPanel>(0);
+            return;
+        case GachaQuestGoTarget::MounthPanel:
+            // TODO(companions/mounts): the mount panel's Transformation tab afterwards.
+            if (!TryOpenViaNavigation(Crew, Mounts)) OpenIfPresent<MountPanelManager>();
+            return;
+        case GachaQuestGoTarget::PetPanel:
+            if (!TryOpenViaNavigation(Crew, Pets)) OpenIfPresent<PetsPanelManager>();
+            return;
+        case GachaQuestGoTarget::PrestigePanel: OpenIfPresent<PrestigeManager>(); return;
+        case GachaQuestGoTarget::MainScreen: return;
+    }
+}
+
+void GachaGoPanelManager::OpenShopPanel() { TryOpenViaNavigation(Shop, 0); }
+
+void GachaGoPanelManager::OpenEquipmentPanel() {
+    if (!TryOpenViaNavigation(Gear, GearItems)) OpenIfPresent<GearPanel>();
+}
+
+}  // namespace qs

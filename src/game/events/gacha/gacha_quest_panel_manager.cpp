@@ -1,0 +1,238 @@
+#include "game/events/gacha/gacha_quest_panel_manager.h"
+
+#include <fmt/format.h>
+
+#include "engine/base/enum_names.h"
+#include "engine/base/log.h"
+#include "engine/ui/scroll_view.h"
+#include "game/core/currency/currency_manager.h"
+#include "game/core/flow/level_manager.h"
+#include "game/core/game_manager.h"
+#include "game/core/time/time_manager.h"
+#include "game/energy/energy_manager.h"
+#include "game/events/gacha/gacha_event_manager.h"
+#include "game/events/gacha/gacha_go_panel_manager.h"
+#include "game/events/gacha/gacha_panel_manager.h"
+#include "game/events/growth/growth_panel_tools.h"
+#include "game/ui/kit/kit.h"
+#include "game/ui/rewards/rewards_panel.h"
+#include "game/ui/widgets/exclamation_mark.h"
+#include "services/publisher/analytics.h"
+
+namespace qs {
+
+GachaQuestView BuildGachaQuestView(Node& layer) {
+    const kit::PanelView popup = kit::Popup(layer, "Quests", Theme::Green, {680, 1000});
+    Image& header = kit::Card(*popup.body, Theme::White, At::TopStrip(120));
+    const auto tile = kit::IconTile(header, {}, Theme::Purple, At::Left(96, 96, 12));
+    return {.popup = popup,
+            .eventImage = tile.icon,
+            .titleText = kit::InkLabel(header, "", Theme::HeadingSize, At::TopStrip(48, 14, 124, 12), Align::Left),
+            .endTimeText = kit::Note(header, "", Theme::SmallSize, At::TopStrip(32, 70, 124, 12), Align::Left),
+            .quests = kit::ScrollList(popup.body, Theme::Gap, At::Fill(0, 0, 120 + Theme::Gap, 0))};
+}
+
+void GachaQuestItemController::Init(const std::string& missionTextStr,
+                                    const std::vector<std::pair<CurrencyType, int>>& rewards, bool isMissionCompleted,
+                                    bool isCanCompletable, bool isMissionClaimed, Callback<> itemButtonAction,
+                                    int progress, int target, Callback<> goQuestButtonAction) {
+    target = std::max(1, target);
+    view_.missionText->SetText(missionTextStr);
+    view_.fillSlider->SetCount(std::clamp(progress, 0, target), target);
+    view_.fillSlider->label->SetText(fmt::format("{}/{}", std::clamp(progress, 0, target), target));
+    // Only as many boxes as there are rewards with amounts.
+    GrowthUi::ShowBoxes(view_.inventoryItemBoxes, rewards);
+    view_.completeStampGo->SetActive(isMissionClaimed);
+    view_.itemButton->node().SetActive(isCanCompletable);
+    view_.exclamationMark->ToggleExlamation(isCanCompletable);
+    view_.itemButton->onClickBound.RemoveAll(this);
+    if (isCanCompletable) view_.itemButton->onClickBound.Add(this, std::move(itemButtonAction));
+    const bool canGo = !isMissionCompleted && goQuestButtonAction;
+    view_.goButton->node().SetActive(canGo);
+    view_.goButton->onClickBound.RemoveAll(this);
+    if (canGo) view_.goButton->onClickBound.Add(this, std::move(goQuestButtonAction));
+}
+
+GachaQuestPanelManager::GachaQuestPanelManager(const GachaQuestView& view) : view_(view) {
+    view_.popup.close->onClickBound.Add(this, &GachaQuestPanelManager::ClosePanel);
+}
+
+void GachaQuestPanelManager::OnEnable() {
+    GameManager& game = *GameManager::Instance();
+    game.OnGachaQuestsPanelRequested.Remove(this, &GachaQuestPanelManager::OpenPanel);
+    game.OnGachaQuestsPanelRequested.Add(this, &GachaQuestPanelManager::OpenPanel);
+}
+
+void GachaQuestPanelManager::OnDisable() {
+    GameManager& game = *GameManager::Instance();
+    game.OnGachaQuestsPanelRequested.Remove(this, &GachaQuestPanelManager::OpenPanel);
+    game.OnSecondsTick.Remove(this, &GachaQuestPanelManager::HandleOnSecondsTick);
+}
+
+void GachaQuestPanelManager::Init(const GachaEventConfig* config, int weekIndex,
+                                  const GachaQuestConfig* questConfigOverride) {
+    _activeConfig = config;
+    _weekIndex = weekIndex;
+    _hasWindow = false;
+    if (const Ref<GachaEventManager> scheduler = GachaEventManager::Instance()) {
+        const DateTime now = TimeManager::GetCurrentServerDateTime();
+        scheduler->RefreshAt(now);
+        GachaEventWindow window;
+        if (_activeConfig && scheduler->TryGetActiveWindowForConfig(_activeConfig, now, window)) {
+            _hasWindow = true;
+        } else if (!config && eventConfig && scheduler->TryGetActiveWindowForConfig(eventConfig, now, window)) {
+            _activeConfig = eventConfig;
+            _hasWindow = true;
+        } else if (!config && scheduler->ActiveEventCount() > 0 && scheduler->GetActiveWindow(0).Config) {
+            window = scheduler->GetActiveWindow(0);
+            _activeConfig = window.Config;
+            _hasWindow = true;
+        }
+        if (_hasWindow) {
+            _window = window;
+            _weekIndex = window.WeekIndex;
+        }
+    }
+    const Ref<GachaQuestDataManager> store = GachaQuestDataManager::Instance();
+    _questConfig = questConfigOverride ? questConfigOverride
+                   : store ? store->GetQuestConfig(_activeConfig ? _activeConfig->EventType : GachaEventType::Default)
+                           : nullptr;
+    view_.titleText->SetText("Quests");
+    if (_activeConfig) view_.eventImage->sprite = _activeConfig->Icon;
+    HandleOnSecondsTick();
+    Refresh();
+}
+
+Ref<GachaQuestDataManager> GachaQuestPanelManager::Store() {
+    const Ref<GachaQuestDataManager> store = GachaQuestDataManager::Instance();
+    // The tracker and the badges bind it to their weeks: this panel reads and claims on its own.
+    if (store) store->Init(_activeConfig, _weekIndex, _questConfig);
+    return store;
+}
+
+void GachaQuestPanelManager::Refresh() {
+    const int missions = _questConfig ? Count(_questConfig->Missions) : 0;
+    while (Count(_items) < missions) {
+        const GrowthMissionRowView row = BuildGrowthMissionRowView(*view_.quests->content);
+        kit::Named("Quest", *row.node);
+        _itemNodes.push_back(row.node);
+        _items.push_back(row.node->Add<GachaQuestItemController>(row));
+    }
+    for (int i = 0; i < Count(_items); ++i) _itemNodes[i]->SetActive(i < missions);
+    RefreshItems();
+    ApplyLayout();
+}
+
+void GachaQuestPanelManager::RefreshItems() {
+    const Ref<GachaQuestDataManager> store = Store();
+    if (!store || !_questConfig) return;
+    for (int i = 0; i < std::min(Count(_items), Count(_questConfig->Missions)); ++i) {
+        const GachaQuestMission& mission = _questConfig->Missions[i];
+        const bool completed = store->IsMissionCompleted(i), canClaim = store->CanClaim(i);
+        Callback<> claim, go;
+        if (canClaim) claim = {this, [this, i] { TryClaimMission(i); }};
+        if (!completed && mission.GoTarget != GachaQuestGoTarget::None)
+            go = {this, [this, i, target = mission.GoTarget] { HandleGoQuestRequested(target, i); }};
+        _items[i]->Init(GrowthUi::MissionText(mission.MissionDescription, mission.EffectiveTarget()),
+                        GachaQuests::Rewards(mission), completed, canClaim, store->IsMissionClaimed(i),
+                        std::move(claim), store->GetProgress(i), mission.EffectiveTarget(), std::move(go));
+    }
+}
+
+void GachaQuestPanelManager::ApplyLayout() {
+    const Ref<GachaQuestDataManager> store = Store();
+    const int missions = _questConfig ? std::min(Count(_questConfig->Missions), Count(_items)) : 0;
+    _displayIndexByMission.assign(missions, 0);
+    if (!store) return;
+    int next = 0;
+    // Claimable, then in progress, then claimed.
+    for (int pass = 0; pass < 3; ++pass) {
+        for (int i = 0; i < missions; ++i) {
+            const bool claimable = store->CanClaim(i), claimed = store->IsMissionClaimed(i);
+            if ((pass == 0 && claimable) || (pass == 1 && !claimable && !claimed) || (pass == 2 && claimed))
+                _displayIndexByMission[i] = next++;
+        }
+    }
+    for (int slot = 0; slot < missions; ++slot) {
+        for (int i = 0; i < missions; ++i) {
+            if (_displayIndexByMission[i] == slot) _itemNodes[i]->SetSiblingIndex(slot);
+        }
+    }
+}
+
+int GachaQuestPanelManager::GetDisplayIndexForMission(int missionIndex) const {
+    return HasIndex(_displayIndexByMission, missionIndex) ? _displayIndexByMission[missionIndex] : missionIndex;
+}
+
+void GachaQuestPanelManager::OpenPanel() {
+    if (_isPanelOpen) return;
+    _isPanelOpen = true;
+    if (const auto go = GachaGoPanelManager::Instance()) go->Init();
+    Init(_activeConfig, _weekIndex);
+    view_.popup.Show();
+    view_.quests->ScrollToTop();
+    GameManager& game = *GameManager::Instance();
+    game.OnSecondsTick.Remove(this, &GachaQuestPanelManager::HandleOnSecondsTick);
+    game.OnSecondsTick.Add(this, &GachaQuestPanelManager::HandleOnSecondsTick);
+    previousCurrencyTypes.Show({CurrencyType::GachaToken});
+}
+
+void GachaQuestPanelManager::ClosePanel() {
+    if (!_isPanelOpen) return;
+    _isPanelOpen = false;
+    view_.popup.Hide();
+    GameManager::Instance()->OnSecondsTick.Remove(this, &GachaQuestPanelManager::HandleOnSecondsTick);
+    previousCurrencyTypes.Restore();
+}
+
+void GachaQuestPanelManager::HandleOnSecondsTick() {
+    if (!_hasWindow) return;
+    view_.endTimeText->SetText(
+        PackEndTimeText(GetSecondsUntil(_window.EndLocal, TimeManager::GetCurrentServerDateTime())));
+}
+
+void GachaQuestPanelManager::HandleGoQuestRequested(GachaQuestGoTarget target, int missionIndex) {
+    if (target != GachaQuestGoTarget::None)
+        GameManager::Instance()->OnGachaGoQuestRequested.Invoke(target, missionIndex);
+}
+
+void GachaQuestPanelManager::TryClaimMission(int missionIndex) {
+    const Ref<GachaQuestDataManager> store = Store();
+    if (!store || !_questConfig) {
+        return Log::Warning("TryClaimMission blocked: missing data/config (missionIndex={}).", missionIndex);
+    }
+    if (!HasIndex(_questConfig->Missions, missionIndex)) {
+        Log::Warning("TryClaimMission blocked: missionIndex out of range (missionIndex={}, missionsCount={}).",
+                     missionIndex, Count(_questConfig->Missions));
+        RefreshItems();
+        return ApplyLayout();
+    }
+    if (!store->CanClaim(missionIndex)) {
+        return Log::Warning("TryClaimMission blocked: CanClaim=false (missionIndex={}, completed={}, claimed={}).",
+                            missionIndex, store->IsMissionCompleted(missionIndex),
+                            store->IsMissionClaimed(missionIndex));
+    }
+    const GachaQuestMission& mission = _questConfig->Missions[missionIndex];
+    store->SetMissionClaimed(missionIndex, true, true);
+    const std::vector<std::pair<CurrencyType, int>> rewards = GachaQuests::Rewards(mission);
+    for (const auto& [currency, amount] : rewards) {
+        if (currency == CurrencyType::Energy) {
+            if (const auto energy = EnergyManager::Instance()) energy->AddEnergy(amount, QuestRewardSource);
+        } else if (const auto currencies = CurrencyManager::Instance()) {
+            currencies->AddCurrency(currency, amount, QuestRewardSource);
+        }
+    }
+    if (!rewards.empty())
+        if (const auto panel = RewardsPanel::Instance()) panel->DisplayRewards(rewards);
+    Analytics::Event("gacha_quest_reward_claimed", AnalyticsLevel(),
+                     {{"event_type", _activeConfig ? std::string(EnumName(_activeConfig->EventType)) : "Unknown"},
+                      {"week_index", _weekIndex},
+                      {"mission_index", missionIndex},
+                      {"target_amount", mission.TargetAmount}});
+    RefreshItems();
+    ApplyLayout();
+    if (const auto draws = GachaPanelManager::Instance()) draws->RefreshQuestExclamationMark();
+    GameManager::Instance()->OnGachaQuestMissionClaimed.Invoke(mission);
+}
+
+}  // namespace qs

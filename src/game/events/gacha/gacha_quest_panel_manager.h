@@ -1,0 +1,76 @@
+#pragma once
+
+#include <vector>
+
+#include "game/core/mono_singleton.h"
+#include "game/events/gacha/gacha_quests.h"
+#include "game/events/gacha/gacha_top_bar.h"
+#include "game/events/growth/growth_layout.h"
+
+namespace qs {
+
+/// The quests of the event's week, over the draw panel.
+struct GachaQuestView {
+    kit::PanelView popup;
+    Ref<Image> eventImage;
+    Ref<Text> titleText;
+    Ref<Text> endTimeText;
+    Ref<ScrollView> quests;
+};
+GachaQuestView BuildGachaQuestView(Node& layer);
+
+/// One quest: its text and bar, its rewards, and a claim or a go button.
+class GachaQuestItemController final : public Component {
+public:
+    explicit GachaQuestItemController(const GrowthMissionRowView& view) : view_(view) {}
+
+    void Init(const std::string& missionTextStr, const std::vector<std::pair<CurrencyType, int>>& rewards,
+              bool isMissionCompleted, bool isCanCompletable, bool isMissionClaimed, Callback<> itemButtonAction,
+              int progress, int target, Callback<> goQuestButtonAction);
+
+private:
+    GrowthMissionRowView view_;
+};
+
+/// The quest window: claimable quests first, then those in progress, then the claimed ones.
+class GachaQuestPanelManager final : public MonoSingleton<GachaQuestPanelManager> {
+public:
+    static constexpr const char* QuestRewardSource = "gacha_quest_reward";
+
+    /// The event to show when none is given.
+    const GachaEventConfig* eventConfig = nullptr;
+
+    explicit GachaQuestPanelManager(const GachaQuestView& view);
+
+    void Init(const GachaEventConfig* config, int weekIndex, const GachaQuestConfig* questConfigOverride = nullptr);
+    void OpenPanel();
+    void ClosePanel();
+    bool IsOpen() const { return _isPanelOpen; }
+    /// Shows the store's state again, bound to this panel's week.
+    void Refresh();
+    void TryClaimMission(int missionIndex);
+    void HandleGoQuestRequested(GachaQuestGoTarget target, int missionIndex);
+    int GetDisplayIndexForMission(int missionIndex) const;
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    Ref<GachaQuestDataManager> Store();
+    void RefreshItems();
+    void ApplyLayout();
+    void HandleOnSecondsTick();
+
+    GachaQuestView view_;
+    std::vector<Ref<GachaQuestItemController>> _items;
+    std::vector<Ref<Node>> _itemNodes;
+    const GachaEventConfig* _activeConfig = nullptr;
+    const GachaQuestConfig* _questConfig = nullptr;
+    int _weekIndex = 0;
+    GachaEventWindow _window;
+    bool _hasWindow = false;
+    bool _isPanelOpen = false;
+    std::vector<int> _displayIndexByMission;
+    GachaTopBar previousCurrencyTypes;
+};
+
+}  // namespace qs
