@@ -12,6 +12,7 @@
 #include "game/core/game_manager.h"
 #include "game/core/time/time_manager.h"
 #include "game/core/util/texts.h"
+#include "game/core/util/ui_tools.h"
 #include "game/energy/energy_manager.h"
 #include "game/heroes/collection/hero_data.h"
 #include "game/heroes/collection/hero_queries.h"
@@ -497,10 +498,26 @@ void BattlePassPanel::ActivateTab(int tabIndex) {
     if (view_) ShowTab(tabIndex);
 }
 
+// The tab shown fades in and its button widens; the other fades out and narrows.
 void BattlePassPanel::ShowTab(int tabIndex) {
+    constexpr float FadeSeconds = 0.2f, ButtonSeconds = 0.25f, ActiveWidth = 340, InactiveWidth = 230;
     view_->tabs->Select(tabIndex);
-    view_->rewardsTab->SetActive(tabIndex == RewardsTab);
-    view_->questsTab->SetActive(tabIndex == QuestsTab);
+    const Ref<Node> contents[] = {view_->rewardsTab, view_->questsTab};
+    for (int tab = 0; tab < Count(contents); ++tab) {
+        const bool shown = tab == tabIndex;
+        Node& content = *contents[tab];
+        const Ref<CanvasGroup> group = content.Get<CanvasGroup>();
+        Tween::KillAll(group);
+        if (shown) {
+            content.SetActive(true);
+            Extentions::FadeCanvasIn(group, FadeSeconds);
+        } else if (content.IsActiveSelf()) {
+            Extentions::FadeCanvasOut(group, FadeSeconds, {content, [&content] { content.SetActive(false); }});
+        }
+        Node& button = view_->tabs->buttons[tab]->node();
+        Tween::SizeDelta(button, {shown ? ActiveWidth : InactiveWidth, button.SizeDelta().y}, ButtonSeconds)
+            .SetEase(Ease::OutBack);
+    }
 }
 
 void BattlePassPanel::ResetScrollRects() {
@@ -513,7 +530,10 @@ void BattlePassPanel::ResetScrollRects() {
         -view_->unlockNextRowSection->AnchoredPosition().y - viewport * 0.5f + UnlockSectionHeight * 0.5f;
     if (target <= 300) return;
     const float range = std::max(rewards.content->Size().y - viewport, 1.f);
-    rewards.SetVerticalPosition(1 - std::min(target / range, 1.f));
+    const float seconds = std::clamp(target * 0.8f / 1000, 0.5f, 1.2f);
+    Tween::Value(rewards, 1, 1 - std::min(target / range, 1.f), seconds, [&rewards](float position) {
+        rewards.SetVerticalPosition(position);
+    }).SetEase(Ease::OutQuad);
 }
 
 void BattlePassPanel::HandleTimerTexts() {

@@ -75,6 +75,7 @@ BattlePassView BuildBattlePassView(Node& layer) {
     const float tabTop = TopHeight + TabsHeight + 2 * Theme::Gap;
 
     Node& rewards = kit::Area(body, "RewardsTab", At::Fill(0, 0, tabTop, 0));
+    rewards.Add<CanvasGroup>();
     view.rewardsTab = rewards;
     Node& offers = kit::Row(rewards, Theme::Gap, At::TopStrip(OffersHeight));
     view.premiumPassButton = kit::Named("PremiumPass", kit::Button(offers, "Premium", Theme::Gold, At::Size(200, 80)));
@@ -104,6 +105,7 @@ BattlePassView BuildBattlePassView(Node& layer) {
         kit::Named("UnlockNextLevel", kit::Button(unlock, "", Theme::Green, At::Right(220, 76, 16)));
 
     Node& quests = kit::Area(body, "QuestsTab", At::Fill(0, 0, tabTop, 0));
+    quests.Add<CanvasGroup>();
     view.questsTab = quests;
     ScrollView& list = kit::Named("QuestList", kit::ScrollList(quests, 12, At::Fill()));
     kit::FadeEnds(list, Theme::Purple, 16, 40);
