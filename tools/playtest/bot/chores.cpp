@@ -26,6 +26,7 @@
 #include "game/shop/tracks/rewards_row.h"
 #include "playtest/bot/bot.h"
 #include "playtest/bot/equipment_chores.h"
+#include "playtest/bot/gacha_chores.h"
 #include "playtest/driver.h"
 #include "playtest/sight.h"
 
@@ -252,6 +253,7 @@ void DoChores(Driver& driver) {
     ClaimFunds(driver);
     ClaimSeasonPass(driver);
     TendEquipment(driver);
+    DrawInTheGacha(driver);
 }
 
 }  // namespace qs::bot
