@@ -11,12 +11,15 @@
 #include "game/companions/mounts/mount_transformation_panel_controller.h"
 #include "game/companions/mounts/mounth_box.h"
 #include "game/companions/pets/pet_box.h"
+#include "game/companions/pets/pet_build_panel_controller.h"
 #include "game/companions/pets/pet_card_roll_controller.h"
 #include "game/companions/pets/pet_cards_manager.h"
+#include "game/companions/pets/pet_level_rarity_controller.h"
 #include "game/companions/pets/pet_manager.h"
 #include "game/companions/pets/pet_onboarding.h"
 #include "game/companions/pets/pet_shop_manager.h"
 #include "game/companions/pets/pet_slots.h"
+#include "game/companions/pets/pet_stats_controller.h"
 #include "game/companions/pets/pets_info_panel_controller.h"
 #include "game/companions/pets/pets_panel_manager.h"
 #include "game/ui/onboarding/onboarding_manager.h"
@@ -44,6 +47,10 @@ void BuildCompanions(Node& root) {
     root.AddChild("PetCardRoll").Add<PetCardRollController>();
     root.AddChild("PetSlots").Add<PetsUIToThreeDSlotController>();
     root.AddChild("PetsInfoPanel").Add<PetsInfoPanelController>();
+    root.AddChild("PetBuild").Add<PetBuildPanelController>();
+    root.AddChild("PetLevelRarity").Add<PetLevelRarityController>();
+    root.AddChild("PetStats").Add<PetStatsController>();
+    root.AddChild("PetOnboarding").Add<PetOnboarding>();
 
     root.AddChild("PetManager").Add<PetManager>();
 

@@ -9,7 +9,7 @@
 #include "engine/ui/icons.h"
 #include "game/companions/mounts/mount_rules.h"
 #include "game/companions/mounts/mount_shop_panel.h"
-#include "game/companions/pets/pet_summon_rules.h"
+#include "game/companions/pets/pet_build_rules.h"
 #include "game/core/config/config_values.h"
 #include "game/core/config/raid_data.h"
 #include "game/core/currency/inventory_item.h"
@@ -122,6 +122,7 @@ constexpr AssetKind Kinds[] = {
     {"data/mount_stats.json", Record<MountStatsDataSO>},
     {"data/mounts.json", List<MountDataSO>},
     {"data/onboarding.json", List<OnboardingRequierements>},
+    {"data/pet_build.json", Record<PetBuildData>},
     {"data/pet_others.json", Record<PetOthersData>},
     {"data/pet_rarities.json", Record<PetRarityTables>},
     {"data/pets.json", List<PetData>},

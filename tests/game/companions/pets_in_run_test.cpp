@@ -1,4 +1,5 @@
 #include "engine/storage/record.h"
+#include "game/companions/pets/pet_build_panel_controller.h"
 #include "game/companions/pets/pet_cards_manager.h"
 #include "game/companions/pets/pet_manager.h"
 #include "game/core/game_manager.h"
@@ -93,6 +94,15 @@ TEST_F(PetsInRun, CardsGrantedBeforeThePanelFirstOpensAreKept) {
     // An unknown pet is left alone.
     Cards().AddPetCards(-9, 3);
     Cards().SetPetCardSlotSave(7, 0);
+}
+
+TEST_F(PetsInRun, OnlyLockedBuildSlotsSpeedThePetsUp) {
+    game.Set(PetBuildPanelController::SaveKey, R"({"lvl":1,"area":0,"slots":[
+        {"o":true,"sel":true,"r":1,"t":1,"v":6,"s":"Pet Fire Rate","has":true},
+        {"o":true,"sel":false,"r":1,"t":1,"v":50,"s":"Pet Fire Rate","has":true}]})");
+    LaunchOwning(1, {0});
+    EXPECT_FLOAT_EQ(Manager().petBonusStats.fireRateMultiplier, 1.06f);
+    EXPECT_EQ(PetBuildPanelController::Instance()->GetSlotStatus(2), PetBuildStatStatusType::Locked);
 }
 
 TEST_F(PetsInRun, RaidsGetNeitherPetsNorBonuses) {

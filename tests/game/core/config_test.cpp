@@ -1,6 +1,6 @@
 #include "engine/base/assets.h"
 #include "game/companions/mounts/mount_save_load.h"
-#include "game/companions/pets/pet_summon_rules.h"
+#include "game/companions/pets/pet_build_panel_controller.h"
 #include "game/core/config/config_row.h"
 #include "game/core/config/raid_data.h"
 #include "game/core/config/remote_overrides.h"
@@ -99,6 +99,19 @@ TEST_F(Configuration, PetTablesAgree) {
             if (entry.percent > 0) EXPECT_GT(std::ranges::count(pets, entry.rarity, &PetData::rarity), 0);
         }
     }
+
+    // The build: two slots open from the start, so that one can be locked; a price for each count of locks; a row of
+    // chances for each level; and bonuses for every rarity that a row can roll.
+    const auto& openAt = others.slotsLevelThresholds;
+    EXPECT_GE(PetBuildPanelController::CellCount, 4);
+    EXPECT_GE(std::ranges::count_if(openAt, [](int level) { return level <= 1; }), 2);
+    EXPECT_LE(Count(openAt), PetBuildPanelController::CellCount);
+    for (const float price : others.buildCandyPerSelectedSlot) EXPECT_GT(price, 0);
+    EXPECT_EQ(Count(tables.petBuildLevelRarityData.petLevelRarityListStructs),
+              Count(others.sliderThresholdsPerLevel) - 1);
+    const auto& catalogue = LoadAsset<PetBuildData>("data/pet_build.json");
+    for (Rarity rarity = Rarity::Base; rarity <= Rarity::Mythic; rarity = NextRarity(rarity))
+        EXPECT_GT(catalogue.CountOf(rarity), 0) << EnumName(rarity);
 }
 
 TEST_F(Configuration, ARemoteRecordReplacesTheWholeRecordUnlessItIsUnreadable) {

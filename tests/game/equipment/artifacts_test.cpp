@@ -255,7 +255,7 @@ TEST_F(ArtifactTutorial, APlayerWhoseFirstArtifactHasAStarIsNeitherTaughtNorWipe
     Play(R"(
         set IsChapterNew int 0
         set PrestigeOnboardingCompleted int 1
-        set OnboardingCompleteData string {"list":[{"featureType":6,"isCompleted":true},{"featureType":5,"isCompleted":true},{"featureType":8,"isCompleted":true}]}
+        set OnboardingCompleteData string {"list":[{"featureType":6,"isCompleted":true},{"featureType":5,"isCompleted":true},{"featureType":8,"isCompleted":true},{"featureType":7,"isCompleted":true}]}
         set CurrentChapterIndex int 15
         set PreviousWorldCompleteLevel int 300
         set LevelNo int 302
@@ -264,7 +264,7 @@ TEST_F(ArtifactTutorial, APlayerWhoseFirstArtifactHasAStarIsNeitherTaughtNorWipe
         launch
         wait 1
         expect-no The ages have left
-        expect-key OnboardingCompleteData {"list":[{"featureType":6,"isCompleted":true},{"featureType":5,"isCompleted":true},{"featureType":8,"isCompleted":true},{"featureType":9,"isCompleted":true}]}
+        expect-key OnboardingCompleteData {"list":[{"featureType":6,"isCompleted":true},{"featureType":5,"isCompleted":true},{"featureType":8,"isCompleted":true},{"featureType":9,"isCompleted":true},{"featureType":7,"isCompleted":true}]}
         expect-key SilverChestCount 4
     )");
 }

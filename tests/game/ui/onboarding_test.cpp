@@ -69,7 +69,7 @@ TEST_F(OnboardingTest, AnUnreadableRecordIsRebuiltAndNoTutorialIsDueOutsideANorm
         set LevelNo int 90
         set GameModeIndex int 3
         launch
-        expect-key OnboardingCompleteData {"list":[{"featureType":6,"isCompleted":false},{"featureType":5,"isCompleted":false},{"featureType":8,"isCompleted":false},{"featureType":9,"isCompleted":false}]}
+        expect-key OnboardingCompleteData {"list":[{"featureType":6,"isCompleted":false},{"featureType":5,"isCompleted":false},{"featureType":8,"isCompleted":false},{"featureType":9,"isCompleted":false},{"featureType":7,"isCompleted":false}]}
     )");
     EXPECT_FALSE(OnboardingManager::Instance()->AreAnyOnboardingsAvailable());
     Play("quit\nlaunch");

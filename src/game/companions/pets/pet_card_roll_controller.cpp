@@ -7,6 +7,7 @@
 #include "engine/base/random.h"
 #include "engine/storage/prefs.h"
 #include "game/companions/pets/pet_cards_manager.h"
+#include "game/companions/pets/pet_level_rarity_controller.h"
 #include "game/companions/pets/pet_slots.h"
 #include "game/companions/pets/pets_layout.h"
 #include "game/companions/pets/pets_panel_manager.h"
@@ -46,12 +47,16 @@ void PetCardRollController::Init() {
     LoadRollProgress();
     ApplySummonBarUI();
     SetRollButtons();
+    PetsPanelManager::Instance()->View().summonLevelButton->onClickBound.Add(this, [this] {
+        PetLevelRarityController::Instance()->OpenPanel(RarityPanelType::Summon, progress.currentLevel);
+    });
     GameManager::Instance()->OnCurrencyCountChanged.Add(this, [this] {
         if (GameManager::GetGameState() == GameState::StandBy) SetRollButtons();
     });
 }
 
 void PetCardRollController::SetRollButtons() {
+    if (holdButtons_) return;
     PetsView& view = PetsPanelManager::Instance()->View();
     const int eggs = Balance(CurrencyType::PetEgg), gems = Balance(CurrencyType::Gems);
     const auto bind = [&](kit::TileButton& button, ExclamationMark& badge, int repeat, int price) {
@@ -173,7 +178,7 @@ void PetCardRollController::ApplySummonBarUI() {
 void PetCardRollController::OpenSummonPetCardPanel() {
     if (isPanelOpen) return;
     if (!reveal_) {
-        reveal_ = std::make_unique<SummonRevealView>(BuildSummonRevealView(*UIManager::Instance()->popupPanel));
+        reveal_ = std::make_unique<SummonRevealView>(BuildSummonRevealView(*UIManager::Instance()->overlayPanel));
         reveal_->tapToClose->onClickBound.Add(this, &PetCardRollController::CloseSummonPetCardPanel);
     }
     isPanelOpen = true;

@@ -26,6 +26,8 @@ public:
 
     void Init();
     void SetRollButtons();
+    /// While held, the buttons keep what they are bound to.
+    void HoldRollButtons(bool hold) { holdButtons_ = hold; }
     /// The tutorial's summon: that pet, two of its cards, for nothing.
     void ForcedTutorialRoll(const PetData* forcedPet);
     /// Summons without taking anything.
@@ -64,6 +66,7 @@ private:
     bool isPanelOpen = false;
     bool isEggAnimationPlaying = false;
     bool isCardsAnimationPlaying = false;
+    bool holdButtons_ = false;
 };
 
 }  // namespace qs

@@ -98,6 +98,7 @@ void PetsInfoPanelController::SetStatsTMPs() {
 void PetsInfoPanelController::SetEquippedEffect() {
     const PetStats& stats = petData->petStats;
     const int level = PetCardsManager::Instance()->GetPetLevel(*petData);
+    view_->equippedEffectImage->sprite = petData->equippedEffectIcon;
     view_->equippedEffectContentTMP->SetText(
         fmt::format("{}\n+{}%", EnumName(stats.petEquippedBoostType),
                     ToShortString(stats.petEquippedBoostAmountPerLevel * static_cast<float>(level))));

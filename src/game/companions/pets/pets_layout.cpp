@@ -73,6 +73,12 @@ PetsView BuildPetsView(Node& layer) {
     view.roll1xBadge = kit::Badge(*view.roll1xButton);
     view.roll10xBadge = kit::Badge(*view.roll10xButton);
 
+    Node& window = *view.page.window;
+    view.buildButton = kit::Named("Build", kit::SideButton(window, "candy", "Build", At::TopRight(100, 100, 20, 84)));
+    view.buildBadge = kit::Badge(*view.buildButton);
+    view.statsButton =
+        kit::Named("PetStats", kit::SideButton(window, "critical", "+0%", At::TopLeft(100, 100, 20, 84)));
+
     Image& shelf = kit::Card(body, Theme::Navy, At::Fill(0, 0, SlotHeight + SummonHeight + 30, 0));
     ScrollView& list = kit::ScrollGrid(shelf, CardCell, 4, 12, At::Fill(8));
     view.cards = list.content;
@@ -95,7 +101,7 @@ PetDetailView BuildPetDetailView(Node& layer) {
     view.statsRangeTMP = kit::Label(stats, "", 24, At::Size(0, 52), Align::Left);
 
     Image& equipped = kit::Card(body, Theme::White, At::TopStrip(96, 292));
-    kit::Icon(equipped, "critical", At::Left(64, 64, 16));
+    view.equippedEffectImage = kit::Icon(equipped, "", At::Left(64, 64, 16));
     kit::Note(equipped, "When equipped", 24, At::TopStrip(30, 10, 96, 16), Align::Left);
     view.equippedEffectContentTMP = kit::InkLabel(equipped, "", 30, At::BottomStrip(44, 10, 96, 16), Align::Left);
 
@@ -147,6 +153,75 @@ SummonCardView BuildSummonCard(Node& grid) {
             .name = kit::Label(card, "", 24, At::BottomStrip(30, 40, 6, 6)),
             .rarity = kit::Label(card, "", 22, At::TopStrip(28, 8, 6, 6)),
             .level = kit::Label(card, "", 22, At::BottomStrip(28, 8, 6, 6))};
+}
+
+PetBuildView BuildPetBuildView(Node& layer, int cells) {
+    PetBuildView view{.popup = kit::Popup(layer, "Pet Build", Theme::Purple, {660, 900})};
+    Node& body = *view.popup.body;
+    view.levelButton =
+        kit::Named("BuildLevel", kit::IconButton(body, "candy", Theme::Purple, At::TopLeft(84, 84, 0, 0)));
+    view.levelText = kit::InkLabel(body, "", 32, At::TopStrip(40, 0, 100, 0), Align::Left);
+    view.levelBar = kit::Bar(body, Theme::Purple, At::TopStrip(36, 48, 100, 0));
+    kit::Note(body, "Lock the bonuses you keep; a build rolls the others anew.", 22, At::TopStrip(30, 100));
+    Node& grid = kit::Grid(body, {296, 120}, 2, 14, At::Fill(0, 0, 144, 130));
+    for (int i = 0; i < cells; ++i) {
+        kit::TileButton& button =
+            kit::Named("BuildSlot" + std::to_string(i), kit::IconButton(grid, "", Theme::White, At::Size(296, 120)));
+        button.icon->node().SetActive(false);
+        BuildStatItemView cell{.clickAreaButton = button};
+        cell.openGroup = kit::Area(button, "Open");
+        cell.rarityBackground = kit::Tile(*cell.openGroup, Theme::Grey, At::TopLeft(120, 36, 10, 10));
+        cell.rarityText = kit::Label(*cell.rarityBackground, "", 22);
+        cell.bonusText = kit::InkLabel(*cell.openGroup, "", 28, At::BottomStrip(56, 10, 12, 60), Align::Left);
+        cell.lockIcon = kit::Icon(*cell.openGroup, "lock", At::TopRight(48, 48, 10, 10));
+        cell.closedGroup = kit::Area(button, "Closed");
+        kit::Icon(*cell.closedGroup, "lock", At::Left(48, 48, 12));
+        cell.closedText = kit::Paragraph(*cell.closedGroup, "", 22, At::Fill(70, 14, 10, 10));
+        cell.closedText->color = Theme::Muted;
+        cell.emptyGroup = kit::Area(button, "Empty");
+        kit::Note(*cell.emptyGroup, "Build to roll a bonus", 22, At::Fill(10));
+        view.cells.push_back(cell);
+    }
+    view.buildButton = kit::Named("BuildNow", kit::Button(body, "BUILD", Theme::Green, At::Bottom(340, 110, 0, 10)));
+    return view;
+}
+
+RarityTableView BuildRarityTableView(Node& layer) {
+    RarityTableView view{.popup = kit::Popup(layer, "SUMMON LEVEL", Theme::Purple, {600, 760})};
+    Node& body = *view.popup.body;
+    view.leftButton =
+        kit::Named("Previous", kit::IconButton(body, "arrow_left", Theme::Indigo, At::TopLeft(84, 84, 20, 0)));
+    view.rightButton =
+        kit::Named("Next", kit::IconButton(body, "arrow_right", Theme::Indigo, At::TopRight(84, 84, 20, 0)));
+    view.levelText = kit::InkLabel(body, "", 40, At::TopStrip(84, 0, 120, 120));
+    Node& column = kit::Column(body, 10, At::Fill(20, 20, 100, 90));
+    for (const char* name : {"Base", "Common", "Rare", "Epic", "Legendary", "Mythic"}) {
+        Image& row = kit::Card(column, Theme::White, At::Size(0, 66));
+        kit::InkLabel(row, name, 30, At::Left(260, 60, 20), Align::Left);
+        view.percents.push_back(kit::InkLabel(row, "", 30, At::Right(200, 60, 20), Align::Right));
+        view.rows.push_back(row.node());
+    }
+    view.info = kit::Note(body, "Every summon fills the bar; a higher level brings rarer pets.", 22,
+                          At::BottomStrip(70, 10, 20, 20));
+    return view;
+}
+
+PetStatsView BuildPetStatsView(Node& layer) {
+    PetStatsView view{.popup = kit::Popup(layer, "Pet Stats", Theme::Gold, {620, 860})};
+    ScrollView& list = kit::ScrollList(*view.popup.body, 8, At::Fill(0, 0, 0, 10));
+    view.lines = list.content;
+    return view;
+}
+
+void AddStatTitle(Node& lines, std::string title) {
+    kit::InkLabel(lines, std::move(title), 30, At::Size(0, 48), Align::Left);
+}
+
+void AddStatLine(Node& lines, Sprite picture, std::string text) {
+    Image& row = kit::Card(lines, Theme::White, At::Size(0, 64));
+    const bool hasPicture = static_cast<bool>(picture);
+    if (hasPicture) kit::Icon(row, std::move(picture), At::Left(48, 48, 14));
+    kit::InkLabel(row, std::move(text), 28, At::Fill(hasPicture ? 76 : 20, 16, 0, 0), Align::Left);
 }
 
 }  // namespace qs

@@ -35,6 +35,9 @@ struct PetsView {
     Ref<kit::TileButton> roll10xButton;
     Ref<ExclamationMark> roll1xBadge;
     Ref<ExclamationMark> roll10xBadge;
+    Ref<kit::TileButton> buildButton;
+    Ref<ExclamationMark> buildBadge;
+    Ref<kit::TileButton> statsButton;
     Ref<Node> cards;
     kit::LockCoverView lock;
 };
@@ -56,6 +59,7 @@ struct PetDetailView {
     Ref<Text> statsDamageTMP;
     Ref<Text> statsCooldownTMP;
     Ref<Text> statsRangeTMP;
+    Ref<Image> equippedEffectImage;
     Ref<Text> equippedEffectContentTMP;
     std::vector<OwnedEffectRowView> ownedEffects;
     Ref<kit::TileButton> unlockButton;
@@ -86,6 +90,51 @@ struct SummonCardView {
     Ref<Text> level;
 };
 SummonCardView BuildSummonCard(Node& grid);
+
+/// One slot of the build.
+struct BuildStatItemView {
+    Ref<kit::TileButton> clickAreaButton;
+    Ref<Node> openGroup;
+    Ref<Image> rarityBackground;
+    Ref<Text> rarityText;
+    Ref<Text> bonusText;
+    Ref<Image> lockIcon;
+    Ref<Node> closedGroup;
+    Ref<Text> closedText;
+    Ref<Node> emptyGroup;
+};
+
+struct PetBuildView {
+    kit::PanelView popup;
+    Ref<Text> levelText;
+    Ref<kit::TileButton> levelButton;
+    Ref<kit::ProgressBar> levelBar;
+    std::vector<BuildStatItemView> cells;
+    Ref<kit::TileButton> buildButton;
+};
+PetBuildView BuildPetBuildView(Node& layer, int cells);
+
+/// The chances of one level of the summon or the build.
+struct RarityTableView {
+    kit::PanelView popup;
+    Ref<Text> levelText;
+    Ref<kit::TileButton> leftButton;
+    Ref<kit::TileButton> rightButton;
+    /// Base to Mythic.
+    std::vector<Ref<Node>> rows;
+    std::vector<Ref<Text>> percents;
+    Ref<Text> info;
+};
+RarityTableView BuildRarityTableView(Node& layer);
+
+struct PetStatsView {
+    kit::PanelView popup;
+    Ref<Node> lines;
+};
+PetStatsView BuildPetStatsView(Node& layer);
+void AddStatTitle(Node& lines, std::string title);
+/// Without a picture, the line has no icon.
+void AddStatLine(Node& lines, Sprite picture, std::string text);
 /// Sizes the grid to hold that many cards in the middle of the screen.
 Node& PlaceSummonGrid(Node& grid, int cards);
 

@@ -1,9 +1,12 @@
 #include "game/companions/pets/pets_panel_manager.h"
 
+#include "game/companions/pets/pet_build_panel_controller.h"
 #include "game/companions/pets/pet_card_controller.h"
 #include "game/companions/pets/pet_card_roll_controller.h"
 #include "game/companions/pets/pet_cards_manager.h"
+#include "game/companions/pets/pet_level_rarity_controller.h"
 #include "game/companions/pets/pet_slots.h"
+#include "game/companions/pets/pet_stats_controller.h"
 #include "game/companions/pets/pets_info_panel_controller.h"
 #include "game/companions/pets/pets_layout.h"
 #include "game/core/cards/previlige_card_type.h"
@@ -15,6 +18,7 @@
 #include "game/shop/cards/privelage_cards_manager.h"
 #include "game/ui/navigation/navigation_bar.h"
 #include "game/ui/screens/ui_manager.h"
+#include "game/ui/widgets/exclamation_mark.h"
 
 namespace qs {
 
@@ -34,6 +38,7 @@ void PetsPanelManager::InitData() {
         if (pet >= 0) cards.SetPetSaveSettings_Scan(pet, -1, -1, PetCardStatusType::Unlocked);
         cards.SetPetCardSlotSave(CardSlot, CardLockedSlot);
     }
+    PetBuildPanelController::Instance()->InitData();
 }
 
 void PetsPanelManager::InitUI() {
@@ -53,6 +58,10 @@ void PetsPanelManager::InitUI() {
     PetCardsManager::Instance()->InitUI(std::move(cards));
     PetCardRollController::Instance()->Init();
     PetsUIToThreeDSlotController::Instance()->Init();
+    PetStatsController::Instance()->Init();
+    PetBuildPanelController& build = *PetBuildPanelController::Instance();
+    view_->buildButton->onClickBound.Add(this, [&build] { build.OpenPanel(); });
+    view_->buildBadge->ToggleExlamation(build.CheckIsThereEnoughCandy());
 }
 
 int PetsPanelManager::UnlockEra() {
@@ -83,7 +92,8 @@ bool PetsPanelManager::IsPanelOpen() const { return view_ && view_->page.IsShown
 
 bool PetsPanelManager::AreAnyActionsAvailable() const {
     if (ChapterManager::Instance()->CurrentChapterIndex() < UnlockEra()) return false;
-    return CurrencyManager::Instance()->GetCurrencyCount(CurrencyType::PetEgg) > 0 ||
+    return PetBuildPanelController::Instance()->CheckIsThereEnoughCandy() ||
+           CurrencyManager::Instance()->GetCurrencyCount(CurrencyType::PetEgg) > 0 ||
            PetCardsManager::Instance()->CanAnyPetBeUpgradedOrUnlocked();
 }
 

@@ -32,6 +32,7 @@ public:
     /// White for a rarity that the table lacks.
     static Color GetPetRarityColor(Rarity rarity);
     PetsView& View() { return *view_; }
+    bool HasView() const { return view_ != nullptr; }
 
 private:
     void HandleOnPriveligeCardPurchase(PreviligeCardType type, PreviligeCardRarity rarity);
