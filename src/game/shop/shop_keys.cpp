@@ -10,7 +10,6 @@ using enum CloudWritePolicy;
 const SavedKey SavedKeys[] = {
     SavedKey::Carried({"FreeMoneyClaimReactivationTime", "FreeMoneyClaimReactivationTime", "0", ExistingOnly}),
     SavedKey::Carried({"FreeDiamondClaimReactivationTime", "FreeDiamondClaimReactivationTime", "0", ExistingOnly}),
-    SavedKey::Carried({"ArtifactTimedOffersPurchaseData", "ArtifactTimedOffersPurchaseData", ""}),
     SavedKey::Carried({"PetTimedOffersPurchaseData", "PetTimedOffersPurchaseData", ""}),
 };
 

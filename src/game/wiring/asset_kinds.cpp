@@ -16,6 +16,7 @@
 #include "game/core/flow/level_lists.h"
 #include "game/core/time/race_event_window.h"
 #include "game/equipment/artifacts/artifact_rules.h"
+#include "game/equipment/artifacts/artifact_shop_panel.h"
 #include "game/equipment/chests/chest_rules.h"
 #include "game/equipment/gear/gear_rules.h"
 #include "game/events/gacha/gacha_gift_packs.h"
@@ -92,6 +93,7 @@ constexpr AssetKind Kinds[] = {
     {"data/datas/", Record<SelectedHeroDataSO>, "SelectedHeroData.json"},
     {"data/pages/", Record<InfoPage>},
 
+    {"data/artifact_shop.json", List<ArtifactShopItem>},
     {"data/artifacts.json", Record<ArtifactCatalogue>},
     {"data/backup_skills.json", List<SkillData>},
     {"data/blessings.json", List<BlessingData>},

@@ -6,6 +6,7 @@
 #include "game/companions/mounts/mount_transformation_panel_controller.h"
 #include "game/companions/pets/pets_panel_manager.h"
 #include "game/equipment/artifacts/artifact_panel_manager.h"
+#include "game/equipment/artifacts/artifact_shop_panel.h"
 #include "game/equipment/gear/gear_panel.h"
 #include "game/heroes/collection/heroes_panel.h"
 #include "game/progression/talents/talent_manager.h"
@@ -75,6 +76,7 @@ void WireNormalBar(TabPages& pages) {
     pages.AddClosing(Close<GearPanel>, Bar::GearPage);
     pages.AddClosing(Close<TalentManager>);
     pages.AddClosing(Close<ArtifactPanelManager>);
+    pages.AddClosing(Close<ArtifactShopPanel>);
     pages.AddClosing(Close<RaidsPanel>, Bar::RaidsPage);
 
     pages.SetOpening(Bar::ShopPage, Open<ShopManager>);

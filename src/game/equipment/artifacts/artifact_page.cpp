@@ -80,6 +80,9 @@ ArtifactPage& BuildArtifactPage(Node& layer) {
     page.openChestPanelButton = kit::Named(
         "ArtifactChests", kit::SideButton(*page.page.root, "bronze_chest", "Chests", At::TopLeft(96, 96, 24, 84)));
     page.openChestButtonExclamationMark = kit::Badge(*page.openChestPanelButton);
+    page.shopButton =
+        kit::Named("ArtifactShop", kit::SideButton(*page.page.root, "shop", "Shop", At::TopRight(96, 96, 24, 84)));
+    page.shopButtonExclamationMark = kit::Badge(*page.shopButton);
     std::string reason;
     if (const FeaureUnlockData* unlock = Config().FindFeatureUnlock(FeatureType::Artifacts))
         reason = "Unlocks at " + Extentions::GetTimelineText(unlock->unlockedEraIndex);
@@ -99,6 +102,7 @@ void ArtifactPage::Open() {
     const bool isOpen = ArtifactPanelManager::AreArtifactsOpen();
     lockRectGo->SetActive(!isOpen);
     openChestPanelButton->node().SetActive(isOpen);
+    shopButton->node().SetActive(isOpen);
     ArtifactSetsManager::Instance()->RefreshAllSets();
     setList->ScrollToTop();
 }

@@ -21,6 +21,8 @@ public:
     std::vector<Ref<ArtifactItemSetController>> sets;
     Ref<kit::TileButton> openChestPanelButton;
     Ref<ExclamationMark> openChestButtonExclamationMark;
+    Ref<kit::TileButton> shopButton;
+    Ref<ExclamationMark> shopButtonExclamationMark;
 
     void Open();
     void Close();

@@ -8,6 +8,7 @@
 #include "game/equipment/artifacts/artifact_page.h"
 #include "game/equipment/artifacts/artifact_save_manager.h"
 #include "game/equipment/artifacts/artifact_sets_manager.h"
+#include "game/equipment/artifacts/artifact_shop_panel.h"
 #include "game/equipment/artifacts/artifact_stats_panel_manager.h"
 #include "game/progression/eras/chapter_manager.h"
 #include "game/run/combat/damagable_manager.h"
@@ -68,6 +69,8 @@ void ArtifactPanelManager::HandleUpdateExclamationMarks() {
     if (!page_ || GameManager::GetGameState() != GameState::StandBy) return;
     const auto chests = ArtifactChestSaveManager::Instance();
     page_->openChestButtonExclamationMark->ToggleExlamation(chests && chests->CheckForAnyOpenableChest());
+    const auto shop = ArtifactShopPanel::Instance();
+    page_->shopButtonExclamationMark->ToggleExlamation(shop && shop->AreAnyFreeRewardsClaimable());
 }
 
 void ArtifactPanelManager::RefreshSets() {
@@ -82,6 +85,7 @@ void ArtifactPanelManager::InitOnce() {
     ChestPanel().Init();
     Reveal();
     Page().openChestPanelButton->onClickBound.Add(this, [this] { ChestPanel().OpenPanel(); });
+    Page().shopButton->onClickBound.Add(this, [] { ArtifactShopPanel::Instance()->OpenPanel(); });
     game.OnCurrencyCountChanged.Add(this, &ArtifactPanelManager::HandleUpdateExclamationMarks);
     game.OnArtifactStarUpItem.Add(this, &ArtifactPanelManager::HandleOnArtifactChanged);
     game.OnArtifactUnlockedItem.Add(this, &ArtifactPanelManager::HandleOnArtifactChanged);

@@ -11,7 +11,6 @@ class ArtifactChestPanelManager;
 class ArtifactPage;
 
 /// The artifacts' start, their page of the gear tab, and what they give the run.
-// TODO(equipment/artifacts): the timed shop.
 class ArtifactPanelManager : public MonoSingleton<ArtifactPanelManager> {
 public:
     static bool AreArtifactsOpen();
@@ -28,7 +27,7 @@ public:
     /// The gear tab's badge: an artifact that can be unlocked or starred up, once their era has come.
     bool AreAnyActionsAvailable() const;
 
-    /// The badges of the chests' button.
+    /// The badges of the chests' and the shop's buttons.
     void HandleUpdateExclamationMarks();
     /// After cards have come: the cells' counts and badges.
     void RefreshSets();

@@ -1,13 +1,56 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
+#include <boost/describe.hpp>
+
+#include "game/companions/timed_offer_shop.h"
+#include "game/core/currency/currency_type.h"
+#include "game/core/currency/ui_collectable.h"
 #include "game/core/mono_singleton.h"
 
 namespace qs {
 
-// TODO(equipment/artifacts): everything.
+/// One item of the artifact shop: assets/data/artifact_shop.json, in the order shown.
+struct ArtifactShopItem {
+    TimePeriod timePeriod{};
+    CurrencyType itemType{};
+    int itemAmount = 0;
+};
+BOOST_DESCRIBE_STRUCT(ArtifactShopItem, (), (timePeriod, itemType, itemAmount))
+
+struct ArtifactShopView;
+
+/// The artifacts' shop of timed items: star dust and chests, each a few times a day, week or month. Its first two
+/// items are the free ones that the shop button's badge asks about.
 class ArtifactShopPanel : public MonoSingleton<ArtifactShopPanel> {
 public:
-    void Init() {}
+    static constexpr const char* ItemsPath = "data/artifact_shop.json";
+    static constexpr const char* TimedOffersSaveKey = "ArtifactTimedOffersPurchaseData";
+
+    ArtifactShopPanel();
+    ~ArtifactShopPanel() override;
+
+    /// Loads the counters, and saves them whenever a timed item is taken anywhere, once this shop has been opened.
+    void Init();
+    void OpenPanel();
+    void ClosePanel();
+    bool IsPanelOpen() const;
+    /// As stored: a period that has ended since the shop last opened still counts until it opens again.
+    bool AreAnyFreeRewardsClaimable() const { return shop_.AreAnyFreeRewardsClaimable(); }
+    const ArtifactShopView& View();
+    const TimedOfferDataListWrapper& Counters() const { return shop_.timedOfferSaveData; }
+
+    static const std::vector<ArtifactShopItem>& Items();
+
+private:
+    void Build();
+    void SetRefreshTexts();
+
+    TimedOfferShop shop_{TimedOffersSaveKey, {0, 1}};
+    std::unique_ptr<ArtifactShopView> view_;
+    CurrencyBarState previousCurrencies_;
 };
 
 }  // namespace qs
