@@ -147,9 +147,11 @@ QuestNotificationView BuildQuestNotificationView(Node& layer) {
     Image& card = kit::Named("QuestNotification", kit::Card(layer, Theme::White, At::TopLeft(420, 116, 0, 236)));
     card.raycastTarget = false;
     const auto tile = kit::IconTile(card, {}, Theme::Purple, At::Left(84, 84, 12));
-    Text& description = kit::Label(card, "", Theme::SmallSize, At::TopStrip(40, 10, 108, 12), Align::Left);
-    auto& bar = kit::Bar(card, Theme::Green, At::BottomStrip(32, 16, 108, 70));
-    Text& completed = kit::Label(card, "Completed!", Theme::BodySize, At::Center(220, 44, 40, 0));
+    Text& description = kit::Label(card, "", Theme::SmallSize, At::TopStrip(40, 22, 108, 12), Align::Left);
+    auto& bar = kit::Bar(card, Theme::Green, At::BottomStrip(32, 14, 108, 70));
+    // A tag over the top edge, clear of the description.
+    Node& tag = kit::Area(card, "CompletedTag", At::TopRight(170, 40, 10, -22));
+    Text& completed = kit::Label(tag, "Completed!", Theme::BodySize, At::Fill());
     completed.color = Theme::Yellow;
     Image& tick = kit::Icon(card, "check", At::Right(52, 52, 10, 14));
     return {.notificationLabelRect = card.node(),
