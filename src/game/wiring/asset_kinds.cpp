@@ -10,6 +10,7 @@
 #include "game/companions/mounts/mount_rules.h"
 #include "game/companions/mounts/mount_shop_panel.h"
 #include "game/companions/pets/pet_build_rules.h"
+#include "game/companions/pets/pet_shop_manager.h"
 #include "game/core/config/config_values.h"
 #include "game/core/config/raid_data.h"
 #include "game/core/currency/inventory_item.h"
@@ -48,6 +49,7 @@
 #include "game/run/troops/gear_looks.h"
 #include "game/shop/funds/fund_rules.h"
 #include "game/shop/pass/pass_rules.h"
+#include "game/shop/popups/starter_pack.h"
 #include "game/shop/tracks/progression_indicator.h"
 #include "game/ui/audio/clip_table.h"
 #include "game/ui/guidance/dialogue.h"
@@ -127,6 +129,7 @@ constexpr AssetKind Kinds[] = {
     {"data/pet_build.json", Record<PetBuildData>},
     {"data/pet_others.json", Record<PetOthersData>},
     {"data/pet_rarities.json", Record<PetRarityTables>},
+    {"data/pet_shop.json", List<PetShopItem>},
     {"data/pets.json", List<PetData>},
     {"data/prestige_upgrades.json", List<UpgradeData>},
     {"data/progression_indicators.json", List<ProgressionIndicator>},
@@ -141,6 +144,7 @@ constexpr AssetKind Kinds[] = {
     {"data/season_pass.json", Record<PassContent>},
     {"data/skill_area_offers.json", List<SkillAreaPurchaseableUpgrade>},
     {"data/skills.json", List<SkillData>},
+    {"data/starter_pack.json", List<StarterPackEraAttributes>},
     {"data/talents.json", List<TalentData>},
     {"data/timed_events.json", List<TimedEventConfig>},
     {"data/troop_ranks.json", List<TroopRank>},
