@@ -1,5 +1,6 @@
 #include "engine/storage/record.h"
 #include "game/companions/mounts/mount_save_load.h"
+#include "game/companions/pets/pet_cards_manager.h"
 #include "game/core/currency/currency_manager.h"
 #include "game/core/game_manager.h"
 #include "game/events/growth/growth_content_save_manager.h"
@@ -134,7 +135,7 @@ TEST(GrowthShopRules, UnlockTextsNameTheTimelineAndTheEra) {
     EXPECT_EQ(GrowthShop::UnlockText(0, 5), "");
 }
 
-/// Late enough for pets and mounts to be open, whose cards cannot be handed over yet.
+/// Late enough for pets and mounts to be open.
 class GrowthShopPurchases : public GameTest {
 protected:
     GrowthShopPurchases() {
@@ -145,7 +146,7 @@ protected:
     }
 };
 
-TEST_F(GrowthShopPurchases, AnOfferThatCannotBeHandedOverKeepsThePrice) {
+TEST_F(GrowthShopPurchases, APetOfferGrantsItsCardsToThePetSaveAndOthersTheirCurrency) {
     GrowthPanelUIManager::Instance()->OpenPanel();
     Play("wait 0.5");
     GrowthShopManager& shop = *GrowthShopManager::Instance();
@@ -153,12 +154,16 @@ TEST_F(GrowthShopPurchases, AnOfferThatCannotBeHandedOverKeepsThePrice) {
     const auto pet = std::ranges::find(offers, GrowthShopItemType::PetCard, &GrowthShopItemStruct::itemCurrencyType);
     ASSERT_NE(pet, offers.end());
     shop.TryBuy(static_cast<int>(pet - offers.begin()));
-    EXPECT_EQ(CurrencyManager::Instance()->GetCurrencyCount(CurrencyType::GrowthEventTicket), 100);
+    EXPECT_EQ(CurrencyManager::Instance()->GetCurrencyCount(CurrencyType::GrowthEventTicket), 100 - pet->priceAmount);
+    const PetSaveSettings stored = *TryLoadRecord<PetSaveSettings>(PetCardsManager::PET_CARDS_SAVE_KEY);
+    EXPECT_EQ(stored.Find(pet->petData)->petCardCount, pet->GrantedAmount());
 
+    const int tickets = CurrencyManager::Instance()->GetCurrencyCount(CurrencyType::GrowthEventTicket);
     const auto gems = std::ranges::find(offers, GrowthShopItemType::Gems, &GrowthShopItemStruct::itemCurrencyType);
     const int before = CurrencyManager::Instance()->GetCurrencyCount(CurrencyType::Gems);
     shop.TryBuy(static_cast<int>(gems - offers.begin()));
-    EXPECT_EQ(CurrencyManager::Instance()->GetCurrencyCount(CurrencyType::GrowthEventTicket), 100 - gems->priceAmount);
+    EXPECT_EQ(CurrencyManager::Instance()->GetCurrencyCount(CurrencyType::GrowthEventTicket),
+              tickets - gems->priceAmount);
     EXPECT_EQ(CurrencyManager::Instance()->GetCurrencyCount(CurrencyType::Gems), before + gems->inventoryItemAmount);
 }
 

@@ -7,6 +7,7 @@
 #include "game/ui/effects/image_roller.h"
 #include "game/ui/kit/kit.h"
 #include "game/ui/layout/manual_grid_layout.h"
+#include "game/ui/navigation/navigation_bar.h"
 
 namespace qs {
 namespace {
@@ -67,6 +68,8 @@ void MountChestAnimationController::StartAnimation() {
     view_.bgImageRoller->RollBy({0.1f, -0.1f}, 1, true);
     view_.panel.root->SetAsLastSibling();
     view_.panel.Show();
+    // Out of the way also while a tutorial lifts the reveal above the dimmer, and the tab bar with it.
+    if (const Ref<NavigationBar> bar = NavigationBar::Instance()) bar->HideNavigationBar();
     view_.panel.window->SetScale(0);
     Tween::Scale(view_.panel.window, 1, 0.2f);
     view_.cardsPanelGo->SetScale(0);
@@ -193,6 +196,7 @@ void MountChestAnimationController::ClosePanel() {
     view_.bgImageRoller->StopRoll();
     KillAll();
     view_.panel.Hide();
+    if (const Ref<NavigationBar> bar = NavigationBar::Instance()) bar->ShowNavigationBar();
 }
 
 void MountChestAnimationController::KillAll() {

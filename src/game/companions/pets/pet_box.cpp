@@ -1,20 +1,19 @@
 #include "game/companions/pets/pet_box.h"
 
-#include "game/ui/kit/kit.h"
+#include <fmt/format.h>
+
+#include "game/companions/pets/pet_rules.h"
+#include "game/core/game_manager.h"
 
 namespace qs {
 
-void PetBox::Setup(const PetData* /*petData*/, Rarity /*rarity*/, int amount, Color rarityColor) {
-    rarityBackground->color = rarityColor;
-    amountText->SetText(amount > 0 ? fmt::format("{}", amount) : "");
+void PetBox::Setup(const PetData* pet, Rarity petRarity, int amount, Color rarityColor) {
+    petData = ConfigRow<PetData>::Of(&GameConfig::petDatas, pet);
+    rarity = petRarity;
+    if (!pet) return;
+    Show(pet->icon, rarityColor, amount > 0 ? fmt::format("{}", amount) : "", "Pet: " + pet->petName);
 }
 
-PetBox& BuildPetBox(Node& parent) {
-    const auto tile = kit::IconTile(parent, "paw", Theme::Grey);
-    auto& box = tile.node->Add<PetBox>();
-    box.rarityBackground = tile.tile;
-    box.amountText = tile.count;
-    return box;
-}
+PetBox& BuildPetBox(Node& parent) { return BuildCompanionBox<PetBox>(parent, "PetBox", "paw"); }
 
 }  // namespace qs

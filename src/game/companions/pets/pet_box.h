@@ -1,22 +1,22 @@
 #pragma once
 
-#include "engine/scene/node.h"
+#include "game/companions/companion_box.h"
+#include "game/core/config/config_row.h"
 
 namespace qs {
 
-class Image;
-class Text;
 enum class Rarity;
 struct PetData;
 
-/// The tile that shows the cards of one pet in a reward list.
-// TODO(companions/pets): the pet's own picture, its description and the check mark.
-class PetBox : public Component {
+/// The tile that shows the cards of one pet in a reward list; a tap names the pet.
+class PetBox : public CompanionBox {
 public:
-    Ref<Image> rarityBackground;
-    Ref<Text> amountText;
+    /// The pet shown, held by its place in the pets' table.
+    ConfigRow<PetData> petData;
+    Rarity rarity{};
 
-    void Setup(const PetData* petData, Rarity rarity, int amount, Color rarityColor);
+    /// Without a pet the box stays as it was. An amount below 1 shows none.
+    void Setup(const PetData* pet, Rarity petRarity, int amount, Color rarityColor);
 };
 
 PetBox& BuildPetBox(Node& parent);

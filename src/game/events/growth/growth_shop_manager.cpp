@@ -8,6 +8,9 @@
 #include "game/companions/mounts/mount_rules.h"
 #include "game/companions/mounts/mount_save_load.h"
 #include "game/companions/mounts/mounth_box.h"
+#include "game/companions/pets/pet_box.h"
+#include "game/companions/pets/pet_cards_manager.h"
+#include "game/companions/pets/pets_panel_manager.h"
 #include "game/core/currency/currency_manager.h"
 #include "game/core/flow/level_manager.h"
 #include "game/core/game_manager.h"
@@ -40,6 +43,12 @@ const MountDataSO* OfferedMount(const GrowthShopItemStruct& offer) {
     return HasIndex(mounts, offer.mountData) ? &mounts[offer.mountData] : nullptr;
 }
 
+/// The pet whose cards an offer sells, if the table has it.
+const PetData* OfferedPet(const GrowthShopItemStruct& offer) {
+    if (offer.itemCurrencyType != GrowthShopItemType::PetCard) return nullptr;
+    return PetCardsManager::GetPetData(offer.petData);
+}
+
 }  // namespace
 
 std::string GrowthShopManager::ItemName(const GrowthShopItemStruct& offer) {
@@ -53,8 +62,10 @@ std::string GrowthShopManager::ItemName(const GrowthShopItemStruct& offer) {
             const GearData* data = gear ? gear->Gear().GetGearDataById(offer.gearData) : nullptr;
             return data ? data->gearName : "Unknown";
         }
-        // TODO(companions/pets): its name, once its data exists.
-        case GrowthShopItemType::PetCard: return "Pet Cards";
+        case GrowthShopItemType::PetCard: {
+            const PetData* pet = OfferedPet(offer);
+            return pet ? pet->petName : "Pet Cards";
+        }
         case GrowthShopItemType::MountCard: {
             const MountDataSO* mount = OfferedMount(offer);
             return mount ? mount->mountName : "Mount Cards";
@@ -84,8 +95,7 @@ bool GrowthShopManager::CanGrant(const GrowthShopItemStruct& offer) {
             const Ref<GearPanel> gear = GearPanel::Instance();
             return gear && gear->Gear().GetGearDataById(offer.gearData);
         }
-        // TODO(companions/pets): the card save that would take them.
-        case GrowthShopItemType::PetCard: return false;
+        case GrowthShopItemType::PetCard: return OfferedPet(offer) && PetCardsManager::Instance();
         case GrowthShopItemType::MountCard: return OfferedMount(offer) && MountSaveLoad::Instance();
     }
     return false;
@@ -133,6 +143,9 @@ void GrowthShopManager::Rebuild() {
             row.node->name = "MountOffer";
             BuildMounthBox(*row.boxParent)
                 .Setup(mount, mount->mountRarity, 0, MountPanelManager::GetMountRarityColor(mount->mountRarity));
+        } else if (const PetData* pet = OfferedPet(offer)) {
+            row.node->name = "PetOffer";
+            BuildPetBox(*row.boxParent).Setup(pet, pet->rarity, 0, PetsPanelManager::GetPetRarityColor(pet->rarity));
         } else {
             kit::Icon(*row.boxParent, offer.itemCurrencyType == GrowthShopItemType::PetCard ? "paw" : "mount",
                       At::Size(100, 100));
@@ -185,7 +198,13 @@ void GrowthShopManager::TryBuy(int index) {
             if (rewards) rewards->DisplayReward(gear.Gear().GetGearDataById(offer.gearData), offer.gearRarity);
             break;
         }
-        case GrowthShopItemType::PetCard: break;
+        case GrowthShopItemType::PetCard: {
+            const PetData& pet = *OfferedPet(offer);
+            PetCardsManager::Instance()->AddPetCards(pet.petID, amount);
+            if (rewards)
+                rewards->DisplayReward(&pet, pet.rarity, amount, PetsPanelManager::GetPetRarityColor(pet.rarity));
+            break;
+        }
         case GrowthShopItemType::MountCard: {
             const MountDataSO& mount = *OfferedMount(offer);
             MountSaveLoad::Instance()->AddMountCards(offer.mountData, amount);

@@ -47,7 +47,8 @@ void BattlePowerLabel::Play(int change, int newTotal) {
 }
 
 BattlePowerLabel& BuildBattlePowerLabel(Node& layer) {
-    Image& plate = kit::Named("BattlePowerLabel", kit::Tile(layer, Theme::Navy, At::Center(480, 104, 0, 330)));
+    // Just under the currency bar, over a page's title rather than the stats that have just changed.
+    Image& plate = kit::Named("BattlePowerLabel", kit::Tile(layer, Theme::Navy, At::Top(480, 104, 0, 150)));
     kit::Icon(plate, "battle_power", At::Left(92, 92, 14, 14));
     auto& label = plate.node().Add<BattlePowerLabel>();
     label.canvasGroup = plate.node().Add<CanvasGroup>();
