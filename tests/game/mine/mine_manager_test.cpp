@@ -184,6 +184,29 @@ TEST_F(Mine, TheMineStandsAsItWasLeftAfterARelaunch) {
     EXPECT_FALSE(Manager().runtime.GetCell(7, 4)->IsSolid());
 }
 
+TEST_F(Mine, AHitsEffectsPlayOverTheCellsAndGoBackToTheirPools) {
+    OpenTheMine();
+    const auto effects = [] {
+        std::vector<Ref<Node>> found;
+        for (const Ref<Node>& child : Manager().View()->node().Find("Cells")->Children())
+            if (child->name == "Effect") found.push_back(child);
+        return found;
+    };
+    Tools().BeginTapPreview(ScreenPointOf(7, 4));
+    Tools().CommitTap(ScreenPointOf(7, 4));
+    Play("wait 0.2");
+    const std::vector<Ref<Node>> played = effects();
+    ASSERT_FALSE(played.empty());
+    EXPECT_TRUE(std::ranges::any_of(played, [](const Ref<Node>& effect) { return effect->IsActiveSelf(); }));
+    Play("wait 1.5");
+    EXPECT_TRUE(std::ranges::none_of(effects(), [](const Ref<Node>& effect) { return effect->IsActiveSelf(); }));
+
+    // The dug cell's dust is taken again, not made anew.
+    Manager().View()->PlayEffect(GridEffectType::Dust, {});
+    EXPECT_EQ(effects().size(), played.size());
+    EXPECT_TRUE(std::ranges::any_of(played, [](const Ref<Node>& effect) { return effect->IsActiveSelf(); }));
+}
+
 TEST_F(Mine, TheSuperBundleGrantsAndShowsPickaxesDynamiteAndDrillsInThatOrder) {
     OpenTheMine();
     const std::pair<CurrencyType, int> expected[] = {{CurrencyType::Pickaxe, Balance(CurrencyType::Pickaxe) + 1000},
