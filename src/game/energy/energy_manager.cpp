@@ -79,7 +79,8 @@ void EnergyManager::Init() {
     ChechForSetEnergyBonus();
     game.OnSecondsTick.Add(this, &EnergyManager::HandleOnSecondsTick);
     LoadEnergy();
-    if (LevelManager::Instance()->levelNo == OnboardingLevel) OnboardEnergy();
+    // A race pays with energy of its own.
+    if (!game.IsRaceGameMode() && LevelManager::Instance()->levelNo == OnboardingLevel) OnboardEnergy();
     game.OnGearEquipped.Add(this, &EnergyManager::ChechForSetEnergyBonus);
     game.OnGearUnequipped.Add(this, &EnergyManager::ChechForSetEnergyBonus);
 }

@@ -10,8 +10,11 @@
 #include "game/race/boosts/race_game_stats_manager.h"
 #include "game/race/energy/race_energy_display.h"
 #include "game/race/energy/race_energy_manager.h"
+#include "game/race/entry/race_button.h"
+#include "game/race/entry/race_popups.h"
 #include "game/race/event/current_race_window.h"
 #include "game/race/event/race_event_manager.h"
+#include "game/race/intro/feature_info_panel_manager.h"
 #include "game/race/raids/raid_difficulty_selection_panel.h"
 #include "game/race/raids/raids_panel.h"
 #include "game/race/shops/race_event_shop_panel_manager.h"
@@ -51,6 +54,10 @@ void BuildRace(Node& root) {
             /*onItsPage=*/true);
     }
     root.AddChild("RaceShop").Add<RaceShopPanelManager>();
+    const UIManager& screens = *UIManager::Instance();
+    BuildRaceButton(*screens.preGamePanel);
+    BuildRaceEntry(*screens.preGamePanel);
+    BuildFeatureInfoPanels(*screens.overlayPanel);
     root.AddChild("RaceEventShop").Add<RaceEventShopPanelManager>();
 }
 

@@ -38,6 +38,7 @@
 #include "game/progression/talents/talent_data.h"
 #include "game/progression/upgrades/upgrade_data.h"
 #include "game/race/energy/race_energy_rules.h"
+#include "game/race/shops/race_shop_rules.h"
 #include "game/run/camera/camera_data.h"
 #include "game/run/environment/environment_data.h"
 #include "game/run/environment/look_file.h"
@@ -132,6 +133,7 @@ constexpr AssetKind Kinds[] = {
     {"data/race_eras.json", List<ChapterData>},
     {"data/race_energy.json", Record<RaceEnergyConfig>},
     {"data/race_event.json", Record<RaceEventConfig>},
+    {"data/race_shop.json", Record<RaceShopConfigData>},
     {"data/raid_enemies.json", Record<RaidTuning>},
     {"data/raids.json", List<RaidData>},
     {"data/rivals.json", Record<backend::RivalTable>},

@@ -17,7 +17,6 @@
 #include "game/race/energy/race_energy_manager.h"
 #include "game/race/event/race_event_manager.h"
 #include "game/race/intro/feature_info_panel_manager.h"
-#include "game/race/intro/race_introduction.h"
 #include "game/race/shops/race_shop_panel_manager.h"
 #include "game/run/finish/ui_level_finish_panel.h"
 #include "game/social/game/leader_board_manager.h"
@@ -222,11 +221,9 @@ TEST_F(Flow, ARaceNeedsItsTournamentAndItsEnergy) {
 
 TEST_F(Flow, ARaceIsIntroducedOnceAndResumedOnlyAfterAPauseWhileItLasts) {
     EnterRace();
-    auto& introduction = Add<FeatureInfoPanelManager>().selectedPanelType;
-    for (const auto expected : {FeatureInfoPanelType::Race, FeatureInfoPanelType::None}) {
-        TryOpenRaceFeatureInfoPanelOnFirstCycleEntry();
-        EXPECT_EQ(std::exchange(introduction, FeatureInfoPanelType::None), expected);
-    }
+    EXPECT_EQ(FeatureInfoPanelManager::Instance()->selectedPanelType, FeatureInfoPanelType::Race);
+    GoToNextLevel();
+    EXPECT_EQ(FeatureInfoPanelManager::Instance()->selectedPanelType, FeatureInfoPanelType::None);
 
     auto& leaderboard = Add<LeaderBoardManager>();
     leaderboard.isRaceActive = false;

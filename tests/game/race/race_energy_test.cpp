@@ -52,8 +52,8 @@ protected:
 };
 
 TEST_F(RaceEnergy, ARunningCycleStartsFullAndEachRunPaysAndRestartsTheCountdown) {
-    // The race's first level introduces energy.
-    Play("set GameModeIndex int 5\nset LevelNo int 3\nlaunch\nuntil Tap to close\ntap Tap to close");
+    // The race begins with its introduction.
+    Play("set GameModeIndex int 5\nset LevelNo int 3\nlaunch\nuntil Tap to continue\nwait 2\ntap 0.5 0.5");
     EXPECT_EQ(Energy().GetCurrentEnergy(), 50);
     EXPECT_EQ(Record().lastFullGrantCycleIndex, 9);
     EXPECT_TRUE(Energy().TryConsumeForRace("race_level_start"));

@@ -80,7 +80,8 @@ protected:
 };
 
 TEST_F(RaceFund, BetweenRacesTheButtonOnlyWarns) {
-    Play("set IsChapterNew int 0\nset GameModeIndex int 5\nlaunch");
+    // The race's ninth cycle is over on 15 March, and the tenth begins on the 16th.
+    Play("set IsChapterNew int 0\nset GameModeIndex int 5\nclock 388800\nlaunch");
     Entry().OnClickFundPanelButton();
     EXPECT_FALSE(FundsManager::Instance()->IsPanelOpen());
 }

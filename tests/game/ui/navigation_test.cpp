@@ -69,8 +69,8 @@ TEST_F(NavigationTest, TabsAndSubTabsThatAreNotThereAreSkipped) {
 }
 
 TEST_F(NavigationTest, TheRaceBarCanBeLockedAndStaysAwayDuringARun) {
-    // A race begins on its first level, which introduces energy.
-    Play("set GameModeIndex int 5\nlaunch\nuntil Tap to close\ntap Tap to close\nwait 1");
+    // A race begins with its introduction.
+    Play("set GameModeIndex int 5\nlaunch\nuntil Tap to continue\nwait 2\ntap 0.5 0.5\nwait 1");
     const auto bar = RaceNavigationBar::Instance();
     EXPECT_FALSE(NavigationBar::Instance()->GetSubTab(0));
 

@@ -36,20 +36,15 @@ void Purchase(IAPProduct product, const std::string& placement, Callback<> onSuc
 
 }  // namespace IAPManager
 
-void IAPButtonBehaviour::Awake() { button->onClickBound.Add(this, &IAPButtonBehaviour::HandleOnClick); }
-
 void IAPButtonBehaviour::SetProduct(IAPProduct product) {
     iapProduct = product;
     if (priceText) priceText->SetText(std::string(PriceText(product)));
 }
 
-void IAPButtonBehaviour::HandleOnClick() { IAPManager::Purchase(iapProduct, placement, onPurchased); }
-
-IAPButtonBehaviour& MakeIAPButton(kit::TileButton& button, IAPProduct product, std::string placement) {
+IAPButtonBehaviour& MakeIAPButton(kit::TileButton& button, IAPProduct product) {
     auto& iap = button.node().Add<IAPButtonBehaviour>();
     iap.button = button;
     iap.priceText = button.label;
-    iap.placement = std::move(placement);
     iap.SetProduct(product);
     return iap;
 }

@@ -23,24 +23,17 @@ void Purchase(IAPProduct product, const std::string& placement, Callback<> onSuc
 
 }  // namespace IAPManager
 
-/// A button that sells one product: it shows the price, and a tap starts the purchase.
+/// The button of one product, which shows its price. What a tap buys is its owner's to bind.
 class IAPButtonBehaviour : public Component {
 public:
     IAPProduct iapProduct{};
     Ref<Button> button;
     Ref<Text> priceText;
-    std::string placement;
-    /// What a completed purchase grants.
-    Callback<> onPurchased;
 
     void SetProduct(IAPProduct product);
-
-private:
-    void Awake() override;
-    void HandleOnClick();
 };
 
 /// Makes a kit button one that sells the product, with its price for its text.
-IAPButtonBehaviour& MakeIAPButton(kit::TileButton& button, IAPProduct product, std::string placement);
+IAPButtonBehaviour& MakeIAPButton(kit::TileButton& button, IAPProduct product);
 
 }  // namespace qs

@@ -147,7 +147,7 @@ QuestNotificationView BuildQuestNotificationView(Node& layer) {
     Image& card = kit::Named("QuestNotification", kit::Card(layer, Theme::White, At::TopLeft(420, 116, 0, 236)));
     card.raycastTarget = false;
     const auto tile = kit::IconTile(card, {}, Theme::Purple, At::Left(84, 84, 12));
-    Text& description = kit::Label(card, "", Theme::SmallSize, At::TopStrip(40, 22, 108, 12), Align::Left);
+    Text& description = kit::Label(card, "", Theme::SmallSize, At::TopStrip(40, 22, 108, 70), Align::Left);
     auto& bar = kit::Bar(card, Theme::Green, At::BottomStrip(32, 14, 108, 70));
     // A tag over the top edge, clear of the description.
     Node& tag = kit::Area(card, "CompletedTag", At::TopRight(170, 40, 10, -22));

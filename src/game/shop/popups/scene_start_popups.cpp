@@ -9,7 +9,6 @@
 #include "game/progression/eras/chapter_manager.h"
 #include "game/race/event/race_event_manager.h"
 #include "game/social/game/leader_board_manager.h"
-#include "game/social/game/tournament_backend_manager.h"
 
 namespace qs {
 namespace {
@@ -19,14 +18,15 @@ constexpr int StarterPackLastEra = 4;
 
 constexpr const char* LastSprintKey = "LastSprintOfferLastShownRaceCycleIndex";
 
-/// The race that is under way, if any.
+/// The race that is under way, if any: the tournament's answer, else the schedule's.
 std::optional<RaceEventWindow> RunningRace(DateTime now) {
-    const auto backend = TournamentBackendManager::Instance();
-    if (!backend) return std::nullopt;
-    const RaceEventConfig* fallback = LinkedRaceEventConfig();
+    const auto races = RaceEventManager::Instance();
+    if (!races) return std::nullopt;
     RaceEventWindow window;
     bool isActive = false;
-    if (!backend->TryGetCurrentOrNextRaceWindow(fallback, now, window, isActive) || !isActive) return std::nullopt;
+    if (!races->TryGetCurrentOrNextWindow(LinkedRaceEventConfig(), now, window, isActive) || !isActive) {
+        return std::nullopt;
+    }
     return window;
 }
 

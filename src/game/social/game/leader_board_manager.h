@@ -23,10 +23,10 @@ public:
     void DeferRaceEndRewardPopupUntilNextScene() {}
 };
 
-/// The race that the leaderboard follows, or null without a leaderboard.
+/// The race that the leaderboard follows; without a leaderboard, the loaded race, which it would follow.
 inline const RaceEventConfig* LinkedRaceEventConfig() {
     const auto board = LeaderBoardManager::Instance();
-    return board ? board->Config().linkedRaceEventConfig.Get() : nullptr;
+    return board ? board->Config().linkedRaceEventConfig.Get() : &TheRaceEventConfig();
 }
 
 }  // namespace qs

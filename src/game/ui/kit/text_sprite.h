@@ -36,11 +36,14 @@ enum class TextSprite {
     Mount = 32,
     GachaCoin = 38,
     GachaToken = 39,
+    GrowthEventTicket = 41,
+    RaceEnergy = 43,
     RaceCoin = 44,
 };
 BOOST_DESCRIBE_ENUM(TextSprite, Money, Diamonds, PrestigeToken, Coins, PrestigePoint, Scroll, Energy, GearStone,
                     HeroToken, Gems, Tier, Lock, Critical, RareChestKey, EpicChestKey, BattleTicket, GiantHuntTicket,
-                    Pickaxe, Coal, Ruby, Clock, Horseshoe, Paw, Mount, GachaCoin, GachaToken, RaceCoin)
+                    Pickaxe, Coal, Ruby, Clock, Horseshoe, Paw, Mount, GachaCoin, GachaToken, GrowthEventTicket,
+                    RaceEnergy, RaceCoin)
 
 /// `<sprite=N>`, which puts the picture into a text.
 std::string SpriteTag(TextSprite sprite);

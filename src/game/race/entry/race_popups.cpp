@@ -1,0 +1,175 @@
+#include "game/race/entry/race_popups.h"
+
+#include <fmt/format.h>
+
+#include "engine/storage/prefs.h"
+#include "engine/ui/button.h"
+#include "game/core/currency/currency_manager.h"
+#include "game/core/flow/level_manager.h"
+#include "game/core/game_manager.h"
+#include "game/core/time/time_manager.h"
+#include "game/equipment/items/inventory_item_box.h"
+#include "game/persistence/saved_keys.h"
+#include "game/race/energy/race_energy_manager.h"
+#include "game/race/entry/race_button.h"
+#include "game/shop/funds/funds_manager.h"
+#include "game/shop/funds/race_fund_manager.h"
+#include "game/shop/iap/iap_manager.h"
+#include "game/shop/popups/popup_offer_manager.h"
+#include "game/ui/kit/kit.h"
+#include "game/ui/kit/text_sprite.h"
+#include "game/ui/rewards/rewards_panel.h"
+#include "game/ui/screens/ui_manager.h"
+#include "game/ui/widgets/exclamation_mark.h"
+#include "services/publisher/analytics.h"
+
+namespace qs {
+namespace {
+
+// The cloud copy has no member for it.
+const SavedKey PurchasedCycleKey = SavedKey::DeviceOnly(LastSprintOfferButton::PurchasedCycleKey);
+
+std::int64_t GetSecondsUntilWindowEnd(const RaceEventWindow& window) {
+    const DateTime now = TimeManager::GetCurrentServerDateTime();
+    return window.EndLocal <= now ? 0 : (window.EndLocal - now).ticks / TimeSpan::TicksPerSecond;
+}
+
+/// The race's current cycle on its last day, from 00:00:00 on.
+std::optional<RaceEventWindow> LastDayOfRace() {
+    RaceEventWindow window;
+    bool isActiveNow = false;
+    if (!TryGetLeaderboardRaceWindow(window, isActiveNow) || !isActiveNow) return std::nullopt;
+    if (GetSecondsUntilWindowEnd(window) > 86'399) return std::nullopt;
+    return window;
+}
+
+PopupOffer& RaceJoinPopup(Node& layer) {
+    const kit::PanelView view = kit::Popup(layer, "Race", Theme::Blue, {620, 640});
+    view.root->name = "RaceJoinPopup";
+    auto& popup = view.root->Add<RaceJoinPopupOffer>(view);
+    Node& body = *view.body;
+    kit::Rays(body, Theme::Gold.WithAlpha(0.5f), At::Top(300, 300, 0, -20));
+    kit::Icon(body, "race_coin", At::Top(150, 150, 0, 40));
+    kit::Paragraph(body,
+                   "A race is on! Run its eras on race energy, climb the board against other players and win "
+                   "prizes when it ends.",
+                   Theme::BodySize, At::Fill(24, 24, 200, 130));
+    auto& join = kit::Named("Join", kit::Button(body, "Join", Theme::Green, At::Bottom(300, 96, 0, 16)));
+    popup.BindTake(join, [&popup] { popup.OnJoinButtonClicked(); });
+    view.close->onClickBound.Add(popup, &PopupOffer::ClosePopup);
+    return popup;
+}
+
+PopupOffer& LastSprintPopup(Node& layer) {
+    const kit::PanelView view = kit::Popup(layer, "Last Sprint", Theme::Orange, {620, 620});
+    view.root->name = "LastSprintPopup";
+    auto& popup = view.root->Add<LastSprintOffer>(view);
+    Node& body = *view.body;
+    kit::Paragraph(body, "The race ends today. Sprint to the finish!", Theme::BodySize, At::TopStrip(90, 10, 20, 20));
+    Node& row = kit::Row(body, 40, At::Top(300, 150, 0, 130));
+    popup.energyBox = BuildInventoryItemBox(row, 140);
+    popup.gemBox = BuildInventoryItemBox(row, 140);
+    auto& buy = kit::Named("Buy", kit::Button(body, "", Theme::Green, At::Bottom(300, 96, 0, 16)));
+    MakeIAPButton(buy, IAPProduct::LastSprint);
+    popup.BindTake(buy, [&popup] {
+        IAPManager::Purchase(IAPProduct::LastSprint, "last_sprint_offer", {popup, [&popup] { popup.GiveRewards(); }});
+    });
+    view.close->onClickBound.Add(popup, &PopupOffer::ClosePopup);
+    return popup;
+}
+
+void HideButton(Node& button) { button.SetActive(false); }
+
+}  // namespace
+
+// The join popup
+
+void RaceJoinPopupOffer::OpenPopup() {
+    PopupOffer::OpenPopup();
+    Analytics::Event("race_join_popup_opened", AnalyticsLevel());
+}
+
+void RaceJoinPopupOffer::OnJoinButtonClicked() {
+    GameManager::Instance()->EnterRace();
+    ClosePopup();
+}
+
+// The last sprint
+
+void LastSprintOffer::Start() {
+    energyBox->Setup(CurrencyType::RaceEnergy, EnergyAmount);
+    gemBox->Setup(CurrencyType::Gems, GemAmount);
+}
+
+void LastSprintOffer::GiveRewards() {
+    if (const auto energy = RaceEnergyManager::Instance()) {
+        energy->AddEnergy(EnergyAmount, "last_sprint_offer", /*allowOverflow=*/true);
+    }
+    CurrencyManager::Instance()->AddCurrency(CurrencyType::Gems, GemAmount, "last_sprint_offer");
+    RewardsPanel::Instance()->DisplayRewards(std::vector<std::pair<const InventoryItem*, int>>{
+        {CurrencyManager::GetInventoryItemByCurrencyType(CurrencyType::RaceEnergy), EnergyAmount},
+        {CurrencyManager::GetInventoryItemByCurrencyType(CurrencyType::Gems), GemAmount}});
+    if (const auto button = LastSprintOfferButton::Instance()) button->DisableButton();
+    ClosePopup();
+}
+
+void LastSprintOfferButton::Start() {
+    exclamationMark->ToggleExlamation(false);
+    if (!GameManager::Instance()->IsRaceGameMode()) return HideButton(node());
+    const auto lastDay = LastDayOfRace();
+    if (lastDay) currentRaceCycleIndex = lastDay->CycleIndex;
+    if (!lastDay || Prefs::GetInt(PurchasedCycleKey, -1) == lastDay->CycleIndex) return HideButton(node());
+    exclamationMark->ToggleExlamation(true);
+}
+
+void LastSprintOfferButton::HandleOnButtonClick() {
+    Analytics::Event("last_sprint_offer_popup_open_button_clicked", AnalyticsLevel());
+    PopupOfferManager::Instance()->AddPopupToQueue(PopupOfferType::LastSprint);
+}
+
+void LastSprintOfferButton::DisableButton() {
+    Prefs::SetInt(PurchasedCycleKey, currentRaceCycleIndex);
+    Prefs::Flush();
+    HideButton(node());
+}
+
+// The race's fund
+
+void RaceFundButton::Start() {
+    GameManager& game = *GameManager::Instance();
+    if (!game.IsRaceGameMode()) return HideButton(node());
+    if (const auto fund = RaceFundManager::Instance()) fund->fundExclamationMark = exclamationMark;
+    HandleExclamation();
+    game.OnFundRewardClaimed.Add(this, &RaceFundButton::HandleExclamation);
+}
+
+void RaceFundButton::HandleExclamation() {
+    const auto funds = FundsManager::Instance();
+    exclamationMark->ToggleExlamation(funds && funds->GetClaimableRewardCountOfAFundType(FundType::Race, false) > 0);
+    if (const auto fund = RaceFundManager::Instance()) fund->HandleFundButtonExclamation();
+}
+
+void RaceFundButton::OnButtonClicked() {
+    if (const auto fund = RaceFundManager::Instance()) fund->OnClickFundPanelButton();
+}
+
+void BuildRaceEntry(Node& layer) {
+    PopupOfferManager& popups = *PopupOfferManager::Instance();
+    popups.AddPopupType(PopupOfferType::RaceJoin, RaceJoinPopup);
+    popups.AddPopupType(PopupOfferType::LastSprint, LastSprintPopup);
+
+    // In a race nothing else stands under the era's banner.
+    Node& row = kit::Named("RaceEntryRow", kit::Row(layer, 24, At::Top(230, 104, 0, 184)));
+    UIManager::Instance()->hideRaceUIs.push_back(row);
+    kit::TileButton& fundTile = kit::SideButton(row, "race_coin", "Fund");
+    auto& fund = fundTile.node().Add<RaceFundButton>();
+    fund.exclamationMark = kit::Badge(fundTile);
+    fundTile.onClickBound.Add(fund, &RaceFundButton::OnButtonClicked);
+
+    kit::TileButton& sprintTile = kit::SideButton(row, "race_energy", "Sprint");
+    auto& sprint = kit::Named("LastSprint", sprintTile).node().Add<LastSprintOfferButton>();
+    sprint.exclamationMark = kit::Badge(sprintTile);
+    sprintTile.onClickBound.Add(sprint, &LastSprintOfferButton::HandleOnButtonClick);
+}
+
+}  // namespace qs
