@@ -3,12 +3,15 @@
 #include "engine/ui/text.h"
 #include "game/companions/mounts/mount_chest_controller.h"
 #include "game/companions/mounts/mount_content_panel_controller.h"
+#include "game/companions/mounts/mount_layout.h"
 #include "game/companions/mounts/mount_manager.h"
+#include "game/companions/mounts/mount_panel_manager.h"
 #include "game/companions/mounts/mount_save_load.h"
 #include "game/companions/mounts/mount_transformation_panel_controller.h"
 #include "game/companions/mounts/mounth_box.h"
 #include "game/core/currency/currency_manager.h"
 #include "game/core/game_manager.h"
+#include "game/events/growth/growth_go_panel_manager.h"
 #include "game/progression/eras/chapter_manager.h"
 #include "game/run/combat/area_effect_manager.h"
 #include "game/run/combat/damagable_manager.h"
@@ -273,6 +276,16 @@ TEST_F(MountsInRun, ARiderIsSparedTheTutorialAndKeepsTheStable) {
     EXPECT_EQ(MountSaveLoad::GetMountedIndex(), 2);
     EXPECT_EQ(MountContentPanelController::Instance()->Progress().level, 4);
     EXPECT_EQ(CurrencyManager::Instance()->GetCurrencyCount(CurrencyType::MountChestKey), 7);
+}
+
+TEST_F(MountsInRun, AnEventsGoButtonOpensTheMountsThemselves) {
+    LaunchOwningAMount();
+    GrowthGoPanelManager::Instance()->HandleGoQuestRequested(GrowthGoTarget::MountPanel, 0);
+    Play("wait 0.5");
+    MountPanelManager& panel = *MountPanelManager::Instance();
+    EXPECT_TRUE(panel.IsPanelOpen());
+    EXPECT_EQ(panel.View().tabs->Selected(), 1);
+    EXPECT_TRUE(panel.View().transformationSection->IsActiveSelf());
 }
 
 }  // namespace

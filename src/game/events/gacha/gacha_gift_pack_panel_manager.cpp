@@ -10,6 +10,7 @@
 #include "game/energy/energy_manager.h"
 #include "game/events/gacha/gacha_event_manager.h"
 #include "game/events/gacha/gacha_panel_manager.h"
+#include "game/events/gacha/gacha_panel_tools.h"
 #include "game/events/growth/growth_panel_tools.h"
 #include "game/shop/ads/ad_manager.h"
 #include "game/shop/ads/rewarded_ad_button_behaviour.h"
@@ -20,18 +21,12 @@
 namespace qs {
 
 GachaGiftPackView BuildGachaGiftPackView(Node& layer) {
-    const kit::PanelView popup = kit::Popup(layer, "Gift Packs", Theme::Gold, {680, 1000});
-    Image& header = kit::Card(*popup.body, Theme::White, At::TopStrip(120));
-    const auto tile = kit::IconTile(header, {}, Theme::Purple, At::Left(96, 96, 12));
-    return {.popup = popup,
-            .eventImage = tile.icon,
-            .headerText = kit::InkLabel(header, "", Theme::HeadingSize, At::TopStrip(48, 14, 124, 12), Align::Left),
-            .endTimeText = kit::Note(header, "", Theme::SmallSize, At::TopStrip(32, 70, 124, 12), Align::Left),
-            .packs = kit::ScrollList(popup.body, Theme::Gap, At::Fill(0, 0, 120 + Theme::Gap, 0))};
+    const GachaSideView side = BuildGachaSideView(layer, "Gift Packs", Theme::Gold);
+    return {.side = side, .packs = kit::ScrollList(*side.body, Theme::Gap)};
 }
 
 GachaGiftPackPanelManager::GachaGiftPackPanelManager(const GachaGiftPackView& view) : view_(view) {
-    view_.popup.close->onClickBound.Add(this, &GachaGiftPackPanelManager::ClosePanel);
+    view_.side.popup.close->onClickBound.Add(this, &GachaGiftPackPanelManager::ClosePanel);
 }
 
 void GachaGiftPackPanelManager::OnEnable() {
@@ -44,29 +39,6 @@ void GachaGiftPackPanelManager::OnDisable() {
     GameManager& game = *GameManager::Instance();
     game.OnGachaGiftPackPanelRequested.Remove(this, &GachaGiftPackPanelManager::OpenPanel);
     game.OnSecondsTick.Remove(this, &GachaGiftPackPanelManager::HandleOnSecondsTick);
-}
-
-void GachaGiftPackPanelManager::ResolveActiveWindow(bool allowFallback) {
-    _hasWindow = false;
-    const Ref<GachaEventManager> scheduler = GachaEventManager::Instance();
-    if (!scheduler) return;
-    const DateTime now = TimeManager::GetCurrentServerDateTime();
-    scheduler->RefreshAt(now);
-    GachaEventWindow window;
-    if (_config && scheduler->TryGetActiveWindowForConfig(_config, now, window)) {
-        _window = window;
-    } else if (!allowFallback) {
-        return;
-    } else if (eventConfig && scheduler->TryGetActiveWindowForConfig(eventConfig, now, window)) {
-        _config = eventConfig;
-        _window = window;
-    } else {
-        if (scheduler->ActiveEventCount() == 0 || !scheduler->GetActiveWindow(0).Config) return;
-        _window = scheduler->GetActiveWindow(0);
-        _config = _window.Config;
-    }
-    _weekIndex = _window.WeekIndex;
-    _hasWindow = true;
 }
 
 Ref<GachaGiftPackPanelDataManager> GachaGiftPackPanelManager::Data() {
@@ -84,13 +56,14 @@ void GachaGiftPackPanelManager::Init(const GachaEventConfig* config, int weekInd
                                      const GachaPackConfig* packConfigOverride) {
     _config = config;
     _weekIndex = weekIndex;
-    ResolveActiveWindow(config == nullptr);
+    _hasWindow = GachaUi::ResolveWindow(_config, eventConfig, _window);
+    if (_hasWindow) _weekIndex = _window.WeekIndex;
     const Ref<GachaGiftPackPanelDataManager> shared = GachaGiftPackPanelDataManager::Instance();
     _packConfig = packConfigOverride ? packConfigOverride
                   : shared           ? shared->GetPackConfig(_config ? _config->EventType : GachaEventType::Default)
                                      : nullptr;
-    view_.headerText->SetText("Deal");
-    if (_config) view_.eventImage->sprite = _config->Icon;
+    view_.side.titleText->SetText("Deal");
+    if (_config) view_.side.eventImage->sprite = _config->Icon;
     HandleOnSecondsTick();
     SetupPackItems();
 }
@@ -157,7 +130,7 @@ void GachaGiftPackPanelManager::OpenPanel() {
     if (_isPanelOpen) return;
     Init(_config, _weekIndex);
     _isPanelOpen = true;
-    view_.popup.Show();
+    view_.side.popup.Show();
     view_.packs->ScrollToTop();
     previousCurrencyTypes.Show({CurrencyType::GachaToken});
     RefreshGiftPackExclamationMark();
@@ -171,7 +144,7 @@ void GachaGiftPackPanelManager::OpenPanel() {
 void GachaGiftPackPanelManager::ClosePanel() {
     if (!_isPanelOpen) return;
     _isPanelOpen = false;
-    view_.popup.Hide();
+    view_.side.popup.Hide();
     GameManager& game = *GameManager::Instance();
     game.OnSecondsTick.Remove(this, &GachaGiftPackPanelManager::HandleOnSecondsTick);
     game.OnGachaPackPanelAnyButtonClicked.Remove(this, &GachaGiftPackPanelManager::RefreshGiftPackExclamationMark);
@@ -184,7 +157,7 @@ void GachaGiftPackPanelManager::RefreshGiftPackExclamationMark() {
 
 void GachaGiftPackPanelManager::HandleOnSecondsTick() {
     if (!_hasWindow) return;
-    view_.endTimeText->SetText(
+    view_.side.endTimeText->SetText(
         PackEndTimeText(GetSecondsUntil(_window.EndLocal, TimeManager::GetCurrentServerDateTime())));
 }
 
@@ -220,16 +193,7 @@ void GachaGiftPackPanelManager::HandleIAPPurchase(int index) {
 }
 
 void GachaGiftPackPanelManager::GrantPackRewards(const GachaPackData& pack, const char* source) {
-    const std::vector<std::pair<CurrencyType, int>> rewards = EventPacks::Rewards(pack);
-    for (const auto& [currency, amount] : rewards) {
-        if (currency == CurrencyType::Energy) {
-            if (const auto energy = EnergyManager::Instance()) energy->AddEnergy(amount, source);
-        } else if (const auto currencies = CurrencyManager::Instance()) {
-            currencies->AddCurrency(currency, amount, source);
-        }
-    }
-    if (!rewards.empty())
-        if (const auto panel = RewardsPanel::Instance()) panel->DisplayRewards(rewards);
+    GachaUi::Grant(EventPacks::Rewards(pack), source);
 }
 
 void GachaGiftPackPanelManager::HandlePackClaimed(int index, PackClaimType type) {

@@ -4,6 +4,7 @@
 
 #include "game/core/mono_singleton.h"
 #include "game/events/gacha/gacha_gift_packs.h"
+#include "game/events/gacha/gacha_panel_tools.h"
 #include "game/events/gacha/gacha_top_bar.h"
 #include "game/events/growth/growth_layout.h"
 
@@ -13,10 +14,7 @@ class GachaEventManager;
 
 /// The gift packs of the event's week, over the draw panel: free claims, then videos, then purchases, in weekly limits.
 struct GachaGiftPackView {
-    kit::PanelView popup;
-    Ref<Image> eventImage;
-    Ref<Text> headerText;
-    Ref<Text> endTimeText;
+    GachaSideView side;
     Ref<ScrollView> packs;
 };
 GachaGiftPackView BuildGachaGiftPackView(Node& layer);
@@ -45,7 +43,6 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
-    void ResolveActiveWindow(bool allowFallback);
     /// The shared data, bound again to this panel's week: the badges bind it to theirs.
     Ref<GachaGiftPackPanelDataManager> Data();
     void SetupPackItems();

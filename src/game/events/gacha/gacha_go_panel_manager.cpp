@@ -36,8 +36,8 @@ void GachaGoPanelManager::HandleGoQuestRequested(GachaQuestGoTarget target, int 
             if (!TryOpenViaNavigation(Events, Raids)) OpenIfPresent<RaidsPanel>(0);
             return;
         case GachaQuestGoTarget::MounthPanel:
-            // TODO(companions/mounts): the mount panel's Transformation tab afterwards.
             if (!TryOpenViaNavigation(Crew, Mounts)) OpenIfPresent<MountPanelManager>();
+            if (const auto mounts = MountPanelManager::Instance()) mounts->OnClickTransformationPanelButton();
             return;
         case GachaQuestGoTarget::PetPanel:
             if (!TryOpenViaNavigation(Crew, Pets)) OpenIfPresent<PetsPanelManager>();

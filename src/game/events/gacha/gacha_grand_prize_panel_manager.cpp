@@ -19,6 +19,7 @@
 #include "game/equipment/items/inventory_item_box.h"
 #include "game/events/gacha/gacha_event_manager.h"
 #include "game/events/gacha/gacha_panel_manager.h"
+#include "game/events/gacha/gacha_panel_tools.h"
 #include "game/ui/kit/kit.h"
 #include "game/ui/rewards/rewards_panel.h"
 #include "services/publisher/analytics.h"
@@ -45,51 +46,27 @@ const GearData* GearOf(const GachaGrandPrize& prize) {
 }  // namespace
 
 GachaGrandPrizeView BuildGachaGrandPrizeView(Node& layer) {
-    const kit::PanelView popup = kit::Popup(layer, "Grand Prize", Theme::Purple, {680, 1000});
-    Image& header = kit::Card(*popup.body, Theme::White, At::TopStrip(120));
-    const auto tile = kit::IconTile(header, {}, Theme::Purple, At::Left(96, 96, 12));
-    return {.popup = popup,
-            .eventImage = tile.icon,
-            .titleText = kit::InkLabel(header, "", Theme::HeadingSize, At::TopStrip(48, 14, 124, 12), Align::Left),
-            .endTimeText = kit::Note(header, "", Theme::SmallSize, At::TopStrip(32, 70, 124, 12), Align::Left),
-            .prizes = kit::ScrollGrid(popup.body, PrizeCell, 3, Theme::Gap, At::Fill(0, 0, 120 + Theme::Gap, 0))};
+    const GachaSideView side = BuildGachaSideView(layer, "Grand Prize", Theme::Purple);
+    return {.side = side, .prizes = kit::ScrollGrid(*side.body, PrizeCell, 3, Theme::Gap)};
 }
 
 GachaGrandPrizePanelManager::GachaGrandPrizePanelManager(const GachaGrandPrizeView& view) : view_(view) {
-    view_.popup.close->onClickBound.Add(this, &GachaGrandPrizePanelManager::ClosePanel);
+    view_.side.popup.close->onClickBound.Add(this, &GachaGrandPrizePanelManager::ClosePanel);
 }
 
 void GachaGrandPrizePanelManager::Init(const GachaEventConfig* config, int weekIndex,
                                        const GachaGrandPrizeConfig* configOverride) {
     _activeConfig = config;
     _weekIndex = weekIndex;
-    _hasWindow = false;
-    if (const Ref<GachaEventManager> scheduler = GachaEventManager::Instance()) {
-        const DateTime now = TimeManager::GetCurrentServerDateTime();
-        scheduler->RefreshAt(now);
-        GachaEventWindow window;
-        if (_activeConfig && scheduler->TryGetActiveWindowForConfig(_activeConfig, now, window)) {
-            _hasWindow = true;
-        } else if (!config && eventConfig && scheduler->TryGetActiveWindowForConfig(eventConfig, now, window)) {
-            _activeConfig = eventConfig;
-            _hasWindow = true;
-        } else if (!config && scheduler->ActiveEventCount() > 0 && scheduler->GetActiveWindow(0).Config) {
-            window = scheduler->GetActiveWindow(0);
-            _activeConfig = window.Config;
-            _hasWindow = true;
-        }
-        if (_hasWindow) {
-            _window = window;
-            _weekIndex = window.WeekIndex;
-        }
-    }
+    _hasWindow = GachaUi::ResolveWindow(_activeConfig, eventConfig, _window);
+    if (_hasWindow) _weekIndex = _window.WeekIndex;
     const Ref<GachaGrandPrizeDataManager> shared = GachaGrandPrizeDataManager::Instance();
     _grandPrizeConfig =
         configOverride ? configOverride
         : shared       ? shared->GetGrandPrizeConfig(_activeConfig ? _activeConfig->EventType : GachaEventType::Default)
                        : nullptr;
-    view_.titleText->SetText("Grand Prize");
-    if (_activeConfig) view_.eventImage->sprite = _activeConfig->Icon;
+    view_.side.titleText->SetText("Grand Prize");
+    if (_activeConfig) view_.side.eventImage->sprite = _activeConfig->Icon;
     HandleOnSecondsTick();
     RefreshItems();
 }
@@ -213,7 +190,7 @@ void GachaGrandPrizePanelManager::OpenPanel() {
     if (_isPanelOpen) return;
     _isPanelOpen = true;
     Init(_activeConfig, _weekIndex, _grandPrizeConfig);
-    view_.popup.Show();
+    view_.side.popup.Show();
     view_.prizes->ScrollToTop();
     GameManager& game = *GameManager::Instance();
     game.OnSecondsTick.Remove(this, &GachaGrandPrizePanelManager::HandleOnSecondsTick);
@@ -229,13 +206,13 @@ void GachaGrandPrizePanelManager::ClosePanel() {
     GameManager& game = *GameManager::Instance();
     game.OnSecondsTick.Remove(this, &GachaGrandPrizePanelManager::HandleOnSecondsTick);
     game.OnCurrencyCountChanged.Remove(this, &GachaGrandPrizePanelManager::RefreshAffordability);
-    view_.popup.Hide();
+    view_.side.popup.Hide();
     previousCurrencyTypes.Restore();
 }
 
 void GachaGrandPrizePanelManager::HandleOnSecondsTick() {
     if (!_hasWindow) return;
-    view_.endTimeText->SetText(
+    view_.side.endTimeText->SetText(
         PackEndTimeText(GetSecondsUntil(_window.EndLocal, TimeManager::GetCurrentServerDateTime())));
 }
 
@@ -284,13 +261,9 @@ void GachaGrandPrizePanelManager::Grant(const GachaGrandPrize& prize) {
             GearPanel::Instance()->AddGear({.gearRarity = prize.GearRarity, .gearID = prize.GearData});
             if (rewards) rewards->DisplayReward(GearOf(prize), prize.GearRarity);
             return;
-        case GachaGrandPrizeItemType::Energy: EnergyManager::Instance()->AddEnergy(amount, PurchaseSource); break;
-        case GachaGrandPrizeItemType::Gem:
-            CurrencyManager::Instance()->AddCurrency(CurrencyType::Gems, amount, PurchaseSource);
-            break;
-        case GachaGrandPrizeItemType::EpicChestKey:
-            CurrencyManager::Instance()->AddCurrency(*prize.RewardItem, amount, PurchaseSource);
-            break;
+        case GachaGrandPrizeItemType::Energy: GachaUi::Give(CurrencyType::Energy, amount, PurchaseSource); break;
+        case GachaGrandPrizeItemType::Gem: GachaUi::Give(CurrencyType::Gems, amount, PurchaseSource); break;
+        case GachaGrandPrizeItemType::EpicChestKey: GachaUi::Give(*prize.RewardItem, amount, PurchaseSource); break;
     }
     if (rewards) rewards->DisplayReward(*prize.RewardItem, amount);
 }

@@ -4,6 +4,7 @@
 
 #include "game/core/mono_singleton.h"
 #include "game/events/gacha/gacha_grand_prize.h"
+#include "game/events/gacha/gacha_panel_tools.h"
 #include "game/events/gacha/gacha_top_bar.h"
 #include "game/events/growth/growth_layout.h"
 
@@ -11,10 +12,7 @@ namespace qs {
 
 /// The grand prize shop of the event's week, over the draw panel.
 struct GachaGrandPrizeView {
-    kit::PanelView popup;
-    Ref<Image> eventImage;
-    Ref<Text> titleText;
-    Ref<Text> endTimeText;
+    GachaSideView side;
     Ref<ScrollView> prizes;
 };
 GachaGrandPrizeView BuildGachaGrandPrizeView(Node& layer);

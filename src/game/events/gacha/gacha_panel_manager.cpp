@@ -15,6 +15,7 @@
 #include "game/events/gacha/gacha_inventory_item_box.h"
 #include "game/events/gacha/gacha_lucky_wheel_info_panel_manager.h"
 #include "game/events/gacha/gacha_panel_data_manager.h"
+#include "game/events/gacha/gacha_panel_tools.h"
 #include "game/events/gacha/gacha_quest_panel_manager.h"
 #include "game/events/gacha/gacha_ui_manager.h"
 #include "game/persistence/saved_keys.h"
@@ -26,16 +27,6 @@ namespace qs {
 namespace {
 
 DateTime Now() { return TimeManager::GetCurrentServerDateTime(); }
-
-/// Energy has a manager of its own.
-void GiveReward(CurrencyType item, int amount, const char* source) {
-    if (amount <= 0) return;
-    if (item == CurrencyType::Energy) {
-        if (const auto energy = EnergyManager::Instance()) energy->AddEnergy(amount, source);
-    } else if (const auto currencies = CurrencyManager::Instance()) {
-        currencies->AddCurrency(item, amount, source);
-    }
-}
 
 int Tokens() {
     const auto currencies = CurrencyManager::Instance();
@@ -178,9 +169,7 @@ void GachaPanelManager::FinishDraw() {
 void GachaPanelManager::GiveDrawRewards() {
     const std::vector<std::pair<CurrencyType, int>> rewards = GachaDraws::Rewards(_batch);
     _batch = {};
-    for (const auto& [item, amount] : rewards) GiveReward(item, amount, DrawSource);
-    if (!rewards.empty())
-        if (const auto panel = RewardsPanel::Instance()) panel->DisplayRewards(rewards);
+    GachaUi::Grant(rewards, DrawSource);
 }
 
 void GachaPanelManager::HandleSkipDrawAnimationButtonClicked() {
@@ -317,11 +306,8 @@ void GachaPanelManager::HandleRedeemClaim(int index) {
     book.SetRedeemClaimed(_activeConfig, index, _activeWeekIndex, true);
     dataManager->SaveToPrefs();
     const GachaRedeemEntry& entry = _activeConfig->RedeemEntries[index];
-    if (entry.ItemBoxType && entry.RewardAmount > 0) {
-        GiveReward(*entry.ItemBoxType, entry.RewardAmount, RedeemSource);
-        if (const auto panel = RewardsPanel::Instance())
-            panel->DisplayRewards(std::vector{std::pair{*entry.ItemBoxType, entry.RewardAmount}});
-    }
+    if (entry.ItemBoxType && entry.RewardAmount > 0)
+        GachaUi::Grant({{*entry.ItemBoxType, entry.RewardAmount}}, RedeemSource);
     RefreshRedeemEntries();
     GameManager::Instance()->OnGachaRedeemItemClicked.Invoke();
 }

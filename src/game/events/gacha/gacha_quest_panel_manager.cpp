@@ -13,6 +13,7 @@
 #include "game/events/gacha/gacha_event_manager.h"
 #include "game/events/gacha/gacha_go_panel_manager.h"
 #include "game/events/gacha/gacha_panel_manager.h"
+#include "game/events/gacha/gacha_panel_tools.h"
 #include "game/events/growth/growth_panel_tools.h"
 #include "game/ui/kit/kit.h"
 #include "game/ui/rewards/rewards_panel.h"
@@ -22,14 +23,8 @@
 namespace qs {
 
 GachaQuestView BuildGachaQuestView(Node& layer) {
-    const kit::PanelView popup = kit::Popup(layer, "Quests", Theme::Green, {680, 1000});
-    Image& header = kit::Card(*popup.body, Theme::White, At::TopStrip(120));
-    const auto tile = kit::IconTile(header, {}, Theme::Purple, At::Left(96, 96, 12));
-    return {.popup = popup,
-            .eventImage = tile.icon,
-            .titleText = kit::InkLabel(header, "", Theme::HeadingSize, At::TopStrip(48, 14, 124, 12), Align::Left),
-            .endTimeText = kit::Note(header, "", Theme::SmallSize, At::TopStrip(32, 70, 124, 12), Align::Left),
-            .quests = kit::ScrollList(popup.body, Theme::Gap, At::Fill(0, 0, 120 + Theme::Gap, 0))};
+    const GachaSideView side = BuildGachaSideView(layer, "Quests", Theme::Green);
+    return {.side = side, .quests = kit::ScrollList(*side.body, Theme::Gap)};
 }
 
 void GachaQuestItemController::Init(const std::string& missionTextStr,
@@ -54,7 +49,7 @@ void GachaQuestItemController::Init(const std::string& missionTextStr,
 }
 
 GachaQuestPanelManager::GachaQuestPanelManager(const GachaQuestView& view) : view_(view) {
-    view_.popup.close->onClickBound.Add(this, &GachaQuestPanelManager::ClosePanel);
+    view_.side.popup.close->onClickBound.Add(this, &GachaQuestPanelManager::ClosePanel);
 }
 
 void GachaQuestPanelManager::OnEnable() {
@@ -73,32 +68,14 @@ void GachaQuestPanelManager::Init(const GachaEventConfig* config, int weekIndex,
                                   const GachaQuestConfig* questConfigOverride) {
     _activeConfig = config;
     _weekIndex = weekIndex;
-    _hasWindow = false;
-    if (const Ref<GachaEventManager> scheduler = GachaEventManager::Instance()) {
-        const DateTime now = TimeManager::GetCurrentServerDateTime();
-        scheduler->RefreshAt(now);
-        GachaEventWindow window;
-        if (_activeConfig && scheduler->TryGetActiveWindowForConfig(_activeConfig, now, window)) {
-            _hasWindow = true;
-        } else if (!config && eventConfig && scheduler->TryGetActiveWindowForConfig(eventConfig, now, window)) {
-            _activeConfig = eventConfig;
-            _hasWindow = true;
-        } else if (!config && scheduler->ActiveEventCount() > 0 && scheduler->GetActiveWindow(0).Config) {
-            window = scheduler->GetActiveWindow(0);
-            _activeConfig = window.Config;
-            _hasWindow = true;
-        }
-        if (_hasWindow) {
-            _window = window;
-            _weekIndex = window.WeekIndex;
-        }
-    }
+    _hasWindow = GachaUi::ResolveWindow(_activeConfig, eventConfig, _window);
+    if (_hasWindow) _weekIndex = _window.WeekIndex;
     const Ref<GachaQuestDataManager> store = GachaQuestDataManager::Instance();
     _questConfig = questConfigOverride ? questConfigOverride
                    : store ? store->GetQuestConfig(_activeConfig ? _activeConfig->EventType : GachaEventType::Default)
                            : nullptr;
-    view_.titleText->SetText("Quests");
-    if (_activeConfig) view_.eventImage->sprite = _activeConfig->Icon;
+    view_.side.titleText->SetText("Quests");
+    if (_activeConfig) view_.side.eventImage->sprite = _activeConfig->Icon;
     HandleOnSecondsTick();
     Refresh();
 }
@@ -169,7 +146,7 @@ void GachaQuestPanelManager::OpenPanel() {
     _isPanelOpen = true;
     if (const auto go = GachaGoPanelManager::Instance()) go->Init();
     Init(_activeConfig, _weekIndex);
-    view_.popup.Show();
+    view_.side.popup.Show();
     view_.quests->ScrollToTop();
     GameManager& game = *GameManager::Instance();
     game.OnSecondsTick.Remove(this, &GachaQuestPanelManager::HandleOnSecondsTick);
@@ -180,14 +157,14 @@ void GachaQuestPanelManager::OpenPanel() {
 void GachaQuestPanelManager::ClosePanel() {
     if (!_isPanelOpen) return;
     _isPanelOpen = false;
-    view_.popup.Hide();
+    view_.side.popup.Hide();
     GameManager::Instance()->OnSecondsTick.Remove(this, &GachaQuestPanelManager::HandleOnSecondsTick);
     previousCurrencyTypes.Restore();
 }
 
 void GachaQuestPanelManager::HandleOnSecondsTick() {
     if (!_hasWindow) return;
-    view_.endTimeText->SetText(
+    view_.side.endTimeText->SetText(
         PackEndTimeText(GetSecondsUntil(_window.EndLocal, TimeManager::GetCurrentServerDateTime())));
 }
 
@@ -214,16 +191,7 @@ void GachaQuestPanelManager::TryClaimMission(int missionIndex) {
     }
     const GachaQuestMission& mission = _questConfig->Missions[missionIndex];
     store->SetMissionClaimed(missionIndex, true, true);
-    const std::vector<std::pair<CurrencyType, int>> rewards = GachaQuests::Rewards(mission);
-    for (const auto& [currency, amount] : rewards) {
-        if (currency == CurrencyType::Energy) {
-            if (const auto energy = EnergyManager::Instance()) energy->AddEnergy(amount, QuestRewardSource);
-        } else if (const auto currencies = CurrencyManager::Instance()) {
-            currencies->AddCurrency(currency, amount, QuestRewardSource);
-        }
-    }
-    if (!rewards.empty())
-        if (const auto panel = RewardsPanel::Instance()) panel->DisplayRewards(rewards);
+    GachaUi::Grant(GachaQuests::Rewards(mission), QuestRewardSource);
     Analytics::Event("gacha_quest_reward_claimed", AnalyticsLevel(),
                      {{"event_type", _activeConfig ? std::string(EnumName(_activeConfig->EventType)) : "Unknown"},
                       {"week_index", _weekIndex},

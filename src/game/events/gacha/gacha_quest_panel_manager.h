@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "game/core/mono_singleton.h"
+#include "game/events/gacha/gacha_panel_tools.h"
 #include "game/events/gacha/gacha_quests.h"
 #include "game/events/gacha/gacha_top_bar.h"
 #include "game/events/growth/growth_layout.h"
@@ -11,10 +12,7 @@ namespace qs {
 
 /// The quests of the event's week, over the draw panel.
 struct GachaQuestView {
-    kit::PanelView popup;
-    Ref<Image> eventImage;
-    Ref<Text> titleText;
-    Ref<Text> endTimeText;
+    GachaSideView side;
     Ref<ScrollView> quests;
 };
 GachaQuestView BuildGachaQuestView(Node& layer);

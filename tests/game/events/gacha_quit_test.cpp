@@ -1,0 +1,59 @@
+#include <map>
+
+#include <gtest/gtest.h>
+
+#include "engine/base/enum_names.h"
+#include "engine/base/json_record.h"
+#include "game/events/gacha/gacha_draw_save.h"
+#include "game/events/gacha/gacha_schedule.h"
+#include "support/game_test.h"
+
+namespace qs {
+namespace {
+
+using GachaQuitTest = GameTest;
+
+int Saved(const PrefValues& values, const std::string& key) {
+    const auto found = values.find(key);
+    return found == values.end() ? 0 : std::get<int>(found->second);
+}
+
+/// What the week's record says was won must have arrived, whatever the draws were: a quit during the spin grants the
+/// batch before the game goes.
+TEST_F(GachaQuitTest, AQuitWhileADrawSpinsLosesNothing) {
+    Play(R"(
+        set IsChapterNew int 0
+        set PrestigeOnboardingCompleted int 1
+        set CurrentChapterIndex int 12
+        set PreviousWorldCompleteLevel int 240
+        set LevelNo int 241
+        set GachaTokenCount int 10
+        clock 172800
+        launch
+        wait 1
+        tap @Gacha
+        wait 1
+        tap @DrawTen
+        wait 0.3
+    )");
+    // Read while the game runs.
+    const GachaEventConfig event = AllGachaEvents().front();
+    Play("quit");
+    const PrefValues saved = game.SavedValues();
+    const auto record = ParseJson<GachaPanelSaveData>(std::get<std::string>(saved.at("Velmora.Gacha.PanelDataV1")));
+    ASSERT_EQ(record.events.size(), 1u);
+    EXPECT_EQ(record.events[0].drawCount, 10);
+    std::map<CurrencyType, int> won;
+    for (const GachaPanelPrizeSave& prize : record.events[0].prizeEntries)
+        won[*event.PrizeEntries[prize.index].ItemBoxType] += prize.weekCount;
+    // Energy refills over the days away, so it is left out.
+    won.erase(CurrencyType::Energy);
+    for (const auto& [currency, amount] : won) {
+        const std::string key = std::string(EnumName(currency)) + "Count";
+        EXPECT_EQ(Saved(saved, key), amount) << key;
+    }
+    EXPECT_EQ(Saved(saved, "GachaTokenCount"), 0);
+}
+
+}  // namespace
+}  // namespace qs
