@@ -4,6 +4,7 @@
 #include "game/energy/extract_energy_controller.h"
 #include "game/energy/out_of_energy_panel.h"
 #include "game/shop/ads/rewarded_ad_button_behaviour.h"
+#include "game/shop/cards/previlige_card_offer.h"
 #include "game/ui/guidance/dialogue_target.h"
 #include "game/ui/kit/kit.h"
 #include "game/ui/kit/text_sprite.h"
@@ -46,28 +47,33 @@ ExtractEnergyController& BuildExtractEnergyMarker(Node& parent) {
 }
 
 OutOfEnergyView BuildOutOfEnergyView(OutOfEnergyPanel& panel) {
-    OutOfEnergyView view{.popup = kit::Popup(panel, "Energy", Theme::Blue, {600, 740})};
+    OutOfEnergyView view{.popup = kit::Popup(panel, "Energy", Theme::Blue, {620, 1000})};
     view.popup.close->onClickBound.Add(panel, &OutOfEnergyPanel::ClosePanel);
     view.popup.root->Add<Button>().onClickBound.Add(panel, &OutOfEnergyPanel::ClosePanel);
     Node& body = *view.popup.body;
 
-    kit::Rays(body, Theme::Gold.WithAlpha(0.55f), At::Top(300, 300, 0, -14));
-    kit::Icon(body, "energy", At::Top(170, 170, 0, 50));
-    view.balanceText = kit::Label(body, "", Theme::TitleSize, At::TopStrip(64, 236));
+    kit::Rays(body, Theme::Gold.WithAlpha(0.55f), At::Top(260, 260, 0, -14));
+    kit::Icon(body, "energy", At::Top(150, 150, 0, 40));
+    view.balanceText = kit::Label(body, "", Theme::TitleSize, At::TopStrip(64, 206));
     kit::Paragraph(body, "Each level takes one energy. It comes back by itself, even while you are away.", 28,
-                   At::TopStrip(110, 316, 16, 16));
+                   At::TopStrip(110, 276, 16, 16));
 
+    constexpr float ActionY = 400;
     auto& claim =
         kit::Button(body, fmt::format("Free +{}{}", OutOfEnergyPanel::RewardedEnergy, SpriteTag(TextSprite::Energy)),
-                    Theme::Green, At::Bottom(360, 108, 0, 56));
+                    Theme::Green, At::Top(360, 108, 0, ActionY + 4));
     view.rewardedEnergyButton = kit::Named("EnergyAd", claim);
     MakeRewardedAdButton(claim, RewardedAdType::EnergyRefill);
     claim.onClickBound.Add(panel, &OutOfEnergyPanel::WatchRewardedForEnergyClaim);
 
-    Image& wait = kit::Card(body, Theme::Faded, At::Bottom(420, 116, 0, 52));
+    Image& wait = kit::Card(body, Theme::Faded, At::Top(420, 116, 0, ActionY));
     kit::Note(wait, "More free energy in", Theme::SmallSize, At::TopStrip(36, 14));
     view.remainingTimeUntilRefreshText = kit::InkLabel(wait, "", Theme::HeadingSize, At::BottomStrip(52, 14));
     view.remainingTimeUntilRefreshTextBackground = wait.node();
+
+    // The Energy card, for more at once and every day.
+    Node& card = kit::Column(body, 0, At::TopStrip(320, ActionY + 140), TextAnchor::UpperCenter);
+    view.energyCardOffer = BuildCardOffer(card, PreviligeCardType::Energy, PreviligeCardRarity::Basic, true);
 
     // Inside the paper, where nothing of the screen below shows through.
     kit::Note(body, "Tap to close", Theme::SmallSize, At::BottomStrip(32, 6));

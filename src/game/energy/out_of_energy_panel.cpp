@@ -12,6 +12,7 @@
 #include "game/core/util/texts.h"
 #include "game/energy/energy_manager.h"
 #include "game/shop/ads/ad_manager.h"
+#include "game/shop/cards/previlige_card_offer.h"
 #include "game/ui/rewards/rewards_panel.h"
 #include "services/publisher/analytics.h"
 
@@ -29,11 +30,14 @@ void OutOfEnergyPanel::OpenPanel() {
 
     Analytics::Event("out_of_energy_panel_opened", AnalyticsLevel());
     view_.popup.Show();
+    view_.energyCardOffer->PlayParticles();
 }
 
 void OutOfEnergyPanel::ClosePanel() {
     GameManager::Instance()->OnSecondsTick.RemoveAll(this);
-    if (view_.popup.root) view_.popup.Hide();
+    if (!view_.popup.root) return;
+    view_.popup.Hide();
+    view_.energyCardOffer->StopParticles();
 }
 
 void OutOfEnergyPanel::WatchRewardedForEnergyClaim() {

@@ -6,6 +6,7 @@
 namespace qs {
 
 class Button;
+class PreviligeCardOffer;
 class Text;
 
 /// The parts of the out-of-energy panel that change.
@@ -15,10 +16,11 @@ struct OutOfEnergyView {
     Ref<Button> rewardedEnergyButton{};
     Ref<Node> remainingTimeUntilRefreshTextBackground{};
     Ref<Text> remainingTimeUntilRefreshText{};
+    /// Under the ad button.
+    Ref<PreviligeCardOffer> energyCardOffer{};
 };
 
-/// Offers some energy for an ad, or tells when such ads return.
-// TODO(shop/cards): the Energy card's offer belongs under the ad button.
+/// Offers some energy for an ad, or tells when such ads return, and the Energy card.
 class OutOfEnergyPanel : public MonoSingleton<OutOfEnergyPanel> {
 public:
     static constexpr int RewardedEnergy = 2;

@@ -8,18 +8,34 @@
 #include "game/shop/funds/race_fund_manager.h"
 #include "game/shop/offers/energy_offers_manager.h"
 #include "game/shop/offers/gem_offers_manager.h"
+#include "game/shop/offers/no_ads_manager.h"
 #include "game/shop/panel/shop_manager.h"
 #include "game/shop/pass/battle_pass_panel.h"
 #include "game/shop/pass/pass_popups.h"
 #include "game/shop/popups/offer_popups.h"
 #include "game/shop/popups/popup_offer_manager.h"
 #include "game/shop/popups/scene_start_popups.h"
+#include "game/shop/popups/starter_pack.h"
+#include "game/ui/kit/kit.h"
 #include "game/ui/onboarding/scene_start_actions_manager.h"
 #include "game/ui/screens/ui_manager.h"
 
 namespace qs {
+namespace {
+
+/// The shop's own buttons on the pre-run screen stand in a column beside the right one, below the events: the side
+/// columns are full by the fifth era.
+Node& BuildShopStack() {
+    UIManager& ui = *UIManager::Instance();
+    Node& stack = kit::Named("ShopStack", kit::Column(ui.preGamePanel, 24, At::Right(104, 372, 132, 124)));
+    ui.hideRaceUIs.push_back(stack);
+    return stack;
+}
+
+}  // namespace
 
 void BuildShop(Node& root) {
+    Node& buttons = BuildShopStack();
     BuildAds(root);
 
     root.AddChild("PrivelageCardsManager").Add<PrivelageCardsManager>();
@@ -33,11 +49,13 @@ void BuildShop(Node& root) {
 
     root.AddChild("FundsManager").Add<FundsManager>();
     root.AddChild("RaceFundManager").Add<RaceFundManager>();
-    BuildFundsPanelButton(*UIManager::Instance()->rightPreGameStack);
+    BuildFundsPanelButton(buttons);
+    BuildNoAdsButton(root.AddChild("NoAdsManager"), buttons);
 
     root.AddChild("EnergyOffersManager").Add<EnergyOffersManager>();
 
     auto& popups = root.AddChild("PopupOfferManager").Add<PopupOfferManager>();
+    BuildStoneAgeOfferButton(buttons);
     AddOfferPopups();
     AddPassPopups();
     SceneStartActionsManager::Instance()->OnPopupsDue.Add(popups, QueueSceneStartPopups);

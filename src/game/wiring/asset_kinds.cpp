@@ -48,6 +48,7 @@
 #include "game/run/troops/gear_looks.h"
 #include "game/shop/funds/fund_rules.h"
 #include "game/shop/pass/pass_rules.h"
+#include "game/shop/popups/starter_pack.h"
 #include "game/shop/tracks/progression_indicator.h"
 #include "game/ui/audio/clip_table.h"
 #include "game/ui/guidance/dialogue.h"
@@ -141,6 +142,7 @@ constexpr AssetKind Kinds[] = {
     {"data/season_pass.json", Record<PassContent>},
     {"data/skill_area_offers.json", List<SkillAreaPurchaseableUpgrade>},
     {"data/skills.json", List<SkillData>},
+    {"data/starter_pack.json", List<StarterPackEraAttributes>},
     {"data/talents.json", List<TalentData>},
     {"data/timed_events.json", List<TimedEventConfig>},
     {"data/troop_ranks.json", List<TroopRank>},

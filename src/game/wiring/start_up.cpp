@@ -58,6 +58,7 @@
 #include "game/shop/cards/privelage_cards_manager.h"
 #include "game/shop/funds/funds_manager.h"
 #include "game/shop/offers/energy_offers_manager.h"
+#include "game/shop/offers/no_ads_manager.h"
 #include "game/shop/panel/shop_manager.h"
 #include "game/shop/pass/battle_pass_panel.h"
 #include "game/social/game/player_profile_panel.h"
@@ -158,6 +159,7 @@ void InitializeManagers(GameManager& game) {
     TimedEventsPanel::Instance()->Init();
     PlayerProfilePanel::Instance()->Init();
     SceneStartActionsManager::Instance()->Init();
+    NoAdsManager::Instance()->Init();
 
     // Once the whole scene has heard that the game is initialised.
     if (game.IsRaceGameMode()) game.OnGameInitialized.Add(game, TryOpenRaceFeatureInfoPanelOnFirstCycleEntry);

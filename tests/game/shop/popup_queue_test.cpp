@@ -18,7 +18,7 @@ protected:
 
 TEST_F(PopupQueue, PopupsShowOneAtATimeInTheOrderAsked) {
     using enum PopupOfferType;
-    EXPECT_FALSE(Popups().AddPopupToQueue(FortuneWheel));
+    EXPECT_FALSE(Popups().AddPopupToQueue(static_cast<PopupOfferType>(99)));  // a type of no popup
     ASSERT_TRUE(Popups().AddPopupToQueue(NoAds));
     ASSERT_TRUE(Popups().AddPopupToQueue(GoToMinePopup));
     ASSERT_TRUE(Popups().AddPopupToQueue(NoAds));

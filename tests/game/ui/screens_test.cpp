@@ -46,6 +46,7 @@ TEST_F(ScreensTest, TheBannerNeverLiesOverAControl) {
     Play(R"(
         remote ad_settings {"firstBannerDelay": 0}
         set LevelNo int 4
+        set StarterPackPurchased int 1
         launch
         tap Tap to start
         until Placeholder banner

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/base/enum_names.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/inspection.h"
 #include "game/companions/mounts/mount_content_panel_controller.h"
@@ -19,6 +20,7 @@
 #include "game/mine/mine_grid_view.h"
 #include "game/mine/mine_tool_drag_controller.h"
 #include "game/progression/patrol/patrol_manager.h"
+#include "game/shop/funds/funds_manager.h"
 #include "game/shop/pass/battle_pass_panel.h"
 #include "game/shop/pass/quest_label.h"
 #include "game/shop/tracks/rewards_row.h"
@@ -187,6 +189,30 @@ void ClaimTimedEventFund(Driver& driver) {
     ClearTheWay(driver);
 }
 
+/// Each fund with something to claim, by its kind's tab and its number's, and one tap on a reached cell.
+void ClaimFunds(Driver& driver) {
+    const Ref<FundsManager> funds = FundsManager::Instance();
+    if (!funds || funds->GetAllClaimableRewardsCount() == 0 || !Sight::TapPointOfNode("FundsButton")) return;
+    TapAndLook(driver, "FundsButton");
+    for (const FundData& fund : AllFunds()) {
+        if (funds->GetClaimableRewardCountInAFund(fund, false) == 0) continue;
+        for (const std::string& tab :
+             {fmt::format("{}FundTab", EnumName(fund.fundType)), fmt::format("FundNumberTab{}", fund.fundNumber + 1)}) {
+            if (Sight::TapPointOfNode(tab)) TapAndLook(driver, tab);
+        }
+        const FundData* shown = funds->CurrentFund();
+        if (shown != &fund) continue;
+        if (const Ref<ClaimableRewardLabel> cell = FirstReachedCell(funds->Rows())) {
+            ScrollToAndTap(driver, cell->node());
+            // The rewards popup goes with a tap.
+            constexpr double CloseSeconds = 0.5;
+            if (Sight::TapPointOfText("Tap to close")) driver.TapText("Tap to close");
+            driver.Wait(CloseSeconds);
+        }
+    }
+    ClearTheWay(driver);
+}
+
 Ref<QuestLabel> FirstClaimableQuest(const BattlePassPanel& pass) {
     for (const auto* labels : {&pass.DailyQuestLabels(), &pass.SeasonalQuestLabels()}) {
         for (const Ref<QuestLabel>& label : *labels) {
@@ -224,6 +250,7 @@ void DoChores(Driver& driver) {
     TendTheStable(driver);
     DigInTheMine(driver);
     ClaimTimedEventFund(driver);
+    ClaimFunds(driver);
     ClaimSeasonPass(driver);
     TendEquipment(driver);
     DrawInTheGacha(driver);

@@ -5,17 +5,15 @@
 #include "engine/storage/record.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/scroll_view.h"
-#include "game/core/currency/currency_manager.h"
 #include "game/core/flow/level_manager.h"
 #include "game/core/game_manager.h"
 #include "game/core/time/time_manager.h"
 #include "game/core/util/feature_gate.h"
-#include "game/energy/energy_manager.h"
 #include "game/events/event_calendar.h"
 #include "game/persistence/saved_keys.h"
 #include "game/shop/tracks/rewards_row.h"
+#include "game/shop/tracks/track_rewards.h"
 #include "game/ui/kit/kit.h"
-#include "game/ui/rewards/rewards_panel.h"
 #include "game/ui/screens/ui_manager.h"
 #include "services/publisher/analytics.h"
 
@@ -178,28 +176,10 @@ void TimedEventsPanel::ClaimAllClaimable() {
     if (!currentEventConfig || !hasSaveData_) return;
     const FundRewardsData& track = TrackOf(currentEventConfig);
     const std::vector<RewardData> claimed = qs::ClaimAllClaimable(track, saveData);
-    std::vector<std::pair<const InventoryItem*, int>> shown;
-    for (const RewardData& reward : claimed) {
-        if (const InventoryItem* item = ClaimableRewardLabel::GetInventoryItemByRewardType(reward.rewardType))
-            shown.emplace_back(item, reward.quantity);
-        Grant(reward);
-    }
+    PayTrackRewards(claimed, FundRewardCurrency, RewardSource, "timed_event_fund_reward_claimed");
     SaveData();
     if (view_) SetLevel();
-    if (claimed.empty()) return;
-    if (const auto rewards = RewardsPanel::Instance()) rewards->DisplayRewards(shown);
-    GameManager::Instance()->OnFundRewardClaimed.Invoke();
-}
-
-void TimedEventsPanel::Grant(const RewardData& reward) {
-    if (const std::optional<CurrencyType> currency = FundRewardCurrency(reward.rewardType)) {
-        if (*currency == CurrencyType::Energy)
-            EnergyManager::Instance()->AddEnergy(reward.quantity, RewardSource);
-        else
-            CurrencyManager::Instance()->AddCurrency(*currency, reward.quantity, RewardSource);
-    }
-    Analytics::Event("timed_event_fund_reward_claimed", AnalyticsLevel(),
-                     {{"reward_type", std::string(EnumName(reward.rewardType))}, {"quantity", reward.quantity}});
+    if (!claimed.empty()) GameManager::Instance()->OnFundRewardClaimed.Invoke();
 }
 
 void TimedEventsPanel::SaveData() {

@@ -49,7 +49,6 @@ private:
     void PopulateRewardsRow();
     void SetLevel();
     void OnSecondsTick();
-    void Grant(const RewardData& reward);
 
     std::optional<TimedEventConfig> currentEventConfig;
     TimedEventFundSaveData saveData;

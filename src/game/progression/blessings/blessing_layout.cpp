@@ -4,6 +4,7 @@
 
 #include "engine/base/enum_names.h"
 #include "game/shop/ads/rewarded_ad_button_behaviour.h"
+#include "game/shop/cards/previlige_card_offer.h"
 #include "game/ui/kit/kit.h"
 #include "game/ui/kit/text_sprite.h"
 
@@ -71,8 +72,10 @@ BlessingsView BuildBlessingsView(Node& layer) {
     Node& clock = kit::Area(popup.body, "Countdown", At::BottomStrip(40, 168));
     kit::InkLabel(clock, SpriteTag(TextSprite::Clock) + " Prices reset in", 28, At::Center(260, 40, -80), Align::Right);
     kit::Note(popup.body, "Cards take gems off the price", 24, At::BottomStrip(32, 122));
-    // TODO(shop/cards): the Blessing card's own offer, with its particles, beside its discount.
     const DiscountView blessing = Discount(*popup.body, "blessing_card", "Blessing Card", At::BottomLeft(290, 116));
+    PreviligeCardOffer& blessingOffer =
+        BuildCompactCardOffer(blessing.card->node(), PreviligeCardType::Blessing, PreviligeCardRarity::Basic,
+                              At::BottomRight(104, 56, 10, 10));
     const DiscountView skarvens = Discount(*popup.body, "skarvens_card", "Skarvens Card", At::BottomRight(320, 116));
 
     return {.popup = popup,
@@ -81,6 +84,7 @@ BlessingsView BuildBlessingsView(Node& layer) {
             .blessingCardGemCostDiscountText = blessing.percent,
             .skarvensCardGemCostDiscountText = skarvens.percent,
             .skarvensCardDiscountImage = skarvens.picture,
+            .blessingPreviligeCardOffer = blessingOffer,
             .skarvensCardActivationButton = kit::Named(
                 "GetSkarvensCard", kit::Button(skarvens.card, "Get", Theme::Gold, At::BottomRight(124, 64, 10, 10)))};
 }

@@ -7,6 +7,8 @@
 
 namespace qs {
 
+class PreviligeCardOffer;
+
 /// The colour that stands for a blessing on the panel and on its button.
 Color BlessingColor(BlessingType type);
 
@@ -35,6 +37,8 @@ struct BlessingsView {
     Ref<Text> blessingCardGemCostDiscountText;
     Ref<Text> skarvensCardGemCostDiscountText;
     Ref<Image> skarvensCardDiscountImage;
+    /// The Blessing card's own offer, on its discount.
+    Ref<PreviligeCardOffer> blessingPreviligeCardOffer;
     Ref<kit::TileButton> skarvensCardActivationButton;
 };
 BlessingsView BuildBlessingsView(Node& layer);

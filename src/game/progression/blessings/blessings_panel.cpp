@@ -6,6 +6,7 @@
 #include "game/core/time/time_manager.h"
 #include "game/progression/blessings/blessing_label.h"
 #include "game/progression/blessings/blessing_manager.h"
+#include "game/shop/cards/previlige_card_offer.h"
 #include "game/shop/panel/shop_link.h"
 
 namespace qs {
@@ -33,6 +34,7 @@ BlessingLabel& BlessingsPanel::LabelOf(BlessingType type) const { return *blessi
 void BlessingsPanel::Open() {
     if (IsOpen()) return;
     view_.popup.Show();
+    view_.blessingPreviligeCardOffer->PlayParticles();
     modal_.Enter({CurrencyType::Gems});
     ShowPrices();
     UpdateNewPricesCountdownText();
@@ -41,6 +43,7 @@ void BlessingsPanel::Open() {
 
 void BlessingsPanel::Close() {
     view_.popup.Hide();
+    view_.blessingPreviligeCardOffer->StopParticles();
     modal_.Leave();
     GameManager::Instance()->OnSecondsTick.Remove(this, &BlessingsPanel::UpdateNewPricesCountdownText);
 }

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/base/enum_names.h"
+#include "engine/ui/ui_particles.h"
 #include "game/shop/cards/card_texts.h"
 #include "game/ui/kit/kit.h"
 
@@ -73,6 +74,35 @@ CardOfferView BuildCardOfferView(Node& list, PreviligeCardType type, PreviligeCa
         view.lockedText = lock.label;
     }
     return view;
+}
+
+CardOfferView BuildCompactCardOfferView(Node& tile, PreviligeCardType type, PreviligeCardRarity rarity, At buttonAt) {
+    CardOfferView view{.node = tile};
+    view.purchaseButton = kit::Named(fmt::format("Get{}{}Card", EnumName(type), EnumName(rarity)),
+                                     kit::Button(tile, "Get", Theme::Gold, buttonAt));
+    Image& active = kit::Named("Active", kit::Card(tile, Theme::Green, buttonAt));
+    view.activeButtonGo = active.node();
+    // The days left take two lines, smaller where the plate is narrow.
+    Text& remaining = kit::Label(active, "", 20, At::Fill(6, 6, 2, 2));
+    remaining.wrap = true;
+    remaining.minFontSize = 12;
+    view.remaningTimeTMP = remaining;
+    return view;
+}
+
+UiParticles& AddCardParticles(Node& tile) {
+    auto& sparkles = kit::Area(tile, "Sparkles", At::BottomStrip(10)).Add<UiParticles>();
+    sparkles.sprite = "✨";
+    sparkles.burst = 0;
+    sparkles.rate = 5;
+    sparkles.loop = true;
+    sparkles.lifetime = {0.8f, 1.4f};
+    sparkles.speed = {40, 110};
+    sparkles.size = {18, 30};
+    sparkles.direction = {70, 110};
+    sparkles.spin = 60;
+    sparkles.gravity = 0;
+    return sparkles;
 }
 
 }  // namespace qs

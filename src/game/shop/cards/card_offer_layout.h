@@ -6,6 +6,7 @@
 namespace qs {
 
 class ExclamationMark;
+class UiParticles;
 
 struct CardOfferView {
     Ref<Node> node;
@@ -25,10 +26,20 @@ struct CardOfferView {
     Ref<Node> refreshesRemainingTimeGo;
     Ref<Text> refreshesRemainingTimeTMP;
     Ref<Text> dailyRewardsText;
+
+    /// Sparkles over a card shown inside another panel, while that panel is open.
+    Ref<UiParticles> particleEffect;
 };
 
 /// A card of the shop's cards tab, with a line for each benefit.
 CardOfferView BuildCardOfferView(Node& list, PreviligeCardType type, PreviligeCardRarity rarity,
                                  const std::vector<std::string>& benefits);
+
+/// The offer alone, on a tile of another panel that tells what the card does: the button, and in its place once taken
+/// a green plate with the days left.
+CardOfferView BuildCompactCardOfferView(Node& tile, PreviligeCardType type, PreviligeCardRarity rarity, At buttonAt);
+
+/// Sparkles that rise from a card's tile.
+UiParticles& AddCardParticles(Node& tile);
 
 }  // namespace qs

@@ -4,6 +4,7 @@
 
 #include "engine/base/enum_names.h"
 #include "engine/storage/record.h"
+#include "engine/ui/ui_particles.h"
 #include "game/core/cards/card_state.h"
 #include "game/core/currency/currency_manager.h"
 #include "game/core/game_manager.h"
@@ -198,13 +199,36 @@ void PreviligeCardOffer::SetRefreshesRemainingTimeTMP() {
     if (remaining == "00:00:00") EnableRewardUI(true, true, false);
 }
 
-PreviligeCardOffer& BuildCardOffer(Node& list, PreviligeCardType type, PreviligeCardRarity rarity) {
-    const CardOfferView view =
-        BuildCardOfferView(list, type, rarity, CardBenefits(type, rarity, Config(), CurrentBaseline()));
+namespace {
+
+PreviligeCardOffer& StartCardOffer(const CardOfferView& view, PreviligeCardType type, PreviligeCardRarity rarity) {
     auto& offer = view.node->Add<PreviligeCardOffer>(type, rarity, view);
     offer.Init();
     PrivelageCardsManager::Instance()->AddCardOffer(offer);
     return offer;
+}
+
+}  // namespace
+
+PreviligeCardOffer& BuildCardOffer(Node& list, PreviligeCardType type, PreviligeCardRarity rarity, bool withParticles) {
+    CardOfferView view =
+        BuildCardOfferView(list, type, rarity, CardBenefits(type, rarity, Config(), CurrentBaseline()));
+    if (withParticles) view.particleEffect = AddCardParticles(*view.node);
+    return StartCardOffer(view, type, rarity);
+}
+
+PreviligeCardOffer& BuildCompactCardOffer(Node& tile, PreviligeCardType type, PreviligeCardRarity rarity, At buttonAt) {
+    CardOfferView view = BuildCompactCardOfferView(tile, type, rarity, buttonAt);
+    view.particleEffect = AddCardParticles(tile);
+    return StartCardOffer(view, type, rarity);
+}
+
+void PreviligeCardOffer::PlayParticles() {
+    if (view_.particleEffect) view_.particleEffect->Play();
+}
+
+void PreviligeCardOffer::StopParticles() {
+    if (view_.particleEffect) view_.particleEffect->Stop();
 }
 
 void PreviligeCardOffer::HandleLockedSection() {

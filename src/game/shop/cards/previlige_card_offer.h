@@ -35,6 +35,10 @@ public:
     void EnableRewardUI(bool showPanels, bool enableButton, bool showTimer);
     void OnClickClaim();
 
+    /// The sparkles of an offer shown inside another panel; nothing for one without them.
+    void PlayParticles();
+    void StopParticles();
+
 private:
     void OnIAPProductPurchased(PreviligeCardType type, PreviligeCardRarity rarity);
     void ShowActive(bool isActive);
@@ -45,7 +49,11 @@ private:
     bool isUnlocked_ = true;
 };
 
-/// Puts a card's offer in a list, started and known to the cards manager.
-PreviligeCardOffer& BuildCardOffer(Node& list, PreviligeCardType type, PreviligeCardRarity rarity);
+/// Puts a card's offer in a list, started and known to the cards manager; with sparkles for one shown inside another
+/// panel.
+PreviligeCardOffer& BuildCardOffer(Node& list, PreviligeCardType type, PreviligeCardRarity rarity,
+                                   bool withParticles = false);
+/// The same on a tile of another panel, with sparkles (see `BuildCompactCardOfferView`).
+PreviligeCardOffer& BuildCompactCardOffer(Node& tile, PreviligeCardType type, PreviligeCardRarity rarity, At buttonAt);
 
 }  // namespace qs

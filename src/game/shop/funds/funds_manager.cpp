@@ -1,6 +1,5 @@
 #include "game/shop/funds/funds_manager.h"
 
-#include "engine/base/enum_names.h"
 #include "engine/base/log.h"
 #include "engine/storage/record.h"
 #include "engine/tween/tween.h"
@@ -8,7 +7,6 @@
 #include "game/core/currency/currency_manager.h"
 #include "game/core/flow/level_manager.h"
 #include "game/core/game_manager.h"
-#include "game/energy/energy_manager.h"
 #include "game/equipment/items/inventory_item_box.h"
 #include "game/mine/mine_grid_manager.h"
 #include "game/mine/mine_side_buttons.h"
@@ -21,12 +19,11 @@
 #include "game/shop/funds/funds_panel_button.h"
 #include "game/shop/tracks/rewards_row.h"
 #include "game/shop/tracks/track_claims.h"
+#include "game/shop/tracks/track_rewards.h"
 #include "game/ui/kit/kit.h"
 #include "game/ui/navigation/navigation_bar.h"
-#include "game/ui/rewards/rewards_panel.h"
 #include "game/ui/screens/ui_manager.h"
 #include "game/ui/widgets/exclamation_mark.h"
-#include "services/publisher/analytics.h"
 
 namespace qs {
 namespace {
@@ -287,28 +284,10 @@ void FundsManager::ClaimAllClaimable() {
     const std::vector<RewardData> claimed =
         ClaimTrack(fund->fundRewardsData, GetFundLevel(fund->fundType),
                    {saveData.freeFlags, saveData.paidFlags, saveData.isFundPurchased});
-    std::vector<std::pair<const InventoryItem*, int>> shown;
-    for (const RewardData& reward : claimed) {
-        if (const InventoryItem* item = ClaimableRewardLabel::GetInventoryItemByRewardType(reward.rewardType))
-            shown.emplace_back(item, reward.quantity);
-        GiveReward(reward);
-    }
+    PayTrackRewards(claimed, FundGrantCurrency, RewardSource, "fund_reward_claimed");
     SaveData();
     SetLevel();
-    if (claimed.empty()) return;
-    if (const auto rewards = RewardsPanel::Instance()) rewards->DisplayRewards(shown);
-    GameManager::Instance()->OnFundRewardClaimed.Invoke();
-}
-
-void FundsManager::GiveReward(const RewardData& reward) {
-    if (const std::optional<CurrencyType> currency = FundGrantCurrency(reward.rewardType)) {
-        if (*currency == CurrencyType::Energy)
-            EnergyManager::Instance()->AddEnergy(reward.quantity, RewardSource);
-        else
-            CurrencyManager::Instance()->AddCurrency(*currency, reward.quantity, RewardSource);
-    }
-    Analytics::Event("fund_reward_claimed", AnalyticsLevel(),
-                     {{"reward_type", std::string(EnumName(reward.rewardType))}, {"quantity", reward.quantity}});
+    if (!claimed.empty()) GameManager::Instance()->OnFundRewardClaimed.Invoke();
 }
 
 void FundsManager::SaveData() {

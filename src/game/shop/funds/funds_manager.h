@@ -73,7 +73,6 @@ private:
     void SetLevel();
     void ShowTotalPaidRewards();
     void MoveSectionsIn();
-    void GiveReward(const RewardData& reward);
     bool IsRaceScoped(const FundData& fund) const;
 
     bool isInitialized_ = false;

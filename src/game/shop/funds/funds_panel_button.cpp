@@ -36,7 +36,7 @@ void FundsPanelButton::HandleExclamation() {
 void FundsPanelButton::HandleOnButtonClick() { FundsManager::Instance()->OpenPanel(); }
 
 void BuildFundsPanelButton(Node& stack) {
-    kit::TileButton& tile = kit::Named("FundsButton", kit::SideButton(stack, "🎁", "Funds"));
+    kit::TileButton& tile = kit::Named("FundsButton", kit::SideButton(stack, "🏆", "Funds"));
     auto& button = tile.node().Add<FundsPanelButton>();
     button.exclamationMark = kit::Badge(tile);
     tile.onClickBound.Add(button, &FundsPanelButton::HandleOnButtonClick);

@@ -6,8 +6,10 @@
 #include "game/shop/cards/previlige_card_offer.h"
 #include "game/shop/offers/gem_offers_manager.h"
 #include "game/shop/panel/shop_layout.h"
+#include "game/shop/popups/fortune_wheel.h"
 #include "game/shop/popups/popup_offer.h"
 #include "game/shop/popups/popup_offer_manager.h"
+#include "game/shop/popups/starter_pack.h"
 #include "game/ui/kit/kit.h"
 #include "game/ui/kit/text_sprite.h"
 
@@ -85,7 +87,9 @@ PopupOffer& PetCardPopup(Node& layer) { return CardPopup(layer, "PetCardPopup", 
 void AddOfferPopups() {
     PopupOfferManager& popups = *PopupOfferManager::Instance();
     using enum PopupOfferType;
+    popups.AddPopupType(StarterPack, BuildStarterPackPopup);
     popups.AddPopupType(NoAds, NoAdsPopup);
+    popups.AddPopupType(FortuneWheel, BuildFortuneWheelPopup);
     popups.AddPopupType(GemTopUpOffers, GemDealsPopup);
     popups.AddPopupType(GoToMinePopup, qs::GoToMinePopup);
     popups.AddPopupType(TalentQueueUnlockPopup, MineCardPopup);

@@ -8,6 +8,7 @@
 #include "game/persistence/saved_keys.h"
 #include "game/progression/eras/chapter_manager.h"
 #include "game/race/event/race_event_manager.h"
+#include "game/shop/popups/starter_pack.h"
 #include "game/social/game/leader_board_manager.h"
 
 namespace qs {
@@ -39,7 +40,7 @@ SceneStartFacts GatherFacts(const std::optional<RaceEventWindow>& race) {
     return {
         .era = ChapterManager::Instance()->CurrentChapterIndex(),
         .playedLevels = LevelManager::Instance()->GetWorldPlayedLevelCount(),
-        .ownsStarterPack = Prefs::GetInt("StarterPackPurchased") == 1,
+        .ownsStarterPack = Prefs::GetInt(StoneAgeOfferButton::PurchasedSaveKey) == 1,
         .isSeasonNew = Prefs::GetInt("SkarvensPassOnboarded") == 1 && Prefs::GetInt("SkarvensPassNewSeasonShown") != 1,
         .canJoinRace = race && CanJoin(*race)};
 }
@@ -66,20 +67,14 @@ void QueueSceneStartPopups() {
     const DateTime now = TimeManager::GetCurrentServerDateTime();
     const auto race = RunningRace(now);
     const auto popups = PopupOfferManager::Instance();
-    if (!GameManager::Instance()->IsRaceGameMode()) {
+    // A raid's level starts at its own tap, with nothing in the way.
+    if (GameManager::Instance()->UsesNormalMetaSystems()) {
         for (const PopupOfferType popup : SceneStartPopups(GatherFacts(race))) popups->AddPopupToQueue(popup);
-    } else if (race && IsLastSprintDue(*race, now, Prefs::GetInt(LastSprintKey, -1))) {
+    } else if (GameManager::Instance()->IsRaceGameMode() && race &&
+               IsLastSprintDue(*race, now, Prefs::GetInt(LastSprintKey, -1))) {
         popups->AddPopupToQueue(PopupOfferType::LastSprint);
         Prefs::SetInt(LastSprintKey, race->CycleIndex);
     }
 }
-
-namespace {
-
-const SavedKey SavedKeys[] = {
-    SavedKey::Carried({"StarterPackPurchased", "StarterPackPurchased", 0}),
-};
-
-}  // namespace
 
 }  // namespace qs
