@@ -10,6 +10,7 @@
 #include "game/companions/mounts/mount_rules.h"
 #include "game/companions/mounts/mount_shop_panel.h"
 #include "game/companions/pets/pet_build_rules.h"
+#include "game/companions/pets/pet_shop_manager.h"
 #include "game/core/config/config_values.h"
 #include "game/core/config/raid_data.h"
 #include "game/core/currency/inventory_item.h"
@@ -128,6 +129,7 @@ constexpr AssetKind Kinds[] = {
     {"data/pet_build.json", Record<PetBuildData>},
     {"data/pet_others.json", Record<PetOthersData>},
     {"data/pet_rarities.json", Record<PetRarityTables>},
+    {"data/pet_shop.json", List<PetShopItem>},
     {"data/pets.json", List<PetData>},
     {"data/prestige_upgrades.json", List<UpgradeData>},
     {"data/progression_indicators.json", List<ProgressionIndicator>},

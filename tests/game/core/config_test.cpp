@@ -1,6 +1,7 @@
 #include "engine/base/assets.h"
 #include "game/companions/mounts/mount_save_load.h"
 #include "game/companions/pets/pet_build_panel_controller.h"
+#include "game/companions/pets/pet_shop_manager.h"
 #include "game/core/config/config_row.h"
 #include "game/core/config/raid_data.h"
 #include "game/core/config/remote_overrides.h"
@@ -112,6 +113,8 @@ TEST_F(Configuration, PetTablesAgree) {
     const auto& catalogue = LoadAsset<PetBuildData>("data/pet_build.json");
     for (Rarity rarity = Rarity::Base; rarity <= Rarity::Mythic; rarity = NextRarity(rarity))
         EXPECT_GT(catalogue.CountOf(rarity), 0) << EnumName(rarity);
+    // The free-claim check reads the three offers.
+    EXPECT_GE(Count(PetShopManager::Items()), PetShopManager::FirstOffer + 3);
 }
 
 TEST_F(Configuration, ARemoteRecordReplacesTheWholeRecordUnlessItIsUnreadable) {

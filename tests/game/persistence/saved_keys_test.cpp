@@ -130,6 +130,7 @@ TEST(CloudCopyTest, CarriesTheMembersThatCopiesInTheCloudHold) {
         {"FreeGemQuotaData", "FreeGemQuotaData", "", ExistingOnly},
         {"FreePickaxeQuotaData", "FreePickaxeQuotaData", "", ExistingOnly},
         {"MountTimedOffersPurchaseData", "MountTimedOffersPurchaseData", ""},
+        {"PetTimedOffersPurchaseData", "PetTimedOffersPurchaseData", ""},
         {"ArtifactTimedOffersPurchaseData", "ArtifactTimedOffersPurchaseData", ""},
         {"PetTimedOffersPurchaseData", "PetTimedOffersPurchaseData", ""},
         {"AdsDisable", "AdsDisable", 0},

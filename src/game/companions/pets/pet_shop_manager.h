@@ -1,13 +1,59 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
+#include <boost/describe.hpp>
+
+#include "game/companions/timed_offer_shop.h"
+#include "game/core/currency/currency_type.h"
+#include "game/core/currency/ui_collectable.h"
 #include "game/core/mono_singleton.h"
 
 namespace qs {
 
-// TODO(companions/pets): everything.
+/// One item of the pet shop: assets/data/pet_shop.json, in the order shown.
+struct PetShopItem {
+    TimePeriod timePeriod{};
+    CurrencyType itemType{};
+    int itemAmount = 0;
+};
+BOOST_DESCRIBE_STRUCT(PetShopItem, (), (timePeriod, itemType, itemAmount))
+
+struct PetShopView;
+
+/// The pets page's shop of timed items, on two tabs: the market, and the offers, whose three items are the free ones
+/// that the badges ask about.
 class PetShopManager : public MonoSingleton<PetShopManager> {
 public:
-    void Init() {}
+    static constexpr const char* ItemsPath = "data/pet_shop.json";
+    static constexpr const char* SaveKey = "PetTimedOffersPurchaseData";
+    /// The items from here on are on the Offers tab.
+    static constexpr int FirstOffer = 9;
+
+    PetShopManager();
+    ~PetShopManager() override;
+
+    /// Loads the counters, and saves them whenever a timed item is taken anywhere.
+    void Init();
+    void OpenPanel();
+    void ClosePanel();
+    bool IsPanelOpen() const;
+    /// 0 the market, 1 the offers.
+    void ActivateTab(int tabIndex);
+    bool AreAnyFreeRewardsClaimable() const { return shop_.AreAnyFreeRewardsClaimable(); }
+    void HandleOffersExclamation();
+
+    static const std::vector<PetShopItem>& Items();
+
+private:
+    void Build();
+    void SetRefreshTexts();
+
+    TimedOfferShop shop_{SaveKey, {FirstOffer, FirstOffer + 1, FirstOffer + 2}};
+    std::unique_ptr<PetShopView> view_;
+    CurrencyBarState previousCurrencies_;
+    int activeTabIndex = 0;
 };
 
 }  // namespace qs

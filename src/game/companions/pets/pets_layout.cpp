@@ -78,6 +78,8 @@ PetsView BuildPetsView(Node& layer) {
     view.buildBadge = kit::Badge(*view.buildButton);
     view.statsButton =
         kit::Named("PetStats", kit::SideButton(window, "critical", "+0%", At::TopLeft(100, 100, 20, 84)));
+    view.shopButton = kit::Named("PetShop", kit::SideButton(window, "shop", "Shop", At::TopRight(100, 100, 130, 84)));
+    view.shopBadge = kit::Badge(*view.shopButton);
 
     Image& shelf = kit::Card(body, Theme::Navy, At::Fill(0, 0, SlotHeight + SummonHeight + 30, 0));
     ScrollView& list = kit::ScrollGrid(shelf, CardCell, 4, 12, At::Fill(8));

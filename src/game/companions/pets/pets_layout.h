@@ -38,6 +38,8 @@ struct PetsView {
     Ref<kit::TileButton> buildButton;
     Ref<ExclamationMark> buildBadge;
     Ref<kit::TileButton> statsButton;
+    Ref<kit::TileButton> shopButton;
+    Ref<ExclamationMark> shopBadge;
     Ref<Node> cards;
     kit::LockCoverView lock;
 };

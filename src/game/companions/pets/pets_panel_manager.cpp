@@ -5,6 +5,7 @@
 #include "game/companions/pets/pet_card_roll_controller.h"
 #include "game/companions/pets/pet_cards_manager.h"
 #include "game/companions/pets/pet_level_rarity_controller.h"
+#include "game/companions/pets/pet_shop_manager.h"
 #include "game/companions/pets/pet_slots.h"
 #include "game/companions/pets/pet_stats_controller.h"
 #include "game/companions/pets/pets_info_panel_controller.h"
@@ -62,6 +63,15 @@ void PetsPanelManager::InitUI() {
     PetBuildPanelController& build = *PetBuildPanelController::Instance();
     view_->buildButton->onClickBound.Add(this, [&build] { build.OpenPanel(); });
     view_->buildBadge->ToggleExlamation(build.CheckIsThereEnoughCandy());
+    view_->shopButton->onClickBound.Add(this, [] { PetShopManager::Instance()->OpenPanel(); });
+    const auto showShopBadge = [this] {
+        if (GameManager::GetGameState() == GameState::StandBy)
+            view_->shopBadge->ToggleExlamation(PetShopManager::Instance()->AreAnyFreeRewardsClaimable());
+    };
+    showShopBadge();
+    GameManager& game = *GameManager::Instance();
+    game.OnCurrencyCountChanged.Add(this, showShopBadge);
+    game.OnTimedOfferPurchased.Add(this, showShopBadge);
 }
 
 int PetsPanelManager::UnlockEra() {
@@ -94,7 +104,8 @@ bool PetsPanelManager::AreAnyActionsAvailable() const {
     if (ChapterManager::Instance()->CurrentChapterIndex() < UnlockEra()) return false;
     return PetBuildPanelController::Instance()->CheckIsThereEnoughCandy() ||
            CurrencyManager::Instance()->GetCurrencyCount(CurrencyType::PetEgg) > 0 ||
-           PetCardsManager::Instance()->CanAnyPetBeUpgradedOrUnlocked();
+           PetCardsManager::Instance()->CanAnyPetBeUpgradedOrUnlocked() ||
+           PetShopManager::Instance()->AreAnyFreeRewardsClaimable();
 }
 
 void PetsPanelManager::ShowNavigationBar() {
