@@ -1,0 +1,83 @@
+#include "engine/ui/text.h"
+#include "game/core/currency/currency_manager.h"
+#include "game/core/game_manager.h"
+#include "game/shop/offers/timed_item_purchase_label.h"
+#include "game/shop/popups/popup_offer_manager.h"
+#include "game/ui/screens/ui_manager.h"
+#include "support/engine_test.h"
+#include "support/game_test.h"
+
+namespace qs {
+namespace {
+
+using TimedItemRules = EngineTest;
+
+TEST_F(TimedItemRules, PacksStandInRowsOfTwoFromTheBottomWithAnOddLastOneInTheMiddle) {
+    EXPECT_EQ(PackBoxPosition(0, 1), Vec2(0, 0));
+    const Vec2 five[] = {{-40, -80}, {40, -80}, {-40, 0}, {40, 0}, {0, 80}};
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(PackBoxPosition(i, 5), five[i]) << i;
+    EXPECT_EQ(TimedItemTitle(TimePeriod::Daily, "Gems", false, 2, 3), "Daily Gems\n<size=20>(2/3)</size>");
+    EXPECT_EQ(TimedItemTitle(TimePeriod::Weekly, "Mega", true, 3, 3), "Weekly Mega Pack\n<size=20>(3/3)</size>");
+}
+
+class TimedItems : public GameTest {
+protected:
+    TimedItemPurchaseLabel& Item(const TimedShopItem& item, int count = 0) {
+        Play("set IsChapterNew int 0\nset LevelNo int 30\nset CurrentChapterIndex int 2\nset GemsCount int 40\nlaunch");
+        TimedItemPurchaseLabel& label = BuildTimedItemPurchaseLabel(*UIManager::Instance()->panelsPanel, item);
+        label.InitLabel(count);
+        GameManager::Instance()->OnTimedOfferPurchased.Add(label, [this] { ++purchases; });
+        return label;
+    }
+    int purchases = 0;
+};
+
+TEST_F(TimedItems, AnAdvertItemIsFreeOnceAPeriodThenTakesAnAdvertEachUpToItsLimit) {
+    auto& label = static_cast<TimedItemRVPurchaseLabel&>(
+        Item({.kind = TimedItemKind::RewardedAd, .itemType = CurrencyType::PetFood, .itemAmount = 10}));
+    EXPECT_TRUE(label.freeLabelTransform->IsActiveSelf());
+    label.TryGetItem();
+    EXPECT_EQ(Balance(CurrencyType::PetFood), 10);
+    EXPECT_FALSE(label.freeLabelTransform->IsActiveSelf());
+    EXPECT_TRUE(label.rvLabelTransform->IsActiveSelf());
+    label.TryGetItem();
+    EXPECT_EQ(Balance(CurrencyType::PetFood), 10);  // not before the advert has run
+    Play("until Placeholder Ad\nwait 6");
+    EXPECT_EQ(Balance(CurrencyType::PetFood), 20);
+    label.InitLabel(3);
+    label.TryGetItem();
+    EXPECT_FALSE(label.rvLabelTransform->IsActiveSelf());
+    EXPECT_FALSE(label.button->interactable);
+    EXPECT_EQ(Balance(CurrencyType::PetFood), 20);
+    EXPECT_EQ(purchases, 2);
+}
+
+TEST_F(TimedItems, AGemItemTakesExactlyItsPriceAndShortOfItOffersGems) {
+    TimedItemPurchaseLabel& label =
+        Item({.kind = TimedItemKind::Gem, .itemType = CurrencyType::Candy, .itemAmount = 100, .gemCost = 40});
+    label.TryGetItem();
+    EXPECT_EQ(Balance(CurrencyType::Gems), 0);
+    EXPECT_EQ(Balance(CurrencyType::Candy), 100);
+    EXPECT_EQ(label.itemTypeText->GetText(), "Daily Candy\n<size=20>(2/3)</size>");
+    label.TryGetItem();
+    EXPECT_EQ(Balance(CurrencyType::Candy), 100);
+    EXPECT_EQ(PopupOfferManager::Instance()->requested.back(), PopupOfferType::GemTopUpOffers);
+    EXPECT_EQ(purchases, 1);
+}
+
+TEST_F(TimedItems, AnOfferPackGivesEachOfItsRewardsWithinItsLimit) {
+    TimedItemPurchaseLabel& label = Item({.kind = TimedItemKind::Offer,
+                                          .timePeriod = TimePeriod::Monthly,
+                                          .rewards = {{5, CurrencyType::PetEgg}, {300, CurrencyType::Candy}},
+                                          .packType = PackType::Ultra,
+                                          .maxAmount = 1});
+    EXPECT_EQ(label.itemTypeText->GetText(), "Monthly Ultra Pack\n<size=20>(1/1)</size>");
+    label.TryGetItem();
+    label.TryGetItem();
+    EXPECT_EQ(Balance(CurrencyType::PetEgg), 5);
+    EXPECT_EQ(Balance(CurrencyType::Candy), 300);
+    EXPECT_EQ(purchases, 1);
+}
+
+}  // namespace
+}  // namespace qs
