@@ -18,6 +18,8 @@ constexpr int StarterPackPlayedLevels = 3;
 constexpr int StarterPackLastEra = 4;
 
 constexpr const char* LastSprintKey = "LastSprintOfferLastShownRaceCycleIndex";
+// Like the cycle in which the offer was bought, the cloud copy has no member for it.
+const SavedKey LastSprintShownKey = SavedKey::DeviceOnly(LastSprintKey);
 
 /// The race that is under way, if any: the tournament's answer, else the schedule's.
 std::optional<RaceEventWindow> RunningRace(DateTime now) {
