@@ -39,7 +39,9 @@ QuestLabelView BuildQuestLabelView(Node& list) {
     Image& shadow = kit::Box(card, Theme::Ink.WithAlpha(0.28f), At::Fill(), 22);
     shadow.raycastTarget = false;
     Image& tick = kit::Icon(card, "check", At::Right(80, 80, 48));
-    const kit::LockCoverView lock = kit::LockCover(card, "Premium Pass");
+    // The padlock takes the action's place, clear of the quest's text.
+    const kit::LockCoverView lock =
+        kit::LockCover(card, "Premium Pass", At::Fill(), At::Right(ActionWidth, LabelHeight - 20, 4));
 
     return {.node = card.node(),
             .backgroundImage = card,

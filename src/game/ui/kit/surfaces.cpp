@@ -124,16 +124,17 @@ ExclamationMark& kit::Badge(Parent parent, At at) {
     return badge;
 }
 
-kit::LockCoverView kit::LockCover(Parent parent, std::string reason, At at) {
+kit::LockCoverView kit::LockCover(Parent parent, std::string reason, At at, At content) {
     Image& shade = Named("LockCover", Box(parent, Theme::Ink.WithAlpha(0.8f), at, Theme::Radius));
     shade.raycastTarget = true;
     shade.node().Add<LayoutElement>().ignoreLayout = true;
 
-    const Vec2 room = shade.node().Size();
+    Node& place = Area(shade, "LockContent", content);
+    const Vec2 room = place.Size();
     const float side = room.y > 0 ? std::clamp(room.y * 0.4f, 40.f, 150.f) : 64;
     const float size = std::clamp(side * 0.3f, Theme::SmallSize, Theme::HeadingSize);
-    Icon(shade, "lock", At::Center(side, side, 0, side * 0.35f));
-    Text& label = Label(shade, std::move(reason), size, At::Strip(size * 2.3f, -side * 0.2f - size * 1.15f, 8, 8),
+    Icon(place, "lock", At::Center(side, side, 0, side * 0.35f));
+    Text& label = Label(place, std::move(reason), size, At::Strip(size * 2.3f, -side * 0.2f - size * 1.15f, 8, 8),
                         TextAnchor::UpperCenter);
     label.wrap = true;
     return {shade.node(), shade, label};

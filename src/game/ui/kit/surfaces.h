@@ -80,7 +80,8 @@ struct LockCoverView {
     Ref<Image> shade;
     Ref<Text> label;
 };
-/// Darkens its parent under a padlock and a reason, and catches its touches. Deactivate the node to unlock.
-LockCoverView LockCover(Parent parent, std::string reason = "", At at = At::Fill());
+/// Darkens its parent under a padlock and a reason, and catches its touches. Deactivate the node to unlock. The padlock
+/// and the reason sit in the middle of `content`, a place within the cover, which leaves the rest of it to read.
+LockCoverView LockCover(Parent parent, std::string reason = "", At at = At::Fill(), At content = At::Fill());
 
 }  // namespace qs::kit
