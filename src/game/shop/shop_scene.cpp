@@ -23,11 +23,11 @@
 namespace qs {
 namespace {
 
-/// The shop's own buttons on the pre-run screen stand in a column beside the right one, below the events: the side
-/// columns are full by the fifth era.
+/// The shop's own buttons on the pre-run screen stand in a column beside the right one, below the events and clear of
+/// the pill under the gacha's tile on the shortest screen: the side columns are full by the fifth era.
 Node& BuildShopStack() {
     UIManager& ui = *UIManager::Instance();
-    Node& stack = kit::Named("ShopStack", kit::Column(ui.preGamePanel, 24, At::Right(104, 372, 132, 124)));
+    Node& stack = kit::Named("ShopStack", kit::Column(ui.preGamePanel, 24, At::Right(104, 372, 132, 80)));
     ui.hideRaceUIs.push_back(stack);
     return stack;
 }
