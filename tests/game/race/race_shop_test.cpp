@@ -3,9 +3,11 @@
 #include <set>
 
 #include "engine/base/assets.h"
+#include "engine/scene/template_loader.h"
 #include "engine/storage/prefs.h"
 #include "game/race/boosts/race_game_stats_manager.h"
 #include "game/race/energy/race_energy_manager.h"
+#include "game/race/shops/race_shop_panel_manager.h"
 #include "game/race/shops/race_shop_purchases.h"
 #include "game/race/shops/race_shop_rules.h"
 #include "support/engine_test.h"
@@ -60,6 +62,22 @@ TEST_F(RaceShop, APackPaysGemsToTheProfileBoostsTheCycleAndIsLimitedInEachCycle)
     EXPECT_FLOAT_EQ(RaceGameStatsManager::Instance()->GetCoinMultiplier(), 1);
     Buy(IAPProduct::RacePackMedium);
     EXPECT_EQ(Tracker::GetPurchaseCount(IAPProduct::RacePackMedium), 1);
+}
+
+TEST_F(RaceShop, AFailedLoadFreesTheScreenAndOneClosedWhileLoadingStaysHidden) {
+    Play("set GameModeIndex int 5\nset LevelNo int 3\nlaunch\nuntil Tap to continue\nwait 2\ntap 0.5 0.5");
+    RaceShopPanelManager& shop = *RaceShopPanelManager::Instance();
+    auto& templates = Slot<TemplateLoader>();
+    templates.SetDelivery(RaceShopPanelManager::PanelKey, {.frames = 1, .fails = true});
+    shop.OpenPanel();
+    game.Wait(0.3);
+    EXPECT_FALSE(shop.isPanelOpen);
+
+    templates.SetDelivery(RaceShopPanelManager::PanelKey, {.frames = 30});
+    shop.OpenPanel();
+    shop.ClosePanel();
+    game.Wait(1);
+    Play("expect-no Race Shop\ntap Tap to start\nwait 0.5\nexpect-no Tap to start");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/scene/scene.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/button.h"
 #include "game/core/currency/currency_manager.h"
@@ -43,11 +44,30 @@ std::optional<RaceEventWindow> LastDayOfRace() {
     return window;
 }
 
+template <class Offer>
+Offer& NewPopup(Node& layer, const char* name, const char* title, Color color, Vec2 size) {
+    const kit::PanelView view = kit::Popup(layer, title, color, size);
+    view.root->name = name;
+    auto& popup = view.root->Add<Offer>(view);
+    view.close->onClickBound.Add(popup, &PopupOffer::ClosePopup);
+    return popup;
+}
+
+/// What the last sprint gives, also when its popup has gone before the store answered.
+void GrantLastSprint() {
+    if (const auto energy = RaceEnergyManager::Instance()) {
+        energy->AddEnergy(LastSprintOffer::EnergyAmount, "last_sprint_offer", /*allowOverflow=*/true);
+    }
+    CurrencyManager::Instance()->AddCurrency(CurrencyType::Gems, LastSprintOffer::GemAmount, "last_sprint_offer");
+    RewardsPanel::Instance()->DisplayRewards(std::vector<std::pair<const InventoryItem*, int>>{
+        {CurrencyManager::GetInventoryItemByCurrencyType(CurrencyType::RaceEnergy), LastSprintOffer::EnergyAmount},
+        {CurrencyManager::GetInventoryItemByCurrencyType(CurrencyType::Gems), LastSprintOffer::GemAmount}});
+    if (const auto button = LastSprintOfferButton::Instance()) button->DisableButton();
+}
+
 PopupOffer& RaceJoinPopup(Node& layer) {
-    const kit::PanelView view = kit::Popup(layer, "Race", Theme::Blue, {620, 640});
-    view.root->name = "RaceJoinPopup";
-    auto& popup = view.root->Add<RaceJoinPopupOffer>(view);
-    Node& body = *view.body;
+    auto& popup = NewPopup<RaceJoinPopupOffer>(layer, "RaceJoinPopup", "Race", Theme::Blue, {620, 640});
+    Node& body = *popup.view.body;
     kit::Rays(body, Theme::Gold.WithAlpha(0.5f), At::Top(300, 300, 0, -20));
     kit::Icon(body, "race_coin", At::Top(150, 150, 0, 40));
     kit::Paragraph(body,
@@ -56,25 +76,24 @@ PopupOffer& RaceJoinPopup(Node& layer) {
                    Theme::BodySize, At::Fill(24, 24, 200, 130));
     auto& join = kit::Named("Join", kit::Button(body, "Join", Theme::Green, At::Bottom(300, 96, 0, 16)));
     popup.BindTake(join, [&popup] { popup.OnJoinButtonClicked(); });
-    view.close->onClickBound.Add(popup, &PopupOffer::ClosePopup);
     return popup;
 }
 
 PopupOffer& LastSprintPopup(Node& layer) {
-    const kit::PanelView view = kit::Popup(layer, "Last Sprint", Theme::Orange, {620, 620});
-    view.root->name = "LastSprintPopup";
-    auto& popup = view.root->Add<LastSprintOffer>(view);
-    Node& body = *view.body;
+    auto& popup = NewPopup<LastSprintOffer>(layer, "LastSprintPopup", "Last Sprint", Theme::Orange, {620, 620});
+    Node& body = *popup.view.body;
     kit::Paragraph(body, "The race ends today. Sprint to the finish!", Theme::BodySize, At::TopStrip(90, 10, 20, 20));
     Node& row = kit::Row(body, 40, At::Top(300, 150, 0, 130));
     popup.energyBox = BuildInventoryItemBox(row, 140);
     popup.gemBox = BuildInventoryItemBox(row, 140);
     auto& buy = kit::Named("Buy", kit::Button(body, "", Theme::Green, At::Bottom(300, 96, 0, 16)));
     MakeIAPButton(buy, IAPProduct::LastSprint);
-    popup.BindTake(buy, [&popup] {
-        IAPManager::Purchase(IAPProduct::LastSprint, "last_sprint_offer", {popup, [&popup] { popup.GiveRewards(); }});
+    popup.BindTake(buy, [self = Ref<LastSprintOffer>(popup)] {
+        IAPManager::Purchase(IAPProduct::LastSprint, "last_sprint_offer", {Scene::PersistentRoot(), [self] {
+                                                                               GrantLastSprint();
+                                                                               if (self) self->ClosePopup();
+                                                                           }});
     });
-    view.close->onClickBound.Add(popup, &PopupOffer::ClosePopup);
     return popup;
 }
 
@@ -102,14 +121,7 @@ void LastSprintOffer::Start() {
 }
 
 void LastSprintOffer::GiveRewards() {
-    if (const auto energy = RaceEnergyManager::Instance()) {
-        energy->AddEnergy(EnergyAmount, "last_sprint_offer", /*allowOverflow=*/true);
-    }
-    CurrencyManager::Instance()->AddCurrency(CurrencyType::Gems, GemAmount, "last_sprint_offer");
-    RewardsPanel::Instance()->DisplayRewards(std::vector<std::pair<const InventoryItem*, int>>{
-        {CurrencyManager::GetInventoryItemByCurrencyType(CurrencyType::RaceEnergy), EnergyAmount},
-        {CurrencyManager::GetInventoryItemByCurrencyType(CurrencyType::Gems), GemAmount}});
-    if (const auto button = LastSprintOfferButton::Instance()) button->DisableButton();
+    GrantLastSprint();
     ClosePopup();
 }
 
