@@ -203,18 +203,16 @@ void PetCardRollController::OnEggAnimComplete() {
 }
 
 void PetCardRollController::ClearCards() {
-    for (const Ref<Node>& card : std::exchange(summonPetCardControllers, {})) {
-        if (card) card->Destroy();
-    }
+    summonPetCardControllers.clear();
+    if (reveal_) reveal_->grid->DestroyChildren();
 }
 
 void PetCardRollController::RevealCards(bool atOnce) {
     cards_.Kill();
     ClearCards();
     const PetCardsManager& cards = *PetCardsManager::Instance();
-    Node& grid = PlaceSummonGrid(*reveal_->grid, Count(lastRollResults));
     for (const PetData* pet : lastRollResults) {
-        SummonCardView card = BuildSummonCard(grid);
+        SummonCardView card = BuildSummonCard(SummonRowFor(*reveal_->grid, Count(summonPetCardControllers)));
         card.background->color = PetsPanelManager::GetPetRarityColor(pet->rarity);
         card.icon->sprite = pet->icon;
         card.name->SetText(pet->petName);

@@ -131,20 +131,16 @@ SummonRevealView BuildSummonRevealView(Node& layer) {
     Node& root = *view.overlay.window;
     kit::Rays(root, Theme::Purple.WithAlpha(0.5f), At::Center(900, 900, 0, 120));
     view.egg = kit::Icon(root, "pet_egg", At::Center(260, 260, 0, 120));
-    view.grid = kit::Grid(root, SummonCell, SummonColumns, SummonGap, At::Center(660, 700, 0, 60));
+    view.grid = kit::Column(root, SummonGap, At::Center(660, 700, 0, 60));
     view.hint = kit::Label(root, "Tap to continue", 30, At::BottomStrip(50, 200));
     view.tapToClose = kit::Named("TapToClose", kit::Tappable(*view.overlay.backdrop));
     return view;
 }
 
-Node& PlaceSummonGrid(Node& grid, int cards) {
-    const int columns = std::clamp(cards, 1, SummonColumns);
-    const int rows = std::max((cards + SummonColumns - 1) / SummonColumns, 1);
-    const auto length = [](int count, float cell) {
-        return static_cast<float>(count) * (cell + SummonGap) - SummonGap;
-    };
-    At::Center(length(columns, SummonCell.x), length(rows, SummonCell.y), 0, 60).ApplyTo(grid);
-    return grid;
+Node& SummonRowFor(Node& grid, int card) {
+    const int row = card / SummonColumns;
+    while (Count(grid.Children()) <= row) kit::Row(grid, SummonGap, At::Size(0, SummonCell.y));
+    return *grid.Children()[row];
 }
 
 SummonCardView BuildSummonCard(Node& grid) {

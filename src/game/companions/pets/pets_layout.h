@@ -137,7 +137,7 @@ PetStatsView BuildPetStatsView(Node& layer);
 void AddStatTitle(Node& lines, std::string title);
 /// Without a picture, the line has no icon.
 void AddStatLine(Node& lines, Sprite picture, std::string text);
-/// Sizes the grid to hold that many cards in the middle of the screen.
-Node& PlaceSummonGrid(Node& grid, int cards);
+/// The centred row of the reveal's column that holds the card of that place.
+Node& SummonRowFor(Node& grid, int card);
 
 }  // namespace qs
