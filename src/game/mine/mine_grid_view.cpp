@@ -8,6 +8,7 @@
 #include "game/core/game_manager.h"
 #include "game/core/pools/basic_pool.h"
 #include "game/mine/currency_progression.h"
+#include "game/mine/mine_cell_effect.h"
 #include "game/mine/mine_currency_burst.h"
 #include "game/mine/mine_grid_manager.h"
 #include "game/mine/mine_layout.h"
@@ -71,21 +72,7 @@ void MineGridCell::HandleOnDestroyed() {
 }
 
 void MineGridCell::CreateCellEffect(GridEffectType effect) {
-    Node& parent = *node().Parent();
-    const auto burst = [&](Sprite sprite, Color color) {
-        Image& puff = kit::Icon(parent, std::move(sprite), At::Size(MineCellSize, MineCellSize));
-        puff.node().SetPosition(node().Position());
-        puff.color = color;
-        Tween::Scale(puff.node(), 1.4f, 0.3f);
-        Tween::Fade(puff, 0, 0.3f).OnComplete(puff.node(), [&node = puff.node()] { node.Destroy(); });
-    };
-    switch (effect) {
-        case GridEffectType::Dust: return burst("dust", Color::White.WithAlpha(0.8f));
-        case GridEffectType::Crack: return burst("crack", Color::White);
-        case GridEffectType::Explosion: return burst("explosion", Color::White);
-        case GridEffectType::SwordAttack: return burst("drill", Color::White);
-        case GridEffectType::None: return;
-    }
+    if (view && effect != GridEffectType::None) view->PlayEffect(effect, node().Position());
 }
 
 void MineGridCell::OnPointerDown(const PointerEvent& event) { tapActive_ = BeginTap(event.position); }
@@ -413,6 +400,20 @@ void MineGridView::DestroyAtWithCallback(int row, int col, ToolKind kind, GridTy
     if (oldType == GridType::Empty || !manager_) return;
     const int amount = manager_->MineUpdateCurrencyUI(ToManagerType(oldType));
     if (const auto burst = manager_->Burst()) burst->PlayFromRect(oldType, from, amount);
+}
+
+void MineGridView::PlayEffect(GridEffectType effect, Vec3 position) {
+    auto pool = effectPools_.find(effect);
+    if (pool == effectPools_.end()) {
+        const Prefab<MineCellEffect> prefab = [effect](Node& parent) -> MineCellEffect& {
+            return BuildMineCellEffect(effect, parent);
+        };
+        pool = effectPools_.emplace(effect, BasicPool<MineCellEffect>(prefab, *cellLayer_, 1)).first;
+    }
+    MineCellEffect& played = pool->second.GetInstance();
+    played.node().SetPosition(position);
+    played.node().SetAsLastSibling();
+    played.Play();
 }
 
 void MineGridView::ApplyEffectToCell(int row, int col, GridEffectType effect) {

@@ -13,6 +13,7 @@ namespace qs {
 
 class Image;
 class MineGridManager;
+class MineCellEffect;
 class MineGridView;
 class MineStream;
 class MineSeedReachability;
@@ -111,6 +112,8 @@ public:
     Ref<Node> TryGetAnchorPublic(int row, int col) const;
     void DestroyAtWithCallback(int row, int col, ToolKind kind, GridType oldType);
     void ApplyEffectToCell(int row, int col, GridEffectType effect);
+    /// An effect of that kind from its pool, over the cells at a point of the grid area, so that it outlives the cell.
+    void PlayEffect(GridEffectType effect, Vec3 position);
     void DespawnAt(int row, int col);
     Ref<MineGridCell> GetCell(CellPos at) const;
     std::vector<Ref<MineTreasureCluster>> Treasures() const;
@@ -147,6 +150,7 @@ private:
     std::map<GridType, BasicPool<MineGridCell>> pools_;
     std::map<ClusterKey, Ref<MineTreasureCluster>> treasureLive_;
     BasicPool<MineTreasureCluster> treasurePool_;
+    std::map<GridEffectType, BasicPool<MineCellEffect>> effectPools_;
     bool treasureStartForced_ = false;
 };
 

@@ -9,6 +9,7 @@
 #include "game/core/game_manager.h"
 #include "game/core/time/time_manager.h"
 #include "game/core/util/texts.h"
+#include "game/equipment/items/inventory_item_box.h"
 #include "game/mine/mine_tool_drag_controller.h"
 #include "game/persistence/saved_keys.h"
 #include "game/shop/ads/ad_manager.h"
@@ -61,11 +62,7 @@ MineOffersView BuildMineOffersView(Node& layer) {
     Image& bundle = kit::Card(body, Theme::Gold, At::BottomStrip(310));
     kit::Label(bundle, "Super Mine Bundle", 38, At::TopStrip(50, 14));
     Node& items = kit::Row(bundle, Theme::Gap, At::Fill(24, 24, 70, 110));
-    for (std::size_t i = 0; i < 3; ++i) {
-        const char* icons[] = {"pickaxe", "dynamite", "drill"};
-        const auto tile = kit::IconTile(items, icons[i], Theme::Navy, At::Size(120, 120));
-        view.bundleCounts[i] = tile.count;
-    }
+    for (auto& box : view.bundleItemBoxes) box = BuildInventoryItemBox(items, 120);
     view.bundleButton = kit::Named("TakeBundle", kit::Button(bundle, "Take", Theme::Green, At::Bottom(260, 84, 0, 16)));
     return view;
 }
@@ -87,6 +84,9 @@ void PickaxeOfferLabel::HandleOnButtonClicked() { MineOffersManager::Instance()-
 
 void MineOffersManager::Init() {
     mineOfferSettings = Config().mineOfferSettings;
+    pickaxeItem = CurrencyManager::GetInventoryItemByCurrencyType(CurrencyType::Pickaxe);
+    drillItem = CurrencyManager::GetInventoryItemByCurrencyType(CurrencyType::Drill);
+    dynamiteItem = CurrencyManager::GetInventoryItemByCurrencyType(CurrencyType::Dynamite);
     freePickaxeQuotaData =
         TryLoadRecord<FreePickaxeQuota>(FreePickaxeQuota::Key).value_or(FreePickaxeQuota{{.lastResetDate = Today()}});
     CheckAndResetFreePickaxeQuota();
@@ -124,8 +124,9 @@ void MineOffersManager::Build() {
         view_->packs[static_cast<int>(type)]->Init(pack.pickaxes, pack.gemCost);
     }
     const MineOfferSettings& s = mineOfferSettings;
-    const int counts[] = {s.superMineBundlePickaxeCount, s.superMineBundleDynamiteCount, s.superMineBundleDrillCount};
-    for (int i = 0; i < 3; ++i) view_->bundleCounts[i]->SetText(Extentions::ToStringShortenedNumber(counts[i]));
+    view_->bundleItemBoxes[0]->Setup(pickaxeItem, static_cast<float>(s.superMineBundlePickaxeCount));
+    view_->bundleItemBoxes[1]->Setup(drillItem, static_cast<float>(s.superMineBundleDrillCount));
+    view_->bundleItemBoxes[2]->Setup(dynamiteItem, static_cast<float>(s.superMineBundleDynamiteCount));
 }
 
 void MineOffersManager::HandleFreeClaimButtons() {
@@ -141,7 +142,7 @@ void MineOffersManager::HandleFreeClaimButtons() {
 void MineOffersManager::GrantPickaxes(int count, const char* source) const {
     CurrencyManager::Instance()->AddCurrency(CurrencyType::Pickaxe, count, source);
     MineToolDragController::Instance()->HandleUI();
-    RewardsPanel::Instance()->DisplayRewards(std::vector<std::pair<CurrencyType, int>>{{CurrencyType::Pickaxe, count}});
+    RewardsPanel::Instance()->DisplayReward(pickaxeItem, count);
 }
 
 void MineOffersManager::ClaimFreePickaxes() {
@@ -175,12 +176,14 @@ void MineOffersManager::PurchasePack(PickaxeOfferType type) {
 void MineOffersManager::TryPurchaseSuperMineBundle() {
     const MineOfferSettings& s = mineOfferSettings;
     CurrencyManager& currencies = *CurrencyManager::Instance();
-    const std::vector<std::pair<CurrencyType, int>> bundle = {{CurrencyType::Pickaxe, s.superMineBundlePickaxeCount},
-                                                              {CurrencyType::Dynamite, s.superMineBundleDynamiteCount},
-                                                              {CurrencyType::Drill, s.superMineBundleDrillCount}};
-    for (const auto& [type, count] : bundle) currencies.AddCurrency(type, count, "super_mine_bundle");
+    currencies.AddCurrency(CurrencyType::Pickaxe, s.superMineBundlePickaxeCount, "super_mine_bundle");
+    currencies.AddCurrency(CurrencyType::Dynamite, s.superMineBundleDynamiteCount, "super_mine_bundle");
+    currencies.AddCurrency(CurrencyType::Drill, s.superMineBundleDrillCount, "super_mine_bundle");
     MineToolDragController::Instance()->HandleUI();
-    RewardsPanel::Instance()->DisplayRewards(bundle);
+    RewardsPanel::Instance()->DisplayRewards(
+        std::vector<std::pair<const InventoryItem*, int>>{{pickaxeItem, s.superMineBundlePickaxeCount},
+                                                          {dynamiteItem, s.superMineBundleDynamiteCount},
+                                                          {drillItem, s.superMineBundleDrillCount}});
 }
 
 void MineOffersManager::OpenPanel() {

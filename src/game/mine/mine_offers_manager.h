@@ -10,6 +10,8 @@
 namespace qs {
 
 class ExclamationMark;
+class InventoryItemBox;
+struct InventoryItem;
 
 /// One pickaxe pack for gems.
 class PickaxeOfferLabel final : public Component {
@@ -34,7 +36,8 @@ struct MineOffersView {
     Ref<ExclamationMark> freePickaxeClaimExclamationMark;
     std::array<Ref<PickaxeOfferLabel>, 3> packs;
     Ref<kit::TileButton> bundleButton;
-    std::array<Ref<Text>, 3> bundleCounts;
+    /// The bundle's pickaxes, drills and dynamite.
+    std::array<Ref<InventoryItemBox>, 3> bundleItemBoxes;
 };
 
 /// The mine's shop: a free claim of pickaxes a day, more for adverts, packs for gems and the super bundle.
@@ -42,6 +45,10 @@ class MineOffersManager : public MonoSingleton<MineOffersManager> {
 public:
     MineOfferSettings mineOfferSettings;
     FreePickaxeQuota freePickaxeQuotaData;
+    /// What the rewards popup and the bundle show; none where the reward items lack one.
+    const InventoryItem* pickaxeItem = nullptr;
+    const InventoryItem* drillItem = nullptr;
+    const InventoryItem* dynamiteItem = nullptr;
 
     void Init();
     void OpenPanel();

@@ -332,7 +332,10 @@ Task MineToolDragController::PlayCursor(ToolKind kind, Vec2 screen) {
         case ToolKind::Pickaxe:
             EndDragAction(screen, kind);
             if (cursor) {
+                // A swing: the pick lifts and grows, then strikes back down.
+                Tween::Scale(cursor->node(), 1.6f, 0.2f);
                 co_await Tween::LocalRotate(cursor->node(), {0, 0, 90}, 0.2f).SetEase(Ease::Linear);
+                Tween::Scale(cursor->node(), 1, 0.1f);
                 co_await Tween::LocalRotate(cursor->node(), {0, 0, 0}, 0.1f);
             }
             break;

@@ -7,10 +7,15 @@
 #include "engine/ui/screen.h"
 #include "game/core/currency/currency_manager.h"
 #include "game/core/game_manager.h"
+#include "game/equipment/items/inventory_item_box.h"
+#include "game/mine/collected_mine_summary_label.h"
 #include "game/mine/mine_currency_burst.h"
 #include "game/mine/mine_grid_view.h"
+#include "game/mine/mine_offers_manager.h"
 #include "game/mine/mine_tool_drag_controller.h"
 #include "game/mine/pickaxe_regen.h"
+#include "game/ui/kit/text_sprite.h"
+#include "game/ui/rewards/rewards_panel.h"
 #include "playtest/script.h"
 #include "support/game_test.h"
 
@@ -28,6 +33,18 @@ set LevelNo int 62
 set OnboardingCompleteData string {"list":[{"featureType":5,"isCompleted":true}]})";
 
     Mine() { Play(InTheMinesEra); }
+    /// Launches and opens the mine screen, its views laid out.
+    void OpenTheMine() {
+        Play("launch");
+        Manager().OpenPanel();
+        Play("wait 0.5");
+    }
+    /// A pickaxe tapped on a cell, and its crack and payout played.
+    void DigAt(int row, int col) {
+        Tools().BeginTapPreview(ScreenPointOf(row, col));
+        Tools().CommitTap(ScreenPointOf(row, col));
+        Play("wait 1");
+    }
     static MineGridManager& Manager() { return *MineGridManager::Instance(); }
     static MineToolDragController& Tools() { return *MineToolDragController::Instance(); }
     static CurrencyManager& Currencies() { return *CurrencyManager::Instance(); }
@@ -65,12 +82,8 @@ TEST_F(Mine, PickaxesComeBackWhileTheGameIsClosed) {
 }
 
 TEST_F(Mine, AnotherSaveHasTheSameRockAndTheCopiedRecordTheSameMine) {
-    Play("launch");
-    Manager().OpenPanel();
-    Play("wait 0.5");
-    Tools().BeginTapPreview(ScreenPointOf(7, 4));
-    Tools().CommitTap(ScreenPointOf(7, 4));
-    Play("wait 1");
+    OpenTheMine();
+    DigAt(7, 4);
     const std::string start = Window(false);
     Manager().runtime.ShiftUpRows(40);
     const std::string record = ToJsonText(BuildMineSaveData(Manager().runtime, &Manager().reachability));
@@ -89,9 +102,7 @@ TEST_F(Mine, AnotherSaveHasTheSameRockAndTheCopiedRecordTheSameMine) {
 }
 
 TEST_F(Mine, AScrollMovesEveryViewUpARowAndShowsNewTreasuresOnlyInTheirRows) {
-    Play("launch");
-    Manager().OpenPanel();
-    Play("wait 0.5");
+    OpenTheMine();
     MineGridView& view = *Manager().View();
     ASSERT_EQ(view.GetVisualUpRowStep(), -1);
     const Ref<MineGridCell> stone = view.GetCell({9, 0});
@@ -157,9 +168,7 @@ TEST_F(Mine, ASecondReleaseOfTheLastDynamiteDoesNothing) {
 }
 
 TEST_F(Mine, OreWhoseCounterIsGoneIsPaidAtOnce) {
-    Play("launch");
-    Manager().OpenPanel();
-    Play("wait 0.5");
+    OpenTheMine();
     Manager().ClosePanel();
     const int coal = Balance(CurrencyType::Coal);
     Manager().Burst()->PlayFromRect(GridType::Coal, {}, 3);
@@ -167,16 +176,66 @@ TEST_F(Mine, OreWhoseCounterIsGoneIsPaidAtOnce) {
 }
 
 TEST_F(Mine, TheMineStandsAsItWasLeftAfterARelaunch) {
-    Play("launch");
-    Manager().OpenPanel();
-    Play("wait 0.5");
-    Tools().BeginTapPreview(ScreenPointOf(7, 4));
-    Tools().CommitTap(ScreenPointOf(7, 4));
-    Play("wait 1");
+    OpenTheMine();
+    DigAt(7, 4);
     const std::string before = ToJsonText(BuildMineSaveData(Manager().runtime, &Manager().reachability));
     Play("kill\nlaunch");
     EXPECT_EQ(ToJsonText(BuildMineSaveData(Manager().runtime, &Manager().reachability)), before);
     EXPECT_FALSE(Manager().runtime.GetCell(7, 4)->IsSolid());
+}
+
+TEST_F(Mine, AHitsEffectsPlayOverTheCellsAndGoBackToTheirPools) {
+    OpenTheMine();
+    const auto effects = [] {
+        std::vector<Ref<Node>> found;
+        for (const Ref<Node>& child : Manager().View()->node().Find("Cells")->Children())
+            if (child->name == "Effect") found.push_back(child);
+        return found;
+    };
+    Tools().BeginTapPreview(ScreenPointOf(7, 4));
+    Tools().CommitTap(ScreenPointOf(7, 4));
+    Play("wait 0.2");
+    const std::vector<Ref<Node>> played = effects();
+    ASSERT_FALSE(played.empty());
+    EXPECT_TRUE(std::ranges::any_of(played, [](const Ref<Node>& effect) { return effect->IsActiveSelf(); }));
+    Play("wait 1.5");
+    EXPECT_TRUE(std::ranges::none_of(effects(), [](const Ref<Node>& effect) { return effect->IsActiveSelf(); }));
+
+    // The dug cell's dust is taken again, not made anew.
+    Manager().View()->PlayEffect(GridEffectType::Dust, {});
+    EXPECT_EQ(effects().size(), played.size());
+    EXPECT_TRUE(std::ranges::any_of(played, [](const Ref<Node>& effect) { return effect->IsActiveSelf(); }));
+}
+
+TEST_F(Mine, TheSuperBundleGrantsAndShowsPickaxesDynamiteAndDrillsInThatOrder) {
+    OpenTheMine();
+    const std::pair<CurrencyType, int> expected[] = {{CurrencyType::Pickaxe, Balance(CurrencyType::Pickaxe) + 1000},
+                                                     {CurrencyType::Dynamite, Balance(CurrencyType::Dynamite) + 10},
+                                                     {CurrencyType::Drill, Balance(CurrencyType::Drill) + 10}};
+    MineOffersManager::Instance()->TryPurchaseSuperMineBundle();
+    const std::vector<Ref<Node>>& boxes = RewardsPanel::Instance()->itemBoxes;
+    ASSERT_EQ(boxes.size(), 3U);
+    for (std::size_t i = 0; i < 3; ++i) {
+        const auto& [type, balance] = expected[i];
+        EXPECT_EQ(Balance(type), balance);
+        const InventoryItemBox* box = boxes[i]->Get<InventoryItemBox>();
+        ASSERT_TRUE(box && box->item);
+        EXPECT_EQ(box->item->currencyType, type);
+    }
+    EXPECT_EQ(boxes[0]->Get<InventoryItemBox>()->GetQuantity(), 1000);
+}
+
+TEST_F(Mine, TheSummaryCountsUpToTheMinesAndTheirWorth) {
+    OpenTheMine();
+    CollectedMineSummaryLabel& label = BuildCollectedMineSummaryLabel(Manager().View()->node());
+    label.LaunchLabel("coal", 12, 2500);
+    Play("wait 0.4");
+    EXPECT_NE(label.collectedMineCountText->GetText(), "12");
+    Play("wait 0.5");
+    EXPECT_FLOAT_EQ(label.canvasGroup->alpha, 1);
+    EXPECT_FLOAT_EQ(label.node().Scale().x, 1);
+    EXPECT_EQ(label.collectedMineCountText->GetText(), "12");
+    EXPECT_EQ(label.moneyText->GetText(), SpriteTag(TextSprite::Money) + " 30K");
 }
 
 }  // namespace
