@@ -39,7 +39,8 @@ void BuildGearSection(WeaponStackView& view) {
 WeaponStackView BuildWeaponStackView(Node& layer) {
     Node& root = layer.AddChild("WeaponStack");
     root.SetAnchor({1, 0.5f});
-    root.SetAnchoredPosition({-60, -24});
+    // Low enough for its damage label to clear the side buttons above it.
+    root.SetAnchoredPosition({-60, -60});
     // It grows to full size as the run starts.
     root.SetScale(0.8f);
 

@@ -119,8 +119,8 @@ BattlePassView BuildBattlePassView(Node& layer) {
 }
 
 PassButtonsView BuildPassButtonsView(Node& layer) {
-    // Under the events, between the side stacks.
-    Node& row = kit::Named("PassRow", kit::Row(layer, Theme::Gap, At::Top(340, 100, -30, 338)));
+    // On the road between the distant gates and the labels over the crowd.
+    Node& row = kit::Named("PassRow", kit::Row(layer, Theme::Gap, At::Center(340, 100, -50, 135)));
     auto& pass = kit::Named("SeasonPassButton", kit::SideButton(row, "season_pass", "Pass"));
     Image& label = kit::Card(pass, Theme::Gold, At::Left(150, 44, 100));
     kit::InkLabel(label, "Quest done!", Theme::LeastSize, At::Fill(6, 6, 0, 0));

@@ -8,9 +8,9 @@ namespace qs {
 namespace {
 
 /// Leaves room for the captions that hang over the side buttons' lower edges.
-constexpr float StackSpacing = 24;
-/// High enough for three buttons to clear the evolve bar.
-constexpr float StackY = 145.225f;
+constexpr float StackSpacing = 16;
+/// High enough for three buttons to end above the weapon column, just under the balances.
+constexpr float StackY = 175;
 
 Node& FadingLayer(Node& parent, std::string name, bool shown) {
     Node& layer = kit::Area(parent, std::move(name));

@@ -139,7 +139,7 @@ TEST_F(HeroInPlay, WhatIsBoughtOnThePageCountsInTheNextRunAndAReplacedHeroDoesNo
 
     const SkillPurchasePanel& cards = *SkillPurchasePanel::Instance();
     const float fireRate = Crowd().fireRateMultiplier;
-    Play("tap 0.5 0.4");
+    Play("tap Tap to start");
     EXPECT_EQ(Crowd().fireRateMultiplier, fireRate);
     ASSERT_EQ(Count(cards.skillCardStack), 1);
     EXPECT_EQ(cards.skillCardStack[0]->skillData->skillName, hero.permaSkills[1].skillName);
