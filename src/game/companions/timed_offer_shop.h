@@ -3,13 +3,14 @@
 #include <vector>
 
 #include "engine/scene/node.h"
+#include "game/core/currency/currency_type.h"
 #include "game/core/time/timed_offer_rules.h"
 
 namespace qs {
 
 class TimedItemPurchaseLabel;
 
-/// What the mount and pet shops share: one counter for each of their timed items, by the item's place, kept under
+/// What the timed-offer shops share: one counter for each of their timed items, by the item's place, kept under
 /// the shop's key. Counters are renewed when their period is over and handed to the items when the shop opens.
 class TimedOfferShop {
 public:
@@ -25,6 +26,15 @@ public:
 
     /// At start-up: the stored counters, and a fresh one for each item of `periods` past them.
     void LoadTimedOffersData(const std::vector<TimePeriod>& periods);
+    /// The same for a shop's table of items, each of which has its `timePeriod`.
+    template <class Item>
+    void LoadTimedOffersFor(const std::vector<Item>& items) {
+        std::vector<TimePeriod> periods;
+        for (const Item& item : items) periods.push_back(item.timePeriod);
+        LoadTimedOffersData(periods);
+    }
+    /// Shows one more item at the end of `list`; its counter is the next in order.
+    void AddTimedOffer(Node& list, TimePeriod period, CurrencyType type, int amount);
     /// Takes the items' counts into the counters and stores them. Before the items have had their counts this
     /// scene, it stores nothing, so that their empty counts never replace the stored ones.
     void SaveTimedOffersData();

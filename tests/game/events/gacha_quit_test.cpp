@@ -4,8 +4,13 @@
 
 #include "engine/base/enum_names.h"
 #include "engine/base/json_record.h"
+#include "engine/scene/scene.h"
+#include "game/core/game_manager.h"
+#include "game/core/util/feature_gate.h"
 #include "game/events/gacha/gacha_draw_save.h"
 #include "game/events/gacha/gacha_schedule.h"
+#include "game/persistence/gameplay_save_scope_storage.h"
+#include "game/progression/eras/chapter_manager.h"
 #include "support/game_test.h"
 
 namespace qs {
@@ -53,6 +58,32 @@ TEST_F(GachaQuitTest, AQuitWhileADrawSpinsLosesNothing) {
         EXPECT_EQ(Saved(saved, key), amount) << key;
     }
     EXPECT_EQ(Saved(saved, "GachaTokenCount"), 0);
+}
+
+/// The button shows on the pre-run screen of the game and is hidden in a race, even in a race era that has the heroes.
+TEST_F(GachaQuitTest, TheButtonHidesInARace) {
+    const auto shown = [] {
+        const Ref<Node> button = Scene::Root().FindDescendant("Gacha");
+        return button && button->IsActive();
+    };
+    Play(R"(
+        set IsChapterNew int 0
+        set PrestigeOnboardingCompleted int 1
+        set CurrentChapterIndex int 12
+        set PreviousWorldCompleteLevel int 240
+        set LevelNo int 241
+        launch
+        wait 1
+    )");
+    EXPECT_TRUE(shown());
+    // The race's era lives in the race's own save, which a script cannot write.
+    Play("quit\nset GameModeIndex int 5\nlaunch");
+    GameplaySaveScopeStorage::SetInt(ChapterManager::RaceChapterKey,
+                                     Config().FindFeatureUnlock(FeatureType::Heroes)->unlockedEraIndex);
+    Play("quit\nset GameModeIndex int 5\nlaunch\nwait 1");
+    ASSERT_TRUE(GameManager::Instance()->IsRaceGameMode());
+    ASSERT_TRUE(Extentions::IsFeatureUnlocked(FeatureType::Heroes));
+    EXPECT_FALSE(shown());
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 
 #include "game/companions/timed_offer_shop.h"
 #include "game/core/currency/currency_type.h"
-#include "game/core/currency/ui_collectable.h"
 #include "game/core/mono_singleton.h"
 
 namespace qs {
@@ -45,11 +44,9 @@ public:
 
 private:
     void Build();
-    void SetRefreshTexts();
 
     TimedOfferShop shop_{SaveKey, {0, 1}};
     std::unique_ptr<MountShopView> view_;
-    CurrencyBarState previousCurrencies_;
 };
 
 }  // namespace qs

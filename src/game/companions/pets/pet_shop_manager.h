@@ -7,7 +7,6 @@
 
 #include "game/companions/timed_offer_shop.h"
 #include "game/core/currency/currency_type.h"
-#include "game/core/currency/ui_collectable.h"
 #include "game/core/mono_singleton.h"
 
 namespace qs {
@@ -48,11 +47,9 @@ public:
 
 private:
     void Build();
-    void SetRefreshTexts();
 
     TimedOfferShop shop_{SaveKey, {FirstOffer, FirstOffer + 1, FirstOffer + 2}};
     std::unique_ptr<PetShopView> view_;
-    CurrencyBarState previousCurrencies_;
     int activeTabIndex = 0;
 };
 

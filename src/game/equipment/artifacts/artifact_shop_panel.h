@@ -7,7 +7,6 @@
 
 #include "game/companions/timed_offer_shop.h"
 #include "game/core/currency/currency_type.h"
-#include "game/core/currency/ui_collectable.h"
 #include "game/core/mono_singleton.h"
 
 namespace qs {
@@ -46,11 +45,9 @@ public:
 
 private:
     void Build();
-    void SetRefreshTexts();
 
     TimedOfferShop shop_{TimedOffersSaveKey, {0, 1}};
     std::unique_ptr<ArtifactShopView> view_;
-    CurrencyBarState previousCurrencies_;
 };
 
 }  // namespace qs
