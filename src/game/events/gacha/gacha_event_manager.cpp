@@ -7,12 +7,14 @@
 
 namespace qs {
 
+int GachaEventManager::Capacity() const { return std::min(static_cast<int>(configs.size()), MaxConfigCountHardCap); }
+
 void GachaEventManager::Init() {
     if (_isInitialized) return;
     if (configs.empty()) configs = AllGachaEvents();
     _anchorWeekStartLocal =
         GachaSchedule::GetAnchorWeekStartLocal(DateTime(anchorYear, anchorMonth, anchorDay), anchorWeekStartsMonday);
-    _activeWindows.resize(std::min<std::size_t>(configs.size(), MaxConfigCountHardCap));
+    _windows.Reserve(Capacity());
     _isInitialized = true;
 }
 
@@ -20,40 +22,26 @@ void GachaEventManager::RefreshNow() { RefreshAt(TimeManager::GetCurrentServerDa
 
 void GachaEventManager::RefreshAt(DateTime now) {
     Init();
-    const std::size_t capacity = std::min<std::size_t>(configs.size(), MaxConfigCountHardCap);
-    if (_activeWindows.size() != capacity) _activeWindows.resize(capacity);
-    _activeCount = 0;
-    _hasNearestUpcoming = false;
-    _nearestUpcomingWindow = {};
+    _windows.Reserve(Capacity());
+    _windows.Clear();
     for (const GachaEventConfig& config : configs) {
         const auto found = GachaSchedule::TryGetCurrentOrNextWindowStatic(&config, now, _anchorWeekStartLocal);
-        if (!found) continue;
-        if (found->active) {
-            if (_activeCount < Count(_activeWindows)) _activeWindows[_activeCount++] = found->window;
-        } else if (!_hasNearestUpcoming || found->window.StartLocal < _nearestUpcomingWindow.StartLocal) {
-            _nearestUpcomingWindow = found->window;
-            _hasNearestUpcoming = true;
-        }
+        if (found) _windows.Add(found->window, found->active);
     }
 }
 
-GachaEventWindow GachaEventManager::GetActiveWindow(int index) const {
-    return index >= 0 && index < _activeCount ? _activeWindows[index] : GachaEventWindow{};
-}
+GachaEventWindow GachaEventManager::GetActiveWindow(int index) const { return _windows.Active(index); }
 
 int GachaEventManager::CopyActiveWindowsNonAlloc(std::span<GachaEventWindow> destination) const {
-    const int count = std::min(_activeCount, static_cast<int>(destination.size()));
-    std::copy_n(_activeWindows.begin(), count, destination.begin());
-    return count;
+    return _windows.CopyActive(destination);
 }
 
 bool GachaEventManager::TryGetNearestUpcomingWindow(GachaEventWindow& window) const {
-    window = _hasNearestUpcoming ? _nearestUpcomingWindow : GachaEventWindow{};
-    return _hasNearestUpcoming;
+    return _windows.TryGetNearestUpcoming(window);
 }
 
 std::int64_t GachaEventManager::GetSecondsUntilNearestUpcomingStart(DateTime now) const {
-    return _hasNearestUpcoming ? GetSecondsUntil(_nearestUpcomingWindow.StartLocal, now) : 0;
+    return _windows.SecondsUntilNearestUpcomingStart(now);
 }
 
 std::int64_t GachaEventManager::GetSecondsUntilWindowEnd(const GachaEventWindow& window, DateTime now) {

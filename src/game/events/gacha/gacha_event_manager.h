@@ -6,6 +6,7 @@
 
 #include "engine/base/date_time.h"
 #include "game/core/mono_singleton.h"
+#include "game/events/event_windows.h"
 #include "game/events/gacha/gacha_schedule.h"
 
 namespace qs {
@@ -28,8 +29,8 @@ public:
     void RefreshAt(DateTime now);
 
     bool IsInitialized() const { return _isInitialized; }
-    int ActiveEventCount() const { return _activeCount; }
-    bool HasNearestUpcoming() const { return _hasNearestUpcoming; }
+    int ActiveEventCount() const { return _windows.ActiveCount(); }
+    bool HasNearestUpcoming() const { return _windows.HasNearestUpcoming(); }
     DateTime AnchorWeekStartLocal() const { return _anchorWeekStartLocal; }
 
     /// The empty window outside 0 to `ActiveEventCount` - 1.
@@ -46,12 +47,11 @@ public:
     bool IsConfigActiveNow(const GachaEventConfig* config);
 
 private:
+    int Capacity() const;
+
     DateTime _anchorWeekStartLocal;
     bool _isInitialized = false;
-    std::vector<GachaEventWindow> _activeWindows;
-    int _activeCount = 0;
-    GachaEventWindow _nearestUpcomingWindow;
-    bool _hasNearestUpcoming = false;
+    EventWindows<GachaEventWindow> _windows;
 };
 
 }  // namespace qs

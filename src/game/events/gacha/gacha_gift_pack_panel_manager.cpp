@@ -44,7 +44,7 @@ void GachaGiftPackPanelManager::OnDisable() {
 Ref<GachaGiftPackPanelDataManager> GachaGiftPackPanelManager::Data() {
     const Ref<GachaGiftPackPanelDataManager> data = GachaGiftPackPanelDataManager::Instance();
     if (!data) return nullptr;
-    data->Init(_config, _weekIndex, _packConfig);
+    data->Init(week_.config, week_.weekIndex, _packConfig);
     std::vector<ButtonType> types;
     for (int i = 0; i < Count(rows_); ++i)
         types.push_back(HasIndex(GachaPackRows, i) ? GachaPackRows[i] : ButtonType::None);
@@ -54,16 +54,13 @@ Ref<GachaGiftPackPanelDataManager> GachaGiftPackPanelManager::Data() {
 
 void GachaGiftPackPanelManager::Init(const GachaEventConfig* config, int weekIndex,
                                      const GachaPackConfig* packConfigOverride) {
-    _config = config;
-    _weekIndex = weekIndex;
-    _hasWindow = GachaUi::ResolveWindow(_config, eventConfig, _window);
-    if (_hasWindow) _weekIndex = _window.WeekIndex;
+    week_.Bind(config, weekIndex, eventConfig);
     const Ref<GachaGiftPackPanelDataManager> shared = GachaGiftPackPanelDataManager::Instance();
     _packConfig = packConfigOverride ? packConfigOverride
-                  : shared           ? shared->GetPackConfig(_config ? _config->EventType : GachaEventType::Default)
-                                     : nullptr;
+                  : shared ? shared->GetPackConfig(week_.config ? week_.config->EventType : GachaEventType::Default)
+                           : nullptr;
     view_.side.titleText->SetText("Deal");
-    if (_config) view_.side.eventImage->sprite = _config->Icon;
+    if (week_.config) view_.side.eventImage->sprite = week_.config->Icon;
     HandleOnSecondsTick();
     SetupPackItems();
 }
@@ -127,12 +124,10 @@ void GachaGiftPackPanelManager::ApplyPackLayout() {
 }
 
 void GachaGiftPackPanelManager::OpenPanel() {
-    if (_isPanelOpen) return;
-    Init(_config, _weekIndex);
-    _isPanelOpen = true;
-    view_.side.popup.Show();
+    if (week_.IsOpen()) return;
+    Init(week_.config, week_.weekIndex);
+    week_.Open(view_.side, CurrencyType::GachaToken);
     view_.packs->ScrollToTop();
-    previousCurrencyTypes.Show({CurrencyType::GachaToken});
     RefreshGiftPackExclamationMark();
     GameManager& game = *GameManager::Instance();
     game.OnSecondsTick.Remove(this, &GachaGiftPackPanelManager::HandleOnSecondsTick);
@@ -142,24 +137,17 @@ void GachaGiftPackPanelManager::OpenPanel() {
 }
 
 void GachaGiftPackPanelManager::ClosePanel() {
-    if (!_isPanelOpen) return;
-    _isPanelOpen = false;
-    view_.side.popup.Hide();
+    if (!week_.Close(view_.side)) return;
     GameManager& game = *GameManager::Instance();
     game.OnSecondsTick.Remove(this, &GachaGiftPackPanelManager::HandleOnSecondsTick);
     game.OnGachaPackPanelAnyButtonClicked.Remove(this, &GachaGiftPackPanelManager::RefreshGiftPackExclamationMark);
-    previousCurrencyTypes.Restore();
 }
 
 void GachaGiftPackPanelManager::RefreshGiftPackExclamationMark() {
     if (const auto draws = GachaPanelManager::Instance()) draws->RefreshGiftPackExclamationMark();
 }
 
-void GachaGiftPackPanelManager::HandleOnSecondsTick() {
-    if (!_hasWindow) return;
-    view_.side.endTimeText->SetText(
-        PackEndTimeText(GetSecondsUntil(_window.EndLocal, TimeManager::GetCurrentServerDateTime())));
-}
+void GachaGiftPackPanelManager::HandleOnSecondsTick() { week_.ShowEndTime(view_.side); }
 
 void GachaGiftPackPanelManager::HandleFreeClaim(int index) {
     const Ref<GachaGiftPackPanelDataManager> data = Data();
@@ -203,8 +191,8 @@ void GachaGiftPackPanelManager::HandlePackClaimed(int index, PackClaimType type)
     Analytics::Event("gacha_gift_pack_claimed", AnalyticsLevel(),
                      {{"claim_type", std::string(EnumName(type))},
                       {"pack_name", data->GetPackData(index)->PackName},
-                      {"week_index", _weekIndex},
-                      {"event_type", _config ? std::string(EnumName(_config->EventType)) : "Unknown"}});
+                      {"week_index", week_.weekIndex},
+                      {"event_type", week_.config ? std::string(EnumName(week_.config->EventType)) : "Unknown"}});
     if (HasIndex(rows_, index)) SetupPackButtons(index);
     ApplyPackLayout();
     RefreshGiftPackExclamationMark();

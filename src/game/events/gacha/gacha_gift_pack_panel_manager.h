@@ -5,7 +5,7 @@
 #include "game/core/mono_singleton.h"
 #include "game/events/gacha/gacha_gift_packs.h"
 #include "game/events/gacha/gacha_panel_tools.h"
-#include "game/events/gacha/gacha_top_bar.h"
+#include "game/events/gacha/gacha_week_panel.h"
 #include "game/events/growth/growth_layout.h"
 
 namespace qs {
@@ -34,7 +34,7 @@ public:
     void Init(const GachaEventConfig* config, int weekIndex, const GachaPackConfig* packConfigOverride = nullptr);
     void OpenPanel();
     void ClosePanel();
-    bool IsOpen() const { return _isPanelOpen; }
+    bool IsOpen() const { return week_.IsOpen(); }
 
     void HandleFreeClaim(int index);
     void HandleRVPurchase(int index);
@@ -55,13 +55,8 @@ private:
 
     GachaGiftPackView view_;
     std::vector<GrowthPackRowView> rows_;
-    const GachaEventConfig* _config = nullptr;
+    GachaWeekPanel week_;
     const GachaPackConfig* _packConfig = nullptr;
-    int _weekIndex = 0;
-    GachaEventWindow _window;
-    bool _hasWindow = false;
-    bool _isPanelOpen = false;
-    GachaTopBar previousCurrencyTypes;
 };
 
 }  // namespace qs

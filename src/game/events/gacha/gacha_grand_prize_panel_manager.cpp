@@ -56,24 +56,21 @@ GachaGrandPrizePanelManager::GachaGrandPrizePanelManager(const GachaGrandPrizeVi
 
 void GachaGrandPrizePanelManager::Init(const GachaEventConfig* config, int weekIndex,
                                        const GachaGrandPrizeConfig* configOverride) {
-    _activeConfig = config;
-    _weekIndex = weekIndex;
-    _hasWindow = GachaUi::ResolveWindow(_activeConfig, eventConfig, _window);
-    if (_hasWindow) _weekIndex = _window.WeekIndex;
+    week_.Bind(config, weekIndex, eventConfig);
     const Ref<GachaGrandPrizeDataManager> shared = GachaGrandPrizeDataManager::Instance();
     _grandPrizeConfig =
         configOverride ? configOverride
-        : shared       ? shared->GetGrandPrizeConfig(_activeConfig ? _activeConfig->EventType : GachaEventType::Default)
+        : shared       ? shared->GetGrandPrizeConfig(week_.config ? week_.config->EventType : GachaEventType::Default)
                        : nullptr;
     view_.side.titleText->SetText("Grand Prize");
-    if (_activeConfig) view_.side.eventImage->sprite = _activeConfig->Icon;
+    if (week_.config) view_.side.eventImage->sprite = week_.config->Icon;
     HandleOnSecondsTick();
     RefreshItems();
 }
 
 Ref<GachaGrandPrizeDataManager> GachaGrandPrizePanelManager::Data() {
     const Ref<GachaGrandPrizeDataManager> data = GachaGrandPrizeDataManager::Instance();
-    if (data) data->Init(_activeConfig, _weekIndex, _grandPrizeConfig);
+    if (data) data->Init(week_.config, week_.weekIndex, _grandPrizeConfig);
     return data;
 }
 
@@ -187,34 +184,25 @@ void GachaGrandPrizePanelManager::RefreshAffordability() {
 }
 
 void GachaGrandPrizePanelManager::OpenPanel() {
-    if (_isPanelOpen) return;
-    _isPanelOpen = true;
-    Init(_activeConfig, _weekIndex, _grandPrizeConfig);
-    view_.side.popup.Show();
+    if (week_.IsOpen()) return;
+    Init(week_.config, week_.weekIndex, _grandPrizeConfig);
+    week_.Open(view_.side, CurrencyType::GachaCoin);
     view_.prizes->ScrollToTop();
     GameManager& game = *GameManager::Instance();
     game.OnSecondsTick.Remove(this, &GachaGrandPrizePanelManager::HandleOnSecondsTick);
     game.OnSecondsTick.Add(this, &GachaGrandPrizePanelManager::HandleOnSecondsTick);
     game.OnCurrencyCountChanged.Remove(this, &GachaGrandPrizePanelManager::RefreshAffordability);
     game.OnCurrencyCountChanged.Add(this, &GachaGrandPrizePanelManager::RefreshAffordability);
-    previousCurrencyTypes.Show({CurrencyType::GachaCoin});
 }
 
 void GachaGrandPrizePanelManager::ClosePanel() {
-    if (!_isPanelOpen) return;
-    _isPanelOpen = false;
+    if (!week_.Close(view_.side)) return;
     GameManager& game = *GameManager::Instance();
     game.OnSecondsTick.Remove(this, &GachaGrandPrizePanelManager::HandleOnSecondsTick);
     game.OnCurrencyCountChanged.Remove(this, &GachaGrandPrizePanelManager::RefreshAffordability);
-    view_.side.popup.Hide();
-    previousCurrencyTypes.Restore();
 }
 
-void GachaGrandPrizePanelManager::HandleOnSecondsTick() {
-    if (!_hasWindow) return;
-    view_.side.endTimeText->SetText(
-        PackEndTimeText(GetSecondsUntil(_window.EndLocal, TimeManager::GetCurrentServerDateTime())));
-}
+void GachaGrandPrizePanelManager::HandleOnSecondsTick() { week_.ShowEndTime(view_.side); }
 
 void GachaGrandPrizePanelManager::TryPurchase(int index) {
     if (!_grandPrizeConfig || !HasIndex(_grandPrizeConfig->gachaGrandPrizes, index)) return;
@@ -232,7 +220,7 @@ void GachaGrandPrizePanelManager::TryPurchase(int index) {
                      {{"item_type", std::string(EnumName(prize.gachaGrandPrizeItemType))},
                       {"item_name", NameOf(prize)},
                       {"price", price},
-                      {"event_type", _activeConfig ? std::string(EnumName(_activeConfig->EventType)) : "Unknown"}});
+                      {"event_type", week_.config ? std::string(EnumName(week_.config->EventType)) : "Unknown"}});
 }
 
 void GachaGrandPrizePanelManager::Grant(const GachaGrandPrize& prize) {

@@ -5,7 +5,7 @@
 #include "game/core/mono_singleton.h"
 #include "game/events/gacha/gacha_grand_prize.h"
 #include "game/events/gacha/gacha_panel_tools.h"
-#include "game/events/gacha/gacha_top_bar.h"
+#include "game/events/gacha/gacha_week_panel.h"
 #include "game/events/growth/growth_layout.h"
 
 namespace qs {
@@ -30,7 +30,7 @@ public:
     void Init(const GachaEventConfig* config, int weekIndex, const GachaGrandPrizeConfig* configOverride = nullptr);
     void OpenPanel();
     void ClosePanel();
-    bool IsOpen() const { return _isPanelOpen; }
+    bool IsOpen() const { return week_.IsOpen(); }
     void TryPurchase(int index);
     bool CanPurchase(int index, const GachaGrandPrize* prize);
     /// Whether this game can hand the prize over; one that cannot is refused before anything is spent.
@@ -54,13 +54,8 @@ private:
 
     GachaGrandPrizeView view_;
     std::vector<Row> _items;
-    const GachaEventConfig* _activeConfig = nullptr;
+    GachaWeekPanel week_;
     const GachaGrandPrizeConfig* _grandPrizeConfig = nullptr;
-    int _weekIndex = 0;
-    GachaEventWindow _window;
-    bool _hasWindow = false;
-    bool _isPanelOpen = false;
-    GachaTopBar previousCurrencyTypes;
 };
 
 }  // namespace qs

@@ -19,7 +19,7 @@ void GrowthEventManager::Init() {
     if (_isInitialized) return;
     if (configs.empty()) configs = AllGrowthEvents();
     _anchorLocal = DateTime(anchorYear, anchorMonth, anchorDay);
-    _activeWindows.assign(static_cast<std::size_t>(Capacity()), {});
+    _windows.Reserve(Capacity());
     _seen = GrowthSeenRegistry(Capacity());
     _seen.Parse(Prefs::GetString(SeenKey));
     _isInitialized = true;
@@ -29,40 +29,27 @@ void GrowthEventManager::RefreshNow() { RefreshAt(TimeManager::GetCurrentServerD
 
 void GrowthEventManager::RefreshAt(DateTime now) {
     Init();
-    _activeCount = 0;
-    _hasNearestUpcoming = false;
-    _nearestUpcomingWindow = {};
+    // The list may have grown since the first refresh: the room follows it.
+    _windows.Reserve(Capacity());
+    _windows.Clear();
     for (int i = 0; i < static_cast<int>(configs.size()); ++i) {
         const std::optional<GrowthOccurrence> occurrence = CurrentOrNextWindow({&Events, i}, _anchorLocal, now);
-        if (!occurrence) continue;
-        if (occurrence->active) {
-            if (_activeCount < Capacity())
-                _activeWindows[static_cast<std::size_t>(_activeCount++)] = occurrence->window;
-        } else if (!_hasNearestUpcoming || occurrence->window.StartLocal < _nearestUpcomingWindow.StartLocal) {
-            _nearestUpcomingWindow = occurrence->window;
-            _hasNearestUpcoming = true;
-        }
+        if (occurrence) _windows.Add(occurrence->window, occurrence->active);
     }
 }
 
-GrowthEventWindow GrowthEventManager::GetActiveWindow(int index) const {
-    if (index < 0 || index >= _activeCount) return {};
-    return _activeWindows[static_cast<std::size_t>(index)];
-}
+GrowthEventWindow GrowthEventManager::GetActiveWindow(int index) const { return _windows.Active(index); }
 
 int GrowthEventManager::CopyActiveWindowsNonAlloc(std::span<GrowthEventWindow> destination) const {
-    const int count = std::min(_activeCount, static_cast<int>(destination.size()));
-    std::copy_n(_activeWindows.begin(), count, destination.begin());
-    return count;
+    return _windows.CopyActive(destination);
 }
 
 bool GrowthEventManager::TryGetNearestUpcomingWindow(GrowthEventWindow& window) const {
-    window = _hasNearestUpcoming ? _nearestUpcomingWindow : GrowthEventWindow{};
-    return _hasNearestUpcoming;
+    return _windows.TryGetNearestUpcoming(window);
 }
 
 std::int64_t GrowthEventManager::GetSecondsUntilNearestUpcomingStart(DateTime now) const {
-    return _hasNearestUpcoming ? GetSecondsUntil(_nearestUpcomingWindow.StartLocal, now) : 0;
+    return _windows.SecondsUntilNearestUpcomingStart(now);
 }
 
 std::int64_t GrowthEventManager::GetSecondsUntilWindowEnd(const GrowthEventWindow& window, DateTime now) {
@@ -71,7 +58,7 @@ std::int64_t GrowthEventManager::GetSecondsUntilWindowEnd(const GrowthEventWindo
 
 std::vector<std::uint64_t> GrowthEventManager::ActiveKeys() const {
     std::vector<std::uint64_t> keys;
-    for (int i = 0; i < _activeCount; ++i) keys.push_back(_activeWindows[static_cast<std::size_t>(i)].InstanceKey());
+    for (int i = 0; i < _windows.ActiveCount(); ++i) keys.push_back(_windows.Active(i).InstanceKey());
     return keys;
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/base/date_time.h"
 #include "game/core/mono_singleton.h"
+#include "game/events/event_windows.h"
 #include "game/events/growth/growth_schedule.h"
 
 namespace qs {
@@ -29,8 +30,8 @@ public:
     void RefreshAt(DateTime now);
 
     bool IsInitialized() const { return _isInitialized; }
-    int ActiveEventCount() const { return _activeCount; }
-    bool HasNearestUpcoming() const { return _hasNearestUpcoming; }
+    int ActiveEventCount() const { return _windows.ActiveCount(); }
+    bool HasNearestUpcoming() const { return _windows.HasNearestUpcoming(); }
     /// The empty window outside 0 to `ActiveEventCount` - 1.
     GrowthEventWindow GetActiveWindow(int index) const;
     int CopyActiveWindowsNonAlloc(std::span<GrowthEventWindow> destination) const;
@@ -54,10 +55,7 @@ private:
 
     DateTime _anchorLocal;
     bool _isInitialized = false;
-    std::vector<GrowthEventWindow> _activeWindows;
-    int _activeCount = 0;
-    GrowthEventWindow _nearestUpcomingWindow;
-    bool _hasNearestUpcoming = false;
+    EventWindows<GrowthEventWindow> _windows;
     GrowthSeenRegistry _seen;
 };
 
