@@ -4,7 +4,6 @@
 #include "engine/base/log.h"
 #include "game/core/config/raid_data.h"
 #include "game/core/currency/currency_manager.h"
-#include "game/core/flow/game_mode_manager.h"
 #include "game/core/game_manager.h"
 #include "game/persistence/gameplay_save_scope_storage.h"
 #include "game/race/boosts/race_game_stats_manager.h"
@@ -21,6 +20,7 @@
 #include "game/race/shops/race_event_shop_panel_manager.h"
 #include "game/race/shops/race_shop_panel_manager.h"
 #include "game/ui/recommendations/recommendations_manager.h"
+#include "game/ui/screens/game_mode_manager.h"
 #include "game/ui/screens/ui_manager.h"
 
 namespace qs {

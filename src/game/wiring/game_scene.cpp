@@ -30,6 +30,7 @@ void BuildGameScene(Node& root) {
     BuildScreenLayers(root);
 
     BuildCore(root);
+    BuildCoreScreens(root);
     BuildEnergy(root);
     BuildUi(root);
     BuildRun(root);

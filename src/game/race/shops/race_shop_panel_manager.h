@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "game/core/currency/ui_collectable.h"
 #include "game/core/mono_singleton.h"
 #include "game/race/shops/race_page_loader.h"
 #include "game/shop/iap/iap_product.h"
+#include "game/ui/currency/ui_collectable.h"
 #include "game/ui/kit/panels.h"
 
 namespace qs {
