@@ -1,15 +1,11 @@
 #include "game/persistence/saved_keys.h"
 
-// TODO(game/shop): declare each beside the code that stores it, once the free claims and the timed offers store their
-// state.
+// TODO(game/shop): the pet shop's timed offers, declared here before that shop stored them. The pet shop now declares
+// the key beside its code, so this copy goes.
 namespace qs {
 namespace {
 
-using enum CloudWritePolicy;
-
 const SavedKey SavedKeys[] = {
-    SavedKey::Carried({"FreeMoneyClaimReactivationTime", "FreeMoneyClaimReactivationTime", "0", ExistingOnly}),
-    SavedKey::Carried({"FreeDiamondClaimReactivationTime", "FreeDiamondClaimReactivationTime", "0", ExistingOnly}),
     SavedKey::Carried({"PetTimedOffersPurchaseData", "PetTimedOffersPurchaseData", ""}),
 };
 
