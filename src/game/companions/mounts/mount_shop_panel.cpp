@@ -47,8 +47,7 @@ const MountShopView& MountShopPanel::View() {
 void MountShopPanel::Build() {
     view_ = std::make_unique<MountShopView>(BuildMountShopView(*UIManager::Instance()->panelsPanel));
     view_->page.panel.close->onClickBound.Add(this, &MountShopPanel::ClosePanel);
-    for (const TimedShopItem& item : Items())
-        shop_.AddTimedOffer(*view_->marketScrollRect->content, item);
+    for (const TimedShopItem& item : Items()) shop_.AddTimedOffer(*view_->marketScrollRect->content, item);
 }
 
 bool MountShopPanel::IsPanelOpen() const { return view_ && view_->page.IsOpen(); }

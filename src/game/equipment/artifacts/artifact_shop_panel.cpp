@@ -50,8 +50,7 @@ const ArtifactShopView& ArtifactShopPanel::View() {
 void ArtifactShopPanel::Build() {
     view_ = std::make_unique<ArtifactShopView>(BuildArtifactShopView(*UIManager::Instance()->panelsPanel));
     view_->page.panel.close->onClickBound.Add(this, &ArtifactShopPanel::ClosePanel);
-    for (const TimedShopItem& item : Items())
-        shop_.AddTimedOffer(*view_->marketScrollRect->content, item);
+    for (const TimedShopItem& item : Items()) shop_.AddTimedOffer(*view_->marketScrollRect->content, item);
 }
 
 bool ArtifactShopPanel::IsPanelOpen() const { return view_ && view_->page.IsOpen(); }
