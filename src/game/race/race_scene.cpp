@@ -40,7 +40,7 @@ void BuildRace(Node& root) {
     root.AddChild("RaidsPanel").Add<RaidsPanel>();
 
     root.AddChild("RaceEventManager").Add<RaceEventManager>();
-    GameplaySaveScopeStorage::SetCurrentRaceWindow(CurrentRaceWindow);
+    GameplaySaveScopeStorage::SetCurrentRaceScope([] { return CurrentRaceWindow().Scope(); });
 
     BuildRaceEnergy(*UIManager::Instance()->preGamePanel);
     root.AddChild("RaceGameStatsManager").Add<RaceGameStatsManager>();
