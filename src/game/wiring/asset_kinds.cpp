@@ -14,6 +14,7 @@
 #include "game/core/config/config_values.h"
 #include "game/core/config/raid_data.h"
 #include "game/core/currency/inventory_item.h"
+#include "game/core/data_assets.h"
 #include "game/core/flow/level_lists.h"
 #include "game/core/time/race_event_window.h"
 #include "game/equipment/artifacts/artifact_rules.h"
@@ -33,7 +34,6 @@
 #include "game/heroes/skills/skill_area_steps.h"
 #include "game/heroes/skills/skill_data.h"
 #include "game/mine/mine_content.h"
-#include "game/persistence/data_assets.h"
 #include "game/progression/blessings/blessing_rules.h"
 #include "game/progression/eras/chapter_data.h"
 #include "game/progression/talents/talent_data.h"
@@ -95,7 +95,7 @@ constexpr AssetKind Kinds[] = {
     {"data/datas/", Record<SelectedHeroDataSO>, "SelectedHeroData.json"},
     {"data/pages/", Record<InfoPage>},
 
-    {"data/artifact_shop.json", List<ArtifactShopItem>},
+    {"data/artifact_shop.json", List<TimedShopItem>},
     {"data/artifacts.json", Record<ArtifactCatalogue>},
     {"data/backup_skills.json", List<SkillData>},
     {"data/blessings.json", List<BlessingData>},
@@ -122,14 +122,14 @@ constexpr AssetKind Kinds[] = {
     {"data/level_lists.json", Record<LevelLists>},
     {"data/mine.json", Record<MineContent>},
     {"data/mount_chests.json", Record<MountChestDataSO>},
-    {"data/mount_shop.json", List<MountShopItem>},
+    {"data/mount_shop.json", List<TimedShopItem>},
     {"data/mount_stats.json", Record<MountStatsDataSO>},
     {"data/mounts.json", List<MountDataSO>},
     {"data/onboarding.json", List<OnboardingRequierements>},
     {"data/pet_build.json", Record<PetBuildData>},
     {"data/pet_others.json", Record<PetOthersData>},
     {"data/pet_rarities.json", Record<PetRarityTables>},
-    {"data/pet_shop.json", List<PetShopItem>},
+    {"data/pet_shop.json", List<TimedShopItem>},
     {"data/pets.json", List<PetData>},
     {"data/prestige_upgrades.json", List<UpgradeData>},
     {"data/progression_indicators.json", List<ProgressionIndicator>},
