@@ -8,6 +8,7 @@
 #include "game/core/game_manager.h"
 #include "game/persistence/gameplay_save_scope_storage.h"
 #include "game/race/boosts/race_game_stats_manager.h"
+#include "game/race/end/race_end_popup.h"
 #include "game/race/energy/race_energy_display.h"
 #include "game/race/energy/race_energy_manager.h"
 #include "game/race/entry/race_button.h"
@@ -39,7 +40,7 @@ void BuildRace(Node& root) {
     root.AddChild("RaidsPanel").Add<RaidsPanel>();
 
     root.AddChild("RaceEventManager").Add<RaceEventManager>();
-    GameplaySaveScopeStorage::SetCurrentRaceWindow(CurrentRaceWindow);
+    GameplaySaveScopeStorage::SetCurrentRaceScope([] { return CurrentRaceWindow().Scope(); });
 
     BuildRaceEnergy(*UIManager::Instance()->preGamePanel);
     root.AddChild("RaceGameStatsManager").Add<RaceGameStatsManager>();
@@ -57,6 +58,7 @@ void BuildRace(Node& root) {
     const UIManager& screens = *UIManager::Instance();
     BuildRaceButton(*screens.preGamePanel);
     BuildRaceEntry(*screens.preGamePanel);
+    BuildRaceEndPopup();
     BuildFeatureInfoPanels(*screens.overlayPanel);
     root.AddChild("RaceEventShop").Add<RaceEventShopPanelManager>();
 }

@@ -71,7 +71,7 @@ TEST_F(RaceLeaderboard, NormalProgressSendsNothing) {
     EXPECT_TRUE(SentScores().empty());
 }
 
-TEST_F(RaceLeaderboard, ACycleThatEndedWhileTheGameWasClosedLeavesItsPlaceAsThePendingReward) {
+TEST_F(RaceLeaderboard, ACycleThatEndedWhileTheGameWasClosedPaysItsPlaceOnceInNormalMode) {
     LaunchInRace();
     UpgradeAnvil(40);
     game.Wait(0.5);
@@ -84,6 +84,18 @@ TEST_F(RaceLeaderboard, ACycleThatEndedWhileTheGameWasClosedLeavesItsPlaceAsTheP
     game.Wait(1.5);
     EXPECT_EQ(Storage::GetRaceGlobalString(LeaderBoardManager::RewardCandidateKey), "");
     EXPECT_EQ(Storage::GetRaceGlobalString(LeaderBoardManager::PendingRewardPopupKey), "1|9|" + std::to_string(tier));
+    Play("expect-no Race Over");
+
+    const int gems = Prefs::GetInt("GemsCount");
+    const int prize = Board().Config().rewardTiers[static_cast<std::size_t>(tier)].rewards.at(0).quantity;
+    GameManager::Instance()->ExitRace();
+    game.WaitForNextScene();
+    Play("until Race Over\ntap @RaceEndPopup/Claim\nwait 1");
+    EXPECT_EQ(Prefs::GetInt("GemsCount"), gems + prize);
+    EXPECT_EQ(Storage::GetRaceGlobalInt(RewardClaimKey(1, 9)), 1);
+    EXPECT_EQ(Storage::GetRaceGlobalString(LeaderBoardManager::PendingRewardPopupKey), "");
+    Play("kill\nlaunch\nwait 2\nexpect-no Race Over");
+    EXPECT_EQ(Prefs::GetInt("GemsCount"), gems + prize);
 }
 
 TEST_F(RaceLeaderboard, AnUnjoinedPlayerRecordsNoCandidate) {

@@ -20,6 +20,7 @@
 #include "game/progression/eras/chapter_manager.h"
 #include "game/progression/prestige/prestige_manager.h"
 #include "game/race/boosts/race_game_stats_manager.h"
+#include "game/race/end/race_end_popup.h"
 #include "game/race/energy/race_energy_manager.h"
 #include "game/shop/popups/popup_offer_manager.h"
 #include "game/social/client/player/player.h"
@@ -649,12 +650,11 @@ bool LeaderBoardManager::QueueRaceEndRewardsPopup(const LeaderboardRewardTier& t
     if (_hasQueuedPendingRaceEndRewardPopup) return true;
     const auto popups = PopupOfferManager::Instance();
     if (!popups) return false;
-    // TODO(race): hand the tier to the race-end popup (`RaceEndPopupOffer::SetPendingReward`), which the queue
-    // refuses until it stands.
-    static_cast<void>(tier);
+    RaceEndPopupOffer::SetPendingReward(tier);
     _hasQueuedPendingRaceEndRewardPopup = true;
     if (popups->AddPopupToQueue(PopupOfferType::RaceEndRewards)) return true;
     _hasQueuedPendingRaceEndRewardPopup = false;
+    RaceEndPopupOffer::ClearPendingReward();
     return false;
 }
 
