@@ -39,13 +39,10 @@ constexpr std::array<const char*, 10> RandomNames = {"Nova", "Forge", "Atlas", "
                                                      "Rex",  "Ember", "Luna",  "Kite", "Orion"};
 constexpr int FillerAttempts = 12;
 
-// The reward records live with the race, beyond its cycles; the cloud copy carries them with the race's bundle.
+// The reward records are race-global entries, which travel in the race's bundle; the cloud copy carries that whole.
 const SavedKey RewardKeys[] = {
-    SavedKey::Carried({"RaceLeaderboardRewardCandidate", LeaderBoardManager::RewardCandidateKey, "",
-                       CloudWritePolicy::ExistingOnly, CloudHome::RaceGlobal}),
-    SavedKey::Carried({"RaceLeaderboardPendingRewardPopup", LeaderBoardManager::PendingRewardPopupKey, "",
-                       CloudWritePolicy::ExistingOnly, CloudHome::RaceGlobal}),
-    // One a cycle, in the race's bundle, which the copy carries whole.
+    SavedKey::DeviceOnly(LeaderBoardManager::RewardCandidateKey),
+    SavedKey::DeviceOnly(LeaderBoardManager::PendingRewardPopupKey),
     SavedKey::DeviceOnlyFamily(LeaderBoardManager::RewardClaimKeyPrefix),
 };
 
