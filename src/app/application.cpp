@@ -7,6 +7,7 @@
 #include "game/core/time/race_event_window.h"
 #include "game/core/time/server_time_utility.h"
 #include "game/wiring/game_scene.h"
+#include "game/wiring/start_up.h"
 #include "services/local_backend/local_backend.h"
 #include "services/local_services.h"
 #include "services/publisher/remote_config.h"
@@ -42,6 +43,7 @@ Application::Application(const std::filesystem::path& saveDir, const std::functi
     Scene::Register(SceneName::Boot, BuildBootScene);
     Scene::Register(SceneName::Loader, BuildLoaderScene);
     Scene::Register(SceneName::Game, BuildGameScene);
+    RunBeforeFirstScene();
     Scene::Load(SceneName::Boot);
 }
 
