@@ -60,6 +60,8 @@ void DebugCanvasManager::Close() {
 }
 
 void DebugCanvasManager::FillAssetFields() {
+    // Showing the assets' values is no edit of them.
+    const bool wasFilling = std::exchange(filling_, true);
     if (const SceneDataSO* scene = SceneAsset()) {
         view_.levelInputField->SetText(devtools::LevelFieldText(scene->LevelNo));
         view_.chapterInputField->SetText(std::to_string(scene->CurrentChapterIndex));
@@ -68,18 +70,19 @@ void DebugCanvasManager::FillAssetFields() {
         view_.moneyInputField->SetText(Decimal(currency->MoneyCount));
         view_.diamondInputField->SetText(Decimal(currency->DiamondsCount));
     }
+    filling_ = wasFilling;
 }
 
 void DebugCanvasManager::InitializeScenePanel() {
     FillAssetFields();
-    view_.levelInputField->onValueChanged.Add(this, [](const std::string& text) {
-        SceneDataSO* scene = SceneAsset();
+    view_.levelInputField->onValueChanged.Add(this, [this](const std::string& text) {
+        SceneDataSO* scene = filling_ ? nullptr : SceneAsset();
         if (const auto level = devtools::ParseWholeNumber(text); level && scene) {
             scene->LevelNo = devtools::StoredLevelNo(*level);
         }
     });
-    view_.chapterInputField->onValueChanged.Add(this, [](const std::string& text) {
-        SceneDataSO* scene = SceneAsset();
+    view_.chapterInputField->onValueChanged.Add(this, [this](const std::string& text) {
+        SceneDataSO* scene = filling_ ? nullptr : SceneAsset();
         if (const auto era = devtools::ParseWholeNumber(text); era && scene) scene->CurrentChapterIndex = *era;
     });
     view_.loadLevelButton->onClick.Add(this, &DebugCanvasManager::HandleLoadLevel);
@@ -99,9 +102,9 @@ void DebugCanvasManager::HandleLoadLevel() {
 }
 
 void DebugCanvasManager::InitializeCurrencyPanel() {
-    const auto edit = [](CurrencyType type) {
-        return [type](const std::string& text) {
-            CurrencyDataSO* currency = CurrencyAsset();
+    const auto edit = [this](CurrencyType type) {
+        return [this, type](const std::string& text) {
+            CurrencyDataSO* currency = filling_ ? nullptr : CurrencyAsset();
             const auto value = devtools::ParseDecimal(text);
             if (!value || !currency) return;
             if (type == CurrencyType::Scroll) {
@@ -200,6 +203,8 @@ void DebugCanvasManager::UpdateTimeScaleText(float value) {
 
 DebugCanvasManager& BuildDebugCanvas(Node& parent) {
     const DebugCanvasView view = BuildDebugCanvasView(parent);
+    // Over the tutorials' dialogues and toasts too; only the console lies higher.
+    view.overlay.canvas->sortOrder = DebugCanvasManager::SortOrder;
     view.overlay.root->SetActive(false);
     return view.overlay.root->Add<DebugCanvasManager>(view);
 }

@@ -13,6 +13,7 @@ class DebugCanvasManager final : public Component {
 public:
     /// The drop-down entry of the in-game page.
     static constexpr int InGamePannelDropdownIndex = 3;
+    static constexpr int SortOrder = 900;
 
     explicit DebugCanvasManager(const DebugCanvasView& view) : view_(view) {}
 
@@ -42,6 +43,7 @@ private:
     DebugCanvasView view_;
     /// The live camera when the in-game page was last shown; the framing fields move it.
     Ref<VirtualCamera> camera_;
+    bool filling_ = false;
 };
 
 /// Builds the overlay, switched off, over everything on the screen.

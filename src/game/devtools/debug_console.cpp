@@ -20,15 +20,20 @@ namespace {
 
 constexpr int SortOrder = 1000;
 constexpr float RowHeight = 80;
-constexpr int ShownLogLines = 60;
+constexpr int ShownLogLines = 150;
+/// Room for a whole stored record.
+constexpr int MaxFieldLength = 1 << 20;
 enum Page { LogPage, OptionsPage, ToolsPage };
 
 struct ConsoleHolder {
     Ref<DebugConsole> console;
 };
 
-/// Keeps every line of the log for the console, beside whoever listened before.
-void CaptureLog() {
+}  // namespace
+
+void DebugConsole::CaptureLog() {
+    DebugLogBuffer& capture = Slot<DebugLogBuffer>();
+    if (std::exchange(capture.capturing, true)) return;
     LogSink& sink = Slot<LogSink>();
     auto previous = sink.observer;
     sink.observer = [previous](LogLevel level, std::string_view message) {
@@ -39,6 +44,8 @@ void CaptureLog() {
         if (previous) previous(level, message);
     };
 }
+
+namespace {
 
 Node& Section(Node& content, std::string title) {
     Text& heading = kit::Label(content, std::move(title), 34, At::Strip(56), Align::Left);
@@ -67,8 +74,12 @@ InputField& IntEditor(Node& content, const std::string& caption, int& value) {
     return field;
 }
 
+Toggle& SwitchRow(Node& content, std::string name, const std::string& caption) {
+    return kit::Named(std::move(name), kit::Switch(Row(content, caption), At::Right(120, 64)));
+}
+
 void BoolEditor(Node& content, const std::string& caption, bool& value) {
-    Toggle& toggle = kit::Named(caption, kit::Switch(Row(content, caption), At::Right(120, 64)));
+    Toggle& toggle = SwitchRow(content, caption, caption);
     toggle.SetIsOnWithoutNotify(value);
     toggle.onValueChanged.Add(toggle, [&value](bool on) { value = on; });
 }
@@ -100,7 +111,6 @@ DebugConsole& DebugConsole::Ensure() {
         Canvas& canvas = Canvas::AddScreen(Scene::PersistentRoot(), "DebugConsole", SortOrder);
         canvas.node().SetActive(false);
         holder.console = canvas.node().Add<DebugConsole>();
-        CaptureLog();
     }
     return *holder.console;
 }
@@ -117,12 +127,15 @@ void DebugConsole::Build() {
     panel_.close->onClick.Add(this, &DebugConsole::Close);
     const bool testUser = TestFlightChecker::IsTestUser();
     std::vector<std::string> titles = {"Log", "Options"};
-    if (testUser) titles.emplace_back("Developer");
+    // Not on the page that the remote switch opens: these reach boards that other players share.
+    if (testUser) titles.insert(titles.end(), {"Tournament", "Race save", "Tools"});
     tabs_ = kit::Tabs(panel_.body, titles, At::TopStrip(76));
     tabs_->onSelected.Add(this, &DebugConsole::ShowPage);
 
     for (const std::string& title : titles) {
-        ScrollView& list = kit::ScrollList(kit::Area(panel_.body, title + "Page", At::Fill(0, 0, 92, 0)), 10);
+        std::string name = title;
+        std::erase(name, ' ');
+        ScrollView& list = kit::ScrollList(kit::Area(panel_.body, name + "Page", At::Fill(0, 0, 92, 0)), 10);
         pages_.push_back(list.node().Parent());
         if (title == "Log") {
             Node& bar = kit::Area(*list.content, "LogBar", At::Strip(76));
@@ -132,11 +145,14 @@ void DebugConsole::Build() {
                 RefreshLog();
             });
             kit::Label(bar, "Newest first", 26, At::Left(300, 68), Align::Left);
-            log_ = kit::Paragraph(*list.content, "", 22, At::Strip(2400), TextAnchor::UpperLeft);
+            log_ = kit::Paragraph(*list.content, "", 22, At::Strip(40), TextAnchor::UpperLeft);
+            log_->minFontSize = log_->fontSize;
             log_->color = Theme::White;
         }
         if (title == "Options") BuildOptionsPage(*list.content);
-        if (title == "Developer") BuildToolsPage(*list.content);
+        if (title == "Tournament") BuildTournamentPage(*list.content);
+        if (title == "Race save") BuildRaceSavePage(*list.content);
+        if (title == "Tools") BuildToolsPage(*list.content);
     }
     ShowPage(LogPage);
 }
@@ -171,17 +187,18 @@ void DebugConsole::BuildOptionsPage(Node& content) {
     }
 }
 
-void DebugConsole::BuildToolsPage(Node& content) {
-    Section(content, "Tournament");
+void DebugConsole::BuildTournamentPage(Node& content) {
+    kit::Note(content, "Each command logs what the tournament client answers.", 24, At::Strip(36)).color = Theme::White;
     for (const auto& command : TournementDisplay::Commands()) {
-        kit::Named(command.menuEntry.substr(command.menuEntry.find('/') + 1), CommandButton(content, command.menuEntry))
-            .onClick.Add(this, [run = command.run] {
-                if (const auto display = TournementDisplay::Instance()) ((*display).*run)();
-            });
+        kit::TileButton& button = CommandButton(content, command.menuEntry);
+        At::Strip(62).ApplyTo(button.node());
+        button.onClick.Add(this, [run = command.run] {
+            if (const auto display = TournementDisplay::Instance()) ((*display).*run)();
+        });
     }
+}
 
-    BuildRaceSavePage(content);
-
+void DebugConsole::BuildToolsPage(Node& content) {
     Section(content, "Storage");
     kit::Named("Serialize", CommandButton(content, "Test Storage Serialize")).onClick.Add(this, [] {
         TormalisStorageTest::TestSerialize();
@@ -199,17 +216,13 @@ void DebugConsole::BuildToolsPage(Node& content) {
     cursor.node().Add<CreativeCursor>();
     cursor.node().SetActive(false);
     cursor_ = cursor.node();
-    bool cursorOn = false, renderLogOn = false;
-    BoolEditor(content, "Recording cursor", cursorOn);
-    content.Child(content.ChildCount() - 1).GetInChildren<Toggle>()->onValueChanged.Add(this, [this](bool on) {
+    SwitchRow(content, "RecordingCursor", "Recording cursor").onValueChanged.Add(this, [this](bool on) {
         cursor_->SetActive(on);
     });
-    renderLog_ = kit::Area(node(), "RenderLog", At::Size(0, 0));
-    renderLog_->Add<CanvasRenderStateChecker>();
-    renderLog_->SetActive(false);
-    BoolEditor(content, "Canvas render log", renderLogOn);
-    content.Child(content.ChildCount() - 1).GetInChildren<Toggle>()->onValueChanged.Add(this, [this](bool on) {
-        renderLog_->SetActive(on);
+    renderLog_ = node().Add<CanvasRenderStateChecker>();
+    renderLog_->SetEnabled(false);
+    SwitchRow(content, "CanvasRenderLog", "Canvas render log").onValueChanged.Add(this, [this](bool on) {
+        renderLog_->SetEnabled(on);
     });
 
     Section(content, "Troop model");
@@ -220,7 +233,6 @@ void DebugConsole::BuildToolsPage(Node& content) {
 }
 
 void DebugConsole::BuildRaceSavePage(Node& content) {
-    Section(content, "Race save");
     raceStatus_ = kit::Label(content, "", 24, At::Strip(40), Align::Left);
     Node& views = kit::Row(content, 10, At::Strip(76));
     kit::Named("Entries", CommandButton(views, "Entries", Theme::Blue)).onClick.Add(this, [this] {
@@ -233,7 +245,7 @@ void DebugConsole::BuildRaceSavePage(Node& content) {
     });
     raceEntries_ = kit::Column(content, 8, At::Strip(0));
     rawField_ = kit::Named("RawBundle", kit::TextField(content, "Raw bundle JSON", At::Strip(80)));
-    rawField_->characterLimit = 100000;
+    rawField_->characterLimit = MaxFieldLength;
     rawField_->onValueChanged.Add(this, [this](const std::string& text) { raceSave_.view.rawBundleJson = text; });
 
     Node& actions = kit::Grid(content, {216, 76}, 3, 8, At::Strip(160));
@@ -241,6 +253,7 @@ void DebugConsole::BuildRaceSavePage(Node& content) {
         kit::TileButton& button = kit::Named(label, kit::Button(actions, label, Theme::Indigo, At::Size(216, 76)));
         button.label->fontSize = 26;
         button.onClick.Add(this, [this, run] {
+            raceStatus_->SetText("");
             run();
             RefreshRaceSave();
         });
@@ -261,6 +274,7 @@ void DebugConsole::BuildRaceSavePage(Node& content) {
 }
 
 void DebugConsole::RefreshRaceSave() {
+    if (!raceEntries_) return;
     devtools::RaceSaveView& view = raceSave_.view;
     raceEntries_->DestroyChildren();
     rawField_->node().SetActive(rawView_);
@@ -276,6 +290,7 @@ void DebugConsole::RefreshRaceSave() {
             Node& row = kit::Area(*raceEntries_, entry.key, At::Strip(72));
             kit::Label(row, fmt::format("{} {}", scope, entry.key), 22, At::Left(420, 72), Align::Left);
             InputField& field = kit::TextField(row, "", At::Fill(430, 0, 4, 4));
+            field.characterLimit = MaxFieldLength;
             field.SetText(entry.ValueText());
             field.onValueChanged.Add(field, [&entry](const std::string& text) { entry.SetValueText(text); });
             height += 80;
@@ -290,10 +305,10 @@ void DebugConsole::RefreshRaceSave() {
         }
     }
     At::Strip(height).ApplyTo(*raceEntries_);
-    if (raceStatus_->GetText().empty() || raceStatus_->GetText().starts_with("Race")) {
-        raceStatus_->SetText(fmt::format("Race {} · cycle {} · {}",
-                                         view.activeStableId.empty() ? "-" : view.activeStableId, view.activeCycleIndex,
-                                         view.bundleExists ? "stored" : "nothing stored"));
+    if (raceStatus_->GetText().empty() || raceStatus_->GetText().starts_with("Race event")) {
+        raceStatus_->SetText(fmt::format("Race event {}, cycle {}: {}",
+                                         view.activeStableId.empty() ? "none" : view.activeStableId,
+                                         view.activeCycleIndex, view.bundleExists ? "stored" : "nothing stored"));
     }
 }
 
@@ -335,6 +350,7 @@ void DebugConsole::RefreshLog() {
     }
     log_->richText = false;
     log_->SetText(text.empty() ? "Nothing has been logged yet." : text);
+    At::Strip(std::ceil(log_->PreferredSize().y) + 8).ApplyTo(log_->node());
 }
 
 }  // namespace qs

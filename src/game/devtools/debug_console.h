@@ -9,12 +9,15 @@
 
 namespace qs {
 
+class CanvasRenderStateChecker;
+
 /// The lines that the console's log shows, the newest last.
 struct DebugLogBuffer {
-    static constexpr int Capacity = 120;
+    static constexpr int Capacity = 400;
     std::deque<std::pair<LogLevel, std::string>> lines;
     /// Counts every line ever added, so that a view can tell that it is behind.
     std::int64_t added = 0;
+    bool capturing = false;
 };
 
 /// The debug console, in the game's own window: a small button opens it over everything, with the log, the game's
@@ -24,6 +27,8 @@ class DebugConsole final : public Component {
 public:
     /// Builds it on first use, switched off. Switching its node on shows the button.
     static DebugConsole& Ensure();
+    /// Keeps the lines of the log from now on, for the console to show, beside whoever listened before.
+    static void CaptureLog();
 
     void Open();
     void Close();
@@ -35,6 +40,7 @@ private:
     void Update() override;
     void Build();
     void BuildOptionsPage(Node& content);
+    void BuildTournamentPage(Node& content);
     void BuildToolsPage(Node& content);
     void BuildRaceSavePage(Node& content);
     void RefreshLog();
@@ -53,7 +59,7 @@ private:
     Ref<InputField> rawField_;
     Ref<Text> raceStatus_;
     Ref<Node> cursor_;
-    Ref<Node> renderLog_;
+    Ref<CanvasRenderStateChecker> renderLog_;
 };
 
 }  // namespace qs

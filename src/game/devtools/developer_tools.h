@@ -32,6 +32,7 @@ private:
 class CanvasRenderStateChecker final : public Component {
 private:
     void OnEnable() override;
+    void OnDisable() override { StopAllRoutines(); }
     Task LogBeforeDrawing();
 };
 

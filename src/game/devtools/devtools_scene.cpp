@@ -9,12 +9,12 @@
 namespace qs {
 
 void BuildDevtools(Node& root) {
-    DebugCanvasManager& canvas = BuildDebugCanvas(UIManager::Instance()->canvas->node());
-    DebugConsole& console = DebugConsole::Ensure();
-
     auto& gate = root.AddChild("TestFlightManager").Add<TestFlightManager>();
-    gate.debugCanvasObject = canvas.node();
-    gate.debugConsoleObject = console.node();
+    // A player's scene carries none of it.
+    if (TestFlightChecker::IsTestUser()) {
+        gate.debugCanvasObject = BuildDebugCanvas(UIManager::Instance()->canvas->node()).node();
+        gate.debugConsoleObject = DebugConsole::Ensure().node();
+    }
 
     root.AddChild("DebuggerManager").Add<DebuggerManager>();
     root.AddChild("TournementDisplay").Add<TournementDisplay>();

@@ -25,9 +25,10 @@ template <class Entries>
 void AppendEntries(std::vector<RaceSaveEntryView>& out, const Entries& entries, RaceSaveValueType type) {
     for (const auto& entry : entries) {
         RaceSaveEntryView view{.key = entry.key, .valueType = type};
-        if constexpr (std::is_same_v<decltype(entry.value), const int>) view.intValue = entry.value;
-        if constexpr (std::is_same_v<decltype(entry.value), const float>) view.floatValue = entry.value;
-        if constexpr (std::is_same_v<decltype(entry.value), const std::string>) view.stringValue = entry.value;
+        using Value = decltype(entry.value);
+        if constexpr (std::is_same_v<Value, int>) view.intValue = entry.value;
+        if constexpr (std::is_same_v<Value, float>) view.floatValue = entry.value;
+        if constexpr (std::is_same_v<Value, std::string>) view.stringValue = entry.value;
         out.push_back(std::move(view));
     }
 }

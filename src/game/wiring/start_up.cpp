@@ -14,6 +14,7 @@
 #include "game/core/flow/scene_controller.h"
 #include "game/core/game_manager.h"
 #include "game/core/time/time_manager.h"
+#include "game/devtools/debug_console.h"
 #include "game/devtools/debug_manager.h"
 #include "game/energy/energy_manager.h"
 #include "game/energy/energy_timer.h"
@@ -168,6 +169,9 @@ void InitializeManagers(GameManager& game) {
     if (game.IsRaceGameMode()) game.OnGameInitialized.Add(game, TryOpenRaceFeatureInfoPanelOnFirstCycleEntry);
 }
 
-void RunBeforeFirstScene() { DebugManager::RuntimeBootstrap(); }
+void RunBeforeFirstScene() {
+    DebugManager::RuntimeBootstrap();
+    DebugConsole::CaptureLog();
+}
 
 }  // namespace qs

@@ -130,15 +130,15 @@ TEST(RaceSaveView, AParseReportsFailureWhereTheStorageWouldReadAnEmptyBundle) {
 TEST(RaceSaveView, FillingAndMirroringSortsAndCopiesTheEra) {
     RaceScopeStoragePayload payload{.activeStableId = "7",
                                     .activeCycleIndex = 2,
-                                    .scopedStates = {{"7.2", {{"b", 1}, {"a", 2}}, {}, {}}},
+                                    .scopedStates = {{"7.2", {{"b", 1}, {"a", 2}}, {{"f", 0.5f}}, {{"s", "text"}}}},
                                     .globalInts = {{std::string(RaceChapterIndexKey), 4}}};
     RaceSaveView view;
     FillView(view, payload);
     MirrorRaceEra(view);
     ASSERT_EQ(view.scopedStates.size(), 1u);
-    std::vector<std::string> keys;
-    for (const auto& entry : view.scopedStates[0].entries) keys.push_back(entry.key);
-    EXPECT_EQ(keys, (std::vector<std::string>{"RaceCurrentChapterIndex", "a", "b"}));
+    std::vector<std::string> values;
+    for (const auto& entry : view.scopedStates[0].entries) values.push_back(entry.key + "=" + entry.ValueText());
+    EXPECT_EQ(values, (std::vector<std::string>{"RaceCurrentChapterIndex=4", "a=2", "b=1", "f=0.5", "s=text"}));
     EXPECT_EQ(view.globalEntries.size(), 1u);
 
     RaceSaveEntryView entry = IntEntry("k", 1);
