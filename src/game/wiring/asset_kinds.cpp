@@ -39,6 +39,7 @@
 #include "game/progression/talents/talent_data.h"
 #include "game/progression/upgrades/upgrade_data.h"
 #include "game/race/energy/race_energy_rules.h"
+#include "game/race/shops/race_event_shop_rules.h"
 #include "game/race/shops/race_shop_rules.h"
 #include "game/run/camera/camera_data.h"
 #include "game/run/environment/environment_data.h"
@@ -135,6 +136,7 @@ constexpr AssetKind Kinds[] = {
     {"data/progression_indicators.json", List<ProgressionIndicator>},
     {"data/race_eras.json", List<ChapterData>},
     {"data/race_energy.json", Record<RaceEnergyConfig>},
+    {"data/race_event_shop.json", Record<RaceEventShopItemDataSO>},
     {"data/race_event.json", Record<RaceEventConfig>},
     {"data/race_shop.json", Record<RaceShopConfigData>},
     {"data/raid_enemies.json", Record<RaidTuning>},

@@ -209,7 +209,7 @@ TEST_F(Flow, ARaceNeedsItsTournamentAndItsEnergy) {
     GoToNextLevel();  // past the popup that introduces energy
     CurrencyManager::Instance()->SetRaceEventCurrencyCount(CurrencyType::RaceEnergy, 0);
     Play("tap 0.5 0.5");
-    EXPECT_TRUE(RaceShopPanelManager::Instance()->isPanelOpen);
+    EXPECT_TRUE(RaceShopPanelManager::Instance()->IsPanelOpen());
     EXPECT_EQ(GameManager::GetGameState(), GameState::StandBy);
 
     Game().ExitRace();
