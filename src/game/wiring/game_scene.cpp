@@ -40,8 +40,8 @@ void BuildGameScene(Node& root) {
     BuildShop(root);
     BuildMine(root);
     BuildEvents(root);
-    BuildRace(root);
     BuildSocial(root);
+    BuildRace(root);
 
     WireTabBars();
 }
