@@ -20,7 +20,7 @@ void SetOverlay(bool shown) {
 }  // namespace
 
 void PageLoader::Init(Component& owner, std::string key, Build build, Callback<Ref<Node>> onLoaded,
-                          Callback<> onAborted) {
+                      Callback<> onAborted) {
     if (spawner_.IsInitialized()) return;
     Slot<TemplateLoader>().Register(key, build);
     spawner_.Init({.panelObjectReference = std::move(key), .spawnParent = UIManager::Instance()->panelsPanel},

@@ -14,6 +14,7 @@ public:
 
     ~PageLoader() override { spawner_.Shutdown(true); }
 
+    bool IsInitialized() const { return spawner_.IsInitialized(); }
     /// Once; later calls do nothing.
     void Init(Component& owner, std::string key, Build build, Callback<Ref<Node>> onLoaded, Callback<> onAborted);
     /// Starts loading the page unless it is there or coming.
