@@ -45,7 +45,8 @@ void RaceButton::Start() {
     UpdateRaceDisplay();
     UpdateRemainingTimeText();
     if (const auto board = LeaderBoardManager::Instance()) {
-        board->OnLeaderboardUpdated.Add(this, [this](const std::vector<LeaderboardPlayerEntry>&) { UpdateRaceDisplay(); });
+        board->OnLeaderboardUpdated.Add(this,
+                                        [this](const std::vector<LeaderboardPlayerEntry>&) { UpdateRaceDisplay(); });
         board->EnsureInitialization();
     }
     if (const auto tournament = TournamentBackendManager::Instance()) {
