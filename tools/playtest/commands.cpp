@@ -148,6 +148,7 @@ const std::map<std::string, Parser> Parsers = {
 
     {"tap", ParseTap},
     {"drag", ParseDrag},
+    {"type", [](Arguments& line) { return Call(&Driver::Type, line.Text()); }},
 
     {"expect", [](Arguments& line) { return Call(&Driver::Expect, line.Text()); }},
     {"expect-no", [](Arguments& line) { return Call(&Driver::ExpectNo, line.Text()); }},

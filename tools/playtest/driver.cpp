@@ -185,6 +185,12 @@ void Driver::TapNode(std::string_view name) {
     Tap(*point);
 }
 
+void Driver::Type(std::string_view text) {
+    RequireRunning();
+    Input::Type(std::string(text));
+    Step();
+}
+
 void Driver::Drag(Vec2 from, Vec2 to, double seconds) {
     RequireRunning();
     if (onStroke) onStroke({from, to, seconds, PlayedSeconds()});

@@ -91,6 +91,8 @@ public:
     void Tap(Vec2 point);
     void TapText(std::string_view text);
     void TapNode(std::string_view name);
+    /// Into the field that has the focus, as a keyboard would.
+    void Type(std::string_view text);
     void Drag(Vec2 from, Vec2 to, double seconds);
 
     // Checks
