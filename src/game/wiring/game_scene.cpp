@@ -42,8 +42,8 @@ void BuildGameScene(Node& root) {
     BuildShop(root);
     BuildMine(root);
     BuildEvents(root);
-    BuildRace(root);
     BuildSocial(root);
+    BuildRace(root);
     BuildDevtools(root);
 
     WireTabBars();
