@@ -52,6 +52,7 @@
 #include "game/shop/pass/pass_rules.h"
 #include "game/shop/popups/starter_pack.h"
 #include "game/shop/tracks/progression_indicator.h"
+#include "game/social/game/leaderboard_rules.h"
 #include "game/ui/audio/clip_table.h"
 #include "game/ui/guidance/dialogue.h"
 #include "game/ui/onboarding/onboarding_rules.h"
@@ -120,6 +121,7 @@ constexpr AssetKind Kinds[] = {
     {"data/growth_shop.json", List<GrowthShopItemStruct>},
     {"data/heroes.json", List<HeroData>},
     {"data/inventory_items.json", List<InventoryItem>},
+    {"data/leaderboard.json", Record<LeaderboardConfig>},
     {"data/level_lists.json", Record<LevelLists>},
     {"data/mine.json", Record<MineContent>},
     {"data/mount_chests.json", Record<MountChestDataSO>},
