@@ -13,13 +13,14 @@ put() {
     printf '#pragma once\n%s\n' "$3" >"$1/$2"
 }
 
-# A tree with the engine's GL header, a header beside a feature, and a tool.
+# A tree with the engine's GL header, a header of a feature and one of the kit, and a tool.
 new_tree() {
     rm -rf "$work/tree"
     put "$work/tree" src/engine/render/gl.h '#include <GLES3/gl3.h>'
     put "$work/tree" src/engine/render/mesh.h '#include "engine/render/gl.h"'
     put "$work/tree" src/engine/base/json.h '#include <string>'
     put "$work/tree" src/game/run/road.h '#include <vector>'
+    put "$work/tree" src/game/ui/kit/page.h '#include <string>'
     put "$work/tree" tools/playtest/driver.h '#include <string>'
 }
 
@@ -39,6 +40,10 @@ done <<'EOF'
 src/game/core/flow/level.h|#include "game/run/road.h"
 src/game/persistence/save.cpp|#include "../run/road.h"
 src/game/ui/kit/page.cpp|#include "game/wiring/pages.h"
+src/game/persistence/save.cpp|#include "game/core/flow/level.h"
+src/game/persistence/save.h|#include "game/ui/kit/page.h"
+src/game/core/flow/level.cpp|#include "game/ui/kit/page.h"
+src/game/core/flow/level.cpp|#include "../../ui/kit/page.h"
 src/engine/base/files.cpp|#include "services/cloud/cloud.h"
 src/services/cloud/cloud.cpp|#include "game/core/config.h"
 src/game/heroes/page.cpp|#include "game/wiring/pages.h"
@@ -74,6 +79,8 @@ src/engine/base/json.cpp|#include <boost/json.hpp>
 src/services/cloud/cloud.cpp|#include "engine/base/json.h"
 src/game/core/flow/level.h|#include "services/cloud/cloud.h"
 src/game/persistence/save.cpp|#include "engine/base/json.h"
+src/game/core/flow/level.cpp|#include "game/persistence/save.h"
+src/game/ui/kit/page.cpp|#include "game/persistence/save.h"
 src/game/ui/kit/page.h|#include "game/core/flow/level.h"
 src/game/heroes/page.h|#include "game/run/road.h"
 src/game/run/wall.h|#include "game/heroes/page.h"
