@@ -14,6 +14,7 @@
 #include "game/events/growth/growth_panels.h"
 #include "game/events/timed/timed_event_label.h"
 #include "game/events/timed/timed_events_panel.h"
+#include "game/shop/shop_hooks.h"
 #include "game/ui/kit/kit.h"
 #include "game/ui/screens/ui_manager.h"
 
@@ -34,6 +35,7 @@ void BuildEvents(Node& root) {
     root.AddChild("GachaUIManager").Add<GachaUIManager>();
 
     root.AddChild("TimedEventsPanel").Add<TimedEventsPanel>();
+    ShopAnswers().claimTimedEventTrack = [] { TimedEventsPanel::Instance()->ClaimAllClaimable(); };
     // The events share a row under the era's banner, where the side stacks leave room.
     Node& row =
         kit::Named("EventsRow", kit::Row(UIManager::Instance()->preGamePanel, Theme::Gap, At::Top(440, 100, -30, 214)));

@@ -19,6 +19,7 @@
 #include "game/progression/eras/chapter_manager.h"
 #include "game/race/raids/raids_page.h"
 #include "game/race/raids/raids_panel.h"
+#include "game/shop/shop_hooks.h"
 #include "game/ui/currency/ui_collectable.h"
 #include "game/ui/guidance/dialogue_box_manager.h"
 #include "game/ui/guidance/dialogue_manager.h"
@@ -277,7 +278,17 @@ void BuildMine(Node& root) {
     OnboardingManager::Instance()->RegisterTutorial(FeatureType::Mining,
                                                     [] { MineGridManager::Instance()->OnboardMechanic(); });
     mine.Add<MineToolDragController>();
-    mine.Add<MiningPanelGuidanceButtons>();
+    auto& side = mine.Add<MiningPanelGuidanceButtons>();
+    // The funds count their claims only once they have started.
+    GameManager::Instance()->OnGameInitialized.Add(side, &MiningPanelGuidanceButtons::HandleFundButtonExclamationFund);
+    ShopHooks& shop = ShopAnswers();
+    shop.mineFundLevel = [] {
+        const auto grid = MineGridManager::Instance();
+        return grid ? grid->runtime.BaseStreamRow() : 0;
+    };
+    shop.openMine = [] {
+        if (const auto grid = MineGridManager::Instance()) grid->OpenPanel();
+    };
     root.AddChild("MineOffersManager").Add<MineOffersManager>();
 }
 

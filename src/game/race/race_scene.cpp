@@ -11,6 +11,7 @@
 #include "game/race/energy/race_energy_display.h"
 #include "game/race/energy/race_energy_manager.h"
 #include "game/race/entry/race_button.h"
+#include "game/race/entry/race_fund_manager.h"
 #include "game/race/entry/race_popups.h"
 #include "game/race/event/current_race_window.h"
 #include "game/race/event/race_event_manager.h"
@@ -19,6 +20,7 @@
 #include "game/race/raids/raids_panel.h"
 #include "game/race/shops/race_event_shop_panel_manager.h"
 #include "game/race/shops/race_shop_panel_manager.h"
+#include "game/shop/shop_hooks.h"
 #include "game/social/game/leader_board_manager.h"
 #include "game/social/game/tournament_backend_manager.h"
 #include "game/ui/recommendations/recommendations_manager.h"
@@ -36,10 +38,35 @@ void OpenRaid(RaidType type) {
     Log::Warning("there is no raid of type {} to go back to", EnumName(type));
 }
 
+/// What the shop asks of the race: the tower fund's level, and the race that its scene-start popups offer.
+void AnswerShop() {
+    ShopHooks& shop = ShopAnswers();
+    shop.towerFundLevel = [] {
+        const auto raids = RaidsPanel::Instance();
+        return raids ? raids->GetRaidDifficultyLevel(RaidType::Tower) : 0;
+    };
+    // The tournament's answer, else the schedule's.
+    shop.runningRace = [](DateTime now) -> std::optional<RaceEventWindow> {
+        const auto races = RaceEventManager::Instance();
+        if (!races) return std::nullopt;
+        RaceEventWindow window;
+        bool isActive = false;
+        if (!races->TryGetCurrentOrNextWindow(LinkedRaceEventConfig(), now, window, isActive) || !isActive) {
+            return std::nullopt;
+        }
+        return window;
+    };
+    shop.isFirstRaceEntry = [](const RaceEventWindow& race) {
+        const auto races = RaceEventManager::Instance();
+        return !races || races->IsFirstEntryInInstance(race);
+    };
+}
+
 }  // namespace
 
 void BuildRace(Node& root) {
     root.AddChild("RaidsPanel").Add<RaidsPanel>();
+    AnswerShop();
 
     auto& races = root.AddChild("RaceEventManager").Add<RaceEventManager>();
     TournamentBackendManager::Instance()->scheduleAnchor = [] {
@@ -69,6 +96,7 @@ void BuildRace(Node& root) {
     const UIManager& screens = *UIManager::Instance();
     BuildRaceButton(*screens.preGamePanel);
     BuildRaceEntry(*screens.preGamePanel);
+    root.AddChild("RaceFundManager").Add<RaceFundManager>();
     BuildRaceEndPopup();
     BuildFeatureInfoPanels(*screens.overlayPanel);
     root.AddChild("RaceEventShop").Add<RaceEventShopPanelManager>();

@@ -6,7 +6,6 @@
 #include "game/shop/cards/ui_fly_3d_objects.h"
 #include "game/shop/funds/funds_manager.h"
 #include "game/shop/funds/funds_panel_button.h"
-#include "game/shop/funds/race_fund_manager.h"
 #include "game/shop/offers/energy_offers_manager.h"
 #include "game/shop/offers/gem_offers_manager.h"
 #include "game/shop/offers/no_ads_manager.h"
@@ -50,7 +49,6 @@ void BuildShop(Node& root) {
     BuildSeasonPass(root);
 
     root.AddChild("FundsManager").Add<FundsManager>();
-    root.AddChild("RaceFundManager").Add<RaceFundManager>();
     BuildFundsPanelButton(buttons);
     BuildNoAdsButton(root.AddChild("NoAdsManager"), buttons);
 

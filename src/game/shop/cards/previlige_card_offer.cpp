@@ -10,8 +10,6 @@
 #include "game/core/game_manager.h"
 #include "game/core/time/time_manager.h"
 #include "game/core/util/feature_gate.h"
-#include "game/energy/energy_manager.h"
-#include "game/energy/energy_timer.h"
 #include "game/persistence/dynamic_prefs_registry.h"
 #include "game/progression/eras/chapter_manager.h"
 #include "game/shop/ads/ad_manager.h"
@@ -19,6 +17,7 @@
 #include "game/shop/cards/previlige_cards_ui_position_controller.h"
 #include "game/shop/cards/privelage_cards_manager.h"
 #include "game/shop/panel/shop_manager.h"
+#include "game/shop/shop_hooks.h"
 #include "game/ui/guidance/dialogue_box_manager.h"
 #include "game/ui/kit/text_sprite.h"
 #include "game/ui/rewards/rewards_panel.h"
@@ -109,10 +108,9 @@ void PreviligeCardOffer::OnPurchaseSuccess() {
             const EnergyCardData& data = cardRarity == PreviligeCardRarity::Premium ? Config().premiumEnergyCardData
                                                                                     : Config().basicEnergyCardData;
             RewardsPanel::Instance()->DisplayReward(CurrencyType::Energy, data.receiveOnPurchaseEnergyCount);
-            EnergyManager::Instance()->AddEnergy(data.receiveOnPurchaseEnergyCount,
-                                                 "energy_card_receive_on_purchase_reward");
+            ShopAnswers().addEnergy(data.receiveOnPurchaseEnergyCount, "energy_card_receive_on_purchase_reward");
             Config().InitEnergyCardData();
-            if (const auto timer = EnergyTimer::Instance()) timer->SetEnergyCountText();
+            ShopAnswers().refreshEnergyCounter();
             break;
         }
         default: break;
@@ -193,7 +191,7 @@ void PreviligeCardOffer::OnClickClaim() {
     CurrencyManager::Instance()->AddCurrency(
         CurrencyType::Gems, data.claimDailyGemsCount,
         fmt::format("{}_{}_daily_gems_reward", EnumName(cardType), EnumName(cardRarity)));
-    EnergyManager::Instance()->AddEnergy(data.claimDailyEnergyCount, "skarvens_card_daily_claim");
+    ShopAnswers().addEnergy(data.claimDailyEnergyCount, "skarvens_card_daily_claim");
     RewardsPanel::Instance()->DisplayRewards(std::vector<std::pair<CurrencyType, int>>{
         {CurrencyType::Energy, data.claimDailyEnergyCount}, {CurrencyType::Gems, data.claimDailyGemsCount}});
     EnableRewardUI(true, false, true);

@@ -8,15 +8,12 @@
 #include "game/core/flow/level_manager.h"
 #include "game/core/game_manager.h"
 #include "game/equipment/items/inventory_item_box.h"
-#include "game/mine/mine_grid_manager.h"
-#include "game/mine/mine_side_buttons.h"
 #include "game/persistence/dynamic_prefs_registry.h"
 #include "game/persistence/scoped_record.h"
 #include "game/progression/eras/chapter_manager.h"
-#include "game/progression/prestige/prestige_manager.h"
-#include "game/race/raids/raids_panel.h"
 #include "game/shop/funds/fund_tab_buttons.h"
 #include "game/shop/funds/funds_panel_button.h"
+#include "game/shop/shop_hooks.h"
 #include "game/shop/tracks/rewards_row.h"
 #include "game/shop/tracks/track_claims.h"
 #include "game/shop/tracks/track_rewards.h"
@@ -52,7 +49,6 @@ void FundsManager::Init() {
     game.OnMineStepCompleted.Add(this, &FundsManager::HandleTabButtons);
     game.OnRaceEraCompleted.Add(this, &FundsManager::HandleTabButtons);
     isInitialized_ = true;
-    if (const auto mine = MiningPanelGuidanceButtons::Instance()) mine->HandleFundButtonExclamationFund();
 }
 
 const FundData* FundsManager::CurrentFund() const {
@@ -63,16 +59,10 @@ bool FundsManager::IsRaceScoped(const FundData& fund) const { return fund.fundTy
 
 int FundsManager::GetFundLevel(FundType type) const {
     switch (type) {
-        case FundType::Prestige: return SaturatingAdd(PrestigeManager::Instance()->prestigeLevel, 1);
+        case FundType::Prestige: return SaturatingAdd(GameManager::Instance()->hooks.prestigeLevel(), 1);
         case FundType::Raid: return CurrencyManager::Instance()->GetCurrencyCount(CurrencyType::RaidBadge);
-        case FundType::Mine: {
-            const auto mine = MineGridManager::Instance();
-            return mine ? mine->runtime.BaseStreamRow() : 0;
-        }
-        case FundType::Tower: {
-            const auto raids = RaidsPanel::Instance();
-            return raids ? raids->GetRaidDifficultyLevel(RaidType::Tower) : 0;
-        }
+        case FundType::Mine: return ShopAnswers().mineFundLevel();
+        case FundType::Tower: return ShopAnswers().towerFundLevel();
         case FundType::Race: return LevelManager::Instance()->levelNo;
         default: return 0;
     }

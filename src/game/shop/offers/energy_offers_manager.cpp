@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include "game/core/game_manager.h"
-#include "game/energy/energy_manager.h"
 #include "game/shop/panel/shop_layout.h"
+#include "game/shop/shop_hooks.h"
 #include "game/ui/kit/text_sprite.h"
 #include "game/ui/rewards/rewards_panel.h"
 
@@ -23,7 +23,7 @@ void EnergyOffersManager::Bind(const ShopView& view) {
 
 void EnergyOffersManager::GivePack(PackSize size) {
     const int energy = EnergyOf(energyOfferSettings, size);
-    EnergyManager::Instance()->AddEnergy(energy, EnergyPackSource(size));
+    ShopAnswers().addEnergy(energy, EnergyPackSource(size));
     RewardsPanel::Instance()->DisplayReward(CurrencyType::Energy, energy);
 }
 

@@ -8,7 +8,6 @@
 #include "game/core/flow/level_manager.h"
 #include "game/core/game_manager.h"
 #include "game/core/time/time_manager.h"
-#include "game/energy/energy_manager.h"
 #include "game/heroes/collection/heroes_panel.h"
 #include "game/persistence/saved_keys.h"
 #include "game/progression/eras/chapter_manager.h"
@@ -17,6 +16,7 @@
 #include "game/shop/pass/tracked_quests_panel.h"
 #include "game/shop/popups/popup_offer.h"
 #include "game/shop/popups/popup_offer_manager.h"
+#include "game/shop/shop_hooks.h"
 #include "game/shop/tracks/rewards_row.h"
 #include "game/ui/rewards/rewards_panel.h"
 #include "game/ui/screens/ui_manager.h"
@@ -119,7 +119,7 @@ void BattlePassPanel::ClaimAllClaimable() {
 void BattlePassPanel::GiveReward(RewardType item, int quantity) {
     if (const std::optional<CurrencyType> currency = PassRewardCurrency(item)) {
         if (*currency == CurrencyType::Energy) {
-            EnergyManager::Instance()->AddEnergy(quantity, RewardSource);
+            ShopAnswers().addEnergy(quantity, RewardSource);
         } else {
             CurrencyManager::Instance()->AddCurrency(*currency, quantity, RewardSource);
         }

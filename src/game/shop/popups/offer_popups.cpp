@@ -1,6 +1,5 @@
 #include "game/shop/popups/offer_popups.h"
 
-#include "game/mine/mine_grid_manager.h"
 #include "game/shop/ads/ad_manager.h"
 #include "game/shop/ads/rewarded_ad_button_behaviour.h"
 #include "game/shop/cards/previlige_card_offer.h"
@@ -10,6 +9,7 @@
 #include "game/shop/popups/popup_offer.h"
 #include "game/shop/popups/popup_offer_manager.h"
 #include "game/shop/popups/starter_pack.h"
+#include "game/shop/shop_hooks.h"
 #include "game/ui/kit/kit.h"
 #include "game/ui/kit/text_sprite.h"
 
@@ -66,7 +66,7 @@ PopupOffer& GoToMinePopup(Node& layer) {
     auto& go = kit::Named("GoToMine", kit::Button(body, "Go", Theme::Green, At::Bottom(300, 96, 0, 10)));
     popup.BindTake(go, [&popup] {
         popup.ClosePopup();
-        if (const auto mine = MineGridManager::Instance()) mine->OpenPanel();
+        ShopAnswers().openMine();
     });
     return popup;
 }

@@ -7,9 +7,8 @@
 #include "game/core/util/feature_gate.h"
 #include "game/persistence/saved_keys.h"
 #include "game/progression/eras/chapter_manager.h"
-#include "game/race/event/race_event_manager.h"
 #include "game/shop/popups/starter_pack.h"
-#include "game/social/game/leader_board_manager.h"
+#include "game/shop/shop_hooks.h"
 
 namespace qs {
 namespace {
@@ -21,21 +20,8 @@ constexpr const char* LastSprintKey = "LastSprintOfferLastShownRaceCycleIndex";
 // Like the cycle in which the offer was bought, the cloud copy has no member for it.
 const SavedKey LastSprintShownKey = SavedKey::DeviceOnly(LastSprintKey);
 
-/// The race that is under way, if any: the tournament's answer, else the schedule's.
-std::optional<RaceEventWindow> RunningRace(DateTime now) {
-    const auto races = RaceEventManager::Instance();
-    if (!races) return std::nullopt;
-    RaceEventWindow window;
-    bool isActive = false;
-    if (!races->TryGetCurrentOrNextWindow(LinkedRaceEventConfig(), now, window, isActive) || !isActive) {
-        return std::nullopt;
-    }
-    return window;
-}
-
 bool CanJoin(const RaceEventWindow& race) {
-    const auto events = RaceEventManager::Instance();
-    return Extentions::IsFeatureUnlocked(FeatureType::Race) && (!events || events->IsFirstEntryInInstance(race));
+    return Extentions::IsFeatureUnlocked(FeatureType::Race) && ShopAnswers().isFirstRaceEntry(race);
 }
 
 SceneStartFacts GatherFacts(const std::optional<RaceEventWindow>& race) {
@@ -67,7 +53,7 @@ bool IsLastSprintDue(const RaceEventWindow& race, DateTime now, int lastShownCyc
 
 void QueueSceneStartPopups() {
     const DateTime now = TimeManager::GetCurrentServerDateTime();
-    const auto race = RunningRace(now);
+    const auto race = ShopAnswers().runningRace(now);
     const auto popups = PopupOfferManager::Instance();
     // A raid's level starts at its own tap, with nothing in the way.
     if (GameManager::Instance()->UsesNormalMetaSystems()) {

@@ -2,9 +2,9 @@
 
 #include "game/core/currency/currency_manager.h"
 #include "game/equipment/items/inventory_item_box.h"
-#include "game/events/timed/timed_events_panel.h"
 #include "game/shop/funds/funds_manager.h"
 #include "game/shop/pass/battle_pass_panel.h"
+#include "game/shop/shop_hooks.h"
 #include "game/ui/kit/kit.h"
 #include "game/ui/widgets/rarity_look.h"
 
@@ -30,7 +30,7 @@ void ClaimableRewardLabel::HandleOnButtonClick() {
     switch (rewardLabelType) {
         case RewardLabelType::BattlePass: return BattlePassPanel::Instance()->ClaimAllClaimable();
         case RewardLabelType::Fund: return FundsManager::Instance()->ClaimAllClaimable();
-        case RewardLabelType::TimedEvent: return TimedEventsPanel::Instance()->ClaimAllClaimable();
+        case RewardLabelType::TimedEvent: return ShopAnswers().claimTimedEventTrack();
     }
 }
 

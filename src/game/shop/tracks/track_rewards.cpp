@@ -3,7 +3,7 @@
 #include "engine/base/enum_names.h"
 #include "game/core/currency/currency_manager.h"
 #include "game/core/flow/level_manager.h"
-#include "game/energy/energy_manager.h"
+#include "game/shop/shop_hooks.h"
 #include "game/shop/tracks/claimable_reward_label.h"
 #include "game/ui/rewards/rewards_panel.h"
 #include "services/publisher/analytics.h"
@@ -18,7 +18,7 @@ void PayTrackRewards(const std::vector<RewardData>& claimed, TrackRewardCurrency
             shown.emplace_back(item, reward.quantity);
         if (const std::optional<CurrencyType> currency = currencyOf(reward.rewardType)) {
             if (*currency == CurrencyType::Energy)
-                EnergyManager::Instance()->AddEnergy(reward.quantity, std::string(source));
+                ShopAnswers().addEnergy(reward.quantity, std::string(source));
             else
                 CurrencyManager::Instance()->AddCurrency(*currency, reward.quantity, std::string(source));
         }

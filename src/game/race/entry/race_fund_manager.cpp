@@ -1,4 +1,4 @@
-#include "game/shop/funds/race_fund_manager.h"
+#include "game/race/entry/race_fund_manager.h"
 
 #include "engine/base/log.h"
 #include "game/core/time/time_manager.h"
