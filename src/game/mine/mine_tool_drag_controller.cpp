@@ -17,6 +17,7 @@
 #include "game/mine/mine_grid_view.h"
 #include "game/mine/mine_offers_manager.h"
 #include "game/mine/mine_side_buttons.h"
+#include "game/progression/talents/talent_manager.h"
 #include "game/shop/ads/ad_manager.h"
 #include "game/shop/cards/privelage_cards_manager.h"
 #include "game/ui/effects/image_roller.h"
@@ -101,7 +102,8 @@ void MineToolDragController::SetDefaultDPD() {
 void MineToolDragController::SetPickaxeRegen() {
     const GameConfig& config = Config();
     const MineSettings& settings = config.mineSettings;
-    pickaxeMax = talentPickaxeBonus + settings.pickaxeMax;
+    const auto talents = TalentManager::Instance();
+    pickaxeMax = (talents ? talents->SumInEffect(TalentType::PickaxeCount) : 0) + settings.pickaxeMax;
     double interval = settings.pickaxeRegenIntervalSec;
     if (PrivelageCardsManager::IsCardActive(PreviligeCardType::Mine, PreviligeCardRarity::Basic)) {
         pickaxeMax += config.mineCardData.pickaxeCapIncrease;

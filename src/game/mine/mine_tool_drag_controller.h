@@ -37,8 +37,6 @@ class MineToolDragController : public MonoSingleton<MineToolDragController> {
 public:
     static constexpr float TapCooldown = 0.1f;
 
-    /// Written by the talents before `Init`.
-    int talentPickaxeBonus = 0;
     int pickaxeMax = 50;
 
     void Init();

@@ -1,7 +1,6 @@
 #include "game/progression/talents/talent_effects.h"
 
 #include "game/core/currency/currency_manager.h"
-#include "game/mine/mine_tool_drag_controller.h"
 #include "game/progression/incremental/incremental_manager.h"
 #include "game/run/troops/troop_manager.h"
 #include "game/run/weapons/weapon_stack.h"
@@ -34,7 +33,6 @@ void WriteTalentEffects(const std::function<int(TalentType)>& sumOf) {
     currencies.talentDiamondIncomeMultiplier = 1 + share(DiamondIncome);
     currencies.talentPrestigePointIncomeMultiplier = 1 + share(PrestigeIncome);
     currencies.talentGemIncomeMultiplier = 1 + share(GemIncome);
-    if (const auto mine = MineToolDragController::Instance()) mine->talentPickaxeBonus = sumOf(PickaxeCount);
 
     currencies.HandleBaseIncome();
     IncrementalManager::Instance()->HandleValueTexts(IncrementalManager::IncomeIndex);

@@ -180,8 +180,11 @@ void TalentManager::RefreshViews() {
 }
 
 void TalentManager::ApplyTalentEffects() {
-    const bool areInEffect = GameManager::Instance()->UsesNormalMetaSystems();
-    WriteTalentEffects([&](TalentType type) { return areInEffect ? talentsSaveData.SumOf(type, AllTalents()) : 0; });
+    WriteTalentEffects([this](TalentType type) { return SumInEffect(type); });
+}
+
+int TalentManager::SumInEffect(TalentType type) const {
+    return GameManager::Instance()->UsesNormalMetaSystems() ? talentsSaveData.SumOf(type, AllTalents()) : 0;
 }
 
 namespace {

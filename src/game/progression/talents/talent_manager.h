@@ -59,6 +59,8 @@ public:
     void CheckForCompletedResearches();
 
     void ApplyTalentEffects();
+    /// What the completed talents of a type add up to; nothing where they do not count, as in a race.
+    int SumInEffect(TalentType type) const;
 
 private:
     void SaveTalentsSaveData() const;
