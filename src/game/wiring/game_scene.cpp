@@ -3,6 +3,7 @@
 #include "game/companions/companions_scene.h"
 #include "game/core/core_scene.h"
 #include "game/core/game_manager.h"
+#include "game/devtools/devtools_scene.h"
 #include "game/energy/energy_scene.h"
 #include "game/equipment/equipment_scene.h"
 #include "game/events/events_scene.h"
@@ -40,8 +41,9 @@ void BuildGameScene(Node& root) {
     BuildShop(root);
     BuildMine(root);
     BuildEvents(root);
-    BuildRace(root);
     BuildSocial(root);
+    BuildRace(root);
+    BuildDevtools(root);
 
     WireTabBars();
 }

@@ -6,14 +6,15 @@
 
 namespace qs {
 
-/// A race page that is loaded when it is first opened, behind the loading overlay. Its owner hears of a finished
+/// A page that is loaded when it is first opened, behind the loading overlay. Its owner hears of a finished
 /// load, and of one that failed or was cancelled, after the overlay has gone in both cases.
-class RacePageLoader : public Object {
+class PageLoader : public Object {
 public:
     using Build = Node& (*)(Node& layer);
 
-    ~RacePageLoader() override { spawner_.Shutdown(true); }
+    ~PageLoader() override { spawner_.Shutdown(true); }
 
+    bool IsInitialized() const { return spawner_.IsInitialized(); }
     /// Once; later calls do nothing.
     void Init(Component& owner, std::string key, Build build, Callback<Ref<Node>> onLoaded, Callback<> onAborted);
     /// Starts loading the page unless it is there or coming.

@@ -1,4 +1,4 @@
-#include "game/race/shops/race_page_loader.h"
+#include "game/ui/spawning/page_loader.h"
 
 #include "engine/scene/template_loader.h"
 #include "game/ui/screens/ui_manager.h"
@@ -19,8 +19,8 @@ void SetOverlay(bool shown) {
 
 }  // namespace
 
-void RacePageLoader::Init(Component& owner, std::string key, Build build, Callback<Ref<Node>> onLoaded,
-                          Callback<> onAborted) {
+void PageLoader::Init(Component& owner, std::string key, Build build, Callback<Ref<Node>> onLoaded,
+                      Callback<> onAborted) {
     if (spawner_.IsInitialized()) return;
     Slot<TemplateLoader>().Register(key, build);
     spawner_.Init({.panelObjectReference = std::move(key), .spawnParent = UIManager::Instance()->panelsPanel},
@@ -36,7 +36,7 @@ void RacePageLoader::Init(Component& owner, std::string key, Build build, Callba
                                       }}});
 }
 
-void RacePageLoader::Cancel() {
+void PageLoader::Cancel() {
     if (spawner_.IsSpawning()) spawner_.Despawn();
 }
 
