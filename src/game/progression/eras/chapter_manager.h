@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "game/core/mono_singleton.h"
-#include "game/progression/eras/chapter_data.h"
+#include "game/run/levels/chapter_data.h"
 
 namespace qs {
 

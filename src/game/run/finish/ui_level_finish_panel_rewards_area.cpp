@@ -8,7 +8,7 @@
 #include "game/core/currency/inventory_item.h"
 #include "game/core/game_manager.h"
 #include "game/equipment/items/inventory_item_box.h"
-#include "game/progression/eras/chapter_manager.h"
+#include "game/run/levels/run_progress.h"
 #include "game/shop/cards/privelage_cards_manager.h"
 #include "game/ui/widgets/floating_text.h"
 
@@ -18,7 +18,7 @@ namespace {
 constexpr float BoxSize = 120;
 constexpr float BoxGap = 10;
 
-bool IsEraFinished() { return ChapterManager::Instance()->isChapterFinished; }
+bool IsEraFinished() { return Progress().isFinished(); }
 
 void Punch(InventoryItemBox& box, int index) {
     Tween::PunchScale(box, 0.2f, 0.4f).SetEase(Ease::OutBack).SetDelay(0.025f * index);

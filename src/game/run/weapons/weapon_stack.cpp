@@ -9,8 +9,7 @@
 #include "game/equipment/gear/gear_box.h"
 #include "game/equipment/gear/gear_panel.h"
 #include "game/persistence/saved_keys.h"
-#include "game/progression/anvil/anvil_button.h"
-#include "game/progression/eras/chapter_manager.h"
+#include "game/run/levels/run_progress.h"
 #include "game/run/weapons/item_box.h"
 #include "game/run/weapons/weapon_rules.h"
 #include "game/ui/screens/ui_manager.h"
@@ -24,14 +23,14 @@ constexpr float DamagePerGearLevel = 0.1f;
 constexpr Vec2 RunPosition{-66, -140};
 
 float EraDamageMultiplier() {
-    const ChapterData* era = ChapterManager::Instance()->GetCurrentChapterData();
+    const ChapterData* era = CurrentEra();
     return static_cast<float>(era ? era->damageMultiplier : 1);
 }
 
 std::vector<int> StartingLevels(int weaponCount) {
     if (!GameManager::Instance()->UsesMainChapterProgression()) return {std::min(RaidWeaponLevel, weaponCount - 1)};
-    const AnvilButton& anvil = *AnvilButton::Instance();
-    return MergeTriples(CraftedWeaponLevels(anvil.totalCraftedWeaponCount, anvil.craftingThresholds, weaponCount),
+    const RunProgress& progress = Progress();
+    return MergeTriples(CraftedWeaponLevels(progress.craftedWeaponCount(), progress.craftingThresholds(), weaponCount),
                         weaponCount);
 }
 
@@ -43,7 +42,7 @@ const GearRartiyTypePair* EquippedGearWeapon() {
 }  // namespace
 
 void WeaponStack::Init() {
-    if (const ChapterData* era = ChapterManager::Instance()->GetCurrentChapterData()) weaponDatas = era->weaponDatas;
+    if (const ChapterData* era = CurrentEra()) weaponDatas = era->weaponDatas;
     LoadWeaponStack();
     SetEquippedGearWeapon();
 

@@ -12,9 +12,9 @@
 #include "game/mine/mine_side_buttons.h"
 #include "game/persistence/dynamic_prefs_registry.h"
 #include "game/persistence/scoped_record.h"
-#include "game/progression/eras/chapter_manager.h"
 #include "game/progression/prestige/prestige_manager.h"
 #include "game/race/raids/raids_panel.h"
+#include "game/run/levels/run_progress.h"
 #include "game/shop/funds/fund_tab_buttons.h"
 #include "game/shop/funds/funds_panel_button.h"
 #include "game/shop/tracks/rewards_row.h"
@@ -36,8 +36,6 @@ constexpr float StripMargin = 20, TabGap = 5;
 constexpr float TotalsPitch = 100;
 
 bool IsRaceMode() { return GameManager::Instance()->IsRaceGameMode(); }
-
-int CurrentEraIndex() { return ChapterManager::Instance()->CurrentChapterIndex(); }
 
 void SetX(Node& node, float x) { node.SetAnchoredPosition({x, node.AnchoredPosition().y}); }
 

@@ -7,7 +7,7 @@
 #include "game/core/game_manager.h"
 #include "game/core/util/feature_gate.h"
 #include "game/equipment/chests/chest_manager.h"
-#include "game/progression/eras/chapter_manager.h"
+#include "game/run/levels/run_progress.h"
 #include "game/shop/ads/ad_manager.h"
 #include "game/shop/cards/card_texts.h"
 #include "game/shop/cards/previlige_card_offer.h"
@@ -34,7 +34,7 @@ int VideosLeft(RewardedAdType type) {
 }  // namespace
 
 void ShopManager::Init() {
-    currentChapterIndex = ChapterManager::Instance()->CurrentChapterIndex();
+    currentChapterIndex = CurrentEraIndex();
     GameManager& game = *GameManager::Instance();
     for (Event<>* event : {&game.OnCurrencyCountChanged, &game.OnAdManagerInitialized, &game.OnRewardedAdWatched})
         event->Add(this, &ShopManager::HandleExclamation);
@@ -140,8 +140,7 @@ void ShopManager::ClosePanel() {
 void ShopManager::ActivateTab(int tabIndex) {
     if (tabIndex == activeTabIndex) return;
     GameManager::Instance()->OnShopTabChanged.Invoke(tabIndex);
-    if (tabIndex == CardsTab && ChapterManager::Instance()->CurrentChapterIndex() <= 0)
-        return Toast("Cards Tab unlocks at Era 2");
+    if (tabIndex == CardsTab && CurrentEraIndex() <= 0) return Toast("Cards Tab unlocks at Era 2");
     activeTabIndex = tabIndex;
     if (view_) {
         SlideToTab(tabIndex);
