@@ -112,7 +112,9 @@ void MineTreasureCluster::SyncFromSave() {
     if (!saver_ || clusterId.empty() || !button) return;
     const bool opened = IsCollected();
     button->interactable = !opened;
-    if (closeObjects) closeObjects->SetActive(!opened);
+    for (const Ref<Node>& each : closeObjects) {
+        if (each) each->SetActive(!opened);
+    }
     button->image->color = opened ? Color::Hex(0x6b5a3a) : Theme::Gold;
 }
 
@@ -292,9 +294,10 @@ void MineGridView::SpawnTreasure(const ClusterKey& key) {
                     kit::Named("Treasure", kit::IconButton(parent, {}, Theme::Gold, At::Size(1, 1)));
                 MineTreasureCluster& treasure = button.node().Add<MineTreasureCluster>();
                 treasure.button = button;
-                treasure.closeObjects = kit::Icon(button, "gold_chest", At::Top(84, 84, 0, 8)).node();
                 treasure.cell = button.node().Add<MineTreasureCell>();
                 treasure.cell->currencyText = kit::Label(button, "", 26, At::BottomStrip(36, 10, 6, 6));
+                treasure.closeObjects = {kit::Icon(button, "gold_chest", At::Top(84, 84, 0, 8)).node(),
+                                         treasure.cell->currencyText->node()};
                 button.onClickBound.Add(treasure, &MineTreasureCluster::OnClick);
                 return treasure;
             },

@@ -70,7 +70,8 @@ public:
     int rMin = 0, rMax = 0, cMin = 0, cMax = 0;
     std::string clusterId;
     Ref<kit::TileButton> button;
-    Ref<Node> closeObjects;
+    /// Shown only while it is closed: the chest and the figures of what it holds.
+    std::vector<Ref<Node>> closeObjects;
     Ref<MineTreasureCell> cell;
 
     void Bind(MineStream& runtime, TreasureSaveSystem& saver, int rMin, int rMax, int cMin, int cMax);

@@ -251,7 +251,7 @@ void MineToolDragController::BeginDrag(ToolKind kind, Vec2 screen) {
         if (kind == ToolKind::Pickaxe) {
             if (const auto offers = MineOffersManager::Instance()) offers->OpenPanel();
         }
-        SetAfterArmed(active_);
+        SetAfterArmed(active_ ? active_ : armed_);
         return;
     }
     if (const Ref<Image> cursor = view_.Of(kind).cursor) {
@@ -342,7 +342,7 @@ Task MineToolDragController::PlayCursor(ToolKind kind, Vec2 screen) {
         case ToolKind::Dynamite:
             if (cursor) {
                 cursor->node().SetScale(1.2f);
-                co_await Tween::ShakePosition(cursor->node(), {100, 100, 0}, 0.3f, 50);
+                co_await Tween::ShakePosition(cursor->node(), Vec3(100), 0.3f, 500);
                 co_await Tween::Scale(cursor->node(), 0.2f, 0.3f);
             } else {
                 co_await Seconds(0.6f);
@@ -351,9 +351,11 @@ Task MineToolDragController::PlayCursor(ToolKind kind, Vec2 screen) {
             break;
         case ToolKind::Drill:
             if (cursor) {
+                // The drill comes down from above the grid in the released column and bores through it.
                 cursor->node().SetScale(2);
+                cursor->node().SetAnchoredPosition({cursor->node().AnchoredPosition().x, 500});
                 cursor->node().SetLocalEuler({0, 0, -134});
-                Tween::MoveY(cursor->node(), cursor->node().Position().y - 500, 0.6f);
+                Tween::AnchoredMoveY(cursor->node(), -500, 0.6f);
             }
             co_await Seconds(0.3f);
             EndDragAction(screen, kind);
@@ -364,9 +366,12 @@ Task MineToolDragController::PlayCursor(ToolKind kind, Vec2 screen) {
 }
 
 void MineToolDragController::EndDragAction(Vec2 screen, ToolKind kind) {
+    // The dragged tool stays lit only while it is in the hand: afterwards the button of the tool that a tap on the
+    // grid would use is, so a drill used up by a drag does not look chosen.
     const auto stop = [&] {
         HideFrames();
         active_.reset();
+        SetAfterArmed(armed_);
     };
     MineGridManager& manager = Manager();
     const auto view = manager.View();
@@ -381,7 +386,6 @@ void MineToolDragController::EndDragAction(Vec2 screen, ToolKind kind) {
     ApplyPattern(plan.targets, kind);
     Consume(kind);
     RequestAutoShiftLoop();
-    SetAfterArmed(active_);
     stop();
     AutoFallbackToPickaxeIfNeeded();
 }

@@ -10,6 +10,7 @@
 #include "game/persistence/gameplay_save_scope_storage.h"
 #include "game/progression/battle_power/battle_power_manager.h"
 #include "game/race/boosts/race_game_stats_manager.h"
+#include "game/race/end/race_end_popup.h"
 #include "game/race/energy/race_energy_display.h"
 #include "game/race/energy/race_energy_manager.h"
 #include "game/race/entry/race_button.h"
@@ -95,6 +96,7 @@ void BuildRace(Node& root) {
     const UIManager& screens = *UIManager::Instance();
     BuildRaceButton(*screens.preGamePanel);
     BuildRaceEntry(*screens.preGamePanel);
+    BuildRaceEndPopup();
     BuildFeatureInfoPanels(*screens.overlayPanel);
     root.AddChild("RaceEventShop").Add<RaceEventShopPanelManager>();
 }

@@ -1,4 +1,6 @@
+#include "engine/scene/scene.h"
 #include "engine/storage/record.h"
+#include "engine/ui/canvas_group.h"
 #include "game/companions/mounts/mount_save_load.h"
 #include "game/companions/pets/pet_cards_manager.h"
 #include "game/core/currency/currency_manager.h"
@@ -115,6 +117,43 @@ TEST_F(GrowthEvents, TheRoundRewardCarriesTheSurplusIntoTheNextRound) {
     EXPECT_EQ(entry->RoundIndex, 1);
     EXPECT_EQ(entry->Progress, 10);
     EXPECT_EQ(entry->GetMissionMask(1), 0u);
+}
+
+TEST_F(GrowthEvents, MissionRowsComeBackFromTheirPoolAndTheirIntroEndsInPlace) {
+    GrowthPanelUIManager::Instance()->OpenPanel();
+    Play("wait 0.5");
+    GrowthContentPanelManager& tasks = *GrowthContentPanelManager::Instance();
+    const auto rows = [] {
+        std::vector<Ref<Node>> found;
+        for (const Ref<Node>& row : Scene::Root().FindDescendant("Mission")->Parent()->Children())
+            if (row->name == "Mission") found.push_back(row);
+        return found;
+    };
+    tasks.OpenPanel(ScrollEvent(), 5);
+    Play("wait 0.05");
+    const std::vector<Ref<Node>> first = rows();
+    ASSERT_EQ(first.size(), 4U);
+    const Ref<CanvasGroup> fading = first[0]->Get<CanvasGroup>();
+    ASSERT_TRUE(fading);
+    EXPECT_LT(fading->alpha, 1);
+    Play("wait 0.6");
+    const std::vector<float> rest = [&] {
+        std::vector<float> ys;
+        for (const Ref<Node>& row : first) ys.push_back(row->AnchoredPosition().y);
+        return ys;
+    }();
+    EXPECT_EQ(fading->alpha, 1);
+
+    // Closed half way through its intro, then opened again: the same rows, each back in its place.
+    tasks.ClosePanel();
+    tasks.OpenPanel(ScrollEvent(), 5);
+    Play("wait 0.1");
+    tasks.ClosePanel();
+    tasks.OpenPanel(ScrollEvent(), 5);
+    Play("wait 0.6");
+    EXPECT_EQ(rows(), first);
+    for (std::size_t i = 0; i < first.size(); ++i) EXPECT_FLOAT_EQ(first[i]->AnchoredPosition().y, rest[i]);
+    EXPECT_EQ(fading->alpha, 1);
 }
 
 TEST_F(GrowthEvents, AGoButtonClosesThePageAndLeavesTheTabBarShowing) {

@@ -167,6 +167,44 @@ TEST_F(Mine, ASecondReleaseOfTheLastDynamiteDoesNothing) {
     EXPECT_TRUE(Manager().runtime.GetCell(10, 4)->IsSolid());
 }
 
+TEST_F(Mine, AfterADragTheButtonOfTheToolThatATapWouldUseIsLit) {
+    Play("launch");
+    Tools().AddDrill(1);
+    Manager().OpenPanel();
+    Play("wait 0.5");
+    ASSERT_EQ(Tools().Highlighted(), ToolKind::Pickaxe);
+    Tools().BeginDrag(ToolKind::Drill, ScreenPointOf(9, 4));
+    EXPECT_EQ(Tools().Highlighted(), ToolKind::Drill);
+    Tools().EndDrag(ScreenPointOf(9, 4));
+    Play("wait 1");
+    EXPECT_EQ(Balance(CurrencyType::Drill), 0);
+    EXPECT_EQ(Tools().Highlighted(), ToolKind::Pickaxe);
+
+    // A drag that hits nothing gives the light back too.
+    Tools().AddDynamite(1);
+    Tools().BeginDrag(ToolKind::Dynamite, ScreenPointOf(9, 4));
+    Tools().EndDrag({-50, -50});
+    Play("wait 1");
+    EXPECT_EQ(Balance(CurrencyType::Dynamite), 1);
+    EXPECT_EQ(Tools().Highlighted(), ToolKind::Pickaxe);
+}
+
+TEST_F(Mine, AnOpenedTreasureShowsNeitherItsChestNorItsFigures) {
+    OpenTheMine();
+    const auto closed = [](const MineTreasureCluster& treasure) {
+        return std::ranges::count_if(treasure.closeObjects,
+                                     [](const Ref<Node>& each) { return each && each->IsActiveSelf(); });
+    };
+    Ref<MineTreasureCluster> treasure;
+    for (const Ref<MineTreasureCluster>& each : Manager().View()->Treasures())
+        if (each && each->node().IsActiveSelf()) treasure = each;
+    ASSERT_TRUE(treasure);
+    ASSERT_EQ(closed(*treasure), 2);
+    EXPECT_NE(treasure->cell->currencyText->GetText(), "");
+    treasure->OnClick();
+    EXPECT_EQ(closed(*treasure), 0);
+}
+
 TEST_F(Mine, OreWhoseCounterIsGoneIsPaidAtOnce) {
     OpenTheMine();
     Manager().ClosePanel();

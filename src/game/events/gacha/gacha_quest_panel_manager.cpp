@@ -5,18 +5,14 @@
 #include "engine/base/enum_names.h"
 #include "engine/base/log.h"
 #include "engine/ui/scroll_view.h"
-#include "game/core/currency/currency_manager.h"
 #include "game/core/flow/level_manager.h"
 #include "game/core/game_manager.h"
-#include "game/core/time/time_manager.h"
-#include "game/energy/energy_manager.h"
 #include "game/events/gacha/gacha_event_manager.h"
 #include "game/events/gacha/gacha_go_panel_manager.h"
 #include "game/events/gacha/gacha_panel_manager.h"
 #include "game/events/gacha/gacha_panel_tools.h"
 #include "game/events/growth/growth_panel_tools.h"
 #include "game/ui/kit/kit.h"
-#include "game/ui/rewards/rewards_panel.h"
 #include "game/ui/widgets/exclamation_mark.h"
 #include "services/publisher/analytics.h"
 
@@ -66,16 +62,13 @@ void GachaQuestPanelManager::OnDisable() {
 
 void GachaQuestPanelManager::Init(const GachaEventConfig* config, int weekIndex,
                                   const GachaQuestConfig* questConfigOverride) {
-    _activeConfig = config;
-    _weekIndex = weekIndex;
-    _hasWindow = GachaUi::ResolveWindow(_activeConfig, eventConfig, _window);
-    if (_hasWindow) _weekIndex = _window.WeekIndex;
+    week_.Bind(config, weekIndex, eventConfig);
     const Ref<GachaQuestDataManager> store = GachaQuestDataManager::Instance();
     _questConfig = questConfigOverride ? questConfigOverride
-                   : store ? store->GetQuestConfig(_activeConfig ? _activeConfig->EventType : GachaEventType::Default)
+                   : store ? store->GetQuestConfig(week_.config ? week_.config->EventType : GachaEventType::Default)
                            : nullptr;
     view_.side.titleText->SetText("Quests");
-    if (_activeConfig) view_.side.eventImage->sprite = _activeConfig->Icon;
+    if (week_.config) view_.side.eventImage->sprite = week_.config->Icon;
     HandleOnSecondsTick();
     Refresh();
 }
@@ -83,7 +76,7 @@ void GachaQuestPanelManager::Init(const GachaEventConfig* config, int weekIndex,
 Ref<GachaQuestDataManager> GachaQuestPanelManager::Store() {
     const Ref<GachaQuestDataManager> store = GachaQuestDataManager::Instance();
     // The tracker and the badges bind it to their weeks: this panel reads and claims on its own.
-    if (store) store->Init(_activeConfig, _weekIndex, _questConfig);
+    if (store) store->Init(week_.config, week_.weekIndex, _questConfig);
     return store;
 }
 
@@ -142,31 +135,22 @@ int GachaQuestPanelManager::GetDisplayIndexForMission(int missionIndex) const {
 }
 
 void GachaQuestPanelManager::OpenPanel() {
-    if (_isPanelOpen) return;
-    _isPanelOpen = true;
+    if (week_.IsOpen()) return;
     if (const auto go = GachaGoPanelManager::Instance()) go->Init();
-    Init(_activeConfig, _weekIndex);
-    view_.side.popup.Show();
+    Init(week_.config, week_.weekIndex);
+    week_.Open(view_.side, CurrencyType::GachaToken);
     view_.quests->ScrollToTop();
     GameManager& game = *GameManager::Instance();
     game.OnSecondsTick.Remove(this, &GachaQuestPanelManager::HandleOnSecondsTick);
     game.OnSecondsTick.Add(this, &GachaQuestPanelManager::HandleOnSecondsTick);
-    previousCurrencyTypes.Show({CurrencyType::GachaToken});
 }
 
 void GachaQuestPanelManager::ClosePanel() {
-    if (!_isPanelOpen) return;
-    _isPanelOpen = false;
-    view_.side.popup.Hide();
+    if (!week_.Close(view_.side)) return;
     GameManager::Instance()->OnSecondsTick.Remove(this, &GachaQuestPanelManager::HandleOnSecondsTick);
-    previousCurrencyTypes.Restore();
 }
 
-void GachaQuestPanelManager::HandleOnSecondsTick() {
-    if (!_hasWindow) return;
-    view_.side.endTimeText->SetText(
-        PackEndTimeText(GetSecondsUntil(_window.EndLocal, TimeManager::GetCurrentServerDateTime())));
-}
+void GachaQuestPanelManager::HandleOnSecondsTick() { week_.ShowEndTime(view_.side); }
 
 void GachaQuestPanelManager::HandleGoQuestRequested(GachaQuestGoTarget target, int missionIndex) {
     if (target != GachaQuestGoTarget::None)
@@ -193,8 +177,8 @@ void GachaQuestPanelManager::TryClaimMission(int missionIndex) {
     store->SetMissionClaimed(missionIndex, true, true);
     GachaUi::Grant(GachaQuests::Rewards(mission), QuestRewardSource);
     Analytics::Event("gacha_quest_reward_claimed", AnalyticsLevel(),
-                     {{"event_type", _activeConfig ? std::string(EnumName(_activeConfig->EventType)) : "Unknown"},
-                      {"week_index", _weekIndex},
+                     {{"event_type", week_.config ? std::string(EnumName(week_.config->EventType)) : "Unknown"},
+                      {"week_index", week_.weekIndex},
                       {"mission_index", missionIndex},
                       {"target_amount", mission.TargetAmount}});
     RefreshItems();

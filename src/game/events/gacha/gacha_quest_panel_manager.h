@@ -5,7 +5,7 @@
 #include "game/core/mono_singleton.h"
 #include "game/events/gacha/gacha_panel_tools.h"
 #include "game/events/gacha/gacha_quests.h"
-#include "game/events/gacha/gacha_top_bar.h"
+#include "game/events/gacha/gacha_week_panel.h"
 #include "game/events/growth/growth_layout.h"
 
 namespace qs {
@@ -43,7 +43,7 @@ public:
     void Init(const GachaEventConfig* config, int weekIndex, const GachaQuestConfig* questConfigOverride = nullptr);
     void OpenPanel();
     void ClosePanel();
-    bool IsOpen() const { return _isPanelOpen; }
+    bool IsOpen() const { return week_.IsOpen(); }
     /// Shows the store's state again, bound to this panel's week.
     void Refresh();
     void TryClaimMission(int missionIndex);
@@ -61,14 +61,9 @@ private:
     GachaQuestView view_;
     std::vector<Ref<GachaQuestItemController>> _items;
     std::vector<Ref<Node>> _itemNodes;
-    const GachaEventConfig* _activeConfig = nullptr;
+    GachaWeekPanel week_;
     const GachaQuestConfig* _questConfig = nullptr;
-    int _weekIndex = 0;
-    GachaEventWindow _window;
-    bool _hasWindow = false;
-    bool _isPanelOpen = false;
     std::vector<int> _displayIndexByMission;
-    GachaTopBar previousCurrencyTypes;
 };
 
 }  // namespace qs

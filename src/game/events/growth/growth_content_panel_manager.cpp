@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/tween/tween.h"
 #include "engine/ui/scroll_view.h"
 #include "game/core/flow/level_manager.h"
 #include "game/core/game_manager.h"
@@ -39,11 +40,16 @@ void GrowthContentPanelManager::OpenPanel(const GrowthEventConfig* config, int c
     if (const Ref<GrowthTimedPanelManager> list = GrowthTimedPanelManager::Instance()) list->ClosePanel();
     if (const Ref<GrowthSwitchController> tabs = GrowthSwitchController::Instance()) tabs->Init();
     view_.root->SetActive(true);
+    if (!openRest_) openRest_ = view_.root->AnchoredPosition();
+    PlayOpen(*view_.root, *openRest_);
     _save = GrowthContentSaveManager::GetOrCreate(_window->InstanceKey(), config->RoundCount(), 0, ActiveKeys());
     if (GrowthMissions::FitToConfig(*config, _save)) Save();
     _isPanelOpened = true;
     Rebuild();
     view_.missions->ScrollToTop();
+    std::vector<Ref<Node>> rows;
+    for (const Ref<Row>& row : rowPool_.Objects) rows.push_back(row ? row->view.node : Ref<Node>());
+    StartRoutine(PlayRowIntros(std::move(rows)));
     GameManager::Instance()->OnSecondsTick.Add(this, &GrowthContentPanelManager::HandleOnSecondsTick);
 }
 
@@ -57,6 +63,10 @@ void GrowthContentPanelManager::ClosePanelGoWithAnim() {
     if (!_isPanelOpened) return;
     _isPanelOpened = false;
     GameManager::Instance()->OnSecondsTick.Remove(this, &GrowthContentPanelManager::HandleOnSecondsTick);
+    std::vector<Ref<Node>> rows;
+    for (const Ref<Row>& row : rowPool_.Objects) rows.push_back(row ? row->view.node : Ref<Node>());
+    EndRowIntros(rows);
+    Tween::CompleteAll(*view_.root);
     view_.root->SetActive(false);
 }
 
@@ -85,25 +95,32 @@ void GrowthContentPanelManager::Rebuild() {
 void GrowthContentPanelManager::RefreshMissionsUiOnly() {
     const GrowthRoundCompleteStruct* round = GrowthMissions::CurrentRound(*_config, _save);
     const int count = GrowthMissions::MissionCount(*_config, _save);
-    while (Count(rows_) < count) {
-        const int index = Count(rows_);
-        rows_.push_back(BuildGrowthMissionRowView(*view_.missions->content));
-        rows_.back().itemButton->onClickBound.Add(this, [this, index] { TryClaimMission(index); });
-        rows_.back().goButton->onClickBound.Add(this, [this, index] {
-            GameManager::Instance()->OnGrowthGoQuestRequested.Invoke(_config->goTarget, index);
-        });
+    if (!rowPool_.Parent) {
+        rowPool_ = BasicPool<Row>(
+            [this](Node& parent) -> Row& {
+                const GrowthMissionRowView row = BuildGrowthMissionRowView(parent);
+                // Made once for each mission's place; the actions read the bound event when pressed.
+                const int index = Count(rowPool_.Objects);
+                row.itemButton->onClickBound.Add(this, [this, index] { TryClaimMission(index); });
+                row.goButton->onClickBound.Add(this, [this, index] {
+                    GameManager::Instance()->OnGrowthGoQuestRequested.Invoke(_config->goTarget, index);
+                });
+                return row.node->Add<Row>(row);
+            },
+            *view_.missions->content, 0);
     }
+    rowPool_.CloseAll();
+    for (int i = 0; i < count; ++i) rowPool_.GetInstance();
+    const std::vector<Ref<Row>>& rows = rowPool_.Objects;
     // Unclaimed missions first, each group in mission order.
     int slot = 0;
     for (const bool claimed : {false, true}) {
         for (int i = 0; i < count; ++i) {
-            if (GrowthMissions::IsMissionClaimed(_save, i) == claimed) rows_[i].node->SetSiblingIndex(slot++);
+            if (GrowthMissions::IsMissionClaimed(_save, i) == claimed) rows[i]->view.node->SetSiblingIndex(slot++);
         }
     }
-    for (int i = 0; i < Count(rows_); ++i) {
-        const GrowthMissionRowView& row = rows_[i];
-        row.node->SetActive(i < count);
-        if (i >= count) continue;
+    for (int i = 0; i < count; ++i) {
+        const GrowthMissionRowView& row = rows[i]->view;
         const GrowthMissionStruct& mission = round->growthMissionStructs[i];
         const int target = GrowthMissions::Target(mission);
         const bool completed = _save.Progress >= target;

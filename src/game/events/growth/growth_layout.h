@@ -10,6 +10,14 @@ class ExclamationMark;
 class InventoryItemBox;
 class ScrollView;
 
+/// A row of a list, kept in the list's pool with the view it was built with.
+template <class View>
+class GrowthRow final : public Component {
+public:
+    explicit GrowthRow(const View& view) : view(view) {}
+    View view;
+};
+
 /// A running event in the list.
 struct GrowthEventRowView {
     Ref<Node> node;

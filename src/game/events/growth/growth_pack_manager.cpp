@@ -162,12 +162,20 @@ void GrowthPackManager::OpenPanel() {
     view_.root->SetActive(true);
     view_.packs->ScrollToTop();
     SetupPackItems();
+    StartRoutine(PlayRowIntros(RowNodes(), {.fromBelow = 60, .startScale = 0.9f, .fade = false, .stagger = 0.05f}));
 }
 
 void GrowthPackManager::ClosePanel() {
     if (!isPanelOpen) return;
     isPanelOpen = false;
+    EndRowIntros(RowNodes());
     view_.root->SetActive(false);
+}
+
+std::vector<Ref<Node>> GrowthPackManager::RowNodes() const {
+    std::vector<Ref<Node>> nodes;
+    for (const GrowthPackRowView& row : rows_) nodes.push_back(row.node);
+    return nodes;
 }
 
 void GrowthPackManager::HandleFreeClaim(int index) {

@@ -1,6 +1,9 @@
 #include "game/events/growth/growth_panel_tools.h"
 
+#include "engine/async/wait.h"
 #include "engine/base/enum_names.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/canvas_group.h"
 #include "game/core/currency/currency_manager.h"
 #include "game/core/time/time_manager.h"
 #include "game/equipment/items/inventory_item_box.h"
@@ -47,6 +50,51 @@ void Grant(const std::vector<std::pair<CurrencyType, int>>& rewards, const char*
 
 std::string EventTypeName(const GrowthEventConfig* config) {
     return config ? std::string(EnumName(config->missionType)) : "Unknown";
+}
+
+void PlayOpen(Node& root, Vec2 rest) {
+    constexpr float StartScale = 0.4f, OvershootScale = 1.05f, Rise = 60, StepSeconds = 0.2f;
+    Tween::KillAll(root);
+    root.SetAnchoredPosition(rest);
+    root.SetScale(StartScale);
+    Sequence(root)
+        .Append(Tween::Scale(root, OvershootScale, StepSeconds).SetEase(Ease::Linear))
+        .Join(Tween::AnchoredMoveY(root, rest.y + Rise, StepSeconds).SetEase(Ease::Linear))
+        .Append(Tween::Scale(root, 1, StepSeconds).SetEase(Ease::Linear))
+        .Join(Tween::AnchoredMoveY(root, rest.y, StepSeconds).SetEase(Ease::Linear));
+}
+
+Task PlayRowIntros(std::vector<Ref<Node>> rows, RowIntro intro) {
+    constexpr float MoveSeconds = 0.25f, FadeSeconds = 0.25f, ScaleSeconds = 0.25f;
+    co_await NextFrame();
+    float delay = 0;
+    for (const Ref<Node>& row : rows) {
+        if (!row || !row->IsActiveSelf()) continue;
+        Tween::CompleteAll(*row);
+        const float restY = row->AnchoredPosition().y;
+        row->SetAnchoredPosition({row->AnchoredPosition().x, restY - intro.fromBelow});
+        Tween::AnchoredMoveY(*row, restY, MoveSeconds).SetEase(Ease::OutCubic).SetDelay(delay);
+        if (intro.startScale != 1) {
+            const Vec3 rest = row->Scale();
+            row->SetScale(rest * intro.startScale);
+            Tween::Scale(*row, rest, ScaleSeconds).SetEase(Ease::OutBack).SetDelay(delay);
+        }
+        if (intro.fade) {
+            CanvasGroup* group = row->Get<CanvasGroup>();
+            if (!group) group = &row->Add<CanvasGroup>();
+            group->alpha = 0;
+            Tween::Fade(*group, 1, FadeSeconds).SetDelay(delay);
+        }
+        delay += intro.stagger;
+    }
+}
+
+void EndRowIntros(const std::vector<Ref<Node>>& rows) {
+    for (const Ref<Node>& row : rows) {
+        if (!row) continue;
+        Tween::CompleteAll(*row);
+        if (CanvasGroup* group = row->Get<CanvasGroup>()) Tween::CompleteAll(*group);
+    }
 }
 
 }  // namespace qs::GrowthUi

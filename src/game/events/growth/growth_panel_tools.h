@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/async/task.h"
 #include "engine/base/date_time.h"
 #include "engine/scene/node.h"
 #include "game/core/currency/currency_type.h"
@@ -29,6 +30,23 @@ void ShowBoxes(const std::vector<Ref<InventoryItemBox>>& boxes,
 void Grant(const std::vector<std::pair<CurrencyType, int>>& rewards, const char* source);
 /// The name of the event's kind of spending, for analytics.
 std::string EventTypeName(const GrowthEventConfig* config);
+
+/// A panel's opening: from 0.4 of its size it swells a little past whole while it rises, then settles back at `rest`.
+void PlayOpen(Node& root, Vec2 rest);
+/// How the rows of a list come in.
+struct RowIntro {
+    float fromBelow = 80;
+    /// Of its size; it grows to whole with a little overshoot.
+    float startScale = 1;
+    bool fade = true;
+    /// Each row starts this much after the one before it.
+    float stagger = 0;
+};
+/// Each active row of a list rises into its place from below. It waits a frame, for the list to place rows that
+/// were just shown.
+Task PlayRowIntros(std::vector<Ref<Node>> rows, RowIntro intro = {});
+/// Ends the rows' intros where they would have ended.
+void EndRowIntros(const std::vector<Ref<Node>>& rows);
 
 }  // namespace GrowthUi
 }  // namespace qs

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/core/mono_singleton.h"
+#include "game/core/pools/basic_pool.h"
 #include "game/events/growth/growth_content_save.h"
 #include "game/events/growth/growth_layout.h"
 #include "game/events/growth/growth_pack_rules.h"
@@ -30,8 +31,14 @@ private:
     void HandleOnSecondsTick();
     void HandleGoEventContent(int index);
 
+    using Row = GrowthRow<GrowthEventRowView>;
+    /// The rows in the pool's order: row i shows window i.
+    std::vector<Ref<Node>> RowNodes() const;
+
     GrowthView view_;
-    std::vector<GrowthEventRowView> rows_;
+    BasicPool<Row> rowPool_;
+    std::optional<Vec2> openRest_;
+    bool playIntroOnNextRebuild_ = false;
     std::vector<GrowthEventWindow> _activeWindows;
     std::vector<std::string> _durationCache;
     int _activeCount = 0;
@@ -68,8 +75,12 @@ private:
     void GrantMissionRewards(const std::vector<CurrencyType>& items, const std::vector<int>& amounts);
     void AfterClaim();
 
+    using Row = GrowthRow<GrowthMissionRowView>;
+
     GrowthTasksView view_;
-    std::vector<GrowthMissionRowView> rows_;
+    /// Row i always shows mission i; only its place follows the order.
+    BasicPool<Row> rowPool_;
+    std::optional<Vec2> openRest_;
     ConfigRow<GrowthEventConfig> _config;
     int _cycleIndex = -1;
     std::optional<GrowthEventWindow> _window;
@@ -110,6 +121,8 @@ private:
     void ApplyPackLayout();
     void HandlePackClaimed(int index, PackClaimType claimType);
     void HandleOnSecondsTick();
+
+    std::vector<Ref<Node>> RowNodes() const;
 
     GrowthPacksView view_;
     std::vector<GrowthPackRowView> rows_;

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/tween/tween.h"
 #include "engine/ui/scroll_view.h"
 #include "game/core/game_manager.h"
 #include "game/core/util/feature_gate.h"
@@ -19,13 +20,22 @@ namespace qs {
 
 using namespace GrowthUi;
 
+std::vector<Ref<Node>> GrowthTimedPanelManager::RowNodes() const {
+    std::vector<Ref<Node>> nodes;
+    for (const Ref<Row>& row : rowPool_.Objects) nodes.push_back(row ? row->view.node : Ref<Node>());
+    return nodes;
+}
+
 void GrowthTimedPanelManager::OpenPanel() {
     if (_isPanelOpened) return;
     _isPanelOpened = true;
     view_.eventRoot->SetActive(false);
     view_.eventsRoot->SetActive(true);
     view_.buttonsParent->SetActive(true);
+    if (!openRest_) openRest_ = view_.eventsRoot->AnchoredPosition();
+    PlayOpen(*view_.eventsRoot, *openRest_);
     if (const Ref<GrowthGoPanelManager> go = GrowthGoPanelManager::Instance()) go->Init();
+    playIntroOnNextRebuild_ = true;
     Rebuild();
     GameManager::Instance()->OnSecondsTick.Add(this, &GrowthTimedPanelManager::HandleOnSecondsTick);
 }
@@ -36,7 +46,9 @@ void GrowthTimedPanelManager::ClosePanel() {
     GameManager::Instance()->OnSecondsTick.Remove(this, &GrowthTimedPanelManager::HandleOnSecondsTick);
     _activeCount = 0;
     _nextBoundaryLocal.reset();
-    for (const GrowthEventRowView& row : rows_) row.node->SetActive(false);
+    EndRowIntros(RowNodes());
+    rowPool_.CloseAll();
+    Tween::CompleteAll(*view_.eventsRoot);
     view_.eventsRoot->SetActive(false);
 }
 
@@ -52,17 +64,21 @@ void GrowthTimedPanelManager::Rebuild() {
         }
     }
     _activeCount = Count(_activeWindows);
-    while (Count(rows_) < _activeCount) {
-        const int index = Count(rows_);
-        rows_.push_back(BuildGrowthEventRowView(*view_.events->content));
-        // The action looks its row's window up when pressed, so it outlives rebuilds.
-        rows_.back().goEventContentButton->onClickBound.Add(this, [this, index] { HandleGoEventContent(index); });
+    if (!rowPool_.Parent) {
+        rowPool_ = BasicPool<Row>(
+            [this](Node& parent) -> Row& {
+                const GrowthEventRowView row = BuildGrowthEventRowView(parent);
+                // The action looks its row's window up when pressed, so it outlives rebuilds.
+                const int index = Count(rowPool_.Objects);
+                row.goEventContentButton->onClickBound.Add(this, [this, index] { HandleGoEventContent(index); });
+                return row.node->Add<Row>(row);
+            },
+            *view_.events->content, 0);
     }
+    rowPool_.CloseAll();
     _durationCache.assign(static_cast<std::size_t>(_activeCount), {});
-    for (int i = 0; i < Count(rows_); ++i) {
-        const GrowthEventRowView& row = rows_[i];
-        row.node->SetActive(i < _activeCount);
-        if (i >= _activeCount) continue;
+    for (int i = 0; i < _activeCount; ++i) {
+        const GrowthEventRowView& row = rowPool_.GetInstance().view;
         const GrowthEventWindow& window = _activeWindows[i];
         const GrowthEventConfig& config = *window.Config;
         row.node->SetSiblingIndex(i);
@@ -80,6 +96,7 @@ void GrowthTimedPanelManager::Rebuild() {
     }
     view_.emptyText->node().SetActive(_activeCount == 0);
     view_.events->ScrollToTop();
+    if (std::exchange(playIntroOnNextRebuild_, false)) StartRoutine(PlayRowIntros(RowNodes()));
     UpdateItemTexts();
     RefreshExclamationMarksNow();
 
@@ -96,9 +113,9 @@ void GrowthTimedPanelManager::Rebuild() {
 
 void GrowthTimedPanelManager::UpdateItemTexts() {
     const DateTime now = Now();
-    for (int i = 0; i < _activeCount && i < Count(rows_); ++i) {
+    for (int i = 0; i < _activeCount && i < Count(rowPool_.Objects); ++i) {
         const std::int64_t seconds = GetSecondsUntil(_activeWindows[i].EndLocal, now);
-        rows_[i].endTimeText->SetText(
+        rowPool_.Objects[i]->view.endTimeText->SetText(
             "⏱ " + Extentions::GetTimeTextFromTimeSpan(TimeSpan::FromSeconds(static_cast<double>(seconds))));
     }
 }
@@ -111,8 +128,8 @@ void GrowthTimedPanelManager::HandleOnSecondsTick() {
 void GrowthTimedPanelManager::RefreshExclamationMarksNow() {
     const Ref<GrowthPanelUIManager> root = GrowthPanelUIManager::Instance();
     if (!root || !_isPanelOpened) return;
-    for (int i = 0; i < _activeCount && i < Count(rows_); ++i) {
-        rows_[i].exclamationMark->ToggleExlamation(
+    for (int i = 0; i < _activeCount && i < Count(rowPool_.Objects); ++i) {
+        rowPool_.Objects[i]->view.exclamationMark->ToggleExlamation(
             root->HasClaimableInContentPanel(_activeWindows[i].Config.Get(), _activeWindows[i].CycleIndex));
     }
 }

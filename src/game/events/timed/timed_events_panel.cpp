@@ -22,6 +22,8 @@ namespace {
 
 constexpr const char* RewardSource = "timed_event_fund_reward";
 constexpr float RowWidth = 680;
+/// Enough for the longest track.
+constexpr int PooledRows = 15;
 
 std::optional<std::string> StoredText(std::string_view key) {
     if (!Prefs::HasKey(key)) return std::nullopt;
@@ -98,6 +100,11 @@ void TimedEventsPanel::OpenPanel() {
         view_ = BuildTimedEventsView(*UIManager::Instance()->panelsPanel);
         view_->page.close->onClickBound.Add(this, &TimedEventsPanel::ClosePanel);
         view_->premiumPassButton->onClickBound.Add(this, &TimedEventsPanel::ActivateFund);
+        rewardsRowPool = BasicPool<RewardsRow>(
+            [](Node& parent) -> RewardsRow& {
+                return Instantiate(BuildRewardsRow, parent, RewardLabelType::TimedEvent, RowWidth);
+            },
+            *view_->rows->content, PooledRows);
     }
     view_->page.Show();
     OpenFund();
@@ -140,21 +147,20 @@ void TimedEventsPanel::OpenFund() {
 void TimedEventsPanel::PopulateRewardsRow() {
     const auto& track = TrackOf(currentEventConfig).rowRewardsDatas;
     Node& content = *view_->rows->content;
-    while (Count(rows_) < Count(track))
-        rows_.push_back(Instantiate(BuildRewardsRow, content, RewardLabelType::TimedEvent, RowWidth));
-    for (int i = 0; i < Count(rows_); ++i) {
-        rows_[i]->node().SetActive(i < Count(track));
-        if (i >= Count(track)) continue;
-        rows_[i]->SetRewardsData(track[i], currentEventConfig->EventType);
-        rows_[i]->node().SetAnchoredPosition({0, -(static_cast<float>(i) + 0.5f) * RewardsRow::Height});
+    rewardsRowPool.CloseAll();
+    for (int i = 0; i < Count(track); ++i) {
+        RewardsRow& row = rewardsRowPool.GetInstance();
+        row.SetRewardsData(track[i], currentEventConfig->EventType);
+        row.node().SetAnchoredPosition({0, -(static_cast<float>(i) + 0.5f) * RewardsRow::Height});
     }
     content.SetSizeDelta({content.SizeDelta().x, RewardsRow::Height * static_cast<float>(Count(track))});
 }
 
 void TimedEventsPanel::SetLevel() {
     const auto& track = TrackOf(currentEventConfig).rowRewardsDatas;
-    for (int i = 0; i < Count(track) && i < Count(rows_); ++i) {
-        RewardsRow& row = *rows_[i];
+    const std::vector<Ref<RewardsRow>>& rows = rewardsRowPool.Objects;
+    for (int i = 0; i < Count(track) && i < Count(rows); ++i) {
+        RewardsRow& row = *rows[i];
         const RowRewardsData& data = track[i];
         row.SetState(saveData.progressLevel >= data.rowUnlockValue);
         // The fund, not the row's own kind, shows the goal.

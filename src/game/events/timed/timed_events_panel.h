@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/core/mono_singleton.h"
+#include "game/core/pools/basic_pool.h"
 #include "game/events/timed/timed_event_rules.h"
 #include "game/events/timed/timed_events_layout.h"
 #include "game/ui/screens/modal_scope.h"
@@ -40,7 +41,7 @@ public:
     void SaveFundProgressEndOfTheLevel();
 
     const TimedEventsView* View() const { return view_ ? &*view_ : nullptr; }
-    const std::vector<Ref<RewardsRow>>& Rows() const { return rows_; }
+    const std::vector<Ref<RewardsRow>>& Rows() const { return rewardsRowPool.Objects; }
 
 private:
     void LoadData();
@@ -59,8 +60,8 @@ private:
 
     /// Built on the first opening.
     std::optional<TimedEventsView> view_;
-    /// Row i of the track is always shown by row i.
-    std::vector<Ref<RewardsRow>> rows_;
+    /// Made with the view. Row i of the track is always shown by the pool's row i.
+    BasicPool<RewardsRow> rewardsRowPool;
     ModalScope modal_;
 };
 

@@ -1,0 +1,142 @@
+#include "game/race/end/race_end_popup.h"
+
+#include <optional>
+
+#include "engine/base/context.h"
+#include "engine/ui/text.h"
+#include "game/core/currency/currency_manager.h"
+#include "game/equipment/items/inventory_item_box.h"
+#include "game/shop/popups/popup_offer_manager.h"
+#include "game/social/game/tournament_backend_manager.h"
+#include "game/ui/audio/audio_manager.h"
+#include "game/ui/kit/kit.h"
+#include "game/ui/rewards/rewards_panel.h"
+
+namespace qs {
+namespace {
+
+constexpr float BoxSize = 128;
+
+/// The tier handed over by the leaderboard, kept for the process.
+struct PendingRaceEndReward {
+    std::optional<LeaderboardRewardTier> tier;
+};
+
+std::optional<LeaderboardRewardTier>& PendingTier() { return Slot<PendingRaceEndReward>().tier; }
+
+PopupOffer& RaceEndPopup(Node& layer) {
+    const kit::PanelView view = kit::Popup(layer, "Race Over", Theme::Gold, {640, 900});
+    view.root->name = "RaceEndPopup";
+    auto& popup = view.root->Add<RaceEndPopupOffer>(view);
+    Node& body = *view.body;
+    kit::Rays(body, Theme::Gold.WithAlpha(0.5f), At::Top(300, 300, 0, -40));
+    kit::Icon(body, "trophy", At::Top(170, 170, 0, 24));
+    popup.raceRankText = kit::InkLabel(body, "", Theme::TitleSize, At::TopStrip(60, 220, 16, 16));
+    kit::Note(body, "Your prizes", Theme::BodySize, At::TopStrip(44, 300, 16, 16));
+
+    Node& rewards = kit::Area(body, "Rewards", At::Top(BoxSize, BoxSize, 0, 370));
+    for (int i = 0; i < RaceEndPopupOffer::BoxCount; ++i) {
+        popup.totalRewardsBoxes.push_back(BuildInventoryItemBox(rewards, BoxSize));
+    }
+    popup.rows.rowLength = 3 * (BoxSize + 16);
+    popup.rows.rowYOffset = BoxSize + 20;
+
+    auto& claim = kit::Named("Claim", kit::Button(body, "Claim", Theme::Green, At::Bottom(300, 96, 0, 16)));
+    popup.BindTake(claim, [&popup] { popup.OnClickClaimButton(); });
+
+    popup.SetRewardBoxes();
+    popup.SetRaceRankText();
+    return popup;
+}
+
+}  // namespace
+
+void RaceEndPopupOffer::SetPendingReward(const LeaderboardRewardTier& tier) { PendingTier() = tier; }
+
+void RaceEndPopupOffer::ClearPendingReward() { PendingTier().reset(); }
+
+bool RaceEndPopupOffer::HasPendingReward() { return PendingTier().has_value(); }
+
+void RaceEndPopupOffer::OpenPopup() {
+    PlaySound(Sound::PopupPop);
+    PopupOffer::OpenPopup();
+}
+
+void RaceEndPopupOffer::ClosePopup() {
+    if (IsClosing()) return;
+    if (const auto board = LeaderBoardManager::Instance()) {
+        if (shouldConsumePendingReward) {
+            board->HandleRaceEndRewardsPopupConsumed();
+        } else {
+            board->HandleRaceEndRewardsPopupDismissed();
+        }
+    }
+    PopupOffer::ClosePopup();
+}
+
+void RaceEndPopupOffer::OnClickClaimButton() {
+    if (isClaimingReward || IsClosing()) return;
+    const auto board = LeaderBoardManager::Instance();
+    if (!board) return;
+    isClaimingReward = true;
+    // Should the popup go first, the leaderboard still pays; only the showing is skipped.
+    if (!board->TryClaimPendingRaceEndRewards({this, &RaceEndPopupOffer::OnClaimed},
+                                              {this, &RaceEndPopupOffer::OnClaimFailed})) {
+        isClaimingReward = false;
+    }
+}
+
+void RaceEndPopupOffer::OnClaimed(const std::vector<std::pair<const InventoryItem*, int>>& rewards) {
+    isClaimingReward = false;
+    if (!rewards.empty()) RewardsPanel::Instance()->DisplayRewards(rewards);
+    shouldConsumePendingReward = true;
+    ClosePopup();
+}
+
+void RaceEndPopupOffer::OnClaimFailed() { isClaimingReward = false; }
+
+void RaceEndPopupOffer::SetRewardBoxes() {
+    const std::optional<LeaderboardRewardTier>& tier = PendingTier();
+    std::vector<Ref<InventoryItemBox>> shown;
+    std::size_t cursor = 0;
+    for (const Ref<InventoryItemBox>& box : totalRewardsBoxes) {
+        if (!box) continue;
+        const InventoryItem* item = nullptr;
+        int quantity = 0;
+        while (tier && cursor < tier->rewards.size() && !item) {
+            const LeaderboardCurrencyReward& reward = tier->rewards[cursor++];
+            if (reward.quantity <= 0) continue;
+            item = CurrencyManager::GetInventoryItemByCurrencyType(reward.currencyType);
+            quantity = reward.quantity;
+        }
+        box->node().SetActive(item != nullptr);
+        if (!item) continue;
+        box->Setup(item, static_cast<float>(quantity));
+        shown.push_back(box);
+    }
+    const std::vector<Vec2> positions = rows.Positions(static_cast<int>(shown.size()));
+    for (std::size_t i = 0; i < shown.size(); ++i) shown[i]->node().SetAnchoredPosition(positions[i]);
+    ClearPendingReward();
+}
+
+void RaceEndPopupOffer::SetRaceRankText() {
+    if (!raceRankText) return;
+    const auto tournament = TournamentBackendManager::Instance();
+    std::optional<social::BoardPlayer> local;
+    if (!tournament || !tournament->TryGetLocalBoardPlayer(local) || !local) {
+        raceRankText->SetText(RaceRankText(-1));
+        return;
+    }
+    tournament->TryGetBoard({this,
+                             [this, local](const social::BoardRows& board) {
+                                 if (raceRankText)
+                                     raceRankText->SetText(RaceRankText(CalculateLocalRank(board, local)));
+                             }},
+                            {this, [this] {
+                                 if (raceRankText) raceRankText->SetText(RaceRankText(-1));
+                             }});
+}
+
+void BuildRaceEndPopup() { PopupOfferManager::Instance()->AddPopupType(PopupOfferType::RaceEndRewards, RaceEndPopup); }
+
+}  // namespace qs

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <vector>
+
+#include "game/race/end/race_end_rules.h"
+#include "game/shop/popups/popup_offer.h"
+#include "game/social/game/leader_board_manager.h"
+
+namespace qs {
+
+class InventoryItemBox;
+class Text;
+
+/// After a race cycle: the player's final place and the rewards of the tier it earned, with a button that claims
+/// them. Closing tells the leaderboard whether they were taken, so that an unclaimed reward comes again.
+class RaceEndPopupOffer : public PopupOffer {
+public:
+    /// Enough for the largest tier.
+    static constexpr int BoxCount = 8;
+
+    using PopupOffer::PopupOffer;
+
+    /// Filled in order; the rest are switched off.
+    std::vector<Ref<InventoryItemBox>> totalRewardsBoxes;
+    RaceEndRewardRows rows;
+    Ref<Text> raceRankText;
+
+    /// The tier that the next popup shows; it outlives scenes, and the first popup that shows it consumes it.
+    static void SetPendingReward(const LeaderboardRewardTier& tier);
+    static void ClearPendingReward();
+    static bool HasPendingReward();
+
+    void OpenPopup() override;
+    /// Once; tells the leaderboard first.
+    void ClosePopup() override;
+    void OnClickClaimButton();
+    bool IsClaimingReward() const { return isClaimingReward; }
+
+    /// Shows the pending tier's rewards in the boxes, then forgets the tier.
+    void SetRewardBoxes();
+    /// Asks the tournament for the final place.
+    void SetRaceRankText();
+
+private:
+    void OnClaimed(const std::vector<std::pair<const InventoryItem*, int>>& rewards);
+    void OnClaimFailed();
+
+    bool shouldConsumePendingReward = false;
+    bool isClaimingReward = false;
+};
+
+/// Registers the popup with the queue that the leaderboard asks to show it.
+void BuildRaceEndPopup();
+
+}  // namespace qs
