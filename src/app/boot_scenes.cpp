@@ -5,8 +5,8 @@
 #include "game/core/flow/level_transition_panel.h"
 #include "game/core/flow/loading_screen.h"
 #include "game/core/flow/scene_loader.h"
+#include "game/core/flow/tormalis_storage_initializer.h"
 #include "game/core/game_config.h"
-#include "game/persistence/tormalis_storage_initializer.h"
 #include "game/run/levels/chapter_data.h"
 #include "game/social/game/social_manager.h"
 

@@ -6,17 +6,22 @@
 #include "game/core/analytics/rate_us_manager.h"
 #include "game/core/currency/currency_bar_layout.h"
 #include "game/core/currency/currency_manager.h"
+#include "game/core/data_assets.h"
 #include "game/core/flow/game_mode_manager.h"
 #include "game/core/flow/level_manager.h"
 #include "game/core/flow/level_transition_panel.h"
 #include "game/core/flow/scene_controller.h"
 #include "game/core/time/time_manager.h"
+#include "game/persistence/data_handler.h"
 #include "game/ui/kit/kit.h"
 #include "game/ui/screens/ui_manager.h"
 
 namespace qs {
 
 void BuildCore(Node& root) {
+    DataHandler::RegisterData<CurrencyDataSO>();
+    DataHandler::RegisterData<SceneDataSO>();
+
     Node& managers = root.AddChild("Core");
     managers.Add<GameModeManager>();
     managers.Add<GameplayStatsManager>();

@@ -28,6 +28,13 @@ GameConfig* CurrentConfig() {
     return game ? &game->gameConfig : nullptr;
 }
 
+GameManager::GameManager(StartUp startUp, GameHooks hooks) : hooks(hooks), startUp_(startUp) {
+    GameplaySaveScopeStorage::SetRaceGameplaySource([] {
+        const auto game = Instance();
+        return game && game->IsRaceGameMode();
+    });
+}
+
 GameState GameManager::GetGameState() { return Slot<GameState>(); }
 void GameManager::SetGameState(GameState state) { Slot<GameState>() = state; }
 

@@ -65,7 +65,7 @@ public:
     using StartUp = void (*)(GameManager&);
 
     /// Without a start-up it is only the events, the authored configuration and the mode, as a test of rules needs.
-    explicit GameManager(StartUp startUp = nullptr, GameHooks hooks = {}) : hooks(hooks), startUp_(startUp) {}
+    explicit GameManager(StartUp startUp = nullptr, GameHooks hooks = {});
 
     const GameHooks hooks;
     GameConfig gameConfig;

@@ -7,7 +7,6 @@
 #include "engine/base/context.h"
 #include "engine/base/log.h"
 #include "engine/storage/record.h"
-#include "game/persistence/data_assets.h"
 #include "services/publisher/cloud_storage.h"
 
 namespace qs {
@@ -63,11 +62,7 @@ void DataHandler::Register(std::string_view assetName, std::unique_ptr<BaseDataS
     }
 }
 
-void DataHandler::InitializeData() {
-    RegisterData<CurrencyDataSO>();
-    RegisterData<SceneDataSO>();
-    LoadAllData();
-}
+void DataHandler::InitializeData() { LoadAllData(); }
 
 void DataHandler::LoadAllData() {
     for (const std::string& name : SavedNames()) LoadData(Registered(name));

@@ -15,8 +15,8 @@ namespace qs {
 /// record is taken as it is: features pad their own lists.
 class DataHandler {
 public:
-    /// Registers an authored asset and its twin, unless they are there already. A feature registers its own from its
-    /// area's scene builder, so that the start-up loads them with the rest.
+    /// Registers an authored asset and its twin, unless they are there already. Each area registers its own from its
+    /// scene builder, so that the start-up loads them with the rest.
     template <class T>
     static void RegisterData() {
         Register(
@@ -28,7 +28,7 @@ public:
             [](const BaseDataSO& value) { return ToJson(static_cast<const T&>(value)); });
     }
 
-    /// Registers the foundation's authored assets, the first time, and loads what is stored over all of them.
+    /// At the start-up: loads what is stored over every registered asset.
     static void InitializeData();
     /// Unsaved changes to an asset that has a stored text are lost. Text that cannot be read is logged and changes
     /// nothing.

@@ -4,7 +4,6 @@
 
 #include "engine/base/context.h"
 #include "engine/storage/record.h"
-#include "game/core/cards/card_state.h"
 
 namespace qs {
 namespace {
@@ -28,6 +27,14 @@ struct RegistryCache {
 DynamicPrefRegistryPayload& EnsureLoaded() { return Slot<RegistryCache>().payload; }
 
 void Save() { Prefs::SetString(DynamicPrefsRegistry::RegistryKey, ToJsonText(EnsureLoaded())); }
+
+using AllKeys = std::vector<std::string> (*)();
+
+/// Set before `main` and only read after it.
+AllKeys& DeclaredCardKeys() {
+    static AllKeys all = [] { return std::vector<std::string>(); };
+    return all;
+}
 
 /// Whether anything changed.
 bool UpsertRecord(DynamicPrefRegistryPayload& payload, std::string_view key, DynamicPrefValueType type) {
@@ -60,15 +67,13 @@ std::vector<std::string> DynamicPrefsRegistry::GetKeysByType(DynamicPrefValueTyp
 void DynamicPrefsRegistry::BackfillPreviligeCardKeysIfNeeded() {
     DynamicPrefRegistryPayload& payload = EnsureLoaded();
     if (std::exchange(payload.previligeCardBackfillDone, true)) return;
-    for (const auto type : EnumValues<PreviligeCardType>()) {
-        if (type == PreviligeCardType::None) continue;
-        for (const auto rarity : EnumValues<PreviligeCardRarity>()) {
-            const std::string key = CardSaveKey(type, rarity);
-            if (Prefs::HasKey(key)) UpsertRecord(payload, key, DynamicPrefValueType::String);
-        }
+    for (const std::string& key : DeclaredCardKeys()()) {
+        if (Prefs::HasKey(key)) UpsertRecord(payload, key, DynamicPrefValueType::String);
     }
     Save();
 }
+
+PreviligeCardKeys::PreviligeCardKeys(std::vector<std::string> (*all)()) { DeclaredCardKeys() = all; }
 
 void DynamicPrefsRegistry::ForgetCache() { Context::Current().Reset<RegistryCache>(); }
 

@@ -25,10 +25,18 @@ public:
     static std::vector<std::string> GetIntKeys() { return GetKeysByType(DynamicPrefValueType::Int); }
     static std::vector<std::string> GetFloatKeys() { return GetKeysByType(DynamicPrefValueType::Float); }
 
-    /// Once an install, lists the privilege cards that were saved before there was a registry.
+    /// Once an install, lists the privilege cards that were saved before there was a registry: those of the keys that
+    /// `PreviligeCardKeys` declares that the save holds.
     static void BackfillPreviligeCardKeysIfNeeded();
     /// The registry is read once a launch; call this after changing its key behind this class's back.
     static void ForgetCache();
+};
+
+/// Declares the stored keys of every privilege card, at namespace scope beside the code that forms them, as a
+/// `SavedKey` is: the backfill runs before any scene is built.
+class PreviligeCardKeys {
+public:
+    explicit PreviligeCardKeys(std::vector<std::string> (*all)());
 };
 
 }  // namespace qs

@@ -3,20 +3,21 @@
 #include <algorithm>
 #include <tuple>
 
+#include "engine/base/context.h"
 #include "engine/storage/record.h"
-#include "game/core/game_manager.h"
-#include "game/core/time/race_event_window.h"
 #include "game/persistence/saved_keys.h"
 #include "game/persistence/typed_prefs.h"
 
 namespace qs {
 namespace {
 
-struct RaceWindowSource {
-    RaceEventWindow (*current)() = [] { return RaceEventWindow{}; };
+/// What the game tells of the race. Until it does, no race is played and none is on.
+struct RaceSources {
+    bool (*isRaceGameplayActive)() = [] { return false; };
+    std::optional<RaceScope> (*currentRaceScope)() = [] { return std::optional<RaceScope>(); };
 };
 
-RaceEventWindow CurrentRaceWindow() { return Slot<RaceWindowSource>().current(); }
+std::optional<RaceScope> CurrentRaceScope() { return Slot<RaceSources>().currentRaceScope(); }
 
 using Storage = GameplaySaveScopeStorage;
 
@@ -93,9 +94,7 @@ bool ShouldUseRaceScope(GameplaySaveScope scope) {
 std::string RaceToken() {
     const auto captured = Storage::TryGetCapturedRaceScope();
     if (captured && Storage::IsRaceGameplayActive()) return captured->Token();
-    if (const RaceEventWindow window = CurrentRaceWindow(); window.IsValid()) {
-        return RaceScope{window.Config.StableId(), window.CycleIndex}.Token();
-    }
+    if (const std::optional<RaceScope> current = CurrentRaceScope()) return current->Token();
     return captured ? captured->Token() : std::string(FallbackRaceScopeToken);
 }
 
@@ -206,19 +205,19 @@ void Storage::DeleteRaceGlobalKey(std::string_view key) {
     Prefs::DeleteKey(key);
 }
 
-bool Storage::IsRaceGameplayActive() {
-    const auto game = GameManager::Instance();
-    return game && game->IsRaceGameMode();
+bool Storage::IsRaceGameplayActive() { return Slot<RaceSources>().isRaceGameplayActive(); }
+
+void Storage::SetRaceGameplaySource(bool (*isRaceGameplayActive)()) {
+    Slot<RaceSources>().isRaceGameplayActive = isRaceGameplayActive;
 }
 
-void Storage::SetCurrentRaceWindow(RaceEventWindow (*currentRaceWindow)()) {
-    Slot<RaceWindowSource>().current = currentRaceWindow;
+void Storage::SetCurrentRaceScope(std::optional<RaceScope> (*currentRaceScope)()) {
+    Slot<RaceSources>().currentRaceScope = currentRaceScope;
 }
 
-bool Storage::CaptureCurrentRaceEventScope() { return CaptureRaceEventScope(CurrentRaceWindow()); }
-
-bool Storage::CaptureRaceEventScope(const RaceEventWindow& window) {
-    return window.IsValid() && CaptureRaceEventScope(window.Config.StableId(), window.CycleIndex);
+bool Storage::CaptureCurrentRaceEventScope() {
+    const std::optional<RaceScope> current = CurrentRaceScope();
+    return current && CaptureRaceEventScope(current->stableId, current->cycleIndex);
 }
 
 bool Storage::CaptureRaceEventScope(std::uint32_t stableId, int cycleIndex) {

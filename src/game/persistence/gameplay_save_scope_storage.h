@@ -8,8 +8,6 @@
 
 namespace qs {
 
-struct RaceEventWindow;
-
 enum class GameplaySaveScope {
     /// The race bundle in race mode, else the plain key.
     ActiveGameplay,
@@ -56,12 +54,22 @@ public:
     static bool HasRaceGlobalKey(std::string_view key);
     static void DeleteRaceGlobalKey(std::string_view key);
 
+    /// While a game manager stands and plays a race.
     static bool IsRaceGameplayActive();
+    /// What tells whether a race is played; the game manager registers it as it is made. Until then none is.
+    static void SetRaceGameplaySource(bool (*isRaceGameplayActive)());
+    /// What tells the scope of the race that is on now; the race registers it from its scene builder. Until then none
+    /// is on.
+    static void SetCurrentRaceScope(std::optional<RaceScope> (*currentRaceScope)());
+
     // Capturing another cycle drops the run state of the one before. False when there is no window to capture.
-    /// What tells the race that is on now; the race registers it from its scene builder. Until then none is on.
-    static void SetCurrentRaceWindow(RaceEventWindow (*currentRaceWindow)());
     static bool CaptureCurrentRaceEventScope();
-    static bool CaptureRaceEventScope(const RaceEventWindow& window);
+    /// Of a race's window (`RaceEventWindow`), which gives its scope, or none when it is empty.
+    template <class Window>
+    static bool CaptureRaceEventScope(const Window& window) {
+        const std::optional<RaceScope> scope = window.Scope();
+        return scope && CaptureRaceEventScope(scope->stableId, scope->cycleIndex);
+    }
     static bool CaptureRaceEventScope(std::uint32_t stableId, int cycleIndex);
     static std::optional<RaceScope> TryGetCapturedRaceScope();
     static bool HasCapturedRaceScope() { return TryGetCapturedRaceScope().has_value(); }

@@ -77,7 +77,7 @@ void BuildRace(Node& root) {
     AnswerRaidHub();
 
     root.AddChild("RaceEventManager").Add<RaceEventManager>();
-    GameplaySaveScopeStorage::SetCurrentRaceWindow(CurrentRaceWindow);
+    GameplaySaveScopeStorage::SetCurrentRaceScope([] { return CurrentRaceWindow().Scope(); });
 
     BuildRaceEnergy(*UIManager::Instance()->preGamePanel);
     root.AddChild("RaceGameStatsManager").Add<RaceGameStatsManager>();

@@ -3,13 +3,14 @@
 #include "engine/base/files.h"
 #include "engine/storage/prefs.h"
 #include "engine/storage/prefs_store.h"
+#include "game/core/data_assets.h"
 #include "game/core/flow/scene_controller.h"
+#include "game/core/flow/tormalis_storage_initializer.h"
 #include "game/heroes/collection/hero_save_data.h"
 #include "game/persistence/data_handler.h"
 #include "game/persistence/dynamic_prefs_registry.h"
 #include "game/persistence/gameplay_save_scope_storage.h"
 #include "game/persistence/tormalis_save_data.h"
-#include "game/persistence/tormalis_storage_initializer.h"
 #include "services/publisher/connectivity.h"
 #include "support/engine_test.h"
 #include "support/game_test.h"
@@ -24,8 +25,10 @@ class CloudSaveTest : public EngineTest {
 protected:
     static CloudStorage& Cloud() { return Slot<CloudStorage>(); }
 
-    /// As the start-up does, with the heroes' records that their scene builder registers.
+    /// As the start-up does, with the records that the core's and the heroes' scene builders register.
     static void InitializeData() {
+        DataHandler::RegisterData<CurrencyDataSO>();
+        DataHandler::RegisterData<SceneDataSO>();
         DataHandler::RegisterData<HeroCardDataSO>();
         DataHandler::RegisterData<HeroPerksDataSO>();
         DataHandler::RegisterData<SelectedHeroDataSO>();

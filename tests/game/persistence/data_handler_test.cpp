@@ -2,8 +2,8 @@
 
 #include "engine/storage/record.h"
 #include "game/core/currency/currency_type.h"
+#include "game/core/data_assets.h"
 #include "game/heroes/collection/hero_save_data.h"
-#include "game/persistence/data_assets.h"
 #include "game/persistence/merge_with_default.h"
 #include "services/publisher/cloud_storage.h"
 #include "support/engine_test.h"
@@ -11,10 +11,12 @@
 namespace qs {
 namespace {
 
-/// With the heroes' records, which their scene builder registers.
+/// With the records that the core's and the heroes' scene builders register.
 class DataHandlerTest : public EngineTest {
 protected:
     DataHandlerTest() {
+        DataHandler::RegisterData<CurrencyDataSO>();
+        DataHandler::RegisterData<SceneDataSO>();
         DataHandler::RegisterData<HeroCardDataSO>();
         DataHandler::RegisterData<HeroPerksDataSO>();
         DataHandler::RegisterData<SelectedHeroDataSO>();

@@ -70,7 +70,7 @@ TEST_F(ScopedStorageTest, TheClockLeadsOutsideARaceAndTheCapturedCycleInOne) {
     const RaceEventConfig race{.Schedule = {0, 2, 1}, .StableId = 7};
     auto& races = NewNode().Add<RaceEventManager>();
     races.configs = {&race};
-    Storage::SetCurrentRaceWindow(CurrentRaceWindow);
+    Storage::SetCurrentRaceScope([] { return CurrentRaceWindow().Scope(); });
     Clock::Set(DateTime(2026, 1, 2, 12));
     EXPECT_FALSE(Storage::CaptureCurrentRaceEventScope());
     Clock::Set(DateTime(2026, 1, 3, 12));

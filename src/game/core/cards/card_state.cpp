@@ -4,6 +4,7 @@
 
 #include "engine/base/enum_names.h"
 #include "engine/storage/record.h"
+#include "game/persistence/dynamic_prefs_registry.h"
 
 namespace qs {
 namespace {
@@ -12,6 +13,18 @@ struct CardState {
     bool IsActive = false;
 };
 BOOST_DESCRIBE_STRUCT(CardState, (), (IsActive))
+
+/// By type, then rarity.
+std::vector<std::string> AllCardSaveKeys() {
+    std::vector<std::string> keys;
+    for (const auto type : EnumValues<PreviligeCardType>()) {
+        if (type == PreviligeCardType::None) continue;
+        for (const auto rarity : EnumValues<PreviligeCardRarity>()) keys.push_back(CardSaveKey(type, rarity));
+    }
+    return keys;
+}
+
+const PreviligeCardKeys CardKeys(AllCardSaveKeys);
 
 }  // namespace
 

@@ -7,8 +7,8 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "game/core/flow/scene_controller.h"
+#include "game/core/flow/tormalis_storage_initializer.h"
 #include "game/core/time/server_time_utility.h"
-#include "game/persistence/tormalis_storage_initializer.h"
 #include "services/publisher/cloud_storage.h"
 #include "services/publisher/settings.h"
 

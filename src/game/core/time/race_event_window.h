@@ -5,6 +5,7 @@
 
 #include "engine/base/date_time.h"
 #include "game/core/time/timed_event_schedule.h"
+#include "game/persistence/race_bundle.h"
 
 namespace qs {
 
@@ -53,6 +54,10 @@ struct RaceEventWindow {
     DateTime EndLocal;
 
     bool IsValid() const { return static_cast<bool>(Config); }
+    /// The scope that its saves go under; none for the empty window.
+    std::optional<RaceScope> Scope() const {
+        return Config ? std::optional(RaceScope{Config.StableId(), CycleIndex}) : std::nullopt;
+    }
     bool Contains(DateTime now) const { return StartLocal <= now && now < EndLocal; }
     /// The stable id in the high half, the cycle in the low one; 0 without a configuration.
     std::uint64_t InstanceKey() const {

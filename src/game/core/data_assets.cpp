@@ -1,4 +1,4 @@
-#include "game/persistence/data_assets.h"
+#include "game/core/data_assets.h"
 
 #include "game/core/currency/currency_type.h"
 

@@ -1,4 +1,4 @@
-#include "game/persistence/tormalis_storage_initializer.h"
+#include "game/core/flow/tormalis_storage_initializer.h"
 
 #include "engine/async/wait.h"
 #include "engine/base/log.h"
