@@ -13,8 +13,8 @@ void TimedOfferShop::LoadTimedOffersData(const std::vector<TimePeriod>& periods)
         timedOfferSaveData.list.push_back({0, GetPeriodStartTimestamp(periods[i], now)});
 }
 
-void TimedOfferShop::AddTimedOffer(Node& list, TimePeriod period, CurrencyType type, int amount) {
-    timedOfferLabels.push_back(BuildTimedItemPurchaseLabel(list, period, type, amount));
+void TimedOfferShop::AddTimedOffer(Node& list, const TimedShopItem& item) {
+    timedOfferLabels.push_back(BuildTimedItemPurchaseLabel(list, item));
 }
 
 void TimedOfferShop::SaveTimedOffersData() {

@@ -3,12 +3,12 @@
 #include <vector>
 
 #include "engine/scene/node.h"
-#include "game/core/currency/currency_type.h"
 #include "game/core/time/timed_offer_rules.h"
 
 namespace qs {
 
 class TimedItemPurchaseLabel;
+struct TimedShopItem;
 
 /// What the timed-offer shops share: one counter for each of their timed items, by the item's place, kept under
 /// the shop's key. Counters are renewed when their period is over and handed to the items when the shop opens.
@@ -33,8 +33,8 @@ public:
         for (const Item& item : items) periods.push_back(item.timePeriod);
         LoadTimedOffersData(periods);
     }
-    /// Shows one more item at the end of `list`; its counter is the next in order.
-    void AddTimedOffer(Node& list, TimePeriod period, CurrencyType type, int amount);
+    /// Shows one more item at the end of `list`, taken in the way that its row names; its counter is the next in order.
+    void AddTimedOffer(Node& list, const TimedShopItem& item);
     /// Takes the items' counts into the counters and stores them. Before the items have had their counts this
     /// scene, it stores nothing, so that their empty counts never replace the stored ones.
     void SaveTimedOffersData();

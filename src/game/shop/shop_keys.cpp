@@ -1,7 +1,6 @@
 #include "game/persistence/saved_keys.h"
 
-// TODO(game/shop): declare each beside the code that stores it, once the free claims and the timed offers store their
-// state.
+// TODO(game/shop): declare each beside the code that stores it, once the free claims store their state.
 namespace qs {
 namespace {
 
@@ -10,7 +9,6 @@ using enum CloudWritePolicy;
 const SavedKey SavedKeys[] = {
     SavedKey::Carried({"FreeMoneyClaimReactivationTime", "FreeMoneyClaimReactivationTime", "0", ExistingOnly}),
     SavedKey::Carried({"FreeDiamondClaimReactivationTime", "FreeDiamondClaimReactivationTime", "0", ExistingOnly}),
-    SavedKey::Carried({"PetTimedOffersPurchaseData", "PetTimedOffersPurchaseData", ""}),
 };
 
 }  // namespace

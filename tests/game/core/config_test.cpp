@@ -1,5 +1,6 @@
 #include "engine/base/assets.h"
 #include "game/companions/mounts/mount_save_load.h"
+#include "game/companions/mounts/mount_shop_panel.h"
 #include "game/companions/pets/pet_build_panel_controller.h"
 #include "game/companions/pets/pet_shop_manager.h"
 #include "game/core/config/config_row.h"
@@ -8,6 +9,7 @@
 #include "game/core/core_test.h"
 #include "game/core/currency/currency_manager.h"
 #include "game/core/currency/inventory_item.h"
+#include "game/equipment/artifacts/artifact_shop_panel.h"
 #include "services/publisher/remote_config.h"
 
 namespace qs {
@@ -115,6 +117,25 @@ TEST_F(Configuration, PetTablesAgree) {
         EXPECT_GT(catalogue.CountOf(rarity), 0) << EnumName(rarity);
     // The free-claim check reads the three offers.
     EXPECT_GE(Count(PetShopManager::Items()), PetShopManager::FirstOffer + 3);
+}
+
+TEST_F(Configuration, EachTimedShopsFreeItemsAreItsAdvertsAndEveryOtherItemHasAPrice) {
+    const auto check = [](std::string_view shop, const std::vector<TimedShopItem>& items, std::vector<int> free) {
+        for (int i = 0; i < Count(items); ++i) {
+            const TimedShopItem& item = items[i];
+            const bool isFree = std::ranges::find(free, i) != free.end();
+            EXPECT_EQ(item.kind == TimedItemKind::RewardedAd, isFree) << shop << " " << i;
+            // The badges ask whether a free item was taken fewer than three times.
+            if (isFree) EXPECT_EQ(item.maxAmount, TimedOfferShop::maxTimedOffers) << shop << " " << i;
+            if (item.kind == TimedItemKind::Gem) EXPECT_GT(item.gemCost, 0) << shop << " " << i;
+            EXPECT_GT(item.maxAmount, 0) << shop << " " << i;
+            EXPECT_TRUE(item.itemAmount > 0 || !item.rewards.empty()) << shop << " " << i;
+        }
+    };
+    check("artifacts", ArtifactShopPanel::Items(), {0, 1});
+    check("mounts", MountShopPanel::Items(), {0, 1});
+    const int offer = PetShopManager::FirstOffer;
+    check("pets", PetShopManager::Items(), {offer, offer + 1, offer + 2});
 }
 
 TEST_F(Configuration, ARemoteRecordReplacesTheWholeRecordUnlessItIsUnreadable) {

@@ -56,7 +56,7 @@ TEST_F(CloudSaveTest, AFreshInstallGetsBackProgressHeroesAndTheRace) {
     Storage::CaptureRaceEventScope(4021, 3);
     Storage::SetInt("RaceCoinCount", 40, GameplaySaveScope::RaceEvent);
     const Json copy = Json::Parse(TormalisSaveData().Export().Dump());
-    EXPECT_EQ(copy.Members().size(), 124u);
+    EXPECT_EQ(copy.Members().size(), 123u);
     EXPECT_EQ(copy["Energy"], 12);
 
     Relaunch();

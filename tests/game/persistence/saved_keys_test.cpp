@@ -132,7 +132,6 @@ TEST(CloudCopyTest, CarriesTheMembersThatCopiesInTheCloudHold) {
         {"MountTimedOffersPurchaseData", "MountTimedOffersPurchaseData", ""},
         {"PetTimedOffersPurchaseData", "PetTimedOffersPurchaseData", ""},
         {"ArtifactTimedOffersPurchaseData", "ArtifactTimedOffersPurchaseData", ""},
-        {"PetTimedOffersPurchaseData", "PetTimedOffersPurchaseData", ""},
         {"AdsDisable", "AdsDisable", 0},
         {"RewardedAdLimitData", "RewardedAdLimitData", ""},
         {"WatchedInterstitialAds", "WatchedInterstitialAds", 0, ExistingOnly},

@@ -41,8 +41,9 @@ bool ScrollToAndTapIfThere(Driver& driver, Node& node) {
                 driver.Wait(Seconds);
                 return true;
             }
-            const Vec2 from = Sight::FromFractions({0.5f, 0.6f});
-            driver.Drag(from, Sight::FromFractions({0.5f, 0.6f + towards}), Seconds);
+            // From inside the gear page's list of sets, which begins below the worn gear.
+            const Vec2 from = Sight::FromFractions({0.5f, 0.7f});
+            driver.Drag(from, Sight::FromFractions({0.5f, 0.7f + towards}), Seconds);
             driver.Wait(2 * Seconds);
         }
     }

@@ -32,7 +32,7 @@ MountShopView BuildMountShopView(Node& layer) {
 MountShopPanel::MountShopPanel() = default;
 MountShopPanel::~MountShopPanel() = default;
 
-const std::vector<MountShopItem>& MountShopPanel::Items() { return LoadAsset<std::vector<MountShopItem>>(ItemsPath); }
+const std::vector<TimedShopItem>& MountShopPanel::Items() { return LoadAsset<std::vector<TimedShopItem>>(ItemsPath); }
 
 void MountShopPanel::Init() {
     shop_.LoadTimedOffersFor(Items());
@@ -47,8 +47,7 @@ const MountShopView& MountShopPanel::View() {
 void MountShopPanel::Build() {
     view_ = std::make_unique<MountShopView>(BuildMountShopView(*UIManager::Instance()->panelsPanel));
     view_->page.panel.close->onClickBound.Add(this, &MountShopPanel::ClosePanel);
-    for (const MountShopItem& item : Items())
-        shop_.AddTimedOffer(*view_->marketScrollRect->content, item.timePeriod, item.itemType, item.itemAmount);
+    for (const TimedShopItem& item : Items()) shop_.AddTimedOffer(*view_->marketScrollRect->content, item);
 }
 
 bool MountShopPanel::IsPanelOpen() const { return view_ && view_->page.IsOpen(); }

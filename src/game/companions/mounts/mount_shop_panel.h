@@ -3,21 +3,11 @@
 #include <memory>
 #include <vector>
 
-#include <boost/describe.hpp>
-
 #include "game/companions/timed_offer_shop.h"
-#include "game/core/currency/currency_type.h"
 #include "game/core/mono_singleton.h"
+#include "game/shop/offers/timed_item_purchase_label.h"
 
 namespace qs {
-
-/// One item of the mount shop: assets/data/mount_shop.json, in the order shown.
-struct MountShopItem {
-    TimePeriod timePeriod{};
-    CurrencyType itemType{};
-    int itemAmount = 0;
-};
-BOOST_DESCRIBE_STRUCT(MountShopItem, (), (timePeriod, itemType, itemAmount))
 
 struct MountShopView;
 
@@ -40,7 +30,7 @@ public:
     const MountShopView& View();
     const TimedOfferDataListWrapper& Counters() const { return shop_.timedOfferSaveData; }
 
-    static const std::vector<MountShopItem>& Items();
+    static const std::vector<TimedShopItem>& Items();
 
 private:
     void Build();

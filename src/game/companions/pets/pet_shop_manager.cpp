@@ -42,7 +42,7 @@ PetShopView BuildPetShopView(Node& layer) {
 PetShopManager::PetShopManager() = default;
 PetShopManager::~PetShopManager() = default;
 
-const std::vector<PetShopItem>& PetShopManager::Items() { return LoadAsset<std::vector<PetShopItem>>(ItemsPath); }
+const std::vector<TimedShopItem>& PetShopManager::Items() { return LoadAsset<std::vector<TimedShopItem>>(ItemsPath); }
 
 void PetShopManager::Init() {
     shop_.LoadTimedOffersFor(Items());
@@ -63,7 +63,7 @@ void PetShopManager::Build() {
     const auto& items = Items();
     for (int i = 0; i < Count(items); ++i) {
         const Ref<ScrollView> list = i < FirstOffer ? view_->marketScrollRect : view_->offersScrollRect;
-        shop_.AddTimedOffer(*list->content, items[i].timePeriod, items[i].itemType, items[i].itemAmount);
+        shop_.AddTimedOffer(*list->content, items[i]);
     }
     view_->offersScrollRect->node().SetActive(false);
 }

@@ -3,21 +3,11 @@
 #include <memory>
 #include <vector>
 
-#include <boost/describe.hpp>
-
 #include "game/companions/timed_offer_shop.h"
-#include "game/core/currency/currency_type.h"
 #include "game/core/mono_singleton.h"
+#include "game/shop/offers/timed_item_purchase_label.h"
 
 namespace qs {
-
-/// One item of the pet shop: assets/data/pet_shop.json, in the order shown.
-struct PetShopItem {
-    TimePeriod timePeriod{};
-    CurrencyType itemType{};
-    int itemAmount = 0;
-};
-BOOST_DESCRIBE_STRUCT(PetShopItem, (), (timePeriod, itemType, itemAmount))
 
 struct PetShopView;
 
@@ -43,7 +33,7 @@ public:
     bool AreAnyFreeRewardsClaimable() const { return shop_.AreAnyFreeRewardsClaimable(); }
     void HandleOffersExclamation();
 
-    static const std::vector<PetShopItem>& Items();
+    static const std::vector<TimedShopItem>& Items();
 
 private:
     void Build();

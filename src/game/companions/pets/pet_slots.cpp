@@ -1,5 +1,7 @@
 #include "game/companions/pets/pet_slots.h"
 
+#include <fmt/format.h>
+
 #include "engine/base/log.h"
 #include "engine/render/animator.h"
 #include "engine/render/model.h"
@@ -11,6 +13,7 @@
 #include "game/companions/pets/pets_layout.h"
 #include "game/companions/pets/pets_panel_manager.h"
 #include "game/core/game_manager.h"
+#include "game/shop/cards/privelage_cards_manager.h"
 #include "game/shop/popups/popup_offer_manager.h"
 #include "game/ui/guidance/dialogue_box_manager.h"
 #include "game/ui/kit/kit.h"
@@ -56,6 +59,26 @@ void PetsUIToThreeDSlotController::Init() {
         SetActiveAutoAllViewCameras();
     });
     game.OnPetUnequipped.Add(this, [this](int, const PetData&) { SetSlots(); });
+    SetActiveRemainingDayGo();
+    SetRemainingDayTMP();
+    game.OnDayChanged.Add(this, &PetsUIToThreeDSlotController::SetRemainingDayTMP);
+    game.OnIAPProductPurchased.Add(this, [this](PreviligeCardType type, PreviligeCardRarity rarity) {
+        if (type != PreviligeCardType::Pets || rarity != PreviligeCardRarity::Basic) return;
+        SetActiveRemainingDayGo();
+        SetRemainingDayTMP();
+    });
+}
+
+void PetsUIToThreeDSlotController::SetActiveRemainingDayGo() {
+    if (HasIndex(Slots(), CardSlot) && PrivelageCardsManager::IsCardActive(PreviligeCardType::Pets))
+        Slots()[CardSlot].remainingDayTMP->node().SetActive(true);
+}
+
+void PetsUIToThreeDSlotController::SetRemainingDayTMP() {
+    if (!HasIndex(Slots(), CardSlot)) return;
+    const double days =
+        PrivelageCardsManager::GetRemainingHours(PreviligeCardType::Pets, PreviligeCardRarity::Basic) / 24;
+    Slots()[CardSlot].remainingDayTMP->SetText(fmt::format("<color=yellow>{:.0f} </color>Days Remaining", days));
 }
 
 void PetsUIToThreeDSlotController::SetSlots() {

@@ -25,6 +25,10 @@ public:
     void SetActiveSlotPetModel(const PetData* pet, int slotIndex, bool active);
 
 private:
+    /// Over the Pets card's slot while the card lasts.
+    void SetActiveRemainingDayGo();
+    void SetRemainingDayTMP();
+
     const PetData* petData = nullptr;
 };
 

@@ -16,11 +16,17 @@
 #include "game/ui/kit/text_sprite.h"
 #include "game/ui/navigation/navigation_bar.h"
 #include "game/ui/screens/ui_manager.h"
+#include "game/ui/widgets/item_description_popup.h"
 
 namespace qs {
 namespace {
 
 using Extentions::ToShortString;
+
+constexpr const char* EquippedEffectInfo =
+    "Works while the pet is in one of the three slots, and grows with its level.";
+constexpr const char* OwnedEffectInfo =
+    "Every five levels of the pet add to all of your runs, whether it is in a slot or not.";
 
 int Food() { return CurrencyManager::Instance()->GetCurrencyCount(CurrencyType::PetFood); }
 
@@ -37,6 +43,12 @@ PetDetailView& PetsInfoPanelController::View() {
         view_->popup.close->onClickBound.Add(this, &PetsInfoPanelController::Close);
         view_->unlockButton->onClickBound.Add(this, &PetsInfoPanelController::Unlock);
         view_->upgradeButton->onClickBound.Add(this, &PetsInfoPanelController::Upgrade);
+        const auto explain = [this](Ref<kit::TileButton> button, const char* text) {
+            button->onClickBound.Add(
+                this, [button, text] { ItemDescriptionPopup::Instance()->ShowPopup(text, button->node().Position()); });
+        };
+        explain(view_->equippedEffectInfoButton, EquippedEffectInfo);
+        explain(view_->ownedEffectButton, OwnedEffectInfo);
         view_->equipButton->onClickBound.Add(this, [this] {
             if (!petData) return;
             const PetCardStatusType status = PetCardsManager::Instance()->GetPetCardStatusType(*petData);
@@ -113,6 +125,7 @@ void PetsInfoPanelController::SetOwnedEffect() {
         row.level->SetText(fmt::format("Level {}", OwnedStepLevel(i)));
         row.content->SetText(fmt::format("+{}% {}", ToShortString(boost.boostAmountPerStep * static_cast<float>(i + 1)),
                                          EnumName(boost.boostType)));
+        row.icon->sprite = petData->ownedEffectIcon;
         row.lock->SetActive(!reached);
         row.card->color = reached ? Theme::White : Theme::Faded;
     }

@@ -105,15 +105,20 @@ PetDetailView BuildPetDetailView(Node& layer) {
     Image& equipped = kit::Card(body, Theme::White, At::TopStrip(96, 292));
     view.equippedEffectImage = kit::Icon(equipped, "", At::Left(64, 64, 16));
     kit::Note(equipped, "When equipped", 24, At::TopStrip(30, 10, 96, 16), Align::Left);
-    view.equippedEffectContentTMP = kit::InkLabel(equipped, "", 30, At::BottomStrip(44, 10, 96, 16), Align::Left);
+    view.equippedEffectContentTMP = kit::InkLabel(equipped, "", 30, At::BottomStrip(44, 10, 96, 90), Align::Left);
+    view.equippedEffectInfoButton =
+        kit::Named("EquippedEffectInfo", kit::IconButton(equipped, "info", Theme::Navy, At::Right(64, 64, 16)));
 
     kit::InkLabel(body, "While owned", 28, At::TopStrip(36, 400, 10, 10), Align::Left);
-    Node& owned = kit::Column(body, 8, At::TopStrip(OwnedSteps * 64 + 24, 440));
+    view.ownedEffectButton =
+        kit::Named("OwnedEffectInfo", kit::IconButton(body, "info", Theme::Navy, At::TopRight(52, 52, 16, 392)));
+    Node& owned = kit::Column(body, 8, At::TopStrip(OwnedSteps * 64 + 24, 450));
     for (int i = 0; i < OwnedSteps; ++i) {
         Image& row = kit::Card(owned, Theme::White, At::Size(0, 64));
         OwnedEffectRowView rowView{.card = row};
         rowView.level = kit::InkLabel(row, "", 26, At::Left(130, 50, 16), Align::Left);
-        rowView.content = kit::InkLabel(row, "", 28, At::Fill(150, 70, 0, 0), Align::Left);
+        rowView.icon = kit::Icon(row, "", At::Left(44, 44, 146));
+        rowView.content = kit::InkLabel(row, "", 28, At::Fill(200, 70, 0, 0), Align::Left);
         rowView.lock = kit::Icon(row, "lock", At::Right(44, 44, 16)).node();
         view.ownedEffects.push_back(rowView);
     }

@@ -48,6 +48,7 @@ PetsView BuildPetsView(Node& layer);
 struct OwnedEffectRowView {
     Ref<Image> card;
     Ref<Text> level;
+    Ref<Image> icon;
     Ref<Text> content;
     Ref<Node> lock;
 };
@@ -63,6 +64,9 @@ struct PetDetailView {
     Ref<Text> statsRangeTMP;
     Ref<Image> equippedEffectImage;
     Ref<Text> equippedEffectContentTMP;
+    /// Each says in a bubble when its effect acts.
+    Ref<kit::TileButton> equippedEffectInfoButton;
+    Ref<kit::TileButton> ownedEffectButton;
     std::vector<OwnedEffectRowView> ownedEffects;
     Ref<kit::TileButton> unlockButton;
     Ref<kit::TileButton> equipButton;

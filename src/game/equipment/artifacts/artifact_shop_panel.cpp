@@ -33,8 +33,8 @@ ArtifactShopView BuildArtifactShopView(Node& layer) {
 ArtifactShopPanel::ArtifactShopPanel() = default;
 ArtifactShopPanel::~ArtifactShopPanel() = default;
 
-const std::vector<ArtifactShopItem>& ArtifactShopPanel::Items() {
-    return LoadAsset<std::vector<ArtifactShopItem>>(ItemsPath);
+const std::vector<TimedShopItem>& ArtifactShopPanel::Items() {
+    return LoadAsset<std::vector<TimedShopItem>>(ItemsPath);
 }
 
 void ArtifactShopPanel::Init() {
@@ -50,8 +50,7 @@ const ArtifactShopView& ArtifactShopPanel::View() {
 void ArtifactShopPanel::Build() {
     view_ = std::make_unique<ArtifactShopView>(BuildArtifactShopView(*UIManager::Instance()->panelsPanel));
     view_->page.panel.close->onClickBound.Add(this, &ArtifactShopPanel::ClosePanel);
-    for (const ArtifactShopItem& item : Items())
-        shop_.AddTimedOffer(*view_->marketScrollRect->content, item.timePeriod, item.itemType, item.itemAmount);
+    for (const TimedShopItem& item : Items()) shop_.AddTimedOffer(*view_->marketScrollRect->content, item);
 }
 
 bool ArtifactShopPanel::IsPanelOpen() const { return view_ && view_->page.IsOpen(); }

@@ -3,21 +3,11 @@
 #include <memory>
 #include <vector>
 
-#include <boost/describe.hpp>
-
 #include "game/companions/timed_offer_shop.h"
-#include "game/core/currency/currency_type.h"
 #include "game/core/mono_singleton.h"
+#include "game/shop/offers/timed_item_purchase_label.h"
 
 namespace qs {
-
-/// One item of the artifact shop: assets/data/artifact_shop.json, in the order shown.
-struct ArtifactShopItem {
-    TimePeriod timePeriod{};
-    CurrencyType itemType{};
-    int itemAmount = 0;
-};
-BOOST_DESCRIBE_STRUCT(ArtifactShopItem, (), (timePeriod, itemType, itemAmount))
 
 struct ArtifactShopView;
 
@@ -41,7 +31,7 @@ public:
     const ArtifactShopView& View();
     const TimedOfferDataListWrapper& Counters() const { return shop_.timedOfferSaveData; }
 
-    static const std::vector<ArtifactShopItem>& Items();
+    static const std::vector<TimedShopItem>& Items();
 
 private:
     void Build();

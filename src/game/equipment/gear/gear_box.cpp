@@ -59,6 +59,10 @@ void GearBox::OpenGearInspectionPanel() const {
     if (GearRartiyTypePair* piece = gear.FindPiece(gearID_, rarity_)) gear.InspectionPanel().OpenPanel(*piece);
 }
 
+void GearBox::OpenGearLookUpPanel() const {
+    if (const GearData* gearData = GearDataShown()) GearPanel::Instance()->LookUpPanel().OpenPanel(*gearData, rarity_);
+}
+
 GearBox& BuildGearBox(Node& parent) {
     constexpr float Size = GearBox::Size;
     Node& node = parent.AddChild("GearBox");

@@ -37,6 +37,8 @@ public:
     void ShowDescriptionPopup() const;
     /// Of the worn copy, if there is one.
     void OpenGearInspectionPanel() const;
+    /// The piece at the box's rarity, owned or not: the tap of the boxes that shops offer.
+    void OpenGearLookUpPanel() const;
 
     /// Null on an empty box.
     const GearData* GearDataShown() const { return FindGearData(gearID_); }

@@ -20,10 +20,8 @@ namespace {
 constexpr float RowHeight = 36, SetRowHeight = 96;
 constexpr int SetRows = 2;
 
-}  // namespace
-
-GearInspectionView BuildGearInspectionView(Node& layer) {
-    GearInspectionView view{.popup = kit::Popup(layer, "Gear", Theme::Indigo, {660, 1140})};
+GearItemView BuildGearItemView(Node& layer, Vec2 size) {
+    GearItemView view{.popup = kit::Popup(layer, "Gear", Theme::Indigo, size)};
     Node& body = *view.popup.body;
     Node& header = kit::Area(body, "Header", At::TopStrip(140));
     view.gearBox = BuildGearBox(header);
@@ -46,18 +44,77 @@ GearInspectionView BuildGearInspectionView(Node& layer) {
              .lockImage = kit::Icon(row, "lock", At::Right(28, 28, 12)).node()});
     }
 
-    Node& sets = kit::Column(body, 6, At::BottomStrip(SetRows * (SetRowHeight + 6), 120));
+    const float setsTop = 226 + (RowHeight + 2) * (EnumCount<Rarity> - 1) + 12;
+    Node& sets = kit::Column(body, 6, At::TopStrip(SetRows * (SetRowHeight + 6), setsTop));
     for (int i = 0; i < SetRows; ++i) {
         Image& card = kit::Card(sets, Theme::Gold, At::Strip(SetRowHeight));
         view.setBonusLabels.push_back(
             {.node = card.node(),
              .setBonusSectionBackground = card,
              .setBonusIcon = kit::Icon(card, {}, At::Left(64, 64, 12)),
-             .setBonusHeaderText = kit::InkLabel(card, "", 26, At::TopStrip(34, 8, 90, 90), Align::Left),
-             .setBonusDescriptionText = kit::InkLabel(card, "", 22, At::BottomStrip(48, 6, 90, 90), Align::Left),
-             .setBonusEquippedCountText = kit::InkLabel(card, "", 30, At::Right(80, 40, 12), Align::Right)});
+             .setBonusHeaderText = kit::InkLabel(card, "", 26, At::TopStrip(34, 8, 90, 100), Align::Left),
+             .setBonusDescriptionText = kit::InkLabel(card, "", 22, At::BottomStrip(48, 6, 90, 16), Align::Left),
+             .setBonusEquippedCountText = kit::InkLabel(card, "", 30, At::TopRight(90, 40, 14, 6), Align::Right)});
     }
+    return view;
+}
 
+/// Row i is the stat that rarity i + 1 adds, locked above `rarity`. A row that the piece has no stat for is left out.
+void InitRarityAttributeLabels(const GearItemView& view, const GearData& data, Rarity rarity) {
+    for (int i = 0; i < Count(view.rarityAttributeLabels); ++i) {
+        const RarityAttributeLabel& label = view.rarityAttributeLabels[i];
+        label.node->SetActive(HasIndex(data.gearRarityUpgradeAttributes, i));
+        if (!HasIndex(data.gearRarityUpgradeAttributes, i)) continue;
+        const GearUpgradeAttribute& attribute = data.gearRarityUpgradeAttributes[i];
+        const bool isLocked = i >= RarityLevel(rarity);
+        const float alpha = isLocked ? 0.5f : 1;
+        label.rarityImage->color = RarityLookOf(i + 1).frame.WithAlpha(alpha);
+        label.attributeText->SetText(fmt::format("{}: <color=green>{}</color>", EnumName(attribute.UpgradeType),
+                                                 attribute.ValueText(attribute.UpgradeValue)));
+        label.attributeText->color.a = alpha;
+        label.lockImage->SetActive(isLocked);
+    }
+}
+
+/// A row for each of the set's requirements, lit once the worn pieces of the set meet it.
+void HandleSetBonusSection(const GearItemView& view, const GearData& data) {
+    const SetBonus* bonus = FindSetBonus(Config().setBonuses.Rows(), data.gearSet);
+    const int worn = GearPanel::Instance()->GetEquippedGearWithTypeCount(data.gearSet);
+    for (int i = 0; i < Count(view.setBonusLabels); ++i) {
+        const GearSetBonusLabel& label = view.setBonusLabels[i];
+        const bool shown = bonus && HasIndex(bonus->requirements, i);
+        label.node->SetActive(shown);
+        if (!shown) continue;
+        const SetBonusRequirement& requirement = bonus->requirements[i];
+        const bool met = worn >= requirement.requiredCount;
+        label.setBonusIcon->sprite = requirement.icon;
+        label.setBonusHeaderText->SetText(
+            fmt::format("{} SET: {} PIECES", Extentions::UpperCase(EnumName(data.gearSet)), requirement.requiredCount));
+        label.setBonusDescriptionText->SetText(requirement.description);
+        label.setBonusEquippedCountText->SetText(
+            fmt::format("<color={}>{}/{}</color>", met ? "green" : "white", worn, requirement.requiredCount));
+        label.setBonusSectionBackground->color.a = met ? 1 : 0.5f;
+    }
+}
+
+/// All that does not depend on owning the piece.
+void ShowGearItem(const GearItemView& view, const GearData* data, Rarity rarity) {
+    view.gearBox->Setup(data, rarity);
+    view.gearNameText->SetText(data ? data->gearName : "Unknown Gear");
+    view.rarityText->SetText(RarityName(rarity));
+    view.rarityText->color = RarityLookOf(RarityLevel(rarity)).text;
+    view.attributeTypeText->SetText(data ? Extentions::UpperCase(EnumName(data->gearBaseAttribute.UpgradeType)) + ":"
+                                         : "Unknown Attribute");
+    if (!data) return;
+    InitRarityAttributeLabels(view, *data, rarity);
+    HandleSetBonusSection(view, *data);
+}
+
+}  // namespace
+
+GearInspectionView BuildGearInspectionView(Node& layer) {
+    GearInspectionView view{.item = BuildGearItemView(layer, {660, 1140})};
+    Node& body = *view.item.popup.body;
     view.equipButton = kit::Named("Equip", kit::Button(body, "EQUIP", Theme::Blue, At::BottomLeft(290, 104)));
     view.levelUpButton = kit::Named("LevelUp", kit::Button(body, "LEVEL UP", Theme::Green, At::BottomRight(290, 104)));
     view.priceText = kit::Label(*view.levelUpButton, "", 26, At::BottomStrip(34, 6));
@@ -66,7 +123,7 @@ GearInspectionView BuildGearInspectionView(Node& layer) {
 }
 
 GearInspectionPanel::GearInspectionPanel(const GearInspectionView& view) : view_(view) {
-    view_.popup.close->onClickBound.Add(this, &GearInspectionPanel::ClosePanel);
+    view_.item.popup.close->onClickBound.Add(this, &GearInspectionPanel::ClosePanel);
     view_.equipButton->onClickBound.Add(this, &GearInspectionPanel::HandleOnEquipButtonClicked);
     view_.levelUpButton->onClickBound.Add(this, &GearInspectionPanel::HandleOnLevelUpButtonClicked);
     GameManager::Instance()->OnCurrencyCountChanged.Add(this, [this] {
@@ -76,30 +133,21 @@ GearInspectionPanel::GearInspectionPanel(const GearInspectionView& view) : view_
 
 void GearInspectionPanel::OpenPanel(GearRartiyTypePair& piece) {
     piece_ = &piece;
-    view_.popup.Show();
+    view_.item.popup.Show();
     modal_.Enter({CurrencyType::GearStone});
     Refresh();
 }
 
 void GearInspectionPanel::ClosePanel() {
-    view_.popup.Hide();
+    view_.item.popup.Hide();
     modal_.Leave();
 }
 
 void GearInspectionPanel::Refresh() {
-    const GearData* data = GearPanel::Instance()->GetGearData(piece_);
-    view_.gearBox->Setup(data, piece_->gearRarity);
-    view_.gearNameText->SetText(data ? data->gearName : "Unknown Gear");
-    view_.rarityText->SetText(RarityName(piece_->gearRarity));
-    view_.rarityText->color = RarityLookOf(RarityLevel(piece_->gearRarity)).text;
-    view_.attributeTypeText->SetText(data ? Extentions::UpperCase(EnumName(data->gearBaseAttribute.UpgradeType)) + ":"
-                                          : "Unknown Attribute");
+    ShowGearItem(view_.item, GearPanel::Instance()->GetGearData(piece_), piece_->gearRarity);
     HandleEquipButton();
     HandleAffordability();
     HandleOnLevelUp();
-    if (!data) return;
-    InitRarityAttributeLabels(*data);
-    HandleSetBonusSection(*data);
 }
 
 void GearInspectionPanel::HandleEquipButton() {
@@ -124,51 +172,14 @@ void GearInspectionPanel::HandleOnLevelUp() {
     const GearData* data = GearPanel::Instance()->GetGearData(piece_);
     const int cap = GetRarityLevelCap(piece_->gearRarity);
     const int level = data ? std::clamp(GearPanel::Instance()->GetGearLeveOfType(data->gearType), 0, cap) : 0;
-    view_.levelText->SetText(fmt::format("LVL: {} / {}", level + 1, cap + 1));
+    view_.item.levelText->SetText(fmt::format("LVL: {} / {}", level + 1, cap + 1));
     if (!data) {
-        view_.attributeValueText->SetText("");
+        view_.item.attributeValueText->SetText("");
         return;
     }
     const GearUpgradeAttribute& main = data->gearBaseAttribute;
-    view_.attributeValueText->SetText(fmt::format("{} <color=green>({})", main.ValueText(data->BaseValueAt(level)),
-                                                  main.ValueText(data->gearUpgradValuesPerLevel)));
-}
-
-void GearInspectionPanel::InitRarityAttributeLabels(const GearData& data) {
-    for (int i = 0; i < Count(view_.rarityAttributeLabels); ++i) {
-        const RarityAttributeLabel& label = view_.rarityAttributeLabels[i];
-        // A row that the piece has no stat for is left out.
-        label.node->SetActive(HasIndex(data.gearRarityUpgradeAttributes, i));
-        if (!HasIndex(data.gearRarityUpgradeAttributes, i)) continue;
-        const GearUpgradeAttribute& attribute = data.gearRarityUpgradeAttributes[i];
-        const bool isLocked = i >= RarityLevel(piece_->gearRarity);
-        const float alpha = isLocked ? 0.5f : 1;
-        label.rarityImage->color = RarityLookOf(i + 1).frame.WithAlpha(alpha);
-        label.attributeText->SetText(fmt::format("{}: <color=green>{}</color>", EnumName(attribute.UpgradeType),
-                                                 attribute.ValueText(attribute.UpgradeValue)));
-        label.attributeText->color.a = alpha;
-        label.lockImage->SetActive(isLocked);
-    }
-}
-
-void GearInspectionPanel::HandleSetBonusSection(const GearData& data) {
-    const SetBonus* bonus = FindSetBonus(Config().setBonuses.Rows(), data.gearSet);
-    const int worn = GearPanel::Instance()->GetEquippedGearWithTypeCount(data.gearSet);
-    for (int i = 0; i < Count(view_.setBonusLabels); ++i) {
-        const GearSetBonusLabel& label = view_.setBonusLabels[i];
-        const bool shown = bonus && HasIndex(bonus->requirements, i);
-        label.node->SetActive(shown);
-        if (!shown) continue;
-        const SetBonusRequirement& requirement = bonus->requirements[i];
-        const bool met = worn >= requirement.requiredCount;
-        label.setBonusIcon->sprite = requirement.icon;
-        label.setBonusHeaderText->SetText(
-            fmt::format("{} SET: {} PIECES", Extentions::UpperCase(EnumName(data.gearSet)), requirement.requiredCount));
-        label.setBonusDescriptionText->SetText(requirement.description);
-        label.setBonusEquippedCountText->SetText(
-            fmt::format("<color={}>{}/{}</color>", met ? "green" : "white", worn, requirement.requiredCount));
-        label.setBonusSectionBackground->color.a = met ? 1 : 0.5f;
-    }
+    view_.item.attributeValueText->SetText(fmt::format("{} <color=green>({})", main.ValueText(data->BaseValueAt(level)),
+                                                       main.ValueText(data->gearUpgradValuesPerLevel)));
 }
 
 void GearInspectionPanel::HandleOnEquipButtonClicked() {
@@ -193,14 +204,35 @@ void GearInspectionPanel::HandleOnLevelUpButtonClicked() {
     }
     gear.IncrementLevelOfType(data->gearType);
     CurrencyManager::Instance()->SpendCurrency(CurrencyType::GearStone, price, "gear_level_up");
-    Tween::CompleteAll(view_.gearBox);
-    Tween::PunchScale(view_.gearBox, 0.2f, 0.3f);
+    Tween::CompleteAll(view_.item.gearBox);
+    Tween::PunchScale(view_.item.gearBox, 0.2f, 0.3f);
     Refresh();
 }
 
 GearInspectionPanel& BuildGearInspectionPanel(Node& layer) {
     const GearInspectionView view = BuildGearInspectionView(layer);
-    return view.popup.root->Add<GearInspectionPanel>(view);
+    return view.item.popup.root->Add<GearInspectionPanel>(view);
+}
+
+GearLookUpPanel::GearLookUpPanel(const GearItemView& view) : view_(view) {
+    view_.popup.close->onClickBound.Add(this, &GearLookUpPanel::ClosePanel);
+}
+
+void GearLookUpPanel::OpenPanel(const GearData& gearData, Rarity rarity) {
+    view_.popup.Show();
+    ShowGearItem(view_, &gearData, rarity);
+    // Not owned, it has no level of its own: the level and value are those of a new piece.
+    const int cap = GetRarityLevelCap(rarity);
+    view_.levelText->SetText(fmt::format("LVL: 1 / {}", cap + 1));
+    const GearUpgradeAttribute& main = gearData.gearBaseAttribute;
+    view_.attributeValueText->SetText(main.ValueText(gearData.BaseValueAt(0)));
+}
+
+void GearLookUpPanel::ClosePanel() { view_.popup.Hide(); }
+
+GearLookUpPanel& BuildGearLookUpPanel(Node& layer) {
+    const GearItemView view = BuildGearItemView(layer, {660, 960});
+    return view.popup.root->Add<GearLookUpPanel>(view);
 }
 
 }  // namespace qs

@@ -28,7 +28,9 @@ struct GearSetBonusLabel {
     Ref<Text> setBonusEquippedCountText;
 };
 
-struct GearInspectionView {
+/// What both item panels show of a piece at a rarity: its box, name, main stat, the stats that each rarity adds and
+/// its set's bonuses.
+struct GearItemView {
     kit::PanelView popup;
     Ref<GearBox> gearBox;
     Ref<Text> gearNameText;
@@ -38,6 +40,10 @@ struct GearInspectionView {
     Ref<Text> attributeValueText;
     std::vector<RarityAttributeLabel> rarityAttributeLabels;
     std::vector<GearSetBonusLabel> setBonusLabels;
+};
+
+struct GearInspectionView {
+    GearItemView item;
     Ref<kit::TileButton> equipButton;
     Ref<kit::TileButton> levelUpButton;
     Ref<Text> priceText;
@@ -51,20 +57,18 @@ public:
 
     void OpenPanel(GearRartiyTypePair& piece);
     void ClosePanel();
-    bool IsOpen() const { return view_.popup.IsShown(); }
+    bool IsOpen() const { return view_.item.popup.IsShown(); }
     const GearRartiyTypePair* Piece() const { return piece_; }
 
     Ref<Button> EquipButton() const { return view_.equipButton; }
     Ref<Button> LevelUpButton() const { return view_.levelUpButton; }
-    Ref<Button> CloseButton() const { return view_.popup.close; }
+    Ref<Button> CloseButton() const { return view_.item.popup.close; }
 
 private:
     void Refresh();
     void HandleEquipButton();
     void HandleAffordability();
     void HandleOnLevelUp();
-    void InitRarityAttributeLabels(const GearData& data);
-    void HandleSetBonusSection(const GearData& data);
     void HandleOnEquipButtonClicked();
     void HandleOnLevelUpButtonClicked();
 
@@ -74,5 +78,21 @@ private:
 };
 
 GearInspectionPanel& BuildGearInspectionPanel(Node& layer);
+
+/// A piece at a rarity that the player need not own, as the event shops offer it: what the inspection shows, without
+/// its buttons. The piece is not added to the owned gear.
+class GearLookUpPanel final : public Component {
+public:
+    explicit GearLookUpPanel(const GearItemView& view);
+
+    void OpenPanel(const GearData& gearData, Rarity rarity);
+    void ClosePanel();
+    bool IsOpen() const { return view_.popup.IsShown(); }
+
+private:
+    GearItemView view_;
+};
+
+GearLookUpPanel& BuildGearLookUpPanel(Node& layer);
 
 }  // namespace qs

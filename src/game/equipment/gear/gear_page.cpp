@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include "engine/base/enum_names.h"
+#include "engine/render/model_preview.h"
+#include "engine/tween/tween.h"
 #include "game/core/currency/currency_manager.h"
 #include "game/core/game_manager.h"
 #include "game/core/util/feature_gate.h"
@@ -12,6 +14,8 @@
 #include "game/equipment/gear/gear_panel.h"
 #include "game/equipment/gear/god_gear_set_label.h"
 #include "game/progression/battle_power/battle_power_manager.h"
+#include "game/run/troops/customizable_troop.h"
+#include "game/run/troops/troop_builder.h"
 #include "game/shop/panel/shop_link.h"
 #include "game/ui/kit/kit.h"
 #include "game/ui/kit/text_sprite.h"
@@ -21,7 +25,7 @@ namespace qs {
 namespace {
 
 constexpr float SubTabRoom = 250;
-constexpr float SlotsHeight = 372, ButtonsHeight = 92, SetRowHeight = 150, RowBoxScale = 0.82f;
+constexpr float SlotsHeight = 470, PreviewSize = 220, ButtonsHeight = 92, SetRowHeight = 150, RowBoxScale = 0.82f;
 
 Node& LockedSection(Node& body) {
     Node& section = kit::Area(body, "Locked");
@@ -35,22 +39,35 @@ Node& LockedSection(Node& body) {
     return section;
 }
 
+/// The lead troop on a stand of its own, turned a little to show its side.
+Ref<CustomizableTroop> BuildInspectionTroop(Node& well) {
+    auto& preview = kit::Area(well, "PreviewTroop", At::Top(PreviewSize, PreviewSize, 0, 54)).Add<ModelPreview>();
+    // Room above the troop for its gear weapon, and below for a mount.
+    preview.eye = {0, 1.7f, 6.4f};
+    preview.target = {0, 1.35f, 0};
+    CustomizableTroop& troop = BuildLeadTroop(preview.Stage());
+    troop.isPrevievTroop = true;
+    troop.node().SetLocalEuler({0, 25, 0});
+    return troop;
+}
+
 void BuildSlots(GearPage& page, Node& section) {
     Image& well = kit::Card(section, Theme::Navy, At::TopStrip(SlotsHeight));
     for (int slot = 0; slot < GearTypeCount; ++slot) {
         GearBox& box = kit::Named(fmt::format("Slot{}", slot), BuildGearBox(well.node()));
         box.defaultGearType = static_cast<GearType>(slot);
-        const float x = slot < 3 ? -264 : 264, y = 120 - static_cast<float>(slot % 3) * 120;
+        const float x = slot < 3 ? -264 : 264, y = 130 - static_cast<float>(slot % 3) * 130;
         box.node().SetAnchoredPosition({x, y});
         page.equippedGearBoxes.push_back(box);
     }
-    page.battlePowerText = kit::Named("BattlePower", kit::Label(well, "", 44, At::Top(380, 56, 0, 14)));
-    page.setBonusIcon = kit::Icon(well, {}, At::Top(56, 56, 0, 76));
-    page.setNameText = kit::Label(well, "", 28, At::Top(380, 36, 0, 136));
-    page.setDescriptionText = kit::Note(well, "", 22, At::Top(380, 60, 0, 172));
+    page.battlePowerText = kit::Named("BattlePower", kit::Label(well, "", 44, At::Top(380, 52, 0, 8)));
+    page.inpectionTroop = BuildInspectionTroop(well.node());
+    page.setBonusIcon = kit::Icon(well, {}, At::Top(40, 40, -150, 270));
+    page.setNameText = kit::Label(well, "", 28, At::Top(300, 36, 20, 272));
+    page.setDescriptionText = kit::Note(well, "", 20, At::Top(400, 50, 0, 308));
     const auto total = [&](Sprite icon, float x) -> Ref<Text> {
-        kit::Icon(well, std::move(icon), At::Bottom(44, 44, x, 64));
-        return kit::Label(well, "", 26, At::Bottom(120, 34, x, 20));
+        kit::Icon(well, std::move(icon), At::Bottom(40, 40, x, 50));
+        return kit::Label(well, "", 26, At::Bottom(120, 34, x, 14));
     };
     page.overallAttackDamageText = total("damage", -124);
     page.overallFireRateText = total("⚡", 0);
@@ -117,9 +134,24 @@ void GearPage::Open() {
     ArrangeGearSetLabels();
     HandleGearBoxes();
     HandleExclamations();
+    if (isUnlocked) ShowInspectionTroop();
 }
 
-void GearPage::Close() { page.Hide(); }
+void GearPage::Close() {
+    page.Hide();
+    Tween::KillAll(inpectionTroop);
+    inpectionTroop->node().SetActive(false);
+}
+
+void GearPage::ShowInspectionTroop() {
+    CustomizableTroop& troop = *inpectionTroop;
+    troop.node().SetActive(true);
+    Tween::KillAll(inpectionTroop);
+    troop.node().SetScale(0);
+    troop.HandleMountState();
+    // A rider stands higher, so it is shown smaller.
+    Tween::Scale(troop, troop.isMounted ? 1.f : 1.3f, 0.25f).SetEase(Ease::OutBack);
+}
 
 void GearPage::HandleGearBoxes() {
     GearPanel& gear = *GearPanel::Instance();

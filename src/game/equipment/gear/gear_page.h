@@ -7,6 +7,7 @@
 
 namespace qs {
 
+class CustomizableTroop;
 class ExclamationMark;
 class GearBox;
 
@@ -26,6 +27,8 @@ public:
     Ref<Node> mainSection;
     /// By `GearType`.
     std::vector<Ref<GearBox>> equippedGearBoxes;
+    /// The lead troop in what it wears and rides, between the slots.
+    Ref<CustomizableTroop> inpectionTroop;
     Ref<Text> battlePowerText;
     Ref<Image> setBonusIcon;
     Ref<Text> setNameText;
@@ -48,6 +51,7 @@ public:
     void HandleUpgradableArrows();
 
 private:
+    void ShowInspectionTroop();
     void HandleSetBonusSection();
     void HandleTotals();
     void ArrangeGearSetLabels();

@@ -70,6 +70,11 @@ GearInspectionPanel& GearPanel::InspectionPanel() {
     return *inspectionPanel_;
 }
 
+GearLookUpPanel& GearPanel::LookUpPanel() {
+    if (!lookUpPanel_) lookUpPanel_ = Instantiate(BuildGearLookUpPanel, *UIManager::Instance()->popupPanel);
+    return *lookUpPanel_;
+}
+
 GearMergePanel& GearPanel::MergePanel() {
     if (!mergePanel_) mergePanel_ = Instantiate(BuildGearMergePanel, *UIManager::Instance()->panelsPanel);
     return *mergePanel_;

@@ -9,6 +9,7 @@
 namespace qs {
 
 class GearInspectionPanel;
+class GearLookUpPanel;
 class GearMergePanel;
 class GearPage;
 
@@ -27,6 +28,7 @@ public:
     bool IsPanelOpen() const { return isPanelOpen; }
     GearPage& Page();
     GearInspectionPanel& InspectionPanel();
+    GearLookUpPanel& LookUpPanel();
     GearMergePanel& MergePanel();
     /// The gear tab's badge.
     bool AreAnyActionsAvailable() const;
@@ -77,6 +79,7 @@ private:
     bool isPanelOpen = false;
     Ref<GearPage> page_;
     Ref<GearInspectionPanel> inspectionPanel_;
+    Ref<GearLookUpPanel> lookUpPanel_;
     Ref<GearMergePanel> mergePanel_;
 };
 

@@ -139,6 +139,7 @@ void GrowthShopManager::Rebuild() {
         } else if (offer.itemCurrencyType == GrowthShopItemType::GearCard && CanGrant(offer)) {
             GearBox& box = BuildGearBox(*row.boxParent);
             box.Setup(GearPanel::Instance()->Gear().GetGearDataById(offer.gearData), offer.gearRarity);
+            box.SetButtonClickedAction([&box] { box.OpenGearLookUpPanel(); });
         } else if (const MountDataSO* mount = OfferedMount(offer)) {
             row.node->name = "MountOffer";
             BuildMounthBox(*row.boxParent)

@@ -39,6 +39,11 @@ bool PrivelageCardsManager::IsCardActive(PreviligeCardType cardType, PreviligeCa
     return IsPrivilegeCardActive(cardType, cardRarity);
 }
 
+double PrivelageCardsManager::GetRemainingHours(PreviligeCardType cardType, PreviligeCardRarity cardRarity) {
+    return LoadRecord<CardOfferState>(CardSaveKey(cardType, cardRarity))
+        .RemainingHours(CardDays(cardType), TimeManager::GetCurrentServerDateTime());
+}
+
 bool PrivelageCardsManager::CanClaimDailyRewards() const {
     using enum PreviligeCardRarity;
     const DateTime now = TimeManager::GetCurrentServerDateTime();

@@ -24,6 +24,8 @@ public:
 
     /// Reads the save, so it answers before any `Init`.
     static bool IsCardActive(PreviligeCardType cardType, PreviligeCardRarity cardRarity = PreviligeCardRarity::Basic);
+    /// Hours left of a card, fractional, from the save; 0 for one that is not active.
+    static double GetRemainingHours(PreviligeCardType cardType, PreviligeCardRarity cardRarity);
     /// Whether the Skarvens card on show has a daily reward waiting: the Premium once it is active, else the Basic.
     bool CanClaimDailyRewards() const;
     /// Pays the diamond card's bonus for the level that the last scene finished.

@@ -230,9 +230,4 @@ TimedItemPurchaseLabel& BuildTimedItemPurchaseLabel(Node& parent, const TimedSho
     return label;
 }
 
-TimedItemPurchaseLabel& BuildTimedItemPurchaseLabel(Node& parent, TimePeriod period, CurrencyType type, int amount) {
-    return BuildTimedItemPurchaseLabel(
-        parent, {.kind = TimedItemKind::Offer, .timePeriod = period, .itemType = type, .itemAmount = amount});
-}
-
 }  // namespace qs

@@ -129,7 +129,5 @@ public:
 
 /// An item card of the kind that the row names, for a shop's list.
 TimedItemPurchaseLabel& BuildTimedItemPurchaseLabel(Node& parent, const TimedShopItem& item);
-/// A single item taken as an offer.
-TimedItemPurchaseLabel& BuildTimedItemPurchaseLabel(Node& parent, TimePeriod period, CurrencyType type, int amount);
 
 }  // namespace qs
