@@ -1,6 +1,7 @@
 #include "game/shop/shop_scene.h"
 
 #include "game/shop/ads/ads_scene.h"
+#include "game/shop/cards/previlige_cards_ui_position_controller.h"
 #include "game/shop/cards/privelage_cards_manager.h"
 #include "game/shop/cards/ui_fly_3d_objects.h"
 #include "game/shop/funds/funds_manager.h"
@@ -39,6 +40,7 @@ void BuildShop(Node& root) {
     BuildAds(root);
 
     root.AddChild("PrivelageCardsManager").Add<PrivelageCardsManager>();
+    root.AddChild("PreviligeCardsUIPositionController").Add<PreviligeCardsUIPositionController>();
     // Under the floating texts that tell what the diamonds paid.
     BuildDiamondBurst(*UIManager::Instance()->UISpacePanel).node().SetAsFirstSibling();
 

@@ -55,6 +55,7 @@
 #include "game/run/wall/level_end.h"
 #include "game/run/weapons/weapon_stack.h"
 #include "game/shop/ads/daily_limited_button_manager.h"
+#include "game/shop/cards/previlige_cards_ui_position_controller.h"
 #include "game/shop/cards/privelage_cards_manager.h"
 #include "game/shop/funds/funds_manager.h"
 #include "game/shop/offers/energy_offers_manager.h"
@@ -90,6 +91,7 @@ void InitializeManagers(GameManager& game) {
     GameplayStatsManager::Instance()->Init();
     ChapterManager::Instance()->Init();
     InitIfPresent<PrivelageCardsManager>();
+    InitIfPresent<PreviligeCardsUIPositionController>();
     TimeManager::Instance()->Init();
     if (game.IsRaceGameMode()) EnterCurrentRaceCycle(game);
     SceneController::Instance()->Init();

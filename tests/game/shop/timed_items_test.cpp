@@ -1,8 +1,11 @@
+#include "engine/storage/prefs.h"
 #include "engine/ui/text.h"
 #include "game/core/currency/currency_manager.h"
 #include "game/core/game_manager.h"
+#include "game/shop/offers/shop_diamond_offer_button.h"
 #include "game/shop/offers/timed_item_purchase_label.h"
 #include "game/shop/popups/popup_offer_manager.h"
+#include "game/ui/kit/kit.h"
 #include "game/ui/screens/ui_manager.h"
 #include "support/engine_test.h"
 #include "support/game_test.h"
@@ -77,6 +80,46 @@ TEST_F(TimedItems, AnOfferPackGivesEachOfItsRewardsWithinItsLimit) {
     EXPECT_EQ(Balance(CurrencyType::PetEgg), 5);
     EXPECT_EQ(Balance(CurrencyType::Candy), 300);
     EXPECT_EQ(purchases, 1);
+}
+
+using DiamondOffer = GameTest;
+
+TEST_F(DiamondOffer, TheFreeClaimPaysAfterItsAdvertAndComesBackADayLaterAPricedOneBuysMoney) {
+    Play(
+        "set IsChapterNew int 0\nset LevelNo int 30\nset CurrentChapterIndex int 2\n"
+        "set FreeDiamondClaimReactivationTime string soon\nlaunch");
+    const auto make = [](bool free) -> ShopDiamondOfferButton& {
+        kit::TileButton& button = kit::Button(UIManager::Instance()->panelsPanel, "Offer");
+        ShopDiamondOfferButton& offer = button.node().Add<ShopDiamondOfferButton>();
+        offer.isFreeButton = free;
+        offer.price = 30;
+        offer.diamondAmount = 20;
+        offer._button = button;
+        offer.Init();
+        return offer;
+    };
+    ShopDiamondOfferButton& free = make(true);
+    EXPECT_TRUE(free._button->interactable) << "an unreadable time is none";
+    free.HandleButtonAction();
+    Play("until Placeholder Ad\nwait 6");
+    EXPECT_EQ(Balance(CurrencyType::Diamonds), 20);
+    EXPECT_FALSE(free._button->interactable);
+    EXPECT_EQ(Prefs::GetString(ShopDiamondOfferButton::ReactivationKey), std::to_string(free.ReactivationTime()));
+    free.HandleButtonAction();
+    Play("wait 6\nclock 86400\nwait 1.5");
+    EXPECT_EQ(Balance(CurrencyType::Diamonds), 20);
+    EXPECT_TRUE(free._button->interactable);
+
+    ShopDiamondOfferButton& priced = make(false);
+    EXPECT_FALSE(priced._button->interactable);
+    CurrencyManager::Instance()->AddCurrency(CurrencyType::Diamonds, 10, "test");
+    GameManager::Instance()->OnDiamondsAdded.Invoke();
+    ASSERT_TRUE(priced._button->interactable);
+    const int money = Balance(CurrencyType::Money);
+    priced.HandleButtonAction();
+    EXPECT_EQ(Balance(CurrencyType::Diamonds), 0);
+    EXPECT_EQ(Balance(CurrencyType::Money), money + 20);
+    EXPECT_FALSE(priced._button->interactable);
 }
 
 }  // namespace

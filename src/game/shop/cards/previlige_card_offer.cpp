@@ -16,6 +16,7 @@
 #include "game/run/levels/run_progress.h"
 #include "game/shop/ads/ad_manager.h"
 #include "game/shop/cards/card_texts.h"
+#include "game/shop/cards/previlige_cards_ui_position_controller.h"
 #include "game/shop/cards/privelage_cards_manager.h"
 #include "game/shop/panel/shop_manager.h"
 #include "game/ui/guidance/dialogue_box_manager.h"
@@ -93,7 +94,13 @@ void PreviligeCardOffer::OnPurchaseSuccess() {
             RewardsPanel::Instance()->DisplayReward(CurrencyType::Gems, gems);
             CurrencyManager::Instance()->AddCurrency(
                 CurrencyType::Gems, gems, fmt::format("{}_{}_purchase_gems", EnumName(cardType), EnumName(cardRarity)));
-            ShopManager::Instance()->ArrangeSkarvensCards();
+            if (const auto slots = PreviligeCardsUIPositionController::Instance()) {
+                if (cardRarity == PreviligeCardRarity::Premium) {
+                    slots->SkarvensPremiumMoveToBasicPosition();
+                } else {
+                    slots->ShowSkarvensPremiumCard();
+                }
+            }
             EnableRewardUI(true, true, false);
             break;
         }

@@ -2,6 +2,8 @@
 
 #include "engine/scene/prefab.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/scroll_view.h"
 #include "game/core/cards/card_state.h"
 #include "game/core/currency/currency_manager.h"
 #include "game/core/game_manager.h"
@@ -11,6 +13,7 @@
 #include "game/shop/ads/ad_manager.h"
 #include "game/shop/cards/card_texts.h"
 #include "game/shop/cards/previlige_card_offer.h"
+#include "game/shop/cards/previlige_cards_ui_position_controller.h"
 #include "game/shop/cards/privelage_cards_manager.h"
 #include "game/shop/offers/energy_offers_manager.h"
 #include "game/shop/offers/gem_offers_manager.h"
@@ -73,24 +76,17 @@ void ShopManager::BuildCards() {
     const std::pair<PreviligeCardType, PreviligeCardRarity> cards[] = {
         {Skarvens, Basic}, {Skarvens, Premium}, {Prestige, Basic}, {Diamond, Basic}, {Energy, Basic},
         {Raid, Basic},     {Blessing, Basic},   {Mine, Basic},     {Pets, Basic}};
+    std::vector<Ref<Node>> built;
     for (const auto& [type, rarity] : cards) {
         const PreviligeCardOffer& offer = BuildCardOffer(*list.content, type, rarity);
+        built.push_back(offer.node());
         for (const auto& [cardType, section] : sections) {
             if (cardType == type && !view_->sections.contains(section)) view_->sections[section] = offer.node();
         }
     }
     kit::Spacer(list.content, 24);
-    ArrangeSkarvensCards();
-}
-
-void ShopManager::ArrangeSkarvensCards() {
-    const auto cards = PrivelageCardsManager::Instance();
-    PreviligeCardOffer* basic = cards->GetCardOffer(PreviligeCardType::Skarvens, PreviligeCardRarity::Basic);
-    PreviligeCardOffer* premium = cards->GetCardOffer(PreviligeCardType::Skarvens, PreviligeCardRarity::Premium);
-    if (!basic || !premium) return;
-    const bool premiumActive = premium->IsCardActive();
-    basic->node().SetActive(!premiumActive);
-    premium->node().SetActive(premiumActive || basic->IsCardActive());
+    if (const auto slots = PreviligeCardsUIPositionController::Instance())
+        slots->Bind(*built[0], *built[1], {built.begin() + 2, built.end()});
 }
 
 void ShopManager::InitNoAdsButton() {
@@ -126,7 +122,16 @@ void ShopManager::OpenPanel(ShopSectionType section) {
     if (found == view_->sections.end() || !found->second) return OpenPanel(OffersTab);
     const bool onCards = found->second->IsWithin(view_->tabContents[CardsTab]->node());
     InitActivateTab(onCards ? CardsTab : OffersTab);
-    view_->tabContents[activeTabIndex]->ScrollTo(*found->second);
+    ScrollView& list = *view_->tabContents[activeTabIndex];
+    list.ScrollToTop();
+    list.StopMovement();
+    // From the top, at a steady pace whatever the distance.
+    constexpr float PointsASecond = 3200;
+    Node& content = *list.content;
+    Tween::KillAll(content);
+    const Vec2 to = list.PositionCentering(*found->second);
+    const float seconds = std::abs(to.y - content.AnchoredPosition().y) / PointsASecond;
+    Tween::AnchoredMove(content, to, seconds).SetEase(Ease::OutSine);
     Show();
 }
 
@@ -152,6 +157,7 @@ void ShopManager::ActivateTab(int tabIndex) {
 void ShopManager::SlideToTab(int tabIndex) {
     constexpr float InFrom = 400, OutTo = 800, Seconds = 0.4f;
     view_->tabs->Select(tabIndex);
+    SizeTabButtons(tabIndex, true);
     const float side = tabIndex == CardsTab ? 1.f : -1.f;
     for (int tab = 0; tab < Count(view_->tabContents); ++tab) {
         Node& content = view_->tabContents[tab]->node();
@@ -178,8 +184,28 @@ void ShopManager::InitActivateTab(int tabIndex) {
     if (view_) ShowTab(tabIndex);
 }
 
+// The chosen tab's button is the wider of the two, in the proportion of 340 to 230.
+void ShopManager::SizeTabButtons(int tabIndex, bool animate) {
+    constexpr float Chosen = 340, Other = 230, Seconds = 0.25f;
+    const kit::TabBar& tabs = *view_->tabs;
+    const float room = tabs.node().Size().x - tabs.node().Get<StackLayout>()->spacing * (Count(tabs.buttons) - 1);
+    for (int tab = 0; tab < Count(tabs.buttons); ++tab) {
+        Node& button = tabs.buttons[tab]->node();
+        // Sized by hand, no longer by a share of the row.
+        if (LayoutElement* element = button.Get<LayoutElement>()) element->flexibleSize.x = 0;
+        const Vec2 size{room * (tab == tabIndex ? Chosen : Other) / (Chosen + Other), button.Size().y};
+        Tween::KillAll(button);
+        if (animate) {
+            Tween::SizeDelta(button, size, Seconds).SetEase(Ease::OutBack);
+        } else {
+            button.SetSizeDelta(size);
+        }
+    }
+}
+
 void ShopManager::ShowTab(int tabIndex) {
     view_->tabs->Select(tabIndex);
+    SizeTabButtons(tabIndex, false);
     for (int tab = 0; tab < Count(view_->tabContents); ++tab) {
         Node& content = view_->tabContents[tab]->node();
         Tween::CompleteAll(content);

@@ -31,8 +31,6 @@ public:
     void HandleExclamation();
     /// The no-ads popup in place of the shop, which comes back when it closes.
     void OpenNoAdsDeal();
-    /// One Skarvens card is on offer at a time: the Basic, then the Premium beside it, then the Premium alone.
-    void ArrangeSkarvensCards();
 
     /// Null until the page is first opened.
     const ShopView* View() const { return view_ ? &*view_ : nullptr; }
@@ -43,6 +41,7 @@ private:
     void Show();
     void ShowTab(int tabIndex);
     void SlideToTab(int tabIndex);
+    void SizeTabButtons(int tabIndex, bool animate);
     bool HasOffersToClaim() const;
     void InitNoAdsButton();
 
