@@ -3,6 +3,7 @@
 #include "engine/base/enum_names.h"
 #include "engine/ui/ui_element.h"
 #include "game/mine/mine_grid_view.h"
+#include "game/ui/effects/image_roller.h"
 #include "game/ui/kit/kit.h"
 
 namespace qs {
@@ -66,6 +67,7 @@ MineScreenView BuildMineScreen(Node& layer, int rows, int cols, int visibleRowSt
     frame.node().name = "Mine";
     Node& grid = kit::Area(frame, "Grid", At::Fill(8));
     grid.Add<ClipMask>();
+    view.backgroundImageRoller = BuildRollingPattern(grid);
     view.grid = grid.Add<MineGridView>();
     view.grid->BuildAnchors(rows, cols, visibleRowStart);
 

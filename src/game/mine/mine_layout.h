@@ -8,6 +8,8 @@
 
 namespace qs {
 
+class ImageRoller;
+
 class ExclamationMark;
 class MineGridView;
 
@@ -45,6 +47,8 @@ struct MineScreenView {
     kit::PanelView page;
     Ref<Text> depthText;
     Ref<MineGridView> grid;
+    /// Behind the cells; it rolls up a row's height for every row that the window scrolls.
+    Ref<ImageRoller> backgroundImageRoller;
     MineToolsView tools;
     MineSideButtonsView side;
 };

@@ -19,6 +19,7 @@
 #include "game/mine/mine_side_buttons.h"
 #include "game/shop/ads/ad_manager.h"
 #include "game/shop/cards/privelage_cards_manager.h"
+#include "game/ui/effects/image_roller.h"
 #include "game/ui/guidance/dialogue_box_manager.h"
 #include "game/ui/kit/kit.h"
 #include "game/ui/kit/text_sprite.h"
@@ -28,6 +29,9 @@ namespace {
 
 constexpr Color FrameColor{0.3f, 1, 0.3f, 1};
 constexpr Color SelectColor = Theme::Gold;
+/// A row's height in the background's tiles, so that it moves with the rock.
+constexpr Vec2 RollAmount{0, MineCellSize / 180};
+constexpr float RollSeconds = 0.2f;
 
 double Now() { return static_cast<double>(TimeManager::GetCurrentServerUnixSeconds()); }
 
@@ -488,8 +492,10 @@ Task MineToolDragController::AutoShiftLoop() {
         }
         manager.SetMeterCounter();
         if (const auto side = MiningPanelGuidanceButtons::Instance()) side->SetSliced();
-        if (!std::exchange(shaken, true)) {
-            if (const auto screen = manager.Screen()) Tween::ShakePosition(screen->page.window, {6, 6, 0}, 0.5f, 10);
+        if (const auto screen = manager.Screen()) {
+            if (!std::exchange(shaken, true)) Tween::ShakePosition(screen->page.window, {6, 6, 0}, 0.5f, 10);
+            if (screen->backgroundImageRoller)
+                screen->backgroundImageRoller->RollBy(RollAmount, RollSeconds, false, Ease::Linear);
         }
         co_await NextFrame();
         recompute();
