@@ -1,3 +1,4 @@
+#include "engine/render/model_preview.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/record.h"
 #include "engine/ui/text.h"
@@ -8,6 +9,7 @@
 #include "game/companions/mounts/mount_panel_manager.h"
 #include "game/companions/mounts/mount_save_load.h"
 #include "game/companions/mounts/mount_transformation_panel_controller.h"
+#include "game/companions/mounts/mount_visual_controller.h"
 #include "game/companions/mounts/mounth_box.h"
 #include "game/core/currency/currency_manager.h"
 #include "game/core/game_manager.h"
@@ -185,6 +187,25 @@ TEST_F(MountsInRun, HorseshoesBuyTheContentLevelPieceByPiece) {
     EXPECT_EQ(TryLoadRecord<MountSystemSave>(MountSaveLoad::settingsKey)->mountContentLevel, 2);
     content.OnQuickLevelUpClicked();  // nothing left to pay with
     EXPECT_EQ(content.Progress().level, 2);
+}
+
+TEST_F(MountsInRun, ThePreviewDrawsItsMountOnlyWhileThePageIsOpen) {
+    LaunchOwningAMount();
+    MountPanelManager& panel = *MountPanelManager::Instance();
+    panel.OpenPanel();
+    Play("wait 0.5");
+    ModelPreview& camera = *panel.View().preview->models->mountCamera;
+    EXPECT_TRUE(camera.node().IsActiveSelf());
+    EXPECT_FALSE(camera.Stage().Children().empty());
+    EXPECT_FALSE(panel.View().lock.node->IsActiveSelf());
+    panel.ClosePanel();
+    EXPECT_FALSE(camera.node().IsActiveSelf());
+    Play("wait 0.1");
+    EXPECT_TRUE(camera.Stage().Children().empty());
+    panel.OpenPanel();
+    Play("wait 0.5");
+    EXPECT_TRUE(camera.node().IsActiveSelf());
+    EXPECT_FALSE(camera.Stage().Children().empty());
 }
 
 TEST_F(MountsInRun, CardsUnlockAndUpgradeAMountThatCanThenBeRidden) {

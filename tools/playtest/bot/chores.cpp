@@ -139,8 +139,8 @@ void TendTheStable(Driver& driver) {
         Sight::TapPointOfNode("OpenChest")) {
         TapAndLook(driver, "OpenChest");
         // The first tap shows all of the reveal, the next closes it.
-        for (int tap = 0; tap < 2 && Sight::TapPointOfNode("MountChestReveal"); ++tap)
-            TapAndLook(driver, "MountChestReveal");
+        for (int tap = 0; tap < 2 && Sight::TapPointOfNode("MountChestReveal/TapToClose"); ++tap)
+            TapAndLook(driver, "MountChestReveal/TapToClose");
     }
     MountTransformationPanelController& mounts = *MountTransformationPanelController::Instance();
     int index = -1;

@@ -120,6 +120,8 @@ MountView BuildMountView(Node& layer, const std::vector<std::string>& mountIcons
     for (const Ref<kit::TileButton>& tab : view.tabs->buttons) view.tabBadges.push_back(kit::Badge(*tab));
     BuildUpgrade(view, *view.page.body);
     BuildTransformation(view, *view.page.body, mountIcons);
+    view.lock = kit::LockCover(view.page.body);
+    view.lock.node->SetActive(false);
     return view;
 }
 

@@ -31,6 +31,8 @@ struct MountView {
     Ref<kit::TabBar> tabs;
     /// Of the three tabs, in order.
     std::vector<Ref<ExclamationMark>> tabBadges;
+    /// Over the page before the Mounts era.
+    kit::LockCoverView lock;
 
     // The content level.
     Ref<Node> upgradeSection;

@@ -24,8 +24,6 @@ namespace {
 constexpr int MountsDialogue = 20;
 constexpr int MountsSubTab = 2;
 constexpr float FirstStepPause = 0.35f, StepPause = 0.3f;
-/// Points the hand at the reveal's "Tap to continue", from the middle of the panel that it covers.
-constexpr Vec2 AtTapToContinue{130, -560};
 
 const MountView& Page() { return MountPanelManager::Instance()->View(); }
 
@@ -66,8 +64,7 @@ Task MountOnboarding::OpenTheChest() {
     co_await Step(button);
 
     // The first tap may only show the end of the reveal: the panel stays held until it has closed.
-    const Ref<MountChestAnimationController> reveal = chest.Reveal();
-    while (reveal && reveal->IsOpen()) co_await GuideTo(reveal->View().skipAnimationButton, {}, AtTapToContinue);
+    co_await GuideThroughReveal(chest.Reveal().Reveal());
     co_await Seconds(StepPause);
 }
 

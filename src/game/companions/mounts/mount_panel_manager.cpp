@@ -16,6 +16,7 @@
 #include "game/core/currency/currency_manager.h"
 #include "game/core/currency/ui_collectable.h"
 #include "game/core/game_manager.h"
+#include "game/core/util/feature_gate.h"
 #include "game/core/util/texts.h"
 #include "game/ui/kit/text_sprite.h"
 #include "game/ui/screens/ui_manager.h"
@@ -127,8 +128,16 @@ const MountView& MountPanelManager::View() {
 }
 
 void MountPanelManager::OpenPanel() {
-    if (!UIManager::Instance()) return;
+    if (!UIManager::Instance() || !GameManager::Instance()->UsesNormalMetaSystems()) return;
     if (!view_) Build();
+    if (IsPanelOpen()) return;
+    // Before its era the page opens behind a padlock; a new era loads the scene anew, which takes it away.
+    if (!Extentions::IsFeatureUnlocked(FeatureType::Mounts)) {
+        const FeaureUnlockData* unlock = Config().FindFeatureUnlock(FeatureType::Mounts);
+        view_->lock.node->SetActive(true);
+        view_->lock.label->SetText("<size=42>Unlocks at:</size>\n<color=yellow>" +
+                                   Extentions::GetTimelineText(unlock ? unlock->unlockedEraIndex : 0) + "</color>");
+    }
     MountTransformationPanelController& tab = *MountTransformationPanelController::Instance();
     const int mounted = MountSaveLoad::GetMountedIndex();
     tab.ShowById(mounted >= 0 ? mounted : 0);
@@ -136,10 +145,13 @@ void MountPanelManager::OpenPanel() {
     ShowTab(0);
     UICollectable::Instance()->SetCurrencyLabels({CurrencyType::Gems, CurrencyType::Horseshoe},
                                                  LayoutAxisType::Horizontal);
+    GameManager::Instance()->OnActiveStatusMountPanel.Invoke(true);
 }
 
 void MountPanelManager::ClosePanel() {
-    if (view_) view_->page.Hide();
+    if (!IsPanelOpen()) return;
+    view_->page.Hide();
+    GameManager::Instance()->OnActiveStatusMountPanel.Invoke(false);
 }
 
 bool MountPanelManager::IsPanelOpen() const { return view_ && view_->page.IsShown(); }

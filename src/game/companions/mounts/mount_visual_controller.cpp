@@ -32,6 +32,11 @@ void MountModelVisualController::SetActiveMountModel(int mountIndex) {
     Tween::LocalRotate(stand, {0, SwayTo, 0}, SwaySeconds).SetEase(Ease::InOutSine).SetLoops(Forever, Loop::Yoyo);
 }
 
+void MountModelVisualController::Start() {
+    GameManager::Instance()->OnActiveStatusMountPanel.Add(this,
+                                                          &MountModelVisualController::HandleOnActiveStatusMountPanel);
+}
+
 void MountModelVisualController::HandleOnActiveStatusMountPanel(bool isActive) {
     if (mountCamera) mountCamera->node().SetActive(isActive);
     if (!isActive) SetActiveMountModel(-1);

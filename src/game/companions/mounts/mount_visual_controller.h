@@ -19,6 +19,8 @@ public:
     void HandleOnActiveStatusMountPanel(bool isActive);
 
 private:
+    void Start() override;
+
     Ref<Node> stand_;
     int shown_ = -1;
 };

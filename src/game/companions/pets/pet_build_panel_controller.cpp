@@ -81,8 +81,18 @@ void PetBuildPanelController::OpenPanel() {
                                                  LayoutAxisType::Horizontal);
 }
 
+void PetBuildPanelController::RefreshLevelBar(float target) {
+    const Ref<kit::ProgressBar> bar = view_->levelBar;
+    fill_.Kill();
+    if (bar->Value() > target) bar->SetValue(0);
+    fill_ = Tween::Value(this, bar->Value(), target, buildFillTweenDur, [bar](float fill) { bar->SetValue(fill); })
+                .SetEase(buildFillEase)
+                .Unscaled();
+}
+
 void PetBuildPanelController::ClosePanel() {
     if (!view_ || !view_->popup.IsShown()) return;
+    fill_.Kill();
     view_->popup.Hide();
     PetsPanelManager::Instance()->ShowNavigationBar();
 }
@@ -127,11 +137,12 @@ void PetBuildPanelController::RefreshAllUI() {
     const PetOthersData& others = Others();
     view.levelText->SetText(fmt::format("Build Level {}", build_.currentLevel));
     if (build_.IsMaxLevel(others)) {
+        fill_.Kill();
         view.levelBar->SetValue(1);
         view.levelBar->label->SetText("MAX.");
     } else {
         const float threshold = build_.LevelThreshold(others);
-        view.levelBar->SetValue(std::clamp(static_cast<float>(build_.slicedAreaValue) / threshold, 0.f, 1.f));
+        RefreshLevelBar(std::clamp(static_cast<float>(build_.slicedAreaValue) / threshold, 0.f, 1.f));
         view.levelBar->label->SetText(Extentions::ToShortString(build_.slicedAreaValue) + "/" +
                                       Extentions::ToShortString(threshold));
     }

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/tween/tween.h"
 #include "game/companions/pets/pet_build_rules.h"
 #include "game/core/mono_singleton.h"
 
@@ -17,6 +18,9 @@ public:
     /// The number of slots.
     static constexpr int CellCount = 6;
     std::string maxSelectToast = "Locking all build slots is not possible!";
+    /// The progress bar's fill.
+    float buildFillTweenDur = 0.35f;
+    Ease buildFillEase = Ease::OutCubic;
 
     PetBuildPanelController();
     ~PetBuildPanelController() override;
@@ -36,11 +40,14 @@ private:
     void Load();
     void Save() const;
     void RefreshAllUI();
+    /// Fills the bar to its new share; after a level gained, from empty.
+    void RefreshLevelBar(float target);
     void RefreshBadge();
 
     PetBuild build_;
     std::unique_ptr<PetBuildView> view_;
     bool isDataInitialized = false;
+    Tween fill_;
 };
 
 }  // namespace qs

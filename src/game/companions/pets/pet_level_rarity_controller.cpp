@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/base/assets.h"
+#include "engine/ui/text.h"
 #include "game/companions/pets/pets_layout.h"
 #include "game/companions/pets/pets_panel_manager.h"
 #include "game/core/currency/ui_collectable.h"
@@ -12,7 +13,22 @@
 namespace qs {
 namespace {
 
-constexpr float ZeroAlpha = 0.5f;
+constexpr float ZeroAlpha = 0.5f, ZeroAlphaEpsilon = 0.0001f;
+
+/// What a chance's text shows: "12.50%" is 12.5, and what cannot be read 0.
+float ShownPercent(std::string text) {
+    if (!text.empty() && text.back() == '%') text.pop_back();
+    try {
+        return std::stof(text);
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+void ShowPercent(Text& text, float value) {
+    text.SetText(fmt::format("{:.2f}%", value));
+    text.color = text.color.WithAlpha(std::abs(value) <= ZeroAlphaEpsilon ? ZeroAlpha : 1);
+}
 
 }  // namespace
 
@@ -88,11 +104,18 @@ void PetLevelRarityController::SetViewLevel(int levelIndex) {
     view.leftButton->node().SetActive(viewLevelIndex > 0);
     view.rightButton->node().SetActive(viewLevelIndex < max);
     const PetLevelRarityListStruct* row = Table().Row(viewLevelIndex);
-    for (int i = 0; i < Count(view.percents); ++i) {
-        const float percent = GetPercent(row, static_cast<Rarity>(i));
-        view.percents[i]->SetText(fmt::format("{:.2f}%", percent));
-        view.percents[i]->color = view.percents[i]->color.WithAlpha(percent <= 0.0001f ? ZeroAlpha : 1);
-    }
+    for (int i = 0; i < Count(view.percents); ++i) CountPercent(i, GetPercent(row, static_cast<Rarity>(i)));
+}
+
+void PetLevelRarityController::CountPercent(int row, float target) {
+    if (!HasIndex(view_->percents, row) || !HasIndex(counts_, row)) return;
+    const Ref<Text> text = view_->percents[row];
+    counts_[row].Kill();
+    if (smoothDuration <= 0) return ShowPercent(*text, target);
+    counts_[row] = Tween::Value(this, ShownPercent(text->GetText()), target, smoothDuration,
+                                [text](float value) { ShowPercent(*text, value); })
+                       .SetEase(Ease::Linear)
+                       .Unscaled();
 }
 
 }  // namespace qs

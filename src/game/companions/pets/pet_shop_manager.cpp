@@ -1,6 +1,8 @@
 #include "game/companions/pets/pet_shop_manager.h"
 
 #include "engine/base/assets.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/scroll_view.h"
 #include "game/companions/timed_offer_page.h"
 #include "game/core/game_manager.h"
@@ -23,6 +25,41 @@ namespace {
 
 constexpr Vec2 ItemCell{200, 280};
 constexpr float TabsHeight = 76;
+/// A tab's list comes in from this far to its side, and the other leaves for twice as far to the other side.
+constexpr float SlideFrom = 400, SlideSeconds = 0.4f, FadeSeconds = 0.2f;
+
+/// The list that a tab shows, which slides and fades.
+Ref<ScrollView> SlidingList(Node& body, std::string name, At at) {
+    ScrollView& list = kit::Named(std::move(name), kit::ScrollGrid(body, ItemCell, 3, Theme::Gap, at));
+    list.node().Add<CanvasGroup>();
+    return list;
+}
+
+void SlideIn(ScrollView& list, float from) {
+    Node& node = list.node();
+    Tween::KillAll(node);
+    node.SetActive(true);
+    CanvasGroup& group = *node.Get<CanvasGroup>();
+    Tween::KillAll(group);
+    group.blocksRaycasts = true;
+    // The lists span the page, so at rest they stand at 0.
+    node.SetAnchoredPosition({from, node.AnchoredPosition().y});
+    Tween::AnchoredMoveX(node, 0, SlideSeconds).SetEase(Ease::OutBack);
+    Tween::Fade(group, 1, FadeSeconds);
+    list.ScrollToTop();
+}
+
+void SlideOut(ScrollView& list, float to) {
+    Node& node = list.node();
+    Tween::KillAll(node);
+    CanvasGroup& group = *node.Get<CanvasGroup>();
+    Tween::KillAll(group);
+    group.blocksRaycasts = false;
+    Tween::Fade(group, 0, FadeSeconds);
+    Tween::AnchoredMoveX(node, to, SlideSeconds).SetEase(Ease::OutBack).OnComplete(node, [&node] {
+        node.SetActive(false);
+    });
+}
 
 const SavedKey SavedKeys[] = {SavedKey::Carried({"PetTimedOffersPurchaseData", PetShopManager::SaveKey, ""})};
 
@@ -32,8 +69,8 @@ PetShopView BuildPetShopView(Node& layer) {
     view.tabs = kit::Tabs(body, {"Market", "Offers"});
     view.offersExclamationMark = kit::Badge(*view.tabs->buttons[1]);
     const At list = view.page.ListArea();
-    view.marketScrollRect = kit::Named("Market", kit::ScrollGrid(body, ItemCell, 3, Theme::Gap, list));
-    view.offersScrollRect = kit::Named("Offers", kit::ScrollGrid(body, ItemCell, 3, Theme::Gap, list));
+    view.marketScrollRect = SlidingList(body, "Market", list);
+    view.offersScrollRect = SlidingList(body, "Offers", list);
     return view;
 }
 
@@ -87,9 +124,10 @@ void PetShopManager::ActivateTab(int tabIndex) {
     if (!view_ || tabIndex == activeTabIndex || tabIndex < 0 || tabIndex > 1) return;
     activeTabIndex = tabIndex;
     view_->tabs->Select(tabIndex);
-    view_->marketScrollRect->node().SetActive(tabIndex == 0);
-    view_->offersScrollRect->node().SetActive(tabIndex == 1);
-    (tabIndex == 0 ? view_->marketScrollRect : view_->offersScrollRect)->ScrollToTop();
+    // The offers lie to the right of the market.
+    const float side = tabIndex == 1 ? 1.f : -1.f;
+    SlideIn(*(tabIndex == 0 ? view_->marketScrollRect : view_->offersScrollRect), side * SlideFrom);
+    SlideOut(*(tabIndex == 0 ? view_->offersScrollRect : view_->marketScrollRect), -side * 2 * SlideFrom);
 }
 
 }  // namespace qs

@@ -23,8 +23,6 @@ namespace {
 
 constexpr int TutorialDialogue = 21, ArtifactsSubTab = 2, BronzeChest = 0;
 constexpr float TabPause = 0.35f, StepPause = 0.3f;
-/// The caption of the reveal's tap-to-close control, over the screen's lower edge.
-constexpr float CaptionAboveBottom = 95;
 
 void Complete() {
     OnboardingManager::Instance()->SetOnboardingCompleted(FeatureType::Artifacts);
@@ -43,21 +41,6 @@ int Prepare(const ArtifactItemDataSO& artifact) {
     CurrencyManager::Instance()->SetCurrencyCount(CurrencyType::StarDust, first.starDustCount);
     chests.SetChestCount(BronzeChest, artifact.artifactUnlockCardCount + first.cardCount);
     return first.starDustCount;
-}
-
-/// The reveal takes two taps, one to skip and one to close: the hand points at its caption until it has closed.
-Task TapToClose(Ref<ArtifactChestAnimationController> reveal) {
-    HandIndicatorManager& hand = *HandIndicatorManager::Instance();
-    const Ref<Button> button = reveal->View().skipAnimationButton;
-    while (reveal && reveal->IsOpen()) {
-        const Vec2 caption{0, CaptionAboveBottom - button->node().Size().y / 2};
-        // The whole reveal stands over the dimmer, not only its invisible control.
-        hand.CreateHandIndicator(caption, *button, reveal->View().panel.root);
-        co_await Clicked(button);
-        hand.DestroyHandIndicator();
-        hand.ReleaseRect();
-        co_await NextFrame();
-    }
 }
 
 Ref<Button> CellOf(ArtifactPage& page, int artifactId) {
@@ -104,7 +87,7 @@ Task RunArtifactTutorial() {
     });
     co_await GuideTo(open);
     co_await Seconds(StepPause);
-    co_await TapToClose(artifacts.Reveal());
+    co_await GuideThroughReveal(artifacts.Reveal().Reveal());
     co_await Seconds(StepPause);
 
     co_await GuideTo(chests->View().panel.close, [chests] { return !chests->IsPanelOpen(); });
