@@ -3,9 +3,12 @@
 #include "app/boot_scenes.h"
 #include "engine/base/assets.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/canvas_group.h"
+#include "game/core/flow/level_transition_panel.h"
 #include "game/core/flow/scene_controller.h"
 #include "game/core/time/race_event_window.h"
 #include "game/core/time/server_time_utility.h"
+#include "game/ui/screens/ui_manager.h"
 #include "game/wiring/game_scene.h"
 #include "services/local_backend/local_backend.h"
 #include "services/local_services.h"
@@ -44,5 +47,14 @@ Application::Application(const std::filesystem::path& saveDir, const std::functi
     Scene::Register(SceneName::Game, BuildGameScene);
     Scene::Load(SceneName::Boot);
 }
+
+bool HasGameSceneFadedIn() {
+    if (Scene::IsLoading() || Scene::Name() != SceneName::Game) return false;
+    const auto transition = LevelTransitionPanel::Instance();
+    const CanvasGroup* cover = transition ? transition->node().Get<CanvasGroup>() : nullptr;
+    return !cover || (cover->alpha == 0 && !cover->blocksRaycasts);
+}
+
+bool IsGameReady() { return HasGameSceneFadedIn() && UIManager::Instance()->uiCanvasGroup->alpha == 1; }
 
 }  // namespace qs

@@ -20,4 +20,9 @@ private:
     Engine engine_;
 };
 
+/// Whether the game scene stands and has faded in; a new era's fly-over may still hold its interface back.
+bool HasGameSceneFadedIn();
+/// Whether a player can act: the game scene and its interface have faded in.
+bool IsGameReady();
+
 }  // namespace qs

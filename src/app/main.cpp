@@ -42,6 +42,9 @@ int Run(int argc, char** argv) {
             "--size", [&](const std::string& text) { window.size = ParseSize(text); },
             "The size of the window, such as 540x960")
         ->type_name("WxH");
+    bool reportsReady = false;
+    options.add_flag("--report-ready", reportsReady,
+                     "Prints \"ready\" whenever the game scene has faded in, for a tool that drives the window");
     try {
         options.parse(argc, argv);
     } catch (const CLI::Success& request) {
@@ -51,6 +54,7 @@ int Run(int argc, char** argv) {
         return UsageExitCode;
     }
     WindowedGame game(saveDir, window);
+    game.reportsReady = reportsReady;
     while (!game.IsClosed()) game.Frame();
     game.Quit();
     return EXIT_SUCCESS;

@@ -1,5 +1,7 @@
 #include "app/windowed_game.h"
 
+#include <cstdio>
+
 #include "engine/audio/audio.h"
 #include "services/publisher/settings.h"
 
@@ -26,6 +28,13 @@ void WindowedGame::Frame() {
     Engine& engine = application_.engine();
     engine.SetPaused(window_.IsMinimised());
     engine.Frame(seconds, [this] { Draw(); });
+    if (!reportsReady) return;
+    const bool ready = IsGameReady();
+    if (ready && !wasReady_) {
+        std::fputs("ready\n", stdout);
+        std::fflush(stdout);
+    }
+    wasReady_ = ready;
 }
 
 void WindowedGame::Draw() {

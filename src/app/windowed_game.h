@@ -20,6 +20,9 @@ public:
     void Frame();
     bool IsClosed() const { return window_.IsClosed(); }
     void Quit() { application_.engine().Quit(); }
+    /// Prints "ready" on a line of its own whenever the game scene and its interface have faded in, for a tool that
+    /// drives the window and must not guess when its taps count.
+    bool reportsReady = false;
 
 private:
     static constexpr int FramesPerSecond = 60;
@@ -32,6 +35,7 @@ private:
     AssetFaultWatch assetFaults_;
     Application application_;
     FramePacer pacer_{FramesPerSecond};
+    bool wasReady_ = false;
 };
 
 }  // namespace qs

@@ -81,11 +81,46 @@ TEST_F(SoakChecks, TheMonkeyNoticesAScreenThatTakesTapsButNeverLetsGo) {
     EXPECT_THAT([&] { Play("monkey 130"); }, ThrowsMessage<PlaytestFailure>(HasSubstr("no way out")));
 }
 
-TEST_F(SoakChecks, APriceWithoutItsGoodsIsNoticed) {
+TEST_F(SoakChecks, AHalfDonePurchaseIsNoticed) {
     Play("set LevelNo int 3\nset IsChapterNew int 0\nset MoneyCount int 5000\nlaunch\nwait 1");
-    Ledger robbed = Ledger::Read();
-    --robbed.money;
-    EXPECT_THAT([&] { ExpectFairBargain(game, robbed); }, ThrowsMessage<PlaytestFailure>(HasSubstr("5000 is fair")));
+    const LedgerLines lines = CardLines();
+    std::vector<Ledger> moments{ReadLedger(lines)};
+    for (const char* card : {"CraftCard", "IncomeCard", "CraftCard"}) {
+        game.TapNode(card);
+        game.Wait(1);
+        moments.push_back(ReadLedger(lines));
+    }
+    ASSERT_NE(moments.back(), moments.front());
+    // Taps can be lost: the second craft alone, or the income alone, is fair.
+    Ledger incomeOnly = moments.front();
+    for (const char* line : {"IncomeLevel", "IncomeProgression"}) incomeOnly.at(line) = moments.back().at(line);
+    incomeOnly.at("Money") += moments[2].at("Money") - moments[1].at("Money");
+    for (const Ledger& fair : {moments.front(), moments[1], moments.back(), incomeOnly}) {
+        EXPECT_NO_THROW(ExpectFairLedger(lines, moments, fair));
+    }
+    Ledger robbed = moments.back();
+    --robbed.at("Money");
+    EXPECT_THAT([&] { ExpectFairLedger(lines, moments, robbed); },
+                ThrowsMessage<PlaytestFailure>(HasSubstr("the goods that it left make")));
+    Ledger doubled = moments.back();
+    ++doubled.at("crafted weapons");
+    EXPECT_THAT([&] { ExpectFairLedger(lines, moments, doubled); },
+                ThrowsMessage<PlaytestFailure>(HasSubstr("no purchase led to")));
+}
+
+TEST_F(SoakChecks, StoredRecordsAreCounted) {
+    Play(R"(
+        set Fund_1 string {"freeFlags":"1100","paidFlags":"0001","isFundPurchased":true}
+        set Other string {"freeFlags":"1111"}
+        set BattlePassFunds string {"rewardsClaimed":[true,false,true],"isPassPurchased":true}
+        set Draws string {"events":[{"drawCount":3,"prizes":[{"drawCount":4}]},{"drawCount":"text"}],"weekIndex":9}
+        set LevelNo int 3
+        set IsChapterNew int 0
+        launch
+    )");
+    const Ledger ledger = ReadLedger(
+        {ClaimsLine("Fund"), ClaimsLine("Pass"), RecordSumLine("Draws", "drawCount"), RecordSumLine("Draws")});
+    EXPECT_EQ(ledger, (Ledger{{"claims in Fund", 5}, {"claims in Pass", 2}, {"Draws/drawCount", 7}, {"Draws", 16}}));
 }
 
 }  // namespace

@@ -11,12 +11,9 @@
 #include "engine/render/screenshot.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/prefs_store.h"
-#include "engine/ui/canvas_group.h"
 #include "engine/ui/input.h"
 #include "engine/ui/screen.h"
-#include "game/core/flow/level_transition_panel.h"
 #include "game/core/flow/scene_controller.h"
-#include "game/ui/screens/ui_manager.h"
 #include "playtest/sight.h"
 #include "services/local_services.h"
 #include "services/publisher/connectivity.h"
@@ -32,13 +29,6 @@ std::filesystem::path MakeTemporaryFolder() {
     std::string pattern = std::filesystem::temp_directory_path() / "quillstone-playtest-XXXXXX";
     if (!mkdtemp(pattern.data())) throw PlaytestFailure("cannot make the folder " + pattern);
     return pattern;
-}
-
-bool HasSceneFadedIn() {
-    if (Scene::IsLoading() || Scene::Name() != SceneName::Game) return false;
-    const auto transition = LevelTransitionPanel::Instance();
-    const CanvasGroup* cover = transition ? transition->node().Get<CanvasGroup>() : nullptr;
-    return !cover || (cover->alpha == 0 && !cover->blocksRaycasts);
 }
 
 }  // namespace
@@ -101,7 +91,7 @@ void Driver::Launch(const std::function<void()>& prepare) {
     Boot(prepare);
     WaitForScene();
     // A new era opens with a fly-over, and only then fades its interface in.
-    WaitUntil([] { return UIManager::Instance()->uiCanvasGroup->alpha == 1; }, "the interface");
+    WaitUntil(IsGameReady, "the interface");
 }
 
 void Driver::Quit() {
@@ -161,11 +151,11 @@ void Driver::WaitForText(std::string_view text) {
     WaitUntil([&] { return Sight::Shows(text); }, fmt::format("\"{}\"", text));
 }
 
-void Driver::WaitForScene() { WaitUntil(HasSceneFadedIn, "the game scene"); }
+void Driver::WaitForScene() { WaitUntil(HasGameSceneFadedIn, "the game scene"); }
 
 void Driver::WaitForNextScene() {
     RequireRunning();
-    WaitUntil([old = Ref<Node>(Scene::Root())] { return !old && HasSceneFadedIn(); }, "the next scene");
+    WaitUntil([old = Ref<Node>(Scene::Root())] { return !old && HasGameSceneFadedIn(); }, "the next scene");
 }
 
 void Driver::AdvanceClock(double seconds) {
@@ -197,6 +187,7 @@ void Driver::TapNode(std::string_view name) {
 
 void Driver::Drag(Vec2 from, Vec2 to, double seconds) {
     RequireRunning();
+    if (onStroke) onStroke({from, to, seconds, PlayedSeconds()});
     Input::Press(Finger, from);
     Step();
     const int frames = std::max(RoundToInt(seconds / FrameSeconds), 1);

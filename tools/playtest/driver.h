@@ -31,6 +31,14 @@ struct DriverOptions {
     glm::ivec2 size{540, 960};
 };
 
+/// One finger down, along and up, in screen points: a tap where `from` is `to`.
+struct Stroke {
+    Vec2 from, to;
+    double seconds = 0;
+    /// When it began, in played seconds.
+    double at = 0;
+};
+
 /// Plays the real game without a window, in fixed steps and only through touches. Whatever fails throws
 /// `PlaytestFailure`. Points are screen points, as in the engine.
 class Driver {
@@ -98,6 +106,8 @@ public:
 
     /// If set, it runs each frame in the driver's place, so that it can time or draw it.
     std::function<void(Engine&)> frameRunner;
+    /// If set, told of each stroke of the finger as it begins, so that it can be played again elsewhere.
+    std::function<void(const Stroke&)> onStroke;
 
 private:
     Application& Game() const;

@@ -3,6 +3,7 @@
 #include "engine/base/files.h"
 #include "engine/base/json_record.h"
 #include "game/core/game_manager.h"
+#include "game/persistence/saved_keys.h"
 #include "playtest/bot/bot.h"
 #include "playtest/monkey.h"
 #include "services/publisher/settings.h"
@@ -87,8 +88,14 @@ std::map<std::string, std::string> FilesOf(const fs::path& save) {
 }  // namespace
 
 Trials DamagedKeyTrials(const fs::path& save) {
+    PrefValues values = ValuesOf(save);
+    // A key that this save has not stored yet may be found in another, or in the cloud copy.
+    for (const CloudProperty& property : CloudProperties()) {
+        if (property.home != CloudHome::PlainKey) continue;
+        std::visit([&](const auto& value) { values.try_emplace(property.key, value); }, property.defaultValue);
+    }
     Trials trials;
-    for (const auto& [key, sound] : ValuesOf(save)) {
+    for (const auto& [key, sound] : values) {
         for (const auto& [how, value] : Replacements(sound)) trials.push_back(WithValue(save, key, how, value));
     }
     return trials;

@@ -5,7 +5,7 @@
 // Each of these spoils one thing. The game must then start, play a level and show its menus without an error.
 namespace qs::soak {
 
-/// Every key of the save, replaced in five ways.
+/// Every key of the save, and every key that the cloud copy carries, replaced in five ways.
 Trials DamagedKeyTrials(const std::filesystem::path& save);
 
 /// Every member of the records that the save holds as JSON.

@@ -12,8 +12,8 @@
 #include "game/energy/energy_manager.h"
 #include "playtest/bot/bot.h"
 #include "playtest/sight.h"
-#include "soak/purchases.h"
 #include "soak/real_game.h"
+#include "soak/routes.h"
 
 namespace qs::soak {
 namespace {
@@ -23,76 +23,137 @@ using Seconds = std::chrono::duration<double>;
 using Timer = std::chrono::steady_clock;
 
 constexpr int KillsInASeries = 10;
-constexpr int Fortune = 1'000'000'000;
-constexpr Seconds LongestLaunch{120};
+constexpr double LongestLaunch = 120;
 // The spans within which the kill falls.
-constexpr Seconds StartingSpan{0.8}, BuyingSpan{0.8}, RunningSpan{6}, LevelSpan{70};
+constexpr Seconds StartingSpan{0.8}, RunningSpan{6}, LevelSpan{70};
+/// How much longer than the driver the real program may take over the same touches, as it draws every frame.
+constexpr double Slowness = 1.5;
 
 DriverOptions LikeTheRealGame(std::uint64_t seed = 1) {
     return {.now = DateTime::FromUnixSeconds(std::time(nullptr)), .seed = seed, .size = RealGame::Size};
 }
 
+glm::ivec2 PixelOf(Vec2 point) {
+    const Vec2 fractions = point / Screen::Size();
+    return Vec2(fractions.x, 1 - fractions.y) * Vec2(RealGame::Size);
+}
+
+/// A touch of the rehearsal, in the real window's pixels.
+struct Gesture {
+    glm::ivec2 from, to;
+    double seconds = 0;
+    /// After the game became ready.
+    double at = 0;
+};
+
+/// The route played in the driver from where the real game will begin: the touches to play again, and the ledger
+/// before each of them and at the end.
+struct Rehearsal {
+    std::vector<Gesture> gestures;
+    std::vector<Ledger> moments;
+    /// When the route's own touches begin, and when the last ends.
+    double start = 0, end = 0;
+};
+
 /// Several kills on one save. It is never opened between them, so each launch has to recover it by itself.
 class Series {
 public:
-    Series(Driver& driver, fs::path program)
-        : driver_(driver), program_(std::move(program)), dice_(driver.Options().seed) {
-        driver.Set("MoneyCount", Fortune);
+    Series(Driver& driver, fs::path program, const Route& route)
+        : driver_(driver), program_(std::move(program)), route_(route), dice_(driver.Options().seed) {
+        for (const auto& [key, value] : route.gifts) driver.Set(key, value);
         driver.Set(EnergyManager::EnergyKey, 2 * KillsInASeries);
         driver.Launch();
         bot::GoHome(driver);
-        for (const char* card : CardNames) cards_.push_back(PixelOf(Sight::TapPointOfNode(card).value()));
         road_ = PixelOf(Sight::FromFractions({0.5f, 0.5f}));
         driver.Quit();
     }
 
     void KillWhileStarting() {
-        const Ledger before = Inspect();
+        const Ledger before = Inspect(route_.lines);
         RealGame game(program_, Folder());
         std::this_thread::sleep_for(Within(StartingSpan));
         game.ExpectHealthy();
         game.Kill();
-        if (Inspect() != before) throw PlaytestFailure("a kill during the launch changed what the player owns");
+        if (Inspect(route_.lines) != before) throw PlaytestFailure("a kill during the launch changed what is owned");
     }
 
     void KillWhileBuying() {
-        Driver witness(LikeTheRealGame());
-        CopySave(Folder(), witness);
-        PlayAndKill(R"("amount":-)", BuyingSpan, [this] { return cards_[dice_() % cards_.size()]; });
-        const Ledger after = Inspect();
-        witness.Launch();
-        bot::GoHome(witness);
-        ExpectFairBargain(witness, after);
+        const Rehearsal rehearsal = Rehearse();
+        RealGame game(program_, Folder());
+        game.WaitUntilReady(LongestLaunch);
+        const auto ready = Timer::now();
+        const auto kill =
+            ready + Slowness * (Seconds(rehearsal.start) + Within(Seconds(rehearsal.end - rehearsal.start)));
+        for (const Gesture& gesture : rehearsal.gestures) {
+            const auto due = ready + Slowness * Seconds(gesture.at);
+            if (due > kill) break;
+            std::this_thread::sleep_until(due);
+            game.ExpectHealthy();
+            game.Touch(gesture.from, gesture.to, gesture.seconds);
+        }
+        std::this_thread::sleep_until(kill);
+        game.ExpectHealthy();
+        game.Kill();
+        const Ledger after = Inspect(route_.lines);
+        ExpectFairLedger(route_.lines, rehearsal.moments, after);
+        if (after != rehearsal.moments.front()) ++killsAfterPurchases_;
     }
 
     void KillWhilePlaying(Seconds span) {
-        const Ledger before = Inspect();
-        PlayAndKill("level_started", span, [this] { return road_; });
-        const Ledger after = Inspect();
-        if (after.era == before.era && (after.money < before.money || after.goods != before.goods)) {
+        const LedgerLines lines = CardLines();
+        const Ledger before = Inspect(lines);
+        PlayAndKill("level_started", span);
+        const Ledger after = Inspect(lines);
+        const auto money = CurrencyName(CurrencyType::Money);
+        const auto goodsOf = [&money](Ledger ledger) {
+            ledger.erase(money);
+            return ledger;
+        };
+        if (after.at("era") == before.at("era") &&
+            (after.at(money) < before.at(money) || goodsOf(after) != goodsOf(before))) {
             throw PlaytestFailure("a kill during a level lost money or goods");
         }
     }
 
-private:
-    static glm::ivec2 PixelOf(Vec2 point) {
-        const Vec2 fractions = point / Screen::Size();
-        return Vec2(fractions.x, 1 - fractions.y) * Vec2(RealGame::Size);
-    }
+    /// Of the kills while buying, those that came after something was bought.
+    int KillsAfterPurchases() const { return killsAfterPurchases_; }
 
+private:
     const fs::path& Folder() const { return driver_.Options().saveDir; }
     Seconds Within(Seconds span) { return span * std::uniform_real_distribution<double>()(dice_); }
 
-    /// Clicks until the game reports that text, and on until the kill.
-    void PlayAndKill(std::string_view sign, Seconds span, const std::function<glm::ivec2()>& aim) {
+    Rehearsal Rehearse() {
+        Rehearsal rehearsal;
+        Driver driver(LikeTheRealGame(dice_()));
+        CopySave(Folder(), driver);
+        driver.Launch();
+        const double ready = driver.PlayedSeconds();
+        rehearsal.moments.push_back(ReadLedger(route_.lines));
+        driver.onStroke = [&](const Stroke& touch) {
+            rehearsal.moments.push_back(ReadLedger(route_.lines));
+            rehearsal.gestures.push_back({PixelOf(touch.from), PixelOf(touch.to), touch.seconds, touch.at - ready});
+        };
+        bot::GoHome(driver);
+        rehearsal.start = driver.PlayedSeconds() - ready;
+        route_.play(driver);
+        rehearsal.end = driver.PlayedSeconds() - ready;
+        rehearsal.moments.push_back(ReadLedger(route_.lines));
+        driver.onStroke = nullptr;
+        driver.Kill();
+        return rehearsal;
+    }
+
+    /// Clicks the road until the game reports that text, and on until the kill.
+    void PlayAndKill(std::string_view sign, Seconds span) {
         constexpr Seconds MostBetweenClicks{0.06};
         RealGame game(program_, Folder());
         const auto click = [&] {
-            game.Click(aim());
+            game.Click(road_);
             std::this_thread::sleep_for(Within(MostBetweenClicks));
             game.ExpectHealthy();
         };
-        for (const auto deadline = Timer::now() + LongestLaunch; !game.HasReported(sign); click()) {
+        game.WaitUntilReady(LongestLaunch);
+        for (const auto deadline = Timer::now() + Seconds(LongestLaunch); !game.HasReported(sign); click()) {
             if (Timer::now() > deadline) throw PlaytestFailure(fmt::format("the game never reported {}", sign));
         }
         for (const auto end = Timer::now() + Within(span); Timer::now() < end;) click();
@@ -100,24 +161,28 @@ private:
     }
 
     /// What a launch finds in a copy of the folder.
-    Ledger Inspect() const {
+    Ledger Inspect(const LedgerLines& lines) const {
         Driver copy(LikeTheRealGame());
         CopySave(Folder(), copy);
         copy.Launch([] {
             if (Slot<PrefsStore>().PendingTrouble()) throw PlaytestFailure("the kill damaged the save");
         });
-        return Ledger::Read();
+        return ReadLedger(lines);
     }
 
     Driver& driver_;
     fs::path program_;
+    const Route& route_;
     std::mt19937_64 dice_;
-    std::vector<glm::ivec2> cards_;
     glm::ivec2 road_{};
+    int killsAfterPurchases_ = 0;
 };
 
-void RunSeries(Driver& driver, const fs::path& program, int kills) {
-    Series series(driver, program);
+void RunSeries(Driver& driver, const fs::path& program, const Route& route, int kills) {
+    // Fewer than these, and a route whose taps all miss could pass by chance.
+    constexpr int KillsThatMustFindPurchases = 5;
+    Series series(driver, program, route);
+    int buying = 0;
     for (int kill = 1; kill <= kills; ++kill) {
         if (kill == KillsInASeries) {
             series.KillWhilePlaying(LevelSpan);
@@ -127,20 +192,43 @@ void RunSeries(Driver& driver, const fs::path& program, int kills) {
             series.KillWhileStarting();
         } else {
             series.KillWhileBuying();
+            ++buying;
         }
+    }
+    if (buying >= KillsThatMustFindPurchases && series.KillsAfterPurchases() == 0) {
+        throw PlaytestFailure(fmt::format("none of {} kills came after a purchase: the taps miss", buying));
     }
     driver.Launch();
     bot::PlayALevel(driver);
 }
 
+/// The routes that a player of that save could take.
+std::vector<const Route*> OpenRoutes(const fs::path& save) {
+    Driver driver(LikeTheRealGame());
+    CopySave(save, driver);
+    driver.Launch();
+    bot::GoHome(driver);
+    std::vector<const Route*> open;
+    for (const Route& route : Routes()) {
+        if (route.isOpen()) open.push_back(&route);
+    }
+    return open;
+}
+
 }  // namespace
 
 Trials KillTrials(const fs::path& save, const fs::path& program, int kills) {
+    const std::vector<const Route*> routes = OpenRoutes(save);
     Trials trials;
-    for (std::uint64_t series = 1; kills > 0; ++series, kills -= KillsInASeries) {
-        trials.push_back({fmt::format("series {:02}", series), save,
-                          [=](Driver& driver) { RunSeries(driver, program, std::min(kills, KillsInASeries)); },
-                          LikeTheRealGame(series)});
+    for (std::uint64_t series = 1; kills > 0; ++series) {
+        for (const Route* route : routes) {
+            if (kills <= 0) break;
+            const int count = std::min(kills, KillsInASeries);
+            kills -= count;
+            trials.push_back({fmt::format("{} {:02}", route->name, series), save,
+                              [=](Driver& driver) { RunSeries(driver, program, *route, count); },
+                              LikeTheRealGame(series)});
+        }
     }
     return trials;
 }

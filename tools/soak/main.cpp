@@ -24,6 +24,7 @@ struct Options {
     int kills = 200;
     double seconds = 600;
     unsigned timeout = 1800;
+    bool list = false;
 };
 
 const std::map<std::string, Trials (*)(const Options&)> Sweeps = {
@@ -49,12 +50,17 @@ void AddOptions(CLI::App& app, Options& options) {
     app.add_option("--kills", options.kills, "How often the real program is killed");
     app.add_option("--program", options.program, "The real program");
     app.add_option("--timeout", options.timeout, "Real seconds after which a trial counts as hanging");
+    app.add_flag("--list", options.list, "Prints the names of the trials instead of running them");
 }
 
 int RunSweep(const Options& options) {
     Trials trials = Sweeps.at(options.sweep)(options);
     const std::regex only(options.only);
     std::erase_if(trials, [&](const Trial& trial) { return !std::regex_search(trial.name, only); });
+    if (options.list) {
+        for (const Trial& trial : trials) fmt::print("{}\n", trial.name);
+        return EXIT_SUCCESS;
+    }
     const int failures = RunApart(trials, options.sweep == "kills" ? 1 : options.jobs, options.timeout);
     fmt::print("{} on {}: {} trials, {} failed\n", options.sweep, options.save.filename().string(), trials.size(),
                failures);

@@ -1,39 +1,174 @@
 #include "soak/purchases.h"
 
-#include <fmt/ranges.h>
+#include <fmt/format.h>
 
+#include <algorithm>
+#include <utility>
+
+#include "engine/base/json.h"
+#include "engine/storage/prefs.h"
+#include "engine/storage/prefs_store.h"
 #include "engine/storage/record.h"
 #include "game/core/currency/currency_manager.h"
 #include "game/progression/anvil/anvil_button.h"
 #include "game/progression/eras/chapter_manager.h"
 
 namespace qs::soak {
+namespace {
 
-Ledger Ledger::Read() {
-    const auto anvil = LoadRecord<AnvilButtonSaveData>(AnvilButton::SaveKey);
-    return {.era = ChapterManager::Instance()->CurrentChapterIndex(),
-            .money = CurrencyManager::Instance()->GetCurrencyCount(CurrencyType::Money),
-            .goods = {{{anvil.totalCraftedWeaponCount, anvil.anvilLevel, anvil.rarityCraftedWeaponCount},
-                       {Prefs::GetInt("EvolveLevel"), Prefs::GetInt("EvolveProgression")},
-                       {Prefs::GetInt("IncomeLevel"), Prefs::GetInt("IncomeProgression")}}}};
+std::int64_t SumOf(const Json& json, const std::string& member, bool counts) {
+    if (json.IsNumber()) return counts ? static_cast<std::int64_t>(json.AsDouble()) : 0;
+    std::int64_t sum = 0;
+    if (json.IsArray()) {
+        for (const Json& item : json.Items()) sum += SumOf(item, member, counts);
+    } else if (json.IsObject()) {
+        for (const auto& [name, value] : json.Members()) sum += SumOf(value, member, member.empty() || name == member);
+    }
+    return sum;
 }
 
-void ExpectFairBargain(Driver& driver, const Ledger& afterKill) {
-    constexpr int MostPurchases = 200;
-    constexpr double SwingSeconds = 1;
-    for (std::size_t card = 0; card < CardNames.size(); ++card) {
-        for (int bought = 0; Ledger::Read().goods[card] != afterKill.goods[card]; ++bought) {
-            if (bought == MostPurchases) {
-                throw PlaytestFailure(
-                    fmt::format("no purchases on {} lead to {}", CardNames[card], afterKill.goods[card]));
-            }
-            driver.TapNode(CardNames[card]);
-            driver.Wait(SwingSeconds);
+/// The members that mark rows claimed: a text of flags, or true under a name that says so.
+enum class Marks { None, Flags, Claimed };
+
+std::int64_t ClaimsIn(const Json& json, Marks marks) {
+    if (json.IsBool()) return marks == Marks::Claimed && json.AsBool() ? 1 : 0;
+    if (json.IsString()) return marks == Marks::Flags ? std::ranges::count(json.AsString(), '1') : 0;
+    std::int64_t claims = 0;
+    if (json.IsArray()) {
+        for (const Json& item : json.Items()) claims += ClaimsIn(item, marks);
+    } else if (json.IsObject()) {
+        for (const auto& [name, value] : json.Members()) {
+            const Marks inner = name.ends_with("Flags")                    ? Marks::Flags
+                                : name.find("laimed") != std::string::npos ? Marks::Claimed
+                                                                           : Marks::None;
+            claims += ClaimsIn(value, inner);
         }
     }
-    if (const int fair = Ledger::Read().money; fair != afterKill.money) {
-        throw PlaytestFailure(fmt::format("the kill left {} money, where {} is fair", afterKill.money, fair));
+    return claims;
+}
+
+std::string Describe(const Ledger& ledger) {
+    std::string text;
+    for (const auto& [name, value] : ledger) text += fmt::format("{}{} {}", text.empty() ? "" : ", ", name, value);
+    return text;
+}
+
+}  // namespace
+
+Ledger ReadLedger(const LedgerLines& lines) {
+    Ledger ledger;
+    for (const LedgerLine& line : lines) ledger[line.name] = line.read();
+    return ledger;
+}
+
+LedgerLine BalanceLine(CurrencyType type) {
+    return {CurrencyName(type), [type] { return std::int64_t{CurrencyManager::Instance()->GetCurrencyCount(type)}; }};
+}
+
+LedgerLine StoredNumberLine(std::string key) {
+    return {key, [key] { return std::int64_t{Prefs::GetInt(key)}; }};
+}
+
+LedgerLine RecordSumLine(std::string key, std::string member) {
+    std::string name = member.empty() ? key : key + "/" + member;
+    return {std::move(name), [key, member] {
+                const auto record = Json::TryParse(Prefs::GetString(key));
+                return record ? SumOf(*record, member, member.empty()) : 0;
+            }};
+}
+
+LedgerLine ClaimsLine(std::string fragment) {
+    return {"claims in " + fragment, [fragment] {
+                std::int64_t claims = 0;
+                for (const auto& [key, value] : Slot<PrefsStore>().Values()) {
+                    const auto* text = std::get_if<std::string>(&value);
+                    const auto record =
+                        text && key.find(fragment) != std::string::npos ? Json::TryParse(*text) : std::nullopt;
+                    if (record) claims += ClaimsIn(*record, Marks::None);
+                }
+                return claims;
+            }};
+}
+
+namespace {
+
+/// How the goods of one kind stood after each of its purchases, and what they had cost by then.
+struct KindsSteps {
+    std::vector<Ledger> goods;
+    std::vector<Ledger> cost;
+};
+
+Ledger Part(const Ledger& ledger, const LedgerLines& lines, const std::string& kind) {
+    Ledger part;
+    for (const LedgerLine& line : lines) {
+        if (line.kind == kind) part[line.name] = ledger.at(line.name);
     }
+    return part;
+}
+
+Ledger Difference(const Ledger& to, const Ledger& from) {
+    Ledger difference = to;
+    for (auto& [name, value] : difference) value -= from.at(name);
+    return difference;
+}
+
+}  // namespace
+
+void ExpectFairLedger(const LedgerLines& lines, const std::vector<Ledger>& moments, const Ledger& afterKill) {
+    std::map<std::string, KindsSteps> kinds;
+    for (const LedgerLine& line : lines) {
+        if (!line.kind.empty()) kinds[line.kind] = {{Part(moments.front(), lines, line.kind)}, {}};
+    }
+    const Ledger noCost = Difference(Part(moments.front(), lines, ""), Part(moments.front(), lines, ""));
+    for (auto& [kind, steps] : kinds) steps.cost.push_back(noCost);
+    for (std::size_t i = 1; i < moments.size(); ++i) {
+        // What changed beside the goods went with them, with the first kind where several changed at once.
+        Ledger price = Difference(Part(moments[i], lines, ""), Part(moments[i - 1], lines, ""));
+        for (auto& [kind, steps] : kinds) {
+            const Ledger goods = Part(moments[i], lines, kind);
+            if (goods == steps.goods.back()) continue;
+            Ledger cost = steps.cost.back();
+            for (auto& [name, value] : price) cost[name] += std::exchange(value, 0);
+            steps.goods.push_back(goods);
+            steps.cost.push_back(cost);
+        }
+    }
+    Ledger fair = Part(moments.front(), lines, "");
+    for (const auto& [kind, steps] : kinds) {
+        const Ledger left = Part(afterKill, lines, kind);
+        const auto step = std::ranges::find(steps.goods, left);
+        if (step == steps.goods.end()) {
+            std::string passed;
+            for (const Ledger& goods : steps.goods) passed += "\n    " + Describe(goods);
+            throw PlaytestFailure(fmt::format("the kill left {}, which no purchase led to; they passed through:{}",
+                                              Describe(left), passed));
+        }
+        for (auto& [name, value] : steps.cost[step - steps.goods.begin()]) fair[name] += value;
+    }
+    if (const Ledger paid = Part(afterKill, lines, ""); paid != fair) {
+        throw PlaytestFailure(
+            fmt::format("the kill left {}, where the goods that it left make {}", Describe(paid), Describe(fair)));
+    }
+}
+
+LedgerLines CardLines() {
+    const auto anvil = [](int AnvilButtonSaveData::* member) {
+        return [member] { return std::int64_t{LoadRecord<AnvilButtonSaveData>(AnvilButton::SaveKey).*member}; };
+    };
+    const auto stored = [](const char* key, const char* kind) {
+        LedgerLine line = StoredNumberLine(key);
+        line.kind = kind;
+        return line;
+    };
+    return {BalanceLine(CurrencyType::Money),
+            {"era", [] { return std::int64_t{ChapterManager::Instance()->CurrentChapterIndex()}; }, "era"},
+            {"crafted weapons", anvil(&AnvilButtonSaveData::totalCraftedWeaponCount), "craft"},
+            {"anvil level", anvil(&AnvilButtonSaveData::anvilLevel), "craft"},
+            {"rarity of crafted weapons", anvil(&AnvilButtonSaveData::rarityCraftedWeaponCount), "craft"},
+            stored("EvolveLevel", "evolve"),
+            stored("EvolveProgression", "evolve"),
+            stored("IncomeLevel", "income"),
+            stored("IncomeProgression", "income")};
 }
 
 }  // namespace qs::soak

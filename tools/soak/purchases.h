@@ -1,29 +1,50 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
 
+#include "game/core/currency/currency_type.h"
 #include "playtest/driver.h"
 
 namespace qs::soak {
 
+/// One number that purchases and hand-overs move: a balance, a count of what is owned or claimed, a counter.
+struct LedgerLine {
+    std::string name;
+    /// In the game that is running.
+    std::function<std::int64_t()> read;
+    /// The kind of purchase or hand-over whose goods it counts; empty for what pays for them, or is paid out.
+    std::string kind;
+};
+using LedgerLines = std::vector<LedgerLine>;
+
+/// The lines' values, by name.
+using Ledger = std::map<std::string, std::int64_t>;
+Ledger ReadLedger(const LedgerLines& lines);
+
+LedgerLine BalanceLine(CurrencyType type);
+/// A stored number, or 0.
+LedgerLine StoredNumberLine(std::string key);
+/// Over the stored record: the sum of the numbers of every member of that name, at any depth; of every number when
+/// the name is empty.
+LedgerLine RecordSumLine(std::string key, std::string member = {});
+/// Over every stored record whose key holds `fragment`: the rows marked claimed, as true or as a 1 in a text of
+/// flags.
+LedgerLine ClaimsLine(std::string fragment);
+
+/// Throws unless the ledger that a kill left could come of the purchases that the same taps made when nothing stopped
+/// them, in `moments`: the goods of each kind as they stood at one of its purchases, since taps can be lost, and paid
+/// for by exactly what those purchases cost. A price without its goods, goods without their price, and goods that came
+/// twice or went, all fail.
+void ExpectFairLedger(const LedgerLines& lines, const std::vector<Ledger>& moments, const Ledger& afterKill);
+
 /// The nodes of the cards that the pre-run screen sells.
 inline constexpr std::array<const char*, 3> CardNames{"CraftCard", "EvolveCard", "IncomeCard"};
-
 /// The money, and all that the cards sell for it.
-struct Ledger {
-    /// A new era takes the money and the goods away.
-    int era = 0;
-    int money = 0;
-    /// For each card, the numbers that a purchase changes.
-    std::array<std::array<int, 3>, CardNames.size()> goods{};
-
-    /// Of the game that is running.
-    static Ledger Read();
-    bool operator==(const Ledger&) const = default;
-};
-
-/// Buys at leisure, in a game that stands where a killed one began, until it owns what that one was left with. Throws
-/// unless the money then agrees too: no price without its goods, and no goods without their price.
-void ExpectFairBargain(Driver& driver, const Ledger& afterKill);
+LedgerLines CardLines();
 
 }  // namespace qs::soak

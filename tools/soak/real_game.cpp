@@ -6,8 +6,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <thread>
 
 #include "engine/base/files.h"
 #include "playtest/driver.h"
@@ -39,19 +41,47 @@ RealGame::RealGame(const std::filesystem::path& program, std::filesystem::path s
     if (pid_ > 0) return;
 
     prctl(PR_SET_PDEATHSIG, SIGKILL);
-    dup2(creat((saveDir_ / LogFile).c_str(), S_IRUSR | S_IWUSR), STDERR_FILENO);
+    const int log = creat((saveDir_ / LogFile).c_str(), S_IRUSR | S_IWUSR);
+    for (const int stream : {STDOUT_FILENO, STDERR_FILENO}) dup2(log, stream);
     setenv("ALSOFT_DRIVERS", "null", 1);
-    execl(program.c_str(), program.c_str(), "--save-dir", saveDir_.c_str(), "--size", size.c_str(), nullptr);
+    execl(program.c_str(), program.c_str(), "--save-dir", saveDir_.c_str(), "--size", size.c_str(), "--report-ready",
+          nullptr);
     std::perror(program.c_str());
     _exit(EXIT_FAILURE);
 }
 
 RealGame::~RealGame() { Kill(); }
 
-void RealGame::Click(glm::ivec2 pixel) {
+void RealGame::WaitUntilReady(double seconds) {
+    constexpr auto Poll = std::chrono::milliseconds(50);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (("\n" + ReadFile(saveDir_ / LogFile).value_or("")).find("\nready\n") == std::string::npos) {
+        ExpectHealthy();
+        if (std::chrono::steady_clock::now() > deadline) throw PlaytestFailure("the game never became ready");
+        std::this_thread::sleep_for(Poll);
+    }
+}
+
+bool RealGame::FindWindow() {
     if (window_.empty()) window_ = Xdotool(fmt::format("search --all --onlyvisible --pid {} --name Quillstone", pid_));
-    if (window_.empty()) return;
-    Xdotool(fmt::format("mousemove --window {} {} {} mousedown 1 sleep 0.04 mouseup 1", window_, pixel.x, pixel.y));
+    return !window_.empty();
+}
+
+void RealGame::Click(glm::ivec2 pixel) { Touch(pixel, pixel, 0); }
+
+void RealGame::Touch(glm::ivec2 from, glm::ivec2 to, double seconds) {
+    constexpr double LeastPress = 0.04;
+    constexpr int Steps = 6;
+    if (!FindWindow()) return;
+    std::string moves;
+    if (from != to) {
+        for (int step = 1; step <= Steps; ++step) {
+            const glm::ivec2 at = from + (to - from) * step / Steps;
+            moves += fmt::format(" sleep {:.3f} mousemove --window {} {} {}", seconds / Steps, window_, at.x, at.y);
+        }
+    }
+    Xdotool(fmt::format("mousemove --window {} {} {} mousedown 1{} sleep {:.3f} mouseup 1", window_, from.x, from.y,
+                        moves, LeastPress));
 }
 
 bool RealGame::HasReported(std::string_view text) const {

@@ -20,8 +20,13 @@ public:
     RealGame(const RealGame&) = delete;
     ~RealGame();
 
+    /// Until the game says that its scene and interface have faded in, for the first time in this launch. Throws if
+    /// that takes longer than `seconds`, or the game ends or logs an error meanwhile.
+    void WaitUntilReady(double seconds);
     /// At a pixel from the window's top left. Lost while there is no window yet.
     void Click(glm::ivec2 pixel);
+    /// One finger from one pixel to another; a click where they are the same.
+    void Touch(glm::ivec2 from, glm::ivec2 to, double seconds);
     /// Whether this launch has put that text into the analytics.
     bool HasReported(std::string_view text) const;
     /// Throws if it has ended or has logged an error.
@@ -33,6 +38,8 @@ private:
     std::filesystem::path saveDir_;
     pid_t pid_ = 0;
     std::string window_;
+
+    bool FindWindow();
 };
 
 }  // namespace qs::soak

@@ -18,14 +18,18 @@ namespace {
 
 using GachaQuitTest = GameTest;
 
+/// How the game ends while a draw spins.
+class GachaEndTest : public GameTest, public testing::WithParamInterface<const char*> {};
+INSTANTIATE_TEST_SUITE_P(Ends, GachaEndTest, testing::Values("quit", "kill"));
+
 int Saved(const PrefValues& values, const std::string& key) {
     const auto found = values.find(key);
     return found == values.end() ? 0 : std::get<int>(found->second);
 }
 
-/// What the week's record says was won must have arrived, whatever the draws were: a quit during the spin grants the
-/// batch before the game goes.
-TEST_F(GachaQuitTest, AQuitWhileADrawSpinsLosesNothing) {
+/// What the week's record says was won must have arrived, whatever the draws were: the batch is granted with its
+/// payment, before the spins, so that neither a quit nor a kill between them loses it.
+TEST_P(GachaEndTest, AnEndWhileADrawSpinsLosesNothing) {
     Play(R"(
         set IsChapterNew int 0
         set PrestigeOnboardingCompleted int 1
@@ -43,7 +47,7 @@ TEST_F(GachaQuitTest, AQuitWhileADrawSpinsLosesNothing) {
     )");
     // Read while the game runs.
     const GachaEventConfig event = AllGachaEvents().front();
-    Play("quit");
+    Play(GetParam());
     const PrefValues saved = game.SavedValues();
     const auto record = ParseJson<GachaPanelSaveData>(std::get<std::string>(saved.at("Velmora.Gacha.PanelDataV1")));
     ASSERT_EQ(record.events.size(), 1u);

@@ -6,6 +6,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/input.h"
 #include "engine/ui/screen.h"
+#include "engine/ui/scroll_view.h"
 #include "game/core/flow/level_manager.h"
 #include "game/core/game_manager.h"
 #include "game/energy/energy_manager.h"
@@ -165,6 +166,14 @@ private:
     float dragTo_ = 0;
 };
 
+/// A point on the list that holds the row, where a drag scrolls it; the middle of the screen when none shows.
+Vec2 GripOfList(const Node& row) {
+    if (const auto* list = row.Parent() ? row.Parent()->GetInParent<ScrollView>() : nullptr) {
+        if (const auto point = TapPointOf(list->node())) return *point;
+    }
+    return Sight::FromFractions({0.5f, 0.5f});
+}
+
 }  // namespace
 
 void Run(Driver& driver, const std::function<void()>& watch, Steering steering) {
@@ -246,10 +255,11 @@ void TapAndLook(Driver& driver, std::string_view name) {
 
 void ScrollToAndTap(Driver& driver, Node& row) {
     constexpr float Stroke = 120;
-    const Vec2 middle = Sight::FromFractions({0.5f, 0.5f});
     Persist(driver, Driver::Patience, "scroll to " + row.name, [&] {
         if (TapPointOf(row)) return true;
-        driver.Drag(middle, middle + Vec2(0, row.Position().y < middle.y ? Stroke : -Stroke), PopupSeconds);
+        // A drag that begins beside the list, on a header above it, would move nothing.
+        const Vec2 grip = GripOfList(row);
+        driver.Drag(grip, grip + Vec2(0, row.Position().y < grip.y ? Stroke : -Stroke), PopupSeconds);
         driver.Wait(2 * PopupSeconds);
         return false;
     });

@@ -76,6 +76,8 @@ std::optional<Vec2> UnopenedTreasure() {
     return std::nullopt;
 }
 
+}  // namespace
+
 /// Once its pickaxes have all come back, as they tell: opens what treasure it reaches and digs the rock beside the dug
 /// area until a few pickaxes are left.
 void DigInTheMine(Driver& driver) {
@@ -109,12 +111,16 @@ void DigInTheMine(Driver& driver) {
     ClearTheWay(driver);
 }
 
+namespace {
+
 bool StableHasWork() {
     if (!Extentions::IsFeatureUnlocked(FeatureType::Mounts)) return false;
     const auto content = MountContentPanelController::Instance();
     const auto mounts = MountTransformationPanelController::Instance();
     return (content && content->CanQuickLevelUp()) || (mounts && mounts->AnyActionableExists());
 }
+
+}  // namespace
 
 /// Buys whole stars of the mount content level, opens the chest keys, unlocks or upgrades what it can and rides the
 /// first mount that it owns, as a player who has horseshoes and keys would.
@@ -167,6 +173,8 @@ void TendTheStable(Driver& driver) {
     ClearTheWay(driver);
 }
 
+namespace {
+
 /// The first cell that a claim would take, in the order of the track.
 Ref<ClaimableRewardLabel> FirstReachedCell(const std::vector<Ref<RewardsRow>>& rows) {
     for (const Ref<RewardsRow>& row : rows) {
@@ -179,6 +187,8 @@ Ref<ClaimableRewardLabel> FirstReachedCell(const std::vector<Ref<RewardsRow>>& r
     }
     return nullptr;
 }
+
+}  // namespace
 
 /// One tap on a reached cell claims the whole track.
 void ClaimTimedEventFund(Driver& driver) {
@@ -213,6 +223,8 @@ void ClaimFunds(Driver& driver) {
     ClearTheWay(driver);
 }
 
+namespace {
+
 Ref<QuestLabel> FirstClaimableQuest(const BattlePassPanel& pass) {
     for (const auto* labels : {&pass.DailyQuestLabels(), &pass.SeasonalQuestLabels()}) {
         for (const Ref<QuestLabel>& label : *labels) {
@@ -221,6 +233,8 @@ Ref<QuestLabel> FirstClaimableQuest(const BattlePassPanel& pass) {
     }
     return nullptr;
 }
+
+}  // namespace
 
 /// As its button's badge asks: claims the quests done, and then the rewards that their experience reached.
 void ClaimSeasonPass(Driver& driver) {
@@ -241,8 +255,6 @@ void ClaimSeasonPass(Driver& driver) {
     if (const Ref<ClaimableRewardLabel> cell = FirstReachedCell(pass->Rows())) ScrollToAndTap(driver, cell->node());
     ClearTheWay(driver);
 }
-
-}  // namespace
 
 void DoChores(Driver& driver) {
     CollectPatrol(driver);

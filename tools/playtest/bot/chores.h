@@ -11,5 +11,12 @@ namespace bot {
 /// rewards, tends the gear and the artifacts, and draws in the gacha event.
 void DoChores(Driver& driver);
 
+// The chores one at a time, each from the pre-run screen and back, and each only when it has work.
+void TendTheStable(Driver& driver);
+void DigInTheMine(Driver& driver);
+void ClaimTimedEventFund(Driver& driver);
+void ClaimFunds(Driver& driver);
+void ClaimSeasonPass(Driver& driver);
+
 }  // namespace bot
 }  // namespace qs

@@ -69,6 +69,8 @@ void TapThroughGearReveal(Driver& driver) {
     if (Sight::TapPointOfNode("RewardsPanel")) TapAndLook(driver, "RewardsPanel");
 }
 
+}  // namespace
+
 void OpenGearChests(Driver& driver) {
     const auto chests = ChestManager::Instance();
     if (!chests || !Extentions::IsFeatureUnlocked(FeatureType::Gear)) return;
@@ -83,6 +85,8 @@ void OpenGearChests(Driver& driver) {
     }
     ClearTheWay(driver);
 }
+
+namespace {
 
 /// A slot that nothing is worn in, and a piece that could be.
 const GearRartiyTypePair* PieceForAnEmptySlot(const GearCollection& gear) {
@@ -156,6 +160,8 @@ void RaiseArtifacts(Driver& driver) {
     }
 }
 
+}  // namespace
+
 void TendArtifacts(Driver& driver) {
     if (!ArtifactsWantAVisit() || !Sight::TapPointOfNode("GearTab")) return;
     TapAndLook(driver, "GearTab");
@@ -165,8 +171,6 @@ void TendArtifacts(Driver& driver) {
     RaiseArtifacts(driver);
     ClearTheWay(driver);
 }
-
-}  // namespace
 
 void TendEquipment(Driver& driver) {
     OpenGearChests(driver);

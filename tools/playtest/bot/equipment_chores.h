@@ -11,5 +11,9 @@ namespace bot {
 /// it can.
 void TendEquipment(Driver& driver);
 
+// Two of its parts, each from the pre-run screen and back.
+void OpenGearChests(Driver& driver);
+void TendArtifacts(Driver& driver);
+
 }  // namespace bot
 }  // namespace qs

@@ -1,6 +1,7 @@
 #include "game/events/gacha/gacha_panel_manager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/storage/prefs.h"
 #include "engine/ui/button.h"
@@ -120,14 +121,6 @@ void GachaPanelManager::OnApplicationPause(bool paused) {
     if (paused && _isDrawing) FinishDraw();
 }
 
-void GachaPanelManager::OnApplicationQuit() {
-    if (_isDrawing) FinishDraw();
-}
-
-void GachaPanelManager::OnDestroy() {
-    if (_isDrawing && CurrencyManager::Instance()) FinishDraw();
-}
-
 int GachaPanelManager::WeekDraws() const {
     return dataManager && _activeConfig ? dataManager->Book().GetDrawCount(_activeConfig, _activeWeekIndex) : 0;
 }
@@ -141,8 +134,11 @@ bool GachaPanelManager::TryStartDraw(int count) {
     RefreshDrawButtons();
     GachaDrawBook* book = dataManager ? &dataManager->Book() : nullptr;
     _batch = GachaDraws::Draw(*_activeConfig, book, _activeWeekIndex, count, limitedRewardCycle);
-    // All of the batch is stored before it is shown or granted.
+    // All of the batch is stored and granted in the frame that pays for it, so that no end of the game between the
+    // spins and the popup can lose it; the spins only show it.
     if (dataManager) dataManager->SaveToPrefs();
+    _batchRewards = GachaDraws::Rewards(_batch);
+    for (const auto& [item, amount] : _batchRewards) GachaUi::Give(item, amount, DrawSource);
     GameManager& game = *GameManager::Instance();
     if (_batch.limitedCycleReached) game.OnGachaLimitedRewardCycleReached.Invoke(*_batch.limitedCycleReached);
     if (_batch.guaranteeReached) game.OnGachaGuaranteeDrawReached.Invoke(*_batch.guaranteeReached);
@@ -161,15 +157,15 @@ void GachaPanelManager::FinishDraw() {
     StopDrawAnimation();
     _drawAnimationIndex = 0;
     _skipRequested = false;
-    GiveDrawRewards();
+    ShowDrawRewards();
     _isDrawing = false;
     if (isPanelOpen) RefreshAllUi();
 }
 
-void GachaPanelManager::GiveDrawRewards() {
-    const std::vector<std::pair<CurrencyType, int>> rewards = GachaDraws::Rewards(_batch);
+void GachaPanelManager::ShowDrawRewards() {
     _batch = {};
-    GachaUi::Grant(rewards, DrawSource);
+    const std::vector<std::pair<CurrencyType, int>> rewards = std::exchange(_batchRewards, {});
+    if (const auto panel = RewardsPanel::Instance(); panel && !rewards.empty()) panel->DisplayRewards(rewards);
 }
 
 void GachaPanelManager::HandleSkipDrawAnimationButtonClicked() {

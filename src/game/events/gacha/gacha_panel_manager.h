@@ -60,16 +60,15 @@ public:
 
 private:
     void OnApplicationPause(bool paused) override;
-    void OnApplicationQuit() override;
-    void OnDestroy() override;
 
     bool TryStartDraw(int count);
-    /// Grants the batch in hand at once, as the skip button does.
+    /// Ends the spins at once and shows what the batch granted, as the skip button does.
     void FinishDraw();
     void StartNextDrawAnimation();
     void PlayDrawAnimation(int prizeIndex);
     void StopDrawAnimation();
-    void GiveDrawRewards();
+    /// What the batch granted, in the popup.
+    void ShowDrawRewards();
     int WeekDraws() const;
     void RefreshAllUi();
     void RefreshEndTime();
@@ -92,6 +91,8 @@ private:
     bool _hasWindow = false;
     int _activeWeekIndex = 0;
     GachaDrawBatch _batch;
+    /// Granted with the payment, and shown once the spins are over.
+    std::vector<std::pair<CurrencyType, int>> _batchRewards;
     std::vector<Vec3> _boxBaseScales;
     Sequence _drawSequence;
     int _drawAnimationIndex = 0;

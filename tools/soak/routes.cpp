@@ -1,0 +1,159 @@
+#include "soak/routes.h"
+
+#include <random>
+
+#include "game/companions/mounts/mount_save_load.h"
+#include "game/companions/pets/pet_cards_manager.h"
+#include "game/core/util/feature_gate.h"
+#include "game/equipment/artifacts/artifact_save_manager.h"
+#include "game/events/gacha/gacha_event_manager.h"
+#include "game/events/gacha/gacha_panel_data_manager.h"
+#include "game/mine/mine_save.h"
+#include "playtest/bot/bot.h"
+#include "playtest/bot/chores.h"
+#include "playtest/bot/equipment_chores.h"
+#include "playtest/bot/gacha_chores.h"
+#include "playtest/sight.h"
+
+namespace qs::soak {
+namespace {
+
+constexpr int Plenty = 20000;
+
+std::function<bool()> Unlocked(FeatureType feature) {
+    return [feature] { return Extentions::IsFeatureUnlocked(feature); };
+}
+
+std::pair<std::string, PrefValue> Gift(CurrencyType type, int amount = Plenty) {
+    return {GetCurrencyKey(type), amount};
+}
+
+/// Taps the cards at random, quicker than a player would.
+void BuyCards(Driver& driver) {
+    constexpr int Taps = 60;
+    constexpr double MostBetweenTaps = 0.06;
+    std::mt19937_64 dice(driver.Options().seed);
+    for (int tap = 0; tap < Taps; ++tap) {
+        driver.TapNode(CardNames[dice() % CardNames.size()]);
+        driver.Wait(std::uniform_real_distribution(0.0, MostBetweenTaps)(dice));
+    }
+}
+
+/// One egg at a time, each hatched and its card shown.
+void SummonPets(Driver& driver) {
+    constexpr int Summons = 8;
+    constexpr int TapsThroughTheReveal = 3;
+    if (!Sight::TapPointOfNode("CrewTab")) return;
+    bot::TapAndLook(driver, "CrewTab");
+    if (!Sight::TapPointOfNode("PetsSubTab")) return bot::ClearTheWay(driver);
+    bot::TapAndLook(driver, "PetsSubTab");
+    for (int summon = 0; summon < Summons && Sight::TapPointOfNode("Summon1"); ++summon) {
+        bot::TapAndLook(driver, "Summon1");
+        for (int tap = 0; tap < TapsThroughTheReveal && Sight::TapPointOfNode("TapToClose"); ++tap) {
+            bot::TapAndLook(driver, "TapToClose");
+        }
+    }
+    bot::ClearTheWay(driver);
+}
+
+void ClaimTracks(Driver& driver) {
+    bot::ClaimTimedEventFund(driver);
+    bot::ClaimFunds(driver);
+    bot::ClaimSeasonPass(driver);
+}
+
+LedgerLine MountLine(std::string name, int MountSave::* member) {
+    return {std::move(name), [member] {
+                std::int64_t sum = 0;
+                for (const MountSave& mount : MountSaveLoad::Instance()->data.mountSaves) sum += mount.*member;
+                return sum;
+            }};
+}
+
+LedgerLine Goods(LedgerLine line, std::string kind) {
+    line.kind = std::move(kind);
+    return line;
+}
+
+LedgerLines AllBalances() {
+    LedgerLines lines;
+    for (int type = 0; type < CurrencyTypeCount; ++type) {
+        // Energy comes back with the clock.
+        if (type != static_cast<int>(CurrencyType::Energy)) lines.push_back(BalanceLine(CurrencyType(type)));
+    }
+    return lines;
+}
+
+LedgerLines Joined(LedgerLines lines, const LedgerLines& more) {
+    lines.insert(lines.end(), more.begin(), more.end());
+    return lines;
+}
+
+std::vector<Route> MakeRoutes() {
+    using enum CurrencyType;
+    const std::string artifacts(ArtifactSaveManager::playerPrefsKey);
+    return {
+        {"cards", [] { return true; }, {{GetCurrencyKey(Money), 1'000'000'000}}, BuyCards, CardLines()},
+        {"gear chests",
+         Unlocked(FeatureType::Gear),
+         {Gift(RareChestKey, 200), Gift(EpicChestKey, 200)},
+         bot::OpenGearChests,
+         {BalanceLine(RareChestKey), BalanceLine(EpicChestKey), BalanceLine(Gems),
+          Goods(StoredNumberLine("ChestOpenCount_Rare"), "rare"),
+          Goods(StoredNumberLine("ChestOpenCount_Epic"), "epic")}},
+        {"artifacts",
+         Unlocked(FeatureType::Artifacts),
+         {Gift(BronzeChest, 40), Gift(SilverChest, 20), Gift(GoldChest, 10)},
+         bot::TendArtifacts,
+         {Goods(BalanceLine(BronzeChest), "chests"), Goods(BalanceLine(SilverChest), "chests"),
+          Goods(BalanceLine(GoldChest), "chests"), Goods(RecordSumLine(artifacts, "currentStarLevel"), "stars")}},
+        {"pets",
+         Unlocked(FeatureType::Pet),
+         {Gift(PetEgg, 200)},
+         SummonPets,
+         {BalanceLine(PetEgg), BalanceLine(Gems),
+          Goods(RecordSumLine(PetCardsManager::PET_CARDS_SAVE_KEY, "petCardCount"), "cards")}},
+        {"stable",
+         Unlocked(FeatureType::Mounts),
+         {Gift(Horseshoe), Gift(MountChestKey, 200)},
+         bot::TendTheStable,
+         {BalanceLine(Horseshoe),
+          BalanceLine(Gems),
+          Goods(BalanceLine(MountChestKey), "chests"),
+          {"mount content level", [] { return std::int64_t{MountSaveLoad::Instance()->data.mountContentLevel}; },
+           "content"},
+          Goods(MountLine("mount levels", &MountSave::mountLevel), "levels")}},
+        {"mine",
+         Unlocked(FeatureType::Mining),
+         {Gift(Pickaxe, 500), Gift(Dynamite, 0), Gift(Drill, 0)},
+         bot::DigInTheMine,
+         {BalanceLine(Pickaxe), BalanceLine(Coal), BalanceLine(Ruby),
+          Goods(RecordSumLine(MineSaveSystem::CountsKey), "digs")}},
+        {"gacha",
+         [] {
+             const auto events = GachaEventManager::Instance();
+             if (!events || !Extentions::IsFeatureUnlocked(FeatureType::Mounts)) return false;
+             events->RefreshNow();
+             return events->ActiveEventCount() > 0;
+         },
+         {Gift(GachaToken, 300)},
+         bot::DrawInTheGacha,
+         {BalanceLine(GachaToken), Goods(RecordSumLine(GachaPanelDataManager::DefaultPrefsKey, "drawCount"), "draws"),
+          Goods(RecordSumLine(GachaPanelDataManager::DefaultPrefsKey, "claimedCount"), "milestones")}},
+        {"tracks",
+         [] { return true; },
+         {},
+         ClaimTracks,
+         Joined(AllBalances(), {Goods(ClaimsLine("Fund"), "funds"), Goods(ClaimsLine("BattlePass"), "pass"),
+                                Goods(ClaimsLine("TimedEvent"), "timed event")})},
+    };
+}
+
+}  // namespace
+
+const std::vector<Route>& Routes() {
+    static const std::vector<Route> routes = MakeRoutes();
+    return routes;
+}
+
+}  // namespace qs::soak
