@@ -46,11 +46,18 @@ void AnswerRunProgress() {
         .craftingThresholds = [] { return AnvilButton::Instance()->craftingThresholds; },
         .evolveLevel = [] { return EvolveManager::Instance()->level; },
         .multiplyEvolveHealth = [](float factor) { EvolveManager::Instance()->MultiplyBaseHealth(factor); },
+        .addEvolveValue = [](int value) { EvolveManager::Instance()->AddValue(value); },
+        .evolveTargetPosition = [] { return EvolveManager::Instance()->GetUITargetPosition(); },
         .prestigeUpgradeValue = [](UpgradeType type) { return PrestigeManager::Instance()->GetUpgradeValue(type); },
         .hasPrestigeUpgrade =
             [](UpgradeType type) {
                 const auto upgrade = PrestigeManager::Instance()->GetButtonByType(type);
                 return upgrade && upgrade->upgradeLevel > 0;
+            },
+        .battlePower =
+            [] {
+                const auto power = BattlePowerManager::Instance();
+                return power ? std::optional(power->GetBattlePower()) : std::nullopt;
             },
     };
 }

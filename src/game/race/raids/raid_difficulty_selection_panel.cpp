@@ -7,7 +7,6 @@
 #include "game/core/game_manager.h"
 #include "game/core/util/arithmetic.h"
 #include "game/core/util/texts.h"
-#include "game/equipment/items/inventory_item_box.h"
 #include "game/progression/battle_power/battle_power_manager.h"
 #include "game/race/raids/raid_payout.h"
 #include "game/race/raids/raids_panel.h"
@@ -16,6 +15,7 @@
 #include "game/ui/navigation/navigation_bar.h"
 #include "game/ui/rewards/rewards_panel.h"
 #include "game/ui/screens/ui_manager.h"
+#include "game/ui/widgets/inventory_item_box.h"
 
 namespace qs {
 namespace {

@@ -7,7 +7,6 @@
 #include "game/core/currency/currency_manager.h"
 #include "game/core/flow/level_manager.h"
 #include "game/core/game_manager.h"
-#include "game/equipment/items/inventory_item_box.h"
 #include "game/mine/mine_grid_manager.h"
 #include "game/mine/mine_side_buttons.h"
 #include "game/persistence/dynamic_prefs_registry.h"
@@ -24,6 +23,7 @@
 #include "game/ui/navigation/navigation_bar.h"
 #include "game/ui/screens/ui_manager.h"
 #include "game/ui/widgets/exclamation_mark.h"
+#include "game/ui/widgets/inventory_item_box.h"
 
 namespace qs {
 namespace {

@@ -10,7 +10,6 @@
 #include "game/core/currency/inventory_item.h"
 #include "game/core/game_manager.h"
 #include "game/core/util/arithmetic.h"
-#include "game/equipment/items/inventory_item_box.h"
 #include "game/shop/ads/ad_manager.h"
 #include "game/shop/cards/privelage_cards_manager.h"
 #include "game/shop/popups/popup_offer_manager.h"
@@ -18,6 +17,7 @@
 #include "game/ui/kit/text_sprite.h"
 #include "game/ui/rewards/rewards_panel.h"
 #include "game/ui/widgets/exclamation_mark.h"
+#include "game/ui/widgets/inventory_item_box.h"
 
 namespace qs {
 namespace {

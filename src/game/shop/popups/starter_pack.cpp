@@ -11,7 +11,6 @@
 #include "game/core/flow/level_manager.h"
 #include "game/core/game_manager.h"
 #include "game/core/util/texts.h"
-#include "game/equipment/items/inventory_item_box.h"
 #include "game/persistence/saved_keys.h"
 #include "game/run/levels/run_progress.h"
 #include "game/shop/popups/popup_offer.h"
@@ -21,6 +20,7 @@
 #include "game/ui/rewards/rewards_panel.h"
 #include "game/ui/screens/ui_manager.h"
 #include "game/ui/widgets/exclamation_mark.h"
+#include "game/ui/widgets/inventory_item_box.h"
 #include "services/publisher/analytics.h"
 
 namespace qs {

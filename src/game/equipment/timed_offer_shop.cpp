@@ -1,4 +1,4 @@
-#include "game/companions/timed_offer_shop.h"
+#include "game/equipment/timed_offer_shop.h"
 
 #include "engine/storage/record.h"
 #include "game/core/time/time_manager.h"
