@@ -1,8 +1,15 @@
 #include "bench/heavy_run.h"
 
+#include "engine/base/assets.h"
+#include "engine/base/context.h"
 #include "engine/storage/record.h"
 #include "game/companions/mounts/mount_save_load.h"
+#include "game/companions/pets/pet_cards_manager.h"
+#include "game/companions/pets/pet_manager.h"
+#include "game/core/cards/card_state.h"
 #include "game/core/game_manager.h"
+#include "game/equipment/artifacts/artifact_save_manager.h"
+#include "game/equipment/gear/gear_panel.h"
 #include "game/heroes/collection/heroes_panel.h"
 #include "game/heroes/figures/hero_manager.h"
 #include "game/progression/eras/chapter_manager.h"
@@ -11,6 +18,7 @@
 #include "game/run/troops/troop_manager.h"
 #include "game/run/weapons/item_box.h"
 #include "game/run/weapons/weapon_stack.h"
+#include "game/shop/cards/card_rules.h"
 #include "game/ui/screens/ui_manager.h"
 #include "playtest/bot/bot.h"
 #include "playtest/driver.h"
@@ -26,6 +34,64 @@ constexpr float TopFireRateMultiplier = 3;
 /// About what one card gives.
 constexpr float EffectChance = 0.25f;
 constexpr int LastMount = MountSaveLoad::initialMountCount - 1;
+/// A rarity that the growth event's shop and the gacha reach in a late era.
+constexpr Rarity GodSetRarity = Rarity::Legendary;
+constexpr int GearSlotLevel = 40;
+/// The rarest three, each with wings or a horn.
+constexpr std::array ShootingPets{7, 6, 4};
+constexpr int PetLevel = 10;
+
+/// Every God piece, worn: its looks on the leader, its shots, and the set's shield at the wall.
+GearSaveData WornGodSet() {
+    GearSaveData gear;
+    for (const GearData& piece : LoadAsset<std::vector<GearData>>("data/gears.json")) {
+        if (piece.gearSet == GearSet::God)
+            gear.playerGears.push_back({.gearRarity = GodSetRarity, .gearID = piece.gearID, .isEquipped = true});
+    }
+    if (Count(gear.playerGears) != GearTypeCount) throw PlaytestFailure("the God set lacks a piece");
+    std::ranges::fill(gear.gearTypeLevels, GearSlotLevel);
+    return gear;
+}
+
+/// Every artifact unlocked at its last star, with each passive counted as often as it can be.
+ArtifactSystemSave EveryArtifactAtItsLastStar() {
+    ArtifactSystemSave artifacts;
+    for (const ArtifactItemDataSO& artifact : Artifacts().artifacts) {
+        ArtifactItemSave& item = artifacts.items.emplace_back(ArtifactItemSave{
+            .artifactId = artifact.artifactId,
+            .status = ArtifactItemStatusType::Unlocked,
+            .currentStarLevel = artifact.MaxStarLevel(),
+        });
+        for (const ArtifactPassiveEffectStruct& passive : artifact.artifactPassiveEffectStructs)
+            item.passiveEffectSaves.push_back(
+                {.initialStatValue = -passive.conditionThreshold * passive.maxCompletionCount});
+    }
+    return artifacts;
+}
+
+/// Reads the tables in a launch of their own, before the game's.
+void WearGodSetAndRaiseEveryArtifact(Driver& driver) {
+    std::string gear, artifacts;
+    {
+        const Context tables;
+        gear = ToJsonText(WornGodSet());
+        artifacts = ToJsonText(EveryArtifactAtItsLastStar());
+    }
+    driver.Set(std::string{GearPanel::SaveKey}, gear);
+    driver.Set(std::string{ArtifactSaveManager::playerPrefsKey}, artifacts);
+}
+
+/// A pet in each of the three slots; the third is the Pets card's.
+void EquipThreePets(Driver& driver) {
+    PetSaveSettings pets{.petCardSlotSaves = PetSaveSettings::DefaultSlots()};
+    for (int slot = 0; slot < PetSlotCount; ++slot) pets.petCardSlotSaves[slot].petId = ShootingPets[slot];
+    for (const int pet : ShootingPets)
+        pets.petCardSaves.push_back({.Id = pet, .level = PetLevel, .petCardStatusType = PetCardStatusType::Equipped});
+    driver.Set(PetCardsManager::PET_CARDS_SAVE_KEY, ToJsonText(pets));
+    CardOfferState card;
+    card.Activate(driver.Options().now);
+    driver.Set(CardSaveKey(PreviligeCardType::Pets, PreviligeCardRarity::Basic), ToJsonText(card));
+}
 
 /// Two who keep things of their own in the air. They are put straight into the slots, whatever the save owns.
 void EquipHeroes() {
@@ -60,7 +126,10 @@ void LaunchLateGame(Driver& driver, int era) {
     mounts.SetMountLevel(LastMount, era);
     mounts.SetMountCardStatus(LastMount, MountCardStatusType::Unlocked);
     driver.Set(MountSaveLoad::settingsKey, ToJsonText(mounts));
+    WearGodSetAndRaiseEveryArtifact(driver);
+    EquipThreePets(driver);
     driver.Launch();
+    if (Count(PetManager::Instance()->activePets) != Count(ShootingPets)) throw PlaytestFailure("the pets are missing");
     bot::ClearTheWay(driver);
 }
 
@@ -76,7 +145,7 @@ void ArmCrowd(Driver& driver, int troops) {
     for (float* chance : {&shots.ricothetChange, &shots.explosiveChange, &shots.electricChange, &shots.critChance,
                           &shots.burnChance, &shots.doubleShotChance, &shots.multiShotChance, &shots.piercingChance,
                           &shots.freezeChange, &shots.EMPChance}) {
-        *chance = EffectChance;
+        *chance += EffectChance;
     }
     EquipBestWeapon();
     bot::ClearTheWay(driver);

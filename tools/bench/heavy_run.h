@@ -9,10 +9,12 @@ namespace qs::bench {
 /// The leader and three full rings.
 inline constexpr int HeavyTroops = 37;
 
-/// Launches a save that is well into an era, and leaves it on the pre-run screen.
+/// Launches a save that is well into an era, riding the last mount, wearing the whole God set, with every artifact at
+/// its last star and three pets, and leaves it on the pre-run screen.
 void LaunchLateGame(Driver& driver, int era);
 
-/// Gives the crowd that many troops, two heroes, the era's best weapon, the top fire rate and every shot effect.
+/// Gives the crowd that many troops, two heroes, the era's best weapon, the top fire rate and every shot effect, a
+/// quarter more likely than the gear, pets and artifacts make it.
 void ArmCrowd(Driver& driver, int troops);
 
 /// The bot plays the level. Troops that join on the way are sent off again, so that the crowd keeps its size.

@@ -38,6 +38,7 @@
 #include "game/progression/talents/talent_data.h"
 #include "game/progression/upgrades/upgrade_data.h"
 #include "game/race/energy/race_energy_rules.h"
+#include "game/race/shops/race_event_shop_rules.h"
 #include "game/race/shops/race_shop_rules.h"
 #include "game/run/camera/camera_data.h"
 #include "game/run/environment/environment_data.h"
@@ -51,6 +52,7 @@
 #include "game/shop/pass/pass_rules.h"
 #include "game/shop/popups/starter_pack.h"
 #include "game/shop/tracks/progression_indicator.h"
+#include "game/social/game/leaderboard_rules.h"
 #include "game/ui/audio/clip_table.h"
 #include "game/ui/guidance/dialogue.h"
 #include "game/ui/onboarding/onboarding_rules.h"
@@ -119,6 +121,7 @@ constexpr AssetKind Kinds[] = {
     {"data/growth_shop.json", List<GrowthShopItemStruct>},
     {"data/heroes.json", List<HeroData>},
     {"data/inventory_items.json", List<InventoryItem>},
+    {"data/leaderboard.json", Record<LeaderboardConfig>},
     {"data/level_lists.json", Record<LevelLists>},
     {"data/mine.json", Record<MineContent>},
     {"data/mount_chests.json", Record<MountChestDataSO>},
@@ -135,6 +138,7 @@ constexpr AssetKind Kinds[] = {
     {"data/progression_indicators.json", List<ProgressionIndicator>},
     {"data/race_eras.json", List<ChapterData>},
     {"data/race_energy.json", Record<RaceEnergyConfig>},
+    {"data/race_event_shop.json", Record<RaceEventShopItemDataSO>},
     {"data/race_event.json", Record<RaceEventConfig>},
     {"data/race_shop.json", Record<RaceShopConfigData>},
     {"data/raid_enemies.json", Record<RaidTuning>},

@@ -47,7 +47,8 @@ int CompleteChapter(bool isRace) {
 void JoinRaceTournament(Callback<> enter) {
     const auto backend = TournamentBackendManager::Instance();
     if (backend && !backend->HasJoinedActiveTournament()) {
-        backend->JoinTournament(std::move(enter));
+        // A failed join is silent: the player stays where they are.
+        backend->JoinTournament({backend, [enter](const social::BoardRows&) { enter(); }});
     } else {
         enter();
     }

@@ -81,8 +81,8 @@ TEST_F(RaceEndPopup, ShowsOnlyTheRewardsThatPayCentredAndConsumesTheTier) {
     EXPECT_EQ(shown[0]->GetQuantity(), 200);
     EXPECT_EQ(shown[0]->node().AnchoredPosition(), Vec2(0, 0));
     EXPECT_FALSE(RaceEndPopupOffer::HasPendingReward());
-    // Without a row on the board there is no place to tell.
-    game.Expect("You finished in - place!");
+    // The player's row is on the board from the tournament's start, behind the rivals.
+    Play("wait 0.5\nexpect You finished in 40th place!");
 }
 
 TEST_F(RaceEndPopup, ARefusedClaimKeepsThePopupForAnotherTryAndItsCloseLetsItGo) {

@@ -71,7 +71,7 @@ TEST_F(RaceEnergy, ARunningCycleStartsFullAndEachRunPaysAndRestartsTheCountdown)
     CurrencyManager::Instance()->SetRaceEventCurrencyCount(CurrencyType::RaceEnergy, 0);
     EXPECT_FALSE(Energy().CanAffordRace());
     Play("tap Tap to start");
-    EXPECT_TRUE(RaceShopPanelManager::Instance()->isPanelOpen);
+    EXPECT_TRUE(RaceShopPanelManager::Instance()->IsPanelOpen());
 }
 
 TEST_F(RaceEnergy, TimeAwayRegeneratesWithinTheLimitAndTheFirstTickPaysTheRest) {

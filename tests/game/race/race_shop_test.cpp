@@ -71,7 +71,7 @@ TEST_F(RaceShop, AFailedLoadFreesTheScreenAndOneClosedWhileLoadingStaysHidden) {
     templates.SetDelivery(RaceShopPanelManager::PanelKey, {.frames = 1, .fails = true});
     shop.OpenPanel();
     game.Wait(0.3);
-    EXPECT_FALSE(shop.isPanelOpen);
+    EXPECT_FALSE(shop.IsPanelOpen());
 
     templates.SetDelivery(RaceShopPanelManager::PanelKey, {.frames = 30});
     shop.OpenPanel();

@@ -5,24 +5,11 @@
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
-#include "game/core/game_manager.h"
-#include "game/progression/eras/chapter_manager.h"
 #include "game/race/shops/race_shop_purchases.h"
 #include "game/race/shops/race_shop_rules.h"
 #include "game/shop/iap/iap_manager.h"
-#include "game/ui/navigation/navigation_bar.h"
-#include "game/ui/navigation/race_navigation_bar.h"
 
 namespace qs {
-namespace {
-
-bool IsRaceMode() { return GameManager::Instance()->IsRaceGameMode(); }
-
-void SetRaceDisplay(bool requested) {
-    if (const auto chapters = ChapterManager::Instance()) chapters->SetRaceMode(requested);
-}
-
-}  // namespace
 
 // The cells
 
@@ -101,53 +88,22 @@ void RaceShopPanelObjectController::OnPanelClosed() {
 // The panel
 
 void RaceShopPanelManager::Init() {
-    if (std::exchange(_isInitialized, true)) return;
-    _loader.Init(*this, PanelKey, BuildRaceShopPage, {this, &RaceShopPanelManager::OnPanelLoaded},
-                 {this, &RaceShopPanelManager::ClosePanel});
+    _page.Init(*this, {.key = PanelKey,
+                       .build = BuildRaceShopPage,
+                       .currencies = {CurrencyType::RaceEnergy, CurrencyType::RaceCoin},
+                       .axis = LayoutAxisType::Vertical,
+                       .onLoaded =
+                           [this](Node& page) {
+                               _panelObjectController = page.Require<RaceShopPanelObjectController>();
+                               return _panelObjectController->view;
+                           },
+                       .onShown = [this] { _panelObjectController->OnPanelOpened(); },
+                       .onHidden = [this] { _panelObjectController->OnPanelClosed(); }});
 }
 
 void RaceShopPanelManager::OpenPanel() {
-    if (std::exchange(isPanelOpen, true)) return;
-    SetRaceDisplay(true);
     Init();
-    if (!_panelObjectController) return _loader.Load();
-    ShowPanel();
-}
-
-void RaceShopPanelManager::OnPanelLoaded(Ref<Node> page) {
-    _panelObjectController = page->Require<RaceShopPanelObjectController>();
-    _panelObjectController->view.close->onClickBound.RemoveAll(this);
-    _panelObjectController->view.close->onClickBound.Add(this, &RaceShopPanelManager::HandleOnCloseClicked);
-    // A load that ends after the shop was closed leaves it hidden.
-    if (isPanelOpen) ShowPanel();
-}
-
-void RaceShopPanelManager::ShowPanel() {
-    _panelObjectController->view.Show();
-    if (!IsRaceMode()) NavigationBar::Instance()->HideNavigationBar();
-    UICollectable& bar = *UICollectable::Instance();
-    _previousCurrencyTypes = bar.GetState();
-    bar.SetCurrencyLabels({CurrencyType::RaceEnergy, CurrencyType::RaceCoin}, LayoutAxisType::Vertical);
-    _panelObjectController->OnPanelOpened();
-}
-
-void RaceShopPanelManager::ClosePanel() {
-    if (!std::exchange(isPanelOpen, false)) return;
-    SetRaceDisplay(false);
-    _loader.Cancel();
-    if (!_panelObjectController) return;
-    _panelObjectController->view.Hide();
-    _panelObjectController->OnPanelClosed();
-    if (!IsRaceMode()) NavigationBar::Instance()->ShowNavigationBar();
-    if (const auto previous = std::exchange(_previousCurrencyTypes, std::nullopt)) {
-        UICollectable::Instance()->Restore(*previous);
-    }
-}
-
-void RaceShopPanelManager::HandleOnCloseClicked() {
-    ClosePanel();
-    // The race's tab bar opens a page only when another tab is chosen, so its own tab would do nothing now.
-    if (const auto bar = RaceNavigationBar::Instance(); bar && IsRaceMode()) bar->OpenPage(RaceNavigationBar::MainPage);
+    _page.Open();
 }
 
 }  // namespace qs

@@ -1,12 +1,10 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "game/core/currency/ui_collectable.h"
 #include "game/core/mono_singleton.h"
-#include "game/race/shops/race_page_loader.h"
+#include "game/race/shops/race_page.h"
 #include "game/shop/iap/iap_product.h"
 #include "game/ui/kit/panels.h"
 
@@ -77,22 +75,15 @@ class RaceShopPanelManager : public MonoSingleton<RaceShopPanelManager> {
 public:
     static constexpr const char* PanelKey = "RaceShop/Panel";
 
-    bool isPanelOpen = false;
-
+    bool IsPanelOpen() const { return _page.IsOpen(); }
     void OpenPanel();
-    void ClosePanel();
+    void ClosePanel() { _page.Close(); }
 
 private:
     void Init();
-    void OnPanelLoaded(Ref<Node> page);
-    void ShowPanel();
-    /// Its close button; in a race it leads to the race's main page.
-    void HandleOnCloseClicked();
 
-    bool _isInitialized = false;
-    RacePageLoader _loader;
+    RacePage _page;
     Ref<RaceShopPanelObjectController> _panelObjectController;
-    std::optional<CurrencyBarState> _previousCurrencyTypes;
 };
 
 /// The shop's page, with its offers from assets/data/race_shop.json.

@@ -1,5 +1,8 @@
 #include "game/run/combat/shot_thinner.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "engine/base/context.h"
 
 namespace qs {
@@ -7,6 +10,7 @@ namespace {
 
 struct ShotStream {
     int inFlight = 0;
+    int shown = 0;
     /// Each launch adds its share of a place in the picture, and is shown if that makes a whole one.
     float credit = 0;
 };
@@ -16,11 +20,21 @@ struct ShotStream {
 void ShotThinner::OnEnable() {
     ShotStream& stream = Slot<ShotStream>();
     stream.credit += std::min(MostShown / static_cast<float>(++stream.inFlight), 1.f);
-    const bool isShown = stream.credit >= 1;
-    if (isShown) --stream.credit;
-    look_->SetActive(isShown);
+    isShown_ = stream.credit >= 1 && stream.shown < MostShown;
+    if (isShown_) {
+        --stream.credit;
+        ++stream.shown;
+    } else {
+        // A place is kept for the next launch after a shown shot lands, but no more pile up meanwhile.
+        stream.credit = std::min(stream.credit, 1.f);
+    }
+    look_->SetActive(isShown_);
 }
 
-void ShotThinner::OnDisable() { --Slot<ShotStream>().inFlight; }
+void ShotThinner::OnDisable() {
+    ShotStream& stream = Slot<ShotStream>();
+    --stream.inFlight;
+    if (std::exchange(isShown_, false)) --stream.shown;
+}
 
 }  // namespace qs

@@ -8,7 +8,8 @@ namespace qs {
 /// spread share flies unseen, from launch to landing; those hit like any other.
 class ShotThinner final : public Component {
 public:
-    /// Up to this many in the air are all shown; a steady stream of more is thinned to about as many.
+    /// Up to this many in the air are all shown, and never more: a steady stream of more is thinned evenly to about as
+    /// many, and a burst waits for places to come free.
     static constexpr int MostShown = 280;
 
     /// `look` holds all that shows of the shot.
@@ -19,6 +20,7 @@ private:
     void OnDisable() override;
 
     Ref<Node> look_;
+    bool isShown_ = false;
 };
 
 }  // namespace qs

@@ -61,7 +61,7 @@ TEST_F(CombatTest, AStormOfShotsIsThinnedToTheEyeOnly) {
         return shown;
     };
     constexpr int Stream = ShotThinner::MostShown;
-    EXPECT_LT(shownOfVolley(4 * Stream), 3 * Stream);
+    EXPECT_EQ(shownOfVolley(4 * Stream), Stream);
     EXPECT_THAT(target.shots, SizeIs(4 * Stream));
     EXPECT_EQ(shownOfVolley(Stream), Stream);
 }

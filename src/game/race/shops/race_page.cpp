@@ -1,0 +1,91 @@
+#include "game/race/shops/race_page.h"
+
+#include "engine/scene/template_loader.h"
+#include "game/core/game_manager.h"
+#include "game/progression/eras/chapter_manager.h"
+#include "game/ui/navigation/navigation_bar.h"
+#include "game/ui/navigation/race_navigation_bar.h"
+#include "game/ui/screens/ui_manager.h"
+#include "game/ui/spawning/loading_during_checker.h"
+
+namespace qs {
+namespace {
+
+void SetOverlay(bool shown) {
+    const auto overlay = LoadingDuringChecker::Instance();
+    if (!overlay) return;
+    if (shown) {
+        overlay->OpenPanel();
+    } else {
+        overlay->ClosePanel();
+    }
+}
+
+bool IsRaceMode() { return GameManager::Instance()->IsRaceGameMode(); }
+
+void SetRaceDisplay(bool requested) {
+    if (const auto chapters = ChapterManager::Instance()) chapters->SetRaceMode(requested);
+}
+
+}  // namespace
+
+void RacePage::Init(Component& owner, Spec spec) {
+    if (spawner_.IsInitialized()) return;
+    spec_ = std::move(spec);
+    Slot<TemplateLoader>().Register(spec_.key, spec_.build);
+    spawner_.Init({.panelObjectReference = spec_.key, .spawnParent = UIManager::Instance()->panelsPanel},
+                  {.onSpawnStarted = {owner, [] { SetOverlay(true); }},
+                   .onSpawnCompleted = {owner,
+                                        [this](Ref<Node> page) {
+                                            SetOverlay(false);
+                                            OnLoaded(page);
+                                        }},
+                   .onSpawnAborted = {owner, [this] {
+                                          SetOverlay(false);
+                                          Close();
+                                      }}});
+}
+
+void RacePage::Open() {
+    if (std::exchange(isOpen_, true)) return;
+    SetRaceDisplay(true);
+    if (view_) return Show();
+    spawner_.Spawn();
+}
+
+void RacePage::OnLoaded(Ref<Node> page) {
+    view_ = spec_.onLoaded(*page);
+    view_->close->onClickBound.RemoveAll(page);
+    view_->close->onClickBound.Add(page, [this] { OnCloseClicked(); });
+    if (isOpen_) Show();
+}
+
+void RacePage::Show() {
+    view_->Show();
+    if (!IsRaceMode()) NavigationBar::Instance()->HideNavigationBar();
+    UICollectable& bar = *UICollectable::Instance();
+    previousCurrencies_ = bar.GetState();
+    bar.SetCurrencyLabels(spec_.currencies, spec_.axis);
+    if (spec_.onShown) spec_.onShown();
+}
+
+void RacePage::Close() {
+    if (!std::exchange(isOpen_, false)) return;
+    SetRaceDisplay(false);
+    if (spawner_.IsSpawning()) spawner_.Despawn();
+    if (!view_) return;
+    view_->Hide();
+    if (spec_.onHidden) spec_.onHidden();
+    if (!IsRaceMode()) NavigationBar::Instance()->ShowNavigationBar();
+    if (const auto previous = std::exchange(previousCurrencies_, std::nullopt)) {
+        UICollectable::Instance()->Restore(*previous);
+    }
+}
+
+void RacePage::OnCloseClicked() {
+    Close();
+    // The race's tab bar opens a page only when another tab is chosen, so its own tab would do nothing now.
+    if (const auto bar = RaceNavigationBar::Instance(); bar && IsRaceMode()) bar->OpenPage(RaceNavigationBar::MainPage);
+}
+
+}  // namespace qs
