@@ -4,6 +4,7 @@
 
 #include "engine/storage/record.h"
 #include "engine/tween/tween.h"
+#include "game/ads/ad_manager.h"
 #include "game/core/currency/currency_manager.h"
 #include "game/core/flow/level_manager.h"
 #include "game/core/game_manager.h"
@@ -11,7 +12,6 @@
 #include "game/core/util/texts.h"
 #include "game/mine/mine_tool_drag_controller.h"
 #include "game/persistence/saved_keys.h"
-#include "game/shop/ads/ad_manager.h"
 #include "game/shop/popups/popup_offer_manager.h"
 #include "game/ui/kit/kit.h"
 #include "game/ui/kit/text_sprite.h"

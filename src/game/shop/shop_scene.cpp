@@ -1,6 +1,6 @@
 #include "game/shop/shop_scene.h"
 
-#include "game/shop/ads/ads_scene.h"
+#include "game/ads/ads_scene.h"
 #include "game/shop/cards/previlige_cards_ui_position_controller.h"
 #include "game/shop/cards/privelage_cards_manager.h"
 #include "game/shop/cards/ui_fly_3d_objects.h"

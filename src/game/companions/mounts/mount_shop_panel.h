@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "game/core/mono_singleton.h"
+#include "game/equipment/timed_item_purchase_label.h"
 #include "game/equipment/timed_offer_shop.h"
-#include "game/shop/offers/timed_item_purchase_label.h"
 
 namespace qs {
 

@@ -2,6 +2,8 @@
 
 #include "engine/base/log.h"
 #include "engine/tween/tween.h"
+#include "game/ads/ad_manager.h"
+#include "game/ads/rewarded_ad_button_behaviour.h"
 #include "game/core/currency/currency_manager.h"
 #include "game/core/flow/scene_controller.h"
 #include "game/core/game_manager.h"
@@ -10,8 +12,6 @@
 #include "game/progression/battle_power/battle_power_manager.h"
 #include "game/race/raids/raid_payout.h"
 #include "game/race/raids/raids_panel.h"
-#include "game/shop/ads/ad_manager.h"
-#include "game/shop/ads/rewarded_ad_button_behaviour.h"
 #include "game/ui/navigation/navigation_bar.h"
 #include "game/ui/rewards/rewards_panel.h"
 #include "game/ui/screens/ui_manager.h"
