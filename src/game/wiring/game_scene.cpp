@@ -4,6 +4,7 @@
 #include "game/companions/companions_scene.h"
 #include "game/core/core_scene.h"
 #include "game/core/game_manager.h"
+#include "game/devtools/devtools_scene.h"
 #include "game/energy/energy_scene.h"
 #include "game/equipment/equipment_scene.h"
 #include "game/events/events_scene.h"
@@ -42,6 +43,7 @@ void BuildGameScene(Node& root) {
     BuildEvents(root);
     BuildRace(root);
     BuildSocial(root);
+    BuildDevtools(root);
 
     WireTabBars();
 }

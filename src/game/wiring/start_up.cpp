@@ -15,6 +15,8 @@
 #include "game/core/flow/scene_controller.h"
 #include "game/core/game_manager.h"
 #include "game/core/time/time_manager.h"
+#include "game/devtools/debug_console.h"
+#include "game/devtools/debug_manager.h"
 #include "game/energy/energy_manager.h"
 #include "game/energy/energy_timer.h"
 #include "game/equipment/artifacts/artifact_panel_manager.h"
@@ -165,6 +167,11 @@ void InitializeManagers(GameManager& game) {
 
     // Once the whole scene has heard that the game is initialised.
     if (game.IsRaceGameMode()) game.OnGameInitialized.Add(game, TryOpenRaceFeatureInfoPanelOnFirstCycleEntry);
+}
+
+void RunBeforeFirstScene() {
+    DebugManager::RuntimeBootstrap();
+    DebugConsole::CaptureLog();
 }
 
 }  // namespace qs
