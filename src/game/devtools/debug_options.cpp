@@ -2,6 +2,7 @@
 
 #include "engine/base/context.h"
 #include "engine/base/log.h"
+#include "engine/base/math.h"
 #include "engine/storage/prefs.h"
 #include "game/core/currency/currency_manager.h"
 #include "game/core/flow/level_manager.h"
@@ -31,9 +32,10 @@ DebugOptions& DebugOptions::Current() { return Slot<DebugOptions>(); }
 void DebugOptions::SetLevelAndEra() const {
     const auto scenes = SceneController::Instance();
     if (!scenes) return;
-    scenes->levelNo = LevelNo;
+    // The next scene stores one more: never less than 0.
+    scenes->levelNo = std::max(LevelNo, -1);
     Prefs::SetInt("PreviousWorldCompleteLevel", LevelNo);
-    Prefs::SetInt("CurrentChapterIndex", EraNo - 1);
+    Prefs::SetInt("CurrentChapterIndex", SaturatingAdd(EraNo, -1));
     Prefs::SetInt("IsChapterNew", SetChapterFromStart ? 1 : 0);
     scenes->NextScene();
 }
@@ -47,7 +49,7 @@ void DebugOptions::SetPrestigeLevel() const {
     const auto scenes = SceneController::Instance();
     const auto levels = LevelManager::Instance();
     if (!scenes || !levels) return;
-    Prefs::SetInt("PrestigeLevel", PrestigeLevel - 1);
+    Prefs::SetInt("PrestigeLevel", SaturatingAdd(PrestigeLevel, -1));
     Prefs::SetInt("LastPrestigeLevel", levels->levelNo);
     scenes->NextScene();
 }

@@ -25,6 +25,8 @@
 #include "game/race/shops/race_shop_panel_manager.h"
 #include "game/run/raids/raid_run.h"
 #include "game/run/start/temporary_ui_object.h"
+#include "game/social/game/leader_board_manager.h"
+#include "game/social/game/tournament_backend_manager.h"
 #include "game/ui/recommendations/recommendations_manager.h"
 #include "game/ui/screens/ui_manager.h"
 #include "services/publisher/analytics.h"
@@ -76,7 +78,16 @@ void BuildRace(Node& root) {
     root.AddChild("RaidsPanel").Add<RaidsPanel>();
     AnswerRaidHub();
 
-    root.AddChild("RaceEventManager").Add<RaceEventManager>();
+    auto& races = root.AddChild("RaceEventManager").Add<RaceEventManager>();
+    TournamentBackendManager::Instance()->scheduleAnchor = [] {
+        const auto manager = RaceEventManager::Instance();
+        return manager ? manager->AnchorLocal() : RaceEventConfig::DefaultAnchorLocal();
+    };
+    // The leaderboard follows the race's window in every mode; a cycle that begins resets the race's own counts.
+    LeaderBoardManager::Instance()->OnRaceWindowStarted.Add(races, [](int cycleIndex, bool isNewCycle) {
+        if (const auto energy = RaceEnergyManager::Instance(); energy && isNewCycle) energy->CheckEventCycleReset();
+        if (const auto stats = RaceGameStatsManager::Instance()) stats->Init(cycleIndex);
+    });
     GameplaySaveScopeStorage::SetCurrentRaceScope([] { return CurrentRaceWindow().Scope(); });
 
     BuildRaceEnergy(*UIManager::Instance()->preGamePanel);

@@ -4,6 +4,7 @@
 #include "game/social/game/leaderboard_panel_manager.h"
 #include "game/social/game/player_profile_panel.h"
 #include "game/social/game/tournament_backend_manager.h"
+#include "game/ui/screens/ui_manager.h"
 
 namespace qs {
 
@@ -12,6 +13,7 @@ void BuildSocial(Node& root) {
     root.AddChild("LeaderBoard").Add<LeaderBoardManager>();
     root.AddChild("PlayerProfilePanel").Add<PlayerProfilePanel>();
     root.AddChild("LeaderboardPanel").Add<LeaderboardPanelManager>();
+    BuildPlayerProfileOpenButton(*UIManager::Instance()->preGamePanel);
 }
 
 }  // namespace qs

@@ -41,8 +41,8 @@ void BuildGameScene(Node& root) {
     BuildShop(root);
     BuildMine(root);
     BuildEvents(root);
-    BuildRace(root);
     BuildSocial(root);
+    BuildRace(root);
     BuildDevtools(root);
 
     WireTabBars();

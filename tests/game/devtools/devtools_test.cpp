@@ -176,6 +176,12 @@ TEST_F(Devtools, TheOptionsActOnTheSceneAndDoNothingWithoutIt) {
     Play(
         "until-scene\nexpect-key PreviousWorldCompleteLevel 12\nexpect-key CurrentChapterIndex 2\n"
         "expect-key IsChapterNew 0\nexpect-key LevelNo 13");
+
+    // The level never goes below 0, and nothing overflows.
+    DebugOptions::Current() = {.LevelNo = -5, .EraNo = std::numeric_limits<int>::min()};
+    DebugOptions::Current().SetLevelAndEra();
+    Play("until-scene\nexpect-key LevelNo 0");
+    EXPECT_EQ(Prefs::GetInt("CurrentChapterIndex"), std::numeric_limits<int>::min());
 }
 
 TEST_F(Devtools, TheRaceSaveIsEditedThroughTheRaceStorage) {

@@ -55,8 +55,7 @@ protected:
     void SetUp() override { Play("set LevelNo int 12\nset IsChapterNew int 0\nlaunch\nwait 1"); }
 
     static RaceEndPopupOffer& Show(const LeaderboardRewardTier& tier) {
-        RaceEndPopupOffer::SetPendingReward(tier);
-        EXPECT_TRUE(PopupOfferManager::Instance()->AddPopupToQueue(PopupOfferType::RaceEndRewards));
+        EXPECT_TRUE(LeaderBoardManager::Instance()->QueueRaceEndRewardsPopup(tier));
         return *PopupOfferManager::Instance()->currentPopup->node().Require<RaceEndPopupOffer>();
     }
 
@@ -80,7 +79,7 @@ TEST_F(RaceEndPopup, ShowsOnlyTheRewardsThatPayCentredAndConsumesTheTier) {
     EXPECT_EQ(shown[0]->item->currencyType, CurrencyType::Coins);
     EXPECT_EQ(shown[0]->GetQuantity(), 200);
     EXPECT_EQ(shown[0]->node().AnchoredPosition(), Vec2(0, 0));
-    EXPECT_FALSE(RaceEndPopupOffer::HasPendingReward());
+    EXPECT_FALSE(LeaderBoardManager::TakeQueuedRewardTier());
     // The player's row is on the board from the tournament's start, behind the rivals.
     Play("wait 0.5\nexpect You finished in 40th place!");
 }

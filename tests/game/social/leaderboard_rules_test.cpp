@@ -1,5 +1,7 @@
 #include "game/social/game/leaderboard_rules.h"
 
+#include <tuple>
+
 #include <gtest/gtest.h>
 
 #include "support/engine_test.h"
@@ -148,6 +150,37 @@ TEST(ProfilePictures, ReadAvatarThenFrameAndZeroForTheUnreadable) {
     };
     for (const auto& c : cases) EXPECT_EQ(ProfilePicture::Parse(c.text), c.picture) << c.text.value_or("(none)");
     EXPECT_EQ((ProfilePicture{4, 1}).Format(), "4-1");
+}
+
+TEST(LeaderboardList, KeepsRowObjectsForTheViewAndThreeBeyondEachEdge) {
+    // 1000 rows of 104 in a view 800 high.
+    EXPECT_EQ(VisibleRowRange(800, 0, 104, 3, 1000), (VisibleRows{0, 11}));
+    EXPECT_EQ(VisibleRowRange(800, 104 * 500 + 50, 104, 3, 1000), (VisibleRows{497, 512}));
+    EXPECT_EQ(VisibleRowRange(800, 104 * 995, 104, 3, 1000), (VisibleRows{992, 999}));
+    EXPECT_EQ(VisibleRowRange(800, 0, 104, 3, 0), VisibleRows{});
+    EXPECT_FALSE(VisibleRows{}.Contains(0));
+}
+
+TEST(LeaderboardList, PinsThePlayersRowToTheEdgeThatItLeftBy) {
+    // The player at rank 250 in a view 800 high: at the bottom, then over the row, then at the top.
+    EXPECT_EQ(PinnedRowOffset(249, 104, 0, 800, 125), 675);
+    EXPECT_EQ(PinnedRowOffset(249, 104, 104 * 249 - 300, 800, 125), 300);
+    EXPECT_EQ(PinnedRowOffset(249, 104, 104 * 260, 800, 125), 0);
+    EXPECT_EQ(PinnedRowOffset(0, 104, 0, 100, 125), 0);
+}
+
+TEST(LeaderboardList, ColoursTheFirstThreeThenThePlayerThenTheRest) {
+    const std::vector<std::tuple<int, bool, int, int>> cases = {
+        {1, false, 5, 0}, {2, false, 5, 1}, {3, true, 5, 2},   {7, true, 5, 3},
+        {7, false, 5, 4}, {7, false, 3, 2}, {1, false, 0, -1}, {0, false, 5, 4},
+    };
+    for (const auto& [rank, isLocal, colors, expected] : cases) {
+        EXPECT_EQ(RankColorIndex(rank, isLocal, colors), expected) << rank << " " << isLocal << " " << colors;
+    }
+    EXPECT_EQ(ProgressionText(20, 3, 0), "Era 21\nPrestige 3\nAnvil 1");
+    EXPECT_EQ(ShortSocialId("0123456789"), "0123456789");
+    EXPECT_EQ(ShortSocialId("0123456789abcdefghij"), "0123456789ab...");
+    EXPECT_EQ(ShortSocialId(std::nullopt), "");
 }
 
 }  // namespace

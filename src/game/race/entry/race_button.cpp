@@ -44,8 +44,19 @@ void RaceButton::Start() {
     }
     UpdateRaceDisplay();
     UpdateRemainingTimeText();
-    // TODO(social/game): hear the leaderboard's `OnLeaderboardUpdated` and the tournament's `OnBackendUpdated`, which
-    // bring the player's place.
+    if (const auto board = LeaderBoardManager::Instance()) {
+        board->OnLeaderboardUpdated.Add(this,
+                                        [this](const std::vector<LeaderboardPlayerEntry>&) { UpdateRaceDisplay(); });
+        board->EnsureInitialization();
+    }
+    if (const auto tournament = TournamentBackendManager::Instance()) {
+        tournament->OnBackendUpdated.Add(this, &RaceButton::HandleTournamentBackendUpdated);
+    }
+}
+
+void RaceButton::HandleTournamentBackendUpdated() {
+    UpdateRaceDisplay();
+    if (const auto board = LeaderBoardManager::Instance()) board->RefreshLeaderboard();
 }
 
 bool RaceButton::TryGetWindow(RaceEventWindow& window, bool& isActiveNow) const {
@@ -64,8 +75,8 @@ void RaceButton::UpdateRaceDisplay() {
     bool isActiveNow = false;
     TryGetWindow(window, isActiveNow);
     const bool joined = HasPlayerJoinedRace();
-    // TODO(social/game): the leaderboard's `GetLocalPlayerRank`; until it stands, no place is known.
-    const int rank = -1;
+    const auto board = LeaderBoardManager::Instance();
+    const int rank = board ? board->GetLocalPlayerRank() : -1;
     if (!isActiveNow) {
         placementText->SetText("");
     } else if (!joined) {

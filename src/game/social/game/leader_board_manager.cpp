@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "engine/async/wait.h"
+#include "engine/base/context.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/storage/prefs.h"
@@ -19,9 +20,6 @@
 #include "game/progression/anvil/anvil_button.h"
 #include "game/progression/eras/chapter_manager.h"
 #include "game/progression/prestige/prestige_manager.h"
-#include "game/race/boosts/race_game_stats_manager.h"
-#include "game/race/end/race_end_popup.h"
-#include "game/race/energy/race_energy_manager.h"
 #include "game/shop/popups/popup_offer_manager.h"
 #include "game/social/client/player/player.h"
 #include "game/social/game/social_manager.h"
@@ -38,6 +36,11 @@ constexpr std::array<const char*, 10> RandomCountries = {"US", "TR", "DE", "FR",
 constexpr std::array<const char*, 10> RandomNames = {"Nova", "Forge", "Atlas", "Rook", "Mira",
                                                      "Rex",  "Ember", "Luna",  "Kite", "Orion"};
 constexpr int FillerAttempts = 12;
+
+/// The tier handed to the race-end popup, kept for the process.
+struct QueuedRaceEndReward {
+    std::optional<LeaderboardRewardTier> tier;
+};
 
 // The reward records are race-global entries, which travel in the race's bundle; the cloud copy carries that whole.
 const SavedKey RewardKeys[] = {
@@ -220,11 +223,8 @@ void LeaderBoardManager::HandleRaceWindowStarted(const RaceEventWindow& window) 
     TryFinalizeEndedRaceRewardFromCandidate();
     Storage::CaptureRaceEventScope(window);
     TakeRaceModeRequest();
-    if (!sameWindow) {
-        ResetSessionState(true);
-        if (const auto energy = RaceEnergyManager::Instance()) energy->CheckEventCycleReset();
-    }
-    if (const auto stats = RaceGameStatsManager::Instance()) stats->Init(window.CycleIndex);
+    if (!sameWindow) ResetSessionState(true);
+    OnRaceWindowStarted.Invoke(window.CycleIndex, !sameWindow);
     StartInitializationRoutine();
 }
 
@@ -647,12 +647,17 @@ bool LeaderBoardManager::QueueRaceEndRewardsPopup(const LeaderboardRewardTier& t
     if (_hasQueuedPendingRaceEndRewardPopup) return true;
     const auto popups = PopupOfferManager::Instance();
     if (!popups) return false;
-    RaceEndPopupOffer::SetPendingReward(tier);
+    auto& queued = Slot<QueuedRaceEndReward>().tier;
+    queued = tier;
     _hasQueuedPendingRaceEndRewardPopup = true;
     if (popups->AddPopupToQueue(PopupOfferType::RaceEndRewards)) return true;
     _hasQueuedPendingRaceEndRewardPopup = false;
-    RaceEndPopupOffer::ClearPendingReward();
+    queued.reset();
     return false;
+}
+
+std::optional<LeaderboardRewardTier> LeaderBoardManager::TakeQueuedRewardTier() {
+    return std::exchange(Slot<QueuedRaceEndReward>().tier, std::nullopt);
 }
 
 void LeaderBoardManager::HandleRaceEndRewardsPopupConsumed() {

@@ -34,6 +34,9 @@ public:
     Event<std::vector<LeaderboardPlayerEntry>> OnLeaderboardUpdated;
     /// A copy of the player's row, or none, when their place changes.
     Event<std::optional<LeaderboardPlayerEntry>> OnLocalPlayerRankChanged;
+    /// The race's window has begun for this scene, with its cycle and whether that cycle is new to the board. The race
+    /// settles its own cycle here (energy, boosts), before the board starts and before anything counts.
+    Event<int, bool> OnRaceWindowStarted;
 
     const LeaderboardConfig& Config() const { return *config; }
     bool IsInitialized() const { return _isInitialized; }
@@ -63,6 +66,10 @@ public:
     /// The popup closed without a claim: it comes again.
     void HandleRaceEndRewardsPopupDismissed();
     void DeferRaceEndRewardPopupUntilNextScene() { _deferRaceEndRewardPopupUntilSceneReady = true; }
+    /// Asks the popup queue for the race-end popup of that tier; true while one is queued.
+    bool QueueRaceEndRewardsPopup(const LeaderboardRewardTier& tier);
+    /// The tier that the next race-end popup shows, handed over once: it outlives scenes, like the queue's wish.
+    static std::optional<LeaderboardRewardTier> TakeQueuedRewardTier();
     /// Pays a tier into the normal profile. False when nothing was paid.
     bool GrantRewardTier(const LeaderboardRewardTier& tier, const std::string& source, bool displayRewards);
 
@@ -108,7 +115,6 @@ private:
     void TryGrantRewardsForEndedWindowFromCandidate(const RaceEventWindow& window);
     void TryFinalizeEndedRaceRewardFromCandidate();
     std::optional<RaceRewardRecord> TryGetPendingRaceEndReward();
-    bool QueueRaceEndRewardsPopup(const LeaderboardRewardTier& tier);
     void CompletePendingRaceEndRewardClaim(const RaceRewardRecord& pending, bool alreadyClaimed,
                                            const RewardList& display, Callback<RewardList> onClaimed,
                                            Callback<std::string> onError);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <limits>
 
 #include <fmt/format.h>
@@ -207,5 +208,35 @@ ProfilePicture ProfilePicture::Parse(const std::optional<std::string>& text) {
 }
 
 std::string ProfilePicture::Format() const { return fmt::format("{}-{}", avatarId, frameId); }
+
+VisibleRows VisibleRowRange(float viewHeight, float scrollOffset, float cellHeight, int buffer, int rowCount) {
+    if (rowCount <= 0 || cellHeight <= 0) return {};
+    const int first = std::max(0, static_cast<int>(std::floor(scrollOffset / cellHeight)) - buffer);
+    const int last =
+        std::min(rowCount - 1, static_cast<int>(std::ceil((viewHeight + scrollOffset) / cellHeight)) + buffer);
+    if (last < first) return {};
+    return {first, last};
+}
+
+float PinnedRowOffset(int localIndex, float cellHeight, float scrollOffset, float viewHeight, float pinnedHeight) {
+    return std::clamp(cellHeight * static_cast<float>(localIndex) - scrollOffset, 0.f,
+                      std::max(0.f, viewHeight - pinnedHeight));
+}
+
+int RankColorIndex(int rank, bool isLocalPlayer, int colorCount) {
+    if (colorCount <= 0) return -1;
+    const int wanted = rank >= 1 && rank <= 3 ? rank - 1 : isLocalPlayer ? 3 : 4;
+    return std::min(wanted, colorCount - 1);
+}
+
+std::string ProgressionText(int eraIndex, int prestigeLevel, int anvilLevel) {
+    return fmt::format("Era {}\nPrestige {}\nAnvil {}", eraIndex + 1, prestigeLevel, anvilLevel + 1);
+}
+
+std::string ShortSocialId(const std::optional<std::string>& id) {
+    constexpr std::size_t Shown = 12;
+    const std::string text = id.value_or("");
+    return text.size() <= Shown ? text : text.substr(0, Shown) + "...";
+}
 
 }  // namespace qs

@@ -156,6 +156,33 @@ struct RaceRewardRecord {
 /// The stored marker of a cycle whose reward is settled.
 std::string RewardClaimKey(std::uint32_t stableId, int cycleIndex);
 
+/// The rows of a recycled list that have row objects: those in view, and `buffer` more beyond each edge.
+struct VisibleRows {
+    /// -1 for none.
+    int first = -1;
+    int last = -1;
+
+    bool Contains(int index) const { return first >= 0 && first <= index && index <= last; }
+    bool operator==(const VisibleRows&) const = default;
+};
+
+/// `scrollOffset` grows as the list is scrolled down; none without rows.
+VisibleRows VisibleRowRange(float viewHeight, float scrollOffset, float cellHeight, int buffer, int rowCount);
+
+/// How far below the view's top the pinned row of the player lies: over their own row while it is in view, else at
+/// the edge that it left by.
+float PinnedRowOffset(int localIndex, float cellHeight, float scrollOffset, float viewHeight, float pinnedHeight);
+
+/// The background of a row among `colorCount` colours: the first three places, then the player's row, then any
+/// other; a place beyond the colours takes the last. -1 without colours.
+int RankColorIndex(int rank, bool isLocalPlayer, int colorCount);
+
+/// "Era / Prestige / Anvil" of a row, on three lines; era and anvil count from 1.
+std::string ProgressionText(int eraIndex, int prestigeLevel, int anvilLevel);
+
+/// A social id as a card shows it: its first 12 characters and "..." when it is longer.
+std::string ShortSocialId(const std::optional<std::string>& id);
+
 /// The avatar and frame of a picture text "<avatar>-<frame>"; unreadable parts are 0.
 struct ProfilePicture {
     static constexpr const char* Default = "0-0";

@@ -7,7 +7,6 @@
 #include "engine/async/wait.h"
 #include "game/core/config/config_row.h"
 #include "game/core/time/time_manager.h"
-#include "game/race/event/race_event_manager.h"
 #include "game/social/client/player/player.h"
 #include "game/social/client/tournament/tournament.h"
 #include "game/social/client/tournament/tournament_manager.h"
@@ -199,10 +198,7 @@ bool TournamentBackendManager::TryGetCurrentOrNextRaceWindow(const RaceEventConf
     isActiveNow = false;
     const RaceEventConfig* config = ResolveRaceEventConfig(fallbackConfig);
     if (!config) return false;
-    if (const auto races = RaceEventManager::Instance()) {
-        return races->TryGetCurrentOrNextWindowFromConfigSchedule(config, now, window, isActiveNow);
-    }
-    window = CurrentOrNextRaceWindow(*config, RaceEventConfig::DefaultAnchorLocal(), now, isActiveNow);
+    window = CurrentOrNextRaceWindow(*config, scheduleAnchor(), now, isActiveNow);
     return window.IsValid();
 }
 

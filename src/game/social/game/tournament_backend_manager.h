@@ -38,6 +38,8 @@ public:
     bool autoJoinRunningTournament = false;
     /// The race asked about when nothing else names one.
     RaceEventConfigId editorFallbackRaceEventConfig;
+    /// Where the race's schedule counts its days from; the race registers its own.
+    DateTime (*scheduleAnchor)() = RaceEventConfig::DefaultAnchorLocal;
 
     /// Raised once the tournament client has reported a change, and after a join.
     Event<> OnBackendUpdated;
