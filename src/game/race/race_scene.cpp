@@ -4,7 +4,6 @@
 #include "engine/base/log.h"
 #include "game/core/config/raid_data.h"
 #include "game/core/currency/currency_manager.h"
-#include "game/core/flow/game_mode_manager.h"
 #include "game/core/flow/level_manager.h"
 #include "game/core/game_manager.h"
 #include "game/persistence/gameplay_save_scope_storage.h"
@@ -28,6 +27,7 @@
 #include "game/social/game/leader_board_manager.h"
 #include "game/social/game/tournament_backend_manager.h"
 #include "game/ui/recommendations/recommendations_manager.h"
+#include "game/ui/screens/game_mode_manager.h"
 #include "game/ui/screens/ui_manager.h"
 #include "services/publisher/analytics.h"
 

@@ -1,7 +1,6 @@
 #include "game/heroes/collection/heroes_panel.h"
 
 #include "game/core/currency/currency_manager.h"
-#include "game/core/currency/ui_collectable.h"
 #include "game/core/flow/level_manager.h"
 #include "game/core/game_manager.h"
 #include "game/heroes/cards/hero_card_animate_controller.h"
@@ -13,6 +12,7 @@
 #include "game/heroes/track/track_rules.h"
 #include "game/persistence/data_handler.h"
 #include "game/run/levels/run_progress.h"
+#include "game/ui/currency/ui_collectable.h"
 #include "game/ui/navigation/shop_link.h"
 #include "services/publisher/analytics.h"
 
