@@ -153,7 +153,8 @@ TEST_F(Chests, TheRevealShowsARewardATapAndThenTheWholeList) {
     ChestOpeningPanel& panel = Manager().OpeningPanel();
     const GearData& gear = *Manager().GearPool().front();
     const InventoryItem* stones = CurrencyManager::GetInventoryItemByCurrencyType(CurrencyType::GearStone);
-    panel.AnimateChestOpening({GearEntry{gear.gearID, Rarity::Rare}, InventoryItemEntry{stones, 5}}, ChestType::Epic);
+    panel.AnimateChestOpening({GearEntry{gear.gearID, Rarity::Rare}, InventoryItemEntry::Of(stones, 5)},
+                              ChestType::Epic);
     EXPECT_TRUE(panel.IsOpeningActive());
     EXPECT_EQ(panel.View().remainingItemsCountText->GetText(), "1");
     EXPECT_EQ(panel.View().setNameText->GetText(), fmt::format("{} SET", EnumName(gear.gearSet)));

@@ -229,8 +229,8 @@ std::vector<ChestOpeningEntry> ChestManager::GiveRewards(const std::vector<Chest
         if (yield == ChestRewardType::Item) {
             const int stones = GearStonesOf(chestType);
             CurrencyManager::Instance()->AddCurrency(CurrencyType::GearStone, stones, "chest_opening");
-            entries.push_back(
-                InventoryItemEntry{CurrencyManager::GetInventoryItemByCurrencyType(CurrencyType::GearStone), stones});
+            entries.push_back(InventoryItemEntry::Of(
+                CurrencyManager::GetInventoryItemByCurrencyType(CurrencyType::GearStone), stones));
         } else if (!gearDatas.empty()) {
             entries.push_back(GiveGear(*Random::Pick(gearDatas), RarityOf(yield)));
         }

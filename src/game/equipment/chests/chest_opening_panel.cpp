@@ -115,7 +115,7 @@ Rarity ChestOpeningPanel::SetUpEntry(const ChestOpeningEntry& entry) {
         view_.setNameText->SetText("");
         view_.gearBox->node().SetActive(false);
         view_.inventoryItemBox->node().SetActive(true);
-        view_.inventoryItemBox->Setup(item->inventoryItem, static_cast<float>(item->quantity));
+        view_.inventoryItemBox->Setup(item->inventoryItem.Get(), static_cast<float>(item->quantity));
         rarity = item->inventoryItem ? item->inventoryItem->rarity : Rarity::Common;
         shown = &view_.inventoryItemBox->node();
     } else {

@@ -2,10 +2,12 @@
 
 #include <variant>
 
+#include "game/core/config/config_row.h"
+#include "game/core/currency/inventory_item.h"
+
 namespace qs {
 
 enum class Rarity;
-struct InventoryItem;
 
 /// A piece of gear, by its id: the rewards popup asks the gear's own box to show it.
 struct GearEntry {
@@ -13,9 +15,14 @@ struct GearEntry {
     Rarity rarity{};
 };
 
+/// An item of this scene's configuration, and how many of it.
 struct InventoryItemEntry {
-    const InventoryItem* inventoryItem = nullptr;
+    ConfigRow<InventoryItem> inventoryItem;
     int quantity = 0;
+
+    static InventoryItemEntry Of(const InventoryItem* item, int quantity) {
+        return {ConfigRow<InventoryItem>::Of(&GameConfig::inventoryItems, item), quantity};
+    }
 };
 
 /// One reward that a chest has granted.

@@ -99,7 +99,7 @@ void RewardsPanel::DisplayRewards(const std::vector<ChestOpeningEntry>& entries)
         for (const ChestOpeningEntry& entry : entries) {
             if (const auto* gear = std::get_if<GearEntry>(&entry)) AddBox(*rewardsContainer, *gear);
             if (const auto* item = std::get_if<InventoryItemEntry>(&entry))
-                AddItemBox(item->inventoryItem, item->quantity);
+                AddItemBox(item->inventoryItem.Get(), item->quantity);
         }
     });
 }
