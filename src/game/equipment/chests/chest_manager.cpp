@@ -56,7 +56,7 @@ void ChestManager::Init() {
     }
     gearDatas.clear();
     for (const GearData& gear : Config().gearDatas) {
-        if (!gear.isSTier) gearDatas.push_back(&gear);
+        if (!gear.isSTier) gearDatas.push_back(ConfigRow<GearData>::Of(&GameConfig::gearDatas, &gear));
     }
     LoadChestData();
     CheckAndUpdateDailyFreeChest();

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/core/config/config_row.h"
 #include "game/core/mono_singleton.h"
 #include "game/equipment/chests/chest_rules.h"
 #include "game/equipment/chests/chest_section.h"
@@ -50,7 +51,7 @@ public:
     void OpenChest(ChestType chestType, int openCount);
     int GetChestOpenCount(ChestType chestType) const;
     /// The chests' gear: every piece that is not S-tier.
-    const std::vector<const GearData*>& GearPool() const { return gearDatas; }
+    const std::vector<ConfigRow<GearData>>& GearPool() const { return gearDatas; }
 
     /// The day's free Rare chest, read by the shop's badge and set by the gear tutorial.
     ChestSaveData chestSaveData;
@@ -69,7 +70,7 @@ private:
     ChestOpeningEntry GiveGear(const GearData& gear, Rarity rarity);
 
     std::map<ChestType, int> openCounts;
-    std::vector<const GearData*> gearDatas;
+    std::vector<ConfigRow<GearData>> gearDatas;
     Ref<ChestOpeningPanel> openingPanel_;
     Ref<ChestItemDropProbablitiesPanel> oddsPanel_;
     ChestSectionView section_;

@@ -51,7 +51,7 @@ void ItemDropProbablityLabel::InitLabel(const GearData& gearData, Rarity rarity,
 void ChestRarityItemDropProbablitiesLabel::Init() {
     isInitialized = true;
     for (const GearData& gear : Config().gearDatas) {
-        if (!gear.isSTier) gearDatas.push_back(&gear);
+        if (!gear.isSTier) gearDatas.push_back(ConfigRow<GearData>::Of(&GameConfig::gearDatas, &gear));
     }
     labelPool = {BuildLabel, *labelsParent, 0};
 }
@@ -73,7 +73,7 @@ void ChestRarityItemDropProbablitiesLabel::Setup(Rarity rarity, float rarityProb
     rarityText->color = RarityLookOf(RarityLevel(rarity)).frame;
     rarityProbablityText->SetText(Percent(rarityProbability));
     const float share = gearDatas.empty() ? 0 : rarityProbability / static_cast<float>(gearDatas.size());
-    for (const GearData* gear : gearDatas) labelPool.GetInstance().InitLabel(*gear, rarity, share);
+    for (const ConfigRow<GearData>& gear : gearDatas) labelPool.GetInstance().InitLabel(*gear, rarity, share);
     gearStoneBox->node().SetActive(false);
     SetHeight(Count(gearDatas));
 }

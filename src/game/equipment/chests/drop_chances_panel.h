@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "game/core/config/config_row.h"
 #include "game/core/pools/basic_pool.h"
 #include "game/core/rarity.h"
 #include "game/equipment/chests/chest_rules.h"
@@ -43,7 +44,7 @@ private:
     void SetHeight(int labelCount);
 
     bool isInitialized = false;
-    std::vector<const GearData*> gearDatas;
+    std::vector<ConfigRow<GearData>> gearDatas;
     BasicPool<ItemDropProbablityLabel> labelPool;
 };
 
