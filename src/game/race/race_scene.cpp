@@ -87,6 +87,10 @@ void AnswerRaidHub() {
                     static_cast<float>(RaidsPanel::Instance()->GetRecommendedBattlePower(raidType));
                 return recommended / static_cast<float>(BattlePowerManager::Instance()->GetBattlePower());
             },
+        .recommendedBattlePower =
+            [](RaidType raidType) {
+                return std::optional<int>(RaidsPanel::Instance()->GetRecommendedBattlePower(raidType));
+            },
         .claimVictory =
             [](RaidType raidType, const std::string& source, EnergyPayout energy) {
                 RaidsPanel& raids = *RaidsPanel::Instance();

@@ -7,7 +7,7 @@
 #include "game/progression/battle_power/battle_power_manager.h"
 #include "game/progression/eras/chapter_manager.h"
 #include "game/progression/evolve/evolve_slider.h"
-#include "game/race/raids/raids_panel.h"
+#include "game/run/raids/raid_run.h"
 #include "game/run/troops/troop_manager.h"
 #include "game/ui/audio/audio_manager.h"
 
@@ -48,7 +48,8 @@ void EvolveManager::Init() {
 
 void EvolveManager::StartFromBattlePower() {
     const float power = BattlePowerManager::Instance()->GetBattlePower();
-    const float recommended = RaidsPanel::Instance()->GetRecommendedBattlePower(RaidType::BreakThrough);
+    const std::optional<int> answer = Raids().recommendedBattlePower(RaidType::BreakThrough);
+    const float recommended = answer ? static_cast<float>(*answer) : power;
     ChangeValue(GetStartValue(SaturateToInt(power / recommended * RecommendedStartLevel)), Fanfare::Off);
 }
 

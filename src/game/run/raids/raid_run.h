@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "game/core/config/raid_data.h"
@@ -17,6 +18,8 @@ struct RaidHub {
     int (*difficultyLevel)(RaidType raidType) = [](RaidType) { return 0; };
     /// The raid's recommended battle power over the player's own.
     float (*strengthOverPlayer)(RaidType raidType) = [](RaidType) { return 1.f; };
+    /// The battle power that the raid recommends at its difficulty; none unanswered, where the player's own counts.
+    std::optional<int> (*recommendedBattlePower)(RaidType raidType) = [](RaidType) { return std::optional<int>(); };
     /// Raises the difficulty, pays for the one that was played and takes a ticket.
     void (*claimVictory)(RaidType raidType, const std::string& source,
                          EnergyPayout energy) = [](RaidType, const std::string&, EnergyPayout) {};
