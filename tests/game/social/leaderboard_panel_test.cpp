@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/base/context.h"
+#include "engine/scene/template_loader.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
@@ -75,14 +77,24 @@ TEST_F(LeaderboardPanel, ShowsTheBoardWithFewRowObjectsThePlayerPinnedAndThePriz
     EXPECT_FALSE(List().IsInitialized());
 }
 
-TEST_F(LeaderboardPanel, LoadsOnceAndALoadThatEndsAfterTheCloseStaysHidden) {
+TEST_F(LeaderboardPanel, AFailedLoadFreesTheScreenALateOneStaysHiddenAndTheBoardLoadsOnce) {
+    auto& templates = Slot<TemplateLoader>();
+    templates.SetDelivery(LeaderboardPanelManager::PanelKey, {.frames = 1, .fails = true});
+    Panel().OpenPanel();
+    game.Wait(0.3);
+    EXPECT_FALSE(Panel().isPanelOpen);
+
+    templates.SetDelivery(LeaderboardPanelManager::PanelKey, {.frames = 30});
     Panel().OpenPanel();
     Panel().ClosePanel();
     Panel().OpenPanel();
     Panel().ClosePanel();
     game.Wait(1);
-    EXPECT_FALSE(Panel().Panel());
     EXPECT_FALSE(Panel().isPanelOpen);
+    Play("expect-no Anvil 1\ntap Tap to start\nwait 0.5\nexpect-no Tap to start");
+}
+
+TEST_F(LeaderboardPanel, OpensOnceAndKeepsItsLoadedPage) {
     Panel().OpenPanel();
     Panel().OpenPanel();
     game.Wait(1);
