@@ -6,6 +6,7 @@
 #include "engine/scene/scene.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/input.h"
+#include "engine/ui/screen.h"
 #include "game/core/currency/currency_manager.h"
 #include "game/core/data_assets.h"
 #include "game/core/flow/scene_controller.h"
@@ -154,6 +155,34 @@ TEST_F(Devtools, HoldingSeesThroughAndTheCameraFieldsMoveTheLiveCamera) {
     Play("wait 0.1\ntap @Pages\ntap Scene\ntap @Pages\ntap In-Game");
     view.camFOVInputField->SetText("40");
     view.camZoomScaleInputField->SetText("2");
+}
+
+TEST_F(Devtools, TheInGamePageLooksTheLiveCameraUpWhenItIsShown) {
+    LaunchAsTester();
+    CameraManager& cameras = *CameraManager::Instance();
+    cameras.vcams.at(CameraIndex::Run)->fieldOfView = 47;
+    cameras.ActivateVirtualCamera(CameraIndex::Run);
+    Play("tap @Pages\ntap In-Game\nexpect 47");
+    Canvas()->View().camTiltInputField->SetText("3");
+    EXPECT_FLOAT_EQ(cameras.vcams.at(CameraIndex::Run)->tilt, 3);
+}
+
+TEST_F(Devtools, TheRecordingCursorTiltsWhileHeldAndSpringsBack) {
+    LaunchAsTester();
+    Play("tap @Close\ntap Console\ntap Tools\ntap @RecordingCursor");
+    Node& cursor = Scene::PersistentRoot().GetInChildren<CreativeCursor>()->node();
+    const Vec2 point = Screen::Size() * 0.5f;
+    Input::Press(0, point);
+    game.Step(30);
+    EXPECT_NEAR(cursor.LocalEuler().z, 35, 1);
+    EXPECT_NEAR(cursor.Scale().x, 0.7f, 0.01f);
+    // Its tweens start afresh each frame, so it closes most of the way within their 0.13 s and the rest soon after.
+    Input::Release(0, point);
+    game.Wait(0.13);
+    EXPECT_LT(cursor.LocalEuler().z, 7);
+    game.Wait(0.4);
+    EXPECT_NEAR(cursor.LocalEuler().z, 0, 0.5f);
+    EXPECT_NEAR(cursor.Scale().x, 1, 0.01f);
 }
 
 TEST_F(Devtools, TheOptionsActOnTheSceneAndDoNothingWithoutIt) {
