@@ -9,6 +9,7 @@
 #include "game/core/game_config.h"
 #include "game/progression/eras/chapter_data.h"
 #include "game/social/game/social_manager.h"
+#include "game/ui/screens/flow_layout.h"
 
 namespace qs {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/scene/node.h"
-#include "game/core/currency/ui_collectable.h"
+#include "game/ui/currency/ui_collectable.h"
 #include "game/ui/kit/panels.h"
 #include "game/ui/kit/place.h"
 

@@ -4,7 +4,6 @@
 #include "engine/base/log.h"
 #include "game/core/config/raid_data.h"
 #include "game/core/currency/currency_manager.h"
-#include "game/core/flow/game_mode_manager.h"
 #include "game/core/game_manager.h"
 #include "game/persistence/gameplay_save_scope_storage.h"
 #include "game/race/boosts/race_game_stats_manager.h"
@@ -23,6 +22,7 @@
 #include "game/social/game/leader_board_manager.h"
 #include "game/social/game/tournament_backend_manager.h"
 #include "game/ui/recommendations/recommendations_manager.h"
+#include "game/ui/screens/game_mode_manager.h"
 #include "game/ui/screens/ui_manager.h"
 
 namespace qs {

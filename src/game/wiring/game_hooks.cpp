@@ -15,6 +15,8 @@
 #include "game/shop/cards/privelage_cards_manager.h"
 #include "game/social/game/leader_board_manager.h"
 #include "game/social/game/tournament_backend_manager.h"
+#include "game/ui/recommendations/recommendations_manager.h"
+#include "game/ui/screens/ui_manager.h"
 
 namespace qs {
 namespace {
@@ -75,6 +77,8 @@ std::optional<bool> RefreshRaceEventState() {
 
 GameHooks FeatureHooks() {
     return {
+        .openLevelFinishPanel = [](float delay) { UIManager::Instance()->OpenLevelFinishPanel(delay); },
+        .forgetSceneStartAction = [] { RecommendationsManager::SaveSceneStartActionIndex(0); },
         .hasAdManager = [] { return static_cast<bool>(AdManager::Instance()); },
         .listenEventsForAdManager = ListenEventsForAdManager,
         .tryShowInterstitial =

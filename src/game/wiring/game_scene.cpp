@@ -31,6 +31,7 @@ void BuildGameScene(Node& root) {
     BuildScreenLayers(root);
 
     BuildCore(root);
+    BuildCoreScreens(root);
     BuildEnergy(root);
     BuildUi(root);
     BuildRun(root);

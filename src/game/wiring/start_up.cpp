@@ -8,8 +8,6 @@
 #include "game/companions/pets/pets_panel_manager.h"
 #include "game/core/analytics/gameplay_stats_manager.h"
 #include "game/core/currency/currency_manager.h"
-#include "game/core/currency/ui_collectable.h"
-#include "game/core/flow/game_mode_manager.h"
 #include "game/core/flow/level_manager.h"
 #include "game/core/flow/scene_controller.h"
 #include "game/core/game_manager.h"
@@ -66,8 +64,10 @@
 #include "game/shop/pass/battle_pass_panel.h"
 #include "game/social/game/player_profile_panel.h"
 #include "game/ui/audio/audio_manager.h"
+#include "game/ui/currency/ui_collectable.h"
 #include "game/ui/navigation/navigation_bar.h"
 #include "game/ui/onboarding/scene_start_actions_manager.h"
+#include "game/ui/screens/game_mode_manager.h"
 #include "game/ui/screens/ui_manager.h"
 
 namespace qs {

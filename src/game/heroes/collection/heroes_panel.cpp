@@ -1,7 +1,6 @@
 #include "game/heroes/collection/heroes_panel.h"
 
 #include "game/core/currency/currency_manager.h"
-#include "game/core/currency/ui_collectable.h"
 #include "game/core/flow/level_manager.h"
 #include "game/core/game_manager.h"
 #include "game/heroes/cards/hero_card_animate_controller.h"
@@ -14,6 +13,7 @@
 #include "game/persistence/data_handler.h"
 #include "game/progression/eras/chapter_manager.h"
 #include "game/shop/pass/battle_pass_panel.h"
+#include "game/ui/currency/ui_collectable.h"
 #include "services/publisher/analytics.h"
 
 namespace qs {

@@ -1,6 +1,6 @@
 #include "game/run/finish/finish_panel_layout.h"
 
-#include "game/core/flow/game_mode_manager.h"
+#include "game/ui/screens/game_mode_manager.h"
 
 #include "engine/ui/ui_particles.h"
 #include "game/core/config/rewarded_ad_type.h"

@@ -1,4 +1,4 @@
-#include "game/core/analytics/rate_us_manager.h"
+#include "game/ui/notices/rate_us_manager.h"
 
 #include "engine/storage/prefs.h"
 #include "game/core/flow/level_manager.h"

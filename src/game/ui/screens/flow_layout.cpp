@@ -1,3 +1,5 @@
+#include "game/ui/screens/flow_layout.h"
+
 #include "engine/tween/tween.h"
 #include "game/core/flow/level_transition_panel.h"
 #include "game/core/flow/loading_screen.h"

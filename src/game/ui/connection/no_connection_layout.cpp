@@ -1,4 +1,4 @@
-#include "game/core/connection/no_connection_panel.h"
+#include "game/ui/connection/no_connection_panel.h"
 #include "game/ui/kit/kit.h"
 
 namespace qs {

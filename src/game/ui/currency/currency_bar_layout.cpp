@@ -1,7 +1,7 @@
-#include "game/core/currency/currency_bar_layout.h"
+#include "game/ui/currency/currency_bar_layout.h"
 
-#include "game/core/currency/currency_count_label.h"
-#include "game/core/currency/ui_collectable.h"
+#include "game/ui/currency/currency_count_label.h"
+#include "game/ui/currency/ui_collectable.h"
 #include "game/ui/kit/kit.h"
 
 namespace qs {

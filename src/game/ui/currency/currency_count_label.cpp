@@ -1,4 +1,4 @@
-#include "game/core/currency/currency_count_label.h"
+#include "game/ui/currency/currency_count_label.h"
 
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"

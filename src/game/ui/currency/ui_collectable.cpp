@@ -1,4 +1,4 @@
-#include "game/core/currency/ui_collectable.h"
+#include "game/ui/currency/ui_collectable.h"
 
 #include "engine/base/random.h"
 #include "engine/render/camera.h"
@@ -6,10 +6,10 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/screen.h"
-#include "game/core/currency/currency_count_label.h"
 #include "game/core/currency/currency_manager.h"
 #include "game/core/currency/inventory_item.h"
 #include "game/core/game_manager.h"
+#include "game/ui/currency/currency_count_label.h"
 #include "game/ui/screens/ui_manager.h"
 
 namespace qs {
@@ -56,6 +56,7 @@ void UICollectable::Init() {
     GameManager& game = *GameManager::Instance();
     game.OnLevelStarted.Add(this, &UICollectable::DeactivateButtons);
     game.OnLevelFinished.Add(this, &UICollectable::RearrangeLabels);
+    CurrencyManager::Instance()->OnCurrencyTextDue.Add(this, &UICollectable::UpdateCurrencyText);
     SetCurrencyLabels(
         {GetPrimaryProgressCurrencyType(), CurrencyType::Diamonds, CurrencyType::Gems, CurrencyType::PrestigeToken},
         LayoutAxisType::Vertical);

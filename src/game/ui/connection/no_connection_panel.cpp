@@ -1,4 +1,4 @@
-#include "game/core/connection/no_connection_panel.h"
+#include "game/ui/connection/no_connection_panel.h"
 
 #include "engine/base/time.h"
 #include "engine/ui/canvas_group.h"

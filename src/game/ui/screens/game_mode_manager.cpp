@@ -1,4 +1,4 @@
-#include "game/core/flow/game_mode_manager.h"
+#include "game/ui/screens/game_mode_manager.h"
 
 #include "engine/ui/canvas_group.h"
 #include "game/core/game_manager.h"
