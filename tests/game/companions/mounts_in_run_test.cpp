@@ -2,6 +2,7 @@
 #include "engine/scene/scene.h"
 #include "engine/storage/record.h"
 #include "engine/ui/text.h"
+#include "game/companions/mounts/mount_chest_animation_controller.h"
 #include "game/companions/mounts/mount_chest_controller.h"
 #include "game/companions/mounts/mount_content_panel_controller.h"
 #include "game/companions/mounts/mount_layout.h"
@@ -251,6 +252,21 @@ TEST_F(MountsInRun, ChestKeysOpenAllAtOnceForACardEach) {
     int cards = 0;
     for (const MountSave& save : stored.mountSaves) cards += save.mountCardCount;
     EXPECT_EQ(cards, 5);
+}
+
+TEST_F(MountsInRun, AChestThatWouldGiveNoMountKeepsItsKeysAndOpensNothing) {
+    LaunchOwningAMount();
+    // No mount has a rarity that the chest draws.
+    for (MountDataSO& mount : Config().mountDataSOs.Rows()) mount.mountRarity = Rarity::Omnipotent;
+    CurrencyManager& currencies = *CurrencyManager::Instance();
+    currencies.AddCurrency(CurrencyType::MountChestKey, 3, "test");
+    int opened = 0;
+    GameManager::Instance()->OnMountChestOpened.Add(currencies, [&] { ++opened; });
+    MountChestController& chest = *MountChestController::Instance();
+    chest.OnChestButtonClicked();
+    EXPECT_EQ(currencies.GetCurrencyCount(CurrencyType::MountChestKey), 3);
+    EXPECT_EQ(opened, 0);
+    EXPECT_FALSE(chest.Reveal().IsOpen());
 }
 
 TEST_F(MountsInRun, AMountBoxShowsItsCardsAndNamesTheMountOnATap) {
