@@ -9,11 +9,11 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
-#include "game/equipment/items/inventory_item_box.h"
 #include "game/social/game/leader_board_manager.h"
 #include "game/social/game/player_profile_panel.h"
 #include "game/ui/currency/ui_collectable.h"
 #include "game/ui/navigation/race_navigation_bar.h"
+#include "game/ui/widgets/inventory_item_box.h"
 #include "support/game_test.h"
 
 namespace qs {

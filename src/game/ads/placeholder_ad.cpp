@@ -1,4 +1,4 @@
-#include "game/shop/ads/placeholder_ad.h"
+#include "game/ads/placeholder_ad.h"
 
 #include "engine/async/wait.h"
 #include "engine/base/time.h"

@@ -1,10 +1,10 @@
-#include "game/progression/evolve/evolve_fragment.h"
+#include "game/run/pickups/evolve_fragment.h"
 
 #include "engine/base/random.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/tween/tween.h"
-#include "game/progression/evolve/evolve_manager.h"
+#include "game/run/levels/run_progress.h"
 #include "game/ui/audio/haptics.h"
 
 namespace qs {
@@ -42,7 +42,7 @@ void EvolveFragment::Burst(Vec3 direction) {
 /// It flies as a child of the camera, since the bar moves down the road with that.
 void EvolveFragment::Collect() {
     Node& camera = Camera::Main()->node();
-    const Vec3 target = camera.InverseTransformPoint(EvolveManager::Instance()->GetUITargetPosition());
+    const Vec3 target = camera.InverseTransformPoint(Progress().evolveTargetPosition());
     node().SetParent(camera);
     Tween::LocalRotate(this, RandomAngles(), CollectSeconds).SetEase(Ease::Linear);
     Tween::Scale(this, 1, CollectSeconds).SetEase(Ease::Linear);
@@ -53,7 +53,7 @@ void EvolveFragment::Collect() {
 void EvolveFragment::CompleteCollectMovement() {
     node().SetActive(false);
     Haptics::Soft();
-    EvolveManager::Instance()->AddValue(1);
+    Progress().addEvolveValue(1);
 }
 
 EvolveFragment& BuildEvolveFragment(Node& parent) {

@@ -9,6 +9,9 @@
 
 namespace qs {
 
+/// Eras come in timelines of this many.
+inline constexpr int EraCountPerTimeline = 5;
+
 /// One era. Its troop, scenery and wall models are in the look record of the same `id`.
 struct ChapterData {
     std::string id;

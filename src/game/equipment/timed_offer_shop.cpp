@@ -1,8 +1,8 @@
-#include "game/companions/timed_offer_shop.h"
+#include "game/equipment/timed_offer_shop.h"
 
 #include "engine/storage/record.h"
 #include "game/core/time/time_manager.h"
-#include "game/shop/offers/timed_item_purchase_label.h"
+#include "game/equipment/timed_item_purchase_label.h"
 
 namespace qs {
 

@@ -1,12 +1,12 @@
-#include "game/companions/timed_offer_page.h"
+#include "game/equipment/timed_offer_page.h"
 
 #include <utility>
 
 #include <fmt/format.h>
 
 #include "engine/base/enum_names.h"
-#include "game/companions/timed_offer_shop.h"
 #include "game/core/time/time_manager.h"
+#include "game/equipment/timed_offer_shop.h"
 #include "game/ui/kit/kit.h"
 #include "game/ui/navigation/navigation_bar.h"
 

@@ -1,4 +1,4 @@
-#include "game/shop/offers/timed_item_purchase_label.h"
+#include "game/equipment/timed_item_purchase_label.h"
 
 #include <fmt/format.h>
 
@@ -6,18 +6,18 @@
 #include "engine/base/log.h"
 #include "engine/base/math.h"
 #include "engine/ui/text.h"
+#include "game/ads/ad_manager.h"
+#include "game/core/cards/card_state.h"
 #include "game/core/currency/currency_manager.h"
 #include "game/core/currency/inventory_item.h"
 #include "game/core/game_manager.h"
 #include "game/core/util/arithmetic.h"
-#include "game/equipment/items/inventory_item_box.h"
-#include "game/shop/ads/ad_manager.h"
-#include "game/shop/cards/privelage_cards_manager.h"
-#include "game/shop/popups/popup_offer_manager.h"
 #include "game/ui/kit/kit.h"
 #include "game/ui/kit/text_sprite.h"
+#include "game/ui/navigation/shop_link.h"
 #include "game/ui/rewards/rewards_panel.h"
 #include "game/ui/widgets/exclamation_mark.h"
+#include "game/ui/widgets/inventory_item_box.h"
 
 namespace qs {
 namespace {
@@ -39,7 +39,7 @@ int Scaled(int amount, int multiplier) { return SaturateToInt(static_cast<double
 }  // namespace
 
 int TimedItemBonusMultiplier() {
-    if (!PrivelageCardsManager::IsCardActive(PreviligeCardType::Pets, PreviligeCardRarity::Basic)) return 1;
+    if (!IsPrivilegeCardActive(PreviligeCardType::Pets, PreviligeCardRarity::Basic)) return 1;
     return Config().petCardData.petShopDailyOffersRewardMultiplier;
 }
 
@@ -112,7 +112,7 @@ void TimedItemGemPurhcaseLabel::TryGetItem() {
     if (IsAtLimit()) return LogLimit();
     CurrencyManager& currencies = *CurrencyManager::Instance();
     if (currencies.GetCurrencyCount(CurrencyType::Gems) < gemCost) {
-        PopupOfferManager::Instance()->AddPopupToQueue(PopupOfferType::GemTopUpOffers);
+        TheShop().queuePopup(PopupOfferType::GemTopUpOffers);
         return;
     }
     currencies.SpendCurrency(CurrencyType::Gems, gemCost, Source("purchase"));

@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "engine/scene/node.h"
+#include "game/ads/rewarded_ad_limits.h"
 #include "game/core/config/config_records.h"
-#include "game/shop/ads/rewarded_ad_limits.h"
 #include "services/ads/ad_service.h"
 
 namespace qs {

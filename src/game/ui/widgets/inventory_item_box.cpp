@@ -1,4 +1,4 @@
-#include "game/equipment/items/inventory_item_box.h"
+#include "game/ui/widgets/inventory_item_box.h"
 
 #include "engine/tween/tween.h"
 #include "engine/ui/image.h"

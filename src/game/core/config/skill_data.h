@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/ui/sprite.h"
-#include "game/heroes/skills/skill_type.h"
+#include "game/core/config/skill_type.h"
 
 namespace qs {
 

@@ -1,4 +1,4 @@
-#include "game/shop/ads/banner_background_manager.h"
+#include "game/ads/banner_background_manager.h"
 
 #include "game/core/game_manager.h"
 #include "game/ui/kit/kit.h"

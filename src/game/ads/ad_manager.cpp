@@ -1,4 +1,4 @@
-#include "game/shop/ads/ad_manager.h"
+#include "game/ads/ad_manager.h"
 
 #include "engine/base/time.h"
 #include "engine/storage/record.h"

@@ -1,4 +1,4 @@
-#include "game/shop/ads/rewarded_ad_limits.h"
+#include "game/ads/rewarded_ad_limits.h"
 
 #include <algorithm>
 

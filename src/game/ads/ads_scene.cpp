@@ -1,8 +1,8 @@
-#include "game/shop/ads/ads_scene.h"
+#include "game/ads/ads_scene.h"
 
-#include "game/shop/ads/banner_background_manager.h"
-#include "game/shop/ads/daily_limited_button_manager.h"
-#include "game/shop/ads/placeholder_ad.h"
+#include "game/ads/banner_background_manager.h"
+#include "game/ads/daily_limited_button_manager.h"
+#include "game/ads/placeholder_ad.h"
 #include "game/ui/screens/ui_manager.h"
 
 namespace qs {

@@ -1,5 +1,5 @@
-#include "game/equipment/items/inventory_item_box.h"
 #include "game/ui/kit/kit.h"
+#include "game/ui/widgets/inventory_item_box.h"
 
 namespace qs {
 

@@ -1,8 +1,8 @@
-#include "game/shop/ads/rewarded_ad_button_behaviour.h"
+#include "game/ads/rewarded_ad_button_behaviour.h"
 
 #include "engine/ui/button.h"
+#include "game/ads/ad_manager.h"
 #include "game/core/game_manager.h"
-#include "game/shop/ads/ad_manager.h"
 #include "game/ui/kit/surfaces.h"
 
 namespace qs {

@@ -1,4 +1,4 @@
-#include "game/shop/ads/daily_limited_button_manager.h"
+#include "game/ads/daily_limited_button_manager.h"
 
 #include "engine/storage/record.h"
 #include "game/core/time/time_manager.h"
