@@ -22,7 +22,8 @@
 namespace qs {
 namespace {
 
-constexpr float PackSpacing = 80, PackBoxScale = 0.65f;
+/// Two rows of a pack fit between an item's title and its button.
+constexpr float PackSpacing = 80, PackBoxScale = 0.65f, PackBoxSize = 92;
 
 const InventoryItem* ItemOf(CurrencyType type) { return CurrencyManager::GetInventoryItemByCurrencyType(type); }
 
@@ -71,7 +72,7 @@ void TimedItemPurchaseLabel::BuildDisplay() {
         return;
     }
     for (int i = 0; i < Count(rewards); ++i) {
-        InventoryItemBox& box = BuildInventoryItemBox(*rewardsParent);
+        InventoryItemBox& box = BuildInventoryItemBox(*rewardsParent, PackBoxSize);
         box.Setup(ItemOf(rewards[i].currencyType),
                   static_cast<float>(Scaled(rewards[i].itemAmount, cardBonusMultiplier)));
         box.node().SetScale(PackBoxScale);
@@ -191,7 +192,7 @@ Kind& NewLabel(Node& parent, const TimedShopItem& item) {
     label.itemTypeText = kit::InkLabel(card, "", 24, At::TopStrip(64, 8, 8, 8));
     label.itemTypeImage = kit::Icon(card, "", At::Center(80, 80, 0, 24));
     label.itemAmountText = kit::InkLabel(card, "", 30, At::Center(160, 36, 0, -28));
-    label.rewardsParent = kit::Area(card, "Pack", At::Center(160, 160, 0, 4));
+    label.rewardsParent = kit::Area(card, "Pack", At::Center(160, 160, 0, 13));
     return label;
 }
 

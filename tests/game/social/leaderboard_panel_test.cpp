@@ -119,5 +119,23 @@ TEST_F(LeaderboardPanel, ARivalsRowOpensTheirCardWithoutTheOwnCardsControls) {
     Play("tap @PlayerProfilePanel/Close\nwait 0.5\ntap @LocalPlayerItem/Profile\nwait 0.5\nexpect Rename");
 }
 
+TEST_F(LeaderboardPanel, APressOnTheListKeepsTheRaceTabBarFromTakingTapsUntilItEnds) {
+    Play("tap @RankingTab\nwait 1");
+    const RaceNavigationBar& bar = *RaceNavigationBar::Instance();
+    LeaderboardScrollGuard& guard = *List().scrollRect->node().Get<LeaderboardScrollGuard>();
+    guard.OnPointerDown({});
+    game.Wait(0.1);
+    EXPECT_FALSE(bar.IsNavigationActive());
+    guard.OnPointerUp({});
+    game.Wait(0.1);
+    EXPECT_TRUE(bar.IsNavigationActive());
+    // Closing while pressed lets the bar go as well.
+    guard.OnPointerDown({});
+    game.Wait(0.1);
+    Panel().ClosePanel();
+    game.Wait(0.1);
+    EXPECT_TRUE(bar.IsNavigationActive());
+}
+
 }  // namespace
 }  // namespace qs
