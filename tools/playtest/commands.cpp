@@ -8,6 +8,7 @@
 
 #include "playtest/bot/bot.h"
 #include "playtest/bot/campaign.h"
+#include "playtest/bot/chores.h"
 #include "playtest/driver.h"
 #include "playtest/monkey.h"
 #include "playtest/sight.h"
@@ -180,6 +181,7 @@ const std::map<std::string, Parser> Parsers = {
      }},
     {"continue", [](Arguments&) { return Call(bot::Continue); }},
     {"home", [](Arguments&) { return Call(bot::GoHome); }},
+    {"chores", [](Arguments&) { return Call(bot::DoChores); }},
     {"campaign", ParseCampaign},
     {"monkey", [](Arguments& line) { return Call(RunMonkey, ReadDuration(line)); }},
     {"browse", [](Arguments& line) { return Call(Browse, ReadDuration(line), nullptr); }},

@@ -7,7 +7,6 @@
 #include "game/core/game_manager.h"
 #include "game/core/util/feature_gate.h"
 #include "game/core/util/texts.h"
-#include "game/equipment/items/inventory_item_box.h"
 #include "game/events/growth/growth_content_save_manager.h"
 #include "game/events/growth/growth_event_manager.h"
 #include "game/events/growth/growth_go_panel_manager.h"
@@ -15,6 +14,7 @@
 #include "game/events/growth/growth_panel_tools.h"
 #include "game/events/growth/growth_panel_ui_manager.h"
 #include "game/ui/screens/ui_manager.h"
+#include "game/ui/widgets/inventory_item_box.h"
 
 namespace qs {
 

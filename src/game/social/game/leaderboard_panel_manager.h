@@ -5,9 +5,9 @@
 
 #include "engine/scene/prefab.h"
 #include "engine/ui/pointer.h"
-#include "game/core/currency/ui_collectable.h"
 #include "game/core/mono_singleton.h"
 #include "game/social/game/leaderboard_rules.h"
+#include "game/ui/currency/ui_collectable.h"
 #include "game/ui/kit/panels.h"
 #include "game/ui/spawning/page_loader.h"
 

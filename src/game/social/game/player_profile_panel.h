@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "engine/ui/sprite.h"
-#include "game/core/currency/ui_collectable.h"
 #include "game/core/mono_singleton.h"
 #include "game/core/pools/basic_pool.h"
 #include "game/core/rarity.h"
 #include "game/social/game/leaderboard_rules.h"
 #include "game/social/game/profile_rules.h"
+#include "game/ui/currency/ui_collectable.h"
 #include "game/ui/kit/panels.h"
 
 namespace qs {
