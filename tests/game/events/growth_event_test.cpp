@@ -170,6 +170,13 @@ TEST_F(GrowthEvents, AGoButtonClosesThePageAndLeavesTheTabBarShowing) {
     EXPECT_TRUE(GrowthGoPanelManager::TryOpenViaNavigation(1, 0));
 }
 
+TEST_F(GrowthEvents, TheOpenListFollowsWindowsThatStartAndEnd) {
+    Play("tap @Growth\nwait 1\nexpect Scroll Surge\nexpect-no Deep Dig");
+    // Two days on, the pickaxe event has begun; three more, and the scroll event's window has closed.
+    Play("clock 172800\nwait 1.5\nexpect Deep Dig\nexpect Scroll Surge");
+    Play("clock 259200\nwait 1.5\nexpect Deep Dig\nexpect-no Scroll Surge");
+}
+
 TEST_F(GrowthEvents, AFailedLoadLeavesTheScreenFreeAndThePageOpensOnTheNextTap) {
     TemplateLoader& templates = Slot<TemplateLoader>();
     templates.SetDelivery("Growth/Panel", {.fails = true});
