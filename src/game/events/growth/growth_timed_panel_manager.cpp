@@ -89,10 +89,7 @@ void GrowthTimedPanelManager::Rebuild() {
         row.itemBox->Setup(CurrencyType::GrowthEventTicket,
                            static_cast<float>(GrowthMissions::CalculateTotalGrowthEventTickets(config)));
         const auto entry = GrowthContentSaveManager::TryGet(window.InstanceKey());
-        const int round = entry ? entry->RoundIndex : 0;
-        const bool claimed = entry && GrowthMissions::IsRoundClaimed(*entry);
-        row.roundText->SetText(
-            fmt::format("Round {}/{}{}", std::max(0, round) + 1, config.RoundCount(), claimed ? " done" : ""));
+        row.roundText->SetText(GrowthMissions::RoundRowText(config, entry ? &*entry : nullptr));
     }
     view_.emptyText->node().SetActive(_activeCount == 0);
     view_.events->ScrollToTop();
