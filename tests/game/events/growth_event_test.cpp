@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/scene/scene.h"
 #include "engine/scene/template_loader.h"
 #include "engine/storage/record.h"
@@ -175,6 +177,20 @@ TEST_F(GrowthEvents, TheOpenListFollowsWindowsThatStartAndEnd) {
     // Two days on, the pickaxe event has begun; three more, and the scroll event's window has closed.
     Play("clock 172800\nwait 1.5\nexpect Deep Dig\nexpect Scroll Surge");
     Play("clock 259200\nwait 1.5\nexpect Deep Dig\nexpect-no Scroll Surge");
+}
+
+TEST_F(GrowthEvents, EachMissionsGoButtonLandsOnItsPageWithTheTabBar) {
+    const std::pair<GrowthGoTarget, const char*> pages[] = {
+        {GrowthGoTarget::ChallengePanel, "The Mine"}, {GrowthGoTarget::ArtifactPanel, "Dawn Relics"},
+        {GrowthGoTarget::PetPanel, "Pets Card"},      {GrowthGoTarget::MountPanel, "Pack Mule"},
+        {GrowthGoTarget::EquipmentPanel, "God Set"},  {GrowthGoTarget::HeroPanel, "Sultan Azar"},
+    };
+    for (const auto& [target, page] : pages) {
+        SCOPED_TRACE(page);
+        Play("tap @BattleTab\nwait 0.6\ntap @Growth\nwait 1\nexpect Growth Events");
+        GameManager::Instance()->OnGrowthGoQuestRequested.Invoke(target, 0);
+        Play(fmt::format("wait 0.8\nexpect-no Growth Events\nexpect {}\nexpect Battle", page));
+    }
 }
 
 TEST_F(GrowthEvents, AFailedLoadLeavesTheScreenFreeAndThePageOpensOnTheNextTap) {
