@@ -10,6 +10,7 @@
 #include "game/core/time/server_time_utility.h"
 #include "game/ui/screens/ui_manager.h"
 #include "game/wiring/game_scene.h"
+#include "game/wiring/start_up.h"
 #include "services/local_backend/local_backend.h"
 #include "services/local_services.h"
 #include "services/publisher/remote_config.h"
@@ -45,6 +46,7 @@ Application::Application(const std::filesystem::path& saveDir, const std::functi
     Scene::Register(SceneName::Boot, BuildBootScene);
     Scene::Register(SceneName::Loader, BuildLoaderScene);
     Scene::Register(SceneName::Game, BuildGameScene);
+    RunBeforeFirstScene();
     Scene::Load(SceneName::Boot);
 }
 

@@ -8,6 +8,7 @@
 
 #include "playtest/bot/bot.h"
 #include "playtest/bot/campaign.h"
+#include "playtest/bot/chores.h"
 #include "playtest/driver.h"
 #include "playtest/monkey.h"
 #include "playtest/sight.h"
@@ -125,12 +126,22 @@ Command CallWithKey(Function function, Arguments& line) {
     return Call(function, key, line.Rest());
 }
 
+Command ParseTestUser(Arguments& line) {
+    const std::string word = line.Word();
+    if (word == "on") return Call(&Driver::SetTestUser, std::optional(true), std::optional<bool>());
+    if (word == "off") return Call(&Driver::SetTestUser, std::optional(false), std::optional<bool>());
+    // As a player of a release build: the check runs, with the build's part of it false.
+    if (word == "release") return Call(&Driver::SetTestUser, std::optional<bool>(), std::optional(false));
+    throw ScriptError("the choices are on, off and release");
+}
+
 using Parser = Command (*)(Arguments&);
 
 const std::map<std::string, Parser> Parsers = {
     {"set", ParseSet},
     {"unset", [](Arguments& line) { return Call(&Driver::Unset, line.Key()); }},
     {"remote", [](Arguments& line) { return CallWithKey(&Driver::SetRemote, line); }},
+    {"test-user", ParseTestUser},
 
     {"boot", [](Arguments&) { return Call(&Driver::Boot, nullptr); }},
     {"launch", [](Arguments&) { return Call(&Driver::Launch, nullptr); }},
@@ -148,6 +159,8 @@ const std::map<std::string, Parser> Parsers = {
 
     {"tap", ParseTap},
     {"drag", ParseDrag},
+    {"type", [](Arguments& line) { return Call(&Driver::Type, line.Rest()); }},
+    {"key", [](Arguments& line) { return Call(&Driver::PressKey, line.Word()); }},
 
     {"expect", [](Arguments& line) { return Call(&Driver::Expect, line.Text()); }},
     {"expect-no", [](Arguments& line) { return Call(&Driver::ExpectNo, line.Text()); }},
@@ -168,6 +181,7 @@ const std::map<std::string, Parser> Parsers = {
      }},
     {"continue", [](Arguments&) { return Call(bot::Continue); }},
     {"home", [](Arguments&) { return Call(bot::GoHome); }},
+    {"chores", [](Arguments&) { return Call(bot::DoChores); }},
     {"campaign", ParseCampaign},
     {"monkey", [](Arguments& line) { return Call(RunMonkey, ReadDuration(line)); }},
     {"browse", [](Arguments& line) { return Call(Browse, ReadDuration(line), nullptr); }},

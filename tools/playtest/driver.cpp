@@ -14,6 +14,7 @@
 #include "engine/ui/input.h"
 #include "engine/ui/screen.h"
 #include "game/core/flow/scene_controller.h"
+#include "game/devtools/test_user.h"
 #include "playtest/sight.h"
 #include "services/local_services.h"
 #include "services/publisher/connectivity.h"
@@ -71,6 +72,12 @@ void Driver::SetRemote(const std::string& key, const std::string& value) {
     RemoteConfig::Store(options_.saveDir, key, value);
 }
 
+void Driver::SetTestUser(std::optional<bool> answer, std::optional<bool> builtForTesting) {
+    testUser_ = answer;
+    builtForTesting_ = builtForTesting;
+    if (game_) TestFlightChecker::SetOverride({.answer = testUser_, .builtForTesting = builtForTesting_});
+}
+
 void Driver::Boot(const std::function<void()>& prepare) {
     RequireStopped();
     game_ = std::make_unique<Application>(options_.saveDir, [this] {
@@ -82,6 +89,7 @@ void Driver::Boot(const std::function<void()>& prepare) {
         if (!std::getenv("TZ")) Clock::SetZone(TimeSpan{});
         Screen::FitTo(options_.size);
         Slot<Network>().SetLockstep(true);
+        TestFlightChecker::SetOverride({.answer = testUser_, .builtForTesting = builtForTesting_});
         ApplyOnline();
     });
     if (prepare) prepare();
@@ -170,6 +178,27 @@ void Driver::AdvanceClock(double seconds) {
 }
 
 void Driver::Tap(Vec2 point) { Drag(point, point, 0); }
+
+void Driver::Type(const std::string& text) {
+    RequireRunning();
+    if (!Input::FocusedField()) throw PlaytestFailure("no text field has the focus");
+    Input::Type(text);
+    Step();
+}
+
+void Driver::PressKey(std::string_view key) {
+    RequireRunning();
+    if (key == "enter") {
+        Input::PressKey(Key::Enter);
+    } else if (key == "backspace") {
+        Input::PressKey(Key::Backspace);
+    } else if (key == "escape") {
+        Input::PressKey(Key::Escape);
+    } else {
+        throw PlaytestFailure("the keys are enter, backspace and escape");
+    }
+    Step();
+}
 
 void Driver::TapText(std::string_view text) {
     Expect(text);

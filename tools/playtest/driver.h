@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -55,6 +56,9 @@ public:
     void Set(const std::string& key, PrefValue value);
     void Unset(const std::string& key);
     void SetRemote(const std::string& key, const std::string& value);
+    /// Whether this launch and later ones count as a test user's: `answer` decides alone; `builtForTesting` stands
+    /// for the build's part of the check. None of either leaves the check as the build has it.
+    void SetTestUser(std::optional<bool> answer, std::optional<bool> builtForTesting = std::nullopt);
 
     // Its life
 
@@ -92,6 +96,10 @@ public:
     void TapText(std::string_view text);
     void TapNode(std::string_view name);
     void Drag(Vec2 from, Vec2 to, double seconds);
+    /// Into the text field that has the focus, as a keyboard would.
+    void Type(const std::string& text);
+    /// "enter", "backspace" or "escape".
+    void PressKey(std::string_view key);
 
     // Checks
 
@@ -120,6 +128,8 @@ private:
     bool ownsSaveDir_;
     DateTime clock_;  // while the game is not running
     bool online_ = true;
+    std::optional<bool> testUser_ = false;
+    std::optional<bool> builtForTesting_;
     int launches_ = 0;
     std::int64_t frames_ = 0;
     std::vector<std::string> errors_;

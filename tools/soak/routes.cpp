@@ -13,6 +13,7 @@
 #include "playtest/bot/chores.h"
 #include "playtest/bot/equipment_chores.h"
 #include "playtest/bot/gacha_chores.h"
+#include "playtest/bot/pet_chores.h"
 #include "playtest/sight.h"
 
 namespace qs::soak {
@@ -42,18 +43,7 @@ void BuyCards(Driver& driver) {
 /// One egg at a time, each hatched and its card shown.
 void SummonPets(Driver& driver) {
     constexpr int Summons = 8;
-    constexpr int TapsThroughTheReveal = 3;
-    if (!Sight::TapPointOfNode("CrewTab")) return;
-    bot::TapAndLook(driver, "CrewTab");
-    if (!Sight::TapPointOfNode("PetsSubTab")) return bot::ClearTheWay(driver);
-    bot::TapAndLook(driver, "PetsSubTab");
-    for (int summon = 0; summon < Summons && Sight::TapPointOfNode("Summon1"); ++summon) {
-        bot::TapAndLook(driver, "Summon1");
-        for (int tap = 0; tap < TapsThroughTheReveal && Sight::TapPointOfNode("TapToClose"); ++tap) {
-            bot::TapAndLook(driver, "TapToClose");
-        }
-    }
-    bot::ClearTheWay(driver);
+    bot::SummonPets(driver, Summons);
 }
 
 void ClaimTracks(Driver& driver) {

@@ -1,20 +1,13 @@
 #include "game/core/core_scene.h"
 
-#include "engine/ui/canvas_group.h"
 #include "game/core/analytics/data_sdk_wrapper.h"
 #include "game/core/analytics/gameplay_stats_manager.h"
-#include "game/core/analytics/rate_us_manager.h"
-#include "game/core/currency/currency_bar_layout.h"
 #include "game/core/currency/currency_manager.h"
 #include "game/core/data_assets.h"
-#include "game/core/flow/game_mode_manager.h"
 #include "game/core/flow/level_manager.h"
-#include "game/core/flow/level_transition_panel.h"
 #include "game/core/flow/scene_controller.h"
 #include "game/core/time/time_manager.h"
 #include "game/persistence/data_handler.h"
-#include "game/ui/kit/kit.h"
-#include "game/ui/screens/ui_manager.h"
 
 namespace qs {
 
@@ -23,18 +16,12 @@ void BuildCore(Node& root) {
     DataHandler::RegisterData<SceneDataSO>();
 
     Node& managers = root.AddChild("Core");
-    managers.Add<GameModeManager>();
     managers.Add<GameplayStatsManager>();
     managers.Add<TimeManager>();
     managers.Add<SceneController>();
     managers.Add<LevelManager>();
     managers.Add<CurrencyManager>();
     managers.Add<DataSDKWrapper>();
-    managers.Add<RateUsManager>();
-
-    const UIManager& screens = *UIManager::Instance();
-    BuildCurrencyBar(*screens.constantPanel);
-    BuildTransitionCover(*screens.levelTransitionPanel).Add<LevelTransitionPanel>();
 }
 
 }  // namespace qs

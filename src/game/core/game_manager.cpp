@@ -10,8 +10,6 @@
 #include "game/persistence/data_handler.h"
 #include "game/persistence/gameplay_save_scope_storage.h"
 #include "game/persistence/saved_keys.h"
-#include "game/ui/recommendations/recommendations_manager.h"
-#include "game/ui/screens/ui_manager.h"
 #include "services/crash/crash_reporter.h"
 
 namespace qs {
@@ -125,7 +123,7 @@ void GameManager::SuccessLevel(float panelOpenDelay, bool isChapterComplete) {
     if (unlockedChapter >= 0) {
         hooks.playUnlockChapterAnimation(unlockedChapter);
     } else {
-        UIManager::Instance()->OpenLevelFinishPanel(panelOpenDelay);
+        hooks.openLevelFinishPanel(panelOpenDelay);
     }
 }
 
@@ -133,7 +131,7 @@ void GameManager::FailLevel(float panelOpenDelay) {
     SaveFinishedLevel();
     OnLevelFinished.Invoke();
     OnLevelFailed.Invoke(LevelNo());
-    UIManager::Instance()->OpenLevelFinishPanel(panelOpenDelay);
+    hooks.openLevelFinishPanel(panelOpenDelay);
     SetGameState(GameState::Finished);
 }
 
@@ -195,7 +193,7 @@ void GameManager::OnApplicationQuit() {
     DataHandler::SaveAllData();
     Prefs::DeleteKey(levelEndReachedKey);
     // Not left to its manager, which is switched off on the finish panel of a raid.
-    RecommendationsManager::SaveSceneStartActionIndex(0);
+    hooks.forgetSceneStartAction();
 }
 
 void GameManager::PersistDefaultGameModeForNextLaunch(bool preserveActiveRaceMode) {

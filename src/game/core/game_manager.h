@@ -13,9 +13,13 @@ namespace qs {
 
 class GameManager;
 
-/// What the start-up and the level ask of features, which the foundation does not name. The wiring answers
-/// (`game/wiring/game_hooks.cpp`); each default answers as though its feature were absent.
+/// What the start-up and the level ask of the screens and the features, which the core does not name. The wiring
+/// answers (`game/wiring/game_hooks.cpp`); each default answers as though what it asks were absent.
 struct GameHooks {
+    /// Opens the finish panel of the level after the delay.
+    void (*openLevelFinishPanel)(float delay) = [](float) {};
+    /// As the game quits: forgets the action that the next scene would start with.
+    void (*forgetSceneStartAction)() = [] {};
     /// Whether the ad manager stands, and what hooks it to the level's events.
     bool (*hasAdManager)() = [] { return false; };
     void (*listenEventsForAdManager)(GameManager& game) = [](GameManager&) {};

@@ -3,8 +3,8 @@
 #include "engine/base/random.h"
 #include "engine/tween/tween.h"
 #include "game/core/currency/currency_type.h"
-#include "game/core/currency/ui_collectable.h"
 #include "game/mine/mine_grid_manager.h"
+#include "game/ui/currency/ui_collectable.h"
 #include "game/ui/kit/kit.h"
 
 namespace qs {

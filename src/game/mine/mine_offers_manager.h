@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "game/core/currency/ui_collectable.h"
 #include "game/core/mono_singleton.h"
 #include "game/mine/mine_offer_rules.h"
+#include "game/ui/currency/ui_collectable.h"
 #include "game/ui/kit/panels.h"
 
 namespace qs {

@@ -2,9 +2,9 @@
 
 #include "engine/scene/prefab.h"
 #include "engine/ui/canvas_group.h"
-#include "game/core/flow/game_mode_manager.h"
 #include "game/run/raids/raid_overlay.h"
 #include "game/run/start/temporary_ui_object.h"
+#include "game/ui/screens/game_mode_manager.h"
 #include "game/ui/screens/ui_manager.h"
 
 #include "game/run/camera/camera_builder.h"

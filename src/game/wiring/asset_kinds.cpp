@@ -13,6 +13,7 @@
 #include "game/companions/pets/pet_shop_manager.h"
 #include "game/core/config/config_values.h"
 #include "game/core/config/raid_data.h"
+#include "game/core/config/skill_data.h"
 #include "game/core/currency/inventory_item.h"
 #include "game/core/data_assets.h"
 #include "game/core/flow/level_lists.h"
@@ -32,10 +33,8 @@
 #include "game/heroes/collection/hero_data.h"
 #include "game/heroes/collection/hero_save_data.h"
 #include "game/heroes/skills/skill_area_steps.h"
-#include "game/heroes/skills/skill_data.h"
 #include "game/mine/mine_content.h"
 #include "game/progression/blessings/blessing_rules.h"
-#include "game/progression/eras/chapter_data.h"
 #include "game/progression/talents/talent_data.h"
 #include "game/progression/upgrades/upgrade_data.h"
 #include "game/race/energy/race_energy_rules.h"
@@ -44,6 +43,7 @@
 #include "game/run/camera/camera_data.h"
 #include "game/run/environment/environment_data.h"
 #include "game/run/environment/look_file.h"
+#include "game/run/levels/chapter_data.h"
 #include "game/run/levels/level_template.h"
 #include "game/run/levels/road_tuning.h"
 #include "game/run/raids/raid_tuning.h"
@@ -52,6 +52,7 @@
 #include "game/shop/pass/pass_rules.h"
 #include "game/shop/popups/starter_pack.h"
 #include "game/shop/tracks/progression_indicator.h"
+#include "game/social/game/leaderboard_rules.h"
 #include "game/ui/audio/clip_table.h"
 #include "game/ui/guidance/dialogue.h"
 #include "game/ui/onboarding/onboarding_rules.h"
@@ -120,6 +121,7 @@ constexpr AssetKind Kinds[] = {
     {"data/growth_shop.json", List<GrowthShopItemStruct>},
     {"data/heroes.json", List<HeroData>},
     {"data/inventory_items.json", List<InventoryItem>},
+    {"data/leaderboard.json", Record<LeaderboardConfig>},
     {"data/level_lists.json", Record<LevelLists>},
     {"data/mine.json", Record<MineContent>},
     {"data/mount_chests.json", Record<MountChestDataSO>},

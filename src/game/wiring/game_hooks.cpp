@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/ads/ad_manager.h"
 #include "game/heroes/collection/hero_data.h"
 #include "game/heroes/collection/hero_save_data.h"
 #include "game/persistence/data_handler.h"
@@ -11,10 +12,11 @@
 #include "game/race/energy/race_energy_manager.h"
 #include "game/race/shops/race_shop_panel_manager.h"
 #include "game/run/levels/level_template.h"
-#include "game/shop/ads/ad_manager.h"
 #include "game/shop/cards/privelage_cards_manager.h"
 #include "game/social/game/leader_board_manager.h"
 #include "game/social/game/tournament_backend_manager.h"
+#include "game/ui/recommendations/recommendations_manager.h"
+#include "game/ui/screens/ui_manager.h"
 
 namespace qs {
 namespace {
@@ -47,7 +49,8 @@ int CompleteChapter(bool isRace) {
 void JoinRaceTournament(Callback<> enter) {
     const auto backend = TournamentBackendManager::Instance();
     if (backend && !backend->HasJoinedActiveTournament()) {
-        backend->JoinTournament(std::move(enter));
+        // A failed join is silent: the player stays where they are.
+        backend->JoinTournament({backend, [enter](const social::BoardRows&) { enter(); }});
     } else {
         enter();
     }
@@ -74,6 +77,8 @@ std::optional<bool> RefreshRaceEventState() {
 
 GameHooks FeatureHooks() {
     return {
+        .openLevelFinishPanel = [](float delay) { UIManager::Instance()->OpenLevelFinishPanel(delay); },
+        .forgetSceneStartAction = [] { RecommendationsManager::SaveSceneStartActionIndex(0); },
         .hasAdManager = [] { return static_cast<bool>(AdManager::Instance()); },
         .listenEventsForAdManager = ListenEventsForAdManager,
         .tryShowInterstitial =

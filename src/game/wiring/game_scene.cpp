@@ -1,8 +1,10 @@
 #include "game/wiring/game_scene.h"
 
+#include "game/ads/ad_manager.h"
 #include "game/companions/companions_scene.h"
 #include "game/core/core_scene.h"
 #include "game/core/game_manager.h"
+#include "game/devtools/devtools_scene.h"
 #include "game/energy/energy_scene.h"
 #include "game/equipment/equipment_scene.h"
 #include "game/events/events_scene.h"
@@ -11,7 +13,6 @@
 #include "game/progression/progression_scene.h"
 #include "game/race/race_scene.h"
 #include "game/run/run_scene.h"
-#include "game/shop/ads/ad_manager.h"
 #include "game/shop/shop_scene.h"
 #include "game/social/social_scene.h"
 #include "game/ui/screens/screen_layers.h"
@@ -30,6 +31,7 @@ void BuildGameScene(Node& root) {
     BuildScreenLayers(root);
 
     BuildCore(root);
+    BuildCoreScreens(root);
     BuildEnergy(root);
     BuildUi(root);
     BuildRun(root);
@@ -40,8 +42,9 @@ void BuildGameScene(Node& root) {
     BuildShop(root);
     BuildMine(root);
     BuildEvents(root);
-    BuildRace(root);
     BuildSocial(root);
+    BuildRace(root);
+    BuildDevtools(root);
 
     WireTabBars();
 }

@@ -1,5 +1,6 @@
 #include "game/wiring/start_up.h"
 
+#include "game/ads/daily_limited_button_manager.h"
 #include "game/companions/mounts/mount_manager.h"
 #include "game/companions/mounts/mount_panel_manager.h"
 #include "game/companions/mounts/mount_shop_panel.h"
@@ -8,12 +9,12 @@
 #include "game/companions/pets/pets_panel_manager.h"
 #include "game/core/analytics/gameplay_stats_manager.h"
 #include "game/core/currency/currency_manager.h"
-#include "game/core/currency/ui_collectable.h"
-#include "game/core/flow/game_mode_manager.h"
 #include "game/core/flow/level_manager.h"
 #include "game/core/flow/scene_controller.h"
 #include "game/core/game_manager.h"
 #include "game/core/time/time_manager.h"
+#include "game/devtools/debug_console.h"
+#include "game/devtools/debug_manager.h"
 #include "game/energy/energy_manager.h"
 #include "game/energy/energy_timer.h"
 #include "game/equipment/artifacts/artifact_panel_manager.h"
@@ -54,7 +55,6 @@
 #include "game/run/troops/troop_manager.h"
 #include "game/run/wall/level_end.h"
 #include "game/run/weapons/weapon_stack.h"
-#include "game/shop/ads/daily_limited_button_manager.h"
 #include "game/shop/cards/previlige_cards_ui_position_controller.h"
 #include "game/shop/cards/privelage_cards_manager.h"
 #include "game/shop/funds/funds_manager.h"
@@ -64,8 +64,10 @@
 #include "game/shop/pass/battle_pass_panel.h"
 #include "game/social/game/player_profile_panel.h"
 #include "game/ui/audio/audio_manager.h"
+#include "game/ui/currency/ui_collectable.h"
 #include "game/ui/navigation/navigation_bar.h"
 #include "game/ui/onboarding/scene_start_actions_manager.h"
+#include "game/ui/screens/game_mode_manager.h"
 #include "game/ui/screens/ui_manager.h"
 
 namespace qs {
@@ -165,6 +167,11 @@ void InitializeManagers(GameManager& game) {
 
     // Once the whole scene has heard that the game is initialised.
     if (game.IsRaceGameMode()) game.OnGameInitialized.Add(game, TryOpenRaceFeatureInfoPanelOnFirstCycleEntry);
+}
+
+void RunBeforeFirstScene() {
+    DebugManager::RuntimeBootstrap();
+    DebugConsole::CaptureLog();
 }
 
 }  // namespace qs

@@ -8,4 +8,7 @@ class GameManager;
 /// and listeners are called in the order in which they subscribed. Throws when a required manager is missing.
 void InitializeManagers(GameManager& game);
 
+/// Once a launch, before the first scene loads.
+void RunBeforeFirstScene();
+
 }  // namespace qs

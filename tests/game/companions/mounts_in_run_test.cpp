@@ -2,6 +2,7 @@
 #include "engine/scene/scene.h"
 #include "engine/storage/record.h"
 #include "engine/ui/text.h"
+#include "game/companions/mounts/mount_chest_animation_controller.h"
 #include "game/companions/mounts/mount_chest_controller.h"
 #include "game/companions/mounts/mount_content_panel_controller.h"
 #include "game/companions/mounts/mount_layout.h"
@@ -165,6 +166,31 @@ TEST_F(MountsInRun, OnFootNoSkillFires) {
     EXPECT_EQ(SkillMarks::Now().diamonds, before.diamonds);
 }
 
+TEST_F(MountsInRun, ARaceRidesTheMountAndARaidGetsNoneOfIt) {
+    LaunchOwningAMount(0);
+    MountManager& mounts = *MountManager::Instance();
+    GameManager& game = *GameManager::Instance();
+    const float ridden = WeaponStack::Instance()->mountDamageMultiplier;
+    ASSERT_GT(ridden, 1);
+
+    game.gameMode = GameMode::Race;
+    mounts.GiveBonusesToPlayer();
+    EXPECT_FLOAT_EQ(WeaponStack::Instance()->mountDamageMultiplier, ridden);
+    const SkillMarks race = SkillMarks::Now();
+    mounts.ActivateLevelEndMountSkills();
+    EXPECT_EQ(SkillMarks::Now().troops - race.troops, 2);
+
+    game.gameMode = GameMode::GiantHunt;
+    mounts.GiveBonusesToPlayer();
+    EXPECT_EQ(WeaponStack::Instance()->mountDamageMultiplier, 1);
+    EXPECT_EQ(DamagableManager::Instance()->damageMultiplicationFactor, 1);
+    EXPECT_EQ(Troops().mountShooterProperties.critDamageMultiplier, 0);
+    EXPECT_EQ(CurrencyManager::Instance()->mountIncomeMultiplier, 1);
+    const SkillMarks raid = SkillMarks::Now();
+    game.OnLevelEndEntered.Invoke();
+    EXPECT_EQ(SkillMarks::Now().troops, raid.troops);
+}
+
 TEST_F(MountsInRun, HorseshoesBuyTheContentLevelPieceByPiece) {
     LaunchOwningAMount();
     CurrencyManager& currencies = *CurrencyManager::Instance();
@@ -251,6 +277,21 @@ TEST_F(MountsInRun, ChestKeysOpenAllAtOnceForACardEach) {
     int cards = 0;
     for (const MountSave& save : stored.mountSaves) cards += save.mountCardCount;
     EXPECT_EQ(cards, 5);
+}
+
+TEST_F(MountsInRun, AChestThatWouldGiveNoMountKeepsItsKeysAndOpensNothing) {
+    LaunchOwningAMount();
+    // No mount has a rarity that the chest draws.
+    for (MountDataSO& mount : Config().mountDataSOs.Rows()) mount.mountRarity = Rarity::Omnipotent;
+    CurrencyManager& currencies = *CurrencyManager::Instance();
+    currencies.AddCurrency(CurrencyType::MountChestKey, 3, "test");
+    int opened = 0;
+    GameManager::Instance()->OnMountChestOpened.Add(currencies, [&] { ++opened; });
+    MountChestController& chest = *MountChestController::Instance();
+    chest.OnChestButtonClicked();
+    EXPECT_EQ(currencies.GetCurrencyCount(CurrencyType::MountChestKey), 3);
+    EXPECT_EQ(opened, 0);
+    EXPECT_FALSE(chest.Reveal().IsOpen());
 }
 
 TEST_F(MountsInRun, AMountBoxShowsItsCardsAndNamesTheMountOnATap) {

@@ -155,8 +155,8 @@ TEST_F(SummonDraws, FollowTheWeightsAndFallBackToRaritiesThatHavePets) {
     EXPECT_THAT(PickWeightedRarity(&zeros, buckets, 0.5f), testing::AnyOf(Rarity::Epic, Rarity::Rare));
     EXPECT_EQ(PickWeightedRarity(nullptr, buckets, 0.5f), Rarity::Rare);
     EXPECT_EQ(PickAnyAvailableRarity({}), Rarity::Base);
-    EXPECT_EQ(RandomPetOfRarity(buckets, Rarity::Epic)->petID, 2);
-    EXPECT_EQ(RandomPetOfRarity(buckets, Rarity::Mythic), nullptr);
+    EXPECT_EQ(RandomPetOfRarity(buckets, Rarity::Common), 1);
+    EXPECT_EQ(RandomPetOfRarity(buckets, Rarity::Mythic), -1);
 }
 
 }  // namespace

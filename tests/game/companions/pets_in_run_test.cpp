@@ -1,5 +1,6 @@
 #include "engine/storage/record.h"
 #include "game/companions/pets/pet_build_panel_controller.h"
+#include "game/companions/pets/pet_card_roll_controller.h"
 #include "game/companions/pets/pet_cards_manager.h"
 #include "game/companions/pets/pet_manager.h"
 #include "game/core/game_manager.h"
@@ -8,6 +9,7 @@
 #include "game/run/combat/shooter.h"
 #include "game/run/troops/troop_manager.h"
 #include "game/run/weapons/weapon_stack.h"
+#include "game/ui/screens/ui_manager.h"
 #include "support/game_test.h"
 
 namespace qs {
@@ -113,6 +115,47 @@ TEST_F(PetsInRun, RaidsGetNeitherPetsNorBonuses) {
     EXPECT_EQ(WeaponStack::Instance()->petDamageMultiplier, 1);
     EXPECT_EQ(DamagableManager::Instance()->damageMultiplicationFactor, 1);
     EXPECT_EQ(TroopManager::Instance()->petShooterProperties.critDamageMultiplier, 0);
+}
+
+TEST_F(PetsInRun, ASummonsEggHatchesByItselfAndItsCardsLandInTheGridFromOnePool) {
+    Play(
+        R"(set OnboardingCompleteData string {"list":[{"featureType":5,"isCompleted":true},{"featureType":6,"isCompleted":true},{"featureType":8,"isCompleted":true},{"featureType":7,"isCompleted":true}]}
+set PrestigeOnboardingCompleted int 1
+set IsChapterNew int 0
+set CurrentChapterIndex int 12
+set LevelNo int 170
+set PetEggCount int 20
+launch
+tap @CrewTab
+wait 0.3
+tap @PetsSubTab
+wait 0.5
+tap @Summon10
+wait 4)");
+    const PetCardRollController& roll = *PetCardRollController::Instance();
+    ASSERT_TRUE(roll.IsPanelOpen());
+    ASSERT_EQ(roll.LastRollResults().size(), 10);
+    const Node& grid = *UIManager::Instance()->overlayPanel->FindDescendant("SummonReveal")->FindDescendant("Cards");
+    std::vector<Vec2> places;
+    for (const Ref<Node>& card : grid.Children()) {
+        if (card->IsActiveSelf()) places.push_back(card->AnchoredPosition());
+    }
+    ASSERT_EQ(places.size(), 10);
+    // Four to a row, none on another, all within the grid.
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_EQ(places[i].y, places[i / 4 * 4].y) << i;
+        for (int j = 0; j < i; ++j) EXPECT_NE(places[i], places[j]) << i << " " << j;
+        EXPECT_GE(places[i].x, 0);
+        EXPECT_LE(places[i].x, grid.Size().x);
+    }
+    EXPECT_LT(places[4].y, places[0].y);
+
+    // A tap closes the laid-out reveal; the next summon takes the same cards again.
+    Play("tap @TapToClose\nwait 0.5\ntap @Summon10\nwait 0.3\ntap @TapToClose\ntap @TapToClose");
+    EXPECT_EQ(grid.Children().size(), 10);
+    EXPECT_TRUE(roll.IsPanelOpen());
+    Play("tap @TapToClose\nwait 0.5");
+    EXPECT_FALSE(roll.IsPanelOpen());
 }
 
 }  // namespace

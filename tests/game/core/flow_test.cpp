@@ -3,11 +3,8 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "game/core/core_test.h"
-#include "game/core/currency/currency_count_label.h"
 #include "game/core/currency/currency_manager.h"
 #include "game/core/currency/inventory_item.h"
-#include "game/core/currency/ui_collectable.h"
-#include "game/core/flow/game_mode_manager.h"
 #include "game/core/flow/level_index.h"
 #include "game/core/flow/scene_controller.h"
 #include "game/heroes/collection/hero_data.h"
@@ -21,9 +18,13 @@
 #include "game/run/finish/ui_level_finish_panel.h"
 #include "game/social/game/leader_board_manager.h"
 #include "game/social/game/tournament_backend_manager.h"
+#include "game/ui/currency/currency_count_label.h"
+#include "game/ui/currency/ui_collectable.h"
+#include "game/ui/screens/game_mode_manager.h"
 #include "game/ui/screens/ui_manager.h"
 #include "game/wiring/start_up.h"
 #include "services/crash/crash_reporter.h"
+#include "services/local_backend/local_backend.h"
 #include "services/publisher/cloud_storage.h"
 #include "services/review/review_prompt.h"
 #include "support/game_test.h"
@@ -82,6 +83,8 @@ protected:
 
     static GameManager& Game() { return *GameManager::Instance(); }
     static int RaceLevel() { return Storage::GetInt("LevelNo", 0, GameplaySaveScope::RaceEvent); }
+    /// From the driver's clock to between the ninth cycle and the tenth.
+    static constexpr int RaceOverSeconds = 5 * 24 * 3600;
 
     template <class T>
     static T& Add() {
@@ -188,7 +191,7 @@ TEST_F(Flow, ARaceKeepsItsOwnLevelCounter) {
 
 TEST_F(Flow, TheLastLevelOfAnEndedRaceCountsInItsOwnCycle) {
     EnterRace();
-    Add<LeaderBoardManager>().isRaceActive = false;
+    Play("clock " + std::to_string(RaceOverSeconds));
     GoToNextLevel();
     EXPECT_EQ(Game().gameMode, GameMode::Normal);
     EXPECT_EQ(Prefs::GetInt("LevelNo"), 7);
@@ -214,9 +217,21 @@ TEST_F(Flow, ARaceNeedsItsTournamentAndItsEnergy) {
 
     Game().ExitRace();
     game.WaitForNextScene();
-    Add<TournamentBackendManager>();
-    Game().EnterRace();
     EXPECT_EQ(Game().gameMode, GameMode::Normal);
+}
+
+TEST_F(Flow, ARaceIsEnteredOnlyOnceItsTournamentHasBeenJoined) {
+    Play("set LevelNo int 7\nlaunch");
+    Slot<LocalBackend>().Force("/tournament/join", {.status = 500});
+    Game().EnterRace();
+    game.Wait(0.5);
+    EXPECT_EQ(Game().gameMode, GameMode::Normal);
+    EXPECT_FALSE(TournamentBackendManager::Instance()->HasJoinedActiveTournament());
+
+    Game().EnterRace();
+    game.WaitForNextScene();
+    EXPECT_EQ(Game().gameMode, GameMode::Race);
+    EXPECT_TRUE(TournamentBackendManager::Instance()->HasJoinedActiveTournament());
 }
 
 TEST_F(Flow, ARaceIsIntroducedOnceAndResumedOnlyAfterAPauseWhileItLasts) {
@@ -225,11 +240,9 @@ TEST_F(Flow, ARaceIsIntroducedOnceAndResumedOnlyAfterAPauseWhileItLasts) {
     GoToNextLevel();
     EXPECT_EQ(FeatureInfoPanelManager::Instance()->selectedPanelType, FeatureInfoPanelType::None);
 
-    auto& leaderboard = Add<LeaderBoardManager>();
-    leaderboard.isRaceActive = false;
-    Play("pause\nexpect-key GameModeIndex 0\nresume");
-    leaderboard.isRaceActive = true;
-    Play("pause\nexpect-key GameModeIndex 5\nresume\nquit\nexpect-key GameModeIndex 0");
+    Play("pause\nexpect-key GameModeIndex 5\nresume");
+    Play("clock " + std::to_string(RaceOverSeconds) + "\npause\nexpect-key GameModeIndex 0\nresume");
+    Play("quit\nexpect-key GameModeIndex 0");
 }
 
 TEST_F(Flow, AReviewIsAskedForAtOneLevelUntilItHasBeenShown) {

@@ -5,7 +5,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/input.h"
 #include "game/core/analytics/gameplay_stats_manager.h"
-#include "game/core/connection/no_connection_panel.h"
 #include "game/core/core_test.h"
 #include "game/core/input/swipe_input_manager.h"
 #include "game/core/pools/basic_pool.h"
@@ -13,6 +12,7 @@
 #include "game/core/util/async_scope.h"
 #include "game/core/util/async_tasks.h"
 #include "game/core/util/extentions.h"
+#include "game/ui/connection/no_connection_panel.h"
 #include "services/publisher/connectivity.h"
 
 namespace qs {

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/storage/prefs.h"
-#include "game/equipment/items/inventory_item_box.h"
 #include "game/race/end/race_end_rules.h"
 #include "game/shop/popups/popup_offer_manager.h"
+#include "game/ui/widgets/inventory_item_box.h"
 #include "support/game_test.h"
 
 namespace qs {
@@ -55,8 +55,7 @@ protected:
     void SetUp() override { Play("set LevelNo int 12\nset IsChapterNew int 0\nlaunch\nwait 1"); }
 
     static RaceEndPopupOffer& Show(const LeaderboardRewardTier& tier) {
-        RaceEndPopupOffer::SetPendingReward(tier);
-        EXPECT_TRUE(PopupOfferManager::Instance()->AddPopupToQueue(PopupOfferType::RaceEndRewards));
+        EXPECT_TRUE(LeaderBoardManager::Instance()->QueueRaceEndRewardsPopup(tier));
         return *PopupOfferManager::Instance()->currentPopup->node().Require<RaceEndPopupOffer>();
     }
 
@@ -80,9 +79,9 @@ TEST_F(RaceEndPopup, ShowsOnlyTheRewardsThatPayCentredAndConsumesTheTier) {
     EXPECT_EQ(shown[0]->item->currencyType, CurrencyType::Coins);
     EXPECT_EQ(shown[0]->GetQuantity(), 200);
     EXPECT_EQ(shown[0]->node().AnchoredPosition(), Vec2(0, 0));
-    EXPECT_FALSE(RaceEndPopupOffer::HasPendingReward());
-    // Without a row on the board there is no place to tell.
-    game.Expect("You finished in - place!");
+    EXPECT_FALSE(LeaderBoardManager::TakeQueuedRewardTier());
+    // The player's row is on the board from the tournament's start, behind the rivals.
+    Play("wait 0.5\nexpect You finished in 40th place!");
 }
 
 TEST_F(RaceEndPopup, ARefusedClaimKeepsThePopupForAnotherTryAndItsCloseLetsItGo) {

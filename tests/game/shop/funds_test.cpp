@@ -7,7 +7,6 @@
 #include "game/shop/funds/funds_manager.h"
 #include "game/shop/funds/race_fund_manager.h"
 #include "game/shop/tracks/rewards_row.h"
-#include "game/social/game/leader_board_manager.h"
 #include "support/game_test.h"
 
 namespace qs {
@@ -72,10 +71,7 @@ TEST_F(Funds, AFundThatIsNotThereShowsNothingAndClaimsNothing) {
 /// The race that is on at the driver's clock, with its leaderboard tied to it.
 class RaceFund : public GameTest {
 protected:
-    void EnterRaceWindow() {
-        Play("set IsChapterNew int 0\nset LevelNo int 7\nset GameModeIndex int 5\nlaunch");
-        Scene::Root().AddChild("Board").Add<LeaderBoardManager>();
-    }
+    void EnterRaceWindow() { Play("set IsChapterNew int 0\nset LevelNo int 7\nset GameModeIndex int 5\nlaunch"); }
     static RaceFundManager& Entry() { return *RaceFundManager::Instance(); }
 };
 

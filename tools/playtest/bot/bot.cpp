@@ -253,6 +253,17 @@ void TapAndLook(Driver& driver, std::string_view name) {
     driver.Wait(PopupSeconds);
 }
 
+bool OpenPage(Driver& driver, std::string_view tab, std::string_view subTab) {
+    if (!Sight::TapPointOfNode(tab)) return false;
+    TapAndLook(driver, tab);
+    if (Sight::TapPointOfNode(subTab)) {
+        TapAndLook(driver, subTab);
+        return true;
+    }
+    ClearTheWay(driver);
+    return false;
+}
+
 void ScrollToAndTap(Driver& driver, Node& row) {
     constexpr float Stroke = 120;
     Persist(driver, Driver::Patience, "scroll to " + row.name, [&] {

@@ -48,6 +48,10 @@ void Rest(Driver& driver);
 /// Taps the node of that name, and gives whatever that opens or closes the time to do so.
 void TapAndLook(Driver& driver, std::string_view name);
 
+/// Taps a tab of the bar and then one of its sub-tabs. Tells whether it could; if not, it has gone back to the pre-run
+/// screen.
+bool OpenPage(Driver& driver, std::string_view tab, std::string_view subTab);
+
 /// The same for a row of the upright list in the middle of the screen, which it first drags into view.
 void ScrollToAndTap(Driver& driver, Node& row);
 

@@ -1,11 +1,15 @@
 #include "playtest/bot/chores.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <optional>
+#include <string>
+#include <tuple>
 
 #include <fmt/format.h>
 
 #include "engine/base/enum_names.h"
+#include "engine/scene/scene.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/inspection.h"
 #include "game/companions/mounts/mount_content_panel_controller.h"
@@ -14,12 +18,16 @@
 #include "game/companions/mounts/mount_transformation_panel_controller.h"
 #include "game/core/currency/currency_manager.h"
 #include "game/core/util/feature_gate.h"
+#include "game/events/growth/growth_panel_ui_manager.h"
+#include "game/events/growth/growth_panels.h"
 #include "game/events/timed/timed_events_panel.h"
 #include "game/heroes/collection/heroes_panel.h"
+#include "game/mine/mine_content.h"
 #include "game/mine/mine_grid_manager.h"
 #include "game/mine/mine_grid_view.h"
 #include "game/mine/mine_tool_drag_controller.h"
 #include "game/progression/patrol/patrol_manager.h"
+#include "game/progression/talents/talent_manager.h"
 #include "game/shop/funds/funds_manager.h"
 #include "game/shop/pass/battle_pass_panel.h"
 #include "game/shop/pass/quest_label.h"
@@ -27,6 +35,8 @@
 #include "playtest/bot/bot.h"
 #include "playtest/bot/equipment_chores.h"
 #include "playtest/bot/gacha_chores.h"
+#include "playtest/bot/pet_chores.h"
+#include "playtest/bot/race_chores.h"
 #include "playtest/driver.h"
 #include "playtest/sight.h"
 
@@ -76,10 +86,47 @@ std::optional<Vec2> UnopenedTreasure() {
     return std::nullopt;
 }
 
+/// A cell of rock beside the dug area that can be tapped, as "CellROW_COL".
+std::optional<std::string> RockBesideTheDugArea() {
+    for (const CellPos at : MineGridManager::Instance()->reachability.GetDestroyableNeighbors()) {
+        std::string name = fmt::format("Cell{}_{}", at.row, at.col);
+        if (Sight::TapPointOfNode(name)) return name;
+    }
+    return std::nullopt;
+}
+
+/// Where on the grid in view the tool would strike, which for these two need not be beside the dug area.
+std::optional<Vec2> WhereAToolActs(ToolKind tool) {
+    MineGridManager& mine = *MineGridManager::Instance();
+    const ToolPattern& pattern = LoadMineContent().PatternOf(tool);
+    for (const TapTarget& target : TapTargets()) {
+        CellPos at{};
+        if (std::sscanf(target.node->name.c_str(), "Cell%d_%d", &at.row, &at.col) != 2) continue;
+        if (PlanToolUse(tool, pattern, at.row, at.col, mine.runtime, &mine.reachability).outcome == ToolOutcome::Act)
+            return target.point;
+    }
+    return std::nullopt;
+}
+
+/// A stick of dynamite and a drill, if there are any, each dragged from its button onto rock where it acts.
+void DropTools(Driver& driver) {
+    constexpr double DragSeconds = 0.4;
+    constexpr double BlastSeconds = 1.6;
+    for (const auto& [tool, kind, currency] : {std::tuple{"Dynamite/Tool", ToolKind::Dynamite, CurrencyType::Dynamite},
+                                               std::tuple{"Drill/Tool", ToolKind::Drill, CurrencyType::Drill}}) {
+        const auto to = WhereAToolActs(kind);
+        const auto from = Sight::TapPointOfNode(tool);
+        if (CurrencyManager::Instance()->GetCurrencyCount(currency) <= 0 || !to || !from) continue;
+        driver.Drag(*from, *to, DragSeconds);
+        driver.Wait(BlastSeconds);
+        if (Sight::TapPointOfNode("RewardsPanel")) TapAndLook(driver, "RewardsPanel");
+    }
+}
+
 }  // namespace
 
-/// Once its pickaxes have all come back, as they tell: opens what treasure it reaches and digs the rock beside the dug
-/// area until a few pickaxes are left.
+/// Once its pickaxes have all come back, as they tell: drops a stick of dynamite and a drill if it has them, opens
+/// what treasure it reaches and digs the rock beside the dug area until a few pickaxes are left.
 void DigInTheMine(Driver& driver) {
     if (!MineIsWorthAVisit()) return;
     TapAndLook(driver, "RaidsTab");
@@ -90,6 +137,7 @@ void DigInTheMine(Driver& driver) {
     constexpr int PickaxesLeft = 10;
     constexpr int MostSwings = 60;
     constexpr double SwingSeconds = 0.4;
+    DropTools(driver);
     for (int swing = 0; swing < MostSwings && mine.IsPanelOpen(); ++swing) {
         if (const auto treasure = UnopenedTreasure()) {
             driver.Tap(*treasure);
@@ -98,12 +146,9 @@ void DigInTheMine(Driver& driver) {
             continue;
         }
         if (CurrencyManager::Instance()->GetCurrencyCount(CurrencyType::Pickaxe) <= PickaxesLeft) break;
-        const std::vector<CellPos>& rock = mine.reachability.GetDestroyableNeighbors();
-        const auto target = std::ranges::find_if(rock, [](CellPos at) {
-            return Sight::TapPointOfNode(fmt::format("Cell{}_{}", at.row, at.col)).has_value();
-        });
-        if (target == rock.end()) break;
-        driver.TapNode(fmt::format("Cell{}_{}", target->row, target->col));
+        const auto rock = RockBesideTheDugArea();
+        if (!rock) break;
+        driver.TapNode(*rock);
         driver.Wait(SwingSeconds);
     }
     if (Sight::TapPointOfNode("Close")) TapAndLook(driver, "Close");
@@ -125,10 +170,7 @@ bool StableHasWork() {
 /// Buys whole stars of the mount content level, opens the chest keys, unlocks or upgrades what it can and rides the
 /// first mount that it owns, as a player who has horseshoes and keys would.
 void TendTheStable(Driver& driver) {
-    if (!StableHasWork() || !Sight::TapPointOfNode("CrewTab")) return;
-    TapAndLook(driver, "CrewTab");
-    if (!Sight::TapPointOfNode("MountsSubTab")) return ClearTheWay(driver);
-    TapAndLook(driver, "MountsSubTab");
+    if (!StableHasWork() || !OpenPage(driver, "CrewTab", "MountsSubTab")) return;
     constexpr int MostStars = 15;
     const MountContentPanelController& content = *MountContentPanelController::Instance();
     for (int star = 0; star < MostStars && content.CanQuickLevelUp() && Sight::TapPointOfNode("QuickLevelUp"); ++star)
@@ -175,6 +217,13 @@ void TendTheStable(Driver& driver) {
 
 namespace {
 
+/// The rewards popup goes with a tap.
+void DismissRewards(Driver& driver) {
+    constexpr double CloseSeconds = 0.5;
+    if (Sight::TapPointOfText("Tap to close")) driver.TapText("Tap to close");
+    driver.Wait(CloseSeconds);
+}
+
 /// The first cell that a claim would take, in the order of the track.
 Ref<ClaimableRewardLabel> FirstReachedCell(const std::vector<Ref<RewardsRow>>& rows) {
     for (const Ref<RewardsRow>& row : rows) {
@@ -214,10 +263,7 @@ void ClaimFunds(Driver& driver) {
         if (shown != &fund) continue;
         if (const Ref<ClaimableRewardLabel> cell = FirstReachedCell(funds->Rows())) {
             ScrollToAndTap(driver, cell->node());
-            // The rewards popup goes with a tap.
-            constexpr double CloseSeconds = 0.5;
-            if (Sight::TapPointOfText("Tap to close")) driver.TapText("Tap to close");
-            driver.Wait(CloseSeconds);
+            DismissRewards(driver);
         }
     }
     ClearTheWay(driver);
@@ -256,16 +302,98 @@ void ClaimSeasonPass(Driver& driver) {
     ClearTheWay(driver);
 }
 
+namespace {
+
+const TalentData* NextTalentToResearch() {
+    const auto talents = TalentManager::Instance();
+    if (!talents || !Extentions::IsFeatureUnlocked(FeatureType::Talents)) return nullptr;
+    for (const TalentData& talent : TalentManager::AllTalents()) {
+        if (talents->CanResearchTalent(talent)) return &talent;
+    }
+    return nullptr;
+}
+
+/// The tappable nodes of that name whose parent has the other name, topmost last.
+std::vector<TapTarget> TargetsWithin(std::string_view parent, std::string_view name) {
+    std::vector<TapTarget> found;
+    for (const TapTarget& target : TapTargets()) {
+        const Node* above = target.node->Parent();
+        if (target.node->name == name && above && above->name == parent) found.push_back(target);
+    }
+    return found;
+}
+
+/// On an event's tasks: each mission done, and then the round.
+void ClaimGrowthTasks(Driver& driver) {
+    const GrowthContentPanelManager& tasks = *GrowthContentPanelManager::Instance();
+    constexpr int MostClaims = 20;
+    for (int claim = 0; claim < MostClaims && tasks.IsOpen(); ++claim) {
+        if (tasks.HasClaimableMission()) {
+            const std::vector<TapTarget> claims = TargetsWithin("Mission", "Claim");
+            if (claims.empty()) break;
+            driver.Tap(claims.front().point);
+        } else if (tasks.HasClaimableRoundReward() && Sight::TapPointOfNode("ClaimRound")) {
+            driver.TapNode("ClaimRound");
+        } else {
+            break;
+        }
+        driver.Wait(LookSeconds);
+        DismissRewards(driver);
+    }
+}
+
+}  // namespace
+
+/// Starts researching the first talent that it can, in every free queue, once the completed ones are shown.
+void ResearchTalents(Driver& driver) {
+    if (!NextTalentToResearch() || !OpenPage(driver, "GearTab", "TalentsSubTab")) return;
+    constexpr int MostQueues = 2;
+    for (int queue = 0; queue < MostQueues; ++queue) {
+        if (Sight::TapPointOfNode("Continue")) TapAndLook(driver, "Continue");
+        const TalentData* talent = NextTalentToResearch();
+        const Ref<Node> label = talent ? Scene::FindNamed(fmt::format("Talent{}", talent->talentId)) : nullptr;
+        if (!label) break;
+        ScrollToAndTap(driver, *label);
+        if (!Sight::TapPointOfNode("StartResearch")) break;
+        TapAndLook(driver, "StartResearch");
+    }
+    ClearTheWay(driver);
+}
+
+/// Each running event with a mission or a round to claim, from the list that the Growth button opens.
+void ClaimGrowthEvents(Driver& driver) {
+    const auto events = GrowthPanelUIManager::Instance();
+    if (!events || !events->HasClaimableInAnyActiveEvent() || !Sight::TapPointOfNode("Growth")) return;
+    TapAndLook(driver, "Growth");
+    const std::size_t rows = TargetsWithin("GrowthEvent", "Go").size();
+    for (std::size_t row = 0; row < rows; ++row) {
+        const std::vector<TapTarget> goes = TargetsWithin("GrowthEvent", "Go");
+        if (row >= goes.size()) break;
+        driver.Tap(goes[row].point);
+        constexpr double OpeningSeconds = 0.5;
+        driver.Wait(OpeningSeconds);
+        ClaimGrowthTasks(driver);
+        if (GrowthContentPanelManager::Instance()->IsOpen() && Sight::TapPointOfNode("Close")) {
+            TapAndLook(driver, "Close");
+        }
+    }
+    ClearTheWay(driver);
+}
+
 void DoChores(Driver& driver) {
     CollectPatrol(driver);
     TrainHero(driver);
+    TendPets(driver);
     TendTheStable(driver);
     DigInTheMine(driver);
+    ResearchTalents(driver);
     ClaimTimedEventFund(driver);
+    ClaimGrowthEvents(driver);
     ClaimFunds(driver);
     ClaimSeasonPass(driver);
     TendEquipment(driver);
     DrawInTheGacha(driver);
+    EnterTheRace(driver);
 }
 
 }  // namespace qs::bot

@@ -6,15 +6,18 @@ class Driver;
 
 namespace bot {
 
-/// From the pre-run screen and back: claims the patrol's income, spends scrolls on the hero, horseshoes and chest keys
-/// on the mounts, digs in the mine, claims the timed event's reached rewards and the season pass's quests and
-/// rewards, tends the gear and the artifacts, and draws in the gacha event.
+/// From the pre-run screen and back: claims the patrol's income, spends scrolls on the hero, eggs, cards and food on
+/// the pets, horseshoes and chest keys on the mounts, digs in the mine, researches talents, claims the timed event's
+/// reached rewards, the growth events' missions and rounds, the funds' and the season pass's quests and rewards,
+/// tends the gear and the artifacts, draws in the gacha event, and joins and plays a running race.
 void DoChores(Driver& driver);
 
 // The chores one at a time, each from the pre-run screen and back, and each only when it has work.
 void TendTheStable(Driver& driver);
 void DigInTheMine(Driver& driver);
+void ResearchTalents(Driver& driver);
 void ClaimTimedEventFund(Driver& driver);
+void ClaimGrowthEvents(Driver& driver);
 void ClaimFunds(Driver& driver);
 void ClaimSeasonPass(Driver& driver);
 

@@ -163,10 +163,7 @@ void RaiseArtifacts(Driver& driver) {
 }  // namespace
 
 void TendArtifacts(Driver& driver) {
-    if (!ArtifactsWantAVisit() || !Sight::TapPointOfNode("GearTab")) return;
-    TapAndLook(driver, "GearTab");
-    if (!Sight::TapPointOfNode("ArtifactsSubTab")) return ClearTheWay(driver);
-    TapAndLook(driver, "ArtifactsSubTab");
+    if (!ArtifactsWantAVisit() || !OpenPage(driver, "GearTab", "ArtifactsSubTab")) return;
     OpenArtifactChests(driver);
     RaiseArtifacts(driver);
     ClearTheWay(driver);

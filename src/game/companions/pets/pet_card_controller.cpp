@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/base/enum_names.h"
+
 #include "game/companions/pets/pet_cards_manager.h"
 #include "game/companions/pets/pets_panel_manager.h"
 #include "game/core/util/texts.h"
@@ -19,7 +21,7 @@ std::string CountText(int value, int max) {
 
 void PetCardController::SetPetCardSettings(const PetData& pet, PetCardStatusType status, int petLevel,
                                            int sliderMaxValue, int sliderValue) {
-    petData_ = &pet;
+    petData_ = ConfigRow<PetData>::Of(&GameConfig::petDatas, &pet);
     petCardBgImage->color = PetsPanelManager::GetPetRarityColor(pet.rarity);
     petNameTMP->SetText(pet.petName);
     petImage->sprite = pet.icon;
@@ -81,6 +83,25 @@ PetCardController& BuildPetCard(Node& parent) {
     card.sliderFilledColor = Theme::Green;
     card.sliderFillingColor = Theme::Blue;
     card.petExclamationMark = kit::Badge(button);
+    return card;
+}
+
+void SummonPetCardController::Init(const PetData& pet, int level) {
+    background->color = PetsPanelManager::GetPetRarityColor(pet.rarity);
+    icon->sprite = pet.icon;
+    nameTMP->SetText(pet.petName);
+    rarityTMP->SetText(std::string(EnumName(pet.rarity)));
+    levelTMP->SetText(fmt::format("Lv. {}", level));
+}
+
+SummonPetCardController& BuildSummonPetCard(Node& parent) {
+    Image& tile = kit::Card(parent, Theme::Grey, At::TopLeft(SummonCardSize.x, SummonCardSize.y));
+    auto& card = tile.node().Add<SummonPetCardController>();
+    card.background = tile;
+    card.icon = kit::Icon(tile, "", At::Top(96, 96, 0, 40));
+    card.nameTMP = kit::Label(tile, "", 24, At::BottomStrip(30, 40, 6, 6));
+    card.rarityTMP = kit::Label(tile, "", 22, At::TopStrip(28, 8, 6, 6));
+    card.levelTMP = kit::Label(tile, "", 22, At::BottomStrip(28, 8, 6, 6));
     return card;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/companions/pets/pet_rules.h"
+#include "game/core/config/config_row.h"
 #include "game/ui/kit/surfaces.h"
 
 namespace qs {
@@ -33,18 +34,34 @@ public:
     int GetLevel() const { return level_; }
     void SetActiveEquippedGo(bool active);
 
-    const PetData* GetPetData() const { return petData_; }
+    const PetData* GetPetData() const { return petData_.Get(); }
     bool IsSliderMax() const;
 
 private:
     void SetBar(int maxValue, int value);
     void SetStatus(PetCardStatusType status);
 
-    const PetData* petData_ = nullptr;
+    ConfigRow<PetData> petData_;
     PetCardStatusType status_ = PetCardStatusType::None;
     int level_ = 1;
 };
 
 PetCardController& BuildPetCard(Node& parent);
+
+inline constexpr Vec2 SummonCardSize{150, 210};
+
+/// A pet that a summon gave, with its rarity and level.
+class SummonPetCardController final : public Component {
+public:
+    Ref<Image> background;
+    Ref<Image> icon;
+    Ref<Text> nameTMP;
+    Ref<Text> rarityTMP;
+    Ref<Text> levelTMP;
+
+    void Init(const PetData& pet, int level);
+};
+
+SummonPetCardController& BuildSummonPetCard(Node& parent);
 
 }  // namespace qs

@@ -5,11 +5,14 @@
 
 #include "engine/tween/tween.h"
 #include "game/companions/pets/pet_summon_rules.h"
+#include "game/core/config/config_row.h"
 #include "game/core/mono_singleton.h"
+#include "game/core/pools/basic_pool.h"
 
 namespace qs {
 
 enum class CurrencyType;
+class SummonPetCardController;
 struct SummonRevealView;
 
 /// The summon of the pets page: one pet or ten for eggs, or for gems without them. Summons fill the summon level's
@@ -32,14 +35,14 @@ public:
     void ForcedTutorialRoll(const PetData* forcedPet);
     /// Summons without taking anything.
     void OnClickRollSummonPetCards(int repeat);
-    std::vector<const PetData*> RollPets(int repeat);
+    std::vector<ConfigRow<PetData>> RollPets(int repeat);
 
     void OpenSummonPetCardPanel();
     /// Skips the egg, then the cards' flight, then closes.
     void CloseSummonPetCardPanel();
     bool IsPanelOpen() const { return isPanelOpen; }
 
-    const std::vector<const PetData*>& LastRollResults() const { return lastRollResults; }
+    const std::vector<ConfigRow<PetData>>& LastRollResults() const { return lastRollResults; }
     const SummonProgress& Progress() const { return progress; }
 
 private:
@@ -50,18 +53,24 @@ private:
     void LoadRollProgress();
     void SaveRollProgress() const;
     void ApplySummonBarUI();
+    void StartEgg();
     void OnEggAnimComplete();
-    void RevealCards(bool atOnce);
+    void StartCardReveal();
+    void SkipCardReveal();
+    /// A card under the grid for each pet of the last summon, at its middle.
+    void SpawnCards(float scale);
     void ClearCards();
     static const std::vector<float>& Thresholds();
     static const PetLevelRarityData& SummonTable();
 
     std::unique_ptr<SummonRevealView> reveal_;
-    std::vector<Ref<Node>> summonPetCardControllers;
-    std::vector<const PetData*> lastRollResults;
+    BasicPool<SummonPetCardController> cardPool_;
+    std::vector<Ref<SummonPetCardController>> summonPetCardControllers;
+    std::vector<Vec2> summonPetCardTargetPoses;
+    std::vector<ConfigRow<PetData>> lastRollResults;
     RarityBuckets petsByRarity;
     SummonProgress progress;
-    Sequence egg_;
+    Tween backgroundFade_;
     Sequence cards_;
     bool isPanelOpen = false;
     bool isEggAnimationPlaying = false;

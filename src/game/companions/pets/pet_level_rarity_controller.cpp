@@ -6,7 +6,7 @@
 #include "engine/ui/text.h"
 #include "game/companions/pets/pets_layout.h"
 #include "game/companions/pets/pets_panel_manager.h"
-#include "game/core/currency/ui_collectable.h"
+#include "game/ui/currency/ui_collectable.h"
 #include "game/ui/navigation/navigation_bar.h"
 #include "game/ui/screens/ui_manager.h"
 

@@ -28,7 +28,7 @@ Pet& BuildPet(Node& parent, const PetData& data) {
     body.SetScale(PetScale);
     Model& model = SpawnModel(body, data.petModel);
     auto& pet = node.Add<Pet>();
-    pet.petData = &data;
+    pet.petData = ConfigRow<PetData>::Of(&GameConfig::petDatas, &data);
     pet.petAnimator = model.node().Add<Animator>("pet");
     pet.shooter = node.AddChild("Shooter", {0, 0, 0.4f}).Add<PetShooter>();
     const Color shine = RarityLookOf(RarityLevel(data.rarity)).text;

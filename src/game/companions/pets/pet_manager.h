@@ -4,6 +4,7 @@
 
 #include "engine/tween/tween.h"
 #include "game/companions/pets/pet_rules.h"
+#include "game/core/config/config_row.h"
 #include "game/core/mono_singleton.h"
 
 namespace qs {
@@ -16,7 +17,7 @@ class Pet : public Component {
 public:
     Ref<PetShooter> shooter;
     Ref<Animator> petAnimator;
-    const PetData* petData = nullptr;
+    ConfigRow<PetData> petData;
 
     /// At the level's start: its numbers, then its fire loop.
     void InitPet();

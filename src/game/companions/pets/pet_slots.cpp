@@ -96,7 +96,7 @@ void PetsUIToThreeDSlotController::SetSlots() {
 }
 
 void PetsUIToThreeDSlotController::SetActiveHands(const PetData* pet, bool active) {
-    petData = pet;
+    petData = ConfigRow<PetData>::Of(&GameConfig::petDatas, pet);
     const PetSaveSettings& save = PetCardsManager::Instance()->GetPetSaveSettings();
     for (int i = 0; i < Count(Slots()) && i < Count(save.petCardSlotSaves); ++i) {
         const bool usable = save.petCardSlotSaves[i].petId >= EmptySlot;
@@ -112,7 +112,7 @@ void PetsUIToThreeDSlotController::SetActiveHands(const PetData* pet, bool activ
 }
 
 void PetsUIToThreeDSlotController::OnClickHand(int slotIndex) {
-    const PetData* pet = petData;
+    const PetData* pet = petData.Get();
     PetCardsManager& cards = *PetCardsManager::Instance();
     if (!pet || !HasIndex(cards.GetPetSaveSettings().petCardSlotSaves, slotIndex)) return;
     const int previous = cards.GetPetSaveSettings().SlotPet(slotIndex);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/companions/pets/pet_rules.h"
+#include "game/core/config/config_row.h"
 #include "game/core/mono_singleton.h"
 
 namespace qs {
@@ -29,7 +30,7 @@ private:
     void SetActiveRemainingDayGo();
     void SetRemainingDayTMP();
 
-    const PetData* petData = nullptr;
+    ConfigRow<PetData> petData;
 };
 
 }  // namespace qs

@@ -66,10 +66,11 @@ void SummonProgress::Add(const std::vector<float>& thresholds, int amount) {
 
 RarityBuckets BuildRarityBuckets(const std::vector<PetData>& pets) {
     RarityBuckets buckets;
-    for (const PetData& pet : pets) {
-        auto bucket = std::ranges::find(buckets, pet.rarity, &RarityBuckets::value_type::first);
-        if (bucket == buckets.end()) bucket = buckets.insert(buckets.end(), {pet.rarity, {}});
-        bucket->second.push_back(&pet);
+    for (int place = 0; place < Count(pets); ++place) {
+        const Rarity rarity = pets[place].rarity;
+        auto bucket = std::ranges::find(buckets, rarity, &RarityBuckets::value_type::first);
+        if (bucket == buckets.end()) bucket = buckets.insert(buckets.end(), {rarity, {}});
+        bucket->second.push_back(place);
     }
     return buckets;
 }
@@ -106,9 +107,9 @@ Rarity PickWeightedRarity(const PetLevelRarityListStruct* row, const RarityBucke
     return PickAnyAvailableRarity(buckets);
 }
 
-const PetData* RandomPetOfRarity(const RarityBuckets& buckets, Rarity rarity) {
+int RandomPetOfRarity(const RarityBuckets& buckets, Rarity rarity) {
     const auto bucket = std::ranges::find(buckets, rarity, &RarityBuckets::value_type::first);
-    if (bucket == buckets.end() || bucket->second.empty()) return nullptr;
+    if (bucket == buckets.end() || bucket->second.empty()) return -1;
     return Random::Pick(bucket->second);
 }
 

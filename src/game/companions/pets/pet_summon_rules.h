@@ -74,8 +74,8 @@ struct SummonProgress {
     void Add(const std::vector<float>& thresholds, int amount);
 };
 
-/// The pets of each rarity, in the order in which the rarities first occur in the list.
-using RarityBuckets = std::vector<std::pair<Rarity, std::vector<const PetData*>>>;
+/// The places in the pet list of the pets of each rarity, in the order in which the rarities first occur in it.
+using RarityBuckets = std::vector<std::pair<Rarity, std::vector<int>>>;
 RarityBuckets BuildRarityBuckets(const std::vector<PetData>& pets);
 
 /// The first rarity that has pets; Base when none has.
@@ -83,7 +83,7 @@ Rarity PickAnyAvailableRarity(const RarityBuckets& buckets);
 /// `draw` (0 to 1) picks along the row's positive weights; a boundary goes to the earlier entry. A rarity without pets
 /// gives way to the first that has some.
 Rarity PickWeightedRarity(const PetLevelRarityListStruct* row, const RarityBuckets& buckets, float draw);
-/// Null when the rarity has no pets.
-const PetData* RandomPetOfRarity(const RarityBuckets& buckets, Rarity rarity);
+/// The place in the pet list of one pet of that rarity; -1 when the rarity has none.
+int RandomPetOfRarity(const RarityBuckets& buckets, Rarity rarity);
 
 }  // namespace qs

@@ -10,9 +10,9 @@
 #include "game/companions/pets/pets_layout.h"
 #include "game/companions/pets/pets_panel_manager.h"
 #include "game/core/currency/currency_manager.h"
-#include "game/core/currency/ui_collectable.h"
 #include "game/core/game_manager.h"
 #include "game/core/util/texts.h"
+#include "game/ui/currency/ui_collectable.h"
 #include "game/ui/kit/text_sprite.h"
 #include "game/ui/navigation/navigation_bar.h"
 #include "game/ui/screens/ui_manager.h"
@@ -85,7 +85,7 @@ void PetsInfoPanelController::Close() {
 bool PetsInfoPanelController::IsOpen() const { return view_ && view_->popup.IsShown(); }
 
 void PetsInfoPanelController::Init(const PetData& pet) {
-    petData = &pet;
+    petData = ConfigRow<PetData>::Of(&GameConfig::petDatas, &pet);
     PetDetailView& view = View();
     view.header->color = PetsPanelManager::GetPetRarityColor(pet.rarity);
     view.popup.title->SetText(pet.petName);
@@ -188,12 +188,12 @@ void PetsInfoPanelController::Equip() {
     PetsUIToThreeDSlotController& slots = *PetsUIToThreeDSlotController::Instance();
     const int slot = PetCardsManager::Instance()->GetPetSaveSettings().FirstEmptySlot();
     if (slot >= 0) {
-        slots.SetActiveHands(petData, false);
+        slots.SetActiveHands(petData.Get(), false);
         slots.OnClickHand(slot);
         return;
     }
     // Every open slot is taken: the player picks the pet to replace.
-    slots.SetActiveHands(petData, true);
+    slots.SetActiveHands(petData.Get(), true);
     view_->popup.Hide();
 }
 
@@ -202,7 +202,7 @@ void PetsInfoPanelController::Unequip() {
     const int slot = cards.GetPetSaveSettings().SlotOf(petData->petID);
     cards.SetPetSaveSettings_Scan(petData->petID, -1, -1, PetCardStatusType::Unlocked);
     if (slot >= 0) cards.SetPetCardSlotSave(slot, EmptySlot);
-    PetsUIToThreeDSlotController::Instance()->SetActiveSlotPetModel(petData, slot, false);
+    PetsUIToThreeDSlotController::Instance()->SetActiveSlotPetModel(petData.Get(), slot, false);
     if (const auto card = cards.GetPetCardController(petData->petID)) card->SetActiveEquippedGo(false);
     cards.ReSortCards();
     GameManager::Instance()->OnPetUnequipped.Invoke(slot, *petData);

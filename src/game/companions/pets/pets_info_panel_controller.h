@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "game/companions/pets/pet_rules.h"
+#include "game/core/config/config_row.h"
 #include "game/core/mono_singleton.h"
 
 namespace qs {
@@ -36,7 +37,7 @@ private:
     void Unequip();
 
     std::unique_ptr<PetDetailView> view_;
-    const PetData* petData = nullptr;
+    ConfigRow<PetData> petData;
 };
 
 }  // namespace qs

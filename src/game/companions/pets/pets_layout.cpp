@@ -1,7 +1,11 @@
 #include "game/companions/pets/pets_layout.h"
 
+#include "engine/render/animator.h"
 #include "engine/render/model_preview.h"
+#include "game/companions/pets/pet_card_controller.h"
+#include "game/ui/effects/image_roller.h"
 #include "game/ui/kit/kit.h"
+#include "game/ui/layout/manual_grid_layout.h"
 
 namespace qs {
 namespace {
@@ -11,7 +15,6 @@ constexpr float SubTabRoom = 250;
 constexpr float SlotHeight = 250, SummonHeight = 170;
 constexpr Vec2 CardCell{150, 196};
 constexpr int OwnedSteps = 4;
-constexpr Vec2 SummonCell{150, 210};
 constexpr float SummonGap = 14;
 constexpr int SummonColumns = 4;
 
@@ -132,30 +135,26 @@ PetDetailView BuildPetDetailView(Node& layer) {
 }
 
 SummonRevealView BuildSummonRevealView(Node& layer) {
-    SummonRevealView view{.overlay = kit::Overlay(layer, "SummonReveal")};
+    SummonRevealView view{.overlay = kit::Overlay(layer, "SummonReveal", Color::Hex(0x17152f, 0.96f))};
     Node& root = *view.overlay.window;
+    view.bgImageRoller = BuildRollingPattern(root);
     kit::Rays(root, Theme::Purple.WithAlpha(0.5f), At::Center(900, 900, 0, 120));
-    view.egg = kit::Icon(root, "pet_egg", At::Center(260, 260, 0, 120));
-    view.grid = kit::Column(root, SummonGap, At::Center(660, 700, 0, 60));
-    view.hint = kit::Label(root, "Tap to continue", 30, At::BottomStrip(50, 200));
+    view.egg = kit::Named("Egg", kit::Icon(root, "pet_egg", At::Center(260, 260, 0, 120)));
+    view.eggAnimator = root.Add<Animator>("egg");
+    view.eggAnimator->unscaledTime = true;
+    view.eggAnimationOnComplete = root.Add<AnimationOnComplete>();
+    view.gridRect = kit::Area(root, "Cards", At::Center(SummonColumns * (SummonCardSize.x + SummonGap), 700, 0, 60));
+    ManualGridLayout& grid = view.gridRect->Add<ManualGridLayout>();
+    grid.cellSize = SummonCardSize;
+    grid.spacing = Vec2(SummonGap);
+    grid.constraint = GridConstraint::FixedColumnCount;
+    grid.constraintCount = SummonColumns;
+    grid.childAlignment = TextAnchor::MiddleCenter;
+    grid.centerFewMax = SummonColumns;
+    view.grid = grid;
+    view.hint = kit::Label(root, "", 30, At::BottomStrip(50, 200));
     view.tapToClose = kit::Named("TapToClose", kit::Tappable(*view.overlay.backdrop));
     return view;
-}
-
-Node& SummonRowFor(Node& grid, int card) {
-    const int row = card / SummonColumns;
-    while (Count(grid.Children()) <= row) kit::Row(grid, SummonGap, At::Size(0, SummonCell.y));
-    return *grid.Children()[row];
-}
-
-SummonCardView BuildSummonCard(Node& grid) {
-    Image& card = kit::Card(grid, Theme::Grey, At::Size(SummonCell.x, SummonCell.y));
-    return {.node = card.node(),
-            .background = card,
-            .icon = kit::Icon(card, "", At::Top(96, 96, 0, 40)),
-            .name = kit::Label(card, "", 24, At::BottomStrip(30, 40, 6, 6)),
-            .rarity = kit::Label(card, "", 22, At::TopStrip(28, 8, 6, 6)),
-            .level = kit::Label(card, "", 22, At::BottomStrip(28, 8, 6, 6))};
 }
 
 PetBuildView BuildPetBuildView(Node& layer, int cells) {

@@ -2,11 +2,15 @@
 
 #include <vector>
 
+#include "engine/base/callback.h"
 #include "game/ui/kit/panels.h"
 #include "game/ui/kit/surfaces.h"
 
 namespace qs {
 
+class Animator;
+class ImageRoller;
+class ManualGridLayout;
 class ModelPreview;
 class ScrollView;
 
@@ -76,26 +80,33 @@ struct PetDetailView {
 };
 PetDetailView BuildPetDetailView(Node& layer);
 
+/// Carries the end of an animation back to whoever waits for it.
+class AnimationOnComplete final : public Component {
+public:
+    void Init(Callback<> action) { m_onEventAction = std::move(action); }
+    /// Does nothing without an action.
+    void OnEventAction() { m_onEventAction(); }
+
+private:
+    Callback<> m_onEventAction;
+};
+
+/// The summon's reveal: an egg hatches over a rolling pattern, then the pets' cards fly into a grid.
 struct SummonRevealView {
     kit::PanelView overlay;
+    Ref<ImageRoller> bgImageRoller;
     Ref<Image> egg;
-    Ref<Node> grid;
+    /// Plays the hatching while its bool "playBool" is set.
+    Ref<Animator> eggAnimator;
+    Ref<AnimationOnComplete> eggAnimationOnComplete;
+    /// The cards' room; they start at its middle.
+    Ref<Node> gridRect;
+    Ref<ManualGridLayout> grid;
     Ref<Text> hint;
     /// Covers the screen: skips a stage, or closes.
     Ref<Button> tapToClose;
 };
 SummonRevealView BuildSummonRevealView(Node& layer);
-
-/// A pet that a summon gave.
-struct SummonCardView {
-    Ref<Node> node;
-    Ref<Image> background;
-    Ref<Image> icon;
-    Ref<Text> name;
-    Ref<Text> rarity;
-    Ref<Text> level;
-};
-SummonCardView BuildSummonCard(Node& grid);
 
 /// One slot of the build.
 struct BuildStatItemView {

@@ -21,4 +21,13 @@ struct FeaureUnlockData {
 BOOST_DESCRIBE_STRUCT(FeaureUnlockData, (),
                       (featureType, featureName, unlockedEraIndex, featureIcon, showInChapterUnlocks))
 
+/// When the tutorial of a feature falls due. New ones go at the end of the table.
+struct OnboardingRequierements {
+    FeatureType featureType{};
+    int chapterIndex = 0;
+    /// Levels played in that era.
+    int worldPlayedLevelIndex = 0;
+};
+BOOST_DESCRIBE_STRUCT(OnboardingRequierements, (), (featureType, chapterIndex, worldPlayedLevelIndex))
+
 }  // namespace qs

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "engine/base/log.h"
+#include "game/core/config/feature_unlock.h"
 #include "game/core/config/raid_data.h"
 #include "game/core/game_config.h"
-#include "game/ui/onboarding/onboarding_rules.h"
 #include "services/publisher/remote_config.h"
 
 namespace qs {

@@ -4,7 +4,6 @@
 
 #include "game/core/cards/card_state.h"
 #include "game/core/currency/inventory_item.h"
-#include "game/core/currency/ui_collectable.h"
 #include "game/core/flow/level_manager.h"
 #include "game/core/game_manager.h"
 #include "game/persistence/gameplay_save_scope_storage.h"
@@ -40,10 +39,6 @@ int ReadCurrencyCount(CurrencyType type, Scope scope) {
 int IncomeLevel() { return GameplaySaveScopeStorage::GetInt("IncomeLevel", 0, Scope::ActiveGameplay); }
 
 bool IsPlaying() { return GameManager::GetGameState() == GameState::Playing; }
-
-void RefreshLabel(CurrencyType type) {
-    if (const auto bar = UICollectable::Instance()) bar->UpdateCurrencyText(type);
-}
 
 /// The energy manager reports the real energy under the same name.
 void Report(CurrencyType type, std::int64_t amount, int balance, const std::string& source) {
@@ -132,7 +127,7 @@ void CurrencyManager::AddCurrencyInternal(CurrencyType type, int count, const st
         GameManager& game = *GameManager::Instance();
         game.OnCurrencyCountChanged.Invoke();
         game.OnCurrencyCountChangedByType.Invoke(type, count);
-        if (updateUi) RefreshLabel(type);
+        if (updateUi) OnCurrencyTextDue.Invoke(type);
     }
     // What a run gains is reported in one go when it has ended.
     if (!IsPlaying()) Report(type, count, balance, source);
@@ -144,13 +139,13 @@ void CurrencyManager::SpendCurrencyInternal(CurrencyType type, int count, const 
         GameManager& game = *GameManager::Instance();
         game.OnCurrencyCountChanged.Invoke();
         game.OnCurrencyCountSpent.Invoke(type, count);
-        RefreshLabel(type);
+        OnCurrencyTextDue.Invoke(type);
     }
     if (!IsPlaying()) Report(type, -std::int64_t{count}, balance, source);
 }
 
 void CurrencyManager::SetCurrencyCountInternal(CurrencyType type, int count, Scope scope, bool updateUi) {
-    if (Store(type, count, scope) && updateUi) RefreshLabel(type);
+    if (Store(type, count, scope) && updateUi) OnCurrencyTextDue.Invoke(type);
 }
 
 bool CurrencyManager::Store(CurrencyType type, int count, Scope scope) {

@@ -43,6 +43,8 @@ public:
     float (*raceCoinMultiplier)() = [] { return 1.f; };
     /// Raised when the prestige card raises the base income: the income upgrade shows its new value.
     Event<> OnPrestigeCardIncomeApplied;
+    /// Raised when what the currency bar shows of a currency has changed: the bar hears it.
+    Event<CurrencyType> OnCurrencyTextDue;
 
     void Init();
 

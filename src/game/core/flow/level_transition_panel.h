@@ -18,7 +18,4 @@ private:
     void Start() override;
 };
 
-/// A node that covers the screen, with its fade group.
-Node& BuildTransitionCover(Node& layer);
-
 }  // namespace qs

@@ -29,6 +29,4 @@ private:
     void ShowProgress(float progress);
 };
 
-LoadingScreen& BuildLoadingScreen(Node& root);
-
 }  // namespace qs

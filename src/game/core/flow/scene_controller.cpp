@@ -5,7 +5,6 @@
 #include "game/core/flow/level_transition_panel.h"
 #include "game/core/game_manager.h"
 #include "game/persistence/gameplay_save_scope_storage.h"
-#include "game/ui/screens/ui_manager.h"
 #include "services/publisher/cloud_storage.h"
 
 namespace qs {
@@ -41,7 +40,7 @@ Task SceneController::Reload(float delay) {
 }
 
 Task SceneController::CoverScreen() {
-    UIManager::Instance()->FadeInLevelTransitionPanel();
+    LevelTransitionPanel::Instance()->FadePanelIn();
     co_await Seconds(LevelTransitionPanel::FadeSeconds);
 }
 

@@ -55,6 +55,10 @@ GearItemView BuildGearItemView(Node& layer, Vec2 size) {
              .setBonusHeaderText = kit::InkLabel(card, "", 26, At::TopStrip(34, 8, 90, 100), Align::Left),
              .setBonusDescriptionText = kit::InkLabel(card, "", 22, At::BottomStrip(48, 6, 90, 16), Align::Left),
              .setBonusEquippedCountText = kit::InkLabel(card, "", 30, At::TopRight(90, 40, 14, 6), Align::Right)});
+        // A long effect takes two lines, and shrinks rather than run off the card.
+        Text& description = *view.setBonusLabels.back().setBonusDescriptionText;
+        description.wrap = true;
+        description.minFontSize = 16;
     }
     return view;
 }

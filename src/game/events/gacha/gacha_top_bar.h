@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "game/core/currency/ui_collectable.h"
+#include "game/ui/currency/ui_collectable.h"
 
 namespace qs {
 

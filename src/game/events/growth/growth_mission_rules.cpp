@@ -187,6 +187,13 @@ std::string RoundHeaderText(const GrowthEventConfig& config, const GrowthContent
     return fmt::format("Current Round:{}/{}", shown, config.RoundCount());
 }
 
+std::string RoundRowText(const GrowthEventConfig& config, const GrowthContentSaveData* entry) {
+    GrowthContentSaveData fitted = entry ? *entry : GrowthContentSaveData{};
+    FitToConfig(config, fitted);
+    const bool claimed = entry && IsRoundClaimed(fitted);
+    return fmt::format("Round {}/{}{}", fitted.RoundIndex + 1, config.RoundCount(), claimed ? " done" : "");
+}
+
 }  // namespace GrowthMissions
 
 std::optional<std::pair<GrowthEventMissionType, int>> MissionProgressForSpend(CurrencyType currency, int count) {

@@ -52,6 +52,9 @@ std::vector<std::pair<CurrencyType, int>> Rewards(const std::vector<CurrencyType
 int CalculateTotalGrowthEventTickets(const GrowthEventConfig& config);
 /// "Current Round:2/5"
 std::string RoundHeaderText(const GrowthEventConfig& config, const GrowthContentSaveData& save);
+/// The event list's "Round 2/5", " done" once its reward is claimed; an entry is read as the missions panel fits it,
+/// and none stands on the first round.
+std::string RoundRowText(const GrowthEventConfig& config, const GrowthContentSaveData* entry);
 
 }  // namespace GrowthMissions
 

@@ -7,7 +7,6 @@
 #include "game/core/game_manager.h"
 #include "game/core/util/feature_gate.h"
 #include "game/core/util/texts.h"
-#include "game/equipment/items/inventory_item_box.h"
 #include "game/events/growth/growth_content_save_manager.h"
 #include "game/events/growth/growth_event_manager.h"
 #include "game/events/growth/growth_go_panel_manager.h"
@@ -15,6 +14,7 @@
 #include "game/events/growth/growth_panel_tools.h"
 #include "game/events/growth/growth_panel_ui_manager.h"
 #include "game/ui/screens/ui_manager.h"
+#include "game/ui/widgets/inventory_item_box.h"
 
 namespace qs {
 
@@ -89,10 +89,7 @@ void GrowthTimedPanelManager::Rebuild() {
         row.itemBox->Setup(CurrencyType::GrowthEventTicket,
                            static_cast<float>(GrowthMissions::CalculateTotalGrowthEventTickets(config)));
         const auto entry = GrowthContentSaveManager::TryGet(window.InstanceKey());
-        const int round = entry ? entry->RoundIndex : 0;
-        const bool claimed = entry && GrowthMissions::IsRoundClaimed(*entry);
-        row.roundText->SetText(
-            fmt::format("Round {}/{}{}", std::max(0, round) + 1, config.RoundCount(), claimed ? " done" : ""));
+        row.roundText->SetText(GrowthMissions::RoundRowText(config, entry ? &*entry : nullptr));
     }
     view_.emptyText->node().SetActive(_activeCount == 0);
     view_.events->ScrollToTop();

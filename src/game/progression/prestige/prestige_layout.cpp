@@ -2,6 +2,7 @@
 
 #include "game/progression/prestige/market_tier_section.h"
 #include "game/progression/upgrades/upgrade_list.h"
+#include "game/shop/cards/monthly_card_button.h"
 #include "game/ui/kit/kit.h"
 
 namespace qs {
@@ -53,8 +54,9 @@ void BuildConfirmation(Node& layer, PrestigeView& view) {
 PrestigeView BuildPrestigeView(Node& layer) {
     constexpr float Height = 1080;
     const kit::PanelView panel = kit::Popup(layer, "Prestige", Theme::Purple, {660, Height});
-    PrestigeView view{.list = AddUpgradeList(panel, CurrencyType::PrestigeToken, At::Fill(0, 0, 128, 232))};
+    PrestigeView view{.list = AddUpgradeList(panel, CurrencyType::PrestigeToken, At::Fill(0, 0, 128, 322))};
     BuildFooter(*panel.body, view);
+    view.cardShortcut = BuildMonthlyCardButton(*panel.body, PreviligeCardType::Prestige, At::Bottom(300, 80, 0, 234));
     view.tierSection = BuildMarketTierSection(*panel.window, Height / 2 - 124);
     BuildConfirmation(layer, view);
     return view;

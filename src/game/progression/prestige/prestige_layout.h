@@ -5,6 +5,7 @@
 namespace qs {
 
 class MarketTierSection;
+class MonthlyCardButton;
 class UpgradeList;
 
 struct PrestigeView {
@@ -16,6 +17,7 @@ struct PrestigeView {
     Ref<Text> howManyLevelsPerPrestigeInfoText;
     Ref<kit::TileButton> makePrestigeButton;
     Ref<Text> prestigeTokensToBeEarnedTextOnButton;
+    Ref<MonthlyCardButton> cardShortcut;
 
     kit::PanelView confirmation;
     Ref<Text> prestigeTokensToBeEarnedOnConfirmationText;

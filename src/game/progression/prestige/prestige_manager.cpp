@@ -24,6 +24,7 @@
 #include "game/run/troops/troop_manager.h"
 #include "game/run/wall/level_end.h"
 #include "game/run/weapons/weapon_stack.h"
+#include "game/shop/cards/monthly_card_button.h"
 #include "game/shop/cards/privelage_cards_manager.h"
 #include "game/ui/guidance/dialogue_box_manager.h"
 #include "game/ui/kit/kit.h"
@@ -300,6 +301,7 @@ void BuildPrestige(Node& root) {
         root.AddChild("PrestigeManager").Add<PrestigeManager>(view, BuildPrestigePanelButton(*ui.leftPreGameStack));
     manager.node().Add<PrestigeTutorial>();
     view.makePrestigeButton->onClickBound.Add(manager, &PrestigeManager::HandleMakePrestigeButton);
+    view.cardShortcut->closeScreen = {manager, &PrestigeManager::ClosePanel};
     view.presigeConfirmationButton->onClickBound.Add(manager, &PrestigeManager::MakePrestige);
     view.confirmation.close->onClickBound.Add(manager, [&manager] { manager.ToggleConfirmationPanel(false); });
 

@@ -3,12 +3,12 @@
 #include "engine/storage/record.h"
 #include "engine/ui/screen.h"
 #include "game/core/currency/currency_type.h"
-#include "game/core/currency/ui_collectable.h"
 #include "game/core/game_manager.h"
 #include "game/persistence/saved_keys.h"
 #include "game/progression/eras/celebration.h"
 #include "game/progression/prestige/prestige_manager.h"
 #include "game/ui/audio/audio_manager.h"
+#include "game/ui/currency/ui_collectable.h"
 #include "game/ui/kit/kit.h"
 
 namespace qs {

@@ -9,6 +9,7 @@
 #include "game/progression/upgrades/chapter_upgrades_panel_button.h"
 #include "game/progression/upgrades/upgrade_list.h"
 #include "game/run/troops/troop_manager.h"
+#include "game/shop/cards/monthly_card_button.h"
 #include "game/ui/kit/kit.h"
 #include "game/ui/screens/ui_manager.h"
 
@@ -97,13 +98,15 @@ void BuildChapterUpgrades(Node& root) {
     const UIManager& ui = *UIManager::Instance();
     const kit::PanelView panel = kit::Popup(ui.panelsPanel, "Era Upgrades", Theme::Blue, {660, 1020});
     kit::Note(panel.body, "These upgrades last until the era is completed.", Theme::SmallSize, At::BottomStrip(30, -4));
-    root.AddChild("ChapterUpgradesManager")
-        .Add<ChapterUpgradesManager>(ChapterUpgradesView{
-            .list = AddUpgradeList(panel, CurrencyType::Diamonds, At::Fill(0, 0, 144, 36)),
-            .chapeterUpgradesText = panel.title,
-            .chapterThumbnail = kit::Area(panel.body, "Era", At::TopStrip(130)),
-            .openButton = BuildChapterUpgradesPanelButton(*ui.rightPreGameStack),
-        });
+    auto& manager = root.AddChild("ChapterUpgradesManager")
+                        .Add<ChapterUpgradesManager>(ChapterUpgradesView{
+                            .list = AddUpgradeList(panel, CurrencyType::Diamonds, At::Fill(0, 0, 144, 126)),
+                            .chapeterUpgradesText = panel.title,
+                            .chapterThumbnail = kit::Area(panel.body, "Era", At::TopStrip(130)),
+                            .openButton = BuildChapterUpgradesPanelButton(*ui.rightPreGameStack),
+                        });
+    BuildMonthlyCardButton(*panel.body, PreviligeCardType::Diamond, At::Bottom(300, 80, 0, 36),
+                           {manager, &ChapterUpgradesManager::ClosePanel});
 }
 
 namespace {

@@ -2,27 +2,19 @@
 
 #include <optional>
 
-#include "engine/base/context.h"
 #include "engine/ui/text.h"
 #include "game/core/currency/currency_manager.h"
-#include "game/equipment/items/inventory_item_box.h"
 #include "game/shop/popups/popup_offer_manager.h"
 #include "game/social/game/tournament_backend_manager.h"
 #include "game/ui/audio/audio_manager.h"
 #include "game/ui/kit/kit.h"
 #include "game/ui/rewards/rewards_panel.h"
+#include "game/ui/widgets/inventory_item_box.h"
 
 namespace qs {
 namespace {
 
 constexpr float BoxSize = 128;
-
-/// The tier handed over by the leaderboard, kept for the process.
-struct PendingRaceEndReward {
-    std::optional<LeaderboardRewardTier> tier;
-};
-
-std::optional<LeaderboardRewardTier>& PendingTier() { return Slot<PendingRaceEndReward>().tier; }
 
 PopupOffer& RaceEndPopup(Node& layer) {
     const kit::PanelView view = kit::Popup(layer, "Race Over", Theme::Gold, {640, 900});
@@ -50,12 +42,6 @@ PopupOffer& RaceEndPopup(Node& layer) {
 }
 
 }  // namespace
-
-void RaceEndPopupOffer::SetPendingReward(const LeaderboardRewardTier& tier) { PendingTier() = tier; }
-
-void RaceEndPopupOffer::ClearPendingReward() { PendingTier().reset(); }
-
-bool RaceEndPopupOffer::HasPendingReward() { return PendingTier().has_value(); }
 
 void RaceEndPopupOffer::OpenPopup() {
     PlaySound(Sound::PopupPop);
@@ -96,7 +82,7 @@ void RaceEndPopupOffer::OnClaimed(const std::vector<std::pair<const InventoryIte
 void RaceEndPopupOffer::OnClaimFailed() { isClaimingReward = false; }
 
 void RaceEndPopupOffer::SetRewardBoxes() {
-    const std::optional<LeaderboardRewardTier>& tier = PendingTier();
+    const std::optional<LeaderboardRewardTier> tier = LeaderBoardManager::TakeQueuedRewardTier();
     std::vector<Ref<InventoryItemBox>> shown;
     std::size_t cursor = 0;
     for (const Ref<InventoryItemBox>& box : totalRewardsBoxes) {
@@ -116,7 +102,6 @@ void RaceEndPopupOffer::SetRewardBoxes() {
     }
     const std::vector<Vec2> positions = rows.Positions(static_cast<int>(shown.size()));
     for (std::size_t i = 0; i < shown.size(); ++i) shown[i]->node().SetAnchoredPosition(positions[i]);
-    ClearPendingReward();
 }
 
 void RaceEndPopupOffer::SetRaceRankText() {

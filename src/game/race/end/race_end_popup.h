@@ -25,18 +25,13 @@ public:
     RaceEndRewardRows rows;
     Ref<Text> raceRankText;
 
-    /// The tier that the next popup shows; it outlives scenes, and the first popup that shows it consumes it.
-    static void SetPendingReward(const LeaderboardRewardTier& tier);
-    static void ClearPendingReward();
-    static bool HasPendingReward();
-
     void OpenPopup() override;
     /// Once; tells the leaderboard first.
     void ClosePopup() override;
     void OnClickClaimButton();
     bool IsClaimingReward() const { return isClaimingReward; }
 
-    /// Shows the pending tier's rewards in the boxes, then forgets the tier.
+    /// Shows the rewards of the tier that the leaderboard queued, which it takes.
     void SetRewardBoxes();
     /// Asks the tournament for the final place.
     void SetRaceRankText();

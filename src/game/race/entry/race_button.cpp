@@ -44,8 +44,19 @@ void RaceButton::Start() {
     }
     UpdateRaceDisplay();
     UpdateRemainingTimeText();
-    // TODO(social/game): hear the leaderboard's `OnLeaderboardUpdated` and the tournament's `OnBackendUpdated`, which
-    // bring the player's place.
+    if (const auto board = LeaderBoardManager::Instance()) {
+        board->OnLeaderboardUpdated.Add(this,
+                                        [this](const std::vector<LeaderboardPlayerEntry>&) { UpdateRaceDisplay(); });
+        board->EnsureInitialization();
+    }
+    if (const auto tournament = TournamentBackendManager::Instance()) {
+        tournament->OnBackendUpdated.Add(this, &RaceButton::HandleTournamentBackendUpdated);
+    }
+}
+
+void RaceButton::HandleTournamentBackendUpdated() {
+    UpdateRaceDisplay();
+    if (const auto board = LeaderBoardManager::Instance()) board->RefreshLeaderboard();
 }
 
 bool RaceButton::TryGetWindow(RaceEventWindow& window, bool& isActiveNow) const {
@@ -64,8 +75,8 @@ void RaceButton::UpdateRaceDisplay() {
     bool isActiveNow = false;
     TryGetWindow(window, isActiveNow);
     const bool joined = HasPlayerJoinedRace();
-    // TODO(social/game): the leaderboard's `GetLocalPlayerRank`; until it stands, no place is known.
-    const int rank = -1;
+    const auto board = LeaderBoardManager::Instance();
+    const int rank = board ? board->GetLocalPlayerRank() : -1;
     if (!isActiveNow) {
         placementText->SetText("");
     } else if (!joined) {
@@ -104,15 +115,16 @@ void RaceButton::HandleOnButtonClick() {
 }
 
 void BuildRaceButton(Node& layer) {
-    Image& pill = kit::Named("RaceButton", kit::Tile(layer, Theme::Blue, At::Top(330, 58, 0, 170)));
-    pill.box.radius = 29;
+    // Between the era's banner above and the events' row below.
+    Image& pill = kit::Named("RaceButton", kit::Tile(layer, Theme::Blue, At::Top(330, 46, 0, 168)));
+    pill.box.radius = 23;
     auto& race = pill.node().Add<RaceButton>();
     race.trophySprites = {"trophy", "medal_silver", "medal_bronze"};
-    race.trophyImage = kit::Icon(pill, race.trophySprites.front(), At::Left(60, 60, -4));
-    race.placementText = kit::Label(pill, "", 28, At::Left(88, 44, 54));
-    race.timerIconImage = kit::Icon(pill, "clock", At::Left(30, 30, 144));
-    race.timerTypeText = kit::Label(pill, "", Theme::LeastSize, At::TopRight(150, 24, 16, 4), Align::Left);
-    race.remainingTimeText = kit::Label(pill, "", 26, At::BottomRight(150, 30, 16, 4), Align::Left);
+    race.trophyImage = kit::Icon(pill, race.trophySprites.front(), At::Left(52, 52, -4));
+    race.placementText = kit::Label(pill, "", 26, At::Left(88, 40, 50));
+    race.timerIconImage = kit::Icon(pill, "clock", At::Left(26, 26, 140));
+    race.timerTypeText = kit::Label(pill, "", Theme::LeastSize, At::TopRight(148, 22, 14, 1), Align::Left);
+    race.remainingTimeText = kit::Label(pill, "", 22, At::BottomRight(148, 22, 14, 1), Align::Left);
     race.exclamationMark = kit::Badge(pill, At::TopRight(30, 30, -10, -10));
     race.toDisableImages = {pill, race.trophyImage, race.timerIconImage};
     kit::Tappable(pill).onClickBound.Add(race, &RaceButton::HandleOnButtonClick);

@@ -40,6 +40,7 @@ private:
     /// The current or next window of the leaderboard's race; false without one.
     bool TryGetWindow(RaceEventWindow& window, bool& isActiveNow) const;
     bool HasPlayerJoinedRace() const;
+    void HandleTournamentBackendUpdated();
 };
 
 /// The button, under the era's banner.

@@ -24,6 +24,11 @@ public:
     /// Once a scene; reads which cycles were entered.
     void Init();
     bool IsInitialized() const { return _isInitialized; }
+    /// Where every schedule counts its days from.
+    DateTime AnchorLocal() {
+        Init();
+        return _anchorLocal;
+    }
 
     void RefreshNow();
     void RefreshAt(DateTime now);

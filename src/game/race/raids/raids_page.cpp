@@ -4,6 +4,7 @@
 #include "game/core/game_manager.h"
 #include "game/race/raids/raid_banner.h"
 #include "game/race/raids/raid_label.h"
+#include "game/shop/cards/monthly_card_button.h"
 #include "game/ui/kit/kit.h"
 #include "game/ui/navigation/locked_page.h"
 
@@ -78,6 +79,8 @@ RaidsPage& BuildRaidsPage(Node& layer) {
     page.unlockedSection = kit::Area(panel.body, "Unlocked");
     page.fundButton = kit::Named(
         "RaidFund", kit::SideButton(page.unlockedSection, "raid_badge", "Fund", At::TopRight(100, 100, 8, -130)));
+    page.cardShortcut =
+        BuildMonthlyCardButton(*page.unlockedSection, PreviligeCardType::Raid, At::TopLeft(210, 80, 8, -120));
     page.raidsSection = kit::Named("Raids", kit::ScrollList(page.unlockedSection, 20));
     page.challengesSection = kit::Named("Challenges", kit::ScrollList(page.unlockedSection, 20));
     for (const RaidData& raid : Config().raidDatas) {

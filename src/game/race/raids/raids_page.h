@@ -6,6 +6,7 @@
 
 namespace qs {
 
+class MonthlyCardButton;
 class RaidLabel;
 class ScrollView;
 
@@ -19,6 +20,7 @@ public:
     Ref<ScrollView> raidsSection;
     Ref<ScrollView> challengesSection;
     Ref<Button> fundButton;
+    Ref<MonthlyCardButton> cardShortcut;
     std::vector<Ref<RaidLabel>> raidLabels;
 
     /// Both lists return to their top.

@@ -13,6 +13,7 @@
 #include "game/progression/eras/chapter_manager.h"
 #include "game/race/raids/raid_label.h"
 #include "game/race/raids/raids_page.h"
+#include "game/shop/cards/monthly_card_button.h"
 #include "game/shop/cards/privelage_cards_manager.h"
 #include "game/shop/funds/fund_type.h"
 #include "game/shop/funds/funds_manager.h"
@@ -152,6 +153,7 @@ void RaidsPanel::OpenPanel(int pageIndex) {
     if (!page_) {
         page_ = Instantiate(BuildRaidsPage, *UIManager::Instance()->panelsPanel);
         page_->fundButton->onClickBound.Add(this, &RaidsPanel::OnClickFundPanelButton);
+        page_->cardShortcut->closeScreen = {this, &RaidsPanel::ClosePanel};
         const bool isUnlocked = Extentions::IsFeatureUnlocked(FeatureType::Gear);
         page_->lockedSection->SetActive(!isUnlocked);
         page_->unlockedSection->SetActive(isUnlocked);

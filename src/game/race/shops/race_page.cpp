@@ -1,25 +1,12 @@
 #include "game/race/shops/race_page.h"
 
-#include "engine/scene/template_loader.h"
 #include "game/core/game_manager.h"
 #include "game/progression/eras/chapter_manager.h"
 #include "game/ui/navigation/navigation_bar.h"
 #include "game/ui/navigation/race_navigation_bar.h"
-#include "game/ui/screens/ui_manager.h"
-#include "game/ui/spawning/loading_during_checker.h"
 
 namespace qs {
 namespace {
-
-void SetOverlay(bool shown) {
-    const auto overlay = LoadingDuringChecker::Instance();
-    if (!overlay) return;
-    if (shown) {
-        overlay->OpenPanel();
-    } else {
-        overlay->ClosePanel();
-    }
-}
 
 bool IsRaceMode() { return GameManager::Instance()->IsRaceGameMode(); }
 
@@ -30,27 +17,17 @@ void SetRaceDisplay(bool requested) {
 }  // namespace
 
 void RacePage::Init(Component& owner, Spec spec) {
-    if (spawner_.IsInitialized()) return;
+    if (loader_.IsInitialized()) return;
     spec_ = std::move(spec);
-    Slot<TemplateLoader>().Register(spec_.key, spec_.build);
-    spawner_.Init({.panelObjectReference = spec_.key, .spawnParent = UIManager::Instance()->panelsPanel},
-                  {.onSpawnStarted = {owner, [] { SetOverlay(true); }},
-                   .onSpawnCompleted = {owner,
-                                        [this](Ref<Node> page) {
-                                            SetOverlay(false);
-                                            OnLoaded(page);
-                                        }},
-                   .onSpawnAborted = {owner, [this] {
-                                          SetOverlay(false);
-                                          Close();
-                                      }}});
+    loader_.Init(owner, spec_.key, spec_.build, {owner, [this](Ref<Node> page) { OnLoaded(page); }},
+                 {owner, [this] { Close(); }});
 }
 
 void RacePage::Open() {
     if (std::exchange(isOpen_, true)) return;
     SetRaceDisplay(true);
     if (view_) return Show();
-    spawner_.Spawn();
+    loader_.Load();
 }
 
 void RacePage::OnLoaded(Ref<Node> page) {
@@ -72,7 +49,7 @@ void RacePage::Show() {
 void RacePage::Close() {
     if (!std::exchange(isOpen_, false)) return;
     SetRaceDisplay(false);
-    if (spawner_.IsSpawning()) spawner_.Despawn();
+    loader_.Cancel();
     if (!view_) return;
     view_->Hide();
     if (spec_.onHidden) spec_.onHidden();

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "game/core/currency/ui_collectable.h"
+#include "game/ui/currency/ui_collectable.h"
 #include "game/ui/kit/panels.h"
-#include "game/ui/spawning/ui_addressable_spawner.h"
+#include "game/ui/spawning/page_loader.h"
 
 namespace qs {
 
@@ -30,8 +30,6 @@ public:
         std::function<void()> onHidden;
     };
 
-    ~RacePage() override { spawner_.Shutdown(true); }
-
     /// Once; later calls do nothing.
     void Init(Component& owner, Spec spec);
     bool IsOpen() const { return isOpen_; }
@@ -47,7 +45,7 @@ private:
     void OnCloseClicked();
 
     Spec spec_;
-    UIAddressableSpawner spawner_;
+    PageLoader loader_;
     std::optional<kit::PanelView> view_;
     std::optional<CurrencyBarState> previousCurrencies_;
     bool isOpen_ = false;

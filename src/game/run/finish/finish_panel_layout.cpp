@@ -1,15 +1,15 @@
 #include "game/run/finish/finish_panel_layout.h"
 
-#include "game/core/flow/game_mode_manager.h"
+#include "game/ui/screens/game_mode_manager.h"
 
 #include "engine/ui/ui_particles.h"
+#include "game/ads/rewarded_ad_button_behaviour.h"
 #include "game/core/config/rewarded_ad_type.h"
 #include "game/run/finish/level_finish_panel_progression_section.h"
 #include "game/run/finish/rewards_multiplier_button.h"
 #include "game/run/finish/ui_level_finish_panel.h"
 #include "game/run/finish/ui_level_finish_panel_rewards_area.h"
 #include "game/run/levels/road_tuning.h"
-#include "game/shop/ads/rewarded_ad_button_behaviour.h"
 #include "game/ui/kit/kit.h"
 #include "game/ui/recommendations/recommendations_manager.h"
 #include "game/ui/screens/ui_manager.h"

@@ -4,9 +4,9 @@
 #include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
 #include "engine/tween/tween.h"
-#include "game/core/currency/ui_collectable.h"
 #include "game/run/pickups/pickup_pool.h"
 #include "game/ui/audio/haptics.h"
+#include "game/ui/currency/ui_collectable.h"
 
 namespace qs {
 

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "engine/ui/button.h"
-#include "game/core/currency/ui_collectable.h"
 #include "game/core/mono_singleton.h"
 #include "game/core/pools/basic_pool.h"
 #include "game/shop/funds/fund_rules.h"
 #include "game/shop/funds/funds_layout.h"
+#include "game/ui/currency/ui_collectable.h"
 
 namespace qs {
 

@@ -20,7 +20,7 @@ bool RaceFundManager::IsRaceFundAvailable() const {
     RaceEventWindow window;
     bool isActiveNow = false;
     if (const auto tournament = TournamentBackendManager::Instance()) {
-        tournament->Configure(board->Config());
+        if (board) tournament->Configure(board->Config());
         return tournament->TryGetCurrentOrNextRaceWindow(race, now, window, isActiveNow) && isActiveNow;
     }
     const auto events = RaceEventManager::Instance();

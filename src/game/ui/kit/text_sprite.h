@@ -37,13 +37,14 @@ enum class TextSprite {
     GachaCoin = 38,
     GachaToken = 39,
     GrowthEventTicket = 41,
+    SeasonPass = 42,
     RaceEnergy = 43,
     RaceCoin = 44,
 };
 BOOST_DESCRIBE_ENUM(TextSprite, Money, Diamonds, PrestigeToken, Coins, PrestigePoint, Scroll, Energy, GearStone,
                     HeroToken, Gems, Tier, Lock, Critical, RareChestKey, EpicChestKey, BattleTicket, GiantHuntTicket,
                     Pickaxe, Coal, Ruby, Clock, Horseshoe, Paw, Mount, GachaCoin, GachaToken, GrowthEventTicket,
-                    RaceEnergy, RaceCoin)
+                    SeasonPass, RaceEnergy, RaceCoin)
 
 /// `<sprite=N>`, which puts the picture into a text.
 std::string SpriteTag(TextSprite sprite);

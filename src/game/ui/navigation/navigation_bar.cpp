@@ -2,9 +2,9 @@
 
 #include "engine/async/wait.h"
 #include "engine/ui/canvas_group.h"
-#include "game/core/currency/ui_collectable.h"
 #include "game/core/flow/level_manager.h"
 #include "game/core/game_manager.h"
+#include "game/ui/currency/ui_collectable.h"
 #include "game/ui/navigation/bottom_bar.h"
 #include "game/ui/navigation/open_buttons.h"
 #include "game/ui/navigation/race_navigation_bar.h"

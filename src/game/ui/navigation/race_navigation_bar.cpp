@@ -2,8 +2,8 @@
 
 #include "engine/async/wait.h"
 #include "engine/ui/canvas_group.h"
-#include "game/core/currency/ui_collectable.h"
 #include "game/core/game_manager.h"
+#include "game/ui/currency/ui_collectable.h"
 #include "game/ui/navigation/bottom_bar.h"
 #include "game/ui/navigation/navigation_bar.h"
 

@@ -7,15 +7,6 @@
 
 namespace qs {
 
-/// When the tutorial of a feature falls due. New ones go at the end of the table.
-struct OnboardingRequierements {
-    FeatureType featureType{};
-    int chapterIndex = 0;
-    /// Levels played in that era.
-    int worldPlayedLevelIndex = 0;
-};
-BOOST_DESCRIBE_STRUCT(OnboardingRequierements, (), (featureType, chapterIndex, worldPlayedLevelIndex))
-
 struct OnboardingCompleteData {
     FeatureType featureType{};
     bool isCompleted = false;

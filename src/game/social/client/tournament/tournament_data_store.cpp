@@ -139,7 +139,7 @@ namespace {
 // Its replies are the server's to give again.
 const SavedKey SavedKeys[] = {
     SavedKey::DeviceOnly(TournamentResponseDataStoreKey),  SavedKey::DeviceOnly(MyTournamentsResponseDataStoreKey),
-    SavedKey::DeviceOnly(MyTournamentResultsDataStoreKey), SavedKey::DeviceOnly(TournamentBoardResponseStoreKey),
+    SavedKey::DeviceOnly(MyTournamentResultsDataStoreKey), SavedKey::DeviceOnlyFamily(TournamentBoardResponseStoreKey),
     SavedKey::DeviceOnly(OfflineScoresKeyIndex),           SavedKey::DeviceOnlyFamily(OfflineScoresKeyPrefix),
 };
 

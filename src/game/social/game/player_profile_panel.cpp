@@ -1,0 +1,563 @@
+#include "game/social/game/player_profile_panel.h"
+
+#include <fmt/format.h>
+
+#include "engine/base/context.h"
+#include "engine/base/log.h"
+#include "engine/platform/clipboard.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/text.h"
+#include "game/companions/mounts/mount_rules.h"
+#include "game/companions/mounts/mount_save_load.h"
+#include "game/companions/pets/pet_cards_manager.h"
+#include "game/companions/pets/pet_rules.h"
+#include "game/core/currency/currency_manager.h"
+#include "game/core/game_manager.h"
+#include "game/core/util/texts.h"
+#include "game/equipment/gear/gear_box.h"
+#include "game/equipment/gear/gear_panel.h"
+#include "game/progression/eras/chapter_manager.h"
+#include "game/shop/pass/battle_pass_panel.h"
+#include "game/shop/popups/popup_offer_manager.h"
+#include "game/social/client/player/player.h"
+#include "game/social/client/player/social.h"
+#include "game/social/game/social_manager.h"
+#include "game/ui/guidance/dialogue_box_manager.h"
+#include "game/ui/kit/text_sprite.h"
+#include "game/ui/navigation/navigation_bar.h"
+#include "game/ui/navigation/race_navigation_bar.h"
+#include "game/ui/widgets/rarity_look.h"
+
+namespace qs {
+namespace {
+
+constexpr const char* NoPlayerText = "Player data is not available.";
+constexpr const char* AvatarUnlockSource = "avatar_unlock";
+constexpr float PopSeconds = 0.3f;
+
+/// The gear slots of the card, in order.
+constexpr GearType GearSlots[PlayerProfilePanel::GearBoxCount] = {GearType::Weapon, GearType::Armor,  GearType::Helmet,
+                                                                  GearType::Boots,  GearType::Gloves, GearType::Ring};
+
+std::shared_ptr<social::Player> CurrentPlayer() {
+    const auto bridge = SocialManager::Instance();
+    return bridge ? bridge->CurrentPlayer : nullptr;
+}
+
+bool IsBattlePassPurchased() {
+    const auto pass = BattlePassPanel::Instance();
+    return pass && pass->IsBattlePassPurchased();
+}
+
+bool IsRaceMode() {
+    const auto game = GameManager::Instance();
+    return game && game->IsRaceGameMode();
+}
+
+void SetTabBarShown(bool raceBar, bool shown) {
+    if (raceBar) {
+        const auto bar = RaceNavigationBar::Instance();
+        if (!bar) return;
+        return shown ? bar->ShowNavigationBar() : bar->HideNavigationBar();
+    }
+    const auto bar = NavigationBar::Instance();
+    if (!bar) return;
+    shown ? bar->ShowNavigationBar() : bar->HideNavigationBar();
+}
+
+void PopIn(Node& node, float delay, float to = 1) {
+    Tween::KillAll(node);
+    node.SetScale(Vec3(0));
+    Tween::Scale(node, to, PopSeconds).SetEase(Ease::OutBack).SetDelay(delay);
+}
+
+}  // namespace
+
+// The pieces
+
+void PlayerAvatar::SetAvatarAndFrame(const std::optional<std::string>& profilePicture) {
+    const ProfilePicture picture = ProfilePicture::Parse(profilePicture);
+    if (avatarImage && !avatarSprites.empty()) {
+        avatarImage->sprite =
+            avatarSprites[static_cast<std::size_t>(std::clamp(picture.avatarId, 0, Count(avatarSprites) - 1))];
+    }
+    for (int i = 0; i < Count(frameImages); ++i) {
+        if (frameImages[static_cast<std::size_t>(i)]) {
+            frameImages[static_cast<std::size_t>(i)]->node().SetActive(i == picture.frameId);
+        }
+    }
+}
+
+void AvatarSelectionLabel::Initialize(int id, const Sprite& picture, bool unlocked, bool isSelected, bool isUsed) {
+    avatarId = id;
+    avatarImage->sprite = picture;
+    ToggleSelected(isSelected);
+    ToggleUsed(isUsed);
+    isUnlocked = unlocked;
+    ToggleLocked(!unlocked);
+}
+
+void AvatarSelectionLabel::ToggleSelected(bool on) { selectedLabel->SetActive(on); }
+
+void AvatarSelectionLabel::ToggleUsed(bool on) { usedLabel->SetActive(on); }
+
+void AvatarSelectionLabel::ToggleLocked(bool on) {
+    avatarImage->greyed = on;
+    if (frameImage) frameImage->greyed = on;
+    lockedLabel->SetActive(on);
+}
+
+void AvatarSelectionLabel::OnClick() {
+    if (const auto panel = PlayerProfilePanel::Instance()) panel->SelectAvatar(*this);
+}
+
+void AvatarFrameSelectionLabel::Initialize(int id, bool unlocked, bool isSelected, bool isUsed) {
+    frameId = id;
+    for (int i = 0; i < Count(frameImages); ++i) frameImages[static_cast<std::size_t>(i)]->node().SetActive(i == id);
+    ToggleSelected(isSelected);
+    ToggleUsed(isUsed);
+    isUnlocked = unlocked;
+    ToggleLocked(!unlocked);
+}
+
+void AvatarFrameSelectionLabel::ToggleSelected(bool on) { selectedLabel->SetActive(on); }
+
+void AvatarFrameSelectionLabel::ToggleUsed(bool on) { usedLabel->SetActive(on); }
+
+void AvatarFrameSelectionLabel::ToggleLocked(bool on) { lockedLabel->SetActive(on); }
+
+void AvatarFrameSelectionLabel::OnClick() {
+    if (const auto panel = PlayerProfilePanel::Instance()) panel->SelectAvatarFrame(*this);
+}
+
+void PetDisplayBox::Setup(const PetData& pet, int level) {
+    petImage->sprite = pet.icon;
+    petBGImage->color = RarityLookOf(RarityLevel(pet.rarity)).frame;
+    petLevelText->SetText(fmt::format("<size=20>LV</size> {}", level + 1));
+}
+
+void MountDisplayBox::Setup(const MountDataSO& mount) {
+    mountImage->sprite = mount.mountIcon;
+    mountBGImage->color = RarityLookOf(RarityLevel(mount.mountRarity)).frame;
+}
+
+void PlayerProfileOpenButton::Start() {
+    ShowCurrentPicture();
+    if (const auto game = GameManager::Instance()) {
+        game->OnPlayerAvatarChanged.Add(this, &PlayerProfileOpenButton::ShowCurrentPicture);
+    }
+}
+
+void PlayerProfileOpenButton::ShowCurrentPicture() {
+    const auto player = CurrentPlayer();
+    playerAvatar->SetAvatarAndFrame(player ? player->profilePicture : std::nullopt);
+}
+
+void PlayerProfileOpenButton::HandleOnButtonClicked() {
+    if (const auto panel = PlayerProfilePanel::Instance()) panel->OpenPanel();
+}
+
+// Start-up
+
+void PlayerProfilePanel::Init() {
+    const auto player = CurrentPlayer();
+    if (!player) return;
+    const auto repaired = RepairedProfilePicture(player->profilePicture, IsBattlePassPurchased());
+    if (!repaired) return;
+    player->profilePicture = *repaired;
+    // Offline, or before the first registration, the change stays on the device for this launch.
+    social::Social::Instance().UpdatePlayer(
+        *player, {this, [] { Log::Info("Avatar frame revoked due to battle pass expiration."); }},
+        {this,
+         [](const std::string& reason) {
+             Log::Warning("Failed to update player data while revoking avatar frame. Reason:{}", reason);
+         }},
+        {this, [](const std::string& error) {
+             Log::Warning("Exception while updating player data to revoke avatar frame: {}", error);
+         }});
+}
+
+// The card
+
+void PlayerProfilePanel::EnsureBuilt() {
+    if (!view.root) BuildPlayerProfilePanel(*this);
+}
+
+void PlayerProfilePanel::ShowCard() {
+    EnsureBuilt();
+    const bool wasOpen = std::exchange(_isOpen, true);
+    view.Show();
+    if (wasOpen) return;
+    _shouldRestoreRaceNavigationBar = IsRaceMode();
+    if (const auto bar = UICollectable::Instance()) {
+        _previousCurrencyTypes = bar->GetState();
+        bar->SetCurrencyLabels({}, LayoutAxisType::Vertical);
+    }
+    SetTabBarShown(_shouldRestoreRaceNavigationBar, false);
+}
+
+void PlayerProfilePanel::OpenPanel() {
+    ShowCard();
+    CollectPlayerContent();
+    FillOwnCard();
+    ShowOwnCardControls(true);
+}
+
+void PlayerProfilePanel::CollectPlayerContent() {
+    playerContent = {};
+    if (const auto chapters = ChapterManager::Instance()) playerContent.eraIndex = chapters->CurrentChapterIndex();
+    const auto gear = GearPanel::Instance();
+    for (const GearType type : GearSlots) {
+        const GearRartiyTypePair* piece = gear ? gear->GetEquippedGearData(type) : nullptr;
+        if (!piece) {
+            playerContent.equipedGearDataArray.emplace_back();
+            continue;
+        }
+        playerContent.equipedGearDataArray.push_back(
+            PlayerContent::EquippedGearData{piece->gearID, gear->GetGearLeveOfType(type), piece->gearRarity});
+    }
+    if (const auto pets = PetCardsManager::Instance()) {
+        for (const PetData* pet : pets->GetEquippedPets()) {
+            if (pet) playerContent.equippedPetsDataArray.push_back({pet->petID, pets->GetPetLevel(*pet)});
+        }
+    }
+    // The mount save counts its first mount 0 and none -1.
+    if (const int mounted = MountSaveLoad::GetMountedIndex(); mounted >= 0) {
+        const MountSave* save = MountSaveLoad::GetMountSave(mounted);
+        playerContent.equippedMountData = PlayerContent::EquippedMountData{mounted, save ? save->mountLevel : -1};
+    }
+}
+
+void PlayerProfilePanel::FillOwnCard() {
+    const auto player = CurrentPlayer();
+    if (!player) return Log::Error(NoPlayerText);
+    // After a first launch without a network the player has no name, id or picture yet: they read as empty.
+    playerNameText->SetText(player->playerName.value_or(""));
+    UIDText->SetText(ShortSocialId(player->socialId));
+    progressText->SetText(Extentions::GetTimelineText(playerContent.eraIndex));
+    for (int i = 0; i < Count(gearBoxes); ++i) {
+        const auto& entry = i < Count(playerContent.equipedGearDataArray)
+                                ? playerContent.equipedGearDataArray[static_cast<std::size_t>(i)]
+                                : std::nullopt;
+        const GearData* data = entry ? FindGearData(entry->gearId) : nullptr;
+        gearBoxes[static_cast<std::size_t>(i)]->Setup(data, data ? entry->gearRarity : Rarity::Base);
+    }
+    const int petCount = Count(playerContent.equippedPetsDataArray);
+    for (int i = 0; i < Count(petDisplayBoxes); ++i) {
+        PetDisplayBox& box = *petDisplayBoxes[static_cast<std::size_t>(i)];
+        const PetData* pet =
+            i < petCount
+                ? PetCardsManager::GetPetData(playerContent.equippedPetsDataArray[static_cast<std::size_t>(i)].petId)
+                : nullptr;
+        box.node().SetActive(pet != nullptr);
+        if (!pet) continue;
+        box.Setup(*pet, playerContent.equippedPetsDataArray[static_cast<std::size_t>(i)].petLevel);
+        box.node().SetAnchoredPosition({PetBoxX(i, petCount), 0});
+    }
+    const MountDataSO* mount = nullptr;
+    if (playerContent.equippedMountData) {
+        for (const MountDataSO& each : Config().mountDataSOs) {
+            if (each.mountId == playerContent.equippedMountData->mountId) mount = &each;
+        }
+    }
+    mountDisplayBox->node().SetActive(mount != nullptr);
+    if (mount) mountDisplayBox->Setup(*mount);
+    noPetsLabel->SetActive(petCount == 0);
+    noMountLabel->SetActive(mount == nullptr);
+
+    playerAvatar->SetAvatarAndFrame(player->profilePicture);
+    const ProfilePicture picture = ProfilePicture::Parse(player->profilePicture);
+    currentSelectedAvatarLabelIndex = currentUsedAvatarLabelIndex = picture.avatarId;
+    currentSelectedAvatarFrameLabelIndex = currentUsedAvatarFrameLabelIndex = picture.frameId;
+    ResetLabelPools();
+}
+
+void PlayerProfilePanel::OpenPanelForPlayer(const LeaderboardPlayerEntry& entry) {
+    if (entry.isLocalPlayer) return OpenPanel();
+    ShowCard();
+    CloseAvatarSelectionPanel();
+    CloseNameChangePanel();
+    playerNameText->SetText(entry.PlayerName());
+    UIDText->SetText(ShortSocialId(entry.boardPlayer.socialId));
+    progressText->SetText(Extentions::GetTimelineText(entry.eraIndex));
+    for (const Ref<GearBox>& box : gearBoxes) box->Setup(nullptr, Rarity::Base);
+    for (const Ref<PetDisplayBox>& box : petDisplayBoxes) box->node().SetActive(false);
+    mountDisplayBox->node().SetActive(false);
+    noPetsLabel->SetActive(false);
+    noMountLabel->SetActive(false);
+    const auto& picture = entry.boardPlayer.profilePicture;
+    const bool blank = !picture || picture->find_first_not_of(" \t\r\n") == std::string::npos;
+    playerAvatar->SetAvatarAndFrame(blank ? std::string(ProfilePicture::Default) : *picture);
+    ShowOwnCardControls(false);
+}
+
+void PlayerProfilePanel::ShowOwnCardControls(bool shown) {
+    for (const Ref<Node>& control : ownCardControls) {
+        if (control) control->SetActive(shown);
+    }
+}
+
+void PlayerProfilePanel::ClosePanel() {
+    if (!std::exchange(_isOpen, false)) return;
+    CloseNameChangePanel();
+    CloseAvatarSelectionPanel();
+    view.Hide();
+    if (const auto previous = std::exchange(_previousCurrencyTypes, std::nullopt)) {
+        if (const auto bar = UICollectable::Instance()) bar->Restore(*previous);
+    }
+    SetTabBarShown(_shouldRestoreRaceNavigationBar, true);
+}
+
+// The name
+
+void PlayerProfilePanel::OpenNameChangePanel() {
+    const auto player = CurrentPlayer();
+    nameChangePanel.Show();
+    cachedPlayerName = player ? player->playerName.value_or("") : "";
+    nameChangeInputField->SetText(cachedPlayerName);
+    nameChangeInputField->onValueChanged.RemoveAll(this);
+    nameChangeInputField->onValueChanged.Add(this, [this](const std::string&) { HandleNameChangeButton(); });
+    HandleNameChangeButton();
+}
+
+void PlayerProfilePanel::HandleNameChangeButton() {
+    nameChangeConfirmButton->interactable = nameChangeInputField->GetText() != cachedPlayerName;
+}
+
+void PlayerProfilePanel::CloseNameChangePanel() {
+    if (!nameChangePanel.root || !nameChangePanel.IsShown()) return;
+    nameChangeInputField->onValueChanged.RemoveAll(this);
+    nameChangePanel.Hide();
+}
+
+void PlayerProfilePanel::ConfirmNameChange() {
+    const std::string name = nameChangeInputField->GetText();
+    if (name.empty() || name == cachedPlayerName) return Toast("Please enter a different name.");
+    const auto player = CurrentPlayer();
+    if (!player) {
+        Log::Error(NoPlayerText);
+        return Toast("Player data is not available. Please try again later.");
+    }
+    player->playerName = name;
+    const auto shown = [this, name] {
+        playerNameText->SetText(name);
+        CloseNameChangePanel();
+    };
+    social::Social::Instance().UpdatePlayer(
+        *player,
+        {this,
+         [shown] {
+             Toast("Name Changed Successfully!");
+             shown();
+         }},
+        {this, [](const std::string& reason) { Toast("Player data update failed. Reason:" + reason); }},
+        // Without a network the name is kept on the device, as it is.
+        {this, [shown](const std::string& error) {
+             Log::Warning("the new name was not sent: {}", error);
+             shown();
+         }});
+}
+
+void PlayerProfilePanel::CopyUIDToClipboard() {
+    const auto player = CurrentPlayer();
+    if (!player) return Log::Error(NoPlayerText);
+    Slot<Clipboard>().Copy(player->socialId.value_or(""));
+    Toast("UID has been copied to the clipboard.");
+}
+
+// The chooser
+
+void PlayerProfilePanel::ResetLabelPools() {
+    ReturnAllLabels();
+    for (const auto& label : avatarSelectionLabelPool.Objects) {
+        if (label) label->node().Destroy();
+    }
+    for (const auto& label : avatarFrameSelectionLabelPool.Objects) {
+        if (label) label->node().Destroy();
+    }
+    avatarSelectionLabelPool =
+        BasicPool<AvatarSelectionLabel>(avatarSelectionLabelTemplate, *avatarSelectionContent, 0);
+    avatarFrameSelectionLabelPool =
+        BasicPool<AvatarFrameSelectionLabel>(avatarFrameSelectionLabelTemplate, *avatarSelectionContent, 0);
+}
+
+void PlayerProfilePanel::ReturnAllLabels() {
+    for (const auto& label : avatarSelectionLabelPool.Objects) {
+        if (label) label->node().SetActive(false);
+    }
+    for (const auto& label : avatarFrameSelectionLabelPool.Objects) {
+        if (label) label->node().SetActive(false);
+    }
+}
+
+void PlayerProfilePanel::OpenAvatarSelectionPanel() {
+    avatarUnlocksData = LoadAvatarUnlocks(IsBattlePassPurchased());
+    avatarSelectionScrollRect->StopMovement();
+    avatarSelectionPanel.Show();
+    _shownTab = 0;
+    if (const auto tabs = avatarTabBar ? avatarTabBar->Get<kit::TabBar>() : Ref<kit::TabBar>()) tabs->Select(0);
+    ReturnAllLabels();
+    LayoutAvatarLabels();
+    avatarSelectionScrollRect->ScrollToTop();
+    currentSelectedAvatarLabelIndex = 0;
+    SetAction("In Use", false, {});
+}
+
+void PlayerProfilePanel::ToggleTab(int tabIndex) {
+    avatarSelectionScrollRect->StopMovement();
+    if (tabIndex == 0 || tabIndex == 1) {
+        _shownTab = tabIndex;
+        ReturnAllLabels();
+        if (tabIndex == 0) {
+            LayoutAvatarLabels();
+        } else {
+            LayoutFrameLabels();
+        }
+    }
+    avatarSelectionScrollRect->ScrollToTop();
+}
+
+void PlayerProfilePanel::LayoutAvatarLabels() {
+    const int count = Count(avatarSprites);
+    avatarSelectionContent->SetSizeDelta({avatarSelectionContent->SizeDelta().x, AvatarChooserHeight(count)});
+    for (int i = 0; i < count; ++i) {
+        AvatarSelectionLabel& label = avatarSelectionLabelPool.GetInstance();
+        label.Initialize(i, avatarSprites[static_cast<std::size_t>(i)], avatarUnlocksData.OwnsAvatar(i),
+                         i == currentSelectedAvatarLabelIndex, i == currentUsedAvatarLabelIndex);
+        label.node().name = fmt::format("Avatar{}", i);
+        label.node().SetAnchor({0.5f, 1});
+        label.node().SetAnchoredPosition(AvatarLabelPosition(i));
+        PopIn(label.node(), static_cast<float>(i) * 0.025f, 1.3f);
+    }
+}
+
+void PlayerProfilePanel::LayoutFrameLabels() {
+    const int count = Count(AvatarFramePictures());
+    avatarSelectionContent->SetSizeDelta({avatarSelectionContent->SizeDelta().x, AvatarChooserHeight(count)});
+    for (int i = 0; i < count; ++i) {
+        AvatarFrameSelectionLabel& label = avatarFrameSelectionLabelPool.GetInstance();
+        label.Initialize(i, avatarUnlocksData.OwnsFrame(i), i == currentSelectedAvatarFrameLabelIndex,
+                         i == currentUsedAvatarFrameLabelIndex);
+        label.node().name = fmt::format("Frame{}", i);
+        label.node().SetAnchor({0.5f, 1});
+        label.node().SetAnchoredPosition(AvatarLabelPosition(i));
+        PopIn(label.node(), static_cast<float>(i) * 0.05f, 1.3f);
+    }
+}
+
+void PlayerProfilePanel::CloseAvatarSelectionPanel() {
+    if (!avatarSelectionPanel.root || !avatarSelectionPanel.IsShown()) return;
+    avatarSelectionPanel.Hide();
+    ReturnAllLabels();
+}
+
+void PlayerProfilePanel::SetAction(const std::string& text, bool clickable, std::function<void()> action) {
+    avatarSelectionActionButton->onClick.Clear();
+    avatarSelectionActionButtonText->SetText(text);
+    avatarSelectionActionButton->interactable = clickable;
+    if (clickable && action) avatarSelectionActionButton->onClick.Add(this, std::move(action));
+}
+
+void PlayerProfilePanel::SelectAvatar(AvatarSelectionLabel& label) {
+    for (const auto& each : avatarSelectionLabelPool.Objects) {
+        if (each) each->ToggleSelected(each.Get() == &label);
+    }
+    currentSelectedAvatarLabelIndex = label.avatarId;
+    const int gems = CurrencyManager::Instance()->GetCurrencyCount(CurrencyType::Gems);
+    switch (AvatarAction(label.isUnlocked, label.avatarId == currentUsedAvatarLabelIndex, gems, avatarUnlockCost)) {
+        case ChooserAction::InUse: return SetAction("In Use", false, {});
+        case ChooserAction::Use: return SetAction("Use", true, [this] { UseCurrentSelectedAvatar(); });
+        case ChooserAction::CannotAfford:
+            return SetAction(fmt::format("{}{}", SpriteTag(TextSprite::Gems), avatarUnlockCost), false, {});
+        default: break;
+    }
+    const Ref<AvatarSelectionLabel> chosen(label);
+    SetAction(fmt::format("{}{}", SpriteTag(TextSprite::Gems), avatarUnlockCost), true, [this, chosen] {
+        if (!chosen) return;
+        CurrencyManager& currencies = *CurrencyManager::Instance();
+        // The price is taken only while it can be paid.
+        if (currencies.GetCurrencyCount(CurrencyType::Gems) < avatarUnlockCost) return SelectAvatar(*chosen);
+        UnlockAvatar(*chosen);
+        currencies.SpendCurrency(CurrencyType::Gems, avatarUnlockCost, AvatarUnlockSource);
+        SelectAvatar(*chosen);
+    });
+}
+
+void PlayerProfilePanel::UnlockAvatar(AvatarSelectionLabel& label) {
+    label.isUnlocked = true;
+    label.ToggleLocked(false);
+    if (!avatarUnlocksData.OwnsAvatar(label.avatarId)) avatarUnlocksData.unlockedAvatarIds.push_back(label.avatarId);
+    SaveAvatarUnlocks(avatarUnlocksData);
+}
+
+void PlayerProfilePanel::SelectAvatarFrame(AvatarFrameSelectionLabel& label) {
+    for (const auto& each : avatarFrameSelectionLabelPool.Objects) {
+        if (each) each->ToggleSelected(each.Get() == &label);
+    }
+    currentSelectedAvatarFrameLabelIndex = label.frameId;
+    switch (FrameAction(label.isUnlocked, label.frameId == currentUsedAvatarFrameLabelIndex)) {
+        case ChooserAction::InUse: return SetAction("In Use", false, {});
+        case ChooserAction::Use: return SetAction("Use", true, [this] { UseCurrentSelectedAvatarFrame(); });
+        default:
+            return SetAction(
+                fmt::format("<size=28>Unlock by getting:\n<size=55>{} BP</size>", SpriteTag(TextSprite::SeasonPass)),
+                true, [] {
+                    if (const auto popups = PopupOfferManager::Instance()) {
+                        popups->AddPopupToQueue(PopupOfferType::BattlePassPremium);
+                    }
+                });
+    }
+}
+
+void PlayerProfilePanel::UseCurrentSelectedAvatar() {
+    for (const auto& each : avatarSelectionLabelPool.Objects) {
+        if (each) each->ToggleUsed(each->avatarId == currentSelectedAvatarLabelIndex);
+    }
+    currentUsedAvatarLabelIndex = currentSelectedAvatarLabelIndex;
+    SetAction("In Use", false, {});
+    SendPlayer("Avatar Changed Successfully!");
+}
+
+void PlayerProfilePanel::UseCurrentSelectedAvatarFrame() {
+    for (const auto& each : avatarFrameSelectionLabelPool.Objects) {
+        if (each) each->ToggleUsed(each->frameId == currentSelectedAvatarFrameLabelIndex);
+    }
+    currentUsedAvatarFrameLabelIndex = currentSelectedAvatarFrameLabelIndex;
+    SetAction("In Use", false, {});
+    SendPlayer("Avatar Frame Changed Successfully!");
+}
+
+void PlayerProfilePanel::SendPlayer(const std::string& successToast) {
+    const std::string picture = GetAvatarSaveString();
+    if (const auto player = CurrentPlayer()) {
+        player->profilePicture = picture;
+        social::Social::Instance().UpdatePlayer(
+            *player, {this, [successToast] { Toast(successToast); }},
+            {this, [](const std::string& reason) { Toast("Player data update failed. Reason:" + reason); }},
+            // Without a network the picture is kept on the device.
+            {this, [](const std::string& error) { Log::Warning("the new picture was not sent: {}", error); }});
+    }
+    playerAvatar->SetAvatarAndFrame(picture);
+    if (const auto game = GameManager::Instance()) game->OnPlayerAvatarChanged.Invoke();
+}
+
+std::string PlayerProfilePanel::GetAvatarSaveString() const {
+    return ProfilePicture{currentUsedAvatarLabelIndex, currentUsedAvatarFrameLabelIndex}.Format();
+}
+
+Sprite PlayerProfilePanel::GetAvatarSpriteById(int id) const {
+    const std::vector<Sprite>& pictures = avatarSprites.empty() ? AvatarPictures() : avatarSprites;
+    return id >= 0 && id < Count(pictures) ? pictures[static_cast<std::size_t>(id)] : Sprite{};
+}
+
+Sprite PlayerProfilePanel::GetAvatarFrameSpriteById(int id) const {
+    const std::vector<Sprite>& frames = AvatarFramePictures();
+    if (frames.empty()) return {};
+    return frames[static_cast<std::size_t>(std::clamp(id, 0, Count(frames) - 1))];
+}
+
+}  // namespace qs

@@ -1,0 +1,38 @@
+#include "game/ui/connection/no_connection_panel.h"
+
+#include "engine/base/time.h"
+#include "engine/ui/canvas_group.h"
+#include "game/core/game_manager.h"
+#include "services/publisher/connectivity.h"
+
+namespace qs {
+
+void NoConnectionPanel::Init() {
+    GameManager& game = *GameManager::Instance();
+    for (Event<int>* event : {&game.OnLevelStarted, &game.OnLevelFailed, &game.OnLevelSuccess}) {
+        event->Add(this, &NoConnectionPanel::CheckInternetConnection);
+    }
+    CheckInternetConnection();
+}
+
+void NoConnectionPanel::CheckInternetConnection() {
+    if (!Slot<Connectivity>().reachable && !isPanelOpen) OpenPanel();
+}
+
+void NoConnectionPanel::OpenPanel() {
+    isPanelOpen = true;
+    canvasGroup->SetShown(true);
+    Time::SetScale(0);
+}
+
+void NoConnectionPanel::ClosePanel() {
+    isPanelOpen = false;
+    canvasGroup->SetShown(false);
+    Time::SetScale(1);
+}
+
+void NoConnectionPanel::TryCLosePanel() {
+    if (Slot<Connectivity>().reachable) ClosePanel();
+}
+
+}  // namespace qs

@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include "engine/base/json.h"
+#include "engine/storage/prefs.h"
+#include "game/core/game_manager.h"
+#include "game/persistence/gameplay_save_scope_storage.h"
+#include "game/progression/anvil/anvil_button.h"
+#include "game/social/game/leader_board_manager.h"
+#include "game/social/game/tournament_backend_manager.h"
+#include "services/local_backend/local_backend.h"
+#include "support/game_test.h"
+
+namespace qs {
+namespace {
+
+using Storage = GameplaySaveScopeStorage;
+
+/// The driver's clock stands in the race's ninth cycle, which ends on 14 March; the tenth begins on the 16th.
+class RaceLeaderboard : public GameTest {
+protected:
+    static constexpr int ToTheTenthCycle = 475200;
+
+    static LeaderBoardManager& Board() { return *LeaderBoardManager::Instance(); }
+    static std::vector<int> SentScores() {
+        std::vector<int> scores;
+        for (const auto& request : Slot<LocalBackend>().Requests("/tournament/score")) {
+            scores.push_back(static_cast<int>(Json::Parse(request.body)["score"].AsInt()));
+        }
+        return scores;
+    }
+    void LaunchInRace() {
+        Play("set IsChapterNew int 0\nset LevelNo int 3\nset GameModeIndex int 5\nlaunch");
+        game.WaitUntil([] { return Board().GetLocalPlayerRank() > 0; }, "the board");
+    }
+    void UpgradeAnvil(int level) {
+        AnvilButton::Instance()->anvilLevel = level;
+        GameManager::Instance()->OnAnvilLevelUpgraded.Invoke();
+    }
+};
+
+TEST_F(RaceLeaderboard, RaceProgressSendsOnlyItsGainOneDeltaAtATime) {
+    LaunchInRace();
+    const auto rows = Board().GetRankedPlayers();
+    EXPECT_EQ(rows.size(), 40u);
+    EXPECT_EQ(Board().GetLocalPlayerEntry()->Score(), 0);
+
+    // Asked twice before the first answer: the second waits, and goes with the answer as the rest.
+    UpgradeAnvil(3);
+    UpgradeAnvil(5);
+    game.Wait(0.5);
+    EXPECT_EQ(SentScores(), (std::vector{3, 2}));
+    EXPECT_EQ(Board().GetLocalPlayerEntry()->Score(), 5);
+    EXPECT_TRUE(TournamentBackendManager::Instance()->HasJoinedActiveTournament());
+
+    // Lower progress sends nothing, and a new scene starts from what the server has.
+    UpgradeAnvil(4);
+    Play("kill\nlaunch");
+    game.WaitUntil([] { return Board().GetLocalPlayerRank() > 0; }, "the board");
+    UpgradeAnvil(6);
+    game.Wait(0.5);
+    EXPECT_EQ(SentScores().back(), 1);
+    EXPECT_EQ(Board().GetLocalPlayerEntry()->Score(), 6);
+}
+
+TEST_F(RaceLeaderboard, NormalProgressSendsNothing) {
+    Play("set IsChapterNew int 0\nset LevelNo int 7\nlaunch");
+    game.Wait(1);
+    UpgradeAnvil(9);
+    GameManager::Instance()->OnEraCompleted.Invoke();
+    game.Wait(0.5);
+    EXPECT_TRUE(SentScores().empty());
+}
+
+TEST_F(RaceLeaderboard, ACycleThatEndedWhileTheGameWasClosedPaysItsPlaceOnceInNormalMode) {
+    LaunchInRace();
+    UpgradeAnvil(40);
+    game.Wait(0.5);
+    const int tier = Board().GetLocalPlayerEntry()->rewardTierIndex;
+    ASSERT_GE(tier, 0);
+    EXPECT_EQ(Storage::GetRaceGlobalString(LeaderBoardManager::RewardCandidateKey), "1|9|" + std::to_string(tier));
+
+    // Relaunched straight into the race's next cycle, the ended one's candidate becomes its pending reward.
+    Play("kill\nclock " + std::to_string(ToTheTenthCycle) + "\nlaunch");
+    game.Wait(1.5);
+    EXPECT_EQ(Storage::GetRaceGlobalString(LeaderBoardManager::RewardCandidateKey), "");
+    EXPECT_EQ(Storage::GetRaceGlobalString(LeaderBoardManager::PendingRewardPopupKey), "1|9|" + std::to_string(tier));
+    Play("expect-no Race Over");
+
+    const int gems = Prefs::GetInt("GemsCount");
+    const int prize = Board().Config().rewardTiers[static_cast<std::size_t>(tier)].rewards.at(0).quantity;
+    GameManager::Instance()->ExitRace();
+    game.WaitForNextScene();
+    Play("until Race Over\ntap @RaceEndPopup/Claim\nwait 1");
+    EXPECT_EQ(Prefs::GetInt("GemsCount"), gems + prize);
+    EXPECT_EQ(Storage::GetRaceGlobalInt(RewardClaimKey(1, 9)), 1);
+    EXPECT_EQ(Storage::GetRaceGlobalString(LeaderBoardManager::PendingRewardPopupKey), "");
+    Play("kill\nlaunch\nwait 2\nexpect-no Race Over");
+    EXPECT_EQ(Prefs::GetInt("GemsCount"), gems + prize);
+}
+
+TEST_F(RaceLeaderboard, AnUnjoinedPlayerRecordsNoCandidate) {
+    Play("set IsChapterNew int 0\nset LevelNo int 7\nlaunch");
+    game.Wait(1.5);
+    EXPECT_FALSE(TournamentBackendManager::Instance()->HasJoinedActiveTournament());
+    EXPECT_EQ(Storage::GetRaceGlobalString(LeaderBoardManager::RewardCandidateKey), "");
+}
+
+}  // namespace
+}  // namespace qs

@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "engine/storage/prefs.h"
+#include "game/companions/pets/pet_cards_manager.h"
+#include "game/core/currency/currency_manager.h"
+#include "game/core/game_manager.h"
+#include "game/progression/talents/talent_manager.h"
+#include "game/race/entry/race_button.h"
+#include "game/race/event/race_event_manager.h"
+#include "playtest/bot/bot.h"
+#include "playtest/bot/chores.h"
+#include "playtest/bot/pet_chores.h"
+#include "playtest/bot/race_chores.h"
+#include "support/game_test.h"
+
+namespace qs {
+namespace {
+
+using Chores = GameTest;
+
+TEST_F(Chores, TheBotHatchesEveryEggAndPutsAnOwnedPetIntoAFreeSlot) {
+    Play(R"(
+        set OnboardingCompleteData string {"list":[{"featureType":5,"isCompleted":true},{"featureType":6,"isCompleted":true},{"featureType":7,"isCompleted":true},{"featureType":8,"isCompleted":true}]}
+        set PrestigeOnboardingCompleted int 1
+        set IsChapterNew int 0
+        set CurrentChapterIndex int 12
+        set PreviousWorldCompleteLevel int 160
+        set LevelNo int 170
+        set PetEggCount int 3
+        set PetCardsSave string {"petCardSaves":[{"Id":0,"petCardCount":5}]}
+        launch
+    )");
+    bot::TendPets(game);
+    EXPECT_EQ(Balance(CurrencyType::PetEgg), 0);
+    const PetCardsManager& pets = *PetCardsManager::Instance();
+    ASSERT_FALSE(pets.GetEquippedPets().empty()) << Prefs::GetString(PetCardsManager::PET_CARDS_SAVE_KEY);
+    EXPECT_TRUE(IsOwned(pets.GetPetCardStatusType(*pets.GetEquippedPets().front())));
+    EXPECT_TRUE(bot::IsReadyToStart());
+}
+
+TEST_F(Chores, TheBotStartsAResearchWhenAQueueIsFree) {
+    Play(R"(
+        set OnboardingCompleteData string {"list":[{"featureType":5,"isCompleted":true},{"featureType":6,"isCompleted":true}]}
+        set PrestigeOnboardingCompleted int 1
+        set TalentsSaveData string {"talents":[{"talentId":0,"level":1}]}
+        set IsChapterNew int 0
+        set CurrentChapterIndex int 8
+        set PreviousWorldCompleteLevel int 90
+        set LevelNo int 92
+        launch
+    )");
+    bot::ResearchTalents(game);
+    const std::string record = Prefs::GetString("TalentsSaveData");
+    EXPECT_NE(record.find(R"("isResearching":true)"), std::string::npos) << record;
+    EXPECT_TRUE(bot::IsReadyToStart());
+}
+
+TEST_F(Chores, TheBotClaimsTheGrowthMissionsThatItsSpendingFilled) {
+    Play(R"(
+        clock 172800
+        set IsChapterNew int 0
+        set PrestigeOnboardingCompleted int 1
+        set CurrentChapterIndex int 7
+        set PreviousWorldCompleteLevel int 80
+        set LevelNo int 82
+        set OnboardingCompleteData string {"list":[{"featureType":5,"isCompleted":true}]}
+        set ScrollCount int 400
+        set Data_HeroCardData string {"HeroCards":[{"isUnlocked":true,"ProgressLevel":0,"HeroLevel":0}]}
+        launch
+        tap @CrewTab
+        wait 0.6
+        tap @HeroCard0
+        wait 0.5
+        tap @UpgradeHero
+        tap @UpgradeHero
+        tap @UpgradeHero
+        tap @UpgradeHero
+        wait 1.2
+        tap @BattleTab
+        wait 0.6
+    )");
+    // The scrolls spent on the hero filled the scroll event's first missions.
+    bot::ClaimGrowthEvents(game);
+    const std::string record = Prefs::GetString("Velmora.Growth.ContentProgressV2");
+    // The flags of the missions claimed in each round, in hexadecimal.
+    EXPECT_TRUE(std::regex_search(record, std::regex(R"(\|0*[1-9A-F][0-9A-F]*[,;])"))) << record;
+    EXPECT_TRUE(bot::IsReadyToStart());
+}
+
+TEST_F(Chores, TheBotJoinsARunningRacePlaysItAndComesBack) {
+    Play(R"(
+        set OnboardingCompleteData string {"list":[{"featureType":0,"isCompleted":true},{"featureType":1,"isCompleted":true},{"featureType":2,"isCompleted":true},{"featureType":3,"isCompleted":true},{"featureType":4,"isCompleted":true},{"featureType":5,"isCompleted":true},{"featureType":6,"isCompleted":true},{"featureType":7,"isCompleted":true},{"featureType":8,"isCompleted":true},{"featureType":9,"isCompleted":true}]}
+        set TalentsSaveData string {"talents":[{"talentId":0,"level":1}]}
+        set IsChapterNew int 0
+        set CurrentChapterIndex int 20
+        set PrestigeOnboardingCompleted int 1
+        set PreviousWorldCompleteLevel int 300
+        set LevelNo int 304
+        launch
+        home
+    )");
+    bot::EnterTheRace(game);
+    EXPECT_FALSE(GameManager::Instance()->IsRaceGameMode());
+    RaceEventWindow window;
+    bool isActiveNow = false;
+    ASSERT_TRUE(TryGetLeaderboardRaceWindow(window, isActiveNow) && isActiveNow);
+    EXPECT_FALSE(RaceEventManager::Instance()->IsFirstEntryInInstance(window));
+    const std::string bundle = Prefs::GetString("Velmora.Race.RunState.BundleV1");
+    EXPECT_NE(bundle.find(R"({"key":"LevelNo","value":4})"), std::string::npos) << bundle;
+    EXPECT_TRUE(bot::IsReadyToStart());
+    // Joined, it does not go back in by itself.
+    bot::EnterTheRace(game);
+    EXPECT_FALSE(GameManager::Instance()->IsRaceGameMode());
+}
+
+}  // namespace
+}  // namespace qs
