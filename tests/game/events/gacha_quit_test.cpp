@@ -5,6 +5,7 @@
 #include "engine/base/enum_names.h"
 #include "engine/base/json_record.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/template_loader.h"
 #include "game/core/game_manager.h"
 #include "game/core/util/feature_gate.h"
 #include "game/events/gacha/gacha_draw_save.h"
@@ -88,6 +89,24 @@ TEST_F(GachaQuitTest, TheButtonHidesInARace) {
     ASSERT_TRUE(GameManager::Instance()->IsRaceGameMode());
     ASSERT_TRUE(Extentions::IsFeatureUnlocked(FeatureType::Heroes));
     EXPECT_FALSE(shown());
+}
+
+/// A panel that fails to load leaves the screen free and the button answering: the next tap loads it.
+TEST_F(GachaQuitTest, AFailedLoadIsTriedAgainAtTheNextTap) {
+    Play(R"(
+        set IsChapterNew int 0
+        set PrestigeOnboardingCompleted int 1
+        set CurrentChapterIndex int 12
+        set PreviousWorldCompleteLevel int 240
+        set LevelNo int 241
+        clock 172800
+        launch
+        wait 1
+    )");
+    Slot<TemplateLoader>().SetDelivery("Gacha/Panel", {.fails = true});
+    Play("tap @Gacha\nwait 1\nexpect-no Prize Draw");
+    Slot<TemplateLoader>().SetDelivery("Gacha/Panel", {});
+    Play("tap @Gacha\nwait 1\nexpect Prize Draw\ntap @Close\nwait 0.6\nexpect Tap to start");
 }
 
 }  // namespace

@@ -90,7 +90,11 @@ bool GachaGrandPrizePanelManager::CanGrant(const GachaGrandPrize& prize) {
         case GachaGrandPrizeItemType::MountCard:
             return MountOf(prize) && MountSaveLoad::Instance() &&
                    HasIndex(MountSaveLoad::Instance()->data.mountSaves, prize.MountData);
-        case GachaGrandPrizeItemType::PetCard: return PetOf(prize) && PetCardsManager::Instance();
+        case GachaGrandPrizeItemType::PetCard: {
+            // Cards go only to a pet that has a card record.
+            const Ref<PetCardsManager> cards = PetCardsManager::Instance();
+            return PetOf(prize) && cards && cards->GetPetSaveSettings().Find(PetOf(prize)->petID);
+        }
         case GachaGrandPrizeItemType::Gear: return GearOf(prize) != nullptr;
         case GachaGrandPrizeItemType::Energy: return prize.RewardItem && EnergyManager::Instance();
         case GachaGrandPrizeItemType::Gem:
