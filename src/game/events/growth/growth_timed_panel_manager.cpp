@@ -47,6 +47,8 @@ void GrowthTimedPanelManager::ClosePanel() {
     _activeCount = 0;
     _nextBoundaryLocal.reset();
     EndRowIntros(RowNodes());
+    for (const Ref<Row>& row : rowPool_.Objects)
+        if (row) StopRoundPulseTween(row->view);
     rowPool_.CloseAll();
     Tween::CompleteAll(*view_.eventsRoot);
     view_.eventsRoot->SetActive(false);
@@ -90,6 +92,8 @@ void GrowthTimedPanelManager::Rebuild() {
                            static_cast<float>(GrowthMissions::CalculateTotalGrowthEventTickets(config)));
         const auto entry = GrowthContentSaveManager::TryGet(window.InstanceKey());
         row.roundText->SetText(GrowthMissions::RoundRowText(config, entry ? &*entry : nullptr));
+        const GrowthContentSaveData fitted = GrowthMissions::FittedEntry(config, entry ? &*entry : nullptr);
+        SetRoundVisuals(row, fitted.RoundIndex, config.RoundCount(), entry && GrowthMissions::IsRoundClaimed(fitted));
     }
     view_.emptyText->node().SetActive(_activeCount == 0);
     view_.events->ScrollToTop();
@@ -106,6 +110,22 @@ void GrowthTimedPanelManager::Rebuild() {
     for (const GrowthEventWindow& window : _activeWindows) consider(window.EndLocal);
     GrowthEventWindow upcoming;
     if (scheduler && scheduler->TryGetNearestUpcomingWindow(upcoming)) consider(upcoming.StartLocal);
+}
+
+void GrowthTimedPanelManager::SetRoundVisuals(const GrowthEventRowView& row, int current, int total, bool claimed) {
+    StopRoundPulseTween(row);
+    for (int round = 0; round < Count(row.roundImages); ++round) {
+        Image& marker = *row.roundImages[round];
+        marker.node().SetActive(round < total);
+        marker.color = marker.color.WithAlpha(round <= current ? 1.f : TargetAlphaValue);
+        // The round being played pulses until its reward is taken.
+        if (round == current && !claimed)
+            Tween::Fade(marker, TargetAlphaValue, PulseDuration).SetLoops(Forever, Loop::Yoyo);
+    }
+}
+
+void GrowthTimedPanelManager::StopRoundPulseTween(const GrowthEventRowView& row) {
+    for (const Ref<Image>& marker : row.roundImages) Tween::KillAll(marker);
 }
 
 void GrowthTimedPanelManager::UpdateItemTexts() {
