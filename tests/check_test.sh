@@ -20,6 +20,7 @@ new_tree() {
     put "$work/tree" src/engine/render/mesh.h '#include "engine/render/gl.h"'
     put "$work/tree" src/engine/base/json.h '#include <string>'
     put "$work/tree" src/game/run/road.h '#include <vector>'
+    put "$work/tree" src/game/heroes/card.h '#include <vector>'
     put "$work/tree" tools/playtest/driver.h '#include <string>'
 }
 
@@ -45,6 +46,9 @@ src/game/heroes/page.cpp|#include "game/wiring/pages.h"
 src/game/run/road.cpp|#include "app/application.h"
 src/game/wiring/start.cpp|#include "app/application.h"
 src/app/main.cpp|#include "playtest/driver.h"
+src/game/run/wall.cpp|#include "game/heroes/card.h"
+src/game/run/wall.cpp|#include "../heroes/card.h"
+src/game/run/wall.cpp|#include "game/gadgets/gadget.h"
 src/game/run/wall.cpp|#include <SDL.h>
 src/game/run/wall.cpp|#include <SDL2/SDL_mixer.h>
 src/game/run/wall.cpp|#include <GLES3/gl3.h>
@@ -76,7 +80,7 @@ src/game/core/flow/level.h|#include "services/cloud/cloud.h"
 src/game/persistence/save.cpp|#include "engine/base/json.h"
 src/game/ui/kit/page.h|#include "game/core/flow/level.h"
 src/game/heroes/page.h|#include "game/run/road.h"
-src/game/run/wall.h|#include "game/heroes/page.h"
+src/game/events/calendar.h|#include "game/heroes/page.h"
 src/game/run/wall.cpp|#include "road.h"
 src/game/run/text.cpp|#include <fmt/format.h>
 src/game/wiring/pages.h|#include "game/heroes/page.h"
@@ -93,6 +97,35 @@ if ! output=$("$check" "$work/tree"); then
     echo "FAIL: a tree of what is allowed failed:"
     echo "$output"
     failures=$((failures + 1))
+fi
+
+# A folder of features that is missing from the feature order fails, named.
+new_tree
+put "$work/tree" src/game/gadgets/gadget.h '#include <vector>'
+if output=$("$check" "$work/tree") || ! grep -q "^src/game/gadgets: " <<<"$output"; then
+    echo "FAIL: an area of features outside the feature order was not named:"
+    echo "$output"
+    failures=$((failures + 1))
+fi
+
+# A known exception passes while its file includes the area, and fails, named, once it no longer does.
+if exception=$(grep -m1 -oE '^ +\("src/[^"]+", "[a-z]+"\),' "$check"); then
+    file=$(cut -d'"' -f2 <<<"$exception")
+    area=$(cut -d'"' -f4 <<<"$exception")
+    new_tree
+    put "$work/tree" "src/game/$area/above.h" '#include <vector>'
+    put "$work/tree" "$file" "#include \"game/$area/above.h\""
+    if ! output=$("$check" "$work/tree"); then
+        echo "FAIL: the known exception $file including game/$area failed:"
+        echo "$output"
+        failures=$((failures + 1))
+    fi
+    put "$work/tree" "$file" '#include <vector>'
+    if output=$("$check" "$work/tree") || ! grep -q "^$file: " <<<"$output"; then
+        echo "FAIL: the known exception $file, no longer including game/$area, was not named:"
+        echo "$output"
+        failures=$((failures + 1))
+    fi
 fi
 
 [ "$failures" -eq 0 ] && echo "scripts/check: every case as expected"

@@ -7,7 +7,7 @@
 #include "game/core/flow/scene_loader.h"
 #include "game/core/flow/tormalis_storage_initializer.h"
 #include "game/core/game_config.h"
-#include "game/progression/eras/chapter_data.h"
+#include "game/run/levels/chapter_data.h"
 #include "game/social/game/social_manager.h"
 #include "game/ui/screens/flow_layout.h"
 

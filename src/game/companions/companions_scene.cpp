@@ -1,8 +1,10 @@
 #include "game/companions/companions_scene.h"
 
 #include "engine/scene/prefab.h"
+#include "game/companions/companion_power.h"
 #include "game/companions/mounts/mount_chest_controller.h"
 #include "game/companions/mounts/mount_content_panel_controller.h"
+#include "game/companions/mounts/mount_equipper.h"
 #include "game/companions/mounts/mount_manager.h"
 #include "game/companions/mounts/mount_onboarding.h"
 #include "game/companions/mounts/mount_panel_manager.h"
@@ -22,12 +24,25 @@
 #include "game/companions/pets/pet_stats_controller.h"
 #include "game/companions/pets/pets_info_panel_controller.h"
 #include "game/companions/pets/pets_panel_manager.h"
+#include "game/progression/battle_power/battle_power_manager.h"
+#include "game/run/troops/loadout.h"
 #include "game/ui/onboarding/onboarding_manager.h"
 #include "game/ui/rewards/reward_boxes.h"
 
 namespace qs {
 
 void BuildCompanions(Node& root) {
+    BattlePowerManager::Companions() = {.pets = PetBattlePower, .mounts = MountBattlePower};
+    Loadout().mountedIndex = MountSaveLoad::GetMountedIndex;
+    Loadout().addMount = [](Node& troop) { troop.Add<MountEquipper>(); };
+    Loadout().setPetsShooting = [](bool shooting) {
+        PetManager& pets = *PetManager::Instance();
+        if (shooting) {
+            pets.StartAllTroopShooters();
+        } else {
+            pets.StopAllTroopShooters();
+        }
+    };
     OnboardingManager& onboarding = *OnboardingManager::Instance();
     onboarding.RegisterTutorial(FeatureType::Pet, [] { PetOnboarding::Instance()->OnboardMechanic(); });
     onboarding.RegisterTutorial(FeatureType::Mounts, [] { MountOnboarding::Instance()->OnboardMechanic(); });

@@ -1,9 +1,9 @@
 #include <fmt/format.h>
 
+#include "game/ads/rewarded_ad_button_behaviour.h"
 #include "game/energy/energy_timer.h"
 #include "game/energy/extract_energy_controller.h"
 #include "game/energy/out_of_energy_panel.h"
-#include "game/shop/ads/rewarded_ad_button_behaviour.h"
 #include "game/shop/cards/previlige_card_offer.h"
 #include "game/ui/guidance/dialogue_target.h"
 #include "game/ui/kit/kit.h"

@@ -1,12 +1,29 @@
 #include "game/energy/energy_scene.h"
 
+#include "game/core/flow/level_manager.h"
 #include "game/energy/energy_manager.h"
 #include "game/energy/energy_timer.h"
 #include "game/energy/out_of_energy_panel.h"
+#include "game/run/start/temporary_ui_object.h"
 #include "game/ui/kit/kit.h"
 #include "game/ui/screens/ui_manager.h"
+#include "services/publisher/analytics.h"
 
 namespace qs {
+namespace {
+
+/// A normal level past the tutorial costs a point of energy; without one the panel for more opens.
+bool RedirectForEnergy(GameMode mode) {
+    if (mode != GameMode::Normal || EnergyManager::Instance()->currentEnergy > 0 ||
+        LevelManager::Instance()->levelNo <= 0) {
+        return false;
+    }
+    Analytics::Event("player_without_energy_redirected_to_out_of_energy_panel", AnalyticsLevel());
+    OutOfEnergyPanel::Instance()->OpenPanel();
+    return true;
+}
+
+}  // namespace
 
 void BuildEnergy(Node& root) {
     root.AddChild("EnergyManager").Add<EnergyManager>();
@@ -14,6 +31,7 @@ void BuildEnergy(Node& root) {
     const UIManager& screens = *UIManager::Instance();
     BuildEnergyTimer(*screens.preGamePanel);
     kit::Area(screens.popupPanel, "OutOfEnergyPanel").Add<OutOfEnergyPanel>();
+    RegisterLevelCostRedirect(RedirectForEnergy);
 }
 
 }  // namespace qs

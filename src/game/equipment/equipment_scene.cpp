@@ -12,14 +12,44 @@
 #include "game/equipment/gear/gear_box.h"
 #include "game/equipment/gear/gear_panel.h"
 #include "game/equipment/gear/gear_set_bonuses_manager.h"
-#include "game/equipment/items/inventory_item_box.h"
 #include "game/equipment/items/inventory_manager.h"
+#include "game/run/troops/loadout.h"
 #include "game/ui/onboarding/onboarding_manager.h"
 #include "game/ui/rewards/reward_boxes.h"
+#include "game/ui/widgets/inventory_item_box.h"
 
 namespace qs {
+namespace {
+
+/// What the run reads of the gear that the player wears.
+void AnswerLoadout() {
+    RunLoadout& loadout = Loadout();
+    loadout.wornGearIds = [] { return GearPanel::Instance()->GetEquippedGearsIDs(); };
+    loadout.gearWeapon = [] {
+        const GearPanel& gear = *GearPanel::Instance();
+        const GearRartiyTypePair* weapon = gear.GetEquippedGearData(GearType::Weapon);
+        if (!weapon) return std::optional<GearWeapon>();
+        const GearData* data = gear.GetGearData(weapon);
+        return std::optional(GearWeapon{.rarity = weapon->gearRarity,
+                                        .level = gear.GetGearLeveOfType(GearType::Weapon),
+                                        .set = data ? std::optional(data->gearSet) : std::nullopt});
+    };
+    loadout.showGearWeapon = [](Node& place) {
+        GearBox* box = place.GetInChildren<GearBox>(Include::Inactive);
+        if (!box) {
+            box = &BuildGearBox(place);
+            box->node().SetScale(place.Size().x / GearBox::Size);
+        }
+        const GearPanel& gear = *GearPanel::Instance();
+        const GearRartiyTypePair* weapon = gear.GetEquippedGearData(GearType::Weapon);
+        box->Setup(gear.GetGearData(weapon), weapon ? weapon->gearRarity : Rarity::Base);
+    };
+}
+
+}  // namespace
 
 void BuildEquipment(Node& root) {
+    AnswerLoadout();
     OnboardingManager::Instance()->RegisterTutorial(FeatureType::Artifacts,
                                                     [] { ArtifactOnboarding::Instance()->OnboardMechanic(); });
     RegisterRewardBox<const InventoryItem*, int>([](Node& container, const InventoryItem* item, int quantity) {

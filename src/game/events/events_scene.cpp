@@ -7,6 +7,7 @@
 #include "game/events/gacha/gacha_panels.h"
 #include "game/events/gacha/gacha_quests.h"
 #include "game/events/gacha/gacha_ui_manager.h"
+#include "game/events/god_set_shops.h"
 #include "game/events/growth/growth_content_save_manager.h"
 #include "game/events/growth/growth_event_manager.h"
 #include "game/events/growth/growth_go_panel_manager.h"
@@ -20,6 +21,7 @@
 namespace qs {
 
 void BuildEvents(Node& root) {
+    AnswerGodSetShops();
     root.AddChild("GrowthEventManager").Add<GrowthEventManager>();
     root.AddChild("GrowthContentSaveManager").Add<GrowthContentSaveManager>();
     root.AddChild("GrowthPanelUIManager").Add<GrowthPanelUIManager>();

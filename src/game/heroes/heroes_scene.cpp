@@ -5,9 +5,12 @@
 #include "game/heroes/collection/heroes_panel.h"
 #include "game/heroes/figures/hero_manager.h"
 #include "game/heroes/perks/perks_panel.h"
+#include "game/heroes/skills/skill_purchase_area.h"
 #include "game/heroes/skills/skill_purchase_panel.h"
 #include "game/heroes/skills/skills_panel.h"
 #include "game/persistence/data_handler.h"
+#include "game/run/levels/road_geometry.h"
+#include "game/run/levels/road_object_kinds.h"
 
 namespace qs {
 
@@ -23,6 +26,7 @@ void BuildHeroes(Node& root) {
     root.AddChild("HeroManager").Add<HeroManager>();
 
     BuildSkillPurchasePanel(root);
+    RegisterRoadObjectKind({"SkillArea", road::Width, BuildSkillPurchaseArea});
     BuildSkillsPanel(root);
 }
 

@@ -4,21 +4,21 @@
 
 #include "engine/storage/record.h"
 #include "engine/tween/tween.h"
+#include "game/ads/ad_manager.h"
 #include "game/core/currency/currency_manager.h"
 #include "game/core/flow/level_manager.h"
 #include "game/core/game_manager.h"
 #include "game/core/time/time_manager.h"
 #include "game/core/util/texts.h"
-#include "game/equipment/items/inventory_item_box.h"
 #include "game/mine/mine_tool_drag_controller.h"
 #include "game/persistence/saved_keys.h"
-#include "game/shop/ads/ad_manager.h"
 #include "game/shop/popups/popup_offer_manager.h"
 #include "game/ui/kit/kit.h"
 #include "game/ui/kit/text_sprite.h"
 #include "game/ui/rewards/rewards_panel.h"
 #include "game/ui/screens/ui_manager.h"
 #include "game/ui/widgets/exclamation_mark.h"
+#include "game/ui/widgets/inventory_item_box.h"
 #include "services/publisher/analytics.h"
 
 namespace qs {

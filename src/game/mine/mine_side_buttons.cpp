@@ -1,10 +1,10 @@
 #include "game/mine/mine_side_buttons.h"
 
+#include "game/ads/ad_manager.h"
 #include "game/core/currency/currency_manager.h"
 #include "game/core/game_manager.h"
 #include "game/mine/mine_grid_manager.h"
 #include "game/mine/mine_offers_manager.h"
-#include "game/shop/ads/ad_manager.h"
 #include "game/shop/funds/funds_manager.h"
 #include "game/ui/kit/kit.h"
 #include "game/ui/widgets/exclamation_mark.h"

@@ -7,6 +7,8 @@
 #include "game/progression/eras/chapter_manager.h"
 #include "game/progression/eras/chapter_panel.h"
 #include "game/progression/eras/chapter_unlocks_panel.h"
+#include "game/progression/evolve/evolve_corn.h"
+#include "game/progression/evolve/evolve_manager.h"
 #include "game/progression/evolve/evolve_slider.h"
 #include "game/progression/incremental/incremental_manager.h"
 #include "game/progression/patrol/patrol_manager.h"
@@ -14,16 +16,58 @@
 #include "game/progression/talents/talent_manager.h"
 #include "game/progression/upgrades/chapter_upgrades_manager.h"
 #include "game/progression/upgrades/special_upgrades_prompt_panel.h"
+#include "game/run/levels/road_object_kinds.h"
+#include "game/run/levels/run_progress.h"
 #include "game/ui/kit/place.h"
 #include "game/ui/onboarding/onboarding_manager.h"
 #include "game/ui/recommendations/recommendations_manager.h"
 #include "game/ui/screens/ui_manager.h"
 
 namespace qs {
+namespace {
+
+/// What the road and the shop read of the player's progress.
+void AnswerRunProgress() {
+    Progress() = {
+        .currentIndex = [] { return ChapterManager::Instance()->CurrentChapterIndex(); },
+        .normalIndex = [] { return ChapterManager::Instance()->NormalChapterIndex(); },
+        .chapterData = [](int eraIndex) { return ChapterManager::Instance()->GetChapterData(eraIndex); },
+        .nextIndex = [] { return ChapterManager::Instance()->GetNextChapterIndex(); },
+        .isFinished = [] { return ChapterManager::Instance()->isChapterFinished; },
+        .isRaceFinished = [] { return ChapterManager::Instance()->isRaceChapterFinished; },
+        .markFinished =
+            [](bool isRace) {
+                ChapterManager& chapters = *ChapterManager::Instance();
+                chapters.isChapterFinished = !isRace;
+                if (isRace) chapters.isRaceChapterFinished = true;
+            },
+        .anvilLevel = [] { return AnvilButton::Instance()->anvilLevel; },
+        .craftedWeaponCount = [] { return AnvilButton::Instance()->totalCraftedWeaponCount; },
+        .craftingThresholds = [] { return AnvilButton::Instance()->craftingThresholds; },
+        .evolveLevel = [] { return EvolveManager::Instance()->level; },
+        .multiplyEvolveHealth = [](float factor) { EvolveManager::Instance()->MultiplyBaseHealth(factor); },
+        .addEvolveValue = [](int value) { EvolveManager::Instance()->AddValue(value); },
+        .evolveTargetPosition = [] { return EvolveManager::Instance()->GetUITargetPosition(); },
+        .prestigeUpgradeValue = [](UpgradeType type) { return PrestigeManager::Instance()->GetUpgradeValue(type); },
+        .hasPrestigeUpgrade =
+            [](UpgradeType type) {
+                const auto upgrade = PrestigeManager::Instance()->GetButtonByType(type);
+                return upgrade && upgrade->upgradeLevel > 0;
+            },
+        .battlePower =
+            [] {
+                const auto power = BattlePowerManager::Instance();
+                return power ? std::optional(power->GetBattlePower()) : std::nullopt;
+            },
+    };
+}
+
+}  // namespace
 
 void BuildProgression(Node& root) {
     const UIManager& ui = *UIManager::Instance();
     root.AddChild("ChapterManager").Add<ChapterManager>();
+    AnswerRunProgress();
     BuildChapterIndicationButton(*ui.preGamePanel);
     kit::Area(ui.popupPanel, "ChapterPanel").Add<ChapterPanel>();
     kit::Area(ui.popupPanel, "ChapterUnlocksPanel").Add<ChapterUnlocksPanel>();
@@ -39,6 +83,7 @@ void BuildProgression(Node& root) {
 
     BuildIncrementals();
     BuildEvolve(root);
+    RegisterRoadObjectKind({"Totem", 2.5f, [](Node& node, const RoadObject&) { BuildEvolveCorn(node); }, true});
     root.AddChild("BattlePowerManager").Add<BattlePowerManager>();
 
     BuildAnvil(root);

@@ -4,8 +4,10 @@
 #include "engine/base/log.h"
 #include "game/core/config/raid_data.h"
 #include "game/core/currency/currency_manager.h"
+#include "game/core/flow/level_manager.h"
 #include "game/core/game_manager.h"
 #include "game/persistence/gameplay_save_scope_storage.h"
+#include "game/progression/battle_power/battle_power_manager.h"
 #include "game/race/boosts/race_game_stats_manager.h"
 #include "game/race/end/race_end_popup.h"
 #include "game/race/energy/race_energy_display.h"
@@ -16,14 +18,18 @@
 #include "game/race/event/race_event_manager.h"
 #include "game/race/intro/feature_info_panel_manager.h"
 #include "game/race/raids/raid_difficulty_selection_panel.h"
+#include "game/race/raids/raid_payout.h"
 #include "game/race/raids/raids_panel.h"
 #include "game/race/shops/race_event_shop_panel_manager.h"
 #include "game/race/shops/race_shop_panel_manager.h"
+#include "game/run/raids/raid_run.h"
+#include "game/run/start/temporary_ui_object.h"
 #include "game/social/game/leader_board_manager.h"
 #include "game/social/game/tournament_backend_manager.h"
 #include "game/ui/recommendations/recommendations_manager.h"
 #include "game/ui/screens/game_mode_manager.h"
 #include "game/ui/screens/ui_manager.h"
+#include "services/publisher/analytics.h"
 
 namespace qs {
 namespace {
@@ -36,10 +42,41 @@ void OpenRaid(RaidType type) {
     Log::Warning("there is no raid of type {} to go back to", EnumName(type));
 }
 
+/// A race's level costs race energy; without enough the race shop opens.
+bool RedirectForRaceEnergy(GameMode mode) {
+    const auto raceEnergy = RaceEnergyManager::Instance();
+    if (mode != GameMode::Race || !raceEnergy || raceEnergy->CanAffordRace()) return false;
+    Analytics::Event("player_without_race_energy_redirected_to_panel", AnalyticsLevel());
+    if (const auto shop = RaceShopPanelManager::Instance()) shop->OpenPanel();
+    return true;
+}
+
+/// What a raid's run asks of the raids' hub.
+void AnswerRaidHub() {
+    Raids() = {
+        .difficultyLevel = [](RaidType raidType) { return RaidsPanel::Instance()->GetRaidDifficultyLevel(raidType); },
+        .strengthOverPlayer =
+            [](RaidType raidType) {
+                const auto recommended =
+                    static_cast<float>(RaidsPanel::Instance()->GetRecommendedBattlePower(raidType));
+                return recommended / static_cast<float>(BattlePowerManager::Instance()->GetBattlePower());
+            },
+        .claimVictory =
+            [](RaidType raidType, const std::string& source, EnergyPayout energy) {
+                RaidsPanel& raids = *RaidsPanel::Instance();
+                const RaidRewards rewards = raids.GetRaidRewards(raidType, raids.GetRaidDifficultyLevel(raidType));
+                raids.IncrementRaidDifficultyLevel(raidType);
+                PayRaidRewards(rewards, source, energy);
+                raids.UseRaidTicket(raidType);
+            },
+    };
+}
+
 }  // namespace
 
 void BuildRace(Node& root) {
     root.AddChild("RaidsPanel").Add<RaidsPanel>();
+    AnswerRaidHub();
 
     auto& races = root.AddChild("RaceEventManager").Add<RaceEventManager>();
     TournamentBackendManager::Instance()->scheduleAnchor = [] {
@@ -66,6 +103,7 @@ void BuildRace(Node& root) {
             /*onItsPage=*/true);
     }
     root.AddChild("RaceShop").Add<RaceShopPanelManager>();
+    RegisterLevelCostRedirect(RedirectForRaceEnergy);
     const UIManager& screens = *UIManager::Instance();
     BuildRaceButton(*screens.preGamePanel);
     BuildRaceEntry(*screens.preGamePanel);

@@ -1,6 +1,6 @@
 #include "game/shop/shop_scene.h"
 
-#include "game/shop/ads/ads_scene.h"
+#include "game/ads/ads_scene.h"
 #include "game/shop/cards/previlige_cards_ui_position_controller.h"
 #include "game/shop/cards/privelage_cards_manager.h"
 #include "game/shop/cards/ui_fly_3d_objects.h"
@@ -18,6 +18,7 @@
 #include "game/shop/popups/scene_start_popups.h"
 #include "game/shop/popups/starter_pack.h"
 #include "game/ui/kit/kit.h"
+#include "game/ui/navigation/shop_link.h"
 #include "game/ui/onboarding/scene_start_actions_manager.h"
 #include "game/ui/screens/ui_manager.h"
 
@@ -36,6 +37,11 @@ Node& BuildShopStack() {
 }  // namespace
 
 void BuildShop(Node& root) {
+    TheShop() = {
+        .openSection = [](ShopSectionType section) { ShopManager::Instance()->OpenPanel(section); },
+        .queuePopup = [](PopupOfferType offer) { return PopupOfferManager::Instance()->AddPopupToQueue(offer); },
+        .isBattlePassPurchased = [] { return BattlePassPanel::Instance()->IsBattlePassPurchased(); },
+    };
     Node& buttons = BuildShopStack();
     BuildAds(root);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/ads/ad_manager.h"
 #include "game/heroes/collection/hero_data.h"
 #include "game/heroes/collection/hero_save_data.h"
 #include "game/persistence/data_handler.h"
@@ -11,7 +12,6 @@
 #include "game/race/energy/race_energy_manager.h"
 #include "game/race/shops/race_shop_panel_manager.h"
 #include "game/run/levels/level_template.h"
-#include "game/shop/ads/ad_manager.h"
 #include "game/shop/cards/privelage_cards_manager.h"
 #include "game/social/game/leader_board_manager.h"
 #include "game/social/game/tournament_backend_manager.h"

@@ -1,5 +1,6 @@
 #include "game/wiring/game_scene.h"
 
+#include "game/ads/ad_manager.h"
 #include "game/companions/companions_scene.h"
 #include "game/core/core_scene.h"
 #include "game/core/game_manager.h"
@@ -12,7 +13,6 @@
 #include "game/progression/progression_scene.h"
 #include "game/race/race_scene.h"
 #include "game/run/run_scene.h"
-#include "game/shop/ads/ad_manager.h"
 #include "game/shop/shop_scene.h"
 #include "game/social/social_scene.h"
 #include "game/ui/screens/screen_layers.h"

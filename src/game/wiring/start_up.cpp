@@ -1,5 +1,6 @@
 #include "game/wiring/start_up.h"
 
+#include "game/ads/daily_limited_button_manager.h"
 #include "game/companions/mounts/mount_manager.h"
 #include "game/companions/mounts/mount_panel_manager.h"
 #include "game/companions/mounts/mount_shop_panel.h"
@@ -54,7 +55,6 @@
 #include "game/run/troops/troop_manager.h"
 #include "game/run/wall/level_end.h"
 #include "game/run/weapons/weapon_stack.h"
-#include "game/shop/ads/daily_limited_button_manager.h"
 #include "game/shop/cards/previlige_cards_ui_position_controller.h"
 #include "game/shop/cards/privelage_cards_manager.h"
 #include "game/shop/funds/funds_manager.h"

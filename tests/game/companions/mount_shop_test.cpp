@@ -1,7 +1,7 @@
 #include "engine/storage/prefs.h"
 #include "game/companions/mounts/mount_shop_panel.h"
-#include "game/companions/timed_offer_shop.h"
 #include "game/core/game_manager.h"
+#include "game/equipment/timed_offer_shop.h"
 #include "support/game_test.h"
 
 namespace qs {

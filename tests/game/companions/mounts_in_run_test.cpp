@@ -166,6 +166,31 @@ TEST_F(MountsInRun, OnFootNoSkillFires) {
     EXPECT_EQ(SkillMarks::Now().diamonds, before.diamonds);
 }
 
+TEST_F(MountsInRun, ARaceRidesTheMountAndARaidGetsNoneOfIt) {
+    LaunchOwningAMount(0);
+    MountManager& mounts = *MountManager::Instance();
+    GameManager& game = *GameManager::Instance();
+    const float ridden = WeaponStack::Instance()->mountDamageMultiplier;
+    ASSERT_GT(ridden, 1);
+
+    game.gameMode = GameMode::Race;
+    mounts.GiveBonusesToPlayer();
+    EXPECT_FLOAT_EQ(WeaponStack::Instance()->mountDamageMultiplier, ridden);
+    const SkillMarks race = SkillMarks::Now();
+    mounts.ActivateLevelEndMountSkills();
+    EXPECT_EQ(SkillMarks::Now().troops - race.troops, 2);
+
+    game.gameMode = GameMode::GiantHunt;
+    mounts.GiveBonusesToPlayer();
+    EXPECT_EQ(WeaponStack::Instance()->mountDamageMultiplier, 1);
+    EXPECT_EQ(DamagableManager::Instance()->damageMultiplicationFactor, 1);
+    EXPECT_EQ(Troops().mountShooterProperties.critDamageMultiplier, 0);
+    EXPECT_EQ(CurrencyManager::Instance()->mountIncomeMultiplier, 1);
+    const SkillMarks raid = SkillMarks::Now();
+    game.OnLevelEndEntered.Invoke();
+    EXPECT_EQ(SkillMarks::Now().troops, raid.troops);
+}
+
 TEST_F(MountsInRun, HorseshoesBuyTheContentLevelPieceByPiece) {
     LaunchOwningAMount();
     CurrencyManager& currencies = *CurrencyManager::Instance();

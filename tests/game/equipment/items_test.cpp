@@ -2,10 +2,10 @@
 
 #include "engine/storage/prefs.h"
 #include "game/core/game_manager.h"
-#include "game/equipment/items/inventory_item_box.h"
 #include "game/equipment/items/inventory_manager.h"
 #include "game/ui/kit/kit.h"
 #include "game/ui/screens/ui_manager.h"
+#include "game/ui/widgets/inventory_item_box.h"
 #include "support/engine_test.h"
 #include "support/game_test.h"
 

@@ -5,12 +5,14 @@
 #include "engine/base/enum_names.h"
 #include "engine/base/json_record.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/template_loader.h"
 #include "game/core/game_manager.h"
 #include "game/core/util/feature_gate.h"
 #include "game/events/gacha/gacha_draw_save.h"
 #include "game/events/gacha/gacha_schedule.h"
 #include "game/persistence/gameplay_save_scope_storage.h"
 #include "game/progression/eras/chapter_manager.h"
+#include "game/ui/currency/ui_collectable.h"
 #include "support/game_test.h"
 
 namespace qs {
@@ -88,6 +90,49 @@ TEST_F(GachaQuitTest, TheButtonHidesInARace) {
     ASSERT_TRUE(GameManager::Instance()->IsRaceGameMode());
     ASSERT_TRUE(Extentions::IsFeatureUnlocked(FeatureType::Heroes));
     EXPECT_FALSE(shown());
+}
+
+/// A panel that fails to load leaves the screen free and the button answering: the next tap loads it.
+TEST_F(GachaQuitTest, AFailedLoadIsTriedAgainAtTheNextTap) {
+    Play(R"(
+        set IsChapterNew int 0
+        set PrestigeOnboardingCompleted int 1
+        set CurrentChapterIndex int 12
+        set PreviousWorldCompleteLevel int 240
+        set LevelNo int 241
+        clock 172800
+        launch
+        wait 1
+    )");
+    Slot<TemplateLoader>().SetDelivery("Gacha/Panel", {.fails = true});
+    Play("tap @Gacha\nwait 1\nexpect-no Prize Draw");
+    Slot<TemplateLoader>().SetDelivery("Gacha/Panel", {});
+    Play("tap @Gacha\nwait 1\nexpect Prize Draw\ntap @Close\nwait 0.6\nexpect Tap to start");
+}
+
+/// The top bar shows the main screen's currencies again after the event was opened, and an opening that finds the
+/// window gone (it ended while the main screen was shown) leaves the bar alone.
+TEST_F(GachaQuitTest, TheTopBarIsPutBackAsTheMainScreenHadIt) {
+    const auto bar = [] { return UICollectable::Instance()->GetDisplayedCurrencyLabels(); };
+    // A minute before the window ends.
+    Play(R"(
+        set IsChapterNew int 0
+        set PrestigeOnboardingCompleted int 1
+        set CurrentChapterIndex int 12
+        set PreviousWorldCompleteLevel int 240
+        set LevelNo int 241
+        clock 561540
+        launch
+        wait 1
+    )");
+    const std::vector<CurrencyType> shown = bar();
+    ASSERT_FALSE(shown.empty());
+    Play("tap @Gacha\nwait 1\nexpect Prize Draw");
+    EXPECT_NE(bar(), shown);
+    Play("tap @Close\nwait 0.6");
+    EXPECT_EQ(bar(), shown);
+    Play("clock 120\nwait 1\ntap @Gacha\nwait 1\nexpect-no Prize Draw\nexpect Tap to start");
+    EXPECT_EQ(bar(), shown);
 }
 
 }  // namespace

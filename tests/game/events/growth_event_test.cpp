@@ -1,4 +1,7 @@
+#include <fmt/format.h>
+
 #include "engine/scene/scene.h"
+#include "engine/scene/template_loader.h"
 #include "engine/storage/record.h"
 #include "engine/ui/canvas_group.h"
 #include "game/companions/mounts/mount_save_load.h"
@@ -11,6 +14,7 @@
 #include "game/events/growth/growth_panel_ui_manager.h"
 #include "game/events/growth/growth_panels.h"
 #include "game/events/growth/growth_shop.h"
+#include "game/ui/spawning/loading_during_checker.h"
 #include "support/game_test.h"
 
 namespace qs {
@@ -166,6 +170,38 @@ TEST_F(GrowthEvents, AGoButtonClosesThePageAndLeavesTheTabBarShowing) {
     Play("tap @CrewTab\nwait 0.6");
     EXPECT_FALSE(GrowthGoPanelManager::TryOpenViaNavigation(0, 0));
     EXPECT_TRUE(GrowthGoPanelManager::TryOpenViaNavigation(1, 0));
+}
+
+TEST_F(GrowthEvents, TheOpenListFollowsWindowsThatStartAndEnd) {
+    Play("tap @Growth\nwait 1\nexpect Scroll Surge\nexpect-no Deep Dig");
+    // Two days on, the pickaxe event has begun; three more, and the scroll event's window has closed.
+    Play("clock 172800\nwait 1.5\nexpect Deep Dig\nexpect Scroll Surge");
+    Play("clock 259200\nwait 1.5\nexpect Deep Dig\nexpect-no Scroll Surge");
+}
+
+TEST_F(GrowthEvents, EachMissionsGoButtonLandsOnItsPageWithTheTabBar) {
+    const std::pair<GrowthGoTarget, const char*> pages[] = {
+        {GrowthGoTarget::ChallengePanel, "The Mine"}, {GrowthGoTarget::ArtifactPanel, "Dawn Relics"},
+        {GrowthGoTarget::PetPanel, "Pets Card"},      {GrowthGoTarget::MountPanel, "Pack Mule"},
+        {GrowthGoTarget::EquipmentPanel, "God Set"},  {GrowthGoTarget::HeroPanel, "Sultan Azar"},
+    };
+    for (const auto& [target, page] : pages) {
+        SCOPED_TRACE(page);
+        Play("tap @BattleTab\nwait 0.6\ntap @Growth\nwait 1\nexpect Growth Events");
+        GameManager::Instance()->OnGrowthGoQuestRequested.Invoke(target, 0);
+        Play(fmt::format("wait 0.8\nexpect-no Growth Events\nexpect {}\nexpect Battle", page));
+    }
+}
+
+TEST_F(GrowthEvents, AFailedLoadLeavesTheScreenFreeAndThePageOpensOnTheNextTap) {
+    TemplateLoader& templates = Slot<TemplateLoader>();
+    templates.SetDelivery("Growth/Panel", {.fails = true});
+    Play("tap @Growth\nwait 0.6\nexpect-no Growth Events");
+    EXPECT_FALSE(LoadingDuringChecker::Instance()->node().Get<CanvasGroup>()->blocksRaycasts);
+    Play("expect Battle");
+
+    templates.SetDelivery("Growth/Panel", {});
+    Play("tap @Growth\nwait 1\nexpect Growth Events\nexpect Scroll Surge");
 }
 
 TEST(GrowthShopRules, UnlockTextsNameTheTimelineAndTheEra) {

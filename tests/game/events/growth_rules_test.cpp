@@ -257,6 +257,21 @@ TEST(GrowthMissions, AZeroTargetAndStoredEntriesOutsideTheConfig) {
     EXPECT_EQ(save.SavedRoundCount, 0);
 }
 
+TEST(GrowthMissions, TheListRowReadsTheRoundAsTheMissionsPanelDoes) {
+    using namespace GrowthMissions;
+    const GrowthEventConfig config = Rounds();
+    EXPECT_EQ(RoundRowText(config, nullptr), "Round 1/2");
+    GrowthContentSaveData save = Entry(1, 0);
+    save.RoundIndex = 9;  // saved under a longer table
+    EXPECT_EQ(RoundRowText(config, &save), "Round 2/2");
+    save.RoundIndex = -4;
+    save.RoundRewardClaimedMask = ~std::uint64_t{0};
+    EXPECT_EQ(RoundRowText(config, &save), "Round 1/2 done");
+    save.RoundIndex = 1;
+    save.RoundRewardClaimedMask = 0b10;
+    EXPECT_EQ(RoundRowText(config, &save), "Round 2/2 done");
+}
+
 TEST(GrowthMissions, SpendingThatFeedsMissions) {
     using enum GrowthEventMissionType;
     EXPECT_EQ(MissionProgressForSpend(CurrencyType::GoldChest, 4), std::pair(SpendArtifactChest, 12));

@@ -7,7 +7,6 @@
 #include "engine/ui/screen.h"
 #include "game/core/currency/currency_manager.h"
 #include "game/core/game_manager.h"
-#include "game/equipment/items/inventory_item_box.h"
 #include "game/mine/collected_mine_summary_label.h"
 #include "game/mine/mine_currency_burst.h"
 #include "game/mine/mine_grid_view.h"
@@ -16,6 +15,7 @@
 #include "game/mine/pickaxe_regen.h"
 #include "game/ui/kit/text_sprite.h"
 #include "game/ui/rewards/rewards_panel.h"
+#include "game/ui/widgets/inventory_item_box.h"
 #include "playtest/script.h"
 #include "support/game_test.h"
 

@@ -1,5 +1,5 @@
+#include "game/core/config/skill_data.h"
 #include "game/heroes/collection/hero_data.h"
-#include "game/heroes/skills/skill_data.h"
 #include "game/progression/eras/chapter_panel.h"
 #include "game/progression/eras/chapter_thumbnail.h"
 #include "game/progression/incremental/incremental_manager.h"

@@ -1,7 +1,7 @@
 #include "game/core/game_manager.h"
 #include "game/persistence/gameplay_save_scope_storage.h"
-#include "game/progression/eras/chapter_data.h"
 #include "game/progression/eras/chapter_manager.h"
+#include "game/run/levels/chapter_data.h"
 #include "game/run/wall/level_end.h"
 #include "playtest/bot/bot.h"
 #include "support/game_test.h"

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/storage/prefs.h"
-#include "game/equipment/items/inventory_item_box.h"
 #include "game/race/end/race_end_rules.h"
 #include "game/shop/popups/popup_offer_manager.h"
+#include "game/ui/widgets/inventory_item_box.h"
 #include "support/game_test.h"
 
 namespace qs {

@@ -2,7 +2,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "game/heroes/skills/skill_data.h"
+#include "game/core/config/skill_data.h"
 #include "game/progression/anvil/anvil_button.h"
 #include "game/progression/eras/chapter_manager.h"
 #include "game/progression/evolve/evolve_manager.h"

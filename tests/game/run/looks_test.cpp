@@ -4,10 +4,10 @@
 #include "engine/render/animation_graph.h"
 #include "engine/render/baked_model.h"
 #include "engine/render/camera.h"
-#include "game/progression/eras/chapter_data.h"
 #include "game/run/effects/particle_manager.h"
 #include "game/run/environment/era_look.h"
 #include "game/run/environment/scenery.h"
+#include "game/run/levels/chapter_data.h"
 #include "support/engine_test.h"
 
 namespace qs {

@@ -1,5 +1,6 @@
 #include "engine/storage/prefs.h"
 #include "engine/ui/image.h"
+#include "game/ads/ad_manager.h"
 #include "game/progression/eras/chapter_manager.h"
 #include "game/run/finish/ui_level_finish_panel.h"
 #include "game/run/levels/road_geometry.h"
@@ -9,7 +10,6 @@
 #include "game/run/wall/level_end_part.h"
 #include "game/run/wall/shield_manager.h"
 #include "game/run/weapons/weapon_stack.h"
-#include "game/shop/ads/ad_manager.h"
 #include "game/shop/popups/popup_offer_manager.h"
 #include "road_test.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/base/assets.h"
 #include "engine/base/math.h"
-#include "game/progression/eras/chapter_data.h"
+#include "game/run/levels/chapter_data.h"
 #include "game/shop/funds/fund_rules.h"
 #include "support/engine_test.h"
 

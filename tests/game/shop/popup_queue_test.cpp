@@ -1,6 +1,6 @@
 #include "engine/ui/button.h"
+#include "game/ads/ad_manager.h"
 #include "game/core/currency/currency_manager.h"
-#include "game/shop/ads/ad_manager.h"
 #include "game/shop/popups/popup_offer.h"
 #include "game/shop/popups/popup_offer_manager.h"
 #include "support/game_test.h"

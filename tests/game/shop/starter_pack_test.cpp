@@ -1,7 +1,7 @@
 #include "game/shop/popups/starter_pack.h"
 #include "engine/base/assets.h"
 #include "engine/base/math.h"
-#include "game/progression/eras/chapter_data.h"
+#include "game/run/levels/chapter_data.h"
 #include "support/engine_test.h"
 
 namespace qs {

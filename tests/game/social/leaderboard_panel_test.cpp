@@ -9,11 +9,11 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
-#include "game/equipment/items/inventory_item_box.h"
 #include "game/social/game/leader_board_manager.h"
 #include "game/social/game/player_profile_panel.h"
 #include "game/ui/currency/ui_collectable.h"
 #include "game/ui/navigation/race_navigation_bar.h"
+#include "game/ui/widgets/inventory_item_box.h"
 #include "support/game_test.h"
 
 namespace qs {
@@ -117,6 +117,24 @@ TEST_F(LeaderboardPanel, ARivalsRowOpensTheirCardWithoutTheOwnCardsControls) {
     EXPECT_FALSE(profile.playerNameText->richText);
     for (const auto& box : profile.petDisplayBoxes) EXPECT_FALSE(box->node().IsActiveSelf());
     Play("tap @PlayerProfilePanel/Close\nwait 0.5\ntap @LocalPlayerItem/Profile\nwait 0.5\nexpect Rename");
+}
+
+TEST_F(LeaderboardPanel, APressOnTheListKeepsTheRaceTabBarFromTakingTapsUntilItEnds) {
+    Play("tap @RankingTab\nwait 1");
+    const RaceNavigationBar& bar = *RaceNavigationBar::Instance();
+    LeaderboardScrollGuard& guard = *List().scrollRect->node().Get<LeaderboardScrollGuard>();
+    guard.OnPointerDown({});
+    game.Wait(0.1);
+    EXPECT_FALSE(bar.IsNavigationActive());
+    guard.OnPointerUp({});
+    game.Wait(0.1);
+    EXPECT_TRUE(bar.IsNavigationActive());
+    // Closing while pressed lets the bar go as well.
+    guard.OnPointerDown({});
+    game.Wait(0.1);
+    Panel().ClosePanel();
+    game.Wait(0.1);
+    EXPECT_TRUE(bar.IsNavigationActive());
 }
 
 }  // namespace

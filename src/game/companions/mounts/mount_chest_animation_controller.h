@@ -19,13 +19,8 @@ public:
     /// The mounts shown, by their place in the mounts' table.
     void SetRewardsCache(std::vector<int> mountIds) { rewards_ = std::move(mountIds); }
     void StartAnimation();
-    void OnSkipClicked() { reveal_->OnSkipClicked(); }
-    void CompleteAnimationNow() { reveal_->CompleteAnimationNow(); }
-    void ClosePanel() { reveal_->ClosePanel(); }
 
     bool IsOpen() const { return reveal_->IsOpen(); }
-    bool IsAnimationFinished() const { return reveal_->IsAnimationFinished(); }
-    const ChestRevealView& View() const { return reveal_->View(); }
     Ref<ChestReveal> Reveal() const { return reveal_; }
 
 private:

@@ -54,8 +54,10 @@ void BuildUpgrade(MountView& view, Node& body) {
     view.tierMountIcon = kit::Icon(tile, "mount", At::TopLeft(52, 52, 8, 8));
     view.preview = BuildMountPreview(tile);
     view.tierText = kit::InkLabel(head, "", 40, At::TopStrip(50, 34, TextLeft, 20), Align::Left);
-    view.tierStarText = kit::InkLabel(head, "", 28, At::TopStrip(40, 92, TextLeft, 20), Align::Left);
-    view.unlockedText = kit::Note(head, "", 24, At::TopStrip(34, 140, TextLeft, 20), Align::Left);
+    view.tierStarText = kit::InkLabel(head, "", 28, At::TopStrip(36, 86, TextLeft, 20), Align::Left);
+    kit::Icon(head, "arrow_right", At::TopLeft(30, 30, TextLeft, 128));
+    view.nextTierStarText = kit::Label(head, "", 28, At::TopStrip(36, 125, TextLeft + 40, 20), Align::Left);
+    view.unlockedText = kit::Note(head, "", 24, At::TopStrip(34, 170, TextLeft, 20), Align::Left);
 
     constexpr float StarsTop = HeadHeight + 12, StatsTop = StarsTop + 58;
     Node& stars = kit::Row(section, 6, At::TopStrip(48, StarsTop));

@@ -43,6 +43,8 @@ struct MountView {
     Ref<Text> tierText;
     Ref<Text> unlockedText;
     Ref<Text> tierStarText;
+    /// The tier and star after the next piece, or "MAX." on the last row.
+    Ref<Text> nextTierStarText;
     std::vector<Ref<Image>> stars;
     /// Double shot, crit chance, attack and income.
     std::vector<MountStatRowView> stats;

@@ -266,6 +266,11 @@ void MountPanelManager::RefreshUpgrade() {
     }
     view.tierText->SetText(fmt::format("Tier {}", tier));
     view.tierStarText->SetText(fmt::format("Tier {} {}-Star", tier, star));
+    // The step from star 10 is the step into the next tier's star 0.
+    const bool intoNextTier = star == MountStatsDataSO::PartsPerTier - 1;
+    view.nextTierStarText->SetText(lastRow ? "<color=green>MAX.</color>"
+                                           : fmt::format("<color=green>Tier {} {}-Star</color>",
+                                                         intoNextTier ? tier + 1 : tier, intoNextTier ? 0 : star + 1));
     view.unlockedText->SetText(finalTier ? "MAX." : fmt::format("Unlocked at Tier {} Star 1", tier + 1));
     for (int i = 0; i < Count(view.stars); ++i) view.stars[i]->sprite = i < star ? "star" : "star_empty";
 
@@ -277,10 +282,15 @@ void MountPanelManager::RefreshUpgrade() {
                                               {current.critChanceValue, next.critChanceValue},
                                               {current.attackValue, next.attackValue},
                                               {current.incomeValue, next.incomeValue}};
+    // The double shot follows the tier, the others the row; the row before the last already shows where they end.
+    const bool nextIsLast = row >= Count(table.mountStatsStructs) - 2;
     for (int i = 0; i < Count(view.stats); ++i) {
-        view.stats[i].current->SetText(Percent(values[i].first));
         const bool maxed = i == 0 ? finalTier : lastRow;
-        view.stats[i].next->SetText(maxed ? "MAX." : "<color=green>" + Percent(values[i].second) + "</color>");
+        view.stats[i].current->SetText(Percent(values[i].first) + (maxed ? " (MAX.)" : ""));
+        const bool endsNext = i != 0 && nextIsLast;
+        view.stats[i].next->SetText(maxed ? "MAX."
+                                          : "<color=green>" + Percent(values[i].second) +
+                                                (endsNext ? " <size=70%>(MAX.)</size>" : "") + "</color>");
     }
 
     const int exp = progress.PieceExp(table);

@@ -2,8 +2,8 @@
 
 #include "engine/base/assets.h"
 #include "engine/ui/scroll_view.h"
-#include "game/companions/timed_offer_page.h"
 #include "game/core/game_manager.h"
+#include "game/equipment/timed_offer_page.h"
 #include "game/persistence/saved_keys.h"
 #include "game/ui/kit/kit.h"
 #include "game/ui/screens/ui_manager.h"

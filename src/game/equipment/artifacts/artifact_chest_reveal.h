@@ -29,16 +29,9 @@ public:
     void SetRewardsCache(const std::vector<int>& artifactIds);
     void SetChestData(int chestId) { _chestId = chestId; }
     void StartAnimation();
-    /// Completes a running reveal, or closes a finished one.
-    void OnSkipClicked() { reveal_->OnSkipClicked(); }
-    void CompleteAnimationNow() { reveal_->CompleteAnimationNow(); }
-    void ClosePanel() { reveal_->ClosePanel(); }
 
     bool IsOpen() const { return reveal_->IsOpen(); }
-    bool IsAnimating() const { return reveal_->IsAnimating(); }
-    const ChestRevealView& View() const { return reveal_->View(); }
     Ref<ChestReveal> Reveal() const { return reveal_; }
-    int ShownCardCount() const { return reveal_->ShownCardCount(); }
 
 private:
     std::vector<Ref<Node>> SpawnCards();

@@ -13,7 +13,7 @@
 #include "game/equipment/artifacts/artifact_save_manager.h"
 #include "game/equipment/artifacts/artifact_sets_manager.h"
 #include "game/equipment/artifacts/artifact_stats_panel_manager.h"
-#include "game/progression/eras/chapter_manager.h"
+#include "game/run/levels/run_progress.h"
 #include "game/ui/kit/kit.h"
 #include "game/ui/widgets/exclamation_mark.h"
 

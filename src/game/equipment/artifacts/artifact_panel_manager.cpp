@@ -10,8 +10,8 @@
 #include "game/equipment/artifacts/artifact_sets_manager.h"
 #include "game/equipment/artifacts/artifact_shop_panel.h"
 #include "game/equipment/artifacts/artifact_stats_panel_manager.h"
-#include "game/progression/eras/chapter_manager.h"
 #include "game/run/combat/damagable_manager.h"
+#include "game/run/levels/run_progress.h"
 #include "game/run/troops/troop_manager.h"
 #include "game/run/weapons/weapon_stack.h"
 #include "game/ui/navigation/open_buttons.h"
@@ -21,8 +21,7 @@ namespace qs {
 
 bool ArtifactPanelManager::AreArtifactsOpen() {
     const FeaureUnlockData* unlock = Config().FindFeatureUnlock(FeatureType::Artifacts);
-    const auto chapters = ChapterManager::Instance();
-    return unlock && chapters && chapters->CurrentChapterIndex() >= unlock->unlockedEraIndex;
+    return unlock && CurrentEraIndex() >= unlock->unlockedEraIndex;
 }
 
 Color ArtifactPanelManager::GetArtifactColorByRarity(Rarity rarity) {

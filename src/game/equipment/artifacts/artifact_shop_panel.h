@@ -3,9 +3,9 @@
 #include <memory>
 #include <vector>
 
-#include "game/companions/timed_offer_shop.h"
 #include "game/core/mono_singleton.h"
-#include "game/shop/offers/timed_item_purchase_label.h"
+#include "game/equipment/timed_item_purchase_label.h"
+#include "game/equipment/timed_offer_shop.h"
 
 namespace qs {
 

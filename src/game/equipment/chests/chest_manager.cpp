@@ -6,6 +6,7 @@
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/storage/record.h"
+#include "game/ads/ad_manager.h"
 #include "game/core/currency/currency_manager.h"
 #include "game/core/flow/level_manager.h"
 #include "game/core/game_manager.h"
@@ -15,10 +16,9 @@
 #include "game/equipment/chests/drop_chances_panel.h"
 #include "game/equipment/gear/gear_panel.h"
 #include "game/persistence/saved_keys.h"
-#include "game/progression/eras/chapter_manager.h"
-#include "game/shop/ads/ad_manager.h"
-#include "game/shop/panel/shop_manager.h"
+#include "game/run/levels/run_progress.h"
 #include "game/ui/kit/kit.h"
+#include "game/ui/navigation/shop_link.h"
 #include "game/ui/screens/ui_manager.h"
 #include "services/publisher/analytics.h"
 
@@ -74,8 +74,7 @@ void ChestManager::BindSection(const ChestSectionView& section) {
     section_.rareFreeClaimButton->onClickBound.Add(this, &ChestManager::HandleOnRareFreeClaimButtonClicked);
     section_.rare.oddsButton->onClickBound.Add(this, [this] { OpenProbablitiesPanel(0); });
     section_.epic.oddsButton->onClickBound.Add(this, [this] { OpenProbablitiesPanel(1); });
-    const auto chapters = ChapterManager::Instance();
-    section_.lockedUI->SetActive(!chapters || chapters->CurrentChapterIndex() < GearChestsEraIndex);
+    section_.lockedUI->SetActive(CurrentEraIndex() < GearChestsEraIndex);
     HandleAffordability();
     UpdateFreeChestUI();
     HandleRemainingGuaranteedTexts();
@@ -175,7 +174,7 @@ void ChestManager::HandleOnPurchaseButtonClicked(ChestType chestType) {
     } else if (CanAffordChest(chestType)) {
         OpenChestWithGems(chestType);
     } else {
-        ShopManager::Instance()->OpenPanel(ShopSectionType::GemsSection);
+        TheShop().openSection(ShopSectionType::GemsSection);
     }
 }
 

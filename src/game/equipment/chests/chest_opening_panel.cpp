@@ -7,9 +7,9 @@
 #include "engine/ui/ui_particles.h"
 #include "game/core/currency/inventory_item.h"
 #include "game/equipment/gear/gear_box.h"
-#include "game/equipment/items/inventory_item_box.h"
 #include "game/ui/kit/kit.h"
 #include "game/ui/rewards/rewards_panel.h"
+#include "game/ui/widgets/inventory_item_box.h"
 #include "game/ui/widgets/rarity_look.h"
 
 namespace qs {

@@ -1,9 +1,9 @@
 #include "game/equipment/chests/chest_section.h"
 
+#include "game/ads/rewarded_ad_button_behaviour.h"
 #include "game/core/game_manager.h"
 #include "game/core/util/feature_gate.h"
 #include "game/core/util/texts.h"
-#include "game/shop/ads/rewarded_ad_button_behaviour.h"
 #include "game/ui/kit/kit.h"
 
 namespace qs {

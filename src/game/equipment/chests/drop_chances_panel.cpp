@@ -7,8 +7,8 @@
 #include "game/core/currency/currency_manager.h"
 #include "game/core/game_manager.h"
 #include "game/equipment/gear/gear_box.h"
-#include "game/equipment/items/inventory_item_box.h"
 #include "game/ui/kit/kit.h"
+#include "game/ui/widgets/inventory_item_box.h"
 #include "game/ui/widgets/rarity_look.h"
 
 namespace qs {

@@ -13,12 +13,12 @@
 #include "game/equipment/gear/gear_merge_panel.h"
 #include "game/equipment/gear/gear_panel.h"
 #include "game/equipment/gear/god_gear_set_label.h"
-#include "game/progression/battle_power/battle_power_manager.h"
+#include "game/run/levels/run_progress.h"
 #include "game/run/troops/customizable_troop.h"
 #include "game/run/troops/troop_builder.h"
-#include "game/shop/panel/shop_link.h"
 #include "game/ui/kit/kit.h"
 #include "game/ui/kit/text_sprite.h"
+#include "game/ui/navigation/shop_link.h"
 #include "game/ui/widgets/exclamation_mark.h"
 
 namespace qs {
@@ -165,8 +165,8 @@ void GearPage::HandleGearBoxes() {
     HandleSetBonusSection();
     HandleTotals();
     HandleUpgradableArrows();
-    if (const auto power = BattlePowerManager::Instance())
-        battlePowerText->SetText(fmt::format("BP {}", power->GetBattlePower()));
+    if (const std::optional<int> power = Progress().battlePower())
+        battlePowerText->SetText(fmt::format("BP {}", *power));
 }
 
 void GearPage::InitSetLabel(const GearSetLabel& label) {

@@ -9,8 +9,8 @@
 #include "game/equipment/gear/gear_page.h"
 #include "game/equipment/gear/gear_tutorial.h"
 #include "game/persistence/saved_keys.h"
-#include "game/progression/eras/chapter_manager.h"
 #include "game/run/combat/damagable_manager.h"
+#include "game/run/levels/run_progress.h"
 #include "game/run/troops/troop_manager.h"
 #include "game/run/weapons/weapon_stack.h"
 #include "game/ui/navigation/open_buttons.h"
@@ -39,8 +39,7 @@ void GearPanel::Init() {
     game.OnGearUnequipped.Add(this, &GearPanel::HandleOnGearChanged);
     game.OnGearUpgraded.Add(this, &GearPanel::HandleOnGearChanged);
     const FeaureUnlockData* unlock = Config().FindFeatureUnlock(FeatureType::Gear);
-    const auto chapters = ChapterManager::Instance();
-    if (unlock && chapters && unlock->unlockedEraIndex == chapters->CurrentChapterIndex())
+    if (unlock && unlock->unlockedEraIndex == CurrentEraIndex())
         game.OnChapterUnlocksSequenceFinished.Add(this, &GearPanel::OnboardGearMechanic);
 }
 

@@ -9,11 +9,11 @@
 #include "game/equipment/gear/gear_inspection_panel.h"
 #include "game/equipment/gear/gear_page.h"
 #include "game/equipment/gear/gear_panel.h"
-#include "game/shop/panel/shop_manager.h"
 #include "game/ui/guidance/dialogue_manager.h"
 #include "game/ui/guidance/hand_indicator_manager.h"
 #include "game/ui/navigation/navigation_bar.h"
 #include "game/ui/navigation/navigation_bar_tab.h"
+#include "game/ui/navigation/shop_link.h"
 #include "game/ui/rewards/rewards_panel.h"
 
 namespace qs {
@@ -74,7 +74,7 @@ Task RunGearTutorial(Ref<GearPanel> gear) {
     // From now on in this scene the Shop tab opens at the chests.
     Button& shopTab = *bar.GetTab(NavigationBar::ShopPage)->button;
     shopTab.onClick.Clear();
-    shopTab.onClick.Add(shopTab, [] { ShopManager::Instance()->OpenPanel(ShopSectionType::ChestsSection); });
+    shopTab.onClick.Add(shopTab, [] { TheShop().openSection(ShopSectionType::ChestsSection); });
     co_await GuideTo(shopTab);
     co_await Seconds(ChestPause);
     co_await GuideTo(ChestManager::Instance()->Section().rare.purchaseButton);

@@ -7,15 +7,13 @@
 
 #include "engine/ui/sprite.h"
 #include "game/core/rarity.h"
+#include "game/run/troops/gear_set.h"
 
 namespace qs {
 
 /// The slots.
 enum class GearType { Helmet, Armor, Ring, Gloves, Boots, Weapon };
 BOOST_DESCRIBE_ENUM(GearType, Helmet, Armor, Ring, Gloves, Boots, Weapon)
-
-enum class GearSet { Demonic, Guardian, Rogue, Tribal, Valkyrie, God };
-BOOST_DESCRIBE_ENUM(GearSet, Demonic, Guardian, Rogue, Tribal, Valkyrie, God)
 
 /// Range and the three kinds of income are shown on a piece but add nothing to the run.
 enum class GearUpgradeType {

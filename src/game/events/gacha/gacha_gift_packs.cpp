@@ -8,8 +8,8 @@
 #include "engine/base/json_record.h"
 #include "engine/base/log.h"
 #include "engine/storage/prefs.h"
+#include "game/ads/ad_manager.h"
 #include "game/persistence/dynamic_prefs_registry.h"
-#include "game/shop/ads/ad_manager.h"
 
 namespace qs {
 

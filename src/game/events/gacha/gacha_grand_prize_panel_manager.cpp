@@ -16,12 +16,12 @@
 #include "game/energy/energy_manager.h"
 #include "game/equipment/gear/gear_box.h"
 #include "game/equipment/gear/gear_panel.h"
-#include "game/equipment/items/inventory_item_box.h"
 #include "game/events/gacha/gacha_event_manager.h"
 #include "game/events/gacha/gacha_panel_manager.h"
 #include "game/events/gacha/gacha_panel_tools.h"
 #include "game/ui/kit/kit.h"
 #include "game/ui/rewards/rewards_panel.h"
+#include "game/ui/widgets/inventory_item_box.h"
 #include "services/publisher/analytics.h"
 
 namespace qs {
@@ -90,7 +90,11 @@ bool GachaGrandPrizePanelManager::CanGrant(const GachaGrandPrize& prize) {
         case GachaGrandPrizeItemType::MountCard:
             return MountOf(prize) && MountSaveLoad::Instance() &&
                    HasIndex(MountSaveLoad::Instance()->data.mountSaves, prize.MountData);
-        case GachaGrandPrizeItemType::PetCard: return PetOf(prize) && PetCardsManager::Instance();
+        case GachaGrandPrizeItemType::PetCard: {
+            // Cards go only to a pet that has a card record.
+            const Ref<PetCardsManager> cards = PetCardsManager::Instance();
+            return PetOf(prize) && cards && cards->GetPetSaveSettings().Find(PetOf(prize)->petID);
+        }
         case GachaGrandPrizeItemType::Gear: return GearOf(prize) != nullptr;
         case GachaGrandPrizeItemType::Energy: return prize.RewardItem && EnergyManager::Instance();
         case GachaGrandPrizeItemType::Gem:

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/equipment/items/inventory_item_box.h"
+#include "game/ui/widgets/inventory_item_box.h"
 
 namespace qs {
 

@@ -4,10 +4,10 @@
 
 #include "engine/base/log.h"
 #include "engine/ui/scroll_view.h"
-#include "game/equipment/items/inventory_item_box.h"
 #include "game/events/gacha/gacha_draw_rules.h"
 #include "game/events/gacha/gacha_panel_data_manager.h"
 #include "game/ui/kit/kit.h"
+#include "game/ui/widgets/inventory_item_box.h"
 
 namespace qs {
 

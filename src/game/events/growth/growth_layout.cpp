@@ -1,8 +1,9 @@
 #include "game/events/growth/growth_layout.h"
 
 #include "engine/ui/scroll_view.h"
-#include "game/equipment/items/inventory_item_box.h"
+#include "game/events/growth/growth_content_save.h"
 #include "game/ui/kit/kit.h"
+#include "game/ui/widgets/inventory_item_box.h"
 
 namespace qs {
 namespace {
@@ -20,12 +21,19 @@ GrowthEventRowView BuildGrowthEventRowView(Node& list) {
     InventoryItemBox& tickets = BuildInventoryItemBox(card.node(), 72);
     At::BottomLeft(72, 72, 40, 10).ApplyTo(tickets.node());
     auto& go = kit::Named("Go", kit::Button(card, "Go", Theme::Green, At::BottomRight(140, 64, 16, 16)));
+    std::vector<Ref<Image>> markers;
+    for (int round = 0; round < GrowthContentSaveData::MaxRoundsSaved; ++round) {
+        Image& marker = kit::Box(card, Theme::Purple, At::TopLeft(14, 14, 150 + 20 * round, 172), 7);
+        marker.node().SetActive(false);
+        markers.push_back(marker);
+    }
     return {.node = card.node(),
             .growthEventImage = tile.icon,
             .eventNameText = kit::InkLabel(card, "", Theme::BodySize, At::TopStrip(40, 14, 150, 170), Align::Left),
             .endTimeText = kit::InkLabel(card, "", Theme::SmallSize, At::TopStrip(32, 58, 150, 170), Align::Left),
             .durationText = kit::Note(card, "", Theme::LeastSize, At::TopStrip(26, 92, 150, 16), Align::Left),
             .roundText = kit::InkLabel(card, "", Theme::SmallSize, At::TopStrip(32, 134, 150, 170), Align::Left),
+            .roundImages = std::move(markers),
             .itemBox = tickets,
             .goEventContentButton = go,
             .exclamationMark = kit::Badge(go)};

@@ -26,6 +26,8 @@ struct GrowthEventRowView {
     Ref<Text> endTimeText;
     Ref<Text> durationText;
     Ref<Text> roundText;
+    /// One marker for each round a table may hold; those past the event's rounds are hidden.
+    std::vector<Ref<Image>> roundImages;
     /// The tickets that the event pays in all.
     Ref<InventoryItemBox> itemBox;
     Ref<kit::TileButton> goEventContentButton;

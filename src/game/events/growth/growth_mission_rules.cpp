@@ -187,6 +187,18 @@ std::string RoundHeaderText(const GrowthEventConfig& config, const GrowthContent
     return fmt::format("Current Round:{}/{}", shown, config.RoundCount());
 }
 
+GrowthContentSaveData FittedEntry(const GrowthEventConfig& config, const GrowthContentSaveData* entry) {
+    GrowthContentSaveData fitted = entry ? *entry : GrowthContentSaveData{};
+    FitToConfig(config, fitted);
+    return fitted;
+}
+
+std::string RoundRowText(const GrowthEventConfig& config, const GrowthContentSaveData* entry) {
+    const GrowthContentSaveData fitted = FittedEntry(config, entry);
+    const bool claimed = entry && IsRoundClaimed(fitted);
+    return fmt::format("Round {}/{}{}", fitted.RoundIndex + 1, config.RoundCount(), claimed ? " done" : "");
+}
+
 }  // namespace GrowthMissions
 
 std::optional<std::pair<GrowthEventMissionType, int>> MissionProgressForSpend(CurrencyType currency, int count) {

@@ -52,6 +52,11 @@ std::vector<std::pair<CurrencyType, int>> Rewards(const std::vector<CurrencyType
 int CalculateTotalGrowthEventTickets(const GrowthEventConfig& config);
 /// "Current Round:2/5"
 std::string RoundHeaderText(const GrowthEventConfig& config, const GrowthContentSaveData& save);
+/// The event list's "Round 2/5", " done" once its reward is claimed; an entry is read as the missions panel fits it,
+/// and none stands on the first round.
+/// An entry as the missions panel fits it to the config; none stands on the first round.
+GrowthContentSaveData FittedEntry(const GrowthEventConfig& config, const GrowthContentSaveData* entry);
+std::string RoundRowText(const GrowthEventConfig& config, const GrowthContentSaveData* entry);
 
 }  // namespace GrowthMissions
 

@@ -6,9 +6,9 @@
 #include "engine/ui/canvas_group.h"
 #include "game/core/currency/currency_manager.h"
 #include "game/core/time/time_manager.h"
-#include "game/equipment/items/inventory_item_box.h"
 #include "game/events/growth/growth_event_manager.h"
 #include "game/ui/rewards/rewards_panel.h"
+#include "game/ui/widgets/inventory_item_box.h"
 
 namespace qs::GrowthUi {
 

@@ -30,6 +30,11 @@ private:
     void UpdateItemTexts();
     void HandleOnSecondsTick();
     void HandleGoEventContent(int index);
+    /// Past rounds and the current one at full alpha, later ones faint; the current one pulses while unclaimed.
+    static void SetRoundVisuals(const GrowthEventRowView& row, int current, int total, bool claimed);
+    static void StopRoundPulseTween(const GrowthEventRowView& row);
+
+    static constexpr float TargetAlphaValue = 0.35f, PulseDuration = 0.6f;
 
     using Row = GrowthRow<GrowthEventRowView>;
     /// The rows in the pool's order: row i shows window i.

@@ -18,7 +18,6 @@
 #include "game/energy/energy_manager.h"
 #include "game/equipment/gear/gear_box.h"
 #include "game/equipment/gear/gear_panel.h"
-#include "game/equipment/items/inventory_item_box.h"
 #include "game/events/growth/growth_panel_tools.h"
 #include "game/events/growth/growth_panel_ui_manager.h"
 #include "game/progression/eras/chapter_manager.h"
@@ -26,6 +25,7 @@
 #include "game/ui/kit/kit.h"
 #include "game/ui/rewards/rewards_panel.h"
 #include "game/ui/screens/ui_manager.h"
+#include "game/ui/widgets/inventory_item_box.h"
 #include "services/publisher/analytics.h"
 
 namespace qs {

@@ -7,7 +7,6 @@
 #include "game/core/game_manager.h"
 #include "game/core/util/feature_gate.h"
 #include "game/core/util/texts.h"
-#include "game/equipment/items/inventory_item_box.h"
 #include "game/events/growth/growth_content_save_manager.h"
 #include "game/events/growth/growth_event_manager.h"
 #include "game/events/growth/growth_go_panel_manager.h"
@@ -15,6 +14,7 @@
 #include "game/events/growth/growth_panel_tools.h"
 #include "game/events/growth/growth_panel_ui_manager.h"
 #include "game/ui/screens/ui_manager.h"
+#include "game/ui/widgets/inventory_item_box.h"
 
 namespace qs {
 
@@ -47,6 +47,8 @@ void GrowthTimedPanelManager::ClosePanel() {
     _activeCount = 0;
     _nextBoundaryLocal.reset();
     EndRowIntros(RowNodes());
+    for (const Ref<Row>& row : rowPool_.Objects)
+        if (row) StopRoundPulseTween(row->view);
     rowPool_.CloseAll();
     Tween::CompleteAll(*view_.eventsRoot);
     view_.eventsRoot->SetActive(false);
@@ -89,10 +91,9 @@ void GrowthTimedPanelManager::Rebuild() {
         row.itemBox->Setup(CurrencyType::GrowthEventTicket,
                            static_cast<float>(GrowthMissions::CalculateTotalGrowthEventTickets(config)));
         const auto entry = GrowthContentSaveManager::TryGet(window.InstanceKey());
-        const int round = entry ? entry->RoundIndex : 0;
-        const bool claimed = entry && GrowthMissions::IsRoundClaimed(*entry);
-        row.roundText->SetText(
-            fmt::format("Round {}/{}{}", std::max(0, round) + 1, config.RoundCount(), claimed ? " done" : ""));
+        row.roundText->SetText(GrowthMissions::RoundRowText(config, entry ? &*entry : nullptr));
+        const GrowthContentSaveData fitted = GrowthMissions::FittedEntry(config, entry ? &*entry : nullptr);
+        SetRoundVisuals(row, fitted.RoundIndex, config.RoundCount(), entry && GrowthMissions::IsRoundClaimed(fitted));
     }
     view_.emptyText->node().SetActive(_activeCount == 0);
     view_.events->ScrollToTop();
@@ -109,6 +110,22 @@ void GrowthTimedPanelManager::Rebuild() {
     for (const GrowthEventWindow& window : _activeWindows) consider(window.EndLocal);
     GrowthEventWindow upcoming;
     if (scheduler && scheduler->TryGetNearestUpcomingWindow(upcoming)) consider(upcoming.StartLocal);
+}
+
+void GrowthTimedPanelManager::SetRoundVisuals(const GrowthEventRowView& row, int current, int total, bool claimed) {
+    StopRoundPulseTween(row);
+    for (int round = 0; round < Count(row.roundImages); ++round) {
+        Image& marker = *row.roundImages[round];
+        marker.node().SetActive(round < total);
+        marker.color = marker.color.WithAlpha(round <= current ? 1.f : TargetAlphaValue);
+        // The round being played pulses until its reward is taken.
+        if (round == current && !claimed)
+            Tween::Fade(marker, TargetAlphaValue, PulseDuration).SetLoops(Forever, Loop::Yoyo);
+    }
+}
+
+void GrowthTimedPanelManager::StopRoundPulseTween(const GrowthEventRowView& row) {
+    for (const Ref<Image>& marker : row.roundImages) Tween::KillAll(marker);
 }
 
 void GrowthTimedPanelManager::UpdateItemTexts() {

@@ -3,11 +3,11 @@
 #include "engine/storage/prefs.h"
 #include "engine/tween/tween.h"
 #include "game/core/game_manager.h"
-#include "game/equipment/items/inventory_item_box.h"
 #include "game/events/timed/timed_event_rules.h"
 #include "game/events/timed/timed_events_panel.h"
 #include "game/ui/kit/kit.h"
 #include "game/ui/screens/ui_manager.h"
+#include "game/ui/widgets/inventory_item_box.h"
 
 namespace qs {
 namespace {

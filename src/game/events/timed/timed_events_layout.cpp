@@ -1,8 +1,8 @@
 #include "game/events/timed/timed_events_layout.h"
 
 #include "engine/ui/scroll_view.h"
-#include "game/equipment/items/inventory_item_box.h"
 #include "game/ui/kit/kit.h"
+#include "game/ui/widgets/inventory_item_box.h"
 
 namespace qs {
 namespace {

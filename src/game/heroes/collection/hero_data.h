@@ -8,7 +8,7 @@
 #include "engine/base/json_record.h"
 #include "engine/render/model_data.h"
 #include "engine/ui/sprite.h"
-#include "game/heroes/skills/skill_data.h"
+#include "game/core/config/skill_data.h"
 #include "game/heroes/track/scroll_skill_data.h"
 
 namespace qs {

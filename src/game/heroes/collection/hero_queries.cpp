@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "game/core/config/skill_data.h"
 #include "game/core/game_manager.h"
 #include "game/heroes/collection/hero_data.h"
 #include "game/heroes/collection/hero_save_data.h"
-#include "game/heroes/skills/skill_data.h"
 #include "game/heroes/track/track_rules.h"
 #include "game/persistence/data_handler.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/heroes/skills/skill_type.h"
+#include "game/core/config/skill_type.h"
 #include "game/persistence/base_data_so.h"
 
 // What the player owns of the heroes, fetched with `DataHandler::GetData`. Lists go by roster index.

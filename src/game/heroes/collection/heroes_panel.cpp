@@ -11,9 +11,9 @@
 #include "game/heroes/page/hero_tutorial.h"
 #include "game/heroes/track/track_rules.h"
 #include "game/persistence/data_handler.h"
-#include "game/progression/eras/chapter_manager.h"
-#include "game/shop/pass/battle_pass_panel.h"
+#include "game/run/levels/run_progress.h"
 #include "game/ui/currency/ui_collectable.h"
+#include "game/ui/navigation/shop_link.h"
 #include "services/publisher/analytics.h"
 
 namespace qs {
@@ -32,8 +32,8 @@ int RosterIndexOrEmpty(int index) { return GetRosterHero(index) ? index : EquipS
 void HeroesPanel::InitData() {
     if (std::exchange(isDataInitialized, true)) return;
     LoadSlots();
-    haveBattlePass = BattlePassPanel::Instance()->IsBattlePassPurchased();
-    currentEraIndex = ChapterManager::Instance()->CurrentChapterIndex();
+    haveBattlePass = TheShop().isBattlePassPurchased();
+    currentEraIndex = CurrentEraIndex();
     FillHeroRecords();
 
     GameManager& game = *GameManager::Instance();

@@ -4,9 +4,9 @@
 
 #include "engine/render/line.h"
 #include "engine/ui/text.h"
+#include "game/core/config/skill_data.h"
 #include "game/core/game_manager.h"
 #include "game/heroes/figures/hero_gauge.h"
-#include "game/heroes/skills/skill_data.h"
 #include "game/run/troops/troop.h"
 #include "game/run/troops/troop_manager.h"
 #include "game/run/weapons/weapon_stack.h"

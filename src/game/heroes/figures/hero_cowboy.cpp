@@ -1,8 +1,8 @@
 #include "game/heroes/figures/hero_cowboy.h"
 
 #include "engine/tween/tween.h"
+#include "game/core/config/skill_data.h"
 #include "game/heroes/figures/hero_missile.h"
-#include "game/heroes/skills/skill_data.h"
 #include "game/run/combat/damagable.h"
 #include "game/run/combat/projectile.h"
 #include "game/run/player/gm_player.h"

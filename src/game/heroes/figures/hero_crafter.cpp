@@ -6,9 +6,9 @@
 #include "engine/render/camera.h"
 #include "engine/scene/prefab.h"
 #include "engine/tween/tween.h"
+#include "game/core/config/skill_data.h"
 #include "game/core/game_manager.h"
-#include "game/heroes/skills/skill_data.h"
-#include "game/progression/anvil/anvil_button.h"
+#include "game/run/levels/run_progress.h"
 #include "game/run/troops/troop.h"
 #include "game/run/troops/troop_manager.h"
 #include "game/run/weapons/item_box.h"
@@ -80,7 +80,7 @@ void HeroCrafter::HandleOnSkillActivated(const SkillData& skill) {
 }
 
 Task HeroCrafter::CraftAtHero() {
-    const Ref<ItemBox> box = PopBox(AnvilButton::Instance()->anvilLevel, node().Position(), {0, BoxRise}, 0.2f);
+    const Ref<ItemBox> box = PopBox(Progress().anvilLevel(), node().Position(), {0, BoxRise}, 0.2f);
     co_await Seconds(0.3f);
     WeaponStack::Instance()->AddItemBox(box);
 }

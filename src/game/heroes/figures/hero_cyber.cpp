@@ -2,7 +2,7 @@
 
 #include "engine/render/line.h"
 #include "engine/tween/tween.h"
-#include "game/heroes/skills/skill_data.h"
+#include "game/core/config/skill_data.h"
 #include "game/run/combat/damagable.h"
 #include "game/run/combat/projectile.h"
 #include "game/run/combat/target_selector.h"

@@ -1,6 +1,6 @@
 #include "game/heroes/figures/hero_demon.h"
 
-#include "game/heroes/skills/skill_data.h"
+#include "game/core/config/skill_data.h"
 #include "game/run/troops/troop.h"
 #include "game/run/troops/troop_manager.h"
 #include "game/run/weapons/weapon_stack.h"

@@ -2,10 +2,10 @@
 
 #include "engine/base/random.h"
 #include "engine/tween/tween.h"
+#include "game/core/config/skill_data.h"
 #include "game/core/currency/currency_manager.h"
 #include "game/core/game_manager.h"
 #include "game/heroes/figures/hero_missile.h"
-#include "game/heroes/skills/skill_data.h"
 #include "game/run/combat/projectile.h"
 #include "game/run/wall/level_end.h"
 #include "game/run/wall/level_end_part.h"

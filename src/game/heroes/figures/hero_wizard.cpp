@@ -5,8 +5,8 @@
 #include "game/core/game_manager.h"
 #include "game/heroes/collection/hero_data.h"
 #include "game/heroes/collection/hero_queries.h"
-#include "game/progression/evolve/evolve_fragment.h"
-#include "game/progression/evolve/evolve_manager.h"
+#include "game/run/levels/run_progress.h"
+#include "game/run/pickups/evolve_fragment.h"
 
 namespace qs {
 
@@ -38,7 +38,7 @@ void HeroWizard::HandleOnEvolveValueAdded(int value) {
     }
     const HeroData& data = Data();
     const double gain = static_cast<double>(value) * data.heroPerkValuePerLevel * data.PerkLevel(GetHeroLevel(data));
-    EvolveManager::Instance()->AddValue(SaturateToInt(data.heroPerkStartValue + gain));
+    Progress().addEvolveValue(SaturateToInt(data.heroPerkStartValue + gain));
 }
 
 }  // namespace qs

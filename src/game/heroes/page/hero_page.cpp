@@ -19,11 +19,10 @@
 #include "game/heroes/perks/perks_panel.h"
 #include "game/heroes/track/scroll_skill_manager.h"
 #include "game/heroes/track/track_rules.h"
-#include "game/progression/eras/chapter_manager.h"
-#include "game/shop/panel/shop_link.h"
-#include "game/shop/popups/popup_offer_manager.h"
+#include "game/run/levels/run_progress.h"
 #include "game/ui/audio/audio_manager.h"
 #include "game/ui/kit/text_sprite.h"
+#include "game/ui/navigation/shop_link.h"
 #include "game/ui/screens/ui_manager.h"
 
 namespace qs {
@@ -51,17 +50,16 @@ std::string UpgradeLabel(const HeroData& hero) {
 }
 
 bool IsTutorialLevel() {
-    return ChapterManager::Instance()->CurrentChapterIndex() == HeroTutorialEra &&
-           LevelManager::Instance()->GetWorldPlayedLevelCount() <= 0;
+    return CurrentEraIndex() == HeroTutorialEra && LevelManager::Instance()->GetWorldPlayedLevelCount() <= 0;
 }
 
 }  // namespace
 
 void HeroPage::Build() {
-    const int firstEra = HeroesPanel::UnlockTimelineIndex * ChapterManager::EraCountPerTimeline;
+    const int firstEra = HeroesPanel::UnlockTimelineIndex * EraCountPerTimeline;
     view_ = Instantiate(BuildHeroPage, *UIManager::Instance()->panelsPanel,
                         "Unlocks at " + Extentions::GetTimelineText(firstEra));
-    const bool isLocked = ChapterManager::Instance()->GetCurrentTimelineIndex() < HeroesPanel::UnlockTimelineIndex;
+    const bool isLocked = CurrentTimelineIndex() < HeroesPanel::UnlockTimelineIndex;
     view_.lockedSection->SetActive(isLocked);
     view_.unlockedSection->SetActive(!isLocked);
     view_.activeOnboardPanel->SetActive(false);
@@ -238,7 +236,7 @@ void HeroPage::OnBuyClick() {
 
 void HeroPage::OnSlotClick(EquipSlot slot) {
     if (slot == EquipSlot::Second && !Collection().haveBattlePass) {
-        PopupOfferManager::Instance()->AddPopupToQueue(PopupOfferType::BattlePassPremium);
+        TheShop().queuePopup(PopupOfferType::BattlePassPremium);
         return;
     }
     if (!GetCurrentHero()) return;

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "game/heroes/skills/skill_type.h"
+#include "game/core/config/skill_type.h"
 
 namespace qs {
 

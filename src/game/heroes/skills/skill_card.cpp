@@ -7,7 +7,7 @@
 #include "game/heroes/collection/hero_data.h"
 #include "game/heroes/collection/hero_queries.h"
 #include "game/heroes/skills/skill_effects.h"
-#include "game/progression/eras/chapter_manager.h"
+#include "game/run/levels/run_progress.h"
 #include "game/ui/audio/audio_manager.h"
 #include "game/ui/audio/haptics.h"
 #include "game/ui/guidance/dialogue_box_manager.h"
@@ -24,8 +24,8 @@ constexpr float IconPitch = 160;
 constexpr float IconLift = 20;
 constexpr float HeroLabelY = 170;
 
-int TimelineNumber(int eraIndex) { return eraIndex / ChapterManager::EraCountPerTimeline + 1; }
-int EraNumber(int eraIndex) { return eraIndex % ChapterManager::EraCountPerTimeline + 1; }
+int TimelineNumber(int eraIndex) { return eraIndex / EraCountPerTimeline + 1; }
+int EraNumber(int eraIndex) { return eraIndex % EraCountPerTimeline + 1; }
 
 }  // namespace
 
@@ -114,9 +114,7 @@ void SkillCard::EnlargeName() {
     name.SetText(std::move(lines));
 }
 
-bool SkillCard::IsUnlocked() const {
-    return ChapterManager::Instance()->CurrentChapterIndex() >= skillData->unlockEraIndex;
-}
+bool SkillCard::IsUnlocked() const { return CurrentEraIndex() >= skillData->unlockEraIndex; }
 
 void SkillCard::OnItemClicked() {
     if (!skillData) return;

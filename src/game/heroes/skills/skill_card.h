@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "engine/scene/node.h"
+#include "game/core/config/skill_data.h"
 #include "game/heroes/skills/skill_card_layout.h"
-#include "game/heroes/skills/skill_data.h"
 
 namespace qs {
 

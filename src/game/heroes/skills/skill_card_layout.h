@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "engine/scene/node.h"
-#include "game/heroes/skills/skill_data.h"
+#include "game/core/config/skill_data.h"
 
 namespace qs {
 

@@ -1,8 +1,8 @@
 #include "game/heroes/skills/skill_effects.h"
 
+#include "game/core/config/skill_data.h"
 #include "game/core/currency/currency_manager.h"
 #include "game/core/game_manager.h"
-#include "game/heroes/skills/skill_data.h"
 #include "game/run/troops/troop_manager.h"
 #include "game/run/weapons/weapon_stack.h"
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "game/heroes/skills/skill_data.h"
+#include "game/core/config/skill_data.h"
 
 namespace qs {
 

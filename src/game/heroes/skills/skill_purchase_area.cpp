@@ -9,18 +9,18 @@
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
-#include "game/companions/pets/pet_manager.h"
 #include "game/core/currency/currency_manager.h"
 #include "game/core/flow/level_manager.h"
 #include "game/core/game_manager.h"
 #include "game/heroes/collection/hero_data.h"
 #include "game/heroes/skills/skill_area_purchase_item.h"
 #include "game/heroes/skills/skill_purchase_panel.h"
-#include "game/progression/eras/chapter_manager.h"
 #include "game/run/camera/camera_manager.h"
 #include "game/run/levels/road_geometry.h"
+#include "game/run/levels/run_progress.h"
 #include "game/run/player/gm_player.h"
 #include "game/run/player/linear_character_controller.h"
+#include "game/run/troops/loadout.h"
 #include "game/run/troops/troop_manager.h"
 #include "game/ui/audio/audio_manager.h"
 #include "game/ui/widgets/coin_count_indicator.h"
@@ -45,8 +45,7 @@ Node& BuildCoin(Node& parent) { return SpawnModel(parent, "pickups/coin").node()
 }  // namespace
 
 void SkillPurchaseArea::Init() {
-    skillAreaPurchaseableUpgrades =
-        StepsForEra(Config().skillAreaPurchaseableUpgrades.Rows(), ChapterManager::Instance()->CurrentChapterIndex());
+    skillAreaPurchaseableUpgrades = StepsForEra(Config().skillAreaPurchaseableUpgrades.Rows(), CurrentEraIndex());
     coinPool = BasicPool<Node>(BuildCoin, *view_.canvasParent, 0);
     CreateTiles();
     ShowTileStates(0);
@@ -103,12 +102,12 @@ void SkillPurchaseArea::HoldCrowd() {
     CameraManager::Instance()->ActivateVirtualCamera(CameraIndex::SkillArea);
     previousMovementSpeed = std::exchange(LinearCharacterController::Instance()->movementSpeed, MOVE_SPEED);
     TroopManager::Instance()->StopAllTroopShooters();
-    PetManager::Instance()->StopAllTroopShooters();
+    Loadout().setPetsShooting(false);
 }
 
 void SkillPurchaseArea::ReleaseCrowd() {
     TroopManager::Instance()->StartAllTroopShooters();
-    PetManager::Instance()->StartAllTroopShooters();
+    Loadout().setPetsShooting(true);
     LinearCharacterController::Instance()->movementSpeed = previousMovementSpeed;
     CameraManager::Instance()->ActivateVirtualCamera(CameraIndex::Run);
 }

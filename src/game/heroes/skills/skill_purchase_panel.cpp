@@ -8,7 +8,7 @@
 #include "game/core/util/extentions.h"
 #include "game/heroes/skills/skill_card.h"
 #include "game/heroes/skills/skill_pool.h"
-#include "game/progression/eras/chapter_manager.h"
+#include "game/run/levels/run_progress.h"
 #include "game/ui/audio/audio_manager.h"
 #include "game/ui/audio/haptics.h"
 #include "game/ui/kit/kit.h"
@@ -57,8 +57,7 @@ void SkillPurchasePanel::AddSkills(const std::vector<SkillData>& skills) {
 }
 
 std::optional<SkillData> SkillPurchasePanel::GetSkillData(SkillRarity rarityLevel) {
-    return DrawSkill(skillDataList, BackupSkills(),
-                     {rarityLevel, ChapterManager::Instance()->CurrentChapterIndex(), openCount == 1});
+    return DrawSkill(skillDataList, BackupSkills(), {rarityLevel, CurrentEraIndex(), openCount == 1});
 }
 
 void SkillPurchasePanel::OpenPanel() {

@@ -3,8 +3,8 @@
 #include <optional>
 #include <vector>
 
+#include "game/core/config/skill_data.h"
 #include "game/core/mono_singleton.h"
-#include "game/heroes/skills/skill_data.h"
 
 namespace qs {
 

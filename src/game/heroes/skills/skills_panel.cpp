@@ -11,7 +11,7 @@
 #include "game/heroes/skills/skill_pool.h"
 #include "game/heroes/skills/skills_panel_button.h"
 #include "game/heroes/skills/skills_panel_layout.h"
-#include "game/progression/eras/chapter_manager.h"
+#include "game/run/levels/run_progress.h"
 #include "game/ui/kit/kit.h"
 #include "game/ui/screens/ui_manager.h"
 
@@ -27,7 +27,7 @@ constexpr float HeroRowHeight = 200;
 constexpr float FirstHeroY = -106;
 constexpr float SecondHeroY = -281;
 
-int EraIndex() { return ChapterManager::Instance()->CurrentChapterIndex(); }
+int EraIndex() { return CurrentEraIndex(); }
 
 int FullRows(const HeroData* hero) { return hero ? Count(hero->heroSkills) / CardsPerRow : 0; }
 

@@ -1,9 +1,6 @@
 #include "game/progression/battle_power/battle_power_manager.h"
 
-#include "game/companions/mounts/mount_content_panel_controller.h"
-#include "game/companions/mounts/mount_rules.h"
-#include "game/companions/mounts/mount_save_load.h"
-#include "game/companions/pets/pet_cards_manager.h"
+#include "engine/base/context.h"
 #include "game/core/game_manager.h"
 #include "game/equipment/artifacts/artifact_stats_panel_manager.h"
 #include "game/equipment/gear/gear_panel.h"
@@ -15,6 +12,8 @@
 #include "game/ui/screens/ui_manager.h"
 
 namespace qs {
+
+BattlePowerManager::CompanionPowers& BattlePowerManager::Companions() { return Slot<CompanionPowers>(); }
 
 void BattlePowerManager::Init() {
     currentBattlePoints = GetBattlePower();
@@ -48,15 +47,7 @@ int BattlePowerManager::GetGearBattlePower() const {
     return power;
 }
 
-int BattlePowerManager::GetPetBattlePower() const {
-    int power = 1;
-    const Ref<PetCardsManager> pets = PetCardsManager::Instance();
-    if (!pets) return power;
-    for (const PetData* pet : pets->GetEquippedPets()) {
-        power = SaturatingAdd(power, battle_power::OfPet(pets->GetPetLevel(*pet), RarityLevel(pet->rarity)));
-    }
-    return power;
-}
+int BattlePowerManager::GetPetBattlePower() const { return Companions().pets(); }
 
 int BattlePowerManager::GetHeroBattlePower() const {
     const auto& selected = *DataHandler::GetData<SelectedHeroDataSO>();
@@ -68,24 +59,7 @@ int BattlePowerManager::GetHeroBattlePower() const {
     return power;
 }
 
-int BattlePowerManager::GetMountBattlePower() const {
-    const Ref<MountContentPanelController> content = MountContentPanelController::Instance();
-    const int statsIndex = content ? content->GetCurrentStatsIndex() : 0;
-    if (statsIndex < 1) return 0;
-
-    int power = battle_power::OfMountStats(statsIndex);
-    const auto& mounts = Config().mountDataSOs;
-    for (int i = 0; i < Count(mounts); ++i) {
-        const MountSave* save = MountSaveLoad::GetMountSave(i);
-        if (!save || mounts[i].mountEffectStructs.empty()) continue;
-        const MountCardStatusType status = save->mountCardStatusType;
-        if (status != MountCardStatusType::Unlocked && status != MountCardStatusType::Mounted) continue;
-        const bool isMounted = i == MountSaveLoad::GetMountedIndex();
-        power = SaturatingAdd(power,
-                              battle_power::OfMount(save->mountLevel, RarityLevel(mounts[i].mountRarity), isMounted));
-    }
-    return power;
-}
+int BattlePowerManager::GetMountBattlePower() const { return Companions().mounts(); }
 
 int BattlePowerManager::GetArtifactBattlePower() const {
     const Ref<ArtifactStatsPanelManager> stats = ArtifactStatsPanelManager::Instance();

@@ -9,6 +9,14 @@ class BattlePowerLabel;
 /// One figure for the strength of all the player's collections. It is summed anew whenever it is asked for.
 class BattlePowerManager : public MonoSingleton<BattlePowerManager> {
 public:
+    /// What the companions count, which they answer from their scene builder. Unanswered, the player has no pet
+    /// and no mount.
+    struct CompanionPowers {
+        int (*pets)() = [] { return 1; };
+        int (*mounts)() = [] { return 0; };
+    };
+    static CompanionPowers& Companions();
+
     void Init();
 
     int GetBattlePower() const;

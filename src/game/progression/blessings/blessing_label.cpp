@@ -3,13 +3,13 @@
 #include <fmt/format.h>
 
 #include "engine/base/enum_names.h"
+#include "game/ads/ad_manager.h"
 #include "game/core/currency/currency_manager.h"
 #include "game/core/flow/level_manager.h"
 #include "game/progression/blessings/blessing_manager.h"
-#include "game/shop/ads/ad_manager.h"
-#include "game/shop/panel/shop_link.h"
 #include "game/ui/guidance/dialogue_box_manager.h"
 #include "game/ui/kit/text_sprite.h"
+#include "game/ui/navigation/shop_link.h"
 
 namespace qs {
 namespace {

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/base/enum_names.h"
-#include "game/shop/ads/rewarded_ad_button_behaviour.h"
+#include "game/ads/rewarded_ad_button_behaviour.h"
 #include "game/shop/cards/previlige_card_offer.h"
 #include "game/ui/kit/kit.h"
 #include "game/ui/kit/text_sprite.h"

@@ -7,7 +7,7 @@
 #include "game/progression/blessings/blessing_label.h"
 #include "game/progression/blessings/blessing_manager.h"
 #include "game/shop/cards/previlige_card_offer.h"
-#include "game/shop/panel/shop_link.h"
+#include "game/ui/navigation/shop_link.h"
 
 namespace qs {
 namespace {

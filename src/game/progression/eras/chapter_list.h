@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/progression/eras/chapter_data.h"
+#include "game/run/levels/chapter_data.h"
 
 namespace qs {
 

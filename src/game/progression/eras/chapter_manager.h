@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "game/core/mono_singleton.h"
-#include "game/progression/eras/chapter_data.h"
+#include "game/run/levels/chapter_data.h"
 
 namespace qs {
 
@@ -12,7 +12,7 @@ namespace qs {
 /// in use" is theirs in race gameplay mode. Era data is null when its list is empty, and lasts as long as the scene.
 class ChapterManager : public MonoSingleton<ChapterManager> {
 public:
-    static constexpr int EraCountPerTimeline = 5;
+    static constexpr int EraCountPerTimeline = qs::EraCountPerTimeline;
     static constexpr const char* ChapterKey = "CurrentChapterIndex";
     static constexpr const char* RaceChapterKey = "RaceCurrentChapterIndex";
 

@@ -1,8 +1,8 @@
 #include "game/progression/eras/chapter_thumbnail.h"
 
 #include "engine/tween/tween.h"
-#include "game/progression/eras/chapter_data.h"
 #include "game/progression/eras/era_picture.h"
+#include "game/run/levels/chapter_data.h"
 #include "game/ui/audio/audio_manager.h"
 #include "game/ui/kit/kit.h"
 

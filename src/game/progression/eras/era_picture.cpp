@@ -1,6 +1,6 @@
 #include "game/progression/eras/era_picture.h"
 
-#include "game/progression/eras/chapter_data.h"
+#include "game/run/levels/chapter_data.h"
 #include "game/ui/kit/kit.h"
 
 namespace qs {

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "game/core/config/config_values.h"
+#include "game/core/config/skill_data.h"
 #include "game/heroes/collection/hero_data.h"
-#include "game/heroes/skills/skill_data.h"
 #include "game/progression/upgrades/upgrade_data.h"
 
 namespace qs {

@@ -4,8 +4,8 @@
 
 #include "engine/tween/tween.h"
 #include "game/core/pools/basic_pool.h"
-#include "game/progression/evolve/evolve_fragment.h"
 #include "game/run/combat/damagable.h"
+#include "game/run/pickups/evolve_fragment.h"
 
 namespace qs {
 

@@ -4,19 +4,19 @@
 
 #include "engine/base/enum_names.h"
 #include "engine/base/number_text.h"
+#include "game/ads/ad_manager.h"
+#include "game/ads/daily_limited_button_manager.h"
 #include "game/core/currency/currency_manager.h"
 #include "game/core/flow/level_manager.h"
 #include "game/core/game_manager.h"
-#include "game/equipment/items/inventory_item_box.h"
 #include "game/progression/eras/chapter_manager.h"
 #include "game/progression/patrol/patrol_button_controller.h"
 #include "game/progression/patrol/patrol_manager.h"
-#include "game/shop/ads/ad_manager.h"
-#include "game/shop/ads/daily_limited_button_manager.h"
-#include "game/shop/panel/shop_link.h"
 #include "game/ui/kit/text_sprite.h"
+#include "game/ui/navigation/shop_link.h"
 #include "game/ui/rewards/rewards_panel.h"
 #include "game/ui/screens/ui_manager.h"
+#include "game/ui/widgets/inventory_item_box.h"
 #include "services/publisher/analytics.h"
 
 namespace qs {

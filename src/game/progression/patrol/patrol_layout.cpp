@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "game/shop/ads/rewarded_ad_button_behaviour.h"
+#include "game/ads/rewarded_ad_button_behaviour.h"
 #include "game/ui/kit/kit.h"
 
 namespace qs {

@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 
+#include "game/ads/rewarded_ad_button_behaviour.h"
 #include "game/progression/talents/talent_label.h"
 #include "game/progression/talents/talent_prequisite_label.h"
-#include "game/shop/ads/rewarded_ad_button_behaviour.h"
 #include "game/ui/kit/kit.h"
 
 namespace qs {

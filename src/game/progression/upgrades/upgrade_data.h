@@ -4,34 +4,9 @@
 #include <string>
 
 #include "game/core/currency/currency_type.h"
+#include "game/run/levels/upgrade_type.h"
 
 namespace qs {
-
-/// What an era or prestige upgrade does.
-enum class UpgradeType {
-    Damage,
-    CriticalChance,
-    FireRate,
-    DoubleDiamondsChance,
-    WeakenedObstacles,
-    CriticalDamage,
-    Income,
-    Range,
-    MultishotChance,
-    TroopCount,
-    UpgradeDiscount,
-    MultiShotCount,
-    DoubleMoneyChance,
-    SkillDiscount,
-    DiamondBreakReward,
-    MoneyBreakReward,
-    DiamondCapacity,
-    MoneyCapacity
-};
-BOOST_DESCRIBE_ENUM(UpgradeType, Damage, CriticalChance, FireRate, DoubleDiamondsChance, WeakenedObstacles,
-                    CriticalDamage, Income, Range, MultishotChance, TroopCount, UpgradeDiscount, MultiShotCount,
-                    DoubleMoneyChance, SkillDiscount, DiamondBreakReward, MoneyBreakReward, DiamondCapacity,
-                    MoneyCapacity)
 
 /// The price of every level of an upgrade, each `growth` times the one before.
 struct PriceCurve {

@@ -4,12 +4,12 @@
 
 #include "engine/ui/text.h"
 #include "game/core/currency/currency_manager.h"
-#include "game/equipment/items/inventory_item_box.h"
 #include "game/shop/popups/popup_offer_manager.h"
 #include "game/social/game/tournament_backend_manager.h"
 #include "game/ui/audio/audio_manager.h"
 #include "game/ui/kit/kit.h"
 #include "game/ui/rewards/rewards_panel.h"
+#include "game/ui/widgets/inventory_item_box.h"
 
 namespace qs {
 namespace {

@@ -9,7 +9,6 @@
 #include "game/core/flow/level_manager.h"
 #include "game/core/game_manager.h"
 #include "game/core/time/time_manager.h"
-#include "game/equipment/items/inventory_item_box.h"
 #include "game/persistence/saved_keys.h"
 #include "game/race/energy/race_energy_manager.h"
 #include "game/race/entry/race_button.h"
@@ -22,6 +21,7 @@
 #include "game/ui/rewards/rewards_panel.h"
 #include "game/ui/screens/ui_manager.h"
 #include "game/ui/widgets/exclamation_mark.h"
+#include "game/ui/widgets/inventory_item_box.h"
 #include "services/publisher/analytics.h"
 
 namespace qs {

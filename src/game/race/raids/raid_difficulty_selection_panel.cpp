@@ -2,20 +2,20 @@
 
 #include "engine/base/log.h"
 #include "engine/tween/tween.h"
+#include "game/ads/ad_manager.h"
+#include "game/ads/rewarded_ad_button_behaviour.h"
 #include "game/core/currency/currency_manager.h"
 #include "game/core/flow/scene_controller.h"
 #include "game/core/game_manager.h"
 #include "game/core/util/arithmetic.h"
 #include "game/core/util/texts.h"
-#include "game/equipment/items/inventory_item_box.h"
 #include "game/progression/battle_power/battle_power_manager.h"
 #include "game/race/raids/raid_payout.h"
 #include "game/race/raids/raids_panel.h"
-#include "game/shop/ads/ad_manager.h"
-#include "game/shop/ads/rewarded_ad_button_behaviour.h"
 #include "game/ui/navigation/navigation_bar.h"
 #include "game/ui/rewards/rewards_panel.h"
 #include "game/ui/screens/ui_manager.h"
+#include "game/ui/widgets/inventory_item_box.h"
 
 namespace qs {
 namespace {

@@ -1,10 +1,10 @@
 #include "game/race/raids/raid_label.h"
 
 #include "engine/ui/text.h"
+#include "game/ads/ad_manager.h"
 #include "game/progression/eras/chapter_manager.h"
 #include "game/race/raids/raid_difficulty_selection_panel.h"
 #include "game/race/raids/raids_panel.h"
-#include "game/shop/ads/ad_manager.h"
 #include "game/ui/guidance/dialogue_box_manager.h"
 #include "game/ui/widgets/exclamation_mark.h"
 

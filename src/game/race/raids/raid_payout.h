@@ -3,11 +3,9 @@
 #include <string>
 
 #include "game/race/raids/raid_rules.h"
+#include "game/run/raids/raid_run.h"
 
 namespace qs {
-
-/// What an `Energy` reward turns into. Only points can be played with; the currency of that name is merely counted.
-enum class EnergyPayout { Points, PointsAndCurrency, OnePointAndCurrency };
 
 void PayRaidRewards(const RaidRewards& rewards, const std::string& source, EnergyPayout energy);
 

@@ -20,9 +20,9 @@
 #include "game/energy/energy_manager.h"
 #include "game/equipment/gear/gear_box.h"
 #include "game/equipment/gear/gear_panel.h"
-#include "game/equipment/items/inventory_item_box.h"
 #include "game/race/energy/race_energy_manager.h"
 #include "game/ui/rewards/rewards_panel.h"
+#include "game/ui/widgets/inventory_item_box.h"
 #include "services/publisher/analytics.h"
 #include "services/publisher/cloud_storage.h"
 

@@ -1,7 +1,7 @@
 #include "game/run/camera/fly_over_title.h"
 
 #include "engine/tween/tween.h"
-#include "game/progression/eras/chapter_manager.h"
+#include "game/run/levels/run_progress.h"
 #include "game/ui/kit/kit.h"
 #include "game/ui/screens/ui_manager.h"
 
@@ -11,7 +11,7 @@ void ShowFlyOverTitle(float seconds) {
     constexpr float FadeSeconds = 0.5f;
     // At first the portal is in view, with the name of the next era.
     constexpr float PortalSeconds = 1;
-    const ChapterData* era = ChapterManager::Instance()->GetCurrentChapterData();
+    const ChapterData* era = CurrentEra();
     if (!era) return;
 
     Node& title = kit::Area(UIManager::Instance()->canvas, "FlyOverTitle", At::TopStrip(200, 70, 20, 20));

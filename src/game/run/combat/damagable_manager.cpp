@@ -2,8 +2,8 @@
 
 #include "engine/scene/scene.h"
 #include "game/core/game_manager.h"
-#include "game/progression/evolve/evolve_manager.h"
 #include "game/run/combat/damagable.h"
+#include "game/run/levels/run_progress.h"
 
 namespace qs {
 
@@ -13,7 +13,7 @@ void DamagableManager::Awake() {
 
 void DamagableManager::MultiplyAllDamagamlesHealth(float factor) {
     for (const auto& target : Scene::Root().GetAllInChildren<Damagable>()) target->MultiplyBaseHealth(factor);
-    EvolveManager::Instance()->MultiplyBaseHealth(factor);
+    Progress().multiplyEvolveHealth(factor);
 }
 
 }  // namespace qs

@@ -1,7 +1,7 @@
 #include "game/run/combat/destroyable.h"
 
 #include "engine/base/random.h"
-#include "game/progression/eras/chapter_manager.h"
+#include "game/run/levels/run_progress.h"
 #include "game/run/troops/troop_manager.h"
 #include "game/ui/audio/audio_manager.h"
 
@@ -13,7 +13,7 @@ void PlayHitSound() { PlaySound(Sound::Pop, 0, 1, Random::Range(0.35f, 0.5f)); }
 }  // namespace
 
 float Destroyable::EraHealthFactor() {
-    const ChapterData* era = ChapterManager::Instance()->GetCurrentChapterData();
+    const ChapterData* era = CurrentEra();
     return TroopManager::Instance()->PreviousWorldDPSMultiplier * static_cast<float>(era ? era->damageMultiplier : 1);
 }
 

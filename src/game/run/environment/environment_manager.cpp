@@ -5,10 +5,10 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/image.h"
 #include "game/core/game_manager.h"
-#include "game/progression/eras/chapter_manager.h"
 #include "game/run/environment/era_look.h"
 #include "game/run/environment/road_part.h"
 #include "game/run/environment/scenery.h"
+#include "game/run/levels/run_progress.h"
 #include "game/ui/screens/ui_manager.h"
 
 namespace qs {
@@ -27,7 +27,7 @@ void BuildRoadPart(Node& road, float z) {
 }  // namespace
 
 void EnvironmentManager::Init() {
-    const ChapterData* era = ChapterManager::Instance()->GetCurrentChapterData();
+    const ChapterData* era = CurrentEra();
     SelectEnvironment(era ? GetEraLook(era->id).environment : defaultEnvironmentData);
 }
 

@@ -3,8 +3,8 @@
 #include "engine/base/assets.h"
 #include "engine/base/context.h"
 #include "game/core/game_manager.h"
-#include "game/progression/eras/chapter_manager.h"
 #include "game/run/environment/look_file.h"
+#include "game/run/levels/run_progress.h"
 
 namespace qs {
 namespace {
@@ -49,7 +49,7 @@ const EraLook& GetEraLook(const std::string& eraId) {
 }
 
 const EraLook& CurrentEraLook() {
-    const ChapterData* era = ChapterManager::Instance()->GetCurrentChapterData();
+    const ChapterData* era = CurrentEra();
     return GetEraLook(era ? era->id : Config().Chapters[0].id);
 }
 

@@ -6,15 +6,14 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "game/core/game_manager.h"
-#include "game/progression/eras/chapter_manager.h"
+#include "game/run/levels/run_progress.h"
 #include "game/run/wall/level_end.h"
 
 namespace qs {
 namespace {
 
 float WallProgress() {
-    const auto chapters = ChapterManager::Instance();
-    if (chapters->isChapterFinished || chapters->isRaceChapterFinished) return 1;
+    if (Progress().isFinished() || Progress().isRaceFinished()) return 1;
     return LevelEnd::Instance()->GetCompletionPercentage();
 }
 
@@ -27,7 +26,7 @@ void LevelFinishPanelProgressionSection::Init() {
 
 void LevelFinishPanelProgressionSection::RefreshProgressionSection() {
     ShowProgress(WallProgress());
-    if (const ChapterData* next = ChapterManager::Instance()->GetNextChapterData()) {
+    if (const ChapterData* next = NextEra()) {
         chapterTile->color = next->skyColor;
         chapterImage->sprite = next->chapterThumbnail;
         chapterName->SetText(next->chapterName);

@@ -5,15 +5,15 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_particles.h"
+#include "game/ads/ad_manager.h"
+#include "game/ads/rewarded_ad_button_behaviour.h"
 #include "game/core/currency/currency_manager.h"
 #include "game/core/flow/scene_controller.h"
 #include "game/core/game_manager.h"
 #include "game/run/finish/ui_level_finish_panel.h"
 #include "game/run/finish/ui_level_finish_panel_rewards_area.h"
-#include "game/shop/ads/ad_manager.h"
-#include "game/shop/ads/rewarded_ad_button_behaviour.h"
-#include "game/shop/popups/popup_offer_manager.h"
 #include "game/ui/audio/audio_manager.h"
+#include "game/ui/navigation/shop_link.h"
 #include "game/ui/widgets/exclamation_mark.h"
 
 namespace qs {
@@ -51,7 +51,7 @@ void RewardsMultiplierButton::HandleOnButtonClick() {
     if (HasAdsLeft()) {
         WatchRewardedForMoneyMultiplication();
     } else if (currencies->GetCurrencyCount(CurrencyType::Gems) < gemPrice) {
-        PopupOfferManager::Instance()->AddPopupToQueue(PopupOfferType::GemTopUpOffers);
+        TheShop().queuePopup(PopupOfferType::GemTopUpOffers);
     } else {
         currencies->SpendCurrency(CurrencyType::Gems, gemPrice, "level_end_rewards_multiplier");
         RewardUserWithMultipliedMoney();

@@ -4,13 +4,13 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/screen.h"
+#include "game/core/cards/card_state.h"
 #include "game/core/currency/currency_manager.h"
 #include "game/core/currency/inventory_item.h"
 #include "game/core/game_manager.h"
-#include "game/equipment/items/inventory_item_box.h"
-#include "game/progression/eras/chapter_manager.h"
-#include "game/shop/cards/privelage_cards_manager.h"
+#include "game/run/levels/run_progress.h"
 #include "game/ui/widgets/floating_text.h"
+#include "game/ui/widgets/inventory_item_box.h"
 
 namespace qs {
 namespace {
@@ -18,7 +18,7 @@ namespace {
 constexpr float BoxSize = 120;
 constexpr float BoxGap = 10;
 
-bool IsEraFinished() { return ChapterManager::Instance()->isChapterFinished; }
+bool IsEraFinished() { return Progress().isFinished(); }
 
 void Punch(InventoryItemBox& box, int index) {
     Tween::PunchScale(box, 0.2f, 0.4f).SetEase(Ease::OutBack).SetDelay(0.025f * index);
@@ -88,7 +88,7 @@ void UILevelFinishPanelRewardsArea::ReInitAfterMultiplication() {
 }
 
 void UILevelFinishPanelRewardsArea::ReInitAfterRaidCardBonus() {
-    if (collectedCurrencies_.empty() || !PrivelageCardsManager::IsCardActive(PreviligeCardType::Prestige)) return;
+    if (collectedCurrencies_.empty() || !IsPrivilegeCardActive(PreviligeCardType::Prestige)) return;
     for (int i = 0; i < Count(inventoryItemBoxes_); ++i) {
         InventoryItemBox& box = *inventoryItemBoxes_[i];
         const CurrencyType currency = box.item->currencyType;

@@ -7,7 +7,7 @@
 #include "engine/ui/text.h"
 #include "game/core/currency/currency_manager.h"
 #include "game/core/game_manager.h"
-#include "game/progression/evolve/evolve_manager.h"
+#include "game/run/levels/run_progress.h"
 #include "game/run/pickups/pickup_pool.h"
 #include "game/ui/kit/text_sprite.h"
 
@@ -15,13 +15,13 @@ namespace qs {
 
 void CoinHarvester::Start() {
     constexpr float FirstLevelShare = 0.25f;
-    InitBars(Config().coinGateBaseBarHealth, FirstLevelShare, EvolveManager::Instance()->level);
+    InitBars(Config().coinGateBaseBarHealth, FirstLevelShare, Progress().evolveLevel());
     GameManager::Instance()->OnEvolve.Add(this, &CoinHarvester::HandleOnEvolve);
     ShowTotal();
 }
 
 void CoinHarvester::HandleOnEvolve() {
-    if (IsInteractable) ChangeLevel(EvolveManager::Instance()->level);
+    if (IsInteractable) ChangeLevel(Progress().evolveLevel());
 }
 
 void CoinHarvester::SetBarHealth() {

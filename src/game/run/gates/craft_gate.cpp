@@ -4,11 +4,10 @@
 #include "engine/base/random.h"
 #include "engine/render/camera.h"
 #include "engine/ui/image.h"
+#include "game/core/config/skill_data.h"
 #include "game/core/game_manager.h"
 #include "game/core/util/extentions.h"
-#include "game/heroes/skills/skill_data.h"
-#include "game/progression/anvil/anvil_button.h"
-#include "game/progression/eras/chapter_manager.h"
+#include "game/run/levels/run_progress.h"
 #include "game/run/weapons/item_box.h"
 #include "game/run/weapons/weapon_stack.h"
 #include "game/ui/audio/audio_manager.h"
@@ -28,9 +27,7 @@ std::vector<float> GenerateBarHealthValues(float firstBar) {
     return values;
 }
 
-const WeaponData& EraWeapon(int level) {
-    return ClampedAt(ChapterManager::Instance()->GetCurrentChapterData()->weaponDatas, level);
-}
+const WeaponData& EraWeapon(int level) { return ClampedAt(CurrentEra()->weaponDatas, level); }
 
 /// Without its level, which the gate shows: in a close row the digits would read as one long number.
 ItemBox& AddCraftedBox(Node& parent, const WeaponData& weapon) {
@@ -44,12 +41,12 @@ ItemBox& AddCraftedBox(Node& parent, const WeaponData& weapon) {
 
 void CraftGate::Start() {
     constexpr float FirstLevelShare = 0.5f;
-    InitBars(Config().craftGateBaseBarHealth, FirstLevelShare, AnvilButton::Instance()->anvilLevel);
+    InitBars(Config().craftGateBaseBarHealth, FirstLevelShare, Progress().anvilLevel());
     GameManager::Instance()->OnAnvilLevelUpgraded.Add(this, &CraftGate::HandleOnAnvilLevelUpgarded);
     GameManager::Instance()->OnSkillActivated.Add(this, &CraftGate::HandleOnSkillActivated);
 }
 
-void CraftGate::HandleOnAnvilLevelUpgarded() { ChangeLevel(AnvilButton::Instance()->anvilLevel); }
+void CraftGate::HandleOnAnvilLevelUpgarded() { ChangeLevel(Progress().anvilLevel()); }
 
 void CraftGate::HandleOnSkillActivated(const SkillData& skillData) {
     if (skillData.skillType == SkillType::DoubleCraft) weaponCountPerCraft_ = 2;

@@ -4,14 +4,14 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "game/core/flow/level_manager.h"
-#include "game/progression/eras/chapter_manager.h"
+#include "game/run/levels/run_progress.h"
 #include "game/run/troops/troop_manager.h"
 #include "game/ui/widgets/rarity_look.h"
 
 namespace qs {
 
 void FillingGate::InitBars(float configuredBarHealth, float firstLevelShare, int level) {
-    const ChapterData& era = *ChapterManager::Instance()->GetCurrentChapterData();
+    const ChapterData& era = *CurrentEra();
     baseBarHealth_ = era.overallHardnessMultiplier * (TroopManager::Instance()->PreviousWorldDPSMultiplier *
                                                       (configuredBarHealth * era.damageMultiplier));
     if (LevelManager::Instance()->levelNo == 0) baseBarHealth_ *= firstLevelShare;

@@ -10,8 +10,8 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "game/progression/eras/chapter_manager.h"
 #include "game/run/camera/camera_manager.h"
+#include "game/run/levels/run_progress.h"
 #include "game/run/troops/troop_manager.h"
 #include "game/ui/audio/audio_manager.h"
 #include "game/ui/audio/haptics.h"
@@ -43,7 +43,7 @@ void DropPiece(Node& piece) {
 }  // namespace
 
 void UpgradeGate::InitGate() {
-    chapterMultiplier_ = static_cast<float>(ChapterManager::Instance()->GetCurrentChapterData()->damageMultiplier);
+    chapterMultiplier_ = static_cast<float>(CurrentEra()->damageMultiplier);
     value = SaturateToInt(chapterMultiplier_ * value);
     unlockValue = SaturateToInt(chapterMultiplier_ * unlockValue);
     if (IsLocked()) {

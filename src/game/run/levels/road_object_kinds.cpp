@@ -3,9 +3,9 @@
 #include <fmt/format.h>
 
 #include <stdexcept>
+#include <vector>
 
-#include "game/heroes/skills/skill_purchase_area.h"
-#include "game/progression/evolve/evolve_corn.h"
+#include "engine/base/context.h"
 #include "game/run/gates/gate_layout.h"
 #include "game/run/levels/road_geometry.h"
 #include "game/run/levels/road_hint.h"
@@ -33,10 +33,6 @@ constexpr RoadObjectKind Kinds[] = {
     {"Belt", 5, BuildTreadmill},
     {"Troop", 1.5f, [](Node& node, const RoadObject&) { BuildFreeTroop(node); }},
 
-    {"Totem", 2.5f, [](Node& node, const RoadObject&) { BuildEvolveCorn(node); }, Tall},
-
-    {"SkillArea", road::Width, BuildSkillPurchaseArea},
-
     {"Hint", 0, BuildRoadHint},
 
     {"Squad", 2.5f, BuildSquad},
@@ -47,13 +43,29 @@ constexpr RoadObjectKind Kinds[] = {
     {"BreakThroughManager", 0, BuildBreakThroughManager},
 };
 
+/// The kinds that areas above the road registered.
+struct RegisteredRoadObjectKinds {
+    std::vector<RoadObjectKind> kinds;
+};
+
+const RoadObjectKind* FindIn(const auto& kinds, std::string_view name) {
+    for (const RoadObjectKind& kind : kinds) {
+        if (kind.name == name) return &kind;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 const RoadObjectKind& FindRoadObjectKind(std::string_view name) {
-    for (const RoadObjectKind& kind : Kinds) {
-        if (kind.name == name) return kind;
-    }
+    if (const RoadObjectKind* kind = FindIn(Kinds, name)) return *kind;
+    if (const RoadObjectKind* kind = FindIn(Slot<RegisteredRoadObjectKinds>().kinds, name)) return *kind;
     throw std::runtime_error(fmt::format("no kind of road object is called \"{}\"", name));
+}
+
+void RegisterRoadObjectKind(const RoadObjectKind& kind) {
+    std::vector<RoadObjectKind>& kinds = Slot<RegisteredRoadObjectKinds>().kinds;
+    if (!FindIn(kinds, kind.name)) kinds.push_back(kind);
 }
 
 }  // namespace qs

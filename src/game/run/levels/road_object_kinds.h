@@ -21,4 +21,8 @@ struct RoadObjectKind {
 /// Throws for an unknown name.
 const RoadObjectKind& FindRoadObjectKind(std::string_view name);
 
+/// Lets level files place a kind that an area above the road builds, from that area's scene builder. A name that is
+/// registered again keeps its first kind.
+void RegisterRoadObjectKind(const RoadObjectKind& kind);
+
 }  // namespace qs

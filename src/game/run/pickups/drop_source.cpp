@@ -6,15 +6,15 @@
 #include "engine/render/particle_system.h"
 #include "engine/tween/tween.h"
 #include "game/core/game_manager.h"
-#include "game/progression/prestige/prestige_manager.h"
 #include "game/run/levels/road_tuning.h"
+#include "game/run/levels/run_progress.h"
 #include "game/run/pickups/pickup_pool.h"
 #include "game/ui/widgets/floating_text.h"
 
 namespace qs {
 namespace {
 
-float UpgradeValue(UpgradeType type) { return PrestigeManager::Instance()->GetUpgradeValue(type); }
+float UpgradeValue(UpgradeType type) { return Progress().prestigeUpgradeValue(type); }
 
 }  // namespace
 

@@ -4,7 +4,7 @@
 
 #include "game/core/currency/currency_manager.h"
 #include "game/core/game_manager.h"
-#include "game/progression/upgrades/upgrade_data.h"
+#include "game/run/levels/upgrade_type.h"
 #include "game/run/pickups/pickup_pool.h"
 #include "game/ui/kit/text_sprite.h"
 

@@ -4,13 +4,13 @@
 #include "engine/render/model.h"
 #include "engine/ui/text.h"
 #include "game/core/game_manager.h"
-#include "game/race/raids/raids_panel.h"
 #include "game/run/combat/damagable_layer.h"
 #include "game/run/levels/road_geometry.h"
 #include "game/run/levels/road_object.h"
 #include "game/run/raids/break_through_manager.h"
 #include "game/run/raids/giant.h"
 #include "game/run/raids/giant_manager.h"
+#include "game/run/raids/raid_run.h"
 #include "game/run/raids/raid_tuning.h"
 #include "game/run/raids/time_warp.h"
 #include "game/run/raids/tower_boss.h"
@@ -72,7 +72,7 @@ void BuildTowerBoss(Node& node, const RoadObject& object) {
     boss.health = tuning.bossHealth * object.toughness;
     // The level is placed before the hub has read its record.
     GameManager::Instance()->OnGameInitialized.Add(boss, [&boss, &tuning] {
-        const int floor = std::max(RaidsPanel::Instance()->GetRaidDifficultyLevel(RaidType::Tower), 0);
+        const int floor = std::max(Raids().difficultyLevel(RaidType::Tower), 0);
         boss.moveDuration = ClampedAt(tuning.moveDurations, floor);
         boss.node().GetInChildren<Model>()->Show(tuning.bossLooks[floor % Count(tuning.bossLooks)]);
     });

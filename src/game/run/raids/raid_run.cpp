@@ -2,35 +2,35 @@
 
 #include <algorithm>
 
+#include "engine/base/context.h"
 #include "engine/base/enum_names.h"
 #include "game/core/flow/level_manager.h"
 #include "game/core/game_manager.h"
-#include "game/progression/battle_power/battle_power_manager.h"
-#include "game/race/raids/raids_panel.h"
 #include "game/run/finish/ui_level_finish_panel.h"
 #include "game/run/player/gm_player.h"
 #include "game/run/player/linear_character_controller.h"
 #include "game/ui/recommendations/recommendations_manager.h"
 #include "services/publisher/analytics.h"
 
+namespace qs {
+
+RaidHub& Raids() { return Slot<RaidHub>(); }
+
+}  // namespace qs
+
 namespace qs::raid_run {
 
 float HealthMultiplier(RaidType raidType, float least, float most) {
-    const auto recommended = static_cast<float>(RaidsPanel::Instance()->GetRecommendedBattlePower(raidType));
-    return std::clamp(recommended / static_cast<float>(BattlePowerManager::Instance()->GetBattlePower()), least, most);
+    return std::clamp(Raids().strengthOverPlayer(raidType), least, most);
 }
 
 void Report(const std::string& event, RaidType raidType) {
-    const int difficulty = RaidsPanel::Instance()->GetRaidDifficultyLevel(raidType);
+    const int difficulty = Raids().difficultyLevel(raidType);
     Analytics::Event(event, AnalyticsLevel(), {{"raid_difficulty", difficulty}, {"raid_type", EnumName(raidType)}});
 }
 
 void ClaimVictory(RaidType raidType, const std::string& source, EnergyPayout energy) {
-    RaidsPanel& raids = *RaidsPanel::Instance();
-    const RaidRewards rewards = raids.GetRaidRewards(raidType, raids.GetRaidDifficultyLevel(raidType));
-    raids.IncrementRaidDifficultyLevel(raidType);
-    PayRaidRewards(rewards, source, energy);
-    raids.UseRaidTicket(raidType);
+    Raids().claimVictory(raidType, source, energy);
 }
 
 void SetEnding(std::string text, LevelEndScreenInterractionButtonType button) {

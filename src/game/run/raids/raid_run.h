@@ -2,8 +2,29 @@
 
 #include <string>
 
-#include "game/race/raids/raid_payout.h"
+#include "game/core/config/raid_data.h"
 #include "game/run/finish/level_finish_panel_settings.h"
+
+namespace qs {
+
+/// What an `Energy` reward turns into. Only points can be played with; the currency of that name is merely counted.
+enum class EnergyPayout { Points, PointsAndCurrency, OnePointAndCurrency };
+
+/// What a raid's run asks of the raids' hub, which keeps their difficulties, rewards and tickets and answers from its
+/// scene builder. Unanswered, each raid is at its first difficulty, as strong as the player, and a victory pays
+/// nothing.
+struct RaidHub {
+    int (*difficultyLevel)(RaidType raidType) = [](RaidType) { return 0; };
+    /// The raid's recommended battle power over the player's own.
+    float (*strengthOverPlayer)(RaidType raidType) = [](RaidType) { return 1.f; };
+    /// Raises the difficulty, pays for the one that was played and takes a ticket.
+    void (*claimVictory)(RaidType raidType, const std::string& source,
+                         EnergyPayout energy) = [](RaidType, const std::string&, EnergyPayout) {};
+};
+
+RaidHub& Raids();
+
+}  // namespace qs
 
 /// The steps that the runs of all raids share.
 namespace qs::raid_run {

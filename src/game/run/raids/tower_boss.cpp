@@ -7,7 +7,6 @@
 #include "engine/scene/scene.h"
 #include "game/core/flow/level_manager.h"
 #include "game/core/game_manager.h"
-#include "game/race/raids/raids_panel.h"
 #include "game/run/camera/camera_manager.h"
 #include "game/run/raids/raid_run.h"
 #include "game/run/raids/tower_ui.h"
@@ -58,8 +57,7 @@ void TowerBoss::Die() {
 }
 
 void TowerBoss::SuccessTowerFloor() {
-    Analytics::Event("tower_floor_cleared", AnalyticsLevel(),
-                     {{"tower_floor", RaidsPanel::Instance()->GetRaidDifficultyLevel(Raid)}});
+    Analytics::Event("tower_floor_cleared", AnalyticsLevel(), {{"tower_floor", Raids().difficultyLevel(Raid)}});
     raid_run::ClaimVictory(Raid, "tower_reward", EnergyPayout::OnePointAndCurrency);
     raid_run::SetEnding("Floor Cleared", LevelEndScreenInterractionButtonType::Continue);
     raid_run::StopRun(Raid);

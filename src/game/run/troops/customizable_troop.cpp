@@ -2,12 +2,11 @@
 
 #include "engine/base/assets.h"
 #include "engine/render/model.h"
-#include "game/companions/mounts/mount_save_load.h"
 #include "game/core/game_manager.h"
-#include "game/equipment/gear/gear_panel.h"
 #include "game/run/combat/shooter.h"
 #include "game/run/environment/era_look.h"
 #include "game/run/troops/gear_looks.h"
+#include "game/run/troops/loadout.h"
 #include "game/run/weapons/weapon_stack.h"
 
 namespace qs {
@@ -37,7 +36,7 @@ void CustomizableTroop::SetGear() {
     for (const auto& piece : std::exchange(wornGear_, {})) piece->Destroy();
     hasGearWeapon_ = false;
     if (!UsesGear()) return;
-    for (const int gearId : GearPanel::Instance()->GetEquippedGearsIDs()) Wear(gearId);
+    for (const int gearId : Loadout().wornGearIds()) Wear(gearId);
     ArmGearShooter();
 }
 
@@ -51,15 +50,14 @@ void CustomizableTroop::Wear(int gearId) {
 }
 
 void CustomizableTroop::ArmGearShooter() {
-    const GearPanel& gear = *GearPanel::Instance();
-    const GearData* weapon = gear.GetGearData(gear.GetEquippedGearData(GearType::Weapon));
-    hasGearWeapon_ = weapon && HasIndex(Looks().sets, static_cast<int>(weapon->gearSet));
+    const std::optional<GearWeapon> weapon = Loadout().gearWeapon();
+    hasGearWeapon_ = weapon && weapon->set && HasIndex(Looks().sets, static_cast<int>(*weapon->set));
     if (!hasGearWeapon_) return;
-    const GearSetLook& set = Looks().sets[static_cast<int>(weapon->gearSet)];
+    const GearSetLook& set = Looks().sets[static_cast<int>(*weapon->set)];
     gearShooter->ChangeProjectile(ProjectilePrefab({set.projectile, set.palette}, set.palette.at("shine")));
 }
 
-void CustomizableTroop::HandleMountState() { SetMountedState(UsesGear() && MountSaveLoad::GetMountedIndex() != -1); }
+void CustomizableTroop::HandleMountState() { SetMountedState(UsesGear() && Loadout().mountedIndex() != -1); }
 
 void CustomizableTroop::SetMountedState(bool mounted) {
     isMounted = mounted;

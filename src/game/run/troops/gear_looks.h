@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/render/model_data.h"
-#include "game/equipment/gear/gear_types.h"
+#include "game/run/troops/gear_set.h"
 
 namespace qs {
 

@@ -4,11 +4,11 @@
 #include "engine/physics/collider.h"
 #include "engine/render/animator.h"
 #include "engine/render/model.h"
-#include "game/companions/mounts/mount_equipper.h"
 #include "game/core/game_manager.h"
 #include "game/run/combat/shooter.h"
 #include "game/run/environment/era_look.h"
 #include "game/run/troops/customizable_troop.h"
+#include "game/run/troops/loadout.h"
 
 namespace qs {
 namespace {
@@ -47,7 +47,7 @@ CustomizableTroop& BuildLeadTroop(Node& parent) {
     troop.gearShooter = AddShooter(node);
     troop.gearWeaponParent = node.AddChild("GearWeapon", {0, 2, 0});
     troop.gearWeaponParent->SetScale(0.4f);
-    node.Add<MountEquipper>();
+    Loadout().addMount(node);
     return troop;
 }
 

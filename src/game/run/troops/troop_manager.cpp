@@ -6,7 +6,7 @@
 #include "game/core/game_manager.h"
 #include "game/persistence/gameplay_save_scope_storage.h"
 #include "game/persistence/saved_keys.h"
-#include "game/progression/eras/chapter_manager.h"
+#include "game/run/levels/run_progress.h"
 #include "game/run/troops/customizable_troop.h"
 #include "game/run/troops/formation_utility.h"
 #include "game/run/troops/troop_builder.h"
@@ -35,8 +35,7 @@ bool IsCrowdOnTheMove() { return GameManager::Instance()->gameMode != GameMode::
 bool LeaderWearsGear() {
     const GameManager& game = *GameManager::Instance();
     const FeaureUnlockData* unlock = game.gameConfig.FindFeatureUnlock(FeatureType::Gear);
-    return game.UsesRaceCarryOverMetaSystems() && unlock &&
-           ChapterManager::Instance()->NormalChapterIndex() >= unlock->unlockedEraIndex;
+    return game.UsesRaceCarryOverMetaSystems() && unlock && Progress().normalIndex() >= unlock->unlockedEraIndex;
 }
 
 }  // namespace

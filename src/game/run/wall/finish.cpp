@@ -4,9 +4,9 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas_group.h"
 #include "game/core/game_manager.h"
-#include "game/progression/eras/chapter_manager.h"
 #include "game/run/camera/camera_manager.h"
 #include "game/run/effects/particle_manager.h"
+#include "game/run/levels/run_progress.h"
 #include "game/run/wall/level_end.h"
 #include "game/run/wall/wall_rules.h"
 #include "game/ui/currency/ui_collectable.h"
@@ -27,7 +27,7 @@ void Enclose(Collider& trigger) {
 
 void ShowWallCurrencies() {
     std::vector currencies{UICollectable::GetPrimaryProgressCurrencyType(), CurrencyType::Diamonds, CurrencyType::Gems};
-    if (ChapterManager::Instance()->CurrentChapterIndex() >= FirstScrollEra) currencies.push_back(CurrencyType::Scroll);
+    if (CurrentEraIndex() >= FirstScrollEra) currencies.push_back(CurrencyType::Scroll);
     UICollectable::Instance()->SetCurrencyLabels(currencies, LayoutAxisType::Vertical);
 }
 

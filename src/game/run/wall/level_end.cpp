@@ -8,8 +8,8 @@
 #include "game/core/game_manager.h"
 #include "game/persistence/gameplay_save_scope_storage.h"
 #include "game/persistence/saved_keys.h"
-#include "game/progression/eras/chapter_manager.h"
 #include "game/run/levels/road_geometry.h"
+#include "game/run/levels/run_progress.h"
 #include "game/run/troops/troop_manager.h"
 #include "game/run/wall/level_end_part.h"
 #include "game/run/wall/wall_sign.h"
@@ -26,8 +26,7 @@ bool IsRaidWall() {
 }
 
 int RowCount() {
-    const int wanted =
-        IsRaidWall() ? RaidWallRows : ChapterManager::Instance()->GetCurrentChapterData()->levelEndLenght;
+    const int wanted = IsRaidWall() ? RaidWallRows : CurrentEra()->levelEndLenght;
     return std::max(1, std::min({wanted, MaxWallRows, Count(Config().levelEndBlockHealths)}));
 }
 
@@ -35,9 +34,9 @@ int Shortfall(int desired, int reached) { return SaturateToInt(static_cast<doubl
 
 WallHardness CurrentHardness(float additionalMultiplier) {
     const auto levels = LevelManager::Instance();
-    const ChapterData& era = *ChapterManager::Instance()->GetCurrentChapterData();
+    const ChapterData& era = *CurrentEra();
     return {
-        .pacing = {.eraIndex = ChapterManager::Instance()->CurrentChapterIndex(),
+        .pacing = {.eraIndex = CurrentEraIndex(),
                    .levelsLeft = Shortfall(era.desiredChapterCompleteLevelCount, levels->GetWorldPlayedLevelCount()),
                    .prestigesLeft = Shortfall(era.desiredChapterPrestigeCount, levels->GetWorldPrestigeCount()),
                    .levelsSincePrestige = levels->GetPlayedLevelCountAfterPrestige()},
@@ -64,8 +63,7 @@ void LevelEnd::Init() {
     }
     InitLevelEndParts(1);
 
-    const auto chapters = ChapterManager::Instance();
-    BuildNewWorldGate(*LevelEndFinish, *chapters->GetNextChapterData(), chapters->GetNextChapterIndex());
+    BuildNewWorldGate(*LevelEndFinish, *NextEra(), Progress().nextIndex());
     SetCompletionPercentageText();
     SetCompletedPartsText();
 
@@ -79,7 +77,7 @@ void LevelEnd::LoadWall() {
         BrokenGrid(Count(LevelEndParts), BlocksPerRow, GameplaySaveScopeStorage::GetString(BrokenObstaclesKey));
 
     // On the first level of their era the heroes' tutorial brings the scroll blocks in.
-    const int eraIndex = ChapterManager::Instance()->CurrentChapterIndex();
+    const int eraIndex = CurrentEraIndex();
     const bool awaitsTutorial = eraIndex == FirstScrollEra && LevelManager::Instance()->GetWorldPlayedLevelCount() == 0;
     for (int row = 0; row < Count(LevelEndParts); ++row) {
         LevelEndParts[row]->entitySpawnIndexes = GetRandomIndexes(row, eraIndex);

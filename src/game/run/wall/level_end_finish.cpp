@@ -2,7 +2,7 @@
 
 #include "engine/physics/collider.h"
 #include "game/core/game_manager.h"
-#include "game/progression/eras/chapter_manager.h"
+#include "game/run/levels/run_progress.h"
 #include "game/run/player/linear_character_controller.h"
 #include "game/run/raids/giant_manager.h"
 #include "game/run/raids/raid_run.h"
@@ -13,9 +13,7 @@ namespace {
 
 void CompleteEra() {
     const auto game = GameManager::Instance();
-    const auto chapters = ChapterManager::Instance();
-    chapters->isChapterFinished = !game->IsRaceGameMode();
-    if (game->IsRaceGameMode()) chapters->isRaceChapterFinished = true;
+    Progress().markFinished(game->IsRaceGameMode());
     game->SuccessLevel(0, true);
     LinearCharacterController::Instance()->SetEnabled(false);
 }

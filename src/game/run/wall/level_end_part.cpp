@@ -7,11 +7,10 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/image.h"
 #include "game/core/game_manager.h"
-#include "game/progression/eras/chapter_manager.h"
-#include "game/progression/prestige/prestige_manager.h"
 #include "game/run/effects/particle_manager.h"
 #include "game/run/levels/road_geometry.h"
 #include "game/run/levels/road_tuning.h"
+#include "game/run/levels/run_progress.h"
 #include "game/run/wall/breakable_obstacle.h"
 #include "game/run/wall/level_end.h"
 #include "game/ui/audio/haptics.h"
@@ -25,10 +24,7 @@ constexpr float LabelDistance = 60;
 
 bool IsStanding(const Ref<BreakableObstacle>& block) { return block->node().IsActiveSelf(); }
 
-bool AreBlocksWeakened() {
-    const auto upgrade = PrestigeManager::Instance()->GetButtonByType(UpgradeType::WeakenedObstacles);
-    return upgrade && upgrade->upgradeLevel > 0;
-}
+bool AreBlocksWeakened() { return Progress().hasPrestigeUpgrade(UpgradeType::WeakenedObstacles); }
 
 /// The diamonds are spread over the row, beginning with the gem's block.
 bool CarriesDiamond(int index, int gemIndex) {
@@ -41,7 +37,7 @@ bool CarriesDiamond(int index, int gemIndex) {
 void LevelEndPart::Init(int blockHealth) {
     actualValue = blockHealth;
     const bool paysOut = GameManager::Instance()->UsesMainChapterProgression();
-    const int eraIndex = ChapterManager::Instance()->CurrentChapterIndex();
+    const int eraIndex = CurrentEraIndex();
     const bool isWeakened = AreBlocksWeakened();
     for (int i = 0; i < Count(breakableObstacles); ++i) {
         BreakableObstacle& block = *breakableObstacles[i];
@@ -151,7 +147,7 @@ Ref<BreakableObstacle> LevelEndPart::BlockToReplace() const {
 
 BreakableObstacle& LevelEndPart::SwapInScrollBlock(BreakableObstacle& replaced) {
     BreakableObstacle& block = BuildScrollBlock(node(), replaced.node().LocalPosition());
-    block.Init(actualValue, actualValue, *this, ChapterManager::Instance()->CurrentChapterIndex(), false, false);
+    block.Init(actualValue, actualValue, *this, CurrentEraIndex(), false, false);
     if (view_.groundImage) block.ShowModel();
     if (showsLabels_) block.ShowLabel();
     block.node().SetScale(0);

@@ -6,11 +6,9 @@
 #include "game/core/game_manager.h"
 #include "game/core/rarity.h"
 #include "game/core/util/feature_gate.h"
-#include "game/equipment/gear/gear_box.h"
-#include "game/equipment/gear/gear_panel.h"
 #include "game/persistence/saved_keys.h"
-#include "game/progression/anvil/anvil_button.h"
-#include "game/progression/eras/chapter_manager.h"
+#include "game/run/levels/run_progress.h"
+#include "game/run/troops/loadout.h"
 #include "game/run/weapons/item_box.h"
 #include "game/run/weapons/weapon_rules.h"
 #include "game/ui/screens/ui_manager.h"
@@ -24,26 +22,26 @@ constexpr float DamagePerGearLevel = 0.1f;
 constexpr Vec2 RunPosition{-66, -140};
 
 float EraDamageMultiplier() {
-    const ChapterData* era = ChapterManager::Instance()->GetCurrentChapterData();
+    const ChapterData* era = CurrentEra();
     return static_cast<float>(era ? era->damageMultiplier : 1);
 }
 
 std::vector<int> StartingLevels(int weaponCount) {
     if (!GameManager::Instance()->UsesMainChapterProgression()) return {std::min(RaidWeaponLevel, weaponCount - 1)};
-    const AnvilButton& anvil = *AnvilButton::Instance();
-    return MergeTriples(CraftedWeaponLevels(anvil.totalCraftedWeaponCount, anvil.craftingThresholds, weaponCount),
+    const RunProgress& progress = Progress();
+    return MergeTriples(CraftedWeaponLevels(progress.craftedWeaponCount(), progress.craftingThresholds(), weaponCount),
                         weaponCount);
 }
 
-const GearRartiyTypePair* EquippedGearWeapon() {
-    if (!GameManager::Instance()->UsesRaceCarryOverMetaSystems()) return nullptr;
-    return GearPanel::Instance()->GetEquippedGearData(GearType::Weapon);
+std::optional<GearWeapon> EquippedGearWeapon() {
+    if (!GameManager::Instance()->UsesRaceCarryOverMetaSystems()) return std::nullopt;
+    return Loadout().gearWeapon();
 }
 
 }  // namespace
 
 void WeaponStack::Init() {
-    if (const ChapterData* era = ChapterManager::Instance()->GetCurrentChapterData()) weaponDatas = era->weaponDatas;
+    if (const ChapterData* era = CurrentEra()) weaponDatas = era->weaponDatas;
     LoadWeaponStack();
     SetEquippedGearWeapon();
 
@@ -72,7 +70,7 @@ void WeaponStack::LoadWeaponStack() {
 void WeaponStack::HandleOnlevelStarted() {
     isLevelPlaying_ = true;
     // The empty slot is a reminder while gear can be changed; in the run it would only cover a lane.
-    view_.gearSection->SetActive(EquippedGearWeapon() != nullptr);
+    view_.gearSection->SetActive(EquippedGearWeapon().has_value());
     SortAndArrangeItemBoxes();
     view_.root->SetParent(*UIManager::Instance()->gamePanel, Keep::LocalPlace);
     Tween::KillAll(view_.root);
@@ -95,10 +93,10 @@ int WeaponStack::GetWeaponDamage(const WeaponData& weaponData) const {
 }
 
 float WeaponStack::GetEquippedGearWeaponDamage() const {
-    const GearRartiyTypePair* weapon = EquippedGearWeapon();
+    const std::optional<GearWeapon> weapon = EquippedGearWeapon();
     if (!weapon) return 0;
-    const auto level = static_cast<float>(GearPanel::Instance()->GetGearLeveOfType(GearType::Weapon));
-    const auto base = static_cast<float>(WeaponBaseDamage(RarityLevel(weapon->gearRarity)));
+    const auto level = static_cast<float>(weapon->level);
+    const auto base = static_cast<float>(WeaponBaseDamage(RarityLevel(weapon->rarity)));
     return static_cast<float>(
         ScaleDamage((1 + DamagePerGearLevel * level) * base,
                     {EraDamageMultiplier(), prestigeDamageMultiplier, damageMultiplier, blessingDamageMultiplier}));
@@ -116,10 +114,8 @@ void WeaponStack::SetEquippedWeaponFields() {
 }
 
 void WeaponStack::SetEquippedGearWeapon() {
-    const GearRartiyTypePair* weapon = EquippedGearWeapon();
-    view_.gearSection->SetActive(weapon || Extentions::IsFeatureUnlocked(FeatureType::Gear));
-    view_.equippedWeaponGearBox->Setup(GearPanel::Instance()->GetGearData(weapon),
-                                       weapon ? weapon->gearRarity : Rarity::Base);
+    view_.gearSection->SetActive(EquippedGearWeapon() || Extentions::IsFeatureUnlocked(FeatureType::Gear));
+    Loadout().showGearWeapon(*view_.equippedWeaponGearBox);
     view_.equippedGearWeaponDamageText->SetText(fmt::format("{:.0f}", GetEquippedGearWeaponDamage()));
 }
 

@@ -1,6 +1,5 @@
 #include "game/run/weapons/weapon_stack_layout.h"
 
-#include "game/equipment/gear/gear_box.h"
 #include "game/run/effects/manual_blast_particle.h"
 #include "game/ui/kit/kit.h"
 
@@ -29,8 +28,8 @@ void BuildBanner(WeaponStackView& view) {
 void BuildGearSection(WeaponStackView& view) {
     Node& section = view.root->AddChild("GearWeapon", {-58, -96, 0});
     view.gearSection = section;
-    view.equippedWeaponGearBox = BuildGearBox(section);
-    view.equippedWeaponGearBox->node().SetScale(66 / GearBox::Size);
+    view.equippedWeaponGearBox = section.AddChild("GearBox");
+    view.equippedWeaponGearBox->SetSize({66, 66});
     view.equippedGearWeaponDamageText = AddDamageLabel(section, 26, At::Center(90, 0, 0, -46));
 }
 

@@ -4,7 +4,6 @@
 
 namespace qs {
 
-class GearBox;
 class Image;
 class ManualBlastParticle;
 class Text;
@@ -26,7 +25,8 @@ struct WeaponStackView {
     Ref<ManualBlastParticle> mergeBlastParticle;
     Ref<Image> hologramImage;
     Ref<Node> gearSection;
-    Ref<GearBox> equippedWeaponGearBox;
+    /// Where the equipment shows the gear weapon's box.
+    Ref<Node> equippedWeaponGearBox;
     Ref<Text> equippedGearWeaponDamageText;
 };
 

@@ -7,9 +7,9 @@
 #include "game/shop/cards/card_texts.h"
 #include "game/shop/cards/previlige_card_offer.h"
 #include "game/shop/cards/privelage_cards_manager.h"
-#include "game/shop/panel/shop_link.h"
 #include "game/shop/panel/shop_manager.h"
 #include "game/ui/kit/kit.h"
+#include "game/ui/navigation/shop_link.h"
 
 namespace qs {
 namespace {

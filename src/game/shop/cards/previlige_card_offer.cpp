@@ -5,6 +5,7 @@
 #include "engine/base/enum_names.h"
 #include "engine/storage/record.h"
 #include "engine/ui/ui_particles.h"
+#include "game/ads/ad_manager.h"
 #include "game/core/cards/card_state.h"
 #include "game/core/currency/currency_manager.h"
 #include "game/core/game_manager.h"
@@ -13,8 +14,7 @@
 #include "game/energy/energy_manager.h"
 #include "game/energy/energy_timer.h"
 #include "game/persistence/dynamic_prefs_registry.h"
-#include "game/progression/eras/chapter_manager.h"
-#include "game/shop/ads/ad_manager.h"
+#include "game/run/levels/run_progress.h"
 #include "game/shop/cards/card_texts.h"
 #include "game/shop/cards/previlige_cards_ui_position_controller.h"
 #include "game/shop/cards/privelage_cards_manager.h"
@@ -241,7 +241,7 @@ void PreviligeCardOffer::StopParticles() {
 void PreviligeCardOffer::HandleLockedSection() {
     const FeaureUnlockData* gear = Config().FindFeatureUnlock(FeatureType::Gear);
     const int era = gear ? gear->unlockedEraIndex : 0;
-    isUnlocked_ = ChapterManager::Instance()->CurrentChapterIndex() >= era;
+    isUnlocked_ = CurrentEraIndex() >= era;
     view_.lockedSection->SetActive(!isUnlocked_);
     view_.lockedText->SetText(isUnlocked_ ? "" : fmt::format("Unlocks at: Era {}", era + 1));
 }

@@ -7,14 +7,13 @@
 #include "game/core/currency/currency_manager.h"
 #include "game/core/flow/level_manager.h"
 #include "game/core/game_manager.h"
-#include "game/equipment/items/inventory_item_box.h"
 #include "game/mine/mine_grid_manager.h"
 #include "game/mine/mine_side_buttons.h"
 #include "game/persistence/dynamic_prefs_registry.h"
 #include "game/persistence/scoped_record.h"
-#include "game/progression/eras/chapter_manager.h"
 #include "game/progression/prestige/prestige_manager.h"
 #include "game/race/raids/raids_panel.h"
+#include "game/run/levels/run_progress.h"
 #include "game/shop/funds/fund_tab_buttons.h"
 #include "game/shop/funds/funds_panel_button.h"
 #include "game/shop/tracks/rewards_row.h"
@@ -24,6 +23,7 @@
 #include "game/ui/navigation/navigation_bar.h"
 #include "game/ui/screens/ui_manager.h"
 #include "game/ui/widgets/exclamation_mark.h"
+#include "game/ui/widgets/inventory_item_box.h"
 
 namespace qs {
 namespace {
@@ -36,8 +36,6 @@ constexpr float StripMargin = 20, TabGap = 5;
 constexpr float TotalsPitch = 100;
 
 bool IsRaceMode() { return GameManager::Instance()->IsRaceGameMode(); }
-
-int CurrentEraIndex() { return ChapterManager::Instance()->CurrentChapterIndex(); }
 
 void SetX(Node& node, float x) { node.SetAnchoredPosition({x, node.AnchoredPosition().y}); }
 

@@ -2,7 +2,7 @@
 
 #include "game/core/flow/level_manager.h"
 #include "game/core/game_manager.h"
-#include "game/progression/eras/chapter_manager.h"
+#include "game/run/levels/run_progress.h"
 #include "game/shop/funds/funds_manager.h"
 #include "game/ui/kit/kit.h"
 #include "game/ui/screens/ui_manager.h"
@@ -15,7 +15,7 @@ bool IsShownThisScene() {
     if (GameManager::Instance()->IsRaceGameMode()) return false;
     const FeaureUnlockData* gear = Config().FindFeatureUnlock(FeatureType::Gear);
     if (!gear) return false;
-    const int era = ChapterManager::Instance()->CurrentChapterIndex();
+    const int era = CurrentEraIndex();
     if (era != gear->unlockedEraIndex) return era > gear->unlockedEraIndex;
     return LevelManager::Instance()->GetWorldPlayedLevelCount() > 0;
 }

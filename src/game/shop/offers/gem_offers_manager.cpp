@@ -3,12 +3,12 @@
 #include <fmt/format.h>
 
 #include "engine/storage/record.h"
+#include "game/ads/ad_manager.h"
 #include "game/core/currency/currency_manager.h"
 #include "game/core/game_manager.h"
 #include "game/core/time/time_manager.h"
 #include "game/core/util/texts.h"
 #include "game/persistence/saved_keys.h"
-#include "game/shop/ads/ad_manager.h"
 #include "game/shop/panel/shop_layout.h"
 #include "game/ui/kit/text_sprite.h"
 #include "game/ui/rewards/rewards_panel.h"

@@ -1,8 +1,8 @@
 #include "game/shop/offers/no_ads_manager.h"
 
+#include "game/ads/ad_manager.h"
 #include "game/core/flow/level_manager.h"
 #include "game/core/game_manager.h"
-#include "game/shop/ads/ad_manager.h"
 #include "game/shop/popups/popup_offer_manager.h"
 #include "game/ui/kit/kit.h"
 

@@ -1,6 +1,6 @@
 #include "game/shop/panel/shop_layout.h"
 
-#include "game/shop/ads/rewarded_ad_button_behaviour.h"
+#include "game/ads/rewarded_ad_button_behaviour.h"
 #include "game/ui/kit/kit.h"
 
 namespace qs {

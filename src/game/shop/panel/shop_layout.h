@@ -4,8 +4,8 @@
 #include <map>
 
 #include "engine/ui/scroll_view.h"
+#include "game/core/config/shop_section_type.h"
 #include "game/equipment/chests/chest_section.h"
-#include "game/shop/panel/shop_section_type.h"
 #include "game/ui/kit/panels.h"
 
 namespace qs {

@@ -4,13 +4,13 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/scroll_view.h"
+#include "game/ads/ad_manager.h"
 #include "game/core/cards/card_state.h"
 #include "game/core/currency/currency_manager.h"
 #include "game/core/game_manager.h"
 #include "game/core/util/feature_gate.h"
 #include "game/equipment/chests/chest_manager.h"
-#include "game/progression/eras/chapter_manager.h"
-#include "game/shop/ads/ad_manager.h"
+#include "game/run/levels/run_progress.h"
 #include "game/shop/cards/card_texts.h"
 #include "game/shop/cards/previlige_card_offer.h"
 #include "game/shop/cards/previlige_cards_ui_position_controller.h"
@@ -37,7 +37,7 @@ int VideosLeft(RewardedAdType type) {
 }  // namespace
 
 void ShopManager::Init() {
-    currentChapterIndex = ChapterManager::Instance()->CurrentChapterIndex();
+    currentChapterIndex = CurrentEraIndex();
     GameManager& game = *GameManager::Instance();
     for (Event<>* event : {&game.OnCurrencyCountChanged, &game.OnAdManagerInitialized, &game.OnRewardedAdWatched})
         event->Add(this, &ShopManager::HandleExclamation);
@@ -145,8 +145,7 @@ void ShopManager::ClosePanel() {
 void ShopManager::ActivateTab(int tabIndex) {
     if (tabIndex == activeTabIndex) return;
     GameManager::Instance()->OnShopTabChanged.Invoke(tabIndex);
-    if (tabIndex == CardsTab && ChapterManager::Instance()->CurrentChapterIndex() <= 0)
-        return Toast("Cards Tab unlocks at Era 2");
+    if (tabIndex == CardsTab && CurrentEraIndex() <= 0) return Toast("Cards Tab unlocks at Era 2");
     activeTabIndex = tabIndex;
     if (view_) {
         SlideToTab(tabIndex);

@@ -2,9 +2,9 @@
 
 #include <optional>
 
+#include "game/core/config/shop_section_type.h"
 #include "game/core/mono_singleton.h"
 #include "game/shop/panel/shop_layout.h"
-#include "game/shop/panel/shop_section_type.h"
 
 namespace qs {
 

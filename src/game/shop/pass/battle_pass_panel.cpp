@@ -11,7 +11,7 @@
 #include "game/energy/energy_manager.h"
 #include "game/heroes/collection/heroes_panel.h"
 #include "game/persistence/saved_keys.h"
-#include "game/progression/eras/chapter_manager.h"
+#include "game/run/levels/run_progress.h"
 #include "game/shop/pass/pass_buttons.h"
 #include "game/shop/pass/quest_notifications.h"
 #include "game/shop/pass/tracked_quests_panel.h"
@@ -39,7 +39,7 @@ const PassContent& BattlePassPanel::Content() { return LoadAsset<PassContent>(Pa
 
 void BattlePassPanel::Init() {
     heroesUnlockEra = UnlockEra(FeatureType::Heroes);
-    const int era = ChapterManager::Instance()->CurrentChapterIndex();
+    const int era = CurrentEraIndex();
     isExclusiveRewardsEnabled = era >= UnlockEra(FeatureType::Mounts);
     LoadData();
 

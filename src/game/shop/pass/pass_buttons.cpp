@@ -3,7 +3,7 @@
 #include "engine/tween/tween.h"
 #include "game/core/flow/level_manager.h"
 #include "game/core/game_manager.h"
-#include "game/progression/eras/chapter_manager.h"
+#include "game/run/levels/run_progress.h"
 #include "game/shop/pass/battle_pass_panel.h"
 #include "game/shop/pass/tracked_quests_panel.h"
 #include "game/ui/kit/kit.h"
@@ -21,7 +21,7 @@ bool ArePassButtonsShown() {
     if (GameManager::Instance()->IsRaceGameMode()) return false;
     const FeaureUnlockData* unlock = Config().FindFeatureUnlock(FeatureType::Heroes);
     if (!unlock) return false;
-    const int era = ChapterManager::Instance()->CurrentChapterIndex();
+    const int era = CurrentEraIndex();
     if (era != unlock->unlockedEraIndex) return era > unlock->unlockedEraIndex;
     return LevelManager::Instance()->GetWorldPlayedLevelCount() >= 1;
 }

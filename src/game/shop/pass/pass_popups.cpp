@@ -2,7 +2,6 @@
 
 #include "engine/storage/prefs.h"
 #include "game/core/flow/level_manager.h"
-#include "game/equipment/items/inventory_item_box.h"
 #include "game/heroes/collection/hero_data.h"
 #include "game/heroes/collection/hero_queries.h"
 #include "game/heroes/collection/hero_save_data.h"
@@ -13,6 +12,7 @@
 #include "game/shop/popups/popup_offer_manager.h"
 #include "game/shop/tracks/claimable_reward_label.h"
 #include "game/ui/kit/kit.h"
+#include "game/ui/widgets/inventory_item_box.h"
 #include "services/publisher/analytics.h"
 
 namespace qs {

@@ -1,10 +1,10 @@
 #include "game/shop/pass/quest_label.h"
 
 #include "engine/tween/tween.h"
+#include "game/ads/ad_manager.h"
+#include "game/ads/rewarded_ad_button_behaviour.h"
 #include "game/heroes/collection/hero_data.h"
 #include "game/heroes/collection/hero_queries.h"
-#include "game/shop/ads/ad_manager.h"
-#include "game/shop/ads/rewarded_ad_button_behaviour.h"
 #include "game/shop/pass/battle_pass_panel.h"
 #include "game/shop/pass/tracked_quests_panel.h"
 #include "game/ui/kit/kit.h"

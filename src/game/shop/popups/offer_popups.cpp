@@ -1,8 +1,8 @@
 #include "game/shop/popups/offer_popups.h"
 
+#include "game/ads/ad_manager.h"
+#include "game/ads/rewarded_ad_button_behaviour.h"
 #include "game/mine/mine_grid_manager.h"
-#include "game/shop/ads/ad_manager.h"
-#include "game/shop/ads/rewarded_ad_button_behaviour.h"
 #include "game/shop/cards/previlige_card_offer.h"
 #include "game/shop/offers/gem_offers_manager.h"
 #include "game/shop/panel/shop_layout.h"

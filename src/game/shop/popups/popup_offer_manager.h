@@ -3,8 +3,8 @@
 #include <deque>
 #include <vector>
 
+#include "game/core/config/popup_offer_type.h"
 #include "game/core/mono_singleton.h"
-#include "game/shop/popups/popup_offer_type.h"
 
 namespace qs {
 

@@ -6,8 +6,8 @@
 #include "game/core/time/time_manager.h"
 #include "game/core/util/feature_gate.h"
 #include "game/persistence/saved_keys.h"
-#include "game/progression/eras/chapter_manager.h"
 #include "game/race/event/race_event_manager.h"
+#include "game/run/levels/run_progress.h"
 #include "game/shop/popups/starter_pack.h"
 #include "game/social/game/leader_board_manager.h"
 
@@ -40,7 +40,7 @@ bool CanJoin(const RaceEventWindow& race) {
 
 SceneStartFacts GatherFacts(const std::optional<RaceEventWindow>& race) {
     return {
-        .era = ChapterManager::Instance()->CurrentChapterIndex(),
+        .era = CurrentEraIndex(),
         .playedLevels = LevelManager::Instance()->GetWorldPlayedLevelCount(),
         .ownsStarterPack = Prefs::GetInt(StoneAgeOfferButton::PurchasedSaveKey) == 1,
         .isSeasonNew = Prefs::GetInt("SkarvensPassOnboarded") == 1 && Prefs::GetInt("SkarvensPassNewSeasonShown") != 1,

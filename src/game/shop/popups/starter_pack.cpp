@@ -11,9 +11,8 @@
 #include "game/core/flow/level_manager.h"
 #include "game/core/game_manager.h"
 #include "game/core/util/texts.h"
-#include "game/equipment/items/inventory_item_box.h"
 #include "game/persistence/saved_keys.h"
-#include "game/progression/eras/chapter_manager.h"
+#include "game/run/levels/run_progress.h"
 #include "game/shop/popups/popup_offer.h"
 #include "game/shop/popups/popup_offer_manager.h"
 #include "game/ui/kit/kit.h"
@@ -21,6 +20,7 @@
 #include "game/ui/rewards/rewards_panel.h"
 #include "game/ui/screens/ui_manager.h"
 #include "game/ui/widgets/exclamation_mark.h"
+#include "game/ui/widgets/inventory_item_box.h"
 #include "services/publisher/analytics.h"
 
 namespace qs {
@@ -31,8 +31,6 @@ constexpr int ShortcutFirstLevel = 4;
 constexpr int LastEraWithPack = 4;
 
 bool IsTaken() { return Prefs::GetInt(StoneAgeOfferButton::PurchasedSaveKey) == 1; }
-
-int CurrentEra() { return ChapterManager::Instance()->CurrentChapterIndex(); }
 
 std::string OfferName(const ChapterData* era) { return era ? era->chapterName + " Offer" : "Starter Offer"; }
 
@@ -63,8 +61,8 @@ const StarterPackEraAttributes* StarterPackOfEra(int eraIndex) {
 }
 
 PopupOffer& BuildStarterPackPopup(Node& layer) {
-    const int era = CurrentEra();
-    const ChapterData* chapter = ChapterManager::Instance()->GetChapterData(era);
+    const int era = CurrentEraIndex();
+    const ChapterData* chapter = Progress().chapterData(era);
     const kit::PanelView view = kit::Popup(layer, OfferName(chapter), Theme::Green, {640, 760});
     view.root->name = "StarterPackPopup";
     PopupOffer& popup = view.root->Add<PopupOffer>(view);
@@ -95,11 +93,11 @@ PopupOffer& BuildStarterPackPopup(Node& layer) {
 
 void StoneAgeOfferButton::Start() {
     const bool shown = GameManager::Instance()->UsesNormalMetaSystems() &&
-                       LevelManager::Instance()->levelNo >= ShortcutFirstLevel && CurrentEra() <= LastEraWithPack &&
-                       !IsTaken();
+                       LevelManager::Instance()->levelNo >= ShortcutFirstLevel &&
+                       CurrentEraIndex() <= LastEraWithPack && !IsTaken();
     node().SetScale(shown ? 1.f : 0.f);
     exclamationMark->ToggleExlamation(shown);
-    if (shown) offerNameText->SetText(OfferName(ChapterManager::Instance()->GetCurrentChapterData()));
+    if (shown) offerNameText->SetText(OfferName(CurrentEra()));
 }
 
 void StoneAgeOfferButton::HandleOnClick() {

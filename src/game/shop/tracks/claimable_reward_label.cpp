@@ -1,11 +1,11 @@
 #include "game/shop/tracks/claimable_reward_label.h"
 
 #include "game/core/currency/currency_manager.h"
-#include "game/equipment/items/inventory_item_box.h"
 #include "game/events/timed/timed_events_panel.h"
 #include "game/shop/funds/funds_manager.h"
 #include "game/shop/pass/battle_pass_panel.h"
 #include "game/ui/kit/kit.h"
+#include "game/ui/widgets/inventory_item_box.h"
 #include "game/ui/widgets/rarity_look.h"
 
 namespace qs {

@@ -3,9 +3,9 @@
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
-#include "game/equipment/items/inventory_item_box.h"
 #include "game/social/game/leaderboard_panel_manager.h"
 #include "game/ui/kit/kit.h"
+#include "game/ui/widgets/inventory_item_box.h"
 
 namespace qs {
 namespace {

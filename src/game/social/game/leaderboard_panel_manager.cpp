@@ -9,7 +9,6 @@
 #include "engine/ui/text.h"
 #include "game/core/currency/currency_manager.h"
 #include "game/core/game_manager.h"
-#include "game/equipment/items/inventory_item_box.h"
 #include "game/progression/eras/chapter_manager.h"
 #include "game/social/client/player/player.h"
 #include "game/social/game/leader_board_manager.h"
@@ -17,6 +16,7 @@
 #include "game/social/game/social_manager.h"
 #include "game/ui/navigation/navigation_bar.h"
 #include "game/ui/navigation/race_navigation_bar.h"
+#include "game/ui/widgets/inventory_item_box.h"
 
 namespace qs {
 namespace {

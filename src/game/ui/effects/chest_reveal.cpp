@@ -61,7 +61,6 @@ ChestReveal::ChestReveal(const ChestRevealView& view) : view_(view) {
 }
 
 void ChestReveal::StartAnimation() {
-    isAnimating_ = true;
     isAnimationFinished_ = false;
     pendingCardCompletions_ = 0;
     view_.bgImageRoller->RollBy({0.1f, -0.1f}, 1, true);
@@ -190,7 +189,6 @@ void ChestReveal::OnOneCardAnimComplete(bool layoutNow) {
 }
 
 void ChestReveal::MarkFinished() {
-    isAnimating_ = false;
     isAnimationFinished_ = true;
     Text& hint = *view_.skipAnimationTMP;
     hint.SetText(finishedHint);

@@ -91,10 +91,7 @@ public:
     void MarkFinished();
 
     bool IsOpen() const { return view_.panel.IsShown(); }
-    bool IsAnimating() const { return isAnimating_; }
-    bool IsAnimationFinished() const { return isAnimationFinished_; }
     const ChestRevealView& View() const { return view_; }
-    int ShownCardCount() const { return Count(spawnedCards_); }
 
 private:
     void KillChestTweens();
@@ -110,7 +107,6 @@ private:
     Sequence chestSeq;
     Tween cardsStartDelayTween_;
     std::vector<Ref<Node>> spawnedCards_;
-    bool isAnimating_ = false;
     bool isAnimationFinished_ = false;
     int pendingCardCompletions_ = 0;
 };

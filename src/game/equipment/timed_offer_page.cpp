@@ -1,0 +1,58 @@
+#include "game/equipment/timed_offer_page.h"
+
+#include <utility>
+
+#include <fmt/format.h>
+
+#include "engine/base/enum_names.h"
+#include "game/core/time/time_manager.h"
+#include "game/equipment/timed_offer_shop.h"
+#include "game/ui/kit/kit.h"
+#include "game/ui/navigation/navigation_bar.h"
+
+namespace qs {
+
+namespace {
+
+constexpr float CountdownHeight = 40;
+constexpr float CountdownsHeight = 3 * CountdownHeight + 8;
+/// In the order of the page's countdowns.
+constexpr TimePeriod Periods[] = {TimePeriod::Daily, TimePeriod::Weekly, TimePeriod::Monthly};
+
+}  // namespace
+
+TimedOfferPage::TimedOfferPage(Node& layer, std::string title, Color color, float top)
+    : panel(kit::Page(layer, std::move(title), color)), top_(top) {
+    Node& countdowns = kit::Column(*panel.body, 4, At::TopStrip(CountdownsHeight, top, 20, 20));
+    for (Ref<Text>& text : refreshTexts_) {
+        Node& row = kit::Area(countdowns, "Countdown", At::Strip(CountdownHeight));
+        text = kit::Label(row, "", 26, At::Fill(), Align::Left);
+    }
+}
+
+At TimedOfferPage::ListArea() const { return At::Fill(0, 0, top_ + CountdownsHeight + 16, 0); }
+
+void TimedOfferPage::Open(TimedOfferShop& shop) {
+    panel.root->SetAsLastSibling();
+    panel.Show();
+    if (const Ref<NavigationBar> bar = NavigationBar::Instance()) bar->HideNavigationBar();
+    UICollectable& currencies = *UICollectable::Instance();
+    previousCurrencies_ = currencies.GetState();
+    currencies.SetCurrencyLabels({CurrencyType::Gems}, LayoutAxisType::Horizontal);
+    shop.InitTimedOffers();
+    SetRefreshTexts();
+}
+
+void TimedOfferPage::Close() {
+    panel.Hide();
+    if (const Ref<NavigationBar> bar = NavigationBar::Instance()) bar->ShowNavigationBar();
+    UICollectable::Instance()->Restore(previousCurrencies_);
+}
+
+void TimedOfferPage::SetRefreshTexts() const {
+    const DateTime now = TimeManager::GetCurrentServerDateTime();
+    for (int i = 0; i < Count(refreshTexts_); ++i)
+        refreshTexts_[i]->SetText(fmt::format("{}: {}", EnumName(Periods[i]), GetRefreshText(Periods[i], now)));
+}
+
+}  // namespace qs
