@@ -36,12 +36,14 @@ void BuildEvents(Node& root) {
     root.AddChild("GachaUIManager").Add<GachaUIManager>();
 
     root.AddChild("TimedEventsPanel").Add<TimedEventsPanel>();
-    // The events share a row under the era's banner, where the side stacks leave room.
-    Node& row =
-        kit::Named("EventsRow", kit::Row(UIManager::Instance()->preGamePanel, Theme::Gap, At::Top(440, 100, -30, 214)));
-    BuildTimedEventLabel(row);
+    // Under the era's banner, between the side stacks: the growth and gacha tiles beside the right stack, and the
+    // wider timed event's card under them, clear of both stacks.
+    Node& panel = *UIManager::Instance()->preGamePanel;
+    Node& row = kit::Named("EventsRow", kit::Row(panel, Theme::Gap, At::Top(210, 100, 137, 214)));
     BuildTimedGrowthPanelButton(row);
     BuildAgeGachaButton(row);
+    Node& timedRow = kit::Named("TimedEventRow", kit::Row(panel, Theme::Gap, At::Top(320, 100, -45, 324)));
+    BuildTimedEventLabel(timedRow);
 }
 
 }  // namespace qs

@@ -181,9 +181,8 @@ MineGridCell& MineGridView::BuildCell(GridType type, Node& parent) {
     cell.type = type;
     cell.view = *this;
     if (type == GridType::DoubleBlock) {
-        Image& crack = kit::Icon(tile, "crack", At::Fill(10));
-        cell.crack = crack.node();
-        crack.node().SetActive(false);
+        // Shown, as a new view holds one hit point; the first hit points given hide it unless they are 1.
+        cell.crack = kit::Icon(tile, "crack", At::Fill(10)).node();
     }
     return cell;
 }

@@ -222,6 +222,33 @@ TEST_F(Mine, TheMineStandsAsItWasLeftAfterARelaunch) {
     EXPECT_FALSE(Manager().runtime.GetCell(7, 4)->IsSolid());
 }
 
+TEST_F(Mine, HardStoneThatWasHitOnceShowsItsCrackAlsoInAFreshView) {
+    OpenTheMine();
+    MineStream& stream = Manager().runtime;
+    std::optional<CellPos> hard;
+    for (int r = stream.VisibleRowStart(); r < stream.Rows() && !hard; ++r) {
+        for (int c = 0; c < stream.Cols() && !hard; ++c) {
+            if (stream.GetCell(r, c)->type == GridType::DoubleBlock) hard = CellPos{r, c};
+        }
+    }
+    ASSERT_TRUE(hard);
+    const Ref<MineGridCell> whole = Manager().View()->GetCell(*hard);
+    ASSERT_TRUE(whole && whole->crack);
+    EXPECT_FALSE(whole->crack->IsActiveSelf());
+
+    // As a record restored after a relaunch hands it to a view that has never shown it.
+    GridCellData hit = *stream.GetCell(hard->row, hard->col);
+    hit.hitPoints = 1;
+    stream.SetOverlayCell(hard->row, hard->col, &hit);
+    Play("wait 0.1\nkill\nlaunch");
+    Manager().OpenPanel();
+    Play("wait 0.5");
+    const Ref<MineGridCell> cracked = Manager().View()->GetCell(*hard);
+    ASSERT_TRUE(cracked && cracked->crack);
+    EXPECT_EQ(cracked->hitPoints(), 1);
+    EXPECT_TRUE(cracked->crack->IsActiveSelf());
+}
+
 TEST_F(Mine, AHitsEffectsPlayOverTheCellsAndGoBackToTheirPools) {
     OpenTheMine();
     const auto effects = [] {
