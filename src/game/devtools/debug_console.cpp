@@ -230,9 +230,12 @@ void DebugConsole::RefreshRaceSave() {
     rawField_->node().SetActive(rawView_);
     float height = 0;
     if (rawView_) {
-        rawField_->SetText(view.rawBundleJson);
-        Text& shown = kit::Paragraph(*raceEntries_, view.rawBundleJson.empty() ? "(empty)" : view.rawBundleJson, 20,
-                                     At::Strip(420), TextAnchor::UpperLeft);
+        // The one-line field keeps the text without its line breaks; the view and what is shown keep them.
+        const std::string raw = view.rawBundleJson;
+        rawField_->SetText(raw);
+        view.rawBundleJson = raw;
+        Text& shown = kit::Named("RawBundleText", kit::Paragraph(*raceEntries_, raw.empty() ? "(empty)" : raw, 20,
+                                                                 At::Strip(420), TextAnchor::UpperLeft));
         shown.color = Theme::White;
         height = 420;
     } else {

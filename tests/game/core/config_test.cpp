@@ -38,6 +38,9 @@ TEST_F(Configuration, HoldsWhatTheCodeReliesOn) {
     EXPECT_GT(config.energySettings.energyRechargeTime,
               900 + 60 * config.basicEnergyCardData.energyReplenishTimeReduction);
     EXPECT_LT(config.energySettings.energyRechargeTime, 3600);
+    // The Mine card takes seconds off each pickaxe; its text counts whole minutes, so less than one shows no gain.
+    EXPECT_GE(config.mineCardData.pickAxeReplenishTimeReduction, 60);
+    EXPECT_LT(config.mineCardData.pickAxeReplenishTimeReduction, config.mineSettings.pickaxeRegenIntervalSec);
 }
 
 // The save, the chest and the level table all address mounts by their place in the list.

@@ -7,6 +7,7 @@
 #include "engine/storage/prefs.h"
 #include "engine/ui/input.h"
 #include "engine/ui/screen.h"
+#include "engine/ui/text.h"
 #include "game/core/currency/currency_manager.h"
 #include "game/core/data_assets.h"
 #include "game/core/flow/scene_controller.h"
@@ -245,6 +246,20 @@ TEST_F(Devtools, TheRaceSaveIsEditedThroughTheRaceStorage) {
     inspector.ClearAllRacePrefs();
     EXPECT_FALSE(Prefs::HasKey("RaceCoinCount"));
     EXPECT_FALSE(inspector.view.bundleExists);
+}
+
+TEST_F(Devtools, TheRawViewKeepsTheBundlesLinesAndFormatsIt) {
+    LaunchAsTester();
+    Play("tap @Close\ntap Console\ntap Race save\nwait 0.3\ntap Raw JSON\nwait 0.2");
+    const auto shown = [] {
+        const auto text = Scene::PersistentRoot().FindDescendant("RawBundleText");
+        return text ? text->Get<Text>()->GetText() : std::string();
+    };
+    EXPECT_THAT(shown(), HasSubstr("{\n  \"activeStableId\""));
+    Play("tap Compact\nwait 0.2");
+    EXPECT_THAT(shown(), HasSubstr("{\"activeStableId\""));
+    Play("tap Format\nwait 0.2");
+    EXPECT_THAT(shown(), HasSubstr("{\n  \"activeStableId\""));
 }
 
 TEST_F(Devtools, TheRoundTripKeepsWhatTheCloudCopyCarriesAndDropsTheRest) {

@@ -211,6 +211,7 @@ void ChestManager::OpenChest(ChestType chestType, int openCount) {
         int& count = openCounts[chestType];
         count = SaturatingAdd(count, 1);
         Prefs::SetInt(OpenCountKey(chestType), count);
+        Log::Info("{} Chest Open Count: {}", EnumName(chestType), count);
         if (const auto yield = OpeningYield(*config, count, Random::Value())) yields.push_back(*yield);
     }
     const std::vector<ChestOpeningEntry> entries = GiveRewards(yields, chestType);

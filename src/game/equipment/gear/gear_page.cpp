@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/base/enum_names.h"
+#include "engine/base/math.h"
 #include "engine/render/model_preview.h"
 #include "engine/tween/tween.h"
 #include "game/core/currency/currency_manager.h"
@@ -25,6 +26,7 @@ namespace qs {
 namespace {
 
 constexpr float SubTabRoom = 250;
+constexpr float BattlePowerSeconds = 0.5f;
 constexpr float SlotsHeight = 470, PreviewSize = 220, ButtonsHeight = 92, SetRowHeight = 150, RowBoxScale = 0.82f;
 
 Node& LockedSection(Node& body) {
@@ -165,8 +167,20 @@ void GearPage::HandleGearBoxes() {
     HandleSetBonusSection();
     HandleTotals();
     HandleUpgradableArrows();
-    if (const std::optional<int> power = Progress().battlePower())
-        battlePowerText->SetText(fmt::format("BP {}", *power));
+    SetBattlePowerText();
+}
+
+void GearPage::SetBattlePowerText() {
+    const std::optional<int> target = Progress().battlePower();
+    if (!target) return;
+    const auto show = [text = battlePowerText](float power) { text->SetText(fmt::format("BP {}", RoundToInt(power))); };
+    battlePowerCount_.Kill();
+    // The first figure of a scene is written at once; a change counts up or down to the new one.
+    const std::optional<int> from = std::exchange(currentBattlePower_, target);
+    if (!from || *from == *target) return show(static_cast<float>(*target));
+    battlePowerCount_ =
+        Tween::Value(this, static_cast<float>(*from), static_cast<float>(*target), BattlePowerSeconds, show)
+            .SetEase(Ease::Linear);
 }
 
 void GearPage::InitSetLabel(const GearSetLabel& label) {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
+#include "engine/tween/tween.h"
 #include "game/equipment/gear/gear_types.h"
 #include "game/ui/kit/panels.h"
 
@@ -49,6 +51,8 @@ public:
     void HandleGearBoxes();
     void HandleExclamations();
     void HandleUpgradableArrows();
+    /// "BP" counts from what it shows to the battle power of now.
+    void SetBattlePowerText();
 
 private:
     void ShowInspectionTroop();
@@ -56,6 +60,9 @@ private:
     void HandleTotals();
     void ArrangeGearSetLabels();
     void InitSetLabel(const GearSetLabel& label);
+
+    std::optional<int> currentBattlePower_;
+    Tween battlePowerCount_;
 };
 
 GearPage& BuildGearPage(Node& layer);

@@ -48,6 +48,7 @@ void MonthlyCardButton::MarkAsActive() {
     cardImage->color = Color::White;
     activeStateText->SetText("Active");
     activeStateText->color = Theme::Gain;
+    stateAlone.ApplyTo(activeStateText->node());
     monthlyCardText->node().SetActive(false);
 }
 
@@ -56,6 +57,7 @@ void MonthlyCardButton::MarkAsInactive() {
     cardImage->color = Color::White.WithAlpha(0.5f);
     activeStateText->SetText("Inactive");
     activeStateText->color = Theme::Red;
+    stateUnderName.ApplyTo(activeStateText->node());
     monthlyCardText->node().SetActive(true);
 }
 
@@ -85,8 +87,9 @@ MonthlyCardButton& BuildMonthlyCardButton(Node& parent, PreviligeCardType type, 
     button.cardImage =
         kit::Icon(chip, button.cardSprites.at(static_cast<std::size_t>(type)), At::Left(height - 12, height - 12, 8));
     button.monthlyCardText = kit::InkLabel(chip, "", 24, At::TopStrip(30, 8, height + 4, 10), Align::Left);
-    button.activeStateText =
-        kit::InkLabel(chip, "", Theme::LeastSize, At::BottomStrip(26, 10, height + 4, 10), Align::Left);
+    button.stateUnderName = At::BottomStrip(26, 10, height + 4, 10);
+    button.stateAlone = At::Fill(height + 4, 10, 0, 0);
+    button.activeStateText = kit::InkLabel(chip, "", Theme::LeastSize, button.stateUnderName, Align::Left);
     kit::Tappable(chip).onClickBound.Add(button, &MonthlyCardButton::HandleOnButtonClicked);
     return button;
 }

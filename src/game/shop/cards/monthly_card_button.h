@@ -24,6 +24,8 @@ public:
     PreviligeCardType cardType = PreviligeCardType::None;
     /// The screen that carries the shortcut closes before the shop opens.
     Callback<> closeScreen;
+    /// Where the state stands under the card's name, and alone once the name is hidden.
+    At stateUnderName = At::Fill(), stateAlone = At::Fill();
 
     void Start() override;
     void HandleCardActivation();
