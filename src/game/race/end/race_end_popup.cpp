@@ -4,6 +4,7 @@
 
 #include "engine/ui/text.h"
 #include "game/core/currency/currency_manager.h"
+#include "game/race/entry/race_button.h"
 #include "game/shop/popups/popup_offer_manager.h"
 #include "game/social/game/tournament_backend_manager.h"
 #include "game/ui/audio/audio_manager.h"
@@ -104,11 +105,21 @@ void RaceEndPopupOffer::SetRewardBoxes() {
     for (std::size_t i = 0; i < shown.size(); ++i) shown[i]->node().SetAnchoredPosition(positions[i]);
 }
 
+/// Once a later cycle runs, the board is that cycle's: it would place the player anew, not where the prize was won.
+bool RaceEndPopupOffer::IsBoardOfALaterCycle() {
+    const auto board = LeaderBoardManager::Instance();
+    const auto pending = board ? board->TryGetPendingRaceEndReward() : std::nullopt;
+    RaceEventWindow window;
+    bool isActiveNow = false;
+    return pending && TryGetLeaderboardRaceWindow(window, isActiveNow) && isActiveNow &&
+           window.CycleIndex != pending->cycleIndex;
+}
+
 void RaceEndPopupOffer::SetRaceRankText() {
     if (!raceRankText) return;
     const auto tournament = TournamentBackendManager::Instance();
     std::optional<social::BoardPlayer> local;
-    if (!tournament || !tournament->TryGetLocalBoardPlayer(local) || !local) {
+    if (!tournament || IsBoardOfALaterCycle() || !tournament->TryGetLocalBoardPlayer(local) || !local) {
         raceRankText->SetText(RaceRankText(-1));
         return;
     }

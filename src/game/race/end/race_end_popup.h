@@ -37,6 +37,7 @@ public:
     void SetRaceRankText();
 
 private:
+    static bool IsBoardOfALaterCycle();
     void OnClaimed(const std::vector<std::pair<const InventoryItem*, int>>& rewards);
     void OnClaimFailed();
 

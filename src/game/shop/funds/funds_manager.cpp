@@ -262,6 +262,7 @@ void FundsManager::SetLevel() {
     if (!fund) return;
     const auto& track = fund->fundRewardsData.rowRewardsDatas;
     const int level = GetFundLevel(fund->fundType);
+    Log::Info("Reward rows count: {} | Current fund level: {}", Count(track), level);
     for (int i = 0; i < Count(track) && i < Count(rows_); ++i) {
         RewardsRow& row = *rows_[i];
         const RowRewardsData& data = track[i];

@@ -58,6 +58,8 @@ public:
 
     /// Finalises a candidate of an ended cycle and offers a pending reward in the popup queue.
     void TryShowPendingRaceEndRewards();
+    /// The reward waiting to be claimed, of the linked race; none for another race or an unknown tier.
+    std::optional<RaceRewardRecord> TryGetPendingRaceEndReward();
     /// Claims the pending reward on the server and then pays it; `onClaimed` gets what to show. False when the claim
     /// could not start.
     bool TryClaimPendingRaceEndRewards(Callback<RewardList> onClaimed, Callback<std::string> onError);
@@ -114,7 +116,6 @@ private:
     void TryGrantRewardsForEndedWindow(const RaceEventWindow& window);
     void TryGrantRewardsForEndedWindowFromCandidate(const RaceEventWindow& window);
     void TryFinalizeEndedRaceRewardFromCandidate();
-    std::optional<RaceRewardRecord> TryGetPendingRaceEndReward();
     void CompletePendingRaceEndRewardClaim(const RaceRewardRecord& pending, bool alreadyClaimed,
                                            const RewardList& display, Callback<RewardList> onClaimed,
                                            Callback<std::string> onError);
