@@ -2,7 +2,10 @@
 
 #include "engine/base/assets.h"
 #include "engine/base/context.h"
+#include "engine/scene/scene.h"
 #include "engine/storage/record.h"
+#include "game/companions/mounts/mount_equipper.h"
+#include "game/companions/mounts/mount_manager.h"
 #include "game/companions/mounts/mount_save_load.h"
 #include "game/companions/pets/pet_cards_manager.h"
 #include "game/companions/pets/pet_manager.h"
@@ -130,6 +133,9 @@ void LaunchLateGame(Driver& driver, int era) {
     EquipThreePets(driver);
     driver.Launch();
     if (Count(PetManager::Instance()->activePets) != Count(ShootingPets)) throw PlaytestFailure("the pets are missing");
+    const Ref<MountEquipper> saddle = Scene::Find<MountEquipper>();
+    if (!MountManager::Instance()->isFeatureUnlocked || !saddle || !saddle->node().GetInChildren<Mount>())
+        throw PlaytestFailure("the leader rides no mount");
     bot::ClearTheWay(driver);
 }
 

@@ -68,8 +68,9 @@ DebugConsole& DebugConsole::Ensure() {
 void DebugConsole::Awake() { Build(); }
 
 void DebugConsole::Build() {
+    // Over the road, clear of the side stacks above and of the upgrade cards and tabs below, on every screen height.
     openButton_ =
-        kit::Named("OpenConsole", kit::Button(node(), "Console", Theme::Purple, At::BottomLeft(150, 56, 8, 124)));
+        kit::Named("OpenConsole", kit::Button(node(), "Console", Theme::Purple, At::BottomRight(150, 56, 8, 400)));
     openButton_->label->fontSize = 26;
     openButton_->onClick.Add(this, &DebugConsole::Open);
 

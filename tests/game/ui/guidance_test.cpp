@@ -1,12 +1,14 @@
 #include "engine/base/assets.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "game/ui/guidance/dialogue.h"
 #include "game/ui/guidance/dialogue_box_manager.h"
 #include "game/ui/guidance/dialogue_manager.h"
 #include "game/ui/guidance/hand_indicator_manager.h"
 #include "game/ui/navigation/navigation_bar.h"
 #include "game/ui/navigation/navigation_bar_tab.h"
+#include "game/ui/screens/ui_manager.h"
 #include "support/game_test.h"
 
 namespace qs {
@@ -54,6 +56,23 @@ TEST_F(GuidanceTest, ALockTakenWhileTheDimmerFadesOutHolds) {
     HandIndicatorManager::Instance()->LockRaycastTarget();
     Play("wait 1");
     EXPECT_TRUE(TapTargets().empty());
+}
+
+TEST_F(GuidanceTest, TheDimmerFadedOutPaintsNothingAndDimsAgain) {
+    const auto hand = HandIndicatorManager::Instance();
+    const auto tab = NavigationBar::Instance()->GetTab(NavigationBar::ShopPage);
+    const Ref<Image> dimmer = UIManager::Instance()->frontPanelBackGround;
+    hand->CreateHandIndicator({}, *tab->button, tab->node());
+    Play("wait 1");
+    EXPECT_GT(dimmer->color.a, 0.4f);
+
+    hand->ReleaseRect();
+    Play("wait 1");
+    EXPECT_EQ(dimmer->color.a, 0);
+    hand->CreateHandIndicator({}, *tab->button, tab->node());
+    Play("wait 1");
+    EXPECT_GT(dimmer->color.a, 0.4f);
+    hand->ReleaseRect();
 }
 
 TEST_F(GuidanceTest, ADialogueTakesOneTapForEachPartEvenUnderTheLock) {

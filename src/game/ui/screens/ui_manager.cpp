@@ -20,6 +20,8 @@ namespace {
 constexpr float ScreenFade = 0.2f;
 constexpr float FinishFade = 0.33f;
 constexpr float DimmerFade = 0.3f;
+/// A dimmer faded out to this much or less shows nothing.
+constexpr float NearlyClear = 0.02f;
 constexpr float PageZoom = 1.2f;
 constexpr float PreGameLinger = 2;
 constexpr float RunLabelX = 130, RunLabelY = -115;
@@ -106,10 +108,12 @@ void UIManager::FadeInFrontPanel(float fadeAmount, bool isRaycastLocked) {
 void UIManager::FadeOutFrontPanel(float fadeAmount, bool isRaycastLocked) {
     Tween::KillAll(frontPanelBackGround);
     const Tween fade = Tween::Fade(frontPanelBackGround, fadeAmount, DimmerFade);
-    if (isRaycastLocked) return;
-    // A lock taken during the fade holds too.
-    fade.OnComplete(
-        this, [this] { frontPanelBackGround->raycastTarget = HandIndicatorManager::Instance()->isRaycastLocked; });
+    fade.OnComplete(this, [this, fadeAmount, isRaycastLocked] {
+        // Left nearly clear, it would still blend over the whole screen in every frame.
+        if (fadeAmount <= NearlyClear) frontPanelBackGround->color.a = 0;
+        // A lock taken during the fade holds too.
+        if (!isRaycastLocked) frontPanelBackGround->raycastTarget = HandIndicatorManager::Instance()->isRaycastLocked;
+    });
 }
 
 void UIManager::FadeInLevelTransitionPanel() { LevelTransitionPanel::Instance()->FadePanelIn(); }
