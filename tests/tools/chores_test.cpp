@@ -115,5 +115,30 @@ TEST_F(Chores, TheBotJoinsARunningRacePlaysItAndComesBack) {
     EXPECT_FALSE(GameManager::Instance()->IsRaceGameMode());
 }
 
+TEST_F(Chores, TheBotTakesTheRacePrizeRatherThanClosingItForTheNextLaunch) {
+    Play(R"(
+        set OnboardingCompleteData string {"list":[{"featureType":0,"isCompleted":true},{"featureType":1,"isCompleted":true},{"featureType":2,"isCompleted":true},{"featureType":3,"isCompleted":true},{"featureType":4,"isCompleted":true},{"featureType":5,"isCompleted":true},{"featureType":6,"isCompleted":true},{"featureType":7,"isCompleted":true},{"featureType":8,"isCompleted":true},{"featureType":9,"isCompleted":true}]}
+        set TalentsSaveData string {"talents":[{"talentId":0,"level":1}]}
+        set IsChapterNew int 0
+        set CurrentChapterIndex int 20
+        set PrestigeOnboardingCompleted int 1
+        set PreviousWorldCompleteLevel int 300
+        set LevelNo int 304
+        set GemsCount int 0
+        launch
+        until Join
+        tap @RaceJoinPopup/Join
+        until-scene
+        until The Race
+        quit
+        clock 432000
+        launch
+        until Race Over
+    )");
+    bot::GoHome(game);
+    EXPECT_GT(Balance(CurrencyType::Gems), 0);
+    Play("quit\nlaunch\nwait 2\nexpect-no Race Over");
+}
+
 }  // namespace
 }  // namespace qs

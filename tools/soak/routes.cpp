@@ -117,8 +117,10 @@ std::vector<Route> MakeRoutes() {
          Unlocked(FeatureType::Mining),
          {Gift(Pickaxe, 500), Gift(Dynamite, 0), Gift(Drill, 0)},
          bot::DigInTheMine,
+         // A swing may only crack the rock, which the cells' health keeps.
          {BalanceLine(Pickaxe), BalanceLine(Coal), BalanceLine(Ruby),
-          Goods(RecordSumLine(MineSaveSystem::CountsKey), "digs")}},
+          Goods(RecordSumLine(MineSaveSystem::CountsKey), "digs"),
+          Goods(RecordSumLine(MineSaveSystem::RecordKey, "hp"), "digs")}},
         {"gacha",
          [] {
              const auto events = GachaEventManager::Instance();

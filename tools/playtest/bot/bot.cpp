@@ -1,5 +1,7 @@
 #include "playtest/bot/bot.h"
 
+#include <algorithm>
+#include <iterator>
 #include <random>
 
 #include "engine/scene/scene.h"
@@ -38,11 +40,22 @@ std::optional<Vec2> StartPoint() {
     return std::nullopt;
 }
 
+/// The popups that pay out what was won, whose claim a player takes rather than closing them for the next launch.
+constexpr std::string_view Payouts[] = {"RaceEndPopup"};
+
+bool IsClaimOfAPayout(const Node& node) {
+    if (node.name != "Claim") return false;
+    for (const Node* above = node.Parent(); above; above = above->Parent()) {
+        if (std::ranges::find(Payouts, above->name) != std::end(Payouts)) return true;
+    }
+    return false;
+}
+
 std::optional<Vec2> WayOn() {
     const std::vector<TapTarget> targets = TapTargets();
     const auto hand = Scene::FindNamed(HandIndicatorManager::HandName);
     for (const TapTarget& target : targets) {
-        if (hand && target.node.Get() == hand->Parent()) return target.point;
+        if ((hand && target.node.Get() == hand->Parent()) || IsClaimOfAPayout(*target.node)) return target.point;
     }
     for (const std::string_view name : WaysOn) {
         for (const TapTarget& target : targets) {

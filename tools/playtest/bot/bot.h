@@ -29,7 +29,7 @@ void Run(Driver& driver, const std::function<void()>& watch = {}, Steering steer
 /// Taps on, through whatever is in the way, to the next level's pre-run screen.
 void Continue(Driver& driver);
 
-/// Follows tutorials and closes popups until a tap would start the level.
+/// Follows tutorials and closes popups, but takes a prize that one pays out, until a tap would start the level.
 void ClearTheWay(Driver& driver);
 
 /// Whether a tap would start the level now.
