@@ -9,6 +9,7 @@
 #include "game/core/data_assets.h"
 #include "game/core/flow/scene_controller.h"
 #include "game/core/game_manager.h"
+#include "game/devtools/debug_console.h"
 #include "game/devtools/debug_rules.h"
 #include "game/persistence/data_handler.h"
 #include "game/run/camera/camera_manager.h"
@@ -43,6 +44,7 @@ void DebugCanvasManager::Start() {
     InitializeCurrencyPanel();
     InitializeDataPanel();
     InitializeInGamePanel();
+    DebugConsole::Ensure().SetCovered(true);
 }
 
 void DebugCanvasManager::InitializePanelSystem() {
@@ -57,6 +59,7 @@ void DebugCanvasManager::Close() {
     view_.overlay.group->SetShown(false);
     view_.overlay.backdrop->SetEnabled(false);
     Time::SetScale(sliderTimeScale);
+    DebugConsole::Ensure().SetCovered(false);
 }
 
 void DebugCanvasManager::FillAssetFields() {

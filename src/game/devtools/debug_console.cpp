@@ -276,7 +276,12 @@ void DebugConsole::Open() {
 
 void DebugConsole::Close() {
     panel_.Hide();
-    openButton_->node().SetActive(true);
+    openButton_->node().SetActive(!covered_);
+}
+
+void DebugConsole::SetCovered(bool covered) {
+    covered_ = covered;
+    if (openButton_ && !IsOpen()) openButton_->node().SetActive(!covered);
 }
 
 bool DebugConsole::IsOpen() const { return panel_.IsShown(); }

@@ -34,6 +34,8 @@ public:
     void Close();
     bool IsOpen() const;
     void ShowPage(int index);
+    /// The debug canvas covers the screen while it is shown; the console's button stands aside for it meanwhile.
+    void SetCovered(bool covered);
 
 private:
     void Awake() override;
@@ -52,6 +54,7 @@ private:
     std::vector<Ref<Node>> pages_;
     Ref<Text> log_;
     std::int64_t shownLines_ = -1;
+    bool covered_ = false;
 
     RaceSaveManager raceSave_;
     bool rawView_ = false;

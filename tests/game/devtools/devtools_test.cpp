@@ -80,6 +80,8 @@ TEST_F(Devtools, ATesterGetsTheCanvasAtEverySceneStartAndClosingAppliesTheTimeSc
     LaunchAsTester();
     ASSERT_TRUE(Canvas());
     EXPECT_TRUE(Canvas()->IsShown());
+    // The console's button would lie over the canvas's fields: it stands aside until the canvas closes.
+    Play("expect-no Console");
     Play("tap @Pages\ntap In-Game\ndrag @TimeScale 0.01 0.3 0.2");
     EXPECT_FLOAT_EQ(Canvas()->sliderTimeScale, devtools::MinTimeScale);
     EXPECT_FLOAT_EQ(Time::Scale(), 1);
@@ -87,11 +89,13 @@ TEST_F(Devtools, ATesterGetsTheCanvasAtEverySceneStartAndClosingAppliesTheTimeSc
     EXPECT_FALSE(Canvas()->IsShown());
     EXPECT_FLOAT_EQ(Time::Scale(), devtools::MinTimeScale);
     Time::SetScale(1);
+    Play("expect Console");
 
     SceneController::Instance()->RetryScene();
     Play("until-scene");
     ASSERT_TRUE(Canvas());
     EXPECT_TRUE(Canvas()->IsShown());
+    Play("expect-no Console");
 }
 
 TEST_F(Devtools, LoadingStoresTheTypedLevelLessOneAndNeverBelowZero) {

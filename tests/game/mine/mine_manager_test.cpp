@@ -222,6 +222,28 @@ TEST_F(Mine, TheMineStandsAsItWasLeftAfterARelaunch) {
     EXPECT_FALSE(Manager().runtime.GetCell(7, 4)->IsSolid());
 }
 
+TEST_F(Mine, ACrackIsStoredWithThePickaxeThatMadeIt) {
+    OpenTheMine();
+    MineStream& stream = Manager().runtime;
+    std::optional<CellPos> cracked;
+    for (int r = stream.Rows() - 1; r >= stream.VisibleRowStart() && !cracked; --r) {
+        for (int c = 0; c < stream.Cols() && !cracked; ++c) {
+            const GridCellData* cell = stream.GetCell(r, c);
+            if (cell->type != GridType::DoubleBlock || !cell->IsSolid() || cell->hitPoints < 2) continue;
+            DigAt(r, c);
+            if (stream.GetCell(r, c)->hitPoints == 1) cracked = CellPos{r, c};
+        }
+    }
+    ASSERT_TRUE(cracked) << "no hard stone within reach took a hit";
+    const std::string before = ToJsonText(BuildMineSaveData(stream, &Manager().reachability));
+    const auto pickaxes = Currencies().GetCurrencyCount(CurrencyType::Pickaxe);
+
+    Play("kill\nlaunch");
+    EXPECT_EQ(Currencies().GetCurrencyCount(CurrencyType::Pickaxe), pickaxes);
+    EXPECT_EQ(ToJsonText(BuildMineSaveData(Manager().runtime, &Manager().reachability)), before);
+    EXPECT_EQ(Manager().runtime.GetCell(cracked->row, cracked->col)->hitPoints, 1);
+}
+
 TEST_F(Mine, HardStoneThatWasHitOnceShowsItsCrackAlsoInAFreshView) {
     OpenTheMine();
     MineStream& stream = Manager().runtime;
