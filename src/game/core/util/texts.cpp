@@ -80,4 +80,10 @@ std::string GetTimelineText(int eraIndex) {
     return fmt::format("Timeline {}, Era {}", eraIndex / ErasPerTimeline + 1, eraIndex % ErasPerTimeline + 1);
 }
 
+std::string UnlocksAtText(int eraIndex, int erasPerTimeline) {
+    if (eraIndex <= 0 || erasPerTimeline <= 0) return {};
+    return fmt::format("Unlocks at\nTimeline {},\nEra {}", eraIndex / erasPerTimeline + 1,
+                       eraIndex % erasPerTimeline + 1);
+}
+
 }  // namespace qs::Extentions

@@ -26,6 +26,9 @@ std::string FormatTimeSpan(TimeSpan span);
 std::string GetTimeTextFromTimeSpan(TimeSpan span);
 /// "Timeline 2, Era 3".
 std::string GetTimelineText(int eraIndex);
+/// "Unlocks at\nTimeline 2,\nEra 3" for eras of the given count per timeline, or nothing for an era index of 0 or
+/// less.
+std::string UnlocksAtText(int eraIndex, int erasPerTimeline);
 
 /// Changes only the letters a to z.
 std::string UpperCase(std::string text);

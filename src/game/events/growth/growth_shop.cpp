@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/base/assets.h"
+#include "game/core/util/texts.h"
 
 namespace qs {
 
@@ -46,9 +47,7 @@ const std::vector<GrowthShopItemStruct>& AllGrowthShopItems() {
 namespace GrowthShop {
 
 std::string UnlockText(int eraIndex, int erasPerTimeline) {
-    if (eraIndex <= 0 || erasPerTimeline <= 0) return {};
-    return fmt::format("Unlocks at\nTimeline {},\nEra {}", eraIndex / erasPerTimeline + 1,
-                       eraIndex % erasPerTimeline + 1);
+    return Extentions::UnlocksAtText(eraIndex, erasPerTimeline);
 }
 
 std::string PriceText(const GrowthShopItemStruct& offer) {

@@ -7,7 +7,7 @@
 #include "engine/base/assets.h"
 #include "game/core/game_manager.h"
 #include "game/core/util/feature_gate.h"
-#include "game/events/growth/growth_shop.h"
+#include "game/core/util/texts.h"
 #include "game/persistence/gameplay_save_scope_storage.h"
 #include "game/progression/eras/chapter_manager.h"
 
@@ -44,8 +44,8 @@ int RaceEventShopItemStruct::GetUnlockEraIndex() const {
 std::string RaceEventShopItemStruct::GetUnlockText() const {
     const auto chapters = ChapterManager::Instance();
     const bool race = chapters && chapters->IsRaceMode();
-    return GrowthShop::UnlockText(GetUnlockEraIndex(), race ? ChapterManager::GetRaceEraCountPerTimeline()
-                                                            : ChapterManager::GetEraCountPerTimeline());
+    return Extentions::UnlocksAtText(GetUnlockEraIndex(), race ? ChapterManager::GetRaceEraCountPerTimeline()
+                                                               : ChapterManager::GetEraCountPerTimeline());
 }
 
 int RaceEventShopItemStruct::GetItemAmount() const {
