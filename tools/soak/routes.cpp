@@ -117,10 +117,14 @@ std::vector<Route> MakeRoutes() {
          Unlocked(FeatureType::Mining),
          {Gift(Pickaxe, 500), Gift(Dynamite, 0), Gift(Drill, 0)},
          bot::DigInTheMine,
-         // A swing may only crack the rock, which the cells' health keeps.
+         // A swing cracks the rock, which the cells' health keeps, or breaks a cell, which adds it to the record's
+         // changed cells with no health at all (`sx` is 1 in each of them), or moves the window down, which drops
+         // the rows above from the record: the depth counts too.
          {BalanceLine(Pickaxe), BalanceLine(Coal), BalanceLine(Ruby),
           Goods(RecordSumLine(MineSaveSystem::CountsKey), "digs"),
-          Goods(RecordSumLine(MineSaveSystem::RecordKey, "hp"), "digs")}},
+          Goods(RecordSumLine(MineSaveSystem::RecordKey, "hp"), "digs"),
+          Goods(RecordSumLine(MineSaveSystem::RecordKey, "sx"), "digs"),
+          Goods(RecordSumLine(MineSaveSystem::RecordKey, "baseStreamRow"), "digs")}},
         {"gacha",
          [] {
              const auto events = GachaEventManager::Instance();
