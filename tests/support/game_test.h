@@ -18,4 +18,14 @@ protected:
     Driver game;
 };
 
+/// A save past the prestige tutorial, at level 241 in the era of the gacha. Not yet launched: a test follows it with
+/// its own lines.
+inline constexpr std::string_view kGachaEraSave = R"(
+    set IsChapterNew int 0
+    set PrestigeOnboardingCompleted int 1
+    set CurrentChapterIndex int 12
+    set PreviousWorldCompleteLevel int 240
+    set LevelNo int 241
+)";
+
 }  // namespace qs

@@ -20,6 +20,17 @@ namespace {
 
 using Chores = GameTest;
 
+/// Every tutorial done, at level 304 in an era where the race runs. Not yet launched.
+constexpr std::string_view kRaceEraSave = R"(
+        set OnboardingCompleteData string {"list":[{"featureType":0,"isCompleted":true},{"featureType":1,"isCompleted":true},{"featureType":2,"isCompleted":true},{"featureType":3,"isCompleted":true},{"featureType":4,"isCompleted":true},{"featureType":5,"isCompleted":true},{"featureType":6,"isCompleted":true},{"featureType":7,"isCompleted":true},{"featureType":8,"isCompleted":true},{"featureType":9,"isCompleted":true}]}
+        set TalentsSaveData string {"talents":[{"talentId":0,"level":1}]}
+        set IsChapterNew int 0
+        set CurrentChapterIndex int 20
+        set PrestigeOnboardingCompleted int 1
+        set PreviousWorldCompleteLevel int 300
+        set LevelNo int 304
+)";
+
 TEST_F(Chores, TheBotHatchesEveryEggAndPutsAnOwnedPetIntoAFreeSlot) {
     Play(R"(
         set OnboardingCompleteData string {"list":[{"featureType":5,"isCompleted":true},{"featureType":6,"isCompleted":true},{"featureType":7,"isCompleted":true},{"featureType":8,"isCompleted":true}]}
@@ -90,14 +101,8 @@ TEST_F(Chores, TheBotClaimsTheGrowthMissionsThatItsSpendingFilled) {
 }
 
 TEST_F(Chores, TheBotJoinsARunningRacePlaysItAndComesBack) {
+    Play(kRaceEraSave);
     Play(R"(
-        set OnboardingCompleteData string {"list":[{"featureType":0,"isCompleted":true},{"featureType":1,"isCompleted":true},{"featureType":2,"isCompleted":true},{"featureType":3,"isCompleted":true},{"featureType":4,"isCompleted":true},{"featureType":5,"isCompleted":true},{"featureType":6,"isCompleted":true},{"featureType":7,"isCompleted":true},{"featureType":8,"isCompleted":true},{"featureType":9,"isCompleted":true}]}
-        set TalentsSaveData string {"talents":[{"talentId":0,"level":1}]}
-        set IsChapterNew int 0
-        set CurrentChapterIndex int 20
-        set PrestigeOnboardingCompleted int 1
-        set PreviousWorldCompleteLevel int 300
-        set LevelNo int 304
         launch
         home
     )");
@@ -116,14 +121,8 @@ TEST_F(Chores, TheBotJoinsARunningRacePlaysItAndComesBack) {
 }
 
 TEST_F(Chores, TheBotTakesTheRacePrizeRatherThanClosingItForTheNextLaunch) {
+    Play(kRaceEraSave);
     Play(R"(
-        set OnboardingCompleteData string {"list":[{"featureType":0,"isCompleted":true},{"featureType":1,"isCompleted":true},{"featureType":2,"isCompleted":true},{"featureType":3,"isCompleted":true},{"featureType":4,"isCompleted":true},{"featureType":5,"isCompleted":true},{"featureType":6,"isCompleted":true},{"featureType":7,"isCompleted":true},{"featureType":8,"isCompleted":true},{"featureType":9,"isCompleted":true}]}
-        set TalentsSaveData string {"talents":[{"talentId":0,"level":1}]}
-        set IsChapterNew int 0
-        set CurrentChapterIndex int 20
-        set PrestigeOnboardingCompleted int 1
-        set PreviousWorldCompleteLevel int 300
-        set LevelNo int 304
         set GemsCount int 0
         launch
         until Join

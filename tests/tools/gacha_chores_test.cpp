@@ -11,12 +11,8 @@ namespace {
 using GachaChores = GameTest;
 
 TEST_F(GachaChores, TheBotTakesTheFreeGiftDrawsItAllAndClaimsTheMilestone) {
+    Play(kGachaEraSave);
     Play(R"(
-        set IsChapterNew int 0
-        set PrestigeOnboardingCompleted int 1
-        set CurrentChapterIndex int 12
-        set PreviousWorldCompleteLevel int 240
-        set LevelNo int 241
         set GachaTokenCount int 25
         clock 172800
         launch

@@ -32,12 +32,8 @@ int Saved(const PrefValues& values, const std::string& key) {
 /// What the week's record says was won must have arrived, whatever the draws were: the batch is granted with its
 /// payment, before the spins, so that neither a quit nor a kill between them loses it.
 TEST_P(GachaEndTest, AnEndWhileADrawSpinsLosesNothing) {
+    Play(kGachaEraSave);
     Play(R"(
-        set IsChapterNew int 0
-        set PrestigeOnboardingCompleted int 1
-        set CurrentChapterIndex int 12
-        set PreviousWorldCompleteLevel int 240
-        set LevelNo int 241
         set GachaTokenCount int 10
         clock 172800
         launch
@@ -72,12 +68,8 @@ TEST_F(GachaQuitTest, TheButtonHidesInARace) {
         const Ref<Node> button = Scene::Root().FindDescendant("Gacha");
         return button && button->IsActive();
     };
+    Play(kGachaEraSave);
     Play(R"(
-        set IsChapterNew int 0
-        set PrestigeOnboardingCompleted int 1
-        set CurrentChapterIndex int 12
-        set PreviousWorldCompleteLevel int 240
-        set LevelNo int 241
         launch
         wait 1
     )");
@@ -94,12 +86,8 @@ TEST_F(GachaQuitTest, TheButtonHidesInARace) {
 
 /// A panel that fails to load leaves the screen free and the button answering: the next tap loads it.
 TEST_F(GachaQuitTest, AFailedLoadIsTriedAgainAtTheNextTap) {
+    Play(kGachaEraSave);
     Play(R"(
-        set IsChapterNew int 0
-        set PrestigeOnboardingCompleted int 1
-        set CurrentChapterIndex int 12
-        set PreviousWorldCompleteLevel int 240
-        set LevelNo int 241
         clock 172800
         launch
         wait 1
@@ -115,12 +103,8 @@ TEST_F(GachaQuitTest, AFailedLoadIsTriedAgainAtTheNextTap) {
 TEST_F(GachaQuitTest, TheTopBarIsPutBackAsTheMainScreenHadIt) {
     const auto bar = [] { return UICollectable::Instance()->GetDisplayedCurrencyLabels(); };
     // A minute before the window ends.
+    Play(kGachaEraSave);
     Play(R"(
-        set IsChapterNew int 0
-        set PrestigeOnboardingCompleted int 1
-        set CurrentChapterIndex int 12
-        set PreviousWorldCompleteLevel int 240
-        set LevelNo int 241
         clock 561540
         launch
         wait 1
