@@ -1,0 +1,286 @@
+#include "game/social/game/leader_board_manager.h"
+
+#include <algorithm>
+
+#include "engine/storage/prefs.h"
+#include "game/core/currency/currency_manager.h"
+#include "game/core/game_manager.h"
+#include "game/core/time/time_manager.h"
+#include "game/energy/energy_manager.h"
+#include "game/persistence/gameplay_save_scope_storage.h"
+#include "game/persistence/saved_keys.h"
+#include "game/shop/popups/popup_offer_manager.h"
+#include "game/social/game/tournament_backend_manager.h"
+#include "game/ui/rewards/rewards_panel.h"
+
+namespace qs {
+namespace {
+
+using Storage = GameplaySaveScopeStorage;
+
+/// The tier handed to the race-end popup, kept for the process.
+struct QueuedRaceEndReward {
+    std::optional<LeaderboardRewardTier> tier;
+};
+
+// The reward records are race-global entries, which travel in the race's bundle; the cloud copy carries that whole.
+const SavedKey RewardKeys[] = {
+    SavedKey::DeviceOnly(LeaderBoardManager::RewardCandidateKey),
+    SavedKey::DeviceOnly(LeaderBoardManager::PendingRewardPopupKey),
+    SavedKey::DeviceOnlyFamily(LeaderBoardManager::RewardClaimKeyPrefix),
+};
+
+// The stored records
+
+std::optional<RaceRewardRecord> ReadRecord(const char* key) {
+    const std::string text = Storage::GetRaceGlobalString(key);
+    if (text.empty()) return std::nullopt;
+    auto record = RaceRewardRecord::Parse(text);
+    if (!record) {
+        Storage::DeleteRaceGlobalKey(key);
+        Prefs::Flush();
+    }
+    return record;
+}
+
+void WriteRecord(const char* key, const RaceRewardRecord& record) {
+    Storage::SetRaceGlobalString(key, record.Format());
+    Prefs::Flush();
+}
+
+void DeleteRecord(const char* key) {
+    Storage::DeleteRaceGlobalKey(key);
+    Prefs::Flush();
+}
+
+bool IsClaimed(std::uint32_t stableId, int cycleIndex) {
+    return Storage::GetRaceGlobalInt(RewardClaimKey(stableId, cycleIndex)) == 1;
+}
+
+void MarkClaimed(std::uint32_t stableId, int cycleIndex) {
+    Storage::SetRaceGlobalInt(RewardClaimKey(stableId, cycleIndex), 1);
+    Prefs::Flush();
+}
+
+}  // namespace
+
+// Rewards
+
+void LeaderBoardManager::StoreRaceEndRewardCandidateForLocalPlayer() {
+    if (!Config().linkedRaceEventConfig || !_isRaceWindowActive || !_trackedRaceWindow.IsValid()) return;
+    // A player who never joined is on the board with nothing, and has no result to claim.
+    const auto backend = TournamentBackendManager::Instance();
+    if (!backend || !backend->HasJoinedActiveTournament()) return;
+    const auto local = GetLocalPlayerEntry();
+    if (!local || !local->hasResolvedRewardTier()) return;
+    WriteRecord(RewardCandidateKey,
+                {_trackedRaceWindow.Config.StableId(), _trackedRaceWindow.CycleIndex, local->rewardTierIndex});
+}
+
+void LeaderBoardManager::TryGrantRewardsForEndedWindow(const RaceEventWindow& window) {
+    if (!window.IsValid()) return;
+    const std::uint32_t stableId = window.Config.StableId();
+    if (IsClaimed(stableId, window.CycleIndex)) return DeleteRecord(RewardCandidateKey);
+    EnsureLocalPlayerIncluded();
+    RebuildProcessedEntries();
+    const auto local = GetLocalPlayerEntry();
+    const auto backend = TournamentBackendManager::Instance();
+    // Without having joined, only this cycle's candidate can speak for the player.
+    if (!local || !backend || !backend->HasJoinedActiveTournament()) {
+        return TryGrantRewardsForEndedWindowFromCandidate(window);
+    }
+    const LeaderboardRewardTier* tier = Config().GetRewardForRank(local->rank);
+    if (tier && tier->HasGrantableRewards()) {
+        WriteRecord(PendingRewardPopupKey, {stableId, window.CycleIndex, local->rewardTierIndex});
+        DeleteRecord(RewardCandidateKey);
+        return TryShowPendingRaceEndRewards();
+    }
+    MarkClaimed(stableId, window.CycleIndex);
+    DeleteRecord(RewardCandidateKey);
+}
+
+void LeaderBoardManager::TryGrantRewardsForEndedWindowFromCandidate(const RaceEventWindow& window) {
+    const auto candidate = ReadRecord(RewardCandidateKey);
+    const auto& tiers = Config().rewardTiers;
+    if (!candidate || candidate->stableId != window.Config.StableId() || candidate->cycleIndex != window.CycleIndex ||
+        candidate->tierIndex >= std::ssize(tiers)) {
+        return;
+    }
+    if (!tiers[static_cast<std::size_t>(candidate->tierIndex)].HasGrantableRewards()) return;
+    WriteRecord(PendingRewardPopupKey, *candidate);
+    DeleteRecord(RewardCandidateKey);
+    TryShowPendingRaceEndRewards();
+}
+
+void LeaderBoardManager::TryFinalizeEndedRaceRewardFromCandidate() {
+    const RaceEventConfig* linked = Config().linkedRaceEventConfig.Get();
+    const auto backend = TournamentBackendManager::Instance();
+    if (!linked || !backend) return;
+    const auto candidate = ReadRecord(RewardCandidateKey);
+    const auto& tiers = Config().rewardTiers;
+    if (!candidate || candidate->stableId != LinkedStableId() || candidate->tierIndex >= std::ssize(tiers)) return;
+    backend->Configure(Config());
+    backend->RefreshNow();
+    RaceEventWindow window;
+    bool isActiveNow = false;
+    if (!backend->TryGetCurrentOrNextRaceWindow(linked, TimeManager::GetCurrentServerDateTime(), window, isActiveNow) ||
+        window.CycleIndex <= candidate->cycleIndex) {
+        return;
+    }
+    if (IsClaimed(candidate->stableId, candidate->cycleIndex)) return DeleteRecord(RewardCandidateKey);
+    if (tiers[static_cast<std::size_t>(candidate->tierIndex)].HasGrantableRewards()) {
+        WriteRecord(PendingRewardPopupKey, *candidate);
+    } else {
+        MarkClaimed(candidate->stableId, candidate->cycleIndex);
+    }
+    DeleteRecord(RewardCandidateKey);
+}
+
+std::optional<RaceRewardRecord> LeaderBoardManager::TryGetPendingRaceEndReward() {
+    const auto pending = ReadRecord(PendingRewardPopupKey);
+    if (!pending || pending->stableId != LinkedStableId()) return std::nullopt;
+    if (pending->tierIndex >= std::ssize(Config().rewardTiers)) {
+        DeleteRecord(PendingRewardPopupKey);
+        return std::nullopt;
+    }
+    return pending;
+}
+
+void LeaderBoardManager::TryShowPendingRaceEndRewards() {
+    if (_deferRaceEndRewardPopupUntilSceneReady) return;
+    if (const auto game = GameManager::Instance(); game && game->IsRaceGameMode()) return;
+    TryFinalizeEndedRaceRewardFromCandidate();
+    if (const auto pending = TryGetPendingRaceEndReward()) {
+        QueueRaceEndRewardsPopup(Config().rewardTiers[static_cast<std::size_t>(pending->tierIndex)]);
+    }
+}
+
+bool LeaderBoardManager::QueueRaceEndRewardsPopup(const LeaderboardRewardTier& tier) {
+    if (_hasQueuedPendingRaceEndRewardPopup) return true;
+    const auto popups = PopupOfferManager::Instance();
+    if (!popups) return false;
+    auto& queued = Slot<QueuedRaceEndReward>().tier;
+    queued = tier;
+    _hasQueuedPendingRaceEndRewardPopup = true;
+    if (popups->AddPopupToQueue(PopupOfferType::RaceEndRewards)) return true;
+    _hasQueuedPendingRaceEndRewardPopup = false;
+    queued.reset();
+    return false;
+}
+
+std::optional<LeaderboardRewardTier> LeaderBoardManager::TakeQueuedRewardTier() {
+    return std::exchange(Slot<QueuedRaceEndReward>().tier, std::nullopt);
+}
+
+void LeaderBoardManager::HandleRaceEndRewardsPopupConsumed() {
+    DeleteRecord(PendingRewardPopupKey);
+    _hasQueuedPendingRaceEndRewardPopup = false;
+}
+
+void LeaderBoardManager::HandleRaceEndRewardsPopupDismissed() { _hasQueuedPendingRaceEndRewardPopup = false; }
+
+bool LeaderBoardManager::TryClaimPendingRaceEndRewards(Callback<RewardList> onClaimed, Callback<std::string> onError) {
+    const auto pending = TryGetPendingRaceEndReward();
+    if (!pending) {
+        onError("No pending race end reward could be resolved.");
+        return false;
+    }
+    const LeaderboardRewardTier& tier = Config().rewardTiers[static_cast<std::size_t>(pending->tierIndex)];
+    const bool alreadyClaimed = IsClaimed(pending->stableId, pending->cycleIndex);
+    const auto currencies = CurrencyManager::Instance();
+    if (!alreadyClaimed) {
+        const char* refusal = nullptr;
+        if (!currencies) {
+            refusal = "CurrencyManager is not available while granting race end rewards.";
+        } else if (tier.rewards.empty()) {
+            refusal = "Race end reward tier has no rewards.";
+        } else if (std::ranges::any_of(tier.rewards,
+                                       [](const auto& reward) {
+                                           return reward.currencyType == CurrencyType::Energy && reward.quantity > 0;
+                                       }) &&
+                   !EnergyManager::Instance()) {
+            refusal = "EnergyManager is not available while granting race end energy rewards.";
+        } else if (!tier.HasGrantableRewards()) {
+            refusal = "Race end reward tier has no grantable rewards.";
+        }
+        if (refusal) {
+            onError(refusal);
+            return false;
+        }
+    }
+    RewardList display;
+    if (currencies) {
+        for (const LeaderboardCurrencyReward& reward : tier.rewards) {
+            const InventoryItem* item = CurrencyManager::GetInventoryItemByCurrencyType(reward.currencyType);
+            if (reward.quantity > 0 && item) display.emplace_back(item, reward.quantity);
+        }
+    }
+    const auto backend = TournamentBackendManager::Instance();
+    if (!backend) {
+        onError("TournamentBackendManager is not available while claiming race end rewards.");
+        return false;
+    }
+    const RaceRewardRecord record = *pending;
+    const auto claim = [=, this] {
+        return TournamentBackendManager::Instance()->ClaimResult(
+            {this,
+             [=, this] { CompletePendingRaceEndRewardClaim(record, alreadyClaimed, display, onClaimed, onError); }},
+            onError);
+    };
+    if (backend->IsInitialized()) return claim();
+    backend->EnsureInitialization({this, [=](bool succeeded) {
+                                       if (!succeeded) {
+                                           return onError(
+                                               "Tournament backend initialization failed while claiming race end "
+                                               "rewards.");
+                                       }
+                                       claim();
+                                   }});
+    return true;
+}
+
+void LeaderBoardManager::CompletePendingRaceEndRewardClaim(const RaceRewardRecord& pending, bool alreadyClaimed,
+                                                           const RewardList& display, Callback<RewardList> onClaimed,
+                                                           Callback<std::string> onError) {
+    if (!alreadyClaimed) {
+        const auto& tiers = Config().rewardTiers;
+        if (pending.tierIndex >= std::ssize(tiers) ||
+            !GrantRewardTier(tiers[static_cast<std::size_t>(pending.tierIndex)], RaceEndRewardSource, false)) {
+            return onError("Race end rewards could not be granted locally.");
+        }
+        MarkClaimed(pending.stableId, pending.cycleIndex);
+    }
+    DeleteRecord(RewardCandidateKey);
+    DeleteRecord(PendingRewardPopupKey);
+    _hasQueuedPendingRaceEndRewardPopup = false;
+    onClaimed(display);
+}
+
+bool LeaderBoardManager::GrantRewardTier(const LeaderboardRewardTier& tier, const std::string& source,
+                                         bool displayRewards) {
+    const auto currencies = CurrencyManager::Instance();
+    if (!currencies || tier.rewards.empty()) return false;
+    RewardList display;
+    bool paid = false;
+    for (const LeaderboardCurrencyReward& reward : tier.rewards) {
+        if (reward.quantity < 1) continue;
+        if (reward.currencyType == CurrencyType::Energy) {
+            const auto energy = EnergyManager::Instance();
+            if (!energy) continue;
+            energy->AddEnergy(reward.quantity, source);
+        } else {
+            currencies->AddCurrencyToNormalProfile(reward.currencyType, reward.quantity, source);
+        }
+        paid = true;
+        if (const InventoryItem* item = CurrencyManager::GetInventoryItemByCurrencyType(reward.currencyType);
+            displayRewards && item) {
+            display.emplace_back(item, reward.quantity);
+        }
+    }
+    if (displayRewards && !display.empty()) RewardsPanel::Instance()->DisplayRewards(display);
+    if (!paid) return false;
+    Prefs::Flush();
+    return true;
+}
+
+}  // namespace qs
