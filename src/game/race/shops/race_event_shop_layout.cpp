@@ -11,9 +11,8 @@ constexpr Vec2 Cell{210, 330};
 }  // namespace
 
 Node& BuildRaceEventShopPage(Node& layer) {
-    kit::PanelView view = kit::TabPage(layer, "Event Shop", Theme::Purple);
+    kit::PanelView view = kit::ClosableTabPage(layer, "Event Shop", Theme::Purple);
     view.root->name = "RaceEventShopPage";
-    view.close = kit::CloseButton(view.root, At::TopLeft(80, 80, 20, 20));
     auto& controller = view.root->Add<RaceEventShopPanelObjectController>();
     controller.view = view;
     controller.scrollRect = kit::ScrollGrid(view.body, Cell, 3, Theme::Gap, At::Fill(12, 12, 0, 0));

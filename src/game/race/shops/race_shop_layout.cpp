@@ -67,9 +67,8 @@ void PackOffer(RaceShopPanelObjectController& controller, ScrollView& list, cons
 }  // namespace
 
 Node& BuildRaceShopPage(Node& layer) {
-    kit::PanelView view = kit::TabPage(layer, "Race Shop", Theme::Blue);
+    kit::PanelView view = kit::ClosableTabPage(layer, "Race Shop", Theme::Blue);
     view.root->name = "RaceShopPage";
-    view.close = kit::CloseButton(view.root, At::TopLeft(80, 80, 20, 20));
     auto& controller = view.root->Add<RaceShopPanelObjectController>();
     controller.view = view;
     ScrollView& list = kit::ScrollList(view.body, Theme::Gap);

@@ -60,9 +60,8 @@ LeaderboardContentItemController& BuildRow(Node& parent) {
 }  // namespace
 
 Node& BuildLeaderboardPage(Node& layer) {
-    kit::PanelView view = kit::TabPage(layer, "Ranking", Theme::Indigo);
+    kit::PanelView view = kit::ClosableTabPage(layer, "Ranking", Theme::Indigo);
     view.root->name = "LeaderboardPage";
-    view.close = kit::CloseButton(view.root, At::TopLeft(80, 80, 20, 20));
     auto& page = view.root->Add<LeaderboardPanelObject>();
     page.view = view;
 

@@ -73,10 +73,14 @@ kit::PanelView kit::TabPage(Parent layer, std::string title, Color color, float 
     return panel;
 }
 
-kit::PanelView kit::Page(Parent layer, std::string title, Color color) {
-    PanelView panel = TabPage(layer, std::move(title), color, PageMargin);
+kit::PanelView kit::ClosableTabPage(Parent layer, std::string title, Color color, float bottomRoom) {
+    PanelView panel = TabPage(layer, std::move(title), color, bottomRoom);
     panel.close = CloseButton(panel.root, At::TopLeft(80, 80, PageMargin, PageMargin));
     return panel;
+}
+
+kit::PanelView kit::Page(Parent layer, std::string title, Color color) {
+    return ClosableTabPage(layer, std::move(title), color, PageMargin);
 }
 
 Text& kit::Ribbon(Parent parent, std::string title, Color color, At at) {

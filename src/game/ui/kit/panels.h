@@ -42,6 +42,9 @@ PanelView Page(Parent layer, std::string title, Color color = Theme::Indigo);
 /// A page of the tab bar: no close button, and its body ends `bottomRoom` above the screen's edge.
 PanelView TabPage(Parent layer, std::string title, Color color = Theme::Indigo, float bottomRoom = 160);
 
+/// A page of the tab bar that also closes by a button of its own at the top left.
+PanelView ClosableTabPage(Parent layer, std::string title, Color color = Theme::Indigo, float bottomRoom = 160);
+
 /// A coloured plate with a title on it.
 Text& Ribbon(Parent parent, std::string title, Color color, At at = At::Top(420, 94, 0, -44));
 
