@@ -39,6 +39,8 @@ public:
     Ref<TweenState> sequence;
     bool inSequence = false;
     double elapsed = 0;
+    /// Its place in the order of making.
+    std::uint64_t mark = 0;
 
     float duration;
     float delay = 0;

@@ -50,7 +50,7 @@ void Shooter::ChangeProjectile(Prefab<Projectile> projectile) {
         }
     }
     // At the top of the scene, where the crowd's movement does not carry them along.
-    sourcePool_ = BasicPool<Projectile>(std::move(projectile), Scene::Root(), 0);
+    sourcePool_ = BasicPool<Projectile>(std::move(projectile), Scene::Root(), 0, Reuse::LastReturned);
 }
 
 void Shooter::TerminateAllProjectiles() {
