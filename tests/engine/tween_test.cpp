@@ -24,13 +24,16 @@ struct Chores final : Component, TweenLane {
 
     void Give(char chore) { given.emplace_back(Slot<Tweener>().Mark(), chore); }
 
-    void BeginFrame() override {
+    std::uint64_t BeginFrame(float) override {
         due = std::exchange(given, {});
         next = 0;
+        return NextDue();
     }
-    void PlayUntil(std::uint64_t mark, float) override {
+    std::uint64_t PlayUntil(std::uint64_t mark) override {
         for (; next < due.size() && due[next].first < mark; ++next) log += due[next].second;
+        return NextDue();
     }
+    std::uint64_t NextDue() const { return next < due.size() ? due[next].first : NothingDue; }
 
     std::string& log;
     std::vector<std::pair<std::uint64_t, char>> given, due;
@@ -180,6 +183,24 @@ TEST_F(TweenTest, ALanePlaysAmongTheTweensInTheOrderOfMakingFromTheNextFrame) {
     chores.node().Destroy();
     RunFrames(1);
     EXPECT_EQ(log, "aLbNMc") << "a lane ends with its owner";
+}
+
+TEST_F(TweenTest, ATimerWithoutAHandleFiresWhereADelayWouldAndEndsWithItsOwner) {
+    std::string log;
+    const Node& owner = NewNode();
+    Node& doomed = NewNode();
+    for (const float seconds : {0.1f, 0.05f, 0.f}) {
+        Tween::Delay(owner, seconds, [&, seconds] { log += "d" + std::to_string(SaturateToInt(seconds * 100)); });
+        Tween::After(owner, seconds, [&, seconds] { log += "a" + std::to_string(SaturateToInt(seconds * 100)); });
+    }
+    Tween::After(doomed, 0, [&] { log += "!"; });
+    doomed.Destroy();
+    std::vector<std::string> frames;
+    for (int frame = 0; frame < 7; ++frame) {
+        RunFrames(1);
+        frames.push_back(std::exchange(log, {}));
+    }
+    EXPECT_EQ(frames, (std::vector<std::string>{"d0a0", "", "d5a5", "", "", "d10a10", ""}));
 }
 
 TEST_F(TweenTest, ASharedTargetDoesNotChangeWhichTweensGiveWay) {

@@ -3,6 +3,7 @@
 #include "engine/base/random.h"
 #include "engine/render/model.h"
 #include "engine/render/trail.h"
+#include "engine/tween/tweener.h"
 #include "game/run/combat/blast.h"
 #include "game/run/combat/damagable.h"
 #include "game/run/combat/damagable_layer.h"
@@ -54,11 +55,11 @@ void Projectile::Awake() { thinner_ = node().Get<ShotThinner>(); }
 void Projectile::Begin(ShotFlight leg, Ref<Damagable> target) {
     flight_ = leg;
     legTarget_ = target;
-    ShotFlights::OfScene().Add(*this);
+    ShotFlights::Add(*this);
 }
 
-void Projectile::Fly(float seconds) {
-    const bool ended = flight_.Advance(seconds);
+void Projectile::Fly(double elapsed) {
+    const bool ended = flight_.PlayAt(elapsed);
     if (ended || IsShown()) Pose();
     if (!ended) return;
 
@@ -156,7 +157,10 @@ Damagable* Projectile::FindBounceTarget(const Damagable& from) const {
 
 void Projectile::TerminateProjectile() {
     // One cut short where nobody saw it is still put where it was.
-    if (flight_.IsFlying() && !IsShown()) Pose();
+    if (flight_.IsFlying() && !IsShown()) {
+        flight_.PlayAt(Slot<Tweener>().Clock() - legStart_);
+        Pose();
+    }
     Begin(ShotFlight::Shrink(node().Scale()), nullptr);
 }
 

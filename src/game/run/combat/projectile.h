@@ -41,8 +41,8 @@ private:
     void Awake() override;
     /// Begins a leg, which `ShotFlights` moves from the next frame on.
     void Begin(ShotFlight leg, Ref<Damagable> target);
-    /// One frame of the leg under way, and what follows its end.
-    void Fly(float seconds);
+    /// The leg under way, `elapsed` seconds in, and what follows its end.
+    void Fly(double elapsed);
     /// Puts the node where the leg has it now.
     void Pose();
     /// Whether the shot is seen. One that is not is only put in place when a leg ends.
@@ -64,6 +64,7 @@ private:
     Ref<Damagable> legTarget_;
     /// The place of the leg among the tweens.
     std::uint64_t legMark_ = 0;
+    double legStart_ = 0;
     Ref<ShotThinner> thinner_;
 };
 

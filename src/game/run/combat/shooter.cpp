@@ -73,7 +73,7 @@ void Shooter::Shoot() {
     const int count = RollChance(properties.multiShotChance) ? properties.multiShotCount : 1;
     if (count > 0) Launch(isDouble);
     for (int i = 1; i < count; ++i) {
-        Tween::Delay(this, MultiShotGapSeconds * static_cast<float>(i), [this, isDouble] { Launch(isDouble); });
+        Tween::After(this, MultiShotGapSeconds * static_cast<float>(i), [this, isDouble] { Launch(isDouble); });
     }
 }
 

@@ -7,9 +7,6 @@
 namespace qs {
 namespace {
 
-/// Frame times add up with rounding errors; without this a leg of whole frames would often last one more.
-constexpr double Slack = 1e-5;
-
 constexpr float LaunchScale = 0.4f;
 constexpr float GrowSeconds = 0.05f;
 constexpr float BounceHeight = 8;
@@ -52,15 +49,15 @@ ShotFlight ShotFlight::Shrink(Vec3 scale) {
     return flight;
 }
 
-bool ShotFlight::Advance(float frameSeconds) {
-    elapsed_ += frameSeconds;
+bool ShotFlight::PlayAt(double elapsed) {
+    elapsed_ = elapsed;
     return HasEnded();
 }
 
-bool ShotFlight::HasEnded() const { return leg_ != Leg::None && elapsed_ + Slack >= seconds_; }
+bool ShotFlight::HasEnded() const { return leg_ != Leg::None && elapsed_ + EndSlack >= seconds_; }
 
 float ShotFlight::Progress(float seconds) const {
-    if (seconds <= 0 || elapsed_ + Slack >= seconds) return 1;
+    if (seconds <= 0 || elapsed_ + EndSlack >= seconds) return 1;
     return static_cast<float>(elapsed_ / seconds);
 }
 

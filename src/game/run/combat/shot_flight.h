@@ -12,6 +12,8 @@ public:
 
     /// The pace of a straight leg.
     static constexpr float SecondsPerUnit = 0.0175f;
+    /// Frame times add up with rounding errors; without this a leg of whole frames would often last one more.
+    static constexpr double EndSlack = 1e-5;
 
     /// From `from` to `to` at the shot's pace, growing from less than half its size at the start.
     static ShotFlight Straight(Vec3 from, Vec3 to);
@@ -27,8 +29,9 @@ public:
     bool IsFlying() const { return leg_ == Leg::Straight || leg_ == Leg::Bounce; }
     float Seconds() const { return seconds_; }
 
-    /// Plays on by one frame's seconds; true in the frame in which it ends, as a tween of that length would.
-    bool Advance(float frameSeconds);
+    /// Plays on to `elapsed`, the sum of the frame times since it began; true once it has ended, in the frame in which
+    /// a tween of that length would.
+    bool PlayAt(double elapsed);
     bool HasEnded() const;
 
     /// Where a flying shot is now.

@@ -21,27 +21,36 @@ ShotFlights& ShotFlights::OfScene() {
 
 ShotFlights::ShotFlights() { Slot<Tweener>().AddLane(*this, *this); }
 
+bool ShotFlights::Leg::IsCurrent() const {
+    const Projectile* projectile = shot.Get();
+    return projectile && projectile->legMark_ == mark && projectile->flight_.GetLeg() != ShotFlight::Leg::None;
+}
+
 void ShotFlights::Add(Projectile& shot) {
-    shot.legMark_ = Slot<Tweener>().Mark();
-    legs_.push_back({shot.legMark_, shot});
+    Tweener& tweener = Slot<Tweener>();
+    const std::uint64_t mark = shot.legMark_ = tweener.Mark();
+    shot.legStart_ = tweener.Clock();
+    if (shot.IsShown()) return OfScene().shown_.push_back({mark, shot});
+    tweener.After(mark, shot.flight_.Seconds(), {shot, [&shot, mark] {
+                                                     if (Leg{mark, shot}.IsCurrent())
+                                                         shot.Fly(Slot<Tweener>().Clock() - shot.legStart_);
+                                                 }});
 }
 
-void ShotFlights::BeginFrame() {
-    std::erase_if(legs_, [](const Leg& leg) {
-        const Projectile* shot = leg.shot.Get();
-        return !shot || shot->legMark_ != leg.mark || shot->flight_.GetLeg() == ShotFlight::Leg::None;
-    });
+std::uint64_t ShotFlights::BeginFrame(float) {
+    std::erase_if(shown_, [](const Leg& leg) { return !leg.IsCurrent(); });
+    due_ = shown_;
     next_ = 0;
-    end_ = legs_.size();
+    return NextDue();
 }
 
-void ShotFlights::PlayUntil(std::uint64_t mark, float seconds) {
-    while (next_ < end_ && legs_[next_].mark < mark) {
-        // A copy: a landing may start legs, which go at the end.
-        const Leg leg = legs_[next_++];
-        Projectile* shot = leg.shot.Get();
-        if (shot && shot->legMark_ == leg.mark) shot->Fly(seconds);
+std::uint64_t ShotFlights::PlayUntil(std::uint64_t mark) {
+    const double clock = Slot<Tweener>().Clock();
+    while (next_ < due_.size() && due_[next_].mark < mark) {
+        const Leg& leg = due_[next_++];
+        if (leg.IsCurrent()) leg.shot->Fly(clock - leg.shot->legStart_);
     }
+    return NextDue();
 }
 
 }  // namespace qs

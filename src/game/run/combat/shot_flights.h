@@ -10,8 +10,9 @@ namespace qs {
 
 class Projectile;
 
-/// Moves every shot in the air on, in one loop a frame among the tweens, as though each flew by tweens of its own: a
-/// leg moves from the frame after its start, and a landing comes before the tweens made after the leg began.
+/// Moves the shots on as though each flew by tweens of its own: a leg counts from the frame after its start, and in
+/// the frame where it ends it lands before the tweens made after it began. Only the shots that are seen are moved in
+/// every frame; the others wait on a timer, and are put in place when they land.
 class ShotFlights final : public Component, TweenLane {
 public:
     /// The scene's, made with the first shot.
@@ -19,22 +20,26 @@ public:
 
     ShotFlights();
 
-    /// Moves it from the next frame on, after what began before it; what it was doing before is forgotten.
-    void Add(Projectile& shot);
+    /// Plays its leg from the next frame on; whatever it was doing before is forgotten.
+    static void Add(Projectile& shot);
 
 private:
     struct Leg {
         std::uint64_t mark;
         Ref<Projectile> shot;
+
+        bool IsCurrent() const;
     };
 
-    void BeginFrame() override;
-    void PlayUntil(std::uint64_t mark, float seconds) override;
+    std::uint64_t BeginFrame(float seconds) override;
+    std::uint64_t PlayUntil(std::uint64_t mark) override;
+    std::uint64_t NextDue() const { return next_ < due_.size() ? due_[next_].mark : NothingDue; }
 
-    /// In the order of their start. A shot that began another leg since is left where it was, and dropped later.
-    std::vector<Leg> legs_;
+    /// Those seen, in the order of their start.
+    std::vector<Leg> shown_;
+    /// What plays in this frame.
+    std::vector<Leg> due_;
     std::size_t next_ = 0;
-    std::size_t end_ = 0;
 };
 
 }  // namespace qs

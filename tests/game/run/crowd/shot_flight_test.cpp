@@ -22,10 +22,11 @@ protected:
     Played PlayBeside(ShotFlight flight, const Node& node, const bool& tweensEnded, bool turns = false) {
         Played played;
         Node& turned = NewNode("Turned");
+        double elapsed = 0;
         while (!flight.HasEnded() || !tweensEnded) {
             if (++played.frames > 100) break;
             RunFrames(1);
-            if (!flight.HasEnded()) flight.Advance(Time::Delta());
+            if (!flight.HasEnded()) flight.PlayAt(elapsed += Time::Delta());
             if (tweensEnded && played.tweenFrames == 0) played.tweenFrames = played.frames;
             if (flight.HasEnded() != tweensEnded) ADD_FAILURE() << "they end in different frames";
             if (flight.IsFlying()) ExpectNear(flight.Position(), node.Position(), "place", played.frames);
