@@ -1,7 +1,7 @@
 #include "game/heroes/figures/hero_coin_master.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+#include <algorithm>
 
 #include "engine/base/random.h"
 #include "engine/tween/tween.h"
