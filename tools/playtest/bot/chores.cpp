@@ -35,6 +35,7 @@
 #include "playtest/bot/bot.h"
 #include "playtest/bot/equipment_chores.h"
 #include "playtest/bot/gacha_chores.h"
+#include "playtest/bot/pacing.h"
 #include "playtest/bot/pet_chores.h"
 #include "playtest/bot/race_chores.h"
 #include "playtest/driver.h"
@@ -56,13 +57,24 @@ bool CanTrainHero() {
     return hero && HeroesPanel::Instance()->CanUpgrade(*hero);
 }
 
-/// Only the one that is equipped, whom the page opens on.
+/// Only the one that is equipped, whom the page opens on. A hero on loan for its era has to be unlocked once the era
+/// is over, with its cards or with gems for the cards that are missing, as a player who has them would.
 void TrainHero(Driver& driver) {
     if (!CanTrainHero() || !Sight::TapPointOfNode("CrewTab")) return;
     TapAndLook(driver, "CrewTab");
+    for (const std::string_view unlock : {"UnlockHero", "BuyHero"}) {
+        if (!CanTap(unlock)) continue;
+        TapAndLook(driver, unlock);
+        Note(Use::Hero);
+        ClearTheWay(driver);
+        if (!Sight::TapPointOfNode("CrewTab")) return;
+        TapAndLook(driver, "CrewTab");
+        break;
+    }
     constexpr int MostStepsInAVisit = 20;
     for (int step = 0; step < MostStepsInAVisit && CanTrainHero() && Sight::TapPointOfNode("UpgradeHero"); ++step) {
         TapAndLook(driver, "UpgradeHero");
+        Note(Use::Hero);
     }
     ClearTheWay(driver);
 }
@@ -118,6 +130,7 @@ void DropTools(Driver& driver) {
         const auto from = Sight::TapPointOfNode(tool);
         if (CurrencyManager::Instance()->GetCurrencyCount(currency) <= 0 || !to || !from) continue;
         driver.Drag(*from, *to, DragSeconds);
+        Note(Use::Mine);
         driver.Wait(BlastSeconds);
         if (Sight::TapPointOfNode("RewardsPanel")) TapAndLook(driver, "RewardsPanel");
     }
@@ -141,6 +154,7 @@ void DigInTheMine(Driver& driver) {
     for (int swing = 0; swing < MostSwings && mine.IsPanelOpen(); ++swing) {
         if (const auto treasure = UnopenedTreasure()) {
             driver.Tap(*treasure);
+            Note(Use::Mine);
             driver.Wait(SwingSeconds);
             if (Sight::TapPointOfNode("RewardsPanel")) TapAndLook(driver, "RewardsPanel");
             continue;
@@ -149,6 +163,7 @@ void DigInTheMine(Driver& driver) {
         const auto rock = RockBesideTheDugArea();
         if (!rock) break;
         driver.TapNode(*rock);
+        Note(Use::Mine);
         driver.Wait(SwingSeconds);
     }
     if (Sight::TapPointOfNode("Close")) TapAndLook(driver, "Close");
@@ -173,8 +188,10 @@ void TendTheStable(Driver& driver) {
     if (!StableHasWork() || !OpenPage(driver, "CrewTab", "MountsSubTab")) return;
     constexpr int MostStars = 15;
     const MountContentPanelController& content = *MountContentPanelController::Instance();
-    for (int star = 0; star < MostStars && content.CanQuickLevelUp() && Sight::TapPointOfNode("QuickLevelUp"); ++star)
+    for (int star = 0; star < MostStars && content.CanQuickLevelUp() && Sight::TapPointOfNode("QuickLevelUp"); ++star) {
         TapAndLook(driver, "QuickLevelUp");
+        Note(Use::Mount);
+    }
 
     // A badge on the shop says that a free item waits: a player has a look, once.
     if (!Prefs::HasKey(MountShopPanel::SaveKey) && MountShopPanel::Instance()->AreAnyFreeRewardsClaimable() &&
@@ -186,6 +203,7 @@ void TendTheStable(Driver& driver) {
     if (CurrencyManager::Instance()->GetCurrencyCount(CurrencyType::MountChestKey) > 0 &&
         Sight::TapPointOfNode("OpenChest")) {
         TapAndLook(driver, "OpenChest");
+        Note(Use::Mount);
         // The first tap shows all of the reveal, the next closes it.
         for (int tap = 0; tap < 2 && Sight::TapPointOfNode("MountChestReveal/TapToClose"); ++tap)
             TapAndLook(driver, "MountChestReveal/TapToClose");
@@ -202,13 +220,17 @@ void TendTheStable(Driver& driver) {
         const char* button = unlock ? "Unlock" : "Upgrade";
         if (!Sight::TapPointOfNode(button)) break;
         TapAndLook(driver, button);
+        Note(Use::Mount);
     }
     if (MountSaveLoad::GetMountedIndex() < 0 && Sight::TapPointOfNode("Ride")) {
         const MountSaveLoad& stable = *MountSaveLoad::Instance();
         for (int i = 0; i < Count(stable.data.mountSaves); ++i) {
             if (!IsOwned(stable.data.mountSaves[i].mountCardStatusType)) continue;
             if (Sight::TapPointOfNode(fmt::format("Mount{}", i))) TapAndLook(driver, fmt::format("Mount{}", i));
-            if (Sight::TapPointOfNode("Ride")) TapAndLook(driver, "Ride");
+            if (Sight::TapPointOfNode("Ride")) {
+                TapAndLook(driver, "Ride");
+                Note(Use::Mount);
+            }
             break;
         }
     }
@@ -244,7 +266,10 @@ void ClaimTimedEventFund(Driver& driver) {
     const Ref<TimedEventsPanel> fund = TimedEventsPanel::Instance();
     if (!fund || fund->GetClaimableRewardCount() == 0 || !Sight::TapPointOfNode("TimedEvent")) return;
     TapAndLook(driver, "TimedEvent");
-    if (const Ref<ClaimableRewardLabel> cell = FirstReachedCell(fund->Rows())) ScrollToAndTap(driver, cell->node());
+    if (const Ref<ClaimableRewardLabel> cell = FirstReachedCell(fund->Rows())) {
+        ScrollToAndTap(driver, cell->node());
+        Note(Use::Event);
+    }
     ClearTheWay(driver);
 }
 
@@ -263,6 +288,7 @@ void ClaimFunds(Driver& driver) {
         if (shown != &fund) continue;
         if (const Ref<ClaimableRewardLabel> cell = FirstReachedCell(funds->Rows())) {
             ScrollToAndTap(driver, cell->node());
+            Note(Use::Pass);
             DismissRewards(driver);
         }
     }
@@ -295,10 +321,14 @@ void ClaimSeasonPass(Driver& driver) {
             const Ref<QuestLabel> label = FirstClaimableQuest(*pass);
             if (!label) break;
             ScrollToAndTap(driver, label->ActionButton()->node());
+            Note(Use::Pass);
         }
         TapAndLook(driver, "RewardsTab");
     }
-    if (const Ref<ClaimableRewardLabel> cell = FirstReachedCell(pass->Rows())) ScrollToAndTap(driver, cell->node());
+    if (const Ref<ClaimableRewardLabel> cell = FirstReachedCell(pass->Rows())) {
+        ScrollToAndTap(driver, cell->node());
+        Note(Use::Pass);
+    }
     ClearTheWay(driver);
 }
 
@@ -337,6 +367,7 @@ void ClaimGrowthTasks(Driver& driver) {
         } else {
             break;
         }
+        Note(Use::Event);
         driver.Wait(LookSeconds);
         DismissRewards(driver);
     }
@@ -356,6 +387,7 @@ void ResearchTalents(Driver& driver) {
         ScrollToAndTap(driver, *label);
         if (!Sight::TapPointOfNode("StartResearch")) break;
         TapAndLook(driver, "StartResearch");
+        Note(Use::Talent);
     }
     ClearTheWay(driver);
 }
