@@ -10,11 +10,9 @@
 
 #include "engine/base/enum_names.h"
 #include "engine/scene/scene.h"
-#include "engine/storage/prefs.h"
 #include "engine/ui/inspection.h"
 #include "game/companions/mounts/mount_content_panel_controller.h"
 #include "game/companions/mounts/mount_save_load.h"
-#include "game/companions/mounts/mount_shop_panel.h"
 #include "game/companions/mounts/mount_transformation_panel_controller.h"
 #include "game/core/currency/currency_manager.h"
 #include "game/core/util/feature_gate.h"
@@ -38,6 +36,7 @@
 #include "playtest/bot/pacing.h"
 #include "playtest/bot/pet_chores.h"
 #include "playtest/bot/race_chores.h"
+#include "playtest/bot/timed_shop_chores.h"
 #include "playtest/driver.h"
 #include "playtest/sight.h"
 
@@ -55,28 +54,6 @@ void CollectPatrol(Driver& driver) {
 bool CanTrainHero() {
     const HeroData* hero = HeroesPanel::Instance()->GetEquippedHeroData();
     return hero && HeroesPanel::Instance()->CanUpgrade(*hero);
-}
-
-/// Only the one that is equipped, whom the page opens on. A hero on loan for its era has to be unlocked once the era
-/// is over, with its cards or with gems for the cards that are missing, as a player who has them would.
-void TrainHero(Driver& driver) {
-    if (!CanTrainHero() || !Sight::TapPointOfNode("CrewTab")) return;
-    TapAndLook(driver, "CrewTab");
-    for (const std::string_view unlock : {"UnlockHero", "BuyHero"}) {
-        if (!CanTap(unlock)) continue;
-        TapAndLook(driver, unlock);
-        Note(Use::Hero);
-        ClearTheWay(driver);
-        if (!Sight::TapPointOfNode("CrewTab")) return;
-        TapAndLook(driver, "CrewTab");
-        break;
-    }
-    constexpr int MostStepsInAVisit = 20;
-    for (int step = 0; step < MostStepsInAVisit && CanTrainHero() && Sight::TapPointOfNode("UpgradeHero"); ++step) {
-        TapAndLook(driver, "UpgradeHero");
-        Note(Use::Hero);
-    }
-    ClearTheWay(driver);
 }
 
 bool MineIsWorthAVisit() {
@@ -138,6 +115,28 @@ void DropTools(Driver& driver) {
 
 }  // namespace
 
+/// Only the one that is equipped, whom the page opens on. A hero on loan for its era has to be unlocked once the era
+/// is over, with its cards or with gems for the cards that are missing, as a player who has them would.
+void TrainHero(Driver& driver) {
+    if (!CanTrainHero() || !Sight::TapPointOfNode("CrewTab")) return;
+    TapAndLook(driver, "CrewTab");
+    for (const std::string_view unlock : {"UnlockHero", "BuyHero"}) {
+        if (!CanTap(unlock)) continue;
+        TapAndLook(driver, unlock);
+        Note(Use::Hero);
+        ClearTheWay(driver);
+        if (!Sight::TapPointOfNode("CrewTab")) return;
+        TapAndLook(driver, "CrewTab");
+        break;
+    }
+    constexpr int MostStepsInAVisit = 20;
+    for (int step = 0; step < MostStepsInAVisit && CanTrainHero() && Sight::TapPointOfNode("UpgradeHero"); ++step) {
+        TapAndLook(driver, "UpgradeHero");
+        Note(Use::Hero);
+    }
+    ClearTheWay(driver);
+}
+
 /// Once its pickaxes have all come back, as they tell: drops a stick of dynamite and a drill if it has them, opens
 /// what treasure it reaches and digs the rock beside the dug area until a few pickaxes are left.
 void DigInTheMine(Driver& driver) {
@@ -173,19 +172,28 @@ void DigInTheMine(Driver& driver) {
 
 namespace {
 
+constexpr std::string_view MountShop = "mounts";
+
 bool StableHasWork() {
     if (!Extentions::IsFeatureUnlocked(FeatureType::Mounts)) return false;
     const auto content = MountContentPanelController::Instance();
     const auto mounts = MountTransformationPanelController::Instance();
-    return (content && content->CanQuickLevelUp()) || (mounts && mounts->AnyActionableExists());
+    return (content && content->CanQuickLevelUp()) || (mounts && mounts->AnyActionableExists()) ||
+           IsTimedShopDue(MountShop);
 }
 
 }  // namespace
 
-/// Buys whole stars of the mount content level, opens the chest keys, unlocks or upgrades what it can and rides the
-/// first mount that it owns, as a player who has horseshoes and keys would.
+/// Takes the shop's free and spare-gem items once a day, buys whole stars of the mount content level, opens the chest
+/// keys, unlocks or upgrades what it can and rides the first mount that it owns, as a player who has horseshoes and
+/// keys would.
 void TendTheStable(Driver& driver) {
     if (!StableHasWork() || !OpenPage(driver, "CrewTab", "MountsSubTab")) return;
+    if (IsTimedShopDue(MountShop) && Sight::TapPointOfNode("MountShopTab")) {
+        TapAndLook(driver, "MountShopTab");
+        TakeTimedItems(driver, MountShop, Use::Mount);
+        if (Sight::TapPointOfNode("Close")) TapAndLook(driver, "Close");
+    }
     constexpr int MostStars = 15;
     const MountContentPanelController& content = *MountContentPanelController::Instance();
     for (int star = 0; star < MostStars && content.CanQuickLevelUp() && Sight::TapPointOfNode("QuickLevelUp"); ++star) {
@@ -193,12 +201,6 @@ void TendTheStable(Driver& driver) {
         Note(Use::Mount);
     }
 
-    // A badge on the shop says that a free item waits: a player has a look, once.
-    if (!Prefs::HasKey(MountShopPanel::SaveKey) && MountShopPanel::Instance()->AreAnyFreeRewardsClaimable() &&
-        Sight::TapPointOfNode("MountShopTab")) {
-        TapAndLook(driver, "MountShopTab");
-        if (Sight::TapPointOfNode("Close")) TapAndLook(driver, "Close");
-    }
     if (Sight::TapPointOfNode("MountsTab")) TapAndLook(driver, "MountsTab");
     if (CurrencyManager::Instance()->GetCurrencyCount(CurrencyType::MountChestKey) > 0 &&
         Sight::TapPointOfNode("OpenChest")) {

@@ -22,6 +22,7 @@
 #include "game/ui/widgets/exclamation_mark.h"
 #include "playtest/bot/bot.h"
 #include "playtest/bot/pacing.h"
+#include "playtest/bot/timed_shop_chores.h"
 #include "playtest/driver.h"
 #include "playtest/sight.h"
 
@@ -133,9 +134,19 @@ void WearGear(Driver& driver) {
     ClearTheWay(driver);
 }
 
+constexpr std::string_view ArtifactShop = "artifacts";
+
 bool ArtifactsWantAVisit() {
     const auto artifacts = ArtifactPanelManager::Instance();
-    return artifacts && ArtifactPanelManager::AreArtifactsOpen() && artifacts->AreAnyActionsAvailable();
+    return artifacts && ArtifactPanelManager::AreArtifactsOpen() &&
+           (artifacts->AreAnyActionsAvailable() || IsTimedShopDue(ArtifactShop));
+}
+
+void TakeFromTheArtifactShop(Driver& driver) {
+    if (!IsTimedShopDue(ArtifactShop) || !Sight::TapPointOfNode("ArtifactShop")) return;
+    TapAndLook(driver, "ArtifactShop");
+    TakeTimedItems(driver, ArtifactShop, Use::Artifact);
+    if (Sight::TapPointOfNode("Close")) TapAndLook(driver, "Close");
 }
 
 void OpenArtifactChests(Driver& driver) {
@@ -178,6 +189,7 @@ void RaiseArtifacts(Driver& driver) {
 
 void TendArtifacts(Driver& driver) {
     if (!ArtifactsWantAVisit() || !OpenPage(driver, "GearTab", "ArtifactsSubTab")) return;
+    TakeFromTheArtifactShop(driver);
     OpenArtifactChests(driver);
     RaiseArtifacts(driver);
     ClearTheWay(driver);

@@ -10,6 +10,7 @@
 #include "game/core/util/feature_gate.h"
 #include "playtest/bot/bot.h"
 #include "playtest/bot/pacing.h"
+#include "playtest/bot/timed_shop_chores.h"
 #include "playtest/driver.h"
 #include "playtest/sight.h"
 
@@ -48,11 +49,14 @@ bool WantsAVisit(const PetCardSave& card) {
            (CanUpgrade(*pet, card, Food()) || (!IsInASlot(card.Id) && HasFreeSlot()));
 }
 
+constexpr std::string_view PetShop = "pets";
+
 bool PetsWantAVisit() {
     const auto pets = PetsPanelManager::Instance();
     const auto cards = PetCardsManager::Instance();
     if (!pets || !cards || !Extentions::IsFeatureUnlocked(FeatureType::Pet)) return false;
-    return AffordableSummons() > 0 || std::ranges::any_of(cards->GetPetSaveSettings().petCardSaves, WantsAVisit);
+    return IsTimedShopDue(PetShop) || AffordableSummons() > 0 ||
+           std::ranges::any_of(cards->GetPetSaveSettings().petCardSaves, WantsAVisit);
 }
 
 /// The ids of the pets that want a visit, as they stand now.
@@ -101,6 +105,11 @@ void SummonPets(Driver& driver, int summons) {
 
 void TendPets(Driver& driver) {
     if (!PetsWantAVisit() || !OpenPage(driver, "CrewTab", "PetsSubTab")) return;
+    if (IsTimedShopDue(PetShop) && Sight::TapPointOfNode("PetShop")) {
+        TapAndLook(driver, "PetShop");
+        TakeTimedItems(driver, PetShop, Use::Pet);
+        if (Sight::TapPointOfNode("Close")) TapAndLook(driver, "Close");
+    }
     Summon(driver, std::min(AffordableSummons(), MostTapsInAVisit));
     for (const int petId : PetsToVisit()) {
         const std::string name = "Pet" + std::to_string(petId);
