@@ -3,6 +3,7 @@
 #include <regex>
 
 #include "engine/storage/prefs.h"
+#include "game/companions/mounts/mount_shop_panel.h"
 #include "game/companions/pets/pet_cards_manager.h"
 #include "game/core/currency/currency_manager.h"
 #include "game/core/game_manager.h"
@@ -13,6 +14,7 @@
 #include "playtest/bot/chores.h"
 #include "playtest/bot/pet_chores.h"
 #include "playtest/bot/race_chores.h"
+#include "playtest/bot/timed_shop_chores.h"
 #include "support/game_test.h"
 
 namespace qs {
@@ -137,6 +139,46 @@ TEST_F(Chores, TheBotTakesTheRacePrizeRatherThanClosingItForTheNextLaunch) {
     bot::GoHome(game);
     EXPECT_GT(Balance(CurrencyType::Gems), 0);
     Play("quit\nlaunch\nwait 2\nexpect-no Race Over");
+}
+
+TEST_F(Chores, TheBotTakesTheMountShopsFreeItemsOnceADay) {
+    Play(kRaceEraSave);
+    Play(R"(
+        set GemsCount int 0
+        launch
+        home
+    )");
+    bot::TendTheStable(game);
+    // A free take of each of the two daily items that otherwise want an advert, and nothing that costs gems.
+    const std::string counters = Prefs::GetString(MountShopPanel::SaveKey);
+    EXPECT_NE(counters.find(R"({"list":[{"purchaseCount":1,)"), std::string::npos) << counters;
+    EXPECT_NE(counters.find(R"(},{"purchaseCount":1,)"), std::string::npos) << counters;
+    EXPECT_TRUE(bot::IsReadyToStart());
+    EXPECT_FALSE(bot::IsTimedShopDue("mounts"));
+}
+
+TEST_F(Chores, TheBotUnlocksTheErasHeroWithGemsOnceTheEraIsOver) {
+    Play(R"(
+        set OnboardingCompleteData string {"list":[{"featureType":5,"isCompleted":true},{"featureType":6,"isCompleted":true}]}
+        set PrestigeOnboardingCompleted int 1
+        set IsChapterNew int 0
+        set CurrentChapterIndex int 7
+        set PreviousWorldCompleteLevel int 80
+        set LevelNo int 82
+        set GemsCount int 500
+        set ScrollCount int 400
+        set Data_HeroCardData string {"HeroCards":[{"isUnlocked":false,"ProgressLevel":14,"HeroLevel":3}]}
+        set Data_SelectedHeroData string {"SelectedHeroID":0,"SecondSelectedHeroID":-1}
+        launch
+        home
+    )");
+    bot::TrainHero(game);
+    EXPECT_EQ(Balance(CurrencyType::Gems), 450);
+    const std::string heroes = Prefs::GetString("Data_HeroCardData");
+    EXPECT_TRUE(heroes.starts_with(R"({"HeroCards":[{"isUnlocked":true,)")) << heroes;
+    // And trained on.
+    EXPECT_LT(Balance(CurrencyType::Scroll), 400);
+    EXPECT_TRUE(bot::IsReadyToStart());
 }
 
 }  // namespace

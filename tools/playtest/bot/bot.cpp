@@ -5,10 +5,12 @@
 #include <random>
 
 #include "engine/scene/scene.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/input.h"
 #include "engine/ui/screen.h"
 #include "engine/ui/scroll_view.h"
+#include "game/core/currency/currency_manager.h"
 #include "game/core/flow/level_manager.h"
 #include "game/core/game_manager.h"
 #include "game/energy/energy_manager.h"
@@ -259,6 +261,18 @@ void Rest(Driver& driver) {
     driver.AdvanceClock(seconds);
     driver.Launch();
     ClearTheWay(driver);
+}
+
+bool CanSpareGems(int price) {
+    constexpr int Reserve = 300;
+    return CurrencyManager::Instance()->GetCurrencyCount(CurrencyType::Gems) - price >= Reserve;
+}
+
+bool CanTap(std::string_view name) {
+    if (!Sight::TapPointOfNode(name)) return false;
+    const Ref<Node> node = Scene::FindNamed(name);
+    const Button* button = node ? node->Get<Button>() : nullptr;
+    return !button || button->interactable;
 }
 
 void TapAndLook(Driver& driver, std::string_view name) {

@@ -7,6 +7,7 @@
 #include "game/race/entry/race_button.h"
 #include "game/race/event/race_event_manager.h"
 #include "playtest/bot/bot.h"
+#include "playtest/bot/pacing.h"
 #include "playtest/driver.h"
 #include "playtest/sight.h"
 
@@ -48,6 +49,7 @@ void EnterTheRace(Driver& driver) {
     TapIntoTheNextScene(driver, "RaceJoinPopup/Join");
     for (int level = 0; level < MostLevels && CanRace(); ++level) {
         Run(driver);
+        Note(Use::Race);
         Continue(driver);
     }
     if (!GameManager::Instance()->IsRaceGameMode() || !Sight::TapPointOfNode("LeaveTab")) return;
