@@ -41,6 +41,8 @@ constexpr Sample Samples[] = {
     {"DamagedRemoteValue", DamagedFileTrials, "remote_config.json/energy_settings/maxEnergy: -1"},
     {"ClockBackWhileRunning", Clocks, "back a day: Running"},
     {"ClockThereAndBack", Clocks, "there and back: Closed"},
+    {"TheSameDayAgain", Clocks, "back a day and on again: Closed"},
+    {"AcrossTheSeasonsEnd", Clocks, "across the end of the season pass: Running"},
 };
 
 class SoakTest : public testing::TestWithParam<Sample> {};
