@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/base/enum_names.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/inspection.h"
 #include "game/core/currency/currency_manager.h"
@@ -19,6 +20,7 @@
 #include "game/equipment/gear/gear_inspection_panel.h"
 #include "game/equipment/gear/gear_page.h"
 #include "game/equipment/gear/gear_panel.h"
+#include "game/equipment/gear/gear_rules.h"
 #include "game/ui/widgets/exclamation_mark.h"
 #include "playtest/bot/bot.h"
 #include "playtest/bot/pacing.h"
@@ -136,6 +138,46 @@ void WearGear(Driver& driver) {
 
 constexpr std::string_view ArtifactShop = "artifacts";
 
+/// A slot whose worn piece the gear stones would level up.
+std::optional<GearType> SlotToLevelUp(const GearCollection& gear) {
+    for (const GearType type : EnumValues<GearType>()) {
+        if (gear.GetEquippedGear(type) &&
+            GetUpgradePrice(gear.GetGearLeveOfType(type)) <= Balance(CurrencyType::GearStone))
+            return type;
+    }
+    return std::nullopt;
+}
+
+/// Merges what it can, all at once, and levels up the worn pieces as far as the gear stones go.
+void ImproveGear(Driver& driver) {
+    const auto panel = GearPanel::Instance();
+    if (!panel || !Extentions::IsFeatureUnlocked(FeatureType::Gear)) return;
+    const GearCollection& gear = panel->Gear();
+    if ((!gear.CheckMergable() && !SlotToLevelUp(gear)) || !Sight::TapPointOfNode("GearTab")) return;
+    TapAndLook(driver, "GearTab");
+    if (gear.CheckMergable() && CanTap("Merge")) {
+        TapAndLook(driver, "Merge");
+        if (CanTap("MergeAll")) {
+            TapAndLook(driver, "MergeAll");
+            Note(Use::Gear);
+            if (Sight::TapPointOfNode("RewardsPanel")) TapAndLook(driver, "RewardsPanel");
+        }
+        if (Sight::TapPointOfNode("Close")) TapAndLook(driver, "Close");
+    }
+    for (int tap = 0; tap < MostTapsInAVisit; ++tap) {
+        const auto slot = SlotToLevelUp(gear);
+        const GearRartiyTypePair* worn = slot ? gear.GetEquippedGear(*slot) : nullptr;
+        const Ref<GearBox> box = worn ? BoxShowing(panel->Page(), worn->gearID) : nullptr;
+        if (!box || !ScrollToAndTapIfThere(driver, box->node())) break;
+        const int level = gear.GetGearLeveOfType(*slot);
+        if (CanTap("LevelUp")) TapAndLook(driver, "LevelUp");
+        if (Sight::TapPointOfNode("Close")) TapAndLook(driver, "Close");
+        if (gear.GetGearLeveOfType(*slot) == level) break;
+        Note(Use::Gear);
+    }
+    ClearTheWay(driver);
+}
+
 bool ArtifactsWantAVisit() {
     const auto artifacts = ArtifactPanelManager::Instance();
     return artifacts && ArtifactPanelManager::AreArtifactsOpen() &&
@@ -198,6 +240,7 @@ void TendArtifacts(Driver& driver) {
 void TendEquipment(Driver& driver) {
     OpenGearChests(driver);
     WearGear(driver);
+    ImproveGear(driver);
     TendArtifacts(driver);
 }
 
