@@ -30,10 +30,7 @@ namespace {
 /// The pack table of the event's kind, by its place in `AllGrowthPacks`; none when the kind has none.
 ConfigRow<GrowthPackConfig> PackConfigOf(const GrowthEventConfig* config) {
     if (!config) return {};
-    const std::span<const GrowthPackConfig> tables = AllGrowthPacks();
-    const auto found = std::ranges::find(tables, config->EventType, &GrowthPackConfig::GrowthEventType);
-    if (found == tables.end()) return {};
-    return {&AllGrowthPacks, static_cast<int>(found - tables.begin())};
+    return ConfigRow<GrowthPackConfig>::Find(&AllGrowthPacks, config->EventType, &GrowthPackConfig::GrowthEventType);
 }
 
 GrowthPacks::Counts StoredCounts(const std::string& prefix, int index) {
