@@ -179,7 +179,7 @@ bool StableHasWork() {
     const auto content = MountContentPanelController::Instance();
     const auto mounts = MountTransformationPanelController::Instance();
     return (content && content->CanQuickLevelUp()) || (mounts && mounts->AnyActionableExists()) ||
-           IsTimedShopDue(MountShop);
+           IsDueToday(MountShop);
 }
 
 }  // namespace
@@ -189,7 +189,7 @@ bool StableHasWork() {
 /// keys would.
 void TendTheStable(Driver& driver) {
     if (!StableHasWork() || !OpenPage(driver, "CrewTab", "MountsSubTab")) return;
-    if (IsTimedShopDue(MountShop) && Sight::TapPointOfNode("MountShopTab")) {
+    if (IsDueToday(MountShop) && Sight::TapPointOfNode("MountShopTab")) {
         TapAndLook(driver, "MountShopTab");
         TakeTimedItems(driver, MountShop, Use::Mount);
         if (Sight::TapPointOfNode("Close")) TapAndLook(driver, "Close");
