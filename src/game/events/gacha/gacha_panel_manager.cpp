@@ -46,7 +46,7 @@ void GachaPanelManager::Init() {
     dataManager = GachaPanelDataManager::Instance();
     if (eventManager) {
         eventManager->Init();
-        if (!eventConfig && !eventManager->configs.empty()) eventConfig = &eventManager->configs.front();
+        if (!eventConfig && !eventManager->configs.empty()) eventConfig = {&GachaEventManager::Events, 0};
     }
     if (dataManager) dataManager->EnsureLoaded();
     view_.drawOneButton->onClickBound.Add(this, &GachaPanelManager::HandleDrawOneClicked);
@@ -80,7 +80,7 @@ void GachaPanelManager::OpenPanel() {
         } else if (eventManager->ActiveEventCount() > 0) {
             _activeWindow = eventManager->GetActiveWindow(0);
             _activeConfig = _activeWindow.Config;
-            _hasWindow = _activeConfig != nullptr;
+            _hasWindow = static_cast<bool>(_activeConfig);
         }
     }
     if (!_hasWindow) return HandleCloseButtonClicked();
@@ -122,7 +122,7 @@ void GachaPanelManager::OnApplicationPause(bool paused) {
 }
 
 int GachaPanelManager::WeekDraws() const {
-    return dataManager && _activeConfig ? dataManager->Book().GetDrawCount(_activeConfig, _activeWeekIndex) : 0;
+    return dataManager && _activeConfig ? dataManager->Book().GetDrawCount(_activeConfig.Get(), _activeWeekIndex) : 0;
 }
 
 // Drawing
@@ -226,7 +226,7 @@ void GachaPanelManager::HandleSkipAnimationToggleChanged(bool isOn) {
 void GachaPanelManager::RefreshAllUi() {
     RefreshEndTime();
     RefreshPrizeBoxes();
-    view_.drawsNeededText->SetText(GachaDraws::UltimateText(_activeConfig, WeekDraws()));
+    view_.drawsNeededText->SetText(GachaDraws::UltimateText(_activeConfig.Get(), WeekDraws()));
     view_.limitedRewardText->SetText(GachaDraws::LimitedText(WeekDraws(), limitedRewardCycle));
     RefreshRedeemEntries();
     RefreshDrawButtons();
@@ -252,8 +252,9 @@ void GachaPanelManager::RefreshPrizeBoxes() {
         box.Setup(*entry.ItemBoxType, entry.RewardAmount, entry.Limit);
         box.SetActiveLimitGo(entry.Limit > 0);
         if (entry.Limit > 0) {
-            const int remaining =
-                dataManager ? dataManager->Book().GetPrizeRemaining(_activeConfig, i, _activeWeekIndex) : entry.Limit;
+            const int remaining = dataManager
+                                      ? dataManager->Book().GetPrizeRemaining(_activeConfig.Get(), i, _activeWeekIndex)
+                                      : entry.Limit;
             box.SetLimitTagText(fmt::format("Limit: {}", remaining));
         }
     }
@@ -299,7 +300,7 @@ void GachaPanelManager::HandleRedeemClaim(int index) {
     GachaDrawBook& book = dataManager->Book();
     if (GachaDraws::StateOf(*_activeConfig, book, index, _activeWeekIndex) != GachaDraws::RedeemState::Claimable)
         return;
-    book.SetRedeemClaimed(_activeConfig, index, _activeWeekIndex, true);
+    book.SetRedeemClaimed(_activeConfig.Get(), index, _activeWeekIndex, true);
     dataManager->SaveToPrefs();
     const GachaRedeemEntry& entry = _activeConfig->RedeemEntries[index];
     if (entry.ItemBoxType && entry.RewardAmount > 0)
