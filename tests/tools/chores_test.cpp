@@ -3,6 +3,7 @@
 #include <regex>
 
 #include "engine/storage/prefs.h"
+#include "game/companions/mounts/mount_shop_panel.h"
 #include "game/companions/pets/pet_cards_manager.h"
 #include "game/core/currency/currency_manager.h"
 #include "game/core/game_manager.h"
@@ -13,6 +14,7 @@
 #include "playtest/bot/chores.h"
 #include "playtest/bot/pet_chores.h"
 #include "playtest/bot/race_chores.h"
+#include "playtest/bot/timed_shop_chores.h"
 #include "support/game_test.h"
 
 namespace qs {
@@ -100,24 +102,36 @@ TEST_F(Chores, TheBotClaimsTheGrowthMissionsThatItsSpendingFilled) {
     EXPECT_TRUE(bot::IsReadyToStart());
 }
 
-TEST_F(Chores, TheBotJoinsARunningRacePlaysItAndComesBack) {
+TEST_F(Chores, TheBotJoinsARunningRacePlaysItAndComesBackTheNextDay) {
     Play(kRaceEraSave);
     Play(R"(
         launch
         home
     )");
+    const auto raceLevel = [] {
+        const std::string bundle = Prefs::GetString("Velmora.Race.RunState.BundleV1");
+        std::smatch level;
+        return std::regex_search(bundle, level, std::regex(R"(\{"key":"LevelNo","value":(\d+)\})"))
+                   ? std::stoi(level[1])
+                   : -1;
+    };
     bot::EnterTheRace(game);
     EXPECT_FALSE(GameManager::Instance()->IsRaceGameMode());
     RaceEventWindow window;
     bool isActiveNow = false;
     ASSERT_TRUE(TryGetLeaderboardRaceWindow(window, isActiveNow) && isActiveNow);
     EXPECT_FALSE(RaceEventManager::Instance()->IsFirstEntryInInstance(window));
-    const std::string bundle = Prefs::GetString("Velmora.Race.RunState.BundleV1");
-    EXPECT_NE(bundle.find(R"({"key":"LevelNo","value":4})"), std::string::npos) << bundle;
+    // Five levels, each one past the level that it started.
+    EXPECT_EQ(raceLevel(), 6);
     EXPECT_TRUE(bot::IsReadyToStart());
-    // Joined, it does not go back in by itself.
+    // Not again on the same day, and on the next, as far as its energy goes.
+    bot::EnterTheRace(game);
+    EXPECT_EQ(raceLevel(), 6);
+    Play("quit\nclock 86400\nlaunch\nhome");
     bot::EnterTheRace(game);
     EXPECT_FALSE(GameManager::Instance()->IsRaceGameMode());
+    EXPECT_EQ(raceLevel(), 11);
+    EXPECT_TRUE(bot::IsReadyToStart());
 }
 
 TEST_F(Chores, TheBotTakesTheRacePrizeRatherThanClosingItForTheNextLaunch) {
@@ -137,6 +151,46 @@ TEST_F(Chores, TheBotTakesTheRacePrizeRatherThanClosingItForTheNextLaunch) {
     bot::GoHome(game);
     EXPECT_GT(Balance(CurrencyType::Gems), 0);
     Play("quit\nlaunch\nwait 2\nexpect-no Race Over");
+}
+
+TEST_F(Chores, TheBotTakesTheMountShopsFreeItemsOnceADay) {
+    Play(kRaceEraSave);
+    Play(R"(
+        set GemsCount int 0
+        launch
+        home
+    )");
+    bot::TendTheStable(game);
+    // A free take of each of the two daily items that otherwise want an advert, and nothing that costs gems.
+    const std::string counters = Prefs::GetString(MountShopPanel::SaveKey);
+    EXPECT_NE(counters.find(R"({"list":[{"purchaseCount":1,)"), std::string::npos) << counters;
+    EXPECT_NE(counters.find(R"(},{"purchaseCount":1,)"), std::string::npos) << counters;
+    EXPECT_TRUE(bot::IsReadyToStart());
+    EXPECT_FALSE(bot::IsDueToday("mounts"));
+}
+
+TEST_F(Chores, TheBotUnlocksTheErasHeroWithGemsOnceTheEraIsOver) {
+    Play(R"(
+        set OnboardingCompleteData string {"list":[{"featureType":5,"isCompleted":true},{"featureType":6,"isCompleted":true}]}
+        set PrestigeOnboardingCompleted int 1
+        set IsChapterNew int 0
+        set CurrentChapterIndex int 7
+        set PreviousWorldCompleteLevel int 80
+        set LevelNo int 82
+        set GemsCount int 500
+        set ScrollCount int 400
+        set Data_HeroCardData string {"HeroCards":[{"isUnlocked":false,"ProgressLevel":14,"HeroLevel":3}]}
+        set Data_SelectedHeroData string {"SelectedHeroID":0,"SecondSelectedHeroID":-1}
+        launch
+        home
+    )");
+    bot::TrainHero(game);
+    EXPECT_EQ(Balance(CurrencyType::Gems), 450);
+    const std::string heroes = Prefs::GetString("Data_HeroCardData");
+    EXPECT_TRUE(heroes.starts_with(R"({"HeroCards":[{"isUnlocked":true,)")) << heroes;
+    // And trained on.
+    EXPECT_LT(Balance(CurrencyType::Scroll), 400);
+    EXPECT_TRUE(bot::IsReadyToStart());
 }
 
 }  // namespace

@@ -37,5 +37,27 @@ TEST_F(EquipmentChores, TheBotOpensWhatItHoldsWearsAPieceAndRaisesAnArtifact) {
     })) << "twelve cards of three common artifacts unlock at least one";
 }
 
+TEST_F(EquipmentChores, TheBotMergesWhatItCanAndLevelsUpWornGearWithItsStones) {
+    Play(R"(
+        set IsChapterNew int 0
+        set PrestigeOnboardingCompleted int 1
+        set GearMechanicOnboarded int 1
+        set OnboardingCompleteData string {"list":[{"featureType":6,"isCompleted":true},{"featureType":5,"isCompleted":true},{"featureType":8,"isCompleted":true},{"featureType":9,"isCompleted":true}]}
+        set CurrentChapterIndex int 15
+        set PreviousWorldCompleteLevel int 300
+        set LevelNo int 301
+        set ChestSaveData string {"freeClaimed":true,"lastFreeChestResetDate":"2026-03-10"}
+        set GearData string {"playerGears":[{"gearRarity":0,"gearID":1,"isEquipped":true},{"gearRarity":0,"gearID":24,"isEquipped":false},{"gearRarity":0,"gearID":24,"isEquipped":false},{"gearRarity":0,"gearID":24,"isEquipped":false}]}
+        set GearStoneCount int 10
+        launch
+    )");
+    const GearCollection& gear = GearPanel::Instance()->Gear();
+    const GearType worn = gear.GetGearDataById(1)->gearType;
+    bot::TendEquipment(game);
+    EXPECT_LT(gear.Pieces().size(), 4u) << "three alike merge into one";
+    EXPECT_GT(gear.GetGearLeveOfType(worn), 0);
+    EXPECT_LT(Balance(CurrencyType::GearStone), 10);
+}
+
 }  // namespace
 }  // namespace qs

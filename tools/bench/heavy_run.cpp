@@ -13,6 +13,7 @@
 #include "game/core/game_manager.h"
 #include "game/equipment/artifacts/artifact_save_manager.h"
 #include "game/equipment/gear/gear_panel.h"
+#include "game/equipment/gear/gear_set_bonuses_manager.h"
 #include "game/heroes/collection/heroes_panel.h"
 #include "game/heroes/figures/hero_manager.h"
 #include "game/progression/eras/chapter_manager.h"
@@ -139,6 +140,22 @@ void LaunchLateGame(Driver& driver, int era) {
     bot::ClearTheWay(driver);
 }
 
+void JoinTheRace(Driver& driver) {
+    bot::TapAndLook(driver, "RaceButton");
+    driver.TapNode("RaceJoinPopup/Join");
+    driver.WaitForNextScene();
+    bot::ClearTheWay(driver);
+    bot::Run(driver);
+    bot::Continue(driver);
+    if (!GameManager::Instance()->IsRaceGameMode()) throw PlaytestFailure("the race could not be joined");
+}
+
+void LeaveTheRace(Driver& driver) {
+    driver.TapNode("LeaveTab");
+    driver.WaitForNextScene();
+    bot::ClearTheWay(driver);
+}
+
 void ArmCrowd(Driver& driver, int troops) {
     EquipHeroes();
     TroopManager& crowd = *TroopManager::Instance();
@@ -158,7 +175,14 @@ void ArmCrowd(Driver& driver, int troops) {
 }
 
 void RunWithCrowd(Driver& driver) {
-    bot::Run(driver, [] { TroopManager::Instance()->InitializeInitialTroops(); });
+    bot::Run(driver, [checked = false]() mutable {
+        // Chosen as the level starts.
+        if (!std::exchange(checked, true)) {
+            const std::vector<SetBonus>& sets = GearSetBonusesManager::Instance()->equippedSetBonuses;
+            if (sets.empty() || sets.front().gearSet != GearSet::God) throw PlaytestFailure("the God set does not act");
+        }
+        TroopManager::Instance()->InitializeInitialTroops();
+    });
 }
 
 }  // namespace qs::bench

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -64,8 +65,11 @@ FirstLine RunProgram(std::vector<std::string> arguments) {
 }  // namespace
 
 LaunchTimes TimeLaunches(int era) {
+    // Every feature open, and inside the race.
     Driver driver;
-    LaunchLateGame(driver, era);
+    LaunchLateGame(driver, std::max(era, EveryFeatureEra));
+    JoinTheRace(driver);
+    LeaveTheRace(driver);
     driver.Quit();
 
     Samples game, bareWindow;

@@ -13,7 +13,8 @@ struct LaunchTimes {
     double bareWindowMs;
 };
 
-/// Starts the game, on a late save of that era, and the bare window by turns.
+/// Starts the game and the bare window by turns; the game on a late save of that era or later, with every feature
+/// open and the race joined.
 LaunchTimes TimeLaunches(int era);
 
 /// The peak resident size of the bare window's process.

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -15,6 +16,7 @@ namespace {
 /// Of the late eras, the one with the most triangles.
 constexpr int HeaviestEra = 18;
 constexpr int TriangleBudget = 45'000;
+constexpr double OneFrameMs = 16.7;
 constexpr int CannotMeasure = 2;
 
 /// Prints figures as they come, and remembers whether all were within their budgets.
@@ -35,7 +37,7 @@ private:
 
 void MeasureLaunch(Report& report, int era) {
     const LaunchTimes times = TimeLaunches(era);
-    report.Add("launch", times.gameMs, "ms", 3 * times.bareWindowMs);
+    report.Add("launch", times.gameMs, "ms", 2.5 * times.bareWindowMs);
 }
 
 /// Every try plays the same frames, so the quickest is the one that was least disturbed.
@@ -50,10 +52,20 @@ void MeasureUpdates(Report& report, int era) {
         idle.Add(times.idle.Mean());
         fourfoldMean.Add(TimeUpdates(era, 4 * HeavyTroops).playing.Mean());
     }
-    report.Add("level_change", levelChange.Least(), "ms", 33);
-    report.Add("update_p99", slowFrame.Least(), "ms", 2);
+    report.Add("level_change", levelChange.Least(), "ms", OneFrameMs);
+    report.Add("update_p99", slowFrame.Least(), "ms", 1);
     report.Add("update_scaling", fourfoldMean.Least() / mean.Least(), "x", 4.5);
     report.Add("idle_update", idle.Least(), "ms", 0.3);
+}
+
+/// The quickest try of each, as the others were disturbed; then the slowest panel.
+void MeasurePanels(Report& report, Stage& stage) {
+    double worstMs = 0;
+    for (const auto& [panel, times] : stage.OpenEveryPanel()) {
+        fmt::print(stderr, "{}: {:.1f} ms\n", panel, times.Least());
+        worstMs = std::max(worstMs, times.Least());
+    }
+    report.Add("panel_open", worstMs, "ms", 33);
 }
 
 void MeasureWindow(Report& report, int era) {
@@ -63,7 +75,8 @@ void MeasureWindow(Report& report, int era) {
     const FrameCosts frames = stage.PlayHeavyRun(TriangleBudget);
     report.Add("draw_calls", frames.drawCalls.Most(), "calls", 60);
     report.Add("triangles", frames.triangles.Most(), "triangles", TriangleBudget);
-    report.Add("frame_software", frames.wholeMs.Median(), "ms", 2 * frames.bareDrawMs.Median());
+    report.Add("frame_software", frames.wholeMs.Median(), "ms", 1.8 * frames.bareDrawMs.Median());
+    MeasurePanels(report, stage);
 
     stage.ChangeLevels(SettlingLevels);
     const double settledMb = ResidentMb();
@@ -78,7 +91,8 @@ int Main(int argc, char** argv) {
     std::filesystem::path launchOn;
     CLI::App app("Measures Quillstone against its budgets.");
     app.add_option("--era", era, "The index of the era to play")->capture_default_str()->check(CLI::NonNegativeNumber);
-    app.add_option("--only", only, "One group of figures")->check(CLI::IsMember({"launch", "window", "updates"}));
+    app.add_option("--only", only, "One group of figures; panels, which window has too, alone")
+        ->check(CLI::IsMember({"launch", "window", "panels", "updates"}));
     app.add_option(LaunchOption, launchOn)->group("");
     try {
         app.parse(argc, argv);
@@ -91,6 +105,10 @@ int Main(int argc, char** argv) {
         if (wants("launch")) MeasureLaunch(report, era);
         // Before the fourfold crowd, which no player has, can raise the peak of memory.
         if (wants("window")) MeasureWindow(report, era);
+        if (only == "panels") {
+            Stage stage(era);
+            MeasurePanels(report, stage);
+        }
         if (wants("updates")) MeasureUpdates(report, era);
         return report.Holds() ? EXIT_SUCCESS : EXIT_FAILURE;
     } catch (const CLI::ParseError& error) {

@@ -4,6 +4,7 @@
 
 #include "bench/bare_draw.h"
 #include "bench/heavy_run.h"
+#include "bench/panels.h"
 #include "engine/audio/audio.h"
 #include "engine/engine.h"
 #include "game/core/flow/scene_controller.h"
@@ -15,6 +16,10 @@ namespace {
 
 constexpr int FramesPerBareDraw = 10;
 constexpr double SecondsOfEachLevel = 8;
+/// Each on a scene of its own, as a panel is built when it is first opened.
+constexpr int PanelTries = 3;
+/// A tap presses, holds for a frame, and lifts.
+constexpr int FramesBeforeLift = 2;
 
 /// Left to itself, the allocator may hand the rasteriser's work space back to the system after every bare draw. That
 /// makes the yardstick twice as slow, and the budget twice as generous.
@@ -33,7 +38,7 @@ struct KeepFreedMemory {
 
 }  // namespace
 
-Stage::Stage(int era) {
+Stage::Stage(int era) : era_(era) {
     LaunchLateGame(driver_, era);
     Slot<Audio>().OpenDevice();
     Show();
@@ -76,14 +81,57 @@ FrameCosts Stage::PlayHeavyRun(int bareTriangles) {
     return costs;
 }
 
+double Stage::TimeOpening(const PanelRoute& panel) {
+    for (const std::string_view tap : panel.way) bot::TapAndLook(driver_, tap);
+    std::vector<double> frameEnds;
+    driver_.frameRunner = [&](Engine& engine) {
+        engine.Frame(Driver::FrameSeconds, [&] { Show(); });
+        frameEnds.push_back(WallMs());
+    };
+    driver_.TapNode(panel.opener);
+    driver_.WaitUntil(panel.isOpen, panel.name);
+    driver_.frameRunner = {};
+    GoBack(driver_, panel);
+    return frameEnds.back() - frameEnds[FramesBeforeLift - 1];
+}
+
+void Stage::NextLevel() {
+    Show();
+    GameManager::Instance()->StartLevel();
+    driver_.Wait(SecondsOfEachLevel);
+    Show();
+    SceneController::Instance()->NextScene(0);
+    driver_.WaitForNextScene();
+}
+
+PanelTimes Stage::OpenEveryPanel() {
+    if (era_ < EveryFeatureEra) {
+        driver_.Quit();
+        era_ = EveryFeatureEra;
+        LaunchLateGame(driver_, era_);
+        Slot<Audio>().OpenDevice();
+    }
+    PanelTimes times;
+    for (int i = 0; i < PanelTries; ++i) {
+        for (const PanelRoute& panel : NormalPanels()) times[panel.name].Add(TimeOpening(panel));
+        NextLevel();
+        bot::ClearTheWay(driver_);
+    }
+    JoinTheRace(driver_);
+    for (int i = 0; i < PanelTries; ++i) {
+        times[RaceBoard().name].Add(TimeOpening(RaceBoard()));
+        NextLevel();
+        bot::ClearTheWay(driver_);
+    }
+    LeaveTheRace(driver_);
+    return times;
+}
+
 void Stage::ChangeLevels(int count) {
+    const std::span<const PanelRoute> panels = NormalPanels();
     for (int i = 0; i < count; ++i) {
-        Show();
-        GameManager::Instance()->StartLevel();
-        driver_.Wait(SecondsOfEachLevel);
-        Show();
-        SceneController::Instance()->NextScene(0);
-        driver_.WaitForNextScene();
+        Visit(driver_, panels[i % panels.size()]);
+        NextLevel();
     }
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <map>
+#include <string_view>
+
 #include "bench/meters.h"
 #include "engine/platform/window.h"
 #include "engine/render/renderer.h"
@@ -16,17 +19,31 @@ struct FrameCosts {
     Samples bareDrawMs;
 };
 
+/// For each of the largest panels, in milliseconds from the frame in which the finger lifts to the end of the first
+/// frame that shows it complete: built, filled, and switched on, if still fading in.
+using PanelTimes = std::map<std::string_view, Samples>;
+
+struct PanelRoute;
+
 /// A late game in a real window, with sound, for the figures that need drawing.
 class Stage {
 public:
     explicit Stage(int era);
 
     FrameCosts PlayHeavyRun(int bareTriangles);
-    /// Starts each level, plays and draws its beginning, and goes on to the next.
+    /// Opens each of the largest panels on a few newly built scenes, in the first era that has them all; the race's
+    /// board in the race. Stays in that era.
+    PanelTimes OpenEveryPanel();
+    /// Opens one of the largest panels on each level in turn, then starts it, plays and draws its beginning, and
+    /// goes on to the next.
     void ChangeLevels(int count);
 
 private:
     RenderStats Show();
+    double TimeOpening(const PanelRoute& panel);
+    void NextLevel();
+
+    int era_;
 
     Window window_{{.size = DriverOptions().size}};
     Renderer renderer_;

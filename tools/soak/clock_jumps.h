@@ -4,9 +4,12 @@
 
 namespace qs::soak {
 
-/// Sets the game's timers going, and moves the clock back a day, forward a year, or there and back, while the game
-/// runs, is minimised or is closed. Nothing may be taken from the player, no countdown may be negative or longer than
-/// its whole span, and a level can be played.
+/// Sets the game's timers going, and moves the clock back a day, forward a year, there and back, or back a day and on
+/// again, while the game runs, is minimised or is closed; and for each window of the events, the race, the season
+/// pass and the privilege cards that the save finds open or about to open, into its last minute, across its end or
+/// start, back a day and on a year. Nothing may be taken from the player but what an ended race held, no countdown
+/// may be negative or longer than its whole span, a day that comes again gives none of its free claims back, and a
+/// level can be played. Reading the open windows launches the save once.
 Trials ClockTrials(const std::filesystem::path& save, double browsingSeconds);
 
 }  // namespace qs::soak

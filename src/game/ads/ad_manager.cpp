@@ -5,6 +5,7 @@
 #include "game/core/flow/level_manager.h"
 #include "game/core/flow/scene_controller.h"
 #include "game/core/game_manager.h"
+#include "game/core/time/server_day.h"
 #include "game/core/time/time_manager.h"
 #include "game/persistence/saved_keys.h"
 #include "services/publisher/analytics.h"
@@ -154,7 +155,7 @@ void AdManager::RegisterWatchedRewardedAd(RewardedAdType type) {
 
 void AdManager::RefreshRewardedAdLimitsIfNeeded() {
     RewardedAdLimitData fresh = FreshRewardedAdLimits(TimeManager::GetCurrentServerDateTime());
-    if (fresh.lastResetDate == allowance_.lastResetDate) return;
+    if (!IsLaterDay(allowance_.lastResetDate, fresh.lastResetDate)) return;
     allowance_ = std::move(fresh);
     SaveRecord(RewardedAdLimitPrefsKey, allowance_);
 }

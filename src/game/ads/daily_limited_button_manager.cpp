@@ -1,6 +1,7 @@
 #include "game/ads/daily_limited_button_manager.h"
 
 #include "engine/storage/record.h"
+#include "game/core/time/server_day.h"
 #include "game/core/time/time_manager.h"
 #include "game/persistence/saved_keys.h"
 
@@ -39,7 +40,7 @@ void DailyLimitedButtonManager::RegisterUse(ButtonType type) {
 ButtonUsageData& DailyLimitedButtonManager::ResetIfNewDay(ButtonType type) {
     const std::string today = TimeManager::GetCurrentServerDateTime().Format("yyyyMMdd");
     ButtonUsageData& usage = usageDict[type];
-    if (usage.lastUsedUtcDate != today) usage = {today, 0};
+    if (IsLaterDay(usage.lastUsedUtcDate, today)) usage = {today, 0};
     return usage;
 }
 

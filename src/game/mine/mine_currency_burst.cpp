@@ -51,14 +51,12 @@ void UICurrencyBurst::PlayFromRect(GridType sourceType, Vec3 from, int amount) {
     const auto kind = ResolveBurstKind(sourceType, settings);
     amount = std::max(amount, 0);
     if (!kind || amount == 0) return;
+    // A cell that is gone pays what it rolled in the same frame, which stores the cell too: a quit while the tokens
+    // fly must neither lose the payout nor leave it to be paid again. The tokens only show it.
+    if (settings.awardOnArrive) Award(kind->kind, amount);
     const Ref<Node> target = TryGetTarget(kind->kind);
     const int count = BurstTokenCount(amount, *kind, settings);
-    const bool visible = fxRoot && target && target->IsActive() && count > 0;
-    // A cell that is gone pays what it rolled, shown or not.
-    if (!visible) {
-        if (settings.awardOnArrive) Award(kind->kind, amount);
-        return;
-    }
+    if (!fxRoot || !target || !target->IsActive() || count <= 0) return;
     const Vec3 to = target->Position();
     for (int index = 0; index < count; ++index) {
         Image& token = kit::Icon(*fxRoot, SpriteOf(kind->kind), At::Size(64, 64));
@@ -68,15 +66,11 @@ void UICurrencyBurst::PlayFromRect(GridType sourceType, Vec3 from, int amount) {
         token.node().SetScale(0);
         const bool tool = kind->kind >= TokenKind::Dynamite;
         const float scale = tool ? 1 : Random::Range(0.45f, 0.75f);
-        const bool last = index == count - 1;
         Sequence(Ref<Object>(this))
             .AppendInterval(settings.perItemDelay * index)
             .Append(Tween::Scale(token.node(), scale, settings.scaleInDuration).SetEase(Ease::OutBack))
             .Append(Tween::Move(token.node(), to, settings.flyDuration).SetEase(Ease::InQuad))
-            .AppendCallback(*this, [this, &node = token.node(), last, tokenKind = kind->kind, amount] {
-                if (last && settings.awardOnArrive) Award(tokenKind, amount);
-                node.Destroy();
-            });
+            .AppendCallback(*this, [&node = token.node()] { node.Destroy(); });
     }
 }
 

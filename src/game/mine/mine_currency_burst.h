@@ -8,7 +8,7 @@ namespace qs {
 
 class MineGridManager;
 
-/// Tokens that fly from a destroyed cell to the counter of what it pays, which is paid when the last one lands.
+/// Tokens that fly from a destroyed cell to the counter of what it pays, which is paid as they set off.
 class UICurrencyBurst final : public Component {
 public:
     CurrencyBurstSettings settings;

@@ -55,7 +55,8 @@ Color MineCellColor(GridType type) {
 MineScreenView BuildMineScreen(Node& layer, int rows, int cols, int visibleRowStart, int visibleRowEnd) {
     MineScreenView view;
     view.page = kit::Page(layer, "Mine", Color::Hex(0x5a4a6e));
-    Node& body = kit::Area(view.page.body, "Content", At::Top(680, ContentHeight, 0, 8));
+    // Centred, so that a tall screen shares its room above and below rather than leaving a band under the tools.
+    Node& body = kit::Area(view.page.body, "Content", At::Center(680, ContentHeight));
 
     Image& depth = kit::Pill(body, At::TopLeft(220, 60, 0, 4));
     kit::Icon(depth, "pickaxe", At::Left(44, 44, 12));

@@ -1,6 +1,5 @@
 #include "game/shop/shop_scene.h"
 
-#include "game/ads/ads_scene.h"
 #include "game/shop/cards/previlige_cards_ui_position_controller.h"
 #include "game/shop/cards/privelage_cards_manager.h"
 #include "game/shop/cards/ui_fly_3d_objects.h"
@@ -42,7 +41,6 @@ void BuildShop(Node& root) {
         .isBattlePassPurchased = [] { return BattlePassPanel::Instance()->IsBattlePassPurchased(); },
     };
     Node& buttons = BuildShopStack();
-    BuildAds(root);
 
     root.AddChild("PrivelageCardsManager").Add<PrivelageCardsManager>();
     root.AddChild("PreviligeCardsUIPositionController").Add<PreviligeCardsUIPositionController>();

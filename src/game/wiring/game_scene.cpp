@@ -1,6 +1,7 @@
 #include "game/wiring/game_scene.h"
 
 #include "game/ads/ad_manager.h"
+#include "game/ads/ads_scene.h"
 #include "game/companions/companions_scene.h"
 #include "game/core/core_scene.h"
 #include "game/core/game_manager.h"
@@ -39,6 +40,7 @@ void BuildGameScene(Node& root) {
     BuildHeroes(root);
     BuildEquipment(root);
     BuildCompanions(root);
+    BuildAds(root);
     BuildShop(root);
     BuildMine(root);
     BuildEvents(root);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/json_record.h"
+#include "game/core/time/server_day.h"
 #include "game/core/time/timed_offer_rules.h"
 
 namespace qs {
@@ -30,6 +31,35 @@ TEST(TimedOffers, AWeekEndsOnMondayAndNotAtTheTurnOfTheYear) {
     EXPECT_TRUE(IsPeriodFinished(TimePeriod::Daily, DateTime(2026, 3, 9, 23).UnixSeconds(), DateTime(2026, 3, 10)));
     EXPECT_FALSE(IsPeriodFinished(TimePeriod::Monthly, DateTime(2026, 3, 1).UnixSeconds(), DateTime(2026, 3, 31)));
     EXPECT_TRUE(IsPeriodFinished(TimePeriod::Monthly, DateTime(2025, 12, 1).UnixSeconds(), DateTime(2026, 1, 1)));
+    // A clock set back a year, into a later month of that year, ends no period.
+    EXPECT_FALSE(IsPeriodFinished(TimePeriod::Monthly, DateTime(2027, 1, 5).UnixSeconds(), DateTime(2026, 12, 5)));
+}
+
+TEST(ServerDays, OnlyALaterDayIsANewOne) {
+    struct Case {
+        const char* last;
+        const char* today;
+        bool isLater;
+    };
+    for (const auto [last, today, isLater] : {Case{"2026-03-09", "2026-03-10", true},
+                                              {"2025-12-31", "2026-01-01", true},
+                                              {"2026-03-10", "2026-03-10", false},
+                                              // The clock set back: the next day on it is the stored one again.
+                                              {"2026-03-10", "2026-03-09", false},
+                                              {"2027-03-10", "2026-03-10", false},
+                                              {"20260310", "20260311", true},
+                                              // Not a date of the pattern: long past.
+                                              {"", "2026-03-10", true},
+                                              {"text", "2026-03-10", true},
+                                              {"2147483647", "2026-03-10", true},
+                                              {"2026-3-9", "2026-03-10", true}}) {
+        EXPECT_EQ(IsLaterDay(last, today), isLater) << last << " then " << today;
+    }
+    std::string stored = "2026-03-10";
+    EXPECT_FALSE(MoveOnToLaterDay(stored, "2026-03-09"));
+    EXPECT_EQ(stored, "2026-03-10");
+    EXPECT_TRUE(MoveOnToLaterDay(stored, "2026-03-11"));
+    EXPECT_EQ(stored, "2026-03-11");
 }
 
 TEST(TimedOffers, OpeningStartsEndedCountersAfreshAndTheFirstTwoAreTheFreeOnes) {

@@ -82,6 +82,11 @@ TEST(ChestRules, TheFreeChestComesBackOnAnotherDay) {
     EXPECT_TRUE(save.ResetIfNewDay("2026-03-11"));
     EXPECT_FALSE(save.freeClaimed);
     EXPECT_EQ(ToJsonText(save), R"({"freeClaimed":false,"lastFreeChestResetDate":"2026-03-11"})");
+    // Claimed, then the clock is set back a day and on again: the same day gives no second chest.
+    save.freeClaimed = true;
+    EXPECT_FALSE(save.ResetIfNewDay("2026-03-10"));
+    EXPECT_FALSE(save.ResetIfNewDay("2026-03-11"));
+    EXPECT_TRUE(save.freeClaimed);
     EXPECT_EQ(RarityOf(ChestRewardType::EpicGear), Rarity::Epic);
     EXPECT_EQ(RarityOf(ChestRewardType::Item), Rarity::Common);
     EXPECT_EQ(GearStonesOf(ChestType::Epic), 15);

@@ -30,6 +30,14 @@ GachaEventConfig Event(GachaWeekdayFlags days, int start = 0, int repeat = 1, st
     return config;
 }
 
+/// A window holds its event by its place in a list; the schedule's tests keep theirs in this one.
+std::vector<GachaEventConfig> Listed;
+std::span<const GachaEventConfig> ListedEvents() { return Listed; }
+ConfigRow<GachaEventConfig> Listing(const GachaEventConfig& config) {
+    Listed = {config};
+    return {&ListedEvents, 0};
+}
+
 /// Monday of week `week`, plus days and hours.
 DateTime InWeek(int week, int day, int hour = 12) { return WeekZero.AddDays(7 * week + day).AddHours(hour); }
 
@@ -61,7 +69,7 @@ TEST(GachaSchedule, WeekdaysMustFormOneRun) {
     for (const GachaWeekdayFlags mask : {None, Days({Monday, Wednesday}), Days({Monday, Tuesday, Thursday})}) {
         EXPECT_FALSE(TryGetConsecutiveWeekdayRange(mask)) << static_cast<int>(mask);
         const GachaEventConfig config = Event(mask);
-        EXPECT_FALSE(TryGetCurrentOrNextWindowStatic(&config, InWeek(3, 0), WeekZero));
+        EXPECT_FALSE(TryGetCurrentOrNextWindowStatic(Listing(config), InWeek(3, 0), WeekZero));
     }
 }
 
@@ -88,7 +96,7 @@ TEST(GachaSchedule, CurrentOrNextWindow) {
         {"Sunday running into Tuesday", sundayLate, InWeek(5, 0), false, InWeek(5, 6, 0), InWeek(6, 1, 0), 5},
     };
     for (const Case& c : cases) {
-        const auto found = TryGetCurrentOrNextWindowStatic(&c.config, c.now, WeekZero);
+        const auto found = TryGetCurrentOrNextWindowStatic(Listing(c.config), c.now, WeekZero);
         ASSERT_TRUE(found) << c.what;
         EXPECT_EQ(found->active, c.active) << c.what;
         EXPECT_EQ(found->window.StartLocal, c.start) << c.what;
@@ -97,7 +105,7 @@ TEST(GachaSchedule, CurrentOrNextWindow) {
     }
     GachaEventConfig empty = Event(Monday);
     empty.WindowStartMinuteLocal = empty.WindowEndMinuteLocal = 600;
-    EXPECT_FALSE(TryGetCurrentOrNextWindowStatic(&empty, InWeek(3, 0), WeekZero));
+    EXPECT_FALSE(TryGetCurrentOrNextWindowStatic(Listing(empty), InWeek(3, 0), WeekZero));
     const GachaEventConfig wrapping = Event(Days({Saturday, Sunday, Monday}));
     EXPECT_TRUE(IsActiveOnWeekday(&wrapping, 0, 0));
     EXPECT_FALSE(IsActiveOnWeekday(&wrapping, 0, 2));
@@ -107,7 +115,7 @@ TEST(GachaSchedule, WindowKeysHoldTheIdAndTheWeek) {
     const GachaEventConfig config = Event(All, 0, 1, 0xFFFFFFFF);
     EXPECT_EQ(SignedStableId(&config), -1);
     EXPECT_EQ(SignedStableId(nullptr), 0);
-    EXPECT_EQ((GachaEventWindow{&config, 3}.InstanceKey()), 0xFFFFFFFF00000003ull);
+    EXPECT_EQ((GachaEventWindow{Listing(config), 3}.InstanceKey()), 0xFFFFFFFF00000003ull);
     EXPECT_EQ(GachaInstanceKey(7, -1), 0x00000007FFFFFFFFull);
 }
 
@@ -122,15 +130,15 @@ TEST_F(GachaEventManagerTest, ListsTheFirstOpenEventsAndTheEarliestNextOne) {
     manager.configs = configs;
     manager.RefreshAt(InWeek(2, 1));
     EXPECT_EQ(manager.ActiveEventCount(), GachaEventManager::MaxConfigCountHardCap);
-    EXPECT_EQ(manager.GetActiveWindow(0).Config, &configs[0]);
+    EXPECT_EQ(manager.GetActiveWindow(0).Config.Get(), &configs[0]);
     EXPECT_FALSE(manager.GetActiveWindow(-1).Config);
     GachaEventWindow next;
     ASSERT_TRUE(manager.TryGetNearestUpcomingWindow(next));
     EXPECT_EQ(next.Config->StableId(), 8u);
     EXPECT_EQ(manager.GetSecondsUntilNearestUpcomingStart(InWeek(2, 1)), 3 * 86400 + 12 * 3600);
     GachaEventWindow window;
-    EXPECT_TRUE(manager.TryGetActiveWindowForConfig(&configs[299], InWeek(2, 1), window));
-    EXPECT_FALSE(manager.TryGetActiveWindowForConfig(&configs[300], InWeek(2, 1), window));
+    EXPECT_TRUE(manager.TryGetActiveWindowForConfig({&GachaEventManager::Events, 299}, InWeek(2, 1), window));
+    EXPECT_FALSE(manager.TryGetActiveWindowForConfig({&GachaEventManager::Events, 300}, InWeek(2, 1), window));
     EXPECT_EQ(window.WeekIndex, 2);
 }
 

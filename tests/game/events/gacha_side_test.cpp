@@ -17,6 +17,19 @@ GachaEventConfig Event(std::uint32_t id) {
     return config;
 }
 
+/// The stores keep their rows by their place in a list; these tests keep theirs in one list of each kind.
+template <class Row>
+std::vector<Row> listed;
+template <class Row>
+std::span<const Row> Listed() {
+    return listed<Row>;
+}
+template <class Row>
+ConfigRow<Row> Listing(const Row& row) {
+    listed<Row> = {row};
+    return {&Listed<Row>, 0};
+}
+
 GachaPackConfig Packs() {
     GachaPackConfig packs;
     packs.Packs.resize(3);
@@ -34,7 +47,7 @@ TEST_F(GachaSideTest, GiftPackClaimsAreOneRecordAWeek) {
     Prefs::SetString("gacha_gift_pack_claim_-1_0_5", R"({"freeClaimCounts":[1],"rewardClaimCounts":[]})");
     Node root("root");
     auto& data = root.Add<GachaGiftPackPanelDataManager>();
-    data.Init(&event, 5, &packs);
+    data.Init(Listing(event), 5, Listing(packs));
     EXPECT_EQ(data.GetCounts(0).free, 1);
     EXPECT_EQ(data.GetCounts(2).free, 0);
     EXPECT_FALSE(data.IsFreeClaimAvailable(0));
@@ -50,11 +63,11 @@ TEST_F(GachaSideTest, GiftPackClaimsAreOneRecordAWeek) {
     const auto carried = DynamicPrefsRegistry::GetStringKeys();
     EXPECT_NE(std::ranges::find(carried, "gacha_gift_pack_claim_-1_0_5"), carried.end());
     // The next week starts clean.
-    data.Init(&event, 6, &packs);
+    data.Init(Listing(event), 6, Listing(packs));
     EXPECT_TRUE(data.IsFreeClaimAvailable(0));
     EXPECT_TRUE(data.IsPurchaseAvailable(1));
     Prefs::SetString("gacha_gift_pack_claim_-1_0_7", "not json");
-    data.Init(&event, 7, &packs);
+    data.Init(Listing(event), 7, Listing(packs));
     EXPECT_EQ(data.GetCounts(0).free, 0);
 }
 
@@ -66,7 +79,7 @@ TEST_F(GachaSideTest, APackWithoutARowIsTypedByItsFreeClaim) {
     const GachaEventConfig event = Event(3);
     Node root("root");
     auto& data = root.Add<GachaGiftPackPanelDataManager>();
-    data.Init(&event, 1, &packs);
+    data.Init(Listing(event), 1, Listing(packs));
     EXPECT_TRUE(data.HasAnyFreeClaimable());
     data.SetButtonTypes({ButtonType::IAP, ButtonType::IAP, ButtonType::IAP});
     EXPECT_FALSE(data.HasAnyFreeClaimable());
@@ -85,7 +98,7 @@ TEST_F(GachaSideTest, QuestsCountPerObjectiveAndWeekAndStopAtTheirTarget) {
     const GachaQuestConfig quests = Quests();
     Node root("root");
     auto& store = root.Add<GachaQuestDataManager>();
-    store.Init(&event, 3, &quests);
+    store.Init(Listing(event), 3, Listing(quests));
     EXPECT_EQ(store.GetProgressKey(2), "gacha_quest_17_0_3_2_progress");
     EXPECT_EQ(store.AddProgressByObjective(GachaQuestObjectiveType::OpenRareChest, 2, true), 2);
     EXPECT_EQ(store.GetProgress(0), 2);
@@ -101,10 +114,10 @@ TEST_F(GachaSideTest, QuestsCountPerObjectiveAndWeekAndStopAtTheirTarget) {
     EXPECT_EQ(Prefs::GetInt("gacha_quest_17_0_3_0_claim"), 1);
     EXPECT_FLOAT_EQ(store.GetProgress01(2), 0);
 
-    store.Init(&event, 4, &quests);
+    store.Init(Listing(event), 4, Listing(quests));
     EXPECT_EQ(store.GetProgress(0), 0);
     EXPECT_FALSE(store.IsMissionClaimed(0));
-    store.Init(&event, 3, &quests);
+    store.Init(Listing(event), 3, Listing(quests));
     EXPECT_TRUE(store.IsMissionClaimed(0));
     store.ClearMissionDataForCurrent();
     EXPECT_FALSE(Prefs::HasKey("gacha_quest_17_0_3_0_claim"));

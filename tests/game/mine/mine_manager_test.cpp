@@ -213,6 +213,20 @@ TEST_F(Mine, OreWhoseCounterIsGoneIsPaidAtOnce) {
     EXPECT_EQ(Balance(CurrencyType::Coal), coal + 3);
 }
 
+TEST_F(Mine, OreIsPaidAsItsTokensSetOffSoThatAQuitWhileTheyFlyNeitherLosesItNorPaysItTwice) {
+    OpenTheMine();
+    ASSERT_TRUE(Manager().Burst()) << "the mine's screen has no burst";
+    const int coal = Balance(CurrencyType::Coal);
+    Manager().Burst()->PlayFromRect(GridType::Coal, {}, 3);
+    EXPECT_EQ(Balance(CurrencyType::Coal), coal + 3);
+    Play("wait 2");
+    EXPECT_EQ(Balance(CurrencyType::Coal), coal + 3);
+
+    Manager().Burst()->PlayFromRect(GridType::Coal, {}, 3);
+    Play("wait 0.1\nkill\nlaunch\nwait 2");
+    EXPECT_EQ(Balance(CurrencyType::Coal), coal + 6);
+}
+
 TEST_F(Mine, TheMineStandsAsItWasLeftAfterARelaunch) {
     OpenTheMine();
     DigAt(7, 4);

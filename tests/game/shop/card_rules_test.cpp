@@ -38,6 +38,8 @@ TEST(CardRules, TheRemainingTimeReadsInHoursUnderADay) {
     EXPECT_EQ(RemainingTimeText(47.9), "Remaining <color=yellow>2 Days!</color>");
     const CardOfferState card = TakenAt("2025-03-01 10:00:00");
     EXPECT_DOUBLE_EQ(card.RemainingHours(30, At("2025-03-31 09:30:00")), 0.5);
+    // The clock set back to before the purchase: still the whole thirty days, not thirty-one.
+    EXPECT_DOUBLE_EQ(card.RemainingHours(30, At("2025-02-28 10:00:00")), 30 * 24);
 }
 
 TEST(CardRules, OneClaimADayCountsDownToMidnight) {
@@ -65,6 +67,15 @@ TEST(CardRules, TakenAgainOnTheDayOfItsLastClaimItWaitsForTomorrow) {
     card.Activate(At("2025-04-01 12:00:00"));
     EXPECT_FALSE(card.CanClaimDailyRewards(At("2025-04-01 13:00:00")));
     EXPECT_TRUE(card.CanClaimDailyRewards(At("2025-04-02 00:00:00")));
+}
+
+TEST(CardRules, AClockSetBackGivesNoSecondClaim) {
+    CardOfferState card = TakenAt("2025-03-01 10:00:00");
+    EXPECT_TRUE(card.RecordClaim(30, At("2025-03-05 10:00:00")));
+    EXPECT_FALSE(card.RecordClaim(30, At("2025-03-04 10:00:00")));
+    EXPECT_FALSE(card.CanClaimDailyRewards(At("2025-03-05 11:00:00")));
+    EXPECT_EQ(card.ClaimCountdown(At("2025-03-04 10:00:00")), "38:00:00");
+    EXPECT_TRUE(card.RecordClaim(30, At("2025-03-06 00:00:00")));
 }
 
 TEST(CardRules, AnUnreadableClaimLeavesTheDayOpen) {

@@ -36,6 +36,11 @@ TEST(PassRules, SeasonsTurnWithTheServerMonthAndQuestsWithItsDay) {
     EXPECT_FALSE(IsNewMonth("2026-03-01", At("2026-03-01 12:00:00")));
     EXPECT_TRUE(IsDayNew("2026-03-09", At("2026-03-10 00:00:00")));
     EXPECT_FALSE(IsDayNew("2026-03-10", At("2026-03-10 23:59:59")));
+    // A clock set back begins neither, or the purchase of the season and the day's claims would go, and come back.
+    EXPECT_FALSE(IsNewMonth("2026-03-10", At("2026-03-01 12:00:00")));
+    EXPECT_FALSE(IsNewMonth("2026-03-01", At("2026-02-28 12:00:00")));
+    EXPECT_FALSE(IsNewMonth("2027-01-10", At("2026-12-10")));
+    EXPECT_FALSE(IsDayNew("2026-03-10", At("2026-03-09 12:00:00")));
 }
 
 class Pass : public EngineTest {

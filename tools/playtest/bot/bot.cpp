@@ -2,15 +2,19 @@
 
 #include <algorithm>
 #include <iterator>
+#include <map>
 #include <random>
 
 #include "engine/scene/scene.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/input.h"
 #include "engine/ui/screen.h"
 #include "engine/ui/scroll_view.h"
+#include "game/core/currency/currency_manager.h"
 #include "game/core/flow/level_manager.h"
 #include "game/core/game_manager.h"
+#include "game/core/time/time_manager.h"
 #include "game/energy/energy_manager.h"
 #include "game/run/player/linear_character_controller.h"
 #include "game/ui/guidance/hand_indicator_manager.h"
@@ -259,6 +263,37 @@ void Rest(Driver& driver) {
     driver.AdvanceClock(seconds);
     driver.Launch();
     ClearTheWay(driver);
+}
+
+namespace {
+
+/// The server's day on which each daily thing was last done.
+std::map<std::string, DateTime, std::less<>>& DaysDone() {
+    static std::map<std::string, DateTime, std::less<>> days;
+    return days;
+}
+
+DateTime Today() { return TimeManager::GetCurrentServerDateTime().Date(); }
+
+}  // namespace
+
+bool IsDueToday(std::string_view what) {
+    const auto day = DaysDone().find(what);
+    return day == DaysDone().end() || day->second < Today();
+}
+
+void MarkDoneToday(std::string_view what) { DaysDone()[std::string(what)] = Today(); }
+
+bool CanSpareGems(int price) {
+    constexpr int Reserve = 300;
+    return CurrencyManager::Instance()->GetCurrencyCount(CurrencyType::Gems) - price >= Reserve;
+}
+
+bool CanTap(std::string_view name) {
+    if (!Sight::TapPointOfNode(name)) return false;
+    const Ref<Node> node = Scene::FindNamed(name);
+    const Button* button = node ? node->Get<Button>() : nullptr;
+    return !button || button->interactable;
 }
 
 void TapAndLook(Driver& driver, std::string_view name) {

@@ -45,6 +45,17 @@ bool IsOutOfEnergy();
 /// Puts the game away until its energy is full.
 void Rest(Driver& driver);
 
+/// Whether what that names has not been done on this day of the server's clock, for what a player does once a day.
+bool IsDueToday(std::string_view what);
+void MarkDoneToday(std::string_view what);
+
+/// Whether a player who pays nothing would spend that many gems on a chest or a summon: only from what is left over
+/// above a reserve, which keeps them for the next hero.
+bool CanSpareGems(int price);
+
+/// Whether the node of that name is in view and within reach, and if it is a button, enabled.
+bool CanTap(std::string_view name);
+
 /// Taps the node of that name, and gives whatever that opens or closes the time to do so.
 void TapAndLook(Driver& driver, std::string_view name);
 

@@ -106,6 +106,7 @@ int PrepareForLevel(Driver& driver, EraRecord& era) {
 EraRecord PlayEra(Driver& driver, bool verbose, std::ostream& out) {
     const double start = driver.PlayedSeconds();
     const int prestigesBefore = PrestigeManager::Instance()->prestigeLevel;
+    const Uses usesBefore = UsesSoFar();
     EraRecord era{.index = CurrentEra(), .name = ChapterManager::Instance()->GetCurrentChapterData()->chapterName};
     while (CurrentEra() == era.index) {
         if (Count(era.levels) >= HopelessLevels) {
@@ -117,6 +118,7 @@ EraRecord PlayEra(Driver& driver, bool verbose, std::ostream& out) {
     }
     era.prestiges = PrestigeManager::Instance()->prestigeLevel - prestigesBefore;
     era.seconds = driver.PlayedSeconds() - start;
+    for (int use = 0; use < UseCount; ++use) era.uses[use] = UsesSoFar()[use] - usesBefore[use];
     return era;
 }
 
@@ -172,7 +174,7 @@ void PlayCampaign(Driver& driver, const CampaignOptions& options, std::ostream& 
         eras.push_back(PlayEra(driver, options.verbose, out));
         out << Describe(eras.back()) << std::endl;
     }
-    out << Summarize(eras);
+    out << Summarize(eras) << '\n' << UsesTable(eras);
 
     if (GameManager::Instance()->IsRaceGameMode()) return;  // the targets are those of the main game
     const std::vector<std::string> misses = MissedTargets(eras);

@@ -10,16 +10,14 @@
 
 #include "engine/base/enum_names.h"
 #include "engine/scene/scene.h"
-#include "engine/storage/prefs.h"
 #include "engine/ui/inspection.h"
 #include "game/companions/mounts/mount_content_panel_controller.h"
 #include "game/companions/mounts/mount_save_load.h"
-#include "game/companions/mounts/mount_shop_panel.h"
 #include "game/companions/mounts/mount_transformation_panel_controller.h"
 #include "game/core/currency/currency_manager.h"
 #include "game/core/util/feature_gate.h"
+#include "game/events/growth/growth_content_panel_manager.h"
 #include "game/events/growth/growth_panel_ui_manager.h"
-#include "game/events/growth/growth_panels.h"
 #include "game/events/timed/timed_events_panel.h"
 #include "game/heroes/collection/heroes_panel.h"
 #include "game/mine/mine_content.h"
@@ -35,8 +33,10 @@
 #include "playtest/bot/bot.h"
 #include "playtest/bot/equipment_chores.h"
 #include "playtest/bot/gacha_chores.h"
+#include "playtest/bot/pacing.h"
 #include "playtest/bot/pet_chores.h"
 #include "playtest/bot/race_chores.h"
+#include "playtest/bot/timed_shop_chores.h"
 #include "playtest/driver.h"
 #include "playtest/sight.h"
 
@@ -54,17 +54,6 @@ void CollectPatrol(Driver& driver) {
 bool CanTrainHero() {
     const HeroData* hero = HeroesPanel::Instance()->GetEquippedHeroData();
     return hero && HeroesPanel::Instance()->CanUpgrade(*hero);
-}
-
-/// Only the one that is equipped, whom the page opens on.
-void TrainHero(Driver& driver) {
-    if (!CanTrainHero() || !Sight::TapPointOfNode("CrewTab")) return;
-    TapAndLook(driver, "CrewTab");
-    constexpr int MostStepsInAVisit = 20;
-    for (int step = 0; step < MostStepsInAVisit && CanTrainHero() && Sight::TapPointOfNode("UpgradeHero"); ++step) {
-        TapAndLook(driver, "UpgradeHero");
-    }
-    ClearTheWay(driver);
 }
 
 bool MineIsWorthAVisit() {
@@ -118,12 +107,35 @@ void DropTools(Driver& driver) {
         const auto from = Sight::TapPointOfNode(tool);
         if (CurrencyManager::Instance()->GetCurrencyCount(currency) <= 0 || !to || !from) continue;
         driver.Drag(*from, *to, DragSeconds);
+        Note(Use::Mine);
         driver.Wait(BlastSeconds);
         if (Sight::TapPointOfNode("RewardsPanel")) TapAndLook(driver, "RewardsPanel");
     }
 }
 
 }  // namespace
+
+/// Only the one that is equipped, whom the page opens on. A hero on loan for its era has to be unlocked once the era
+/// is over, with its cards or with gems for the cards that are missing, as a player who has them would.
+void TrainHero(Driver& driver) {
+    if (!CanTrainHero() || !Sight::TapPointOfNode("CrewTab")) return;
+    TapAndLook(driver, "CrewTab");
+    for (const std::string_view unlock : {"UnlockHero", "BuyHero"}) {
+        if (!CanTap(unlock)) continue;
+        TapAndLook(driver, unlock);
+        Note(Use::Hero);
+        ClearTheWay(driver);
+        if (!Sight::TapPointOfNode("CrewTab")) return;
+        TapAndLook(driver, "CrewTab");
+        break;
+    }
+    constexpr int MostStepsInAVisit = 20;
+    for (int step = 0; step < MostStepsInAVisit && CanTrainHero() && Sight::TapPointOfNode("UpgradeHero"); ++step) {
+        TapAndLook(driver, "UpgradeHero");
+        Note(Use::Hero);
+    }
+    ClearTheWay(driver);
+}
 
 /// Once its pickaxes have all come back, as they tell: drops a stick of dynamite and a drill if it has them, opens
 /// what treasure it reaches and digs the rock beside the dug area until a few pickaxes are left.
@@ -141,6 +153,7 @@ void DigInTheMine(Driver& driver) {
     for (int swing = 0; swing < MostSwings && mine.IsPanelOpen(); ++swing) {
         if (const auto treasure = UnopenedTreasure()) {
             driver.Tap(*treasure);
+            Note(Use::Mine);
             driver.Wait(SwingSeconds);
             if (Sight::TapPointOfNode("RewardsPanel")) TapAndLook(driver, "RewardsPanel");
             continue;
@@ -149,6 +162,7 @@ void DigInTheMine(Driver& driver) {
         const auto rock = RockBesideTheDugArea();
         if (!rock) break;
         driver.TapNode(*rock);
+        Note(Use::Mine);
         driver.Wait(SwingSeconds);
     }
     if (Sight::TapPointOfNode("Close")) TapAndLook(driver, "Close");
@@ -158,34 +172,40 @@ void DigInTheMine(Driver& driver) {
 
 namespace {
 
+constexpr std::string_view MountShop = "mounts";
+
 bool StableHasWork() {
     if (!Extentions::IsFeatureUnlocked(FeatureType::Mounts)) return false;
     const auto content = MountContentPanelController::Instance();
     const auto mounts = MountTransformationPanelController::Instance();
-    return (content && content->CanQuickLevelUp()) || (mounts && mounts->AnyActionableExists());
+    return (content && content->CanQuickLevelUp()) || (mounts && mounts->AnyActionableExists()) ||
+           IsDueToday(MountShop);
 }
 
 }  // namespace
 
-/// Buys whole stars of the mount content level, opens the chest keys, unlocks or upgrades what it can and rides the
-/// first mount that it owns, as a player who has horseshoes and keys would.
+/// Takes the shop's free and spare-gem items once a day, buys whole stars of the mount content level, opens the chest
+/// keys, unlocks or upgrades what it can and rides the first mount that it owns, as a player who has horseshoes and
+/// keys would.
 void TendTheStable(Driver& driver) {
     if (!StableHasWork() || !OpenPage(driver, "CrewTab", "MountsSubTab")) return;
-    constexpr int MostStars = 15;
-    const MountContentPanelController& content = *MountContentPanelController::Instance();
-    for (int star = 0; star < MostStars && content.CanQuickLevelUp() && Sight::TapPointOfNode("QuickLevelUp"); ++star)
-        TapAndLook(driver, "QuickLevelUp");
-
-    // A badge on the shop says that a free item waits: a player has a look, once.
-    if (!Prefs::HasKey(MountShopPanel::SaveKey) && MountShopPanel::Instance()->AreAnyFreeRewardsClaimable() &&
-        Sight::TapPointOfNode("MountShopTab")) {
+    if (IsDueToday(MountShop) && Sight::TapPointOfNode("MountShopTab")) {
         TapAndLook(driver, "MountShopTab");
+        TakeTimedItems(driver, MountShop, Use::Mount);
         if (Sight::TapPointOfNode("Close")) TapAndLook(driver, "Close");
     }
+    constexpr int MostStars = 15;
+    const MountContentPanelController& content = *MountContentPanelController::Instance();
+    for (int star = 0; star < MostStars && content.CanQuickLevelUp() && Sight::TapPointOfNode("QuickLevelUp"); ++star) {
+        TapAndLook(driver, "QuickLevelUp");
+        Note(Use::Mount);
+    }
+
     if (Sight::TapPointOfNode("MountsTab")) TapAndLook(driver, "MountsTab");
     if (CurrencyManager::Instance()->GetCurrencyCount(CurrencyType::MountChestKey) > 0 &&
         Sight::TapPointOfNode("OpenChest")) {
         TapAndLook(driver, "OpenChest");
+        Note(Use::Mount);
         // The first tap shows all of the reveal, the next closes it.
         for (int tap = 0; tap < 2 && Sight::TapPointOfNode("MountChestReveal/TapToClose"); ++tap)
             TapAndLook(driver, "MountChestReveal/TapToClose");
@@ -202,13 +222,17 @@ void TendTheStable(Driver& driver) {
         const char* button = unlock ? "Unlock" : "Upgrade";
         if (!Sight::TapPointOfNode(button)) break;
         TapAndLook(driver, button);
+        Note(Use::Mount);
     }
     if (MountSaveLoad::GetMountedIndex() < 0 && Sight::TapPointOfNode("Ride")) {
         const MountSaveLoad& stable = *MountSaveLoad::Instance();
         for (int i = 0; i < Count(stable.data.mountSaves); ++i) {
             if (!IsOwned(stable.data.mountSaves[i].mountCardStatusType)) continue;
             if (Sight::TapPointOfNode(fmt::format("Mount{}", i))) TapAndLook(driver, fmt::format("Mount{}", i));
-            if (Sight::TapPointOfNode("Ride")) TapAndLook(driver, "Ride");
+            if (Sight::TapPointOfNode("Ride")) {
+                TapAndLook(driver, "Ride");
+                Note(Use::Mount);
+            }
             break;
         }
     }
@@ -244,7 +268,10 @@ void ClaimTimedEventFund(Driver& driver) {
     const Ref<TimedEventsPanel> fund = TimedEventsPanel::Instance();
     if (!fund || fund->GetClaimableRewardCount() == 0 || !Sight::TapPointOfNode("TimedEvent")) return;
     TapAndLook(driver, "TimedEvent");
-    if (const Ref<ClaimableRewardLabel> cell = FirstReachedCell(fund->Rows())) ScrollToAndTap(driver, cell->node());
+    if (const Ref<ClaimableRewardLabel> cell = FirstReachedCell(fund->Rows())) {
+        ScrollToAndTap(driver, cell->node());
+        Note(Use::Event);
+    }
     ClearTheWay(driver);
 }
 
@@ -263,6 +290,7 @@ void ClaimFunds(Driver& driver) {
         if (shown != &fund) continue;
         if (const Ref<ClaimableRewardLabel> cell = FirstReachedCell(funds->Rows())) {
             ScrollToAndTap(driver, cell->node());
+            Note(Use::Pass);
             DismissRewards(driver);
         }
     }
@@ -295,10 +323,14 @@ void ClaimSeasonPass(Driver& driver) {
             const Ref<QuestLabel> label = FirstClaimableQuest(*pass);
             if (!label) break;
             ScrollToAndTap(driver, label->ActionButton()->node());
+            Note(Use::Pass);
         }
         TapAndLook(driver, "RewardsTab");
     }
-    if (const Ref<ClaimableRewardLabel> cell = FirstReachedCell(pass->Rows())) ScrollToAndTap(driver, cell->node());
+    if (const Ref<ClaimableRewardLabel> cell = FirstReachedCell(pass->Rows())) {
+        ScrollToAndTap(driver, cell->node());
+        Note(Use::Pass);
+    }
     ClearTheWay(driver);
 }
 
@@ -337,6 +369,7 @@ void ClaimGrowthTasks(Driver& driver) {
         } else {
             break;
         }
+        Note(Use::Event);
         driver.Wait(LookSeconds);
         DismissRewards(driver);
     }
@@ -356,6 +389,7 @@ void ResearchTalents(Driver& driver) {
         ScrollToAndTap(driver, *label);
         if (!Sight::TapPointOfNode("StartResearch")) break;
         TapAndLook(driver, "StartResearch");
+        Note(Use::Talent);
     }
     ClearTheWay(driver);
 }

@@ -13,6 +13,7 @@ namespace bot {
 void DoChores(Driver& driver);
 
 // The chores one at a time, each from the pre-run screen and back, and each only when it has work.
+void TrainHero(Driver& driver);
 void TendTheStable(Driver& driver);
 void DigInTheMine(Driver& driver);
 void ResearchTalents(Driver& driver);

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/base/enum_names.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/inspection.h"
 #include "game/core/currency/currency_manager.h"
@@ -19,8 +20,11 @@
 #include "game/equipment/gear/gear_inspection_panel.h"
 #include "game/equipment/gear/gear_page.h"
 #include "game/equipment/gear/gear_panel.h"
+#include "game/equipment/gear/gear_rules.h"
 #include "game/ui/widgets/exclamation_mark.h"
 #include "playtest/bot/bot.h"
+#include "playtest/bot/pacing.h"
+#include "playtest/bot/timed_shop_chores.h"
 #include "playtest/driver.h"
 #include "playtest/sight.h"
 
@@ -50,13 +54,18 @@ bool ScrollToAndTapIfThere(Driver& driver, Node& node) {
     return false;
 }
 
-bool HasGearKeys() { return Balance(CurrencyType::RareChestKey) > 0 || Balance(CurrencyType::EpicChestKey) > 0; }
+bool CanSpareGemsFor(const ChestManager& chests, ChestType chest) {
+    const ChestConfig* config = chests.GetChestConfig(chest);
+    return config && CanSpareGems(config->gemCost);
+}
 
-/// The button of the next chest to open, the free one first; none when nothing is paid for.
-const char* NextGearChest(const ChestManager& chests) {
+/// The button of the next chest to open, the free one first, then those that keys open, and a rare one for spare gems
+/// if `withGems`; none when nothing pays for one.
+const char* NextGearChest(const ChestManager& chests, bool withGems) {
     if (!chests.chestSaveData.freeClaimed) return "FreeChest";
     if (Balance(CurrencyType::EpicChestKey) > 0) return "EpicChest";
-    if (Balance(CurrencyType::RareChestKey) > 0) return "RareChest";
+    if (Balance(CurrencyType::RareChestKey) > 0 || (withGems && CanSpareGemsFor(chests, ChestType::Rare)))
+        return "RareChest";
     return nullptr;
 }
 
@@ -74,13 +83,18 @@ void TapThroughGearReveal(Driver& driver) {
 void OpenGearChests(Driver& driver) {
     const auto chests = ChestManager::Instance();
     if (!chests || !Extentions::IsFeatureUnlocked(FeatureType::Gear)) return;
-    if ((!HasGearKeys() && chests->chestSaveData.freeClaimed) || !Sight::TapPointOfNode("ShopTab")) return;
+    // One chest in a visit is bought with gems, so that the pets have their share.
+    bool withGems = true;
+    if (!NextGearChest(*chests, withGems) || !Sight::TapPointOfNode("ShopTab")) return;
     TapAndLook(driver, "ShopTab");
     for (int tap = 0; tap < MostTapsInAVisit; ++tap) {
-        const char* name = NextGearChest(*chests);
+        const bool hasKey = Balance(CurrencyType::RareChestKey) > 0 || Balance(CurrencyType::EpicChestKey) > 0;
+        const char* name = NextGearChest(*chests, withGems);
+        withGems = withGems && (hasKey || !chests->chestSaveData.freeClaimed);
         const Ref<Node> button = name ? Scene::FindNamed(name) : nullptr;
         if (!button || !button->IsActive()) break;
         if (!ScrollToAndTapIfThere(driver, *button)) break;
+        Note(Use::Chest);
         TapThroughGearReveal(driver);
     }
     ClearTheWay(driver);
@@ -117,13 +131,64 @@ void WearGear(Driver& driver) {
         if (!box || !ScrollToAndTapIfThere(driver, box->node())) break;
         if (!gear->InspectionPanel().IsOpen() || !Sight::TapPointOfNode("Equip")) break;
         TapAndLook(driver, "Equip");
+        Note(Use::Gear);
+    }
+    ClearTheWay(driver);
+}
+
+constexpr std::string_view ArtifactShop = "artifacts";
+
+/// A slot whose worn piece the gear stones would level up.
+std::optional<GearType> SlotToLevelUp(const GearCollection& gear) {
+    for (const GearType type : EnumValues<GearType>()) {
+        if (gear.GetEquippedGear(type) &&
+            GetUpgradePrice(gear.GetGearLeveOfType(type)) <= Balance(CurrencyType::GearStone))
+            return type;
+    }
+    return std::nullopt;
+}
+
+/// Merges what it can, all at once, and levels up the worn pieces as far as the gear stones go.
+void ImproveGear(Driver& driver) {
+    const auto panel = GearPanel::Instance();
+    if (!panel || !Extentions::IsFeatureUnlocked(FeatureType::Gear)) return;
+    const GearCollection& gear = panel->Gear();
+    if ((!gear.CheckMergable() && !SlotToLevelUp(gear)) || !Sight::TapPointOfNode("GearTab")) return;
+    TapAndLook(driver, "GearTab");
+    if (gear.CheckMergable() && CanTap("Merge")) {
+        TapAndLook(driver, "Merge");
+        if (CanTap("MergeAll")) {
+            TapAndLook(driver, "MergeAll");
+            Note(Use::Gear);
+            if (Sight::TapPointOfNode("RewardsPanel")) TapAndLook(driver, "RewardsPanel");
+        }
+        if (Sight::TapPointOfNode("Close")) TapAndLook(driver, "Close");
+    }
+    for (int tap = 0; tap < MostTapsInAVisit; ++tap) {
+        const auto slot = SlotToLevelUp(gear);
+        const GearRartiyTypePair* worn = slot ? gear.GetEquippedGear(*slot) : nullptr;
+        const Ref<GearBox> box = worn ? BoxShowing(panel->Page(), worn->gearID) : nullptr;
+        if (!box || !ScrollToAndTapIfThere(driver, box->node())) break;
+        const int level = gear.GetGearLeveOfType(*slot);
+        if (CanTap("LevelUp")) TapAndLook(driver, "LevelUp");
+        if (Sight::TapPointOfNode("Close")) TapAndLook(driver, "Close");
+        if (gear.GetGearLeveOfType(*slot) == level) break;
+        Note(Use::Gear);
     }
     ClearTheWay(driver);
 }
 
 bool ArtifactsWantAVisit() {
     const auto artifacts = ArtifactPanelManager::Instance();
-    return artifacts && ArtifactPanelManager::AreArtifactsOpen() && artifacts->AreAnyActionsAvailable();
+    return artifacts && ArtifactPanelManager::AreArtifactsOpen() &&
+           (artifacts->AreAnyActionsAvailable() || IsDueToday(ArtifactShop));
+}
+
+void TakeFromTheArtifactShop(Driver& driver) {
+    if (!IsDueToday(ArtifactShop) || !Sight::TapPointOfNode("ArtifactShop")) return;
+    TapAndLook(driver, "ArtifactShop");
+    TakeTimedItems(driver, ArtifactShop, Use::Artifact);
+    if (Sight::TapPointOfNode("Close")) TapAndLook(driver, "Close");
 }
 
 void OpenArtifactChests(Driver& driver) {
@@ -134,6 +199,7 @@ void OpenArtifactChests(Driver& driver) {
         if (chests->GetChestCount(chest.chestId) <= 0) continue;
         TapAndLook(driver, fmt::format("Chest{}", chest.chestId));
         TapAndLook(driver, "OpenChest");
+        Note(Use::Artifact);
         // One tap skips the reveal and the next closes it.
         for (int tap = 0; tap < 3 && ArtifactPanelManager::Instance()->Reveal().IsOpen(); ++tap) {
             TapAndLook(driver, "TapToClose");
@@ -154,6 +220,7 @@ void RaiseArtifacts(Driver& driver) {
                 const auto button = Scene::FindNamed(action);
                 if (!Sight::TapPointOfNode(action) || !button || !button->Get<Button>()->interactable) break;
                 TapAndLook(driver, action);
+                Note(Use::Artifact);
             }
             if (Sight::TapPointOfNode("Close")) TapAndLook(driver, "Close");
         }
@@ -164,6 +231,7 @@ void RaiseArtifacts(Driver& driver) {
 
 void TendArtifacts(Driver& driver) {
     if (!ArtifactsWantAVisit() || !OpenPage(driver, "GearTab", "ArtifactsSubTab")) return;
+    TakeFromTheArtifactShop(driver);
     OpenArtifactChests(driver);
     RaiseArtifacts(driver);
     ClearTheWay(driver);
@@ -172,6 +240,7 @@ void TendArtifacts(Driver& driver) {
 void TendEquipment(Driver& driver) {
     OpenGearChests(driver);
     WearGear(driver);
+    ImproveGear(driver);
     TendArtifacts(driver);
 }
 

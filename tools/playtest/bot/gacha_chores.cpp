@@ -6,6 +6,7 @@
 #include "game/events/gacha/gacha_panel_manager.h"
 #include "game/events/gacha/gacha_ui_manager.h"
 #include "playtest/bot/bot.h"
+#include "playtest/bot/pacing.h"
 #include "playtest/driver.h"
 #include "playtest/sight.h"
 
@@ -28,6 +29,7 @@ void DrawInTheGacha(Driver& driver) {
         TapAndLook(driver, "GiftPacks");
         if (Sight::TapPointOfNode("Free")) {
             TapAndLook(driver, "Free");
+            Note(Use::Gacha);
             dismiss();
         }
         TapAndLook(driver, "Close");
@@ -37,11 +39,13 @@ void DrawInTheGacha(Driver& driver) {
         const int tokens = CurrencyManager::Instance()->GetCurrencyCount(CurrencyType::GachaToken);
         if (tokens < draws->drawOneCount) break;
         TapAndLook(driver, tokens >= draws->drawTenCount ? "DrawTen" : "DrawOne");
+        Note(Use::Gacha);
         if (Sight::TapPointOfNode("SkipDraw")) TapAndLook(driver, "SkipDraw");
         dismiss();
     }
     for (int tap = 0; tap < MostTaps && Sight::TapPointOfNode("Redeem"); ++tap) {
         TapAndLook(driver, "Redeem");
+        Note(Use::Gacha);
         dismiss();
     }
     ClearTheWay(driver);

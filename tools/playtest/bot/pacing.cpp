@@ -62,7 +62,36 @@ void CheckEra(const EraRecord& era, std::vector<std::string>& misses) {
     if (Most(era.levels, &LevelRecord::largestNumber) >= std::numeric_limits<int>::max()) miss("saturates a number");
 }
 
+constexpr std::array<std::string_view, UseCount> UseNames{"Hero",    "Chests", "Gear",   "Artifacts", "Pets", "Mounts",
+                                                          "Talents", "Mine",   "Events", "Gacha",     "Pass", "Race"};
+
+std::string UsesRow(std::string_view era, const Uses& uses) {
+    std::string row = fmt::format("| {:19} |", era);
+    for (int use = 0; use < UseCount; ++use) row += fmt::format(" {:>{}} |", uses[use], UseNames[use].size());
+    return row;
+}
+
 }  // namespace
+
+Uses& UsesSoFar() {
+    static Uses uses{};
+    return uses;
+}
+
+std::string UsesTable(const std::vector<EraRecord>& eras) {
+    std::string table = "| Era                 |", rule = "|---------------------|";
+    for (const std::string_view name : UseNames) {
+        table += fmt::format(" {} |", name);
+        rule += std::string(name.size() + 1, '-') + ":|";
+    }
+    table += "\n" + rule + "\n";
+    Uses all{};
+    for (const EraRecord& era : eras) {
+        table += UsesRow(fmt::format("{:2} {}", era.index, era.name), era.uses) + "\n";
+        for (int use = 0; use < UseCount; ++use) all[use] += era.uses[use];
+    }
+    return table + UsesRow("All", all) + "\n";
+}
 
 std::string Describe(const LevelRecord& level) {
     return fmt::format(

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,6 +32,16 @@ struct LevelRecord {
     double largestNumber = 0;
 };
 
+/// What the chores between levels do with a feature: each counts the touches that bought, opened, claimed or played
+/// something.
+enum class Use { Hero, Chest, Gear, Artifact, Pet, Mount, Talent, Mine, Event, Gacha, Pass, Race };
+inline constexpr int UseCount = static_cast<int>(Use::Race) + 1;
+using Uses = std::array<int, UseCount>;
+
+/// All that the bot has done so far in this process.
+Uses& UsesSoFar();
+inline void Note(Use use, int times = 1) { UsesSoFar()[static_cast<int>(use)] += times; }
+
 struct EraRecord {
     int index = 0;
     std::string name;
@@ -41,6 +52,8 @@ struct EraRecord {
     double seconds = 0;
     /// The play time at which energy first ran out in this era.
     std::optional<double> firstRest;
+    /// In this era.
+    Uses uses{};
 };
 
 std::string Describe(const LevelRecord& level);
@@ -49,6 +62,8 @@ std::string Describe(const LevelRecord& level);
 std::string EraTableHeader();
 std::string Describe(const EraRecord& era);
 std::string Summarize(const std::vector<EraRecord>& eras);
+/// What the chores did in each era, and in all.
+std::string UsesTable(const std::vector<EraRecord>& eras);
 
 /// A sentence for each target that these eras miss.
 std::vector<std::string> MissedTargets(const std::vector<EraRecord>& eras);

@@ -9,6 +9,8 @@
 #include "game/core/currency/currency_manager.h"
 #include "game/core/util/feature_gate.h"
 #include "playtest/bot/bot.h"
+#include "playtest/bot/pacing.h"
+#include "playtest/bot/timed_shop_chores.h"
 #include "playtest/driver.h"
 #include "playtest/sight.h"
 
@@ -18,6 +20,12 @@ namespace {
 constexpr int MostTapsInAVisit = 12;
 
 int Eggs() { return CurrencyManager::Instance()->GetCurrencyCount(CurrencyType::PetEgg); }
+
+/// What one summon without an egg costs.
+constexpr int SummonGems = 100;
+
+/// Summons that the eggs pay for, and one more for spare gems, so that the gear chests have their share.
+int AffordableSummons() { return Eggs() + (CanSpareGems(SummonGems) ? 1 : 0); }
 
 bool HasFreeSlot() {
     const auto& slots = PetCardsManager::Instance()->GetPetSaveSettings().petCardSlotSaves;
@@ -41,11 +49,14 @@ bool WantsAVisit(const PetCardSave& card) {
            (CanUpgrade(*pet, card, Food()) || (!IsInASlot(card.Id) && HasFreeSlot()));
 }
 
+constexpr std::string_view PetShop = "pets";
+
 bool PetsWantAVisit() {
     const auto pets = PetsPanelManager::Instance();
     const auto cards = PetCardsManager::Instance();
     if (!pets || !cards || !Extentions::IsFeatureUnlocked(FeatureType::Pet)) return false;
-    return Eggs() > 0 || std::ranges::any_of(cards->GetPetSaveSettings().petCardSaves, WantsAVisit);
+    return IsDueToday(PetShop) || AffordableSummons() > 0 ||
+           std::ranges::any_of(cards->GetPetSaveSettings().petCardSaves, WantsAVisit);
 }
 
 /// The ids of the pets that want a visit, as they stand now.
@@ -68,6 +79,7 @@ void RaisePet(Driver& driver, int petId) {
                                                                   : nullptr;
         if (!action || !Sight::TapPointOfNode(action)) break;
         TapAndLook(driver, action);
+        Note(Use::Pet);
     }
     if (Sight::TapPointOfNode("Close")) TapAndLook(driver, "Close");
 }
@@ -76,6 +88,7 @@ void Summon(Driver& driver, int summons) {
     constexpr int TapsThroughTheReveal = 3;
     for (int summon = 0; summon < summons && Sight::TapPointOfNode("Summon1"); ++summon) {
         TapAndLook(driver, "Summon1");
+        Note(Use::Pet);
         for (int tap = 0; tap < TapsThroughTheReveal && Sight::TapPointOfNode("TapToClose"); ++tap) {
             TapAndLook(driver, "TapToClose");
         }
@@ -92,7 +105,12 @@ void SummonPets(Driver& driver, int summons) {
 
 void TendPets(Driver& driver) {
     if (!PetsWantAVisit() || !OpenPage(driver, "CrewTab", "PetsSubTab")) return;
-    Summon(driver, std::min(Eggs(), MostTapsInAVisit));
+    if (IsDueToday(PetShop) && Sight::TapPointOfNode("PetShop")) {
+        TapAndLook(driver, "PetShop");
+        TakeTimedItems(driver, PetShop, Use::Pet);
+        if (Sight::TapPointOfNode("Close")) TapAndLook(driver, "Close");
+    }
+    Summon(driver, std::min(AffordableSummons(), MostTapsInAVisit));
     for (const int petId : PetsToVisit()) {
         const std::string name = "Pet" + std::to_string(petId);
         const Ref<Node> node = Scene::FindNamed(name);

@@ -33,6 +33,13 @@ public:
         return {table, IndexIn((config->*table).Rows(), row)};
     }
     static ConfigRow Of(Rows rows, const Row* row) { return row ? ConfigRow(rows, IndexIn(rows(), row)) : ConfigRow(); }
+    /// The first of `rows` whose `projection` is `value`; none when no row has it.
+    template <class Value, class Projection>
+    static ConfigRow Find(Rows rows, const Value& value, Projection projection) {
+        const std::span<const Row> all = rows();
+        const auto found = std::ranges::find(all, value, projection);
+        return found == all.end() ? ConfigRow() : ConfigRow(rows, static_cast<int>(found - all.begin()));
+    }
 
     /// The row, or null.
     const Row* Get() const {

@@ -1,6 +1,7 @@
 #include "game/core/time/timed_offer_rules.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -41,7 +42,7 @@ bool IsPeriodFinished(TimePeriod period, std::int64_t lastTimestamp, DateTime no
     switch (period) {
         case TimePeriod::Daily: return now.Date() > last.Date();
         case TimePeriod::Weekly: return MondayOf(now) > last.Date();
-        case TimePeriod::Monthly: return now.Month() > last.Month() || now.Year() > last.Year();
+        case TimePeriod::Monthly: return std::pair(now.Year(), now.Month()) > std::pair(last.Year(), last.Month());
     }
     return false;
 }

@@ -1,11 +1,11 @@
 #include "game/core/util/daily_quota.h"
 
-#include <utility>
+#include "game/core/time/server_day.h"
 
 namespace qs {
 
 bool DailyQuota::ResetIfNewDay(const std::string& today) {
-    if (std::exchange(lastResetDate, today) == today) return false;
+    if (!MoveOnToLaterDay(lastResetDate, today)) return false;
     quota = PerDay;
     return true;
 }

@@ -1,16 +1,16 @@
 #include "game/equipment/chests/chest_rules.h"
 
+#include "game/core/time/server_day.h"
 #include "game/ui/kit/text_sprite.h"
 
 #include <algorithm>
-#include <utility>
 
 #include <fmt/format.h>
 
 namespace qs {
 
 bool ChestSaveData::ResetIfNewDay(const std::string& today) {
-    if (std::exchange(lastFreeChestResetDate, today) == today) return false;
+    if (!MoveOnToLaterDay(lastFreeChestResetDate, today)) return false;
     freeClaimed = false;
     return true;
 }

@@ -9,6 +9,12 @@ namespace qs {
 
 int GachaEventManager::Capacity() const { return std::min(static_cast<int>(configs.size()), MaxConfigCountHardCap); }
 
+std::span<const GachaEventConfig> GachaEventManager::Events() {
+    const Ref<GachaEventManager> manager = Instance();
+    return manager && !manager->configs.empty() ? manager->configs
+                                                : std::span<const GachaEventConfig>(AllGachaEvents());
+}
+
 void GachaEventManager::Init() {
     if (_isInitialized) return;
     if (configs.empty()) configs = AllGachaEvents();
@@ -24,8 +30,8 @@ void GachaEventManager::RefreshAt(DateTime now) {
     Init();
     _windows.Reserve(Capacity());
     _windows.Clear();
-    for (const GachaEventConfig& config : configs) {
-        const auto found = GachaSchedule::TryGetCurrentOrNextWindowStatic(&config, now, _anchorWeekStartLocal);
+    for (int i = 0; i < static_cast<int>(configs.size()); ++i) {
+        const auto found = GachaSchedule::TryGetCurrentOrNextWindowStatic({&Events, i}, now, _anchorWeekStartLocal);
         if (found) _windows.Add(found->window, found->active);
     }
 }
@@ -48,7 +54,7 @@ std::int64_t GachaEventManager::GetSecondsUntilWindowEnd(const GachaEventWindow&
     return GetSecondsUntil(window.EndLocal, now);
 }
 
-bool GachaEventManager::TryGetActiveWindowForConfig(const GachaEventConfig* config, DateTime now,
+bool GachaEventManager::TryGetActiveWindowForConfig(ConfigRow<GachaEventConfig> config, DateTime now,
                                                     GachaEventWindow& window) {
     window = {};
     if (!config) return false;
@@ -59,9 +65,21 @@ bool GachaEventManager::TryGetActiveWindowForConfig(const GachaEventConfig* conf
     return found->active;
 }
 
-bool GachaEventManager::IsConfigActiveNow(const GachaEventConfig* config) {
+bool GachaEventManager::IsConfigActiveNow(ConfigRow<GachaEventConfig> config) {
     GachaEventWindow window;
     return TryGetActiveWindowForConfig(config, TimeManager::GetCurrentServerDateTime(), window);
+}
+
+bool GachaEventManager::TryGetActiveWeekIndex(ConfigRow<GachaEventConfig> config, int& week) {
+    week = 0;
+    const Ref<GachaEventManager> scheduler = Instance();
+    if (!config || !scheduler) return false;
+    const DateTime now = TimeManager::GetCurrentServerDateTime();
+    scheduler->RefreshAt(now);
+    GachaEventWindow window;
+    if (!scheduler->TryGetActiveWindowForConfig(config, now, window)) return false;
+    week = window.WeekIndex;
+    return true;
 }
 
 }  // namespace qs

@@ -23,6 +23,9 @@ public:
     /// Week 0 starts on the Monday on or before the anchor date; without it, on the anchor's own day.
     bool anchorWeekStartsMonday = true;
 
+    /// The list that the windows' rows index: the scene's manager's, or the authored one without a manager.
+    static std::span<const GachaEventConfig> Events();
+
     /// Once; later calls do nothing.
     void Init();
     void RefreshNow();
@@ -43,8 +46,10 @@ public:
 
     /// This config alone, afresh: whether it is open at `now`. The window is the open one, else the next; empty when
     /// it never opens.
-    bool TryGetActiveWindowForConfig(const GachaEventConfig* config, DateTime now, GachaEventWindow& window);
-    bool IsConfigActiveNow(const GachaEventConfig* config);
+    bool TryGetActiveWindowForConfig(ConfigRow<GachaEventConfig> config, DateTime now, GachaEventWindow& window);
+    bool IsConfigActiveNow(ConfigRow<GachaEventConfig> config);
+    /// The week of the config's window when it is open now, after a refresh of the scene's manager; else 0.
+    static bool TryGetActiveWeekIndex(ConfigRow<GachaEventConfig> config, int& week);
 
 private:
     int Capacity() const;

@@ -52,13 +52,13 @@ Ref<GachaGiftPackPanelDataManager> GachaGiftPackPanelManager::Data() {
     return data;
 }
 
-void GachaGiftPackPanelManager::Init(const GachaEventConfig* config, int weekIndex,
-                                     const GachaPackConfig* packConfigOverride) {
+void GachaGiftPackPanelManager::Init(ConfigRow<GachaEventConfig> config, int weekIndex,
+                                     ConfigRow<GachaPackConfig> packConfigOverride) {
     week_.Bind(config, weekIndex, eventConfig);
     const Ref<GachaGiftPackPanelDataManager> shared = GachaGiftPackPanelDataManager::Instance();
     _packConfig = packConfigOverride ? packConfigOverride
                   : shared ? shared->GetPackConfig(week_.config ? week_.config->EventType : GachaEventType::Default)
-                           : nullptr;
+                           : ConfigRow<GachaPackConfig>();
     view_.side.titleText->SetText("Deal");
     if (week_.config) view_.side.eventImage->sprite = week_.config->Icon;
     HandleOnSecondsTick();

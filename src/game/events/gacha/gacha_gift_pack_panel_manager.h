@@ -26,12 +26,12 @@ public:
     static constexpr const char* GiftPackFreeSource = "gacha_gift_pack_free";
 
     /// The event to show when none is given.
-    const GachaEventConfig* eventConfig = nullptr;
+    ConfigRow<GachaEventConfig> eventConfig;
 
     explicit GachaGiftPackPanelManager(const GachaGiftPackView& view);
 
     /// Binds the panel and its data to an event week; without a config, to the first open one.
-    void Init(const GachaEventConfig* config, int weekIndex, const GachaPackConfig* packConfigOverride = nullptr);
+    void Init(ConfigRow<GachaEventConfig> config, int weekIndex, ConfigRow<GachaPackConfig> packConfigOverride = {});
     void OpenPanel();
     void ClosePanel();
     bool IsOpen() const { return week_.IsOpen(); }
@@ -56,7 +56,7 @@ private:
     GachaGiftPackView view_;
     std::vector<GrowthPackRowView> rows_;
     GachaWeekPanel week_;
-    const GachaPackConfig* _packConfig = nullptr;
+    ConfigRow<GachaPackConfig> _packConfig;
 };
 
 }  // namespace qs

@@ -13,15 +13,14 @@
 
 namespace qs {
 
-const std::vector<GachaPackConfig>& AllGachaPacks() {
+std::span<const GachaPackConfig> AllGachaPacks() {
     return LoadAsset<std::vector<GachaPackConfig>>("data/gacha_packs.json");
 }
 
 namespace GachaGiftPacks {
 
 std::string BuildClaimKeyPrefix(const GachaEventConfig* config, int weekIndex) {
-    return fmt::format("gacha_gift_pack_claim_{}_{}_{}", SignedStableId(config),
-                       config ? static_cast<int>(config->EventType) : 0, weekIndex);
+    return GachaWeekKeyPrefix("gacha_gift_pack_claim", config, weekIndex);
 }
 
 ButtonType ResolveButtonType(ButtonType rowType, const GachaPackData& pack) {
@@ -39,14 +38,13 @@ int GetClaimCountFromJson(const std::string& text, int packIndex, bool isFree) {
 
 }  // namespace GachaGiftPacks
 
-void GachaGiftPackPanelDataManager::Init(const GachaEventConfig* config, int weekIndex,
-                                         const GachaPackConfig* packConfigOverride) {
-    if (packConfigs.empty()) packConfigs = AllGachaPacks();
+void GachaGiftPackPanelDataManager::Init(ConfigRow<GachaEventConfig> config, int weekIndex,
+                                         ConfigRow<GachaPackConfig> packConfigOverride) {
     _config = config;
     _weekIndex = weekIndex;
     _packConfig =
         packConfigOverride ? packConfigOverride : GetPackConfig(config ? config->EventType : GachaEventType::Default);
-    const std::string prefix = GachaGiftPacks::BuildClaimKeyPrefix(config, weekIndex);
+    const std::string prefix = GachaGiftPacks::BuildClaimKeyPrefix(config.Get(), weekIndex);
     if (prefix != _claimKeyPrefix) {
         _packFreeClaimCounts.clear();
         _packRewardClaimCounts.clear();
@@ -55,9 +53,8 @@ void GachaGiftPackPanelDataManager::Init(const GachaEventConfig* config, int wee
     EnsurePackClaimCounts();
 }
 
-const GachaPackConfig* GachaGiftPackPanelDataManager::GetPackConfig(GachaEventType type) const {
-    const auto found = std::ranges::find(packConfigs, type, &GachaPackConfig::GachaEventType);
-    return found == packConfigs.end() ? nullptr : &*found;
+ConfigRow<GachaPackConfig> GachaGiftPackPanelDataManager::GetPackConfig(GachaEventType type) {
+    return ConfigRow<GachaPackConfig>::Find(&AllGachaPacks, type, &GachaPackConfig::GachaEventType);
 }
 
 ButtonType GachaGiftPackPanelDataManager::GetButtonType(int index) const {
@@ -163,7 +160,7 @@ void GachaGiftPackPanelDataManager::EnsurePackClaimCounts() {
         _packRewardClaimCounts.clear();
         return;
     }
-    if (_claimKeyPrefix.empty()) _claimKeyPrefix = GachaGiftPacks::BuildClaimKeyPrefix(_config, _weekIndex);
+    if (_claimKeyPrefix.empty()) _claimKeyPrefix = GachaGiftPacks::BuildClaimKeyPrefix(_config.Get(), _weekIndex);
     if (Count(_packFreeClaimCounts) == packs && Count(_packRewardClaimCounts) == packs) return;
     LoadClaimCounts(packs);
 }
@@ -188,7 +185,7 @@ void GachaGiftPackPanelDataManager::LoadClaimCounts(int packCount) {
 
 void GachaGiftPackPanelDataManager::SaveClaimCounts() {
     if (_packFreeClaimCounts.empty() && _packRewardClaimCounts.empty()) return;
-    if (_claimKeyPrefix.empty()) _claimKeyPrefix = GachaGiftPacks::BuildClaimKeyPrefix(_config, _weekIndex);
+    if (_claimKeyPrefix.empty()) _claimKeyPrefix = GachaGiftPacks::BuildClaimKeyPrefix(_config.Get(), _weekIndex);
     Prefs::SetString(_claimKeyPrefix,
                      ToJsonText(GachaGiftPackClaimSaveData{_packFreeClaimCounts, _packRewardClaimCounts}));
     DynamicPrefsRegistry::TrackString(_claimKeyPrefix);
@@ -213,7 +210,7 @@ void GachaGiftPackPanelDataManager::ClearClaimsForCurrent() {
 }
 
 void GachaGiftPackPanelDataManager::ClearClaimsForEvent(const GachaEventConfig* config, int weekIndex) {
-    const GachaPackConfig* packs = GetPackConfig(config ? config->EventType : GachaEventType::Default);
+    const ConfigRow<GachaPackConfig> packs = GetPackConfig(config ? config->EventType : GachaEventType::Default);
     if (!packs || packs->Packs.empty()) return;
     const std::string key = GachaGiftPacks::BuildClaimKeyPrefix(config, weekIndex);
     Prefs::DeleteKey(key);
@@ -222,7 +219,7 @@ void GachaGiftPackPanelDataManager::ClearClaimsForEvent(const GachaEventConfig* 
 }
 
 bool GachaGiftPackPanelDataManager::HasClaimableForEvent(const GachaEventConfig* config, int weekIndex) const {
-    const GachaPackConfig* packs = config ? GetPackConfig(config->EventType) : nullptr;
+    const ConfigRow<GachaPackConfig> packs = config ? GetPackConfig(config->EventType) : ConfigRow<GachaPackConfig>();
     if (!packs) return false;
     const std::string text = Prefs::GetString(GachaGiftPacks::BuildClaimKeyPrefix(config, weekIndex));
     for (int i = 0; i < Count(packs->Packs); ++i) {

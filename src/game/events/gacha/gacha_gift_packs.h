@@ -24,7 +24,7 @@ struct GachaPackConfig {
 };
 BOOST_DESCRIBE_STRUCT(GachaPackConfig, (), (GachaEventType, Packs))
 
-const std::vector<GachaPackConfig>& AllGachaPacks();
+std::span<const GachaPackConfig> AllGachaPacks();
 
 /// The rows of the gift pack panel: pack i is offered as row i.
 inline constexpr ButtonType GachaPackRows[] = {ButtonType::Reward, ButtonType::IAP, ButtonType::IAP, ButtonType::IAP};
@@ -51,14 +51,13 @@ int GetClaimCountFromJson(const std::string& text, int packIndex, bool isFree);
 /// also before the panel was ever shown.
 class GachaGiftPackPanelDataManager final : public MonoSingleton<GachaGiftPackPanelDataManager> {
 public:
-    /// `AllGachaPacks` unless a test gives others.
-    std::span<const GachaPackConfig> packConfigs;
-
-    /// Binds it to an event week; another week's counters are dropped and read again when asked.
-    void Init(const GachaEventConfig* config, int weekIndex, const GachaPackConfig* packConfigOverride = nullptr);
-    const GachaPackConfig* GetPackConfig(GachaEventType type) const;
-    const GachaEventConfig* Config() const { return _config; }
-    const GachaPackConfig* PackConfig() const { return _packConfig; }
+    /// Binds it to an event week, with the pack table of the event's kind unless another is given; another week's
+    /// counters are dropped and read again when asked.
+    void Init(ConfigRow<GachaEventConfig> config, int weekIndex, ConfigRow<GachaPackConfig> packConfigOverride = {});
+    /// The table of that kind in `AllGachaPacks`; none when the kind has none.
+    static ConfigRow<GachaPackConfig> GetPackConfig(GachaEventType type);
+    ConfigRow<GachaEventConfig> Config() const { return _config; }
+    ConfigRow<GachaPackConfig> PackConfig() const { return _packConfig; }
     int WeekIndex() const { return _weekIndex; }
 
     /// The panel's rows; until they are given, every pack's type is derived from the pack.
@@ -96,8 +95,8 @@ private:
     void LoadClaimCounts(int packCount);
     void SaveClaimCounts();
 
-    const GachaEventConfig* _config = nullptr;
-    const GachaPackConfig* _packConfig = nullptr;
+    ConfigRow<GachaEventConfig> _config;
+    ConfigRow<GachaPackConfig> _packConfig;
     int _weekIndex = 0;
     std::string _claimKeyPrefix;
     std::vector<int> _packFreeClaimCounts;

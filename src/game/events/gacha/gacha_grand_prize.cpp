@@ -14,7 +14,7 @@
 
 namespace qs {
 
-const std::vector<GachaGrandPrizeConfig>& AllGachaGrandPrizes() {
+std::span<const GachaGrandPrizeConfig> AllGachaGrandPrizes() {
     return LoadAsset<std::vector<GachaGrandPrizeConfig>>("data/gacha_grand_prizes.json");
 }
 
@@ -29,8 +29,7 @@ int GachaGrandPrize::GetItemRewardAmount() const {
 namespace GachaGrandPrizes {
 
 std::string BuildRemainingKeyPrefix(const GachaEventConfig* config, int weekIndex) {
-    return fmt::format("gacha_grand_prize_{}_{}_{}", SignedStableId(config),
-                       config ? static_cast<int>(config->EventType) : 0, weekIndex);
+    return GachaWeekKeyPrefix("gacha_grand_prize", config, weekIndex);
 }
 
 std::string LimitText(const GachaGrandPrize& prize, int remaining) {
@@ -55,14 +54,13 @@ bool HasAffordable(GachaGrandPrizeDataManager& data) {
 
 }  // namespace GachaGrandPrizes
 
-void GachaGrandPrizeDataManager::Init(const GachaEventConfig* config, int weekIndex,
-                                      const GachaGrandPrizeConfig* configOverride) {
-    if (grandPrizeConfigs.empty()) grandPrizeConfigs = AllGachaGrandPrizes();
+void GachaGrandPrizeDataManager::Init(ConfigRow<GachaEventConfig> config, int weekIndex,
+                                      ConfigRow<GachaGrandPrizeConfig> configOverride) {
     _config = config;
     _weekIndex = weekIndex;
     _grandPrizeConfig =
         configOverride ? configOverride : GetGrandPrizeConfig(config ? config->EventType : GachaEventType::Default);
-    const std::string prefix = GachaGrandPrizes::BuildRemainingKeyPrefix(config, weekIndex);
+    const std::string prefix = GachaGrandPrizes::BuildRemainingKeyPrefix(config.Get(), weekIndex);
     if (prefix != _keyPrefix) {
         _keyPrefix = prefix;
         _remaining.clear();
@@ -70,13 +68,12 @@ void GachaGrandPrizeDataManager::Init(const GachaEventConfig* config, int weekIn
     LoadRemainingCounts();
 }
 
-const GachaGrandPrizeConfig* GachaGrandPrizeDataManager::GetGrandPrizeConfig(GachaEventType type) const {
-    const auto found = std::ranges::find(grandPrizeConfigs, type, &GachaGrandPrizeConfig::EventType);
-    return found == grandPrizeConfigs.end() ? nullptr : &*found;
+ConfigRow<GachaGrandPrizeConfig> GachaGrandPrizeDataManager::GetGrandPrizeConfig(GachaEventType type) {
+    return ConfigRow<GachaGrandPrizeConfig>::Find(&AllGachaGrandPrizes, type, &GachaGrandPrizeConfig::EventType);
 }
 
 std::string GachaGrandPrizeDataManager::GetRemainingKey(int index) {
-    if (_keyPrefix.empty()) _keyPrefix = GachaGrandPrizes::BuildRemainingKeyPrefix(_config, _weekIndex);
+    if (_keyPrefix.empty()) _keyPrefix = GachaGrandPrizes::BuildRemainingKeyPrefix(_config.Get(), _weekIndex);
     return fmt::format("{}_{}_remaining", _keyPrefix, index);
 }
 
@@ -158,7 +155,8 @@ void GachaGrandPrizeDataManager::ClearPurchasesForCurrent() {
 }
 
 void GachaGrandPrizeDataManager::ClearPurchasesForEvent(const GachaEventConfig* config, int weekIndex) {
-    const GachaGrandPrizeConfig* prizes = GetGrandPrizeConfig(config ? config->EventType : GachaEventType::Default);
+    const ConfigRow<GachaGrandPrizeConfig> prizes =
+        GetGrandPrizeConfig(config ? config->EventType : GachaEventType::Default);
     if (!prizes) return;
     const std::string prefix = GachaGrandPrizes::BuildRemainingKeyPrefix(config, weekIndex);
     for (int i = 0; i < Count(prizes->gachaGrandPrizes); ++i) {
@@ -174,16 +172,8 @@ void GachaGrandPrizeDataManager::ReloadRemainingCounts() {
     LoadRemainingCounts();
 }
 
-bool GachaGrandPrizeDataManager::TryGetActiveWeekIndex(const GachaEventConfig* config, int& weekIndex) {
-    weekIndex = 0;
-    const Ref<GachaEventManager> scheduler = GachaEventManager::Instance();
-    if (!config || !scheduler) return false;
-    const DateTime now = TimeManager::GetCurrentServerDateTime();
-    scheduler->RefreshAt(now);
-    GachaEventWindow window;
-    if (!scheduler->TryGetActiveWindowForConfig(config, now, window)) return false;
-    weekIndex = window.WeekIndex;
-    return true;
+bool GachaGrandPrizeDataManager::TryGetActiveWeekIndex(ConfigRow<GachaEventConfig> config, int& weekIndex) {
+    return GachaEventManager::TryGetActiveWeekIndex(config, weekIndex);
 }
 
 }  // namespace qs

@@ -53,7 +53,7 @@ struct GachaGrandPrizeConfig {
 };
 BOOST_DESCRIBE_STRUCT(GachaGrandPrizeConfig, (), (EventType, gachaGrandPrizes))
 
-const std::vector<GachaGrandPrizeConfig>& AllGachaGrandPrizes();
+std::span<const GachaGrandPrizeConfig> AllGachaGrandPrizes();
 
 namespace GachaGrandPrizes {
 /// "gacha_grand_prize_17_0_12"
@@ -73,12 +73,11 @@ bool HasAffordable(GachaGrandPrizeDataManager& data);
 /// The stock left of each limited grand prize in the event week it is bound to, one stored int each.
 class GachaGrandPrizeDataManager final : public MonoSingleton<GachaGrandPrizeDataManager> {
 public:
-    /// `AllGachaGrandPrizes` unless a test gives others.
-    std::span<const GachaGrandPrizeConfig> grandPrizeConfigs;
-
-    void Init(const GachaEventConfig* config, int weekIndex, const GachaGrandPrizeConfig* configOverride = nullptr);
-    const GachaGrandPrizeConfig* GetGrandPrizeConfig(GachaEventType type) const;
-    const GachaGrandPrizeConfig* Config() const { return _grandPrizeConfig; }
+    /// Binds it to an event week, with the prize table of the event's kind unless another is given.
+    void Init(ConfigRow<GachaEventConfig> config, int weekIndex, ConfigRow<GachaGrandPrizeConfig> configOverride = {});
+    /// The table of that kind in `AllGachaGrandPrizes`; none when the kind has none.
+    static ConfigRow<GachaGrandPrizeConfig> GetGrandPrizeConfig(GachaEventType type);
+    ConfigRow<GachaGrandPrizeConfig> Config() const { return _grandPrizeConfig; }
     std::string GetRemainingKey(int index);
     int GetItemCount() const;
     const GachaGrandPrize* GetItem(int index) const;
@@ -94,13 +93,13 @@ public:
     void ClearPurchasesForCurrent();
     void ClearPurchasesForEvent(const GachaEventConfig* config, int weekIndex);
     void ReloadRemainingCounts();
-    bool TryGetActiveWeekIndex(const GachaEventConfig* config, int& weekIndex);
+    static bool TryGetActiveWeekIndex(ConfigRow<GachaEventConfig> config, int& weekIndex);
 
 private:
     void LoadRemainingCounts();
 
-    const GachaEventConfig* _config = nullptr;
-    const GachaGrandPrizeConfig* _grandPrizeConfig = nullptr;
+    ConfigRow<GachaEventConfig> _config;
+    ConfigRow<GachaGrandPrizeConfig> _grandPrizeConfig;
     int _weekIndex = 0;
     std::string _keyPrefix;
     std::vector<int> _remaining;

@@ -54,14 +54,14 @@ GachaGrandPrizePanelManager::GachaGrandPrizePanelManager(const GachaGrandPrizeVi
     view_.side.popup.close->onClickBound.Add(this, &GachaGrandPrizePanelManager::ClosePanel);
 }
 
-void GachaGrandPrizePanelManager::Init(const GachaEventConfig* config, int weekIndex,
-                                       const GachaGrandPrizeConfig* configOverride) {
+void GachaGrandPrizePanelManager::Init(ConfigRow<GachaEventConfig> config, int weekIndex,
+                                       ConfigRow<GachaGrandPrizeConfig> configOverride) {
     week_.Bind(config, weekIndex, eventConfig);
     const Ref<GachaGrandPrizeDataManager> shared = GachaGrandPrizeDataManager::Instance();
     _grandPrizeConfig =
         configOverride ? configOverride
         : shared       ? shared->GetGrandPrizeConfig(week_.config ? week_.config->EventType : GachaEventType::Default)
-                       : nullptr;
+                       : ConfigRow<GachaGrandPrizeConfig>();
     view_.side.titleText->SetText("Grand Prize");
     if (week_.config) view_.side.eventImage->sprite = week_.config->Icon;
     HandleOnSecondsTick();

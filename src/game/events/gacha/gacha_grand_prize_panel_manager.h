@@ -23,11 +23,11 @@ public:
     static constexpr const char* PurchaseSource = "gacha_grand_prize_purchase";
 
     /// The event to show when none is given.
-    const GachaEventConfig* eventConfig = nullptr;
+    ConfigRow<GachaEventConfig> eventConfig;
 
     explicit GachaGrandPrizePanelManager(const GachaGrandPrizeView& view);
 
-    void Init(const GachaEventConfig* config, int weekIndex, const GachaGrandPrizeConfig* configOverride = nullptr);
+    void Init(ConfigRow<GachaEventConfig> config, int weekIndex, ConfigRow<GachaGrandPrizeConfig> configOverride = {});
     void OpenPanel();
     void ClosePanel();
     bool IsOpen() const { return week_.IsOpen(); }
@@ -55,7 +55,7 @@ private:
     GachaGrandPrizeView view_;
     std::vector<Row> _items;
     GachaWeekPanel week_;
-    const GachaGrandPrizeConfig* _grandPrizeConfig = nullptr;
+    ConfigRow<GachaGrandPrizeConfig> _grandPrizeConfig;
 };
 
 }  // namespace qs

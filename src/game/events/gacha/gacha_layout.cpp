@@ -10,6 +10,8 @@ namespace {
 
 constexpr int PrizeBoxCount = 8, PrizeColumns = 4;
 constexpr float PrizeBox = 112, PrizeCell = 142, HeaderHeight = 160, RedeemWidth = 170, RedeemHeight = 214;
+constexpr float DrawTop = HeaderHeight + 24 + 2 * (PrizeCell + 10) + 20, RedeemTop = DrawTop + 196;
+constexpr float ContentHeight = RedeemTop + RedeemHeight + 76 + 84;
 
 GachaChanceRowView BuildChanceRow(Node& list, bool limited) {
     Image& card = kit::Named(limited ? "LimitedChance" : "Chance", kit::Card(list, Theme::White, At::Strip(112)));
@@ -38,8 +40,10 @@ GachaRedeemRowView BuildGachaRedeemRowView(Node& list) {
 GachaDrawView BuildGachaDrawView(Node& layer) {
     const kit::PanelView page = kit::Page(layer, "Prize Draw", Theme::Purple);
     GachaDrawView view{.page = page};
+    // Centred, so that a tall screen shares its room above and below rather than leaving a band at the bottom.
+    Node& body = kit::Area(page.body, "Content", At::Strip(ContentHeight));
 
-    Image& header = kit::Card(page.body, Theme::White, At::TopStrip(HeaderHeight, 0, 20, 20));
+    Image& header = kit::Card(body, Theme::White, At::TopStrip(HeaderHeight, 0, 20, 20));
     view.eventImage = kit::IconTile(header, {}, Theme::Purple, At::TopLeft(96, 96, 16, 16)).icon;
     kit::Note(header, SpriteTag(TextSprite::Clock) + " Ends in", Theme::SmallSize, At::TopStrip(30, 14, 128, 16),
               Align::Left);
@@ -48,7 +52,7 @@ GachaDrawView BuildGachaDrawView(Node& layer) {
     view.limitedRewardText = kit::InkLabel(header, "", Theme::SmallSize, At::BottomStrip(32, 8, 16, 16), Align::Left);
 
     // The prizes, which light up in turn while a draw spins.
-    Node& grid = kit::Grid(page.body, {PrizeCell, PrizeCell + 10}, PrizeColumns, 6,
+    Node& grid = kit::Grid(body, {PrizeCell, PrizeCell + 10}, PrizeColumns, 6,
                            At::TopStrip(2 * (PrizeCell + 10) + 6, HeaderHeight + 24, 20, 20));
     for (int i = 0; i < PrizeBoxCount; ++i) {
         Node& cell = kit::Area(grid, "Prize", At::Size(PrizeCell, PrizeCell + 10));
@@ -57,8 +61,7 @@ GachaDrawView BuildGachaDrawView(Node& layer) {
         view.prizeBoxes.push_back(box);
     }
 
-    const float drawTop = HeaderHeight + 24 + 2 * (PrizeCell + 10) + 20;
-    Node& draws = kit::Area(page.body, "Draws", At::TopStrip(104, drawTop, 20, 20));
+    Node& draws = kit::Area(body, "Draws", At::TopStrip(104, DrawTop, 20, 20));
     view.drawOneButton = kit::Named("DrawOne", kit::Button(draws, "Draw 1  " + SpriteTag(TextSprite::GachaToken) + "1",
                                                            Theme::Green, At::Left(310, 100, 10)));
     view.drawTenButton =
@@ -66,19 +69,19 @@ GachaDrawView BuildGachaDrawView(Node& layer) {
                                           At::Right(310, 100, 10)));
     view.drawOneExclamation = kit::Badge(*view.drawOneButton);
     view.drawTenExclamation = kit::Badge(*view.drawTenButton);
-    view.skipDrawButton = kit::Named("SkipDraw", kit::Button(draws, "Skip", Theme::Blue, At::Size(240, 100)));
+    // While a draw spins, it covers both draw buttons.
+    view.skipDrawButton = kit::Named("SkipDraw", kit::Button(draws, "Skip", Theme::Blue, At::Fill(10, 10, 0, 0)));
     view.skipDrawButton->node().SetActive(false);
 
-    Node& options = kit::Area(page.body, "Options", At::TopStrip(64, drawTop + 116, 20, 20));
+    Node& options = kit::Area(body, "Options", At::TopStrip(64, DrawTop + 116, 20, 20));
     view.skipAnimationToggle = kit::Switch(options, At::Left(104, 56, 10));
     kit::Label(options, "Skip animation", Theme::SmallSize, At::Left(260, 56, 126), Align::Left);
     view.chanceButton = kit::Named("Chances", kit::Button(options, "Chances", Theme::Indigo, At::Right(200, 64, 10)));
 
-    const float redeemTop = drawTop + 196;
-    kit::Label(page.body, "Draw milestones this week", Theme::BodySize, At::TopStrip(40, redeemTop, 20, 20));
-    view.redeemList = kit::ScrollRow(page.body, Theme::Gap, At::TopStrip(RedeemHeight + 16, redeemTop + 48, 20, 20));
+    kit::Label(body, "Draw milestones this week", Theme::BodySize, At::TopStrip(40, RedeemTop, 20, 20));
+    view.redeemList = kit::ScrollRow(body, Theme::Gap, At::TopStrip(RedeemHeight + 16, RedeemTop + 48, 20, 20));
 
-    Node& sides = kit::Area(page.body, "Sides", At::TopStrip(84, redeemTop + RedeemHeight + 76, 20, 20));
+    Node& sides = kit::Area(body, "Sides", At::TopStrip(84, RedeemTop + RedeemHeight + 76, 20, 20));
     view.questsButton = kit::Named("Quests", kit::Button(sides, "Quests", Theme::Green, At::Left(204, 80, 6)));
     view.questsExclamation = kit::Badge(*view.questsButton);
     view.giftPackButton = kit::Named("GiftPacks", kit::Button(sides, "Gift Packs", Theme::Orange, At::Size(204, 80)));

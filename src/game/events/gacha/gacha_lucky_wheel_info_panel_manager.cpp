@@ -11,7 +11,7 @@
 
 namespace qs {
 
-void GachaLuckyWheelInfoPanelManager::Init(const GachaEventConfig* config) {
+void GachaLuckyWheelInfoPanelManager::Init(ConfigRow<GachaEventConfig> config) {
     if (_isInitialized) return;
     m_gachaEventConfig = config;
     _isInitialized = true;
@@ -24,7 +24,7 @@ void GachaLuckyWheelInfoPanelManager::SetItems() {
     const GachaEventConfig& config = *m_gachaEventConfig;
     const auto data = GachaPanelDataManager::Instance();
     int week = 0;
-    if (data) data->TryGetActiveWeekIndex(&config, week);
+    if (data) data->TryGetActiveWeekIndex(m_gachaEventConfig, week);
     int limitedRow = 0, regularRow = 0;
     float limitedSum = 0, regularSum = 0;
     const auto fill = [](const GachaChanceRowView& row, const GachaPrizeEntry& entry) {

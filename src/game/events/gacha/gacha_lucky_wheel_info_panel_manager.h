@@ -18,7 +18,7 @@ public:
     explicit GachaLuckyWheelInfoPanelManager(const GachaChanceView& view) : view_(view) {}
 
     /// Once: keeps the event and fills the rows.
-    void Init(const GachaEventConfig* config);
+    void Init(ConfigRow<GachaEventConfig> config);
     bool IsInitialized() const { return _isInitialized; }
     void SetItems();
     void OpenPanel();
@@ -27,7 +27,7 @@ public:
 
 private:
     GachaChanceView view_;
-    const GachaEventConfig* m_gachaEventConfig = nullptr;
+    ConfigRow<GachaEventConfig> m_gachaEventConfig;
     bool _isInitialized = false;
     bool _isPanelOpened = false;
 };

@@ -41,15 +41,8 @@ void GachaPanelDataManager::SetRawSaveString(const std::string& raw, bool saveNo
     LoadFromPrefs();
 }
 
-bool GachaPanelDataManager::TryGetActiveWeekIndex(const GachaEventConfig* config, int& week) {
-    week = 0;
-    const Ref<GachaEventManager> scheduler = GachaEventManager::Instance();
-    if (!config || !scheduler) return false;
-    scheduler->RefreshNow();
-    GachaEventWindow window;
-    if (!scheduler->TryGetActiveWindowForConfig(config, TimeManager::GetCurrentServerDateTime(), window)) return false;
-    week = window.WeekIndex;
-    return true;
+bool GachaPanelDataManager::TryGetActiveWeekIndex(ConfigRow<GachaEventConfig> config, int& week) {
+    return GachaEventManager::TryGetActiveWeekIndex(config, week);
 }
 
 namespace {

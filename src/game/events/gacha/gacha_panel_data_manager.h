@@ -28,7 +28,7 @@ public:
     GachaDrawBook& Book();
 
     /// The week of the config's window when it is open now.
-    bool TryGetActiveWeekIndex(const GachaEventConfig* config, int& week);
+    static bool TryGetActiveWeekIndex(ConfigRow<GachaEventConfig> config, int& week);
 
 private:
     std::string Key() const { return prefsKey.empty() ? DefaultPrefsKey : prefsKey; }

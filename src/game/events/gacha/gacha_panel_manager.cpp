@@ -46,7 +46,7 @@ void GachaPanelManager::Init() {
     dataManager = GachaPanelDataManager::Instance();
     if (eventManager) {
         eventManager->Init();
-        if (!eventConfig && !eventManager->configs.empty()) eventConfig = &eventManager->configs.front();
+        if (!eventConfig && !eventManager->configs.empty()) eventConfig = {&GachaEventManager::Events, 0};
     }
     if (dataManager) dataManager->EnsureLoaded();
     view_.drawOneButton->onClickBound.Add(this, &GachaPanelManager::HandleDrawOneClicked);
@@ -69,20 +69,10 @@ void GachaPanelManager::OpenPanel() {
     view_.page.Show();
     view_.redeemList->ScrollToTop();
 
-    _activeConfig = eventConfig;
-    _hasWindow = false;
-    if (eventManager) {
-        eventManager->RefreshNow();
-        GachaEventWindow window;
-        if (eventConfig && eventManager->TryGetActiveWindowForConfig(eventConfig, Now(), window)) {
-            _activeWindow = window;
-            _hasWindow = true;
-        } else if (eventManager->ActiveEventCount() > 0) {
-            _activeWindow = eventManager->GetActiveWindow(0);
-            _activeConfig = _activeWindow.Config;
-            _hasWindow = _activeConfig != nullptr;
-        }
-    }
+    // The panel's own event while it is open, else the first open one.
+    ConfigRow<GachaEventConfig> resolved;
+    _hasWindow = GachaUi::ResolveWindow(resolved, eventConfig, _activeWindow);
+    _activeConfig = _hasWindow ? resolved : eventConfig;
     if (!_hasWindow) return HandleCloseButtonClicked();
     _activeWeekIndex = _activeWindow.WeekIndex;
     view_.eventImage->sprite = _activeConfig->Icon;
@@ -122,7 +112,7 @@ void GachaPanelManager::OnApplicationPause(bool paused) {
 }
 
 int GachaPanelManager::WeekDraws() const {
-    return dataManager && _activeConfig ? dataManager->Book().GetDrawCount(_activeConfig, _activeWeekIndex) : 0;
+    return dataManager && _activeConfig ? dataManager->Book().GetDrawCount(_activeConfig.Get(), _activeWeekIndex) : 0;
 }
 
 // Drawing
@@ -226,7 +216,7 @@ void GachaPanelManager::HandleSkipAnimationToggleChanged(bool isOn) {
 void GachaPanelManager::RefreshAllUi() {
     RefreshEndTime();
     RefreshPrizeBoxes();
-    view_.drawsNeededText->SetText(GachaDraws::UltimateText(_activeConfig, WeekDraws()));
+    view_.drawsNeededText->SetText(GachaDraws::UltimateText(_activeConfig.Get(), WeekDraws()));
     view_.limitedRewardText->SetText(GachaDraws::LimitedText(WeekDraws(), limitedRewardCycle));
     RefreshRedeemEntries();
     RefreshDrawButtons();
@@ -252,8 +242,9 @@ void GachaPanelManager::RefreshPrizeBoxes() {
         box.Setup(*entry.ItemBoxType, entry.RewardAmount, entry.Limit);
         box.SetActiveLimitGo(entry.Limit > 0);
         if (entry.Limit > 0) {
-            const int remaining =
-                dataManager ? dataManager->Book().GetPrizeRemaining(_activeConfig, i, _activeWeekIndex) : entry.Limit;
+            const int remaining = dataManager
+                                      ? dataManager->Book().GetPrizeRemaining(_activeConfig.Get(), i, _activeWeekIndex)
+                                      : entry.Limit;
             box.SetLimitTagText(fmt::format("Limit: {}", remaining));
         }
     }
@@ -299,7 +290,7 @@ void GachaPanelManager::HandleRedeemClaim(int index) {
     GachaDrawBook& book = dataManager->Book();
     if (GachaDraws::StateOf(*_activeConfig, book, index, _activeWeekIndex) != GachaDraws::RedeemState::Claimable)
         return;
-    book.SetRedeemClaimed(_activeConfig, index, _activeWeekIndex, true);
+    book.SetRedeemClaimed(_activeConfig.Get(), index, _activeWeekIndex, true);
     dataManager->SaveToPrefs();
     const GachaRedeemEntry& entry = _activeConfig->RedeemEntries[index];
     if (entry.ItemBoxType && entry.RewardAmount > 0)

@@ -31,7 +31,7 @@ public:
     float finalPulseDuration = 0.12f;
     float finalPulseScale = 1.35f;
     /// The event that this panel prefers while it is open; the first open one otherwise.
-    const GachaEventConfig* eventConfig = nullptr;
+    ConfigRow<GachaEventConfig> eventConfig;
 
     explicit GachaPanelManager(const GachaDrawView& view) : view_(view) {}
 
@@ -55,7 +55,7 @@ public:
     void HandleGrandPrizeButtonClicked();
     void RefreshGrandPrizeExclamationMark();
 
-    const GachaEventConfig* ActiveConfig() const { return _activeConfig; }
+    ConfigRow<GachaEventConfig> ActiveConfig() const { return _activeConfig; }
     int ActiveWeekIndex() const { return _activeWeekIndex; }
 
 private:
@@ -86,7 +86,7 @@ private:
     bool isPanelOpen = false;
     bool _isInitialized = false;
     bool _isDrawing = false;
-    const GachaEventConfig* _activeConfig = nullptr;
+    ConfigRow<GachaEventConfig> _activeConfig;
     GachaEventWindow _activeWindow;
     bool _hasWindow = false;
     int _activeWeekIndex = 0;

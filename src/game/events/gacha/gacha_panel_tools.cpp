@@ -26,7 +26,8 @@ void Grant(const std::vector<std::pair<CurrencyType, int>>& rewards, const char*
         if (const auto panel = RewardsPanel::Instance()) panel->DisplayRewards(rewards);
 }
 
-bool ResolveWindow(const GachaEventConfig*& config, const GachaEventConfig* fallback, GachaEventWindow& window) {
+bool ResolveWindow(ConfigRow<GachaEventConfig>& config, ConfigRow<GachaEventConfig> fallback,
+                   GachaEventWindow& window) {
     const Ref<GachaEventManager> scheduler = GachaEventManager::Instance();
     if (!scheduler) return false;
     const DateTime now = TimeManager::GetCurrentServerDateTime();

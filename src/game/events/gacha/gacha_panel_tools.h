@@ -19,7 +19,7 @@ void Grant(const std::vector<std::pair<CurrencyType, int>>& rewards, const char*
 
 /// The window open now of `config`; when none is given, of `fallback`, else the first open one, whose config then
 /// becomes `config`. False, with `config` as it was given, when none is open.
-bool ResolveWindow(const GachaEventConfig*& config, const GachaEventConfig* fallback, GachaEventWindow& window);
+bool ResolveWindow(ConfigRow<GachaEventConfig>& config, ConfigRow<GachaEventConfig> fallback, GachaEventWindow& window);
 
 }  // namespace GachaUi
 

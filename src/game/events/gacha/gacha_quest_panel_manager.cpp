@@ -60,13 +60,13 @@ void GachaQuestPanelManager::OnDisable() {
     game.OnSecondsTick.Remove(this, &GachaQuestPanelManager::HandleOnSecondsTick);
 }
 
-void GachaQuestPanelManager::Init(const GachaEventConfig* config, int weekIndex,
-                                  const GachaQuestConfig* questConfigOverride) {
+void GachaQuestPanelManager::Init(ConfigRow<GachaEventConfig> config, int weekIndex,
+                                  ConfigRow<GachaQuestConfig> questConfigOverride) {
     week_.Bind(config, weekIndex, eventConfig);
     const Ref<GachaQuestDataManager> store = GachaQuestDataManager::Instance();
     _questConfig = questConfigOverride ? questConfigOverride
                    : store ? store->GetQuestConfig(week_.config ? week_.config->EventType : GachaEventType::Default)
-                           : nullptr;
+                           : ConfigRow<GachaQuestConfig>();
     view_.side.titleText->SetText("Quests");
     if (week_.config) view_.side.eventImage->sprite = week_.config->Icon;
     HandleOnSecondsTick();

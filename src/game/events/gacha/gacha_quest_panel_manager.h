@@ -36,11 +36,11 @@ public:
     static constexpr const char* QuestRewardSource = "gacha_quest_reward";
 
     /// The event to show when none is given.
-    const GachaEventConfig* eventConfig = nullptr;
+    ConfigRow<GachaEventConfig> eventConfig;
 
     explicit GachaQuestPanelManager(const GachaQuestView& view);
 
-    void Init(const GachaEventConfig* config, int weekIndex, const GachaQuestConfig* questConfigOverride = nullptr);
+    void Init(ConfigRow<GachaEventConfig> config, int weekIndex, ConfigRow<GachaQuestConfig> questConfigOverride = {});
     void OpenPanel();
     void ClosePanel();
     bool IsOpen() const { return week_.IsOpen(); }
@@ -62,7 +62,7 @@ private:
     std::vector<Ref<GachaQuestItemController>> _items;
     std::vector<Ref<Node>> _itemNodes;
     GachaWeekPanel week_;
-    const GachaQuestConfig* _questConfig = nullptr;
+    ConfigRow<GachaQuestConfig> _questConfig;
     std::vector<int> _displayIndexByMission;
 };
 

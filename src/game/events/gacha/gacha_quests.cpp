@@ -17,15 +17,14 @@
 
 namespace qs {
 
-const std::vector<GachaQuestConfig>& AllGachaQuests() {
+std::span<const GachaQuestConfig> AllGachaQuests() {
     return LoadAsset<std::vector<GachaQuestConfig>>("data/gacha_quests.json");
 }
 
 namespace GachaQuests {
 
 std::string BuildKeyPrefix(const GachaEventConfig* config, int weekIndex) {
-    return fmt::format("gacha_quest_{}_{}_{}", SignedStableId(config), config ? static_cast<int>(config->EventType) : 0,
-                       weekIndex);
+    return GachaWeekKeyPrefix("gacha_quest", config, weekIndex);
 }
 
 std::vector<std::pair<CurrencyType, int>> Rewards(const GachaQuestMission& mission) {
@@ -47,14 +46,13 @@ bool IsRace() {
 
 }  // namespace
 
-void GachaQuestDataManager::Init(const GachaEventConfig* config, int weekIndex,
-                                 const GachaQuestConfig* questConfigOverride) {
-    if (questConfigs.empty()) questConfigs = AllGachaQuests();
+void GachaQuestDataManager::Init(ConfigRow<GachaEventConfig> config, int weekIndex,
+                                 ConfigRow<GachaQuestConfig> questConfigOverride) {
     _eventConfig = config;
     _weekIndex = weekIndex;
     _questConfig = questConfigOverride ? questConfigOverride
                                        : GetQuestConfig(config ? config->EventType : GachaEventType::Default);
-    const std::string prefix = GachaQuests::BuildKeyPrefix(config, weekIndex);
+    const std::string prefix = GachaQuests::BuildKeyPrefix(config.Get(), weekIndex);
     if (prefix != _keyPrefix) {
         _progressCache.clear();
         _claimCache.clear();
@@ -63,9 +61,8 @@ void GachaQuestDataManager::Init(const GachaEventConfig* config, int weekIndex,
     EnsureCaches();
 }
 
-const GachaQuestConfig* GachaQuestDataManager::GetQuestConfig(GachaEventType eventType) const {
-    const auto found = std::ranges::find(questConfigs, eventType, &GachaQuestConfig::EventType);
-    return found == questConfigs.end() ? nullptr : &*found;
+ConfigRow<GachaQuestConfig> GachaQuestDataManager::GetQuestConfig(GachaEventType eventType) {
+    return ConfigRow<GachaQuestConfig>::Find(&AllGachaQuests, eventType, &GachaQuestConfig::EventType);
 }
 
 int GachaQuestDataManager::GetMissionCount() const { return _questConfig ? Count(_questConfig->Missions) : 0; }
@@ -80,12 +77,12 @@ int GachaQuestDataManager::GetTargetAmount(int index) const {
 }
 
 std::string GachaQuestDataManager::GetProgressKey(int index) {
-    if (_keyPrefix.empty()) _keyPrefix = GachaQuests::BuildKeyPrefix(_eventConfig, _weekIndex);
+    if (_keyPrefix.empty()) _keyPrefix = GachaQuests::BuildKeyPrefix(_eventConfig.Get(), _weekIndex);
     return fmt::format("{}_{}_progress", _keyPrefix, index);
 }
 
 std::string GachaQuestDataManager::GetClaimKey(int index) {
-    if (_keyPrefix.empty()) _keyPrefix = GachaQuests::BuildKeyPrefix(_eventConfig, _weekIndex);
+    if (_keyPrefix.empty()) _keyPrefix = GachaQuests::BuildKeyPrefix(_eventConfig.Get(), _weekIndex);
     return fmt::format("{}_{}_claim", _keyPrefix, index);
 }
 
@@ -206,7 +203,7 @@ void GachaQuestDataManager::ClearMissionDataForCurrent() {
 }
 
 void GachaQuestDataManager::ClearMissionDataForEvent(const GachaEventConfig* config, int weekIndex) {
-    const GachaQuestConfig* quests = GetQuestConfig(config ? config->EventType : GachaEventType::Default);
+    const ConfigRow<GachaQuestConfig> quests = GetQuestConfig(config ? config->EventType : GachaEventType::Default);
     if (!quests) return;
     const std::string prefix = GachaQuests::BuildKeyPrefix(config, weekIndex);
     for (int i = 0; i < Count(quests->Missions); ++i) {
@@ -225,15 +222,8 @@ void GachaQuestDataManager::ReloadCaches() {
     EnsureCaches();
 }
 
-bool GachaQuestDataManager::TryGetActiveWeekIndex(const GachaEventConfig* config, int& weekIndex) {
-    weekIndex = 0;
-    const Ref<GachaEventManager> scheduler = GachaEventManager::Instance();
-    if (!config || !scheduler) return false;
-    scheduler->RefreshNow();
-    GachaEventWindow window;
-    if (!scheduler->TryGetActiveWindowForConfig(config, TimeManager::GetCurrentServerDateTime(), window)) return false;
-    weekIndex = window.WeekIndex;
-    return true;
+bool GachaQuestDataManager::TryGetActiveWeekIndex(ConfigRow<GachaEventConfig> config, int& weekIndex) {
+    return GachaEventManager::TryGetActiveWeekIndex(config, weekIndex);
 }
 
 // The tracker

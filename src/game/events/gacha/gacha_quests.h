@@ -63,7 +63,7 @@ struct GachaQuestConfig {
 };
 BOOST_DESCRIBE_STRUCT(GachaQuestConfig, (), (EventType, Missions))
 
-const std::vector<GachaQuestConfig>& AllGachaQuests();
+std::span<const GachaQuestConfig> AllGachaQuests();
 
 namespace GachaQuests {
 /// "gacha_quest_17_0_3"
@@ -76,13 +76,12 @@ std::vector<std::pair<CurrencyType, int>> Rewards(const GachaQuestMission& missi
 /// race mode.
 class GachaQuestDataManager final : public MonoSingleton<GachaQuestDataManager> {
 public:
-    /// `AllGachaQuests` unless a test gives others.
-    std::span<const GachaQuestConfig> questConfigs;
-
-    void Init(const GachaEventConfig* config, int weekIndex, const GachaQuestConfig* questConfigOverride = nullptr);
-    const GachaQuestConfig* GetQuestConfig(GachaEventType eventType) const;
-    const GachaEventConfig* EventConfig() const { return _eventConfig; }
-    const GachaQuestConfig* QuestConfig() const { return _questConfig; }
+    /// Binds it to an event week, with the quest table of the event's kind unless another is given.
+    void Init(ConfigRow<GachaEventConfig> config, int weekIndex, ConfigRow<GachaQuestConfig> questConfigOverride = {});
+    /// The table of that kind in `AllGachaQuests`; none when the kind has none.
+    static ConfigRow<GachaQuestConfig> GetQuestConfig(GachaEventType eventType);
+    ConfigRow<GachaEventConfig> EventConfig() const { return _eventConfig; }
+    ConfigRow<GachaQuestConfig> QuestConfig() const { return _questConfig; }
     int WeekIndex() const { return _weekIndex; }
 
     int GetMissionCount() const;
@@ -112,13 +111,13 @@ public:
     void ClearMissionDataForCurrent();
     void ClearMissionDataForEvent(const GachaEventConfig* config, int weekIndex);
     void ReloadCaches();
-    bool TryGetActiveWeekIndex(const GachaEventConfig* config, int& weekIndex);
+    static bool TryGetActiveWeekIndex(ConfigRow<GachaEventConfig> config, int& weekIndex);
 
 private:
     void EnsureCaches();
 
-    const GachaEventConfig* _eventConfig = nullptr;
-    const GachaQuestConfig* _questConfig = nullptr;
+    ConfigRow<GachaEventConfig> _eventConfig;
+    ConfigRow<GachaQuestConfig> _questConfig;
     int _weekIndex = 0;
     std::string _keyPrefix;
     std::vector<int> _progressCache;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include <fmt/format.h>
+
 #include "engine/base/assets.h"
 #include "engine/base/math.h"
 
@@ -18,6 +20,11 @@ std::uint64_t GachaInstanceKey(std::uint32_t stableId, int weekIndex) {
 
 std::int32_t SignedStableId(const GachaEventConfig* config) {
     return static_cast<std::int32_t>(config ? config->StableId() : 0);
+}
+
+std::string GachaWeekKeyPrefix(std::string_view stem, const GachaEventConfig* config, int weekIndex) {
+    return fmt::format("{}_{}_{}_{}", stem, SignedStableId(config), config ? static_cast<int>(config->EventType) : 0,
+                       weekIndex);
 }
 
 namespace GachaSchedule {
@@ -90,9 +97,9 @@ bool IsActiveOnWeekday(const GachaEventConfig* config, int week, int dayIndex) {
     return dayIndex >= run->startDay || dayIndex <= run->endDay;
 }
 
-std::optional<GachaEventWindow> TryBuildWindowForWeek(const GachaEventConfig* config, DateTime weekZero, int week,
+std::optional<GachaEventWindow> TryBuildWindowForWeek(ConfigRow<GachaEventConfig> config, DateTime weekZero, int week,
                                                       WeekdayRun run) {
-    if (!IsScheduledInWeek(config, week)) return std::nullopt;
+    if (!IsScheduledInWeek(config.Get(), week)) return std::nullopt;
     const DateTime weekStart = WeekStart(weekZero, week);
     const int lastDay = run.endDay < run.startDay ? run.endDay + DaysPerWeek : run.endDay;
     const DateTime start = weekStart.AddDays(run.startDay).AddMinutes(config->WindowStartMinuteLocal);
@@ -101,13 +108,15 @@ std::optional<GachaEventWindow> TryBuildWindowForWeek(const GachaEventConfig* co
     return GachaEventWindow{config, week, start, end};
 }
 
-std::optional<GachaEventWindow> TryGetWindowForWeekIndex(const GachaEventConfig* config, DateTime weekZero, int week) {
+std::optional<GachaEventWindow> TryGetWindowForWeekIndex(ConfigRow<GachaEventConfig> config, DateTime weekZero,
+                                                         int week) {
     if (!config) return std::nullopt;
     const auto run = TryGetConsecutiveWeekdayRange(config->ActiveWeekdays);
     return run ? TryBuildWindowForWeek(config, weekZero, week, *run) : std::nullopt;
 }
 
-std::optional<GachaEventWindow> TryFindActiveWindow(const GachaEventConfig* config, DateTime now, DateTime weekZero) {
+std::optional<GachaEventWindow> TryFindActiveWindow(ConfigRow<GachaEventConfig> config, DateTime now,
+                                                    DateTime weekZero) {
     if (!config) return std::nullopt;
     const auto run = TryGetConsecutiveWeekdayRange(config->ActiveWeekdays);
     if (!run) return std::nullopt;
@@ -123,14 +132,14 @@ std::optional<GachaEventWindow> TryFindActiveWindow(const GachaEventConfig* conf
     return std::nullopt;
 }
 
-std::optional<Occurrence> TryGetCurrentOrNextWindowStatic(const GachaEventConfig* config, DateTime now,
+std::optional<Occurrence> TryGetCurrentOrNextWindowStatic(ConfigRow<GachaEventConfig> config, DateTime now,
                                                           DateTime weekZero) {
     if (!config) return std::nullopt;
     const auto run = TryGetConsecutiveWeekdayRange(config->ActiveWeekdays);
     if (!run) return std::nullopt;
     if (const auto active = TryFindActiveWindow(config, now, weekZero)) return Occurrence{*active, true};
     const int repeat = config->SafeRepeatEveryWeeks();
-    const int candidate = GetNextScheduledWeekIndex(config, GetWeekIndexLocal(now, weekZero), repeat);
+    const int candidate = GetNextScheduledWeekIndex(config.Get(), GetWeekIndexLocal(now, weekZero), repeat);
     // Past the candidate's own window, the next ones; a window moved back by its minutes may need the third.
     for (const int step : {0, 1, 3}) {
         const auto window = TryBuildWindowForWeek(config, weekZero, SaturatingAdd(candidate, step * repeat), *run);

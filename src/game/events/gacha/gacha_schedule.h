@@ -3,12 +3,14 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <boost/describe.hpp>
 
 #include "engine/base/date_time.h"
 #include "engine/ui/sprite.h"
+#include "game/core/config/config_row.h"
 #include "game/core/currency/currency_type.h"
 #include "game/events/event_clock.h"
 
@@ -88,10 +90,14 @@ const std::vector<GachaEventConfig>& AllGachaEvents();
 std::uint64_t GachaInstanceKey(std::uint32_t stableId, int weekIndex);
 /// The signed decimal of the id's 32 bits, as stored keys print it; 0 without a config.
 std::int32_t SignedStableId(const GachaEventConfig* config);
+/// "{stem}_{signed stable id}_{event type}_{week}", the start of every stored key of one week of an event; both numbers
+/// of the event are 0 without a config.
+std::string GachaWeekKeyPrefix(std::string_view stem, const GachaEventConfig* config, int weekIndex);
 
-/// One week's opening of an event, start included and end excluded. The empty window has no config.
+/// One week's opening of an event, start included and end excluded. The empty window has no config. It holds its
+/// event by its place in the manager's list, so that panels may keep it.
 struct GachaEventWindow {
-    const GachaEventConfig* Config = nullptr;
+    ConfigRow<GachaEventConfig> Config;
     int WeekIndex = 0;
     DateTime StartLocal;
     DateTime EndLocal;
@@ -123,18 +129,20 @@ int GetNextScheduledWeekIndex(const GachaEventConfig* config, int fromWeek, int 
 /// Whether that day of the week lies in the run of a scheduled week; times of day are not asked.
 bool IsActiveOnWeekday(const GachaEventConfig* config, int week, int dayIndex);
 
-std::optional<GachaEventWindow> TryBuildWindowForWeek(const GachaEventConfig* config, DateTime weekZero, int week,
+std::optional<GachaEventWindow> TryBuildWindowForWeek(ConfigRow<GachaEventConfig> config, DateTime weekZero, int week,
                                                       WeekdayRun run);
-std::optional<GachaEventWindow> TryGetWindowForWeekIndex(const GachaEventConfig* config, DateTime weekZero, int week);
+std::optional<GachaEventWindow> TryGetWindowForWeekIndex(ConfigRow<GachaEventConfig> config, DateTime weekZero,
+                                                         int week);
 /// The window that holds `now`: this week's, or last week's when the run wraps.
-std::optional<GachaEventWindow> TryFindActiveWindow(const GachaEventConfig* config, DateTime now, DateTime weekZero);
+std::optional<GachaEventWindow> TryFindActiveWindow(ConfigRow<GachaEventConfig> config, DateTime now,
+                                                    DateTime weekZero);
 
 struct Occurrence {
     GachaEventWindow window;
     bool active = false;
 };
 /// The window open at `now`, else the next one to open; none for a config that is never open.
-std::optional<Occurrence> TryGetCurrentOrNextWindowStatic(const GachaEventConfig* config, DateTime now,
+std::optional<Occurrence> TryGetCurrentOrNextWindowStatic(ConfigRow<GachaEventConfig> config, DateTime now,
                                                           DateTime weekZero);
 
 /// "Monday" to "Sunday" for 0 to 6, else "Invalid".

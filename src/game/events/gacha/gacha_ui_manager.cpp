@@ -85,6 +85,7 @@ bool GachaUIManager::HasAnyAction() {
     const GachaEventWindow window = scheduler->GetActiveWindow(0);
     if (!window.Config) return false;
     const GachaEventConfig& config = *window.Config;
+    const ConfigRow<GachaEventConfig> row = window.Config;
     if (const Ref<GachaPanelDataManager> data = GachaPanelDataManager::Instance()) {
         const GachaDrawBook& book = data->Book();
         for (int i = 0; i < Count(config.RedeemEntries); ++i) {
@@ -93,15 +94,15 @@ bool GachaUIManager::HasAnyAction() {
         }
     }
     if (const auto quests = GachaQuestDataManager::Instance()) {
-        quests->Init(&config, window.WeekIndex);
+        quests->Init(row, window.WeekIndex);
         if (quests->HasAnyCompletedUnclaimed()) return true;
     }
     if (const auto packs = GachaGiftPackPanelDataManager::Instance()) {
-        packs->Init(&config, window.WeekIndex);
+        packs->Init(row, window.WeekIndex);
         if (packs->HasAnyFreeClaimable() || packs->HasAnyRewardAdClaimable()) return true;
     }
     if (const auto prizes = GachaGrandPrizeDataManager::Instance()) {
-        prizes->Init(&config, window.WeekIndex);
+        prizes->Init(row, window.WeekIndex);
         if (GachaGrandPrizes::HasAffordable(*prizes)) return true;
     }
     const auto currencies = CurrencyManager::Instance();

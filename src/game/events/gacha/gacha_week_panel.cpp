@@ -5,7 +5,7 @@
 
 namespace qs {
 
-void GachaWeekPanel::Bind(const GachaEventConfig* eventConfig, int week, const GachaEventConfig* fallback) {
+void GachaWeekPanel::Bind(ConfigRow<GachaEventConfig> eventConfig, int week, ConfigRow<GachaEventConfig> fallback) {
     config = eventConfig;
     weekIndex = week;
     hasWindow_ = GachaUi::ResolveWindow(config, fallback, window_);

@@ -10,12 +10,12 @@ namespace qs {
 /// panel is open, and the currency it puts on the top bar while it is.
 class GachaWeekPanel {
 public:
-    const GachaEventConfig* config = nullptr;
+    ConfigRow<GachaEventConfig> config;
     int weekIndex = 0;
 
     /// To the open window of `eventConfig`; without one, of `fallback`, else of the first open event. The week follows
     /// the window found and stays as given when none is open.
-    void Bind(const GachaEventConfig* eventConfig, int week, const GachaEventConfig* fallback);
+    void Bind(ConfigRow<GachaEventConfig> eventConfig, int week, ConfigRow<GachaEventConfig> fallback);
     /// The countdown to the window's end; left as it was without a window.
     void ShowEndTime(const GachaSideView& side) const;
 

@@ -1,4 +1,4 @@
-#include "game/events/growth/growth_panels.h"
+#include "game/events/growth/growth_pack_manager.h"
 
 #include "engine/base/enum_names.h"
 #include "engine/base/log.h"
@@ -9,8 +9,10 @@
 #include "game/ads/rewarded_ad_button_behaviour.h"
 #include "game/core/flow/level_manager.h"
 #include "game/core/game_manager.h"
+#include "game/events/growth/growth_content_panel_manager.h"
 #include "game/events/growth/growth_event_manager.h"
 #include "game/events/growth/growth_panel_tools.h"
+#include "game/events/growth/growth_timed_panel_manager.h"
 #include "game/persistence/dynamic_prefs_registry.h"
 #include "game/ui/kit/kit.h"
 #include "services/publisher/analytics.h"
@@ -30,10 +32,7 @@ namespace {
 /// The pack table of the event's kind, by its place in `AllGrowthPacks`; none when the kind has none.
 ConfigRow<GrowthPackConfig> PackConfigOf(const GrowthEventConfig* config) {
     if (!config) return {};
-    const std::span<const GrowthPackConfig> tables = AllGrowthPacks();
-    const auto found = std::ranges::find(tables, config->EventType, &GrowthPackConfig::GrowthEventType);
-    if (found == tables.end()) return {};
-    return {&AllGrowthPacks, static_cast<int>(found - tables.begin())};
+    return ConfigRow<GrowthPackConfig>::Find(&AllGrowthPacks, config->EventType, &GrowthPackConfig::GrowthEventType);
 }
 
 GrowthPacks::Counts StoredCounts(const std::string& prefix, int index) {

@@ -24,7 +24,7 @@ constexpr float IconPitch = 160;
 constexpr float IconLift = 20;
 constexpr float HeroLabelY = 170;
 
-int TimelineNumber(int eraIndex) { return eraIndex / EraCountPerTimeline + 1; }
+int TimelineNumber(int eraIndex) { return TimelineIndexOf(eraIndex) + 1; }
 int EraNumber(int eraIndex) { return eraIndex % EraCountPerTimeline + 1; }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/base/assets.h"
 #include "engine/base/enum_names.h"
 #include "engine/base/math.h"
+#include "game/core/time/server_day.h"
 
 namespace qs {
 
@@ -30,7 +31,7 @@ void BlessingsSaveData::AppendMissing(bool isFreeAvailable) {
 }
 
 bool BlessingsSaveData::ResetIfNewDay(const std::string& today, bool isFreeAvailable) {
-    if (std::exchange(lastResetDate, today) == today) return false;
+    if (!MoveOnToLaterDay(lastResetDate, today)) return false;
     for (BlessingSaveData& blessing : blessings) {
         blessing.dailyActivatedCount = 0;
         blessing.isFreeAvailable = isFreeAvailable;

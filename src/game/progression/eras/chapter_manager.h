@@ -51,7 +51,7 @@ public:
     int GetActiveChapterCount() const { return IsRaceGameplayMode() ? GetRaceChapterCount() : GetChapterCount(); }
 
     static int CalculateTimelineIndex(int eraIndex, int eraCountPerTimeline = EraCountPerTimeline) {
-        return std::max(eraIndex, 0) / std::max(eraCountPerTimeline, 1);
+        return TimelineIndexOf(eraIndex, eraCountPerTimeline);
     }
     static int CountTimelines(int eraCount) { return (eraCount + EraCountPerTimeline - 1) / EraCountPerTimeline; }
     static int GetEraCountPerTimeline() { return EraCountPerTimeline; }

@@ -98,15 +98,17 @@ void BuildChapterUpgrades(Node& root) {
     const UIManager& ui = *UIManager::Instance();
     const kit::PanelView panel = kit::Popup(ui.panelsPanel, "Era Upgrades", Theme::Blue, {660, 1020});
     kit::Note(panel.body, "These upgrades last until the era is completed.", Theme::SmallSize, At::BottomStrip(30, -4));
+    UpgradeList& list = AddUpgradeList(panel, CurrencyType::Diamonds, At::Fill(0, 0, 144, 126));
     auto& manager = root.AddChild("ChapterUpgradesManager")
                         .Add<ChapterUpgradesManager>(ChapterUpgradesView{
-                            .list = AddUpgradeList(panel, CurrencyType::Diamonds, At::Fill(0, 0, 144, 126)),
+                            .list = list,
                             .chapeterUpgradesText = panel.title,
                             .chapterThumbnail = kit::Area(panel.body, "Era", At::TopStrip(130)),
                             .openButton = BuildChapterUpgradesPanelButton(*ui.rightPreGameStack),
                         });
     BuildMonthlyCardButton(*panel.body, PreviligeCardType::Diamond, At::Bottom(300, 80, 0, 36),
                            {manager, &ChapterUpgradesManager::ClosePanel});
+    list.ShareRoomWith(&MonthlyCardButton::IsOffered, At::Fill(0, 0, 144, 40));
 }
 
 namespace {

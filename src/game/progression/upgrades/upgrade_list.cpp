@@ -7,8 +7,13 @@
 
 namespace qs {
 
-UpgradeList::UpgradeList(const kit::PanelView& panel, ScrollView& scrollView, CurrencyType currency)
-    : panel_(panel), scrollView_(scrollView), currency_(currency) {}
+UpgradeList::UpgradeList(const kit::PanelView& panel, ScrollView& scrollView, CurrencyType currency, At listPlace)
+    : panel_(panel), scrollView_(scrollView), currency_(currency), listPlace_(listPlace) {}
+
+void UpgradeList::ShareRoomWith(std::function<bool()> isBelowShown, At placeWithout) {
+    isBelowShown_ = std::move(isBelowShown);
+    placeWithoutBelow_ = placeWithout;
+}
 
 void UpgradeList::Load(const std::vector<UpgradeData>& upgrades, std::vector<int>& levels) {
     if (levels.size() < upgrades.size()) levels.resize(upgrades.size());
@@ -51,6 +56,7 @@ int UpgradeList::GetAvailableUpgradeCount() const {
 void UpgradeList::Open() {
     if (std::exchange(isOpen_, true)) return;
     for (const auto& button : buttons_) button->BuildView();
+    if (isBelowShown_) (isBelowShown_() ? listPlace_ : placeWithoutBelow_).ApplyTo(scrollView_->node());
     ZoomIn(panel_);
 
     modal_.Enter({currency_});
@@ -68,7 +74,7 @@ void UpgradeList::Close() {
 UpgradeList& AddUpgradeList(const kit::PanelView& panel, CurrencyType currency, At listPlace) {
     ScrollView& scroll = kit::ScrollList(panel.body, 12, listPlace);
     kit::FadeEnds(scroll, Theme::Paper);
-    auto& list = panel.root->Add<UpgradeList>(panel, scroll, currency);
+    auto& list = panel.root->Add<UpgradeList>(panel, scroll, currency, listPlace);
     panel.close->onClickBound.Add(list, &UpgradeList::Close);
     panel.window->SetActive(false);
     return list;

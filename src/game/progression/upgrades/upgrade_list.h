@@ -14,7 +14,7 @@ class ScrollView;
 /// What the era and the prestige upgrades have in common: a popup with one button for each upgrade.
 class UpgradeList : public Component {
 public:
-    UpgradeList(const kit::PanelView& panel, ScrollView& scrollView, CurrencyType currency);
+    UpgradeList(const kit::PanelView& panel, ScrollView& scrollView, CurrencyType currency, At listPlace);
 
     /// Makes the buttons. `levels` is in their order, and is padded with zeros.
     void Load(const std::vector<UpgradeData>& upgrades, std::vector<int>& levels);
@@ -29,6 +29,10 @@ public:
     float GetUpgradeValue(UpgradeType type) const;
     int GetAvailableUpgradeCount() const;
 
+    /// A piece under the list that may be hidden, such as a card's shortcut: while it is, the list stands at
+    /// `placeWithout` instead of its own place. It is asked at each opening.
+    void ShareRoomWith(std::function<bool()> isBelowShown, At placeWithout);
+
     /// While it is open, the currency bar shows only what it is paid with.
     void Open();
     void Close();
@@ -38,6 +42,9 @@ private:
     kit::PanelView panel_;
     Ref<ScrollView> scrollView_;
     CurrencyType currency_;
+    At listPlace_;
+    std::function<bool()> isBelowShown_;
+    At placeWithoutBelow_;
     std::vector<Ref<SpecialUpgradesPanelButton>> buttons_;
     ModalScope modal_;
     bool isOpen_ = false;

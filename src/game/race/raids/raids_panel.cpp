@@ -7,6 +7,7 @@
 #include "engine/storage/record.h"
 #include "game/core/currency/currency_manager.h"
 #include "game/core/game_manager.h"
+#include "game/core/time/server_day.h"
 #include "game/core/time/time_manager.h"
 #include "game/core/util/feature_gate.h"
 #include "game/persistence/saved_keys.h"
@@ -66,7 +67,7 @@ void RaidsPanel::SaveRaidData() const { SaveRecord(RAID_DATA_KEY, raidSaveData);
 /// A new record has no date, so this is also what first stores it.
 void RaidsPanel::CheckAndUpdateDailyTickets() {
     const std::string today = ServerDate();
-    if (std::exchange(raidSaveData.lastTicketResetDate, today) == today) return;
+    if (!MoveOnToLaterDay(raidSaveData.lastTicketResetDate, today)) return;
     for (auto& [type, count] : raidSaveData.raidTickets) count = std::max(count, GetDailyTicketQuota(type));
     SaveRaidData();
 }

@@ -1,8 +1,10 @@
 #pragma once
 
-#include <boost/describe.hpp>
+#include <algorithm>
 #include <string>
 #include <vector>
+
+#include <boost/describe.hpp>
 
 #include "engine/base/math.h"
 #include "game/run/weapons/weapon_data.h"
@@ -11,6 +13,11 @@ namespace qs {
 
 /// Eras come in timelines of this many.
 inline constexpr int EraCountPerTimeline = 5;
+
+/// The timeline that holds an era, counted from 0; an index below 0 is the first era's.
+inline int TimelineIndexOf(int eraIndex, int eraCountPerTimeline = EraCountPerTimeline) {
+    return std::max(eraIndex, 0) / std::max(eraCountPerTimeline, 1);
+}
 
 /// One era. Its troop, scenery and wall models are in the look record of the same `id`.
 struct ChapterData {

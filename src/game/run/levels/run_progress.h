@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -51,7 +50,6 @@ struct RunProgress {
 RunProgress& Progress();
 
 inline int CurrentEraIndex() { return Progress().currentIndex(); }
-inline int TimelineIndexOf(int eraIndex) { return std::max(eraIndex, 0) / EraCountPerTimeline; }
 inline int CurrentTimelineIndex() { return TimelineIndexOf(CurrentEraIndex()); }
 inline const ChapterData* CurrentEra() { return Progress().chapterData(CurrentEraIndex()); }
 inline const ChapterData* NextEra() { return Progress().chapterData(Progress().nextIndex()); }

@@ -1,5 +1,6 @@
 #include "game/shop/cards/card_rules.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <fmt/format.h>
@@ -29,14 +30,15 @@ bool CardOfferState::ExpireIfDue(int days, DateTime now) {
 double CardOfferState::RemainingHours(int days, DateTime now) const {
     const auto purchased = ReadTime(PurchaseDate);
     if (!IsActive || !purchased) return 0;
+    // Never more than its whole span, though the clock be set back to before its purchase.
     const TimeSpan left = purchased->AddDays(days) - now;
-    return left.ticks > 0 ? left.TotalHours() : 0;
+    return std::clamp(left.TotalHours(), 0.0, days * 24.0);
 }
 
 bool CardOfferState::CanClaimDailyRewards(DateTime now) const {
     if (!IsActive) return false;
     const auto claimed = ReadTime(LastClaimDate);
-    return !claimed || claimed->Date() != now.Date();
+    return !claimed || now.Date() > claimed->Date();
 }
 
 bool CardOfferState::RecordClaim(int days, DateTime now) {
@@ -53,7 +55,8 @@ std::string CardOfferState::ClaimCountdown(DateTime now) const {
     if (!claimed) return "--:--:--";
     const TimeSpan left = claimed->Date().AddDays(1) - now;
     if (left.ticks <= 0) return "00:00:00";
-    return fmt::format("{:02}:{:02}:{:02}", left.Hours(), left.Minutes(), left.Seconds());
+    // A claim on a later day, made before the clock was set back, waits for more than one day.
+    return fmt::format("{:02}:{:02}:{:02}", static_cast<int>(left.TotalHours()), left.Minutes(), left.Seconds());
 }
 
 int CardDays(PreviligeCardType type) {

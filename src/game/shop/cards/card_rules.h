@@ -22,9 +22,10 @@ struct CardOfferState {
     /// Ends a card whose days are over, or whose activation cannot be read, and tells whether it did. The card is
     /// still active at the very instant its days end.
     bool ExpireIfDue(int days, DateTime now);
-    /// Hours left, fractional; 0 for a card that is not active.
+    /// Hours left, fractional, at most the card's days; 0 for a card that is not active.
     double RemainingHours(int days, DateTime now) const;
-    /// One claim a server day while active. An unreadable last claim leaves the day's claim open.
+    /// One claim a server day while active, on a day later than the last claim's. An unreadable last claim leaves the
+    /// day's claim open.
     bool CanClaimDailyRewards(DateTime now) const;
     /// Records today's claim and tells whether it did: not for a card that has just expired, nor twice in a day.
     bool RecordClaim(int days, DateTime now);

@@ -25,9 +25,11 @@ bool IsBasicCardActive(PreviligeCardType type) {
 
 }  // namespace
 
+bool MonthlyCardButton::IsOffered() { return GameManager::Instance()->hooks.currentChapterIndex() > 0; }
+
 void MonthlyCardButton::Start() {
     GameManager& game = *GameManager::Instance();
-    if (game.hooks.currentChapterIndex() <= 0) return node().SetActive(false);
+    if (!IsOffered()) return node().SetActive(false);
     HandleCardActivation();
     monthlyCardText->SetText(EnumName(cardType) + " Card");
     game.OnPriviligeCardPurchased.Add(this, [this](PreviligeCardType, PreviligeCardRarity) { HandleCardActivation(); });

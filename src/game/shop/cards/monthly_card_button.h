@@ -27,6 +27,9 @@ public:
     /// Where the state stands under the card's name, and alone once the name is hidden.
     At stateUnderName = At::Fill(), stateAlone = At::Fill();
 
+    /// Whether the shortcuts are shown: not in the first era.
+    static bool IsOffered();
+
     void Start() override;
     void HandleCardActivation();
     void MarkAsActive();

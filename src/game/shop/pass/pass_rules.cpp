@@ -1,6 +1,7 @@
 #include "game/shop/pass/pass_rules.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -63,14 +64,12 @@ PassLevel LevelOf(const std::vector<int>& thresholds, int xp) {
 
 bool IsNewMonth(std::string_view date, DateTime now) {
     const auto stored = ReadDate(date);
-    if (!stored) return true;
-    if (stored->Year() != now.Year() || stored->Month() != now.Month()) return true;
-    return now.Day() == 1 && stored->Day() != 1;
+    return !stored || std::pair(now.Year(), now.Month()) > std::pair(stored->Year(), stored->Month());
 }
 
 bool IsDayNew(std::string_view date, DateTime now) {
     const auto stored = ReadDate(date);
-    return !stored || stored->Date() != now.Date();
+    return !stored || now.Date() > stored->Date();
 }
 
 std::vector<int> DrawDailyQuests(int poolSize, int count) {

@@ -121,7 +121,9 @@ struct PassLevel {
 };
 PassLevel LevelOf(const std::vector<int>& thresholds, int xp);
 
-/// Server dates; an empty or unreadable date counts as long ago.
+/// Whether `now` falls in a later month, or on a later day, than the stored server date. An empty or unreadable date
+/// counts as long ago; an earlier `now`, as after the clock is set back, begins nothing, so that the season and its
+/// purchase stay and no claim comes back.
 bool IsNewMonth(std::string_view date, DateTime now);
 bool IsDayNew(std::string_view date, DateTime now);
 

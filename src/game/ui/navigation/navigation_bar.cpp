@@ -153,9 +153,19 @@ void NavigationBar::SetMainPageCurrencyLabels() {
                     CurrencyType::PrestigeToken});
 }
 
+bool NavigationBar::ShowsMainPageCurrencies() {
+    const std::vector<CurrencyType> shown = UICollectable::Instance()->GetDisplayedCurrencyLabels();
+    const auto mainPage = [](CurrencyType primary) {
+        return std::vector{primary, CurrencyType::Diamonds, CurrencyType::Gems, CurrencyType::PrestigeToken};
+    };
+    return shown == mainPage(CurrencyType::Money) || shown == mainPage(CurrencyType::RaceCoin);
+}
+
 void NavigationBar::RefreshActiveTabCurrencyLabels() {
     if (const auto race = RaceBar()) return race->RefreshActiveTabCurrencyLabels();
-    if (node().IsActive() && UICollectable::Instance() && activeTabIndex == MainPage) SetMainPageCurrencyLabels();
+    if (node().IsActive() && UICollectable::Instance() && activeTabIndex == MainPage && ShowsMainPageCurrencies()) {
+        SetMainPageCurrencyLabels();
+    }
 }
 
 Ref<NavigationBarTab> NavigationBar::GetTab(int index) const {

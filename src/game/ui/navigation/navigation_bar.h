@@ -43,6 +43,9 @@ public:
 
     static void SetHeroesPanelCurrencyLabels();
     static void SetMainPageCurrencyLabels();
+    /// Whether the bar shows the main page's currencies, of either mode: no popup has put up its own.
+    static bool ShowsMainPageCurrencies();
+    /// Renews the main page's currencies for the game mode, unless a popup shows its own.
     void RefreshActiveTabCurrencyLabels();
 
     /// For tutorials to point at. Sub tabs are none in a race.

@@ -115,7 +115,10 @@ void RaceNavigationBar::ShowNavigationBar() {
 void RaceNavigationBar::SetMainPageCurrencyLabels() { NavigationBar::SetMainPageCurrencyLabels(); }
 
 void RaceNavigationBar::RefreshActiveTabCurrencyLabels() {
-    if (node().IsActive() && UICollectable::Instance() && activeTabIndex == MainPage) SetMainPageCurrencyLabels();
+    if (node().IsActive() && UICollectable::Instance() && activeTabIndex == MainPage &&
+        NavigationBar::ShowsMainPageCurrencies()) {
+        SetMainPageCurrencyLabels();
+    }
 }
 
 }  // namespace qs
