@@ -3,6 +3,9 @@
 #include <iostream>
 
 #include "engine/engine.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/button.h"
+#include "game/ui/guidance/hand_indicator_manager.h"
 #include "game/ui/kit/kit.h"
 #include "game/ui/screens/ui_manager.h"
 #include "playtest/script.h"
@@ -78,6 +81,20 @@ TEST_F(SoakChecks, TheMonkeyNoticesAScreenThatTakesTapsButNeverLetsGo) {
     kit::Tappable(kit::Box(*UIManager::Instance()->overlayPanel, Theme::Red));
     // The rest of the game would only cost time.
     game.frameRunner = [frame = 0](Engine& engine) mutable {
+        if (++frame % 20 == 0) engine.Frame(Driver::FrameSeconds);
+    };
+    EXPECT_THAT([&] { Play("monkey 130"); }, ThrowsMessage<PlaytestFailure>(HasSubstr("no way out")));
+}
+
+TEST_F(SoakChecks, TheMonkeyNoticesATutorialThatNeverEnds) {
+    Play("set LevelNo int 3\nset IsChapterNew int 0\nlaunch");
+    // A step that, done, points at itself again; nothing else can be reached meanwhile.
+    qs::Button& step = kit::Tappable(kit::Box(*UIManager::Instance()->overlayPanel, Theme::Red, At::Size(200, 200)));
+    game.frameRunner = [&step, frame = 0](Engine& engine) mutable {
+        if (!Scene::FindNamed(HandIndicatorManager::HandName)) {
+            HandIndicatorManager::Instance()->LockRaycastTarget();
+            HandIndicatorManager::Instance()->CreateHandIndicator({}, step);
+        }
         if (++frame % 20 == 0) engine.Frame(Driver::FrameSeconds);
     };
     EXPECT_THAT([&] { Play("monkey 130"); }, ThrowsMessage<PlaytestFailure>(HasSubstr("no way out")));

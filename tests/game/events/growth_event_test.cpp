@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "engine/base/enum_names.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/template_loader.h"
 #include "engine/storage/record.h"
@@ -240,6 +241,22 @@ TEST_F(GrowthShopPurchases, APetOfferGrantsItsCardsToThePetSaveAndOthersTheirCur
     EXPECT_EQ(CurrencyManager::Instance()->GetCurrencyCount(CurrencyType::GrowthEventTicket),
               tickets - gems->priceAmount);
     EXPECT_EQ(CurrencyManager::Instance()->GetCurrencyCount(CurrencyType::Gems), before + gems->inventoryItemAmount);
+}
+
+// An offer that names a mount, pet or gear that the tables lack reads "Unknown" and cannot be bought.
+TEST_F(GrowthShopPurchases, AnOfferOfWhatTheTablesLackIsUnknownAndNotForSale) {
+    for (const GrowthShopItemType type :
+         {GrowthShopItemType::MountCard, GrowthShopItemType::PetCard, GrowthShopItemType::GearCard}) {
+        const GrowthShopItemStruct offer{.mountData = 9999,
+                                         .petData = 9999,
+                                         .itemCurrencyType = type,
+                                         .mountItemAmount = 1,
+                                         .petItemAmount = 1,
+                                         .gearData = 9999,
+                                         .gearItemAmount = 1};
+        EXPECT_EQ(GrowthShopManager::ItemName(offer), "Unknown") << EnumName(type);
+        EXPECT_FALSE(GrowthShopManager::CanGrant(offer)) << EnumName(type);
+    }
 }
 
 TEST_F(GrowthShopPurchases, AMountOfferGrantsItsCardsToTheMountStore) {

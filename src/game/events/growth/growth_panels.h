@@ -176,11 +176,12 @@ public:
     static bool CanGrant(const GrowthShopItemStruct& offer);
     void RefreshAffordability();
     int GetItemCount() const { return Count(AllGrowthShopItems()); }
+    /// The offer's own name, else that of what it grants; "Unknown" for a mount, pet or gear that the tables lack.
+    static std::string ItemName(const GrowthShopItemStruct& offer);
 
 private:
     void Rebuild();
     static bool IsUnlocked(const GrowthShopItemStruct& offer);
-    static std::string ItemName(const GrowthShopItemStruct& offer);
 
     GrowthView view_;
     std::vector<GrowthShopRowView> rows_;

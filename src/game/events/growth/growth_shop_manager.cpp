@@ -64,11 +64,11 @@ std::string GrowthShopManager::ItemName(const GrowthShopItemStruct& offer) {
         }
         case GrowthShopItemType::PetCard: {
             const PetData* pet = OfferedPet(offer);
-            return pet ? pet->petName : "Pet Cards";
+            return pet ? pet->petName : "Unknown";
         }
         case GrowthShopItemType::MountCard: {
             const MountDataSO* mount = OfferedMount(offer);
-            return mount ? mount->mountName : "Mount Cards";
+            return mount ? mount->mountName : "Unknown";
         }
     }
     return "Unknown";
@@ -147,10 +147,8 @@ void GrowthShopManager::Rebuild() {
         } else if (const PetData* pet = OfferedPet(offer)) {
             row.node->name = "PetOffer";
             BuildPetBox(*row.boxParent).Setup(pet, pet->rarity, 0, PetsPanelManager::GetPetRarityColor(pet->rarity));
-        } else {
-            kit::Icon(*row.boxParent, offer.itemCurrencyType == GrowthShopItemType::PetCard ? "paw" : "mount",
-                      At::Size(100, 100));
         }
+        // An offer whose mount, pet or gear the tables lack shows no box.
         const bool unlocked = IsUnlocked(offer);
         row.lockGo->SetActive(!unlocked);
         if (!unlocked) {
