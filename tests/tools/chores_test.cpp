@@ -102,24 +102,36 @@ TEST_F(Chores, TheBotClaimsTheGrowthMissionsThatItsSpendingFilled) {
     EXPECT_TRUE(bot::IsReadyToStart());
 }
 
-TEST_F(Chores, TheBotJoinsARunningRacePlaysItAndComesBack) {
+TEST_F(Chores, TheBotJoinsARunningRacePlaysItAndComesBackTheNextDay) {
     Play(kRaceEraSave);
     Play(R"(
         launch
         home
     )");
+    const auto raceLevel = [] {
+        const std::string bundle = Prefs::GetString("Velmora.Race.RunState.BundleV1");
+        std::smatch level;
+        return std::regex_search(bundle, level, std::regex(R"(\{"key":"LevelNo","value":(\d+)\})"))
+                   ? std::stoi(level[1])
+                   : -1;
+    };
     bot::EnterTheRace(game);
     EXPECT_FALSE(GameManager::Instance()->IsRaceGameMode());
     RaceEventWindow window;
     bool isActiveNow = false;
     ASSERT_TRUE(TryGetLeaderboardRaceWindow(window, isActiveNow) && isActiveNow);
     EXPECT_FALSE(RaceEventManager::Instance()->IsFirstEntryInInstance(window));
-    const std::string bundle = Prefs::GetString("Velmora.Race.RunState.BundleV1");
-    EXPECT_NE(bundle.find(R"({"key":"LevelNo","value":4})"), std::string::npos) << bundle;
+    // Five levels, each one past the level that it started.
+    EXPECT_EQ(raceLevel(), 6);
     EXPECT_TRUE(bot::IsReadyToStart());
-    // Joined, it does not go back in by itself.
+    // Not again on the same day, and on the next, as far as its energy goes.
+    bot::EnterTheRace(game);
+    EXPECT_EQ(raceLevel(), 6);
+    Play("quit\nclock 86400\nlaunch\nhome");
     bot::EnterTheRace(game);
     EXPECT_FALSE(GameManager::Instance()->IsRaceGameMode());
+    EXPECT_EQ(raceLevel(), 11);
+    EXPECT_TRUE(bot::IsReadyToStart());
 }
 
 TEST_F(Chores, TheBotTakesTheRacePrizeRatherThanClosingItForTheNextLaunch) {
@@ -154,7 +166,7 @@ TEST_F(Chores, TheBotTakesTheMountShopsFreeItemsOnceADay) {
     EXPECT_NE(counters.find(R"({"list":[{"purchaseCount":1,)"), std::string::npos) << counters;
     EXPECT_NE(counters.find(R"(},{"purchaseCount":1,)"), std::string::npos) << counters;
     EXPECT_TRUE(bot::IsReadyToStart());
-    EXPECT_FALSE(bot::IsTimedShopDue("mounts"));
+    EXPECT_FALSE(bot::IsDueToday("mounts"));
 }
 
 TEST_F(Chores, TheBotUnlocksTheErasHeroWithGemsOnceTheEraIsOver) {

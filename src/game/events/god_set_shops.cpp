@@ -8,7 +8,7 @@
 #include "game/events/gacha/gacha_event_manager.h"
 #include "game/events/gacha/gacha_ui_manager.h"
 #include "game/events/growth/growth_panel_ui_manager.h"
-#include "game/events/growth/growth_panels.h"
+#include "game/events/growth/growth_shop_manager.h"
 #include "game/ui/guidance/dialogue_box_manager.h"
 #include "game/ui/navigation/navigation_bar.h"
 

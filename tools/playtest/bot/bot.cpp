@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <map>
 #include <random>
 
 #include "engine/scene/scene.h"
@@ -13,6 +14,7 @@
 #include "game/core/currency/currency_manager.h"
 #include "game/core/flow/level_manager.h"
 #include "game/core/game_manager.h"
+#include "game/core/time/time_manager.h"
 #include "game/energy/energy_manager.h"
 #include "game/run/player/linear_character_controller.h"
 #include "game/ui/guidance/hand_indicator_manager.h"
@@ -262,6 +264,25 @@ void Rest(Driver& driver) {
     driver.Launch();
     ClearTheWay(driver);
 }
+
+namespace {
+
+/// The server's day on which each daily thing was last done.
+std::map<std::string, DateTime, std::less<>>& DaysDone() {
+    static std::map<std::string, DateTime, std::less<>> days;
+    return days;
+}
+
+DateTime Today() { return TimeManager::GetCurrentServerDateTime().Date(); }
+
+}  // namespace
+
+bool IsDueToday(std::string_view what) {
+    const auto day = DaysDone().find(what);
+    return day == DaysDone().end() || day->second < Today();
+}
+
+void MarkDoneToday(std::string_view what) { DaysDone()[std::string(what)] = Today(); }
 
 bool CanSpareGems(int price) {
     constexpr int Reserve = 300;

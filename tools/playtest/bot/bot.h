@@ -45,6 +45,10 @@ bool IsOutOfEnergy();
 /// Puts the game away until its energy is full.
 void Rest(Driver& driver);
 
+/// Whether what that names has not been done on this day of the server's clock, for what a player does once a day.
+bool IsDueToday(std::string_view what);
+void MarkDoneToday(std::string_view what);
+
 /// Whether a player who pays nothing would spend that many gems on a chest or a summon: only from what is left over
 /// above a reserve, which keeps them for the next hero.
 bool CanSpareGems(int price);

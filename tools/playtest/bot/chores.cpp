@@ -16,8 +16,8 @@
 #include "game/companions/mounts/mount_transformation_panel_controller.h"
 #include "game/core/currency/currency_manager.h"
 #include "game/core/util/feature_gate.h"
+#include "game/events/growth/growth_content_panel_manager.h"
 #include "game/events/growth/growth_panel_ui_manager.h"
-#include "game/events/growth/growth_panels.h"
 #include "game/events/timed/timed_events_panel.h"
 #include "game/heroes/collection/heroes_panel.h"
 #include "game/mine/mine_content.h"
@@ -179,7 +179,7 @@ bool StableHasWork() {
     const auto content = MountContentPanelController::Instance();
     const auto mounts = MountTransformationPanelController::Instance();
     return (content && content->CanQuickLevelUp()) || (mounts && mounts->AnyActionableExists()) ||
-           IsTimedShopDue(MountShop);
+           IsDueToday(MountShop);
 }
 
 }  // namespace
@@ -189,7 +189,7 @@ bool StableHasWork() {
 /// keys would.
 void TendTheStable(Driver& driver) {
     if (!StableHasWork() || !OpenPage(driver, "CrewTab", "MountsSubTab")) return;
-    if (IsTimedShopDue(MountShop) && Sight::TapPointOfNode("MountShopTab")) {
+    if (IsDueToday(MountShop) && Sight::TapPointOfNode("MountShopTab")) {
         TapAndLook(driver, "MountShopTab");
         TakeTimedItems(driver, MountShop, Use::Mount);
         if (Sight::TapPointOfNode("Close")) TapAndLook(driver, "Close");

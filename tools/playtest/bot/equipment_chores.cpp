@@ -181,11 +181,11 @@ void ImproveGear(Driver& driver) {
 bool ArtifactsWantAVisit() {
     const auto artifacts = ArtifactPanelManager::Instance();
     return artifacts && ArtifactPanelManager::AreArtifactsOpen() &&
-           (artifacts->AreAnyActionsAvailable() || IsTimedShopDue(ArtifactShop));
+           (artifacts->AreAnyActionsAvailable() || IsDueToday(ArtifactShop));
 }
 
 void TakeFromTheArtifactShop(Driver& driver) {
-    if (!IsTimedShopDue(ArtifactShop) || !Sight::TapPointOfNode("ArtifactShop")) return;
+    if (!IsDueToday(ArtifactShop) || !Sight::TapPointOfNode("ArtifactShop")) return;
     TapAndLook(driver, "ArtifactShop");
     TakeTimedItems(driver, ArtifactShop, Use::Artifact);
     if (Sight::TapPointOfNode("Close")) TapAndLook(driver, "Close");

@@ -55,7 +55,7 @@ bool PetsWantAVisit() {
     const auto pets = PetsPanelManager::Instance();
     const auto cards = PetCardsManager::Instance();
     if (!pets || !cards || !Extentions::IsFeatureUnlocked(FeatureType::Pet)) return false;
-    return IsTimedShopDue(PetShop) || AffordableSummons() > 0 ||
+    return IsDueToday(PetShop) || AffordableSummons() > 0 ||
            std::ranges::any_of(cards->GetPetSaveSettings().petCardSaves, WantsAVisit);
 }
 
@@ -105,7 +105,7 @@ void SummonPets(Driver& driver, int summons) {
 
 void TendPets(Driver& driver) {
     if (!PetsWantAVisit() || !OpenPage(driver, "CrewTab", "PetsSubTab")) return;
-    if (IsTimedShopDue(PetShop) && Sight::TapPointOfNode("PetShop")) {
+    if (IsDueToday(PetShop) && Sight::TapPointOfNode("PetShop")) {
         TapAndLook(driver, "PetShop");
         TakeTimedItems(driver, PetShop, Use::Pet);
         if (Sight::TapPointOfNode("Close")) TapAndLook(driver, "Close");

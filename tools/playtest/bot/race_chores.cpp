@@ -14,6 +14,8 @@
 namespace qs::bot {
 namespace {
 
+constexpr std::string_view DailyRace = "race";
+
 /// A race that runs now and that this player has not joined yet.
 bool IsARaceToJoin() {
     const auto races = RaceEventManager::Instance();
@@ -22,6 +24,15 @@ bool IsARaceToJoin() {
     return races && !GameManager::Instance()->IsRaceGameMode() && Extentions::IsFeatureUnlocked(FeatureType::Race) &&
            TryGetLeaderboardRaceWindow(window, isActiveNow) && isActiveNow && races->IsFirstEntryInInstance(window) &&
            Sight::TapPointOfNode("RaceButton");
+}
+
+/// A race that runs now and that this player has joined, which a player plays on once a day, as its energy comes back.
+bool IsARaceToPlayOn() {
+    RaceEventWindow window;
+    bool isActiveNow = false;
+    return RaceEventManager::Instance() && !GameManager::Instance()->IsRaceGameMode() &&
+           Extentions::IsFeatureUnlocked(FeatureType::Race) && TryGetLeaderboardRaceWindow(window, isActiveNow) &&
+           isActiveNow && IsDueToday(DailyRace) && Sight::TapPointOfNode("RaceButton");
 }
 
 bool CanRace() {
@@ -40,12 +51,23 @@ void TapIntoTheNextScene(Driver& driver, std::string_view name) {
 }
 
 void EnterTheRace(Driver& driver) {
-    // Its tab bar, and with it the way out, comes after the first level.
-    constexpr int MostLevels = 3;
-    if (!IsARaceToJoin()) return;
+    // A day's play; its tab bar, and with it the way out, comes after the first level.
+    constexpr int MostLevels = 5;
+    const bool isNew = IsARaceToJoin();
+    if (!isNew && !IsARaceToPlayOn()) return;
+    MarkDoneToday(DailyRace);
+    // A joined race is entered at once, a new one by its popup.
+    const Ref<Node> old = Scene::Root();
     TapAndLook(driver, "RaceButton");
-    if (!Sight::TapPointOfNode("RaceJoinPopup/Join")) return ClearTheWay(driver);
-    TapIntoTheNextScene(driver, "RaceJoinPopup/Join");
+    if (Sight::TapPointOfNode("RaceJoinPopup/Join")) {
+        TapIntoTheNextScene(driver, "RaceJoinPopup/Join");
+    } else if (!isNew && (!old || Scene::IsLoading())) {
+        driver.WaitUntil([&old] { return !old; }, "the race");
+        driver.WaitForScene();
+        ClearTheWay(driver);
+    } else {
+        return ClearTheWay(driver);
+    }
     for (int level = 0; level < MostLevels && CanRace(); ++level) {
         Run(driver);
         Note(Use::Race);

@@ -1,10 +1,6 @@
 #include "playtest/bot/timed_shop_chores.h"
 
-#include <map>
-#include <string>
-
 #include "engine/ui/inspection.h"
-#include "game/core/time/time_manager.h"
 #include "game/equipment/timed_item_purchase_label.h"
 #include "playtest/bot/bot.h"
 #include "playtest/driver.h"
@@ -12,14 +8,6 @@
 
 namespace qs::bot {
 namespace {
-
-/// The server's day on which each shop was last looked into.
-std::map<std::string, DateTime, std::less<>>& LastLooks() {
-    static std::map<std::string, DateTime, std::less<>> looks;
-    return looks;
-}
-
-DateTime Today() { return TimeManager::GetCurrentServerDateTime().Date(); }
 
 /// Whether a tap on the item's button would take it for nothing that a player who pays nothing lacks.
 bool IsWorthTaking(const TimedItemPurchaseLabel& label) {
@@ -42,13 +30,8 @@ std::optional<Vec2> NextItemToTake() {
 
 }  // namespace
 
-bool IsTimedShopDue(std::string_view shop) {
-    const auto look = LastLooks().find(shop);
-    return look == LastLooks().end() || look->second < Today();
-}
-
 void TakeTimedItems(Driver& driver, std::string_view shop, Use use) {
-    LastLooks()[std::string(shop)] = Today();
+    MarkDoneToday(shop);
     constexpr int MostTakes = 12;
     constexpr double TakeSeconds = 0.4;
     for (int take = 0; take < MostTakes; ++take) {

@@ -1,4 +1,4 @@
-#include "game/events/growth/growth_panels.h"
+#include "game/events/growth/growth_content_panel_manager.h"
 
 #include <fmt/format.h>
 
@@ -9,7 +9,9 @@
 #include "game/events/growth/growth_content_save_manager.h"
 #include "game/events/growth/growth_event_manager.h"
 #include "game/events/growth/growth_mission_rules.h"
+#include "game/events/growth/growth_pack_manager.h"
 #include "game/events/growth/growth_panel_tools.h"
+#include "game/events/growth/growth_timed_panel_manager.h"
 #include "game/ui/widgets/inventory_item_box.h"
 #include "services/publisher/analytics.h"
 

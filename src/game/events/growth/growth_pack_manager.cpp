@@ -1,4 +1,4 @@
-#include "game/events/growth/growth_panels.h"
+#include "game/events/growth/growth_pack_manager.h"
 
 #include "engine/base/enum_names.h"
 #include "engine/base/log.h"
@@ -9,8 +9,10 @@
 #include "game/ads/rewarded_ad_button_behaviour.h"
 #include "game/core/flow/level_manager.h"
 #include "game/core/game_manager.h"
+#include "game/events/growth/growth_content_panel_manager.h"
 #include "game/events/growth/growth_event_manager.h"
 #include "game/events/growth/growth_panel_tools.h"
+#include "game/events/growth/growth_timed_panel_manager.h"
 #include "game/persistence/dynamic_prefs_registry.h"
 #include "game/ui/kit/kit.h"
 #include "services/publisher/analytics.h"

@@ -10,6 +10,7 @@
 #include "game/events/growth/growth_content_save_manager.h"
 #include "game/events/growth/growth_event_manager.h"
 #include "game/events/growth/growth_mission_rules.h"
+#include "game/events/growth/growth_pack_manager.h"
 #include "game/events/growth/growth_pack_rules.h"
 #include "game/events/growth/growth_panels.h"
 #include "game/ui/screens/ui_manager.h"

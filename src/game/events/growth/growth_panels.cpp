@@ -2,9 +2,13 @@
 
 #include "game/core/game_manager.h"
 #include "game/core/util/feature_gate.h"
+#include "game/events/growth/growth_content_panel_manager.h"
 #include "game/events/growth/growth_event_manager.h"
+#include "game/events/growth/growth_pack_manager.h"
 #include "game/events/growth/growth_panel_tools.h"
 #include "game/events/growth/growth_panel_ui_manager.h"
+#include "game/events/growth/growth_shop_manager.h"
+#include "game/events/growth/growth_timed_panel_manager.h"
 #include "game/ui/screens/ui_manager.h"
 
 namespace qs {

@@ -1,4 +1,4 @@
-#include "game/events/growth/growth_panels.h"
+#include "game/events/growth/growth_shop_manager.h"
 
 #include <fmt/format.h>
 
@@ -20,6 +20,7 @@
 #include "game/equipment/gear/gear_panel.h"
 #include "game/events/growth/growth_panel_tools.h"
 #include "game/events/growth/growth_panel_ui_manager.h"
+#include "game/events/growth/growth_timed_panel_manager.h"
 #include "game/progression/eras/chapter_manager.h"
 #include "game/ui/guidance/dialogue_box_manager.h"
 #include "game/ui/kit/kit.h"

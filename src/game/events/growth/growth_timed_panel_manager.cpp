@@ -1,4 +1,4 @@
-#include "game/events/growth/growth_panels.h"
+#include "game/events/growth/growth_timed_panel_manager.h"
 
 #include <fmt/format.h>
 
@@ -7,10 +7,12 @@
 #include "game/core/game_manager.h"
 #include "game/core/util/feature_gate.h"
 #include "game/core/util/texts.h"
+#include "game/events/growth/growth_content_panel_manager.h"
 #include "game/events/growth/growth_content_save_manager.h"
 #include "game/events/growth/growth_event_manager.h"
 #include "game/events/growth/growth_go_panel_manager.h"
 #include "game/events/growth/growth_mission_rules.h"
+#include "game/events/growth/growth_pack_manager.h"
 #include "game/events/growth/growth_panel_tools.h"
 #include "game/events/growth/growth_panel_ui_manager.h"
 #include "game/ui/screens/ui_manager.h"

@@ -130,15 +130,7 @@ void TimedEventsPanel::OpenFund() {
         pass.SetScale(0);
         Tween::Scale(pass, 1, 0.4f).SetDelay(0.2f).SetEase(Ease::OutBack);
     }
-    // The top drops in from above and the track rises from below.
-    constexpr float Travel = 200;
-    const auto moveIn = [](Node& section, Vec2 rest, float from, float seconds) {
-        Tween::KillAll(section);
-        section.SetAnchoredPosition(rest + Vec2(0, from));
-        Tween::AnchoredMoveY(section, rest.y, seconds).SetEase(Ease::OutBack);
-    };
-    moveIn(*view_->topSection, view_->topRest, Travel, 0.45f);
-    moveIn(*view_->rewardsSection, view_->rewardsRest, -Travel, 0.55f);
+    MoveTrackSectionsIn(*view_->topSection, view_->topRest, *view_->rewardsSection, view_->rewardsRest);
 
     PopulateRewardsRow();
     SetLevel();

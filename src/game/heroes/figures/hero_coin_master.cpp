@@ -1,6 +1,7 @@
 #include "game/heroes/figures/hero_coin_master.h"
 
 #include <fmt/format.h>
+#include <algorithm>
 
 #include "engine/base/random.h"
 #include "engine/tween/tween.h"
@@ -25,6 +26,9 @@ constexpr float PieceInterval = 0.07f;
 constexpr float StackHeight = 3;
 constexpr float CoinThickness = 0.2f;
 constexpr float StackedCoinScale = 1.5f;
+/// Coins beyond these lie on the top one, so that a long stack never stands in front of the road; the label counts
+/// them all, and all of them are paid.
+constexpr int TallestStack = 12;
 
 void ThrowMoney(Vec3 from) {
     const float seconds = Random::Range(0.4f, 0.5f);
@@ -68,7 +72,7 @@ void HeroCoinMaster::HandleOnCoinGateCoinAdded(int amount) {
 
 void HeroCoinMaster::StackCoin() {
     gatheredCoinsCount -= PerkValue();
-    const float height = StackHeight + CoinThickness * static_cast<float>(Count(coins));
+    const float height = StackHeight + CoinThickness * static_cast<float>(std::min(Count(coins), TallestStack));
     Collectable& coin = PickupPool::Instance()->Spawn(PickupKind::Coin, (height + 2) * Axis::Up);
     coin.node().SetParent(node(), Keep::LocalPlace);
     coin.node().SetScale(0);

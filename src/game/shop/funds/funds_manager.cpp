@@ -178,7 +178,7 @@ void FundsManager::OpenFund(FundType fundType, int fundNumber) {
         Tween::Scale(pass, 1, 0.4f).SetDelay(0.2f).SetEase(Ease::OutBack);
     }
     ShowTotalPaidRewards();
-    MoveSectionsIn();
+    MoveTrackSectionsIn(*view_->topSection, view_->topRest, *view_->rewardsSection, view_->rewardsRest);
 }
 
 void FundsManager::ActivateFundPage() {
@@ -199,18 +199,6 @@ void FundsManager::ShowTotalPaidRewards() {
                   static_cast<float>(totals[i].second));
         SetX(box.node(), (static_cast<float>(i) - static_cast<float>(Count(totals) - 1) / 2) * TotalsPitch);
     }
-}
-
-void FundsManager::MoveSectionsIn() {
-    // The top drops in from above and the track rises from below.
-    constexpr float Travel = 200;
-    const auto moveIn = [](Node& section, Vec2 rest, float from, float seconds) {
-        Tween::KillAll(section);
-        section.SetAnchoredPosition(rest + Vec2(0, from));
-        Tween::AnchoredMoveY(section, rest.y, seconds).SetEase(Ease::OutBack);
-    };
-    moveIn(*view_->topSection, view_->topRest, Travel, 0.45f);
-    moveIn(*view_->rewardsSection, view_->rewardsRest, -Travel, 0.55f);
 }
 
 void FundsManager::PopulateRewardsRow() {

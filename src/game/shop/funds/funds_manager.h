@@ -72,7 +72,6 @@ private:
     void SaveData();
     void SetLevel();
     void ShowTotalPaidRewards();
-    void MoveSectionsIn();
     bool IsRaceScoped(const FundData& fund) const;
 
     bool isInitialized_ = false;

@@ -58,4 +58,7 @@ private:
 /// A row with a free and a paid section, hanging from the top of `parent`.
 RewardsRow& BuildRewardsRow(Node& parent, RewardLabelType owner, float width = 660);
 
+/// As a track's page opens: its top drops in from above to `topRest`, and its track rises from below to `trackRest`.
+void MoveTrackSectionsIn(Node& top, Vec2 topRest, Node& track, Vec2 trackRest);
+
 }  // namespace qs

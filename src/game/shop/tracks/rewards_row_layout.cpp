@@ -1,4 +1,6 @@
 #include "game/shop/tracks/rewards_row.h"
+
+#include "engine/tween/tween.h"
 #include "game/ui/kit/kit.h"
 
 namespace qs {
@@ -46,6 +48,17 @@ RewardsRow& BuildRewardsRow(Node& parent, RewardLabelType owner, float width) {
     BuildLine(row);
     row.ResizeRows(width);
     return row;
+}
+
+void MoveTrackSectionsIn(Node& top, Vec2 topRest, Node& track, Vec2 trackRest) {
+    constexpr float Travel = 200;
+    const auto moveIn = [](Node& section, Vec2 rest, float from, float seconds) {
+        Tween::KillAll(section);
+        section.SetAnchoredPosition(rest + Vec2(0, from));
+        Tween::AnchoredMoveY(section, rest.y, seconds).SetEase(Ease::OutBack);
+    };
+    moveIn(top, topRest, Travel, 0.45f);
+    moveIn(track, trackRest, -Travel, 0.55f);
 }
 
 }  // namespace qs
