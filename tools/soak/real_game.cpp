@@ -6,7 +6,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -104,17 +106,22 @@ void RealGame::Click(glm::ivec2 pixel) { Touch(pixel, pixel, 0); }
 
 void RealGame::Touch(glm::ivec2 from, glm::ivec2 to, double seconds) {
     constexpr double LeastPress = 0.04;
-    constexpr int Steps = 6;
+    constexpr double Frame = 1.0 / 60;
     if (!FindWindow()) return;
+    // As the driver moves a finger: a step each frame, and let go in the frame after the last, so that a scroll is
+    // flung as far.
     std::string moves;
+    double hold = LeastPress;
     if (from != to) {
-        for (int step = 1; step <= Steps; ++step) {
-            const glm::ivec2 at = from + (to - from) * step / Steps;
-            moves += fmt::format(" sleep {:.3f} mousemove --window {} {} {}", seconds / Steps, window_, at.x, at.y);
+        const int steps = std::max(1, static_cast<int>(std::lround(seconds / Frame)));
+        for (int step = 1; step <= steps; ++step) {
+            const glm::ivec2 at = from + (to - from) * step / steps;
+            moves += fmt::format(" sleep {:.3f} mousemove --window {} {} {}", seconds / steps, window_, at.x, at.y);
         }
+        hold = Frame;
     }
     Xdotool(fmt::format("mousemove --window {} {} {} mousedown 1{} sleep {:.3f} mouseup 1", window_, from.x, from.y,
-                        moves, LeastPress));
+                        moves, hold));
 }
 
 bool RealGame::HasReported(std::string_view text) const {

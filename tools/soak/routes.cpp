@@ -38,14 +38,15 @@ std::pair<std::string, PrefValue> Gift(CurrencyType type, int amount = Plenty) {
     return {GetCurrencyKey(type), amount};
 }
 
-/// Taps the cards at random, quicker than a player would.
+/// Taps the cards at random, each after the anvil's longest swing, which takes no taps: otherwise the real program,
+/// which takes longer over the same taps, would be taken by other ones than the driver.
 void BuyCards(Driver& driver) {
-    constexpr int Taps = 60;
-    constexpr double MostBetweenTaps = 0.06;
+    constexpr int Taps = 30;
+    constexpr double LeastBetweenTaps = 0.85, MostBetweenTaps = 1.1;
     std::mt19937_64 dice(driver.Options().seed);
     for (int tap = 0; tap < Taps; ++tap) {
         driver.TapNode(CardNames[dice() % CardNames.size()]);
-        driver.Wait(std::uniform_real_distribution(0.0, MostBetweenTaps)(dice));
+        driver.Wait(std::uniform_real_distribution(LeastBetweenTaps, MostBetweenTaps)(dice));
     }
 }
 
@@ -53,6 +54,27 @@ void BuyCards(Driver& driver) {
 void SummonPets(Driver& driver) {
     constexpr int Summons = 8;
     bot::SummonPets(driver, Summons);
+}
+
+/// Taps what the page shows by that name, up to that often, and closes what each tap hands over.
+void TapEach(Driver& driver, std::string_view name, int most) {
+    for (int tap = 0; tap < most && Sight::TapPointOfNode(name); ++tap) {
+        bot::TapAndLook(driver, name);
+        if (Sight::TapPointOfNode("RewardsPanel")) bot::TapAndLook(driver, "RewardsPanel");
+    }
+}
+
+/// Draws, takes the free gift pack, and then the packs that a video pays for.
+void DrawAndTakePacks(Driver& driver) {
+    constexpr int MostVideos = 2;
+    bot::DrawInTheGacha(driver);
+    if (!Sight::TapPointOfNode("Gacha")) return;
+    bot::TapAndLook(driver, "Gacha");
+    if (Sight::TapPointOfNode("GiftPacks")) {
+        bot::TapAndLook(driver, "GiftPacks");
+        TapEach(driver, "Watch", MostVideos);
+    }
+    bot::ClearTheWay(driver);
 }
 
 void ClaimTracks(Driver& driver) {
@@ -89,14 +111,6 @@ LedgerLines Joined(LedgerLines lines, const LedgerLines& more) {
 }
 
 // The race
-
-/// Taps what the page shows by that name, up to that often, and closes what each tap hands over.
-void TapEach(Driver& driver, std::string_view name, int most) {
-    for (int tap = 0; tap < most && Sight::TapPointOfNode(name); ++tap) {
-        bot::TapAndLook(driver, name);
-        if (Sight::TapPointOfNode("RewardsPanel")) bot::TapAndLook(driver, "RewardsPanel");
-    }
-}
 
 /// Into the race that the save has joined, its shop's packs and energy, its market's items for tickets and its fund's
 /// rows, and out again.
@@ -235,7 +249,7 @@ std::vector<Route> MakeRoutes() {
              return events->ActiveEventCount() > 0;
          },
          {Gift(GachaToken, 300)},
-         bot::DrawInTheGacha,
+         DrawAndTakePacks,
          {BalanceLine(GachaToken), Goods(RecordSumLine(GachaPanelDataManager::DefaultPrefsKey, "drawCount"), "draws"),
           Goods(RecordSumLine(GachaPanelDataManager::DefaultPrefsKey, "claimedCount"), "milestones"),
           Goods(KeysSumLine("gacha_gift_pack_claim_"), "gift packs")}},
