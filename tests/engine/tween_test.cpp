@@ -1,6 +1,7 @@
 #include "engine/tween/tween.h"
 
 #include "engine/base/time.h"
+#include "engine/tween/tweener.h"
 #include "support/engine_test.h"
 
 namespace qs {
@@ -15,6 +16,28 @@ struct Swatch : Component {
 struct Beam : Component {
     float width = 0;
     Vec3 offset;
+};
+
+/// Writes down each chore once, in the frame after it was given.
+struct Chores final : Component, TweenLane {
+    explicit Chores(std::string& done) : log(done) { Slot<Tweener>().AddLane(*this, *this); }
+
+    void Give(char chore) { given.emplace_back(Slot<Tweener>().Mark(), chore); }
+
+    std::uint64_t BeginFrame(float) override {
+        due = std::exchange(given, {});
+        next = 0;
+        return NextDue();
+    }
+    std::uint64_t PlayUntil(std::uint64_t mark) override {
+        for (; next < due.size() && due[next].first < mark; ++next) log += due[next].second;
+        return NextDue();
+    }
+    std::uint64_t NextDue() const { return next < due.size() ? due[next].first : NothingDue; }
+
+    std::string& log;
+    std::vector<std::pair<std::uint64_t, char>> given, due;
+    std::size_t next = 0;
 };
 
 TEST_F(TweenTest, AFieldTweenWritesItsMemberOrAxisAndEndsUnfinishedWithItsTarget) {
@@ -137,6 +160,47 @@ TEST_F(TweenTest, OnlyUnscaledTweensRunWhileTimeIsFrozen) {
     Tween::MoveY(node, 1, 0.1f).Unscaled();
     RunSeconds(1);
     EXPECT_EQ(node.Position(), Vec3(0, 1, 0));
+}
+
+TEST_F(TweenTest, ALanePlaysAmongTheTweensInTheOrderOfMakingFromTheNextFrame) {
+    std::string log;
+    Chores& chores = NewNode().Add<Chores>(log);
+    const Node& owner = NewNode();
+    Tween::Delay(owner, 0, [&] { log += 'a'; });
+    chores.Give('L');
+    Tween::Delay(owner, 0, [&] {
+        log += 'b';
+        chores.Give('M');
+        Tween::Delay(owner, 0, [&] { log += 'c'; });
+    });
+    chores.Give('N');
+    RunFrames(1);
+    EXPECT_EQ(log, "aLbN");
+    RunFrames(1);
+    EXPECT_EQ(log, "aLbNMc");
+
+    chores.Give('O');
+    chores.node().Destroy();
+    RunFrames(1);
+    EXPECT_EQ(log, "aLbNMc") << "a lane ends with its owner";
+}
+
+TEST_F(TweenTest, ATimerWithoutAHandleFiresWhereADelayWouldAndEndsWithItsOwner) {
+    std::string log;
+    const Node& owner = NewNode();
+    Node& doomed = NewNode();
+    for (const float seconds : {0.1f, 0.05f, 0.f}) {
+        Tween::Delay(owner, seconds, [&, seconds] { log += "d" + std::to_string(SaturateToInt(seconds * 100)); });
+        Tween::After(owner, seconds, [&, seconds] { log += "a" + std::to_string(SaturateToInt(seconds * 100)); });
+    }
+    Tween::After(doomed, 0, [&] { log += "!"; });
+    doomed.Destroy();
+    std::vector<std::string> frames;
+    for (int frame = 0; frame < 7; ++frame) {
+        RunFrames(1);
+        frames.push_back(std::exchange(log, {}));
+    }
+    EXPECT_EQ(frames, (std::vector<std::string>{"d0a0", "", "d5a5", "", "", "d10a10", ""}));
 }
 
 TEST_F(TweenTest, ASharedTargetDoesNotChangeWhichTweensGiveWay) {

@@ -23,6 +23,13 @@ float LargestScale(const Mat4& transform) {
 
 Vec3 PositionOf(const Instance& instance) { return {instance.rows[0].w, instance.rows[1].w, instance.rows[2].w}; }
 
+Vec3 InWorld(const Instance& instance, Vec3 point) {
+    const Vec4 local{point, 1};
+    return {glm::dot(instance.rows[0], local), glm::dot(instance.rows[1], local), glm::dot(instance.rows[2], local)};
+}
+
+bool IsLarge(const Batch& batch) { return batch.mesh->radius >= DrawList::LargeRadius; }
+
 /// A point of the world in a copy's own space, multiplied by the determinant, which w holds. Unlike the inverse, that
 /// exists for a flattened copy, and turns a mirrored one inside out as the graphics card does.
 Vec4 InSpaceOf(const Instance& instance, Vec3 point) {
@@ -55,6 +62,7 @@ void DrawList::Begin(const View& view) {
         for (auto& [mesh, batch] : batches) batch.instances.clear();
     }
     drawn_.clear();
+    aloneUsed_ = 0;
     merged_.Clear();
     translucent_.Clear();
     layers_.clear();
@@ -159,28 +167,74 @@ void DrawList::End() {
     };
     std::ranges::sort(drawn_, std::greater{}, worth);
     for (; drawn_.size() > MaxBatches && drawn_.back()->mergeable; drawn_.pop_back()) Merge(*drawn_.back());
+    DrawLargeCopiesAlone();
     std::ranges::sort(drawn_, {}, &Batch::nearest);
     for (Batch* batch : drawn_) {
         // What is hidden by a nearer copy is then not painted first.
         std::ranges::sort(batch->instances, {}, [this](const Instance& copy) { return DepthOf(PositionOf(copy)); });
-        KeepFacingTriangles(*batch);
+        KeepShownTriangles(*batch);
     }
     SortTranslucent();
 }
 
+void DrawList::DrawLargeCopiesAlone() {
+    const std::size_t batches = drawn_.size();
+    for (std::size_t i = 0; i < batches; ++i) {
+        Batch& batch = *drawn_[i];
+        if (!IsLarge(batch) || batch.instances.size() > MostCopiesDrawnAlone) continue;
+        for (; batch.instances.size() > 1; batch.instances.pop_back()) {
+            if (aloneUsed_ == alone_.size()) alone_.emplace_back();
+            Batch& alone = alone_[aloneUsed_++];
+            alone.mesh = batch.mesh;
+            alone.textured = batch.textured;
+            alone.mergeable = false;
+            alone.instances.assign(1, batch.instances.back());
+            drawn_.push_back(&alone);
+        }
+    }
+    // Each is now sorted by its own copy's far side.
+    for (Batch* batch : drawn_) {
+        if (IsLarge(*batch) && batch->instances.size() == 1)
+            batch->nearest = FarSideOf(*batch->mesh, batch->instances[0]);
+    }
+}
+
+float DrawList::FarSideOf(const Mesh& mesh, const Instance& copy) const {
+    const auto squared = [&](int axis) { return glm::dot(Vec3{copy.rows[axis]}, Vec3{copy.rows[axis]}); };
+    const float scale = std::sqrt(std::max({squared(0), squared(1), squared(2)}));
+    return std::max(DepthOf(InWorld(copy, mesh.center)), 0.f) + mesh.radius * scale;
+}
+
+/// Whether some of the triangle at `corners` can be seen in this copy: on the screen and, when fogged, short of where
+/// the fog hides everything.
+bool DrawList::CanShow(const Instance& copy, const Geometry& geometry, const std::uint32_t* corners) const {
+    const std::array points{InWorld(copy, geometry.vertices[corners[0]].position),
+                            InWorld(copy, geometry.vertices[corners[1]].position),
+                            InWorld(copy, geometry.vertices[corners[2]].position)};
+    const Vec3 middle = (points[0] + points[1] + points[2]) / 3.f;
+    const auto squared = [&](Vec3 point) { return glm::dot(point - middle, point - middle); };
+    const float radius = std::sqrt(std::max({squared(points[0]), squared(points[1]), squared(points[2])}));
+    const bool fogged = copy.finish.z > 0;
+    if (fogged && DepthOf(middle) - radius > view_.range) return false;
+    return std::ranges::all_of(planes_, [&](Vec4 plane) { return glm::dot(Vec3{plane}, middle) + plane.w >= -radius; });
+}
+
 /// The graphics card would drop the others too, but only after lighting their corners in every copy.
-void DrawList::KeepFacingTriangles(Batch& batch) {
+void DrawList::KeepShownTriangles(Batch& batch) {
     localEyes_.clear();
     for (const Instance& instance : batch.instances) localEyes_.push_back(InSpaceOf(instance, Eye()));
+    const bool eachTriangle = IsLarge(batch) && batch.instances.size() == 1;
 
-    const auto& [vertices, indices] = batch.mesh->solid;
+    const Geometry& solid = batch.mesh->solid;
+    const auto& [vertices, indices] = solid;
     batch.indices.clear();
     for (auto corner = indices.begin(); corner != indices.end(); corner += 3) {
         const Vec3 first = vertices[corner[0]].position;
         const Vec3 normal = glm::cross(vertices[corner[1]].position - first, vertices[corner[2]].position - first);
         const Vec4 plane{normal, -glm::dot(normal, first)};
-        if (std::ranges::any_of(localEyes_, [&](const Vec4& eye) { return glm::dot(plane, eye) > 0; }))
-            batch.indices.insert(batch.indices.end(), corner, corner + 3);
+        if (!std::ranges::any_of(localEyes_, [&](const Vec4& eye) { return glm::dot(plane, eye) > 0; })) continue;
+        if (eachTriangle && !CanShow(batch.instances.front(), solid, &*corner)) continue;
+        batch.indices.insert(batch.indices.end(), corner, corner + 3);
     }
 }
 

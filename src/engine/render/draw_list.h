@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <deque>
 #include <span>
 #include <unordered_map>
 #include <vector>
@@ -53,7 +54,8 @@ struct Batch {
     bool mergeable = true;  ///< The copies look the same when they are baked into shared geometry.
     float nearest = 0;
     std::vector<Instance> instances;
-    /// The mesh's triangles, less those that every copy turns away from the camera.
+    /// The mesh's triangles, less those that every copy turns away from the camera; for a large mesh, also less
+    /// those that lie wholly off the screen or beyond the fog.
     std::vector<std::uint32_t> indices;
 };
 
@@ -62,6 +64,10 @@ class DrawList {
 public:
     /// Meshes beyond this many are merged into one geometry, cheapest first, so that variety costs no draw calls.
     static constexpr std::size_t MaxBatches = 28;
+    /// A mesh this large, like a piece of road, is mostly off the screen or beyond the fog. Up to so many copies of it
+    /// are drawn one by one, each with only those of its triangles that can show.
+    static constexpr float LargeRadius = 20;
+    static constexpr std::size_t MostCopiesDrawnAlone = 8;
 
     void Begin(const View& view);
     /// The mesh must live until the list has been drawn.
@@ -96,7 +102,11 @@ private:
     float DepthOf(Vec3 position) const;
     void AddInstance(const Mesh& mesh, const Mat4& transform, const Paint& paint, float depth);
     void CloseLayer(float depth);
-    void KeepFacingTriangles(Batch& batch);
+    void DrawLargeCopiesAlone();
+    /// The depth of the far side of the copy's bounding sphere, by which batches are drawn.
+    float FarSideOf(const Mesh& mesh, const Instance& copy) const;
+    bool CanShow(const Instance& copy, const Geometry& geometry, const std::uint32_t* corners) const;
+    void KeepShownTriangles(Batch& batch);
     void Merge(const Batch& batch);
     void SortTranslucent();
 
@@ -106,6 +116,8 @@ private:
     bool shadows_ = true;
     std::array<std::unordered_map<const Mesh*, Batch>, 2> batches_;  ///< Plain, textured.
     std::vector<Batch*> drawn_;
+    std::deque<Batch> alone_;  ///< Copies of large meshes split off their batches; a deque keeps them in place.
+    std::size_t aloneUsed_ = 0;
     Geometry merged_, translucent_;
     std::vector<Layer> layers_;
     std::vector<std::uint32_t> sortedIndices_;

@@ -14,9 +14,10 @@ namespace {
 
 template <class T>
 std::unique_ptr<T> Extract(std::vector<std::unique_ptr<T>>& list, const T& item) {
-    const auto found = std::ranges::find(list, &item, &std::unique_ptr<T>::get);
+    // From the end, as what leaves most often came last: an effect that ends, under a root of thousands.
+    const auto found = std::ranges::find(list.rbegin(), list.rend(), &item, &std::unique_ptr<T>::get);
     std::unique_ptr<T> extracted = std::move(*found);
-    list.erase(found);
+    list.erase(std::next(found).base());
     return extracted;
 }
 

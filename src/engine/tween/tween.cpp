@@ -89,6 +89,11 @@ Tween Tween::MakeTimer(Ref<Object> owner, float seconds) {
     return Slot<Tweener>().Add(std::make_unique<TweenState>(owner, seconds));
 }
 
+void Tween::AddTimer(float seconds, Callback<> action) {
+    Tweener& tweener = Slot<Tweener>();
+    tweener.After(tweener.Mark(), seconds, std::move(action));
+}
+
 Tween Tween::SetEase(Ease ease, float overshoot) const {
     if (TweenState* state = State()) {
         state->ease = ease;

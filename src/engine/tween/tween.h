@@ -156,6 +156,12 @@ public:
     static Tween Delay(Owner&& owner, float seconds, Function action) {
         return MakeTimer(RefTo(owner), seconds).OnComplete(owner, std::move(action));
     }
+    /// A timer that completes as `Delay`'s would, and in the same order among the tweens, for far less: for the
+    /// thousands that a storm of shots sets. It has no handle, and ends only with its owner.
+    template <class Owner, class Function>
+    static void After(Owner&& owner, float seconds, Function action) {
+        AddTimer(seconds, {owner, std::move(action)});
+    }
 
     // Settings, given right after making it
 
@@ -235,6 +241,7 @@ private:
     static Tween MakeField(Object& target, detail::FieldAccess access, Vec4 to, unsigned channels, float seconds);
     static Tween MakeValue(Ref<Object> owner, float from, float to, float seconds, Callback<float> onValue);
     static Tween MakeTimer(Ref<Object> owner, float seconds);
+    static void AddTimer(float seconds, Callback<> action);
     Tween On(Moment moment, Callback<> callback) const;
 
     Ref<Object> state_;

@@ -3,25 +3,19 @@
 #include "engine/tween/tweener.h"
 
 namespace qs::detail {
-namespace {
-
-/// Frame times add up with rounding errors; without this a tween of whole frames would often last one more.
-constexpr double Slack = 1e-5;
-
-}  // namespace
 
 bool TweenState::IsDead() const { return killed_ || !owner || (inSequence && (!sequence || sequence->IsDead())); }
 
 TweenState::Position TweenState::PositionAt(double time) const {
     const double played = std::max(time - delay, 0.0);
     const int lastLoop = std::max(loops, 1) - 1;
-    if (duration <= 0 || (loops > 0 && played + Slack >= double{duration} * loops)) return {lastLoop, 1, true};
+    if (duration <= 0 || (loops > 0 && played + EndSlack >= double{duration} * loops)) return {lastLoop, 1, true};
     const double loop = std::floor(played / duration);
     return {SaturateToInt(loop), static_cast<float>(played / duration - loop), false};
 }
 
 void TweenState::Seek(double time) {
-    if (!IsActive() || time + Slack < delay) return;
+    if (!IsActive() || time + EndSlack < delay) return;
     if (!started_) Begin();
     if (!IsActive()) return;
 

@@ -11,6 +11,9 @@
 
 namespace qs::detail {
 
+/// Frame times add up with rounding errors; without this a tween of whole frames would often last one more.
+inline constexpr double EndSlack = 1e-5;
+
 /// A running tween: its timing, loops and callbacks. Subclasses say what it writes.
 class TweenState : public Object {
 public:
@@ -39,6 +42,8 @@ public:
     Ref<TweenState> sequence;
     bool inSequence = false;
     double elapsed = 0;
+    /// Its place in the order of making.
+    std::uint64_t mark = 0;
 
     float duration;
     float delay = 0;

@@ -1,25 +1,108 @@
 #include "engine/tween/tweener.h"
 
+#include <algorithm>
+
 #include "engine/base/time.h"
 
 namespace qs {
 
 using detail::TweenState;
 
+namespace detail {
+
+/// Timers that cost little each, for the thousands that a storm of shots sets: a heap by their end, of which those
+/// that end in a frame are played in the order of their making.
+class TimerLane final : public Object, public TweenLane {
+public:
+    explicit TimerLane(const double& clock) : clock_(clock) {}
+
+    void Add(std::uint64_t mark, float seconds, Callback<> action) {
+        waiting_.push_back({mark, clock_, std::max(seconds, 0.f), std::move(action)});
+        std::ranges::push_heap(waiting_, EndsLater);
+    }
+
+    std::uint64_t BeginFrame(float) override {
+        due_.clear();
+        next_ = 0;
+        std::vector<Timer> notYet;
+        while (!waiting_.empty() && waiting_.front().End() <= clock_ + EndSlack + Tolerance) {
+            std::ranges::pop_heap(waiting_, EndsLater);
+            Timer timer = std::move(waiting_.back());
+            waiting_.pop_back();
+            // The same test as a tween's, on the same sum of frame times.
+            (clock_ - timer.start + EndSlack >= timer.seconds ? due_ : notYet).push_back(std::move(timer));
+        }
+        for (Timer& timer : notYet) {
+            waiting_.push_back(std::move(timer));
+            std::ranges::push_heap(waiting_, EndsLater);
+        }
+        std::ranges::sort(due_, {}, &Timer::mark);
+        return NextDue();
+    }
+
+    std::uint64_t PlayUntil(std::uint64_t mark) override {
+        while (next_ < due_.size() && due_[next_].mark < mark) {
+            // Moved out first: the action may add timers.
+            const Callback<> action = std::move(due_[next_++].action);
+            action();
+        }
+        return NextDue();
+    }
+
+private:
+    struct Timer {
+        std::uint64_t mark;
+        double start;
+        float seconds;
+        Callback<> action;
+
+        double End() const { return start + seconds; }
+    };
+
+    /// Above the rounding of a sum of frame times, and far below a frame.
+    static constexpr double Tolerance = 1e-9;
+    static constexpr auto EndsLater = [](const Timer& a, const Timer& b) { return a.End() > b.End(); };
+
+    std::uint64_t NextDue() const { return next_ < due_.size() ? due_[next_].mark : NothingDue; }
+
+    const double& clock_;
+    std::vector<Timer> waiting_;
+    std::vector<Timer> due_;
+    std::size_t next_ = 0;
+};
+
+}  // namespace detail
+
+Tweener::Tweener() : timers_(std::make_unique<detail::TimerLane>(clock_)) { AddLane(*timers_, *timers_); }
+
+Tweener::~Tweener() = default;
+
+void Tweener::After(std::uint64_t mark, float seconds, Callback<> action) {
+    timers_->Add(mark, seconds, std::move(action));
+}
+
 Tween Tweener::Add(std::unique_ptr<TweenState> tween) {
+    tween->mark = Mark();
     if (tween->target) SetTarget(*tween, tween->target);
     return Tween(tweens_.emplace_back(std::move(tween)).get());
 }
 
 void Tweener::Update() {
     const FrameTime& time = Slot<FrameTime>();
+    clock_ += time.delta;
+    std::erase_if(lanes_, [](const Lane& lane) { return !lane.owner; });
+    lanesDue_ = TweenLane::NothingDue;
+    for (Lane& lane : lanes_) lanesDue_ = std::min(lanesDue_, lane.nextDue = lane.lane->BeginFrame(time.delta));
     // By index, as callbacks make new tweens; those begin in the next frame.
+    const std::uint64_t end = nextMark_;
     for (std::size_t i = 0, count = tweens_.size(); i < count; ++i) {
         TweenState& tween = *tweens_[i];
+        if (lanesDue_ < tween.mark) PlayLanes(tween.mark);
         if (tween.inSequence) continue;
         tween.elapsed += tween.unscaled ? time.unscaledDelta : time.delta;
         tween.Seek(tween.elapsed);
     }
+    PlayLanes(end);
 
     // Freed only once the list is whole again: what a callback captured may make tweens as it is destroyed.
     std::vector<std::unique_ptr<TweenState>> ended;
@@ -29,11 +112,37 @@ void Tweener::Update() {
     std::erase(tweens_, nullptr);
 }
 
+void Tweener::PlayLanes(std::uint64_t mark) {
+    // The lane with the earliest due plays up to what another has due, and so on, so that all play in the order of
+    // making. By index, as a lane may be added meanwhile; it has nothing due yet.
+    while (lanesDue_ < mark && !lanes_.empty()) {
+        std::size_t first = 0;
+        std::uint64_t second = TweenLane::NothingDue;
+        for (std::size_t i = 0; i < lanes_.size(); ++i) {
+            if (!lanes_[i].owner) lanes_[i].nextDue = TweenLane::NothingDue;
+            if (lanes_[i].nextDue < lanes_[first].nextDue) {
+                second = std::min(second, lanes_[first].nextDue);
+                first = i;
+            } else if (i != first) {
+                second = std::min(second, lanes_[i].nextDue);
+            }
+        }
+        if (lanes_[first].nextDue >= mark) break;
+        const std::uint64_t nextDue = lanes_[first].lane->PlayUntil(std::min(mark, second));
+        lanes_[first].nextDue = nextDue;
+        lanesDue_ = std::min(nextDue, second);
+    }
+}
+
 void Tweener::SetTarget(TweenState& tween, Ref<Object> target) {
     tween.target = target;
     const std::size_t index = target.GetHandle().index;
     if (index >= byTarget_.size()) byTarget_.resize(index + 1);
-    std::erase(byTarget_[index], nullptr);
+    // Those that have ended can no longer give way or be found.
+    std::erase_if(byTarget_[index], [](const Ref<TweenState>& entry) {
+        const TweenState* listed = entry.Get();
+        return !listed || listed->IsDead();
+    });
     byTarget_[index].push_back(tween);
 }
 

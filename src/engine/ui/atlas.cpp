@@ -1,6 +1,10 @@
 #include "engine/ui/atlas.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cstring>
+#include <future>
+#include <thread>
 
 #include "engine/base/context.h"
 #include "engine/base/log.h"
@@ -16,13 +20,22 @@ constexpr int ShelfStep = 8;
 /// Clear pixels around each region, so that filtering never reaches a neighbour.
 constexpr int Border = 1;
 
+/// Into a patch, inside its clear frame.
+void CopyInto(Bitmap& framed, const Bitmap& bitmap) {
+    for (int y = 0; y < bitmap.height; ++y)
+        std::memcpy(framed.At(Border, Border + y), bitmap.At(0, y), 4 * static_cast<std::size_t>(bitmap.width));
+}
+
 }  // namespace
 
 const Atlas::Region& Atlas::Letter(char32_t code) {
     const auto [entry, isNew] = letters_.try_emplace(code);
     if (isNew) {
-        const DistanceField field = Slot<Font>().Letter(code);
-        entry->second = Place(field.bitmap, field.bounds);
+        LetterOutline outline = Slot<Font>().Outline(code);
+        if (outline.IsEmpty()) return entry->second;
+        const Reserved room = Reserve(outline.FieldSize(), outline.Bounds());
+        entry->second = room.region;
+        if (room.patch) pendingLetters_.push_back({*room.patch, std::move(outline)});
     }
     return entry->second;
 }
@@ -33,8 +46,14 @@ const Atlas::Region& Atlas::Picture(const Sprite& sprite, float pixels, bool gre
     const int size = std::min(*fitting, icons.LargestSize(sprite));
     const auto [entry, isNew] = pictures_.try_emplace({size, greyed, sprite.name});
     if (isNew) {
-        Guarded("drawing an icon",
-                [&] { entry->second = Place(icons.Render(sprite, size, greyed), {{0, 0}, {1, 1}}); });
+        // Reported at once, and then left out.
+        if (!icons.Has(sprite)) {
+            Guarded("drawing an icon", [&] { icons.Render(sprite, size, greyed); });
+            return entry->second;
+        }
+        const Reserved room = Reserve({size, size}, {{0, 0}, {1, 1}});
+        entry->second = room.region;
+        if (room.patch) pendingPictures_.push_back({*room.patch, sprite, size, greyed, nullptr});
     }
     return entry->second;
 }
@@ -52,12 +71,56 @@ const Atlas::Region& Atlas::Blank(int size, int index) {
     return entry->second;
 }
 
+std::vector<Atlas::Patch> Atlas::TakePatches() {
+    DrawPending();
+    return std::exchange(patches_, {});
+}
+
+void Atlas::DrawPending() {
+    const std::size_t letters = pendingLetters_.size();
+    const std::size_t count = letters + pendingPictures_.size();
+    std::atomic<std::size_t> next = 0;
+    const auto draw = [&] {
+        for (std::size_t i = next++; i < count; i = next++) {
+            if (i < letters) {
+                const PendingLetter& letter = pendingLetters_[i];
+                CopyInto(patches_[letter.patch].bitmap, letter.outline.Field().bitmap);
+                continue;
+            }
+            PendingPicture& picture = pendingPictures_[i - letters];
+            try {
+                CopyInto(patches_[picture.patch].bitmap,
+                         Slot<Icons>().Render(picture.sprite, picture.size, picture.greyed));
+            } catch (...) {
+                picture.fault = std::current_exception();
+            }
+        }
+    };
+    // A thread is worth starting for a few of them; a screen of new text and icons brings dozens.
+    constexpr std::size_t PerThread = 4;
+    const std::size_t threads =
+        std::clamp<std::size_t>(count / PerThread, 1, std::max(std::thread::hardware_concurrency(), 1u));
+    std::vector<std::future<void>> helpers;
+    for (std::size_t i = 1; i < threads; ++i) helpers.push_back(std::async(std::launch::async, draw));
+    draw();
+    for (std::future<void>& helper : helpers) helper.get();
+
+    for (const PendingPicture& picture : pendingPictures_) {
+        if (picture.fault) Guarded("drawing an icon", [&] { std::rethrow_exception(picture.fault); });
+    }
+    pendingLetters_.clear();
+    pendingPictures_.clear();
+}
+
 Atlas::Region Atlas::Place(const Bitmap& bitmap, Rect bounds) {
     if (bitmap.bytes.empty()) return {};
-    Bitmap framed(bitmap.width + 2 * Border, bitmap.height + 2 * Border);
-    for (int y = 0; y < bitmap.height; ++y)
-        std::memcpy(framed.At(Border, Border + y), bitmap.At(0, y), 4 * bitmap.width);
+    const Reserved room = Reserve({bitmap.width, bitmap.height}, bounds);
+    if (room.patch) CopyInto(patches_[*room.patch].bitmap, bitmap);
+    return room.region;
+}
 
+Atlas::Reserved Atlas::Reserve(glm::ivec2 size, Rect bounds) {
+    Bitmap framed(size.x + 2 * Border, size.y + 2 * Border);
     const int height = (framed.height + ShelfStep - 1) / ShelfStep * ShelfStep;
     auto shelf = std::ranges::find_if(
         shelves_, [&](const Shelf& each) { return each.height == height && each.used + framed.width <= Size; });
@@ -72,7 +135,8 @@ Atlas::Region Atlas::Place(const Bitmap& bitmap, Rect bounds) {
 
     const Vec2 corner(shelf->used + Border, shelf->y + Border);
     patches_.push_back({std::exchange(shelf->used, shelf->used + framed.width), shelf->y, std::move(framed)});
-    return {{(corner + Vec2(0, bitmap.height)) / float{Size}, (corner + Vec2(bitmap.width, 0)) / float{Size}}, bounds};
+    return {{{(corner + Vec2(0, size.y)) / float{Size}, (corner + Vec2(size.x, 0)) / float{Size}}, bounds},
+            patches_.size() - 1};
 }
 
 }  // namespace qs

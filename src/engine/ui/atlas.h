@@ -1,6 +1,8 @@
 #pragma once
 
+#include <exception>
 #include <map>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <unordered_map>
@@ -40,20 +42,44 @@ public:
 
     /// Something has found no room. Start over with a new atlas.
     bool IsFull() const { return full_; }
-    std::vector<Patch> TakePatches() { return std::exchange(patches_, {}); }
+    /// Draws the letters and pictures that have been placed since the last time, on several threads when there are
+    /// many, and hands them over.
+    std::vector<Patch> TakePatches();
 
 private:
     struct Shelf {
         int y, height, used;
     };
+    /// A letter or picture whose pixels are still to be drawn, and the patch that they go into.
+    struct PendingLetter {
+        std::size_t patch;
+        LetterOutline outline;
+    };
+    struct PendingPicture {
+        std::size_t patch;
+        Sprite sprite;
+        int size;
+        bool greyed;
+        std::exception_ptr fault;
+    };
+
+    /// Room of that size, with the index of a clear patch to fill; none when there is no room left.
+    struct Reserved {
+        Region region;
+        std::optional<std::size_t> patch;
+    };
 
     Region Place(const Bitmap& bitmap, Rect bounds);
+    Reserved Reserve(glm::ivec2 size, Rect bounds);
+    void DrawPending();
 
     std::unordered_map<char32_t, Region> letters_;
     std::map<std::tuple<int, bool, std::string>, Region> pictures_;
     std::map<std::pair<int, int>, Region> blanks_;
     std::vector<Shelf> shelves_;
     std::vector<Patch> patches_;
+    std::vector<PendingLetter> pendingLetters_;
+    std::vector<PendingPicture> pendingPictures_;
     bool full_ = false;
 };
 

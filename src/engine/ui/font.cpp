@@ -5,6 +5,7 @@
 #include FT_ADVANCES_H
 #include FT_OUTLINE_H
 
+#include <mutex>
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
@@ -16,10 +17,9 @@ namespace {
 
 constexpr int StepsPerCurve = 5;
 
-/// A straight piece of a letter's edge, in pixels. Plain floats: the distance loop must be quick in a debug build too.
-struct Segment {
-    float x, y, dx, dy, inverseLengthSquared;
-};
+using Segment = LetterOutline::Segment;
+
+constexpr float Reach = DistanceField::Reach * DistanceField::PixelsPerEm;
 
 /// Turns a glyph's curves into segments.
 class Flattener {
@@ -92,37 +92,6 @@ float SignedDistance(const Segment* begin, const Segment* end, float x, float y,
     return std::sqrt(nearest) * (winding != 0 ? 1 : -1);
 }
 
-DistanceField MakeField(const std::vector<Segment>& segments) {
-    constexpr float Reach = DistanceField::Reach * DistanceField::PixelsPerEm;
-    Vec2 low(segments[0].x, segments[0].y);
-    Vec2 high = low;
-    for (const Segment& edge : segments) {
-        low = glm::min(low, Vec2(edge.x, edge.y));
-        high = glm::max(high, Vec2(edge.x, edge.y));
-    }
-    low = glm::floor(low - Reach);
-    high = glm::ceil(high + Reach);
-
-    DistanceField field{Bitmap(RoundToInt(high.x - low.x), RoundToInt(high.y - low.y)),
-                        {low / float{DistanceField::PixelsPerEm}, high / float{DistanceField::PixelsPerEm}}};
-    std::vector<Segment> near;
-    for (int row = 0; row < field.bitmap.height; ++row) {
-        // Rows are sampled a hair off centre, so that none passes exactly through a joint between two segments.
-        const float y = high.y - row - 0.5003f;
-        near.clear();
-        for (const Segment& edge : segments) {
-            if (std::abs(edge.y + edge.dy / 2 - y) <= Reach + std::abs(edge.dy) / 2) near.push_back(edge);
-        }
-        std::uint8_t* pixel = field.bitmap.At(0, row);
-        for (int column = 0; column < field.bitmap.width; ++column, pixel += 4) {
-            const float distance =
-                SignedDistance(near.data(), near.data() + near.size(), low.x + column + 0.5f, y, Reach);
-            pixel[3] = static_cast<std::uint8_t>(std::min(255.f, 128 + 127.5f * distance / Reach));
-        }
-    }
-    return field;
-}
-
 }  // namespace
 
 struct Font::Faces {
@@ -139,8 +108,47 @@ struct Font::Faces {
     FT_Library library = nullptr;
     FT_Face text = nullptr;
     FT_Face emoji = nullptr;
+    /// Pictures are drawn on several threads, and all of them may need emoji.
+    std::mutex emojiInUse;
     std::unordered_map<char32_t, float> advances;
 };
+
+LetterOutline::LetterOutline(std::vector<Segment> segments) : segments_(std::move(segments)) {
+    if (segments_.empty()) return;
+    low_ = high_ = Vec2(segments_[0].x, segments_[0].y);
+    for (const Segment& edge : segments_) {
+        low_ = glm::min(low_, Vec2(edge.x, edge.y));
+        high_ = glm::max(high_, Vec2(edge.x, edge.y));
+    }
+    low_ = glm::floor(low_ - Reach);
+    high_ = glm::ceil(high_ + Reach);
+}
+
+Rect LetterOutline::Bounds() const {
+    return {low_ / float{DistanceField::PixelsPerEm}, high_ / float{DistanceField::PixelsPerEm}};
+}
+
+DistanceField LetterOutline::Field() const {
+    if (IsEmpty()) return {};
+    const glm::ivec2 size = FieldSize();
+    DistanceField field{Bitmap(size.x, size.y), Bounds()};
+    std::vector<Segment> near;
+    for (int row = 0; row < size.y; ++row) {
+        // Rows are sampled a hair off centre, so that none passes exactly through a joint between two segments.
+        const float y = high_.y - row - 0.5003f;
+        near.clear();
+        for (const Segment& edge : segments_) {
+            if (std::abs(edge.y + edge.dy / 2 - y) <= Reach + std::abs(edge.dy) / 2) near.push_back(edge);
+        }
+        std::uint8_t* pixel = field.bitmap.At(0, row);
+        for (int column = 0; column < size.x; ++column, pixel += 4) {
+            const float distance =
+                SignedDistance(near.data(), near.data() + near.size(), low_.x + column + 0.5f, y, Reach);
+            pixel[3] = static_cast<std::uint8_t>(std::min(255.f, 128 + 127.5f * distance / Reach));
+        }
+    }
+    return field;
+}
 
 Font::Font() : faces_(std::make_unique<Faces>()) {
     if (FT_Init_FreeType(&faces_->library) != 0) throw std::runtime_error("cannot start FreeType");
@@ -153,7 +161,10 @@ Font::~Font() = default;
 
 bool Font::HasLetter(char32_t code) { return FT_Get_Char_Index(faces_->text, code) != 0; }
 
-bool Font::HasEmoji(char32_t code) { return FT_Get_Char_Index(faces_->emoji, code) != 0; }
+bool Font::HasEmoji(char32_t code) {
+    const std::scoped_lock lock(faces_->emojiInUse);
+    return FT_Get_Char_Index(faces_->emoji, code) != 0;
+}
 
 float Font::Advance(char32_t code) {
     const auto [entry, isNew] = faces_->advances.try_emplace(code);
@@ -165,15 +176,17 @@ float Font::Advance(char32_t code) {
     return entry->second;
 }
 
-DistanceField Font::Letter(char32_t code) {
+LetterOutline Font::Outline(char32_t code) {
     const FT_Face face = faces_->text;
     if (FT_Load_Char(face, code, FT_LOAD_NO_SCALE) != 0) return {};
-    const Flattener path(face->glyph->outline, float{DistanceField::PixelsPerEm} / face->units_per_EM);
-    return path.segments.empty() ? DistanceField{} : MakeField(path.segments);
+    Flattener path(face->glyph->outline, float{DistanceField::PixelsPerEm} / face->units_per_EM);
+    return LetterOutline(std::move(path.segments));
 }
 
 Bitmap Font::Emoji(char32_t code) {
-    if (!HasEmoji(code) || FT_Load_Char(faces_->emoji, code, FT_LOAD_COLOR) != 0) return {};
+    if (!HasEmoji(code)) return {};
+    const std::scoped_lock lock(faces_->emojiInUse);
+    if (FT_Load_Char(faces_->emoji, code, FT_LOAD_COLOR) != 0) return {};
     const FT_Bitmap& source = faces_->emoji->glyph->bitmap;
     if (source.pixel_mode != FT_PIXEL_MODE_BGRA) return {};
 

@@ -32,7 +32,32 @@ struct DistanceField {
     Rect bounds;
 };
 
-/// The text font and the emoji font. Reached through `Slot<Font>()`; throws when a file is missing.
+/// A letter's edge, taken from the font; its field can then be worked out on any thread.
+class LetterOutline {
+public:
+    /// A straight piece of the edge, in pixels. Plain floats: the distance loop must be quick in a debug build too.
+    struct Segment {
+        float x, y, dx, dy, inverseLengthSquared;
+    };
+
+    LetterOutline() = default;
+    explicit LetterOutline(std::vector<Segment> segments);
+
+    /// True for a letter with nothing to draw, such as a space.
+    bool IsEmpty() const { return segments_.empty(); }
+    /// The field's size, in pixels.
+    glm::ivec2 FieldSize() const { return glm::ivec2(high_ - low_); }
+    /// Where the field lies from the pen, in ems.
+    Rect Bounds() const;
+    DistanceField Field() const;
+
+private:
+    std::vector<Segment> segments_;
+    Vec2 low_, high_;
+};
+
+/// The text font and the emoji font. Reached through `Slot<Font>()`; throws when a file is missing. Only its emoji
+/// may be asked for on other threads than the game's.
 class Font {
 public:
     /// In ems.
@@ -45,7 +70,8 @@ public:
     bool HasEmoji(char32_t code);
     /// How far the pen moves, in ems.
     float Advance(char32_t code);
-    DistanceField Letter(char32_t code);
+    LetterOutline Outline(char32_t code);
+    DistanceField Letter(char32_t code) { return Outline(code).Field(); }
     /// At the font's own size; empty when there is no such emoji.
     Bitmap Emoji(char32_t code);
 

@@ -1,5 +1,7 @@
 #include "engine/render/draw_list.h"
 
+#include <gmock/gmock.h>
+
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "support/engine_test.h"
@@ -53,6 +55,52 @@ TEST_F(DrawListTest, ASideIsDrawnIfAnyCopyTurnsItToTheCamera) {
     EXPECT_EQ(sides(), 3);
     AddBox({0, 0, 20}).node().SetLocalEuler({0, 180, 0});
     EXPECT_EQ(sides(), 4);
+}
+
+/// A strip of road, as a piece of it is built: flat squares, each a unit long, from z = 0 to z = `length`.
+MeshPtr RoadMesh(int length) {
+    auto road = std::make_shared<Mesh>();
+    const Geometry square = BuildShape(Shape::Quad);
+    for (int z = 0; z < length; ++z)
+        road->solid.Append(square, Compose({0, 0, static_cast<float>(z) + 0.5f}, Quat{1, 0, 0, 0}, Vec3{1}), {});
+    road->FitBounds();
+    return road;
+}
+
+TEST_F(DrawListTest, OfALargeMeshEachCopyShowsOnlyWhatIsOnTheScreenAndShortOfTheFog) {
+    const Environment air;
+    const int length = 2 * static_cast<int>(DrawList::LargeRadius) + 20;
+    const auto addRoad = [&](float z, bool fogged = true) {
+        MeshRenderer& road = AddShape(Scene::Root(), Shape::None, {}, {0, -2, z});
+        road.mesh = RoadMesh(length);
+        road.fogged = fogged;
+        return Count(road.mesh->solid.indices) / 3;
+    };
+    const auto squaresShown = [&] {
+        Gather();
+        std::vector<int> squares;
+        for (const Batch* batch : list.Batches()) {
+            EXPECT_EQ(batch->instances.size(), 1u);
+            squares.push_back(Count(batch->indices) / 6);
+        }
+        return squares;
+    };
+
+    // Those under the camera are below the screen.
+    addRoad(0);
+    const std::vector<int> near = squaresShown();
+    ASSERT_EQ(near.size(), 1u);
+    EXPECT_GT(near[0], length / 2);
+    EXPECT_LT(near[0], length);
+
+    // Reaching into the fog, a copy is cut where it is lost in it: each square is about a unit deep.
+    const float intoFog = air.fogEnd - length / 2.f;
+    addRoad(intoFog);
+    EXPECT_THAT(squaresShown(), testing::UnorderedElementsAre(
+                                    near[0], testing::AllOf(testing::Ge(length / 2 - 1), testing::Le(length / 2 + 1))));
+    // One that is not fogged shows all that is on the screen.
+    addRoad(intoFog + length, false);
+    EXPECT_THAT(squaresShown(), testing::Contains(length));
 }
 
 TEST_F(DrawListTest, TranslucentThingsGoFromFarToNear) {

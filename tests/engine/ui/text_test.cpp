@@ -1,5 +1,8 @@
 #include "engine/ui/text.h"
 
+#include <cstring>
+
+#include "engine/ui/atlas.h"
 #include "engine/ui/text_layout.h"
 #include "support/ui_test.h"
 
@@ -77,6 +80,34 @@ TEST_F(TextTest, FollowsChangesOfItsTextRectangleAndMode) {
     EXPECT_FLOAT_EQ(text.Bounds().max.x, 300);
     text.SetText("x");
     EXPECT_NEAR(text.Bounds().Size().x, narrow, 0.01f);
+}
+
+// A screen of new text has its letters worked out on several threads; each lands in its own place, framed.
+TEST_F(TextTest, LettersReachTheAtlasAsTheirFields) {
+    Atlas atlas;
+    const std::u32string letters = U"Quillstone races 0123456789 AaBbGg";
+    std::vector<Rect> places;
+    for (const char32_t code : letters) places.push_back(atlas.Letter(code).uv);
+    const std::vector<Atlas::Patch> patches = atlas.TakePatches();
+
+    int drawn = 0;
+    for (std::size_t i = 0; i < letters.size(); ++i) {
+        const DistanceField field = Slot<Font>().Letter(letters[i]);
+        if (letters.find(letters[i]) < i || field.bitmap.bytes.empty()) continue;
+        const Vec2 corner = Vec2(places[i].min.x, places[i].max.y) * float{Atlas::Size};
+        const auto patch = std::ranges::find_if(
+            patches, [&](const Atlas::Patch& each) { return Vec2(each.x + 1, each.y + 1) == corner; });
+        ASSERT_NE(patch, patches.end()) << "letter " << i;
+        ASSERT_EQ(patch->bitmap.width, field.bitmap.width + 2);
+        for (int y = 0; y < field.bitmap.height; ++y) {
+            EXPECT_EQ(std::memcmp(patch->bitmap.At(1, y + 1), field.bitmap.At(0, y), 4 * field.bitmap.width), 0)
+                << "letter " << i << ", row " << y;
+        }
+        EXPECT_EQ(patch->bitmap.At(0, 0)[3], 0);
+        ++drawn;
+    }
+    EXPECT_GT(drawn, 20);
+    EXPECT_TRUE(atlas.TakePatches().empty());
 }
 
 }  // namespace

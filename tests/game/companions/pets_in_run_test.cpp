@@ -9,6 +9,7 @@
 #include "game/run/combat/shooter.h"
 #include "game/run/troops/troop_manager.h"
 #include "game/run/weapons/weapon_stack.h"
+#include "game/ui/onboarding/onboarding_manager.h"
 #include "game/ui/screens/ui_manager.h"
 #include "support/game_test.h"
 
@@ -85,6 +86,29 @@ TEST_F(PetsInRun, WithoutThePetsCardTheThirdSlotClosesAgain) {
     EXPECT_EQ(Cards().GetPetSaveSettings().SlotPet(CardSlot), CardLockedSlot);
     EXPECT_EQ(Cards().GetPetCardStatusType(*Cards().GetPetData(pet)), PetCardStatusType::Unlocked);
     EXPECT_EQ(Cards().GetPetSaveSettings().petCardSaves.size(), Config().petDatas.size());
+}
+
+TEST_F(PetsInRun, APlayerWhoOwnsAPetInNoSlotIsNotTaughtToHatchAFirstOne) {
+    Play("launch");
+    const int pet = Config().petDatas[0].petID;
+    const int era = Config().FindFeatureUnlock(FeatureType::Pet)->unlockedEraIndex;
+    game.Quit();
+    // As a copy from the cloud can leave it: the tutorial not marked done yet, and the slots lost.
+    game.Set(PetCardsManager::PET_CARDS_SAVE_KEY,
+             ToJsonText(PetSaveSettings{
+                 .petCardSlotSaves = PetSaveSettings::DefaultSlots(),
+                 .petCardSaves = {{.Id = pet, .level = 2, .petCardStatusType = PetCardStatusType::Equipped}}}));
+    game.Set(ChapterManager::ChapterKey, era);
+    Play(R"(
+        set OnboardingCompleteData string {"list":[{"featureType":5,"isCompleted":true},{"featureType":6,"isCompleted":true}]}
+        set PrestigeOnboardingCompleted int 1
+        set IsChapterNew int 0
+        set LevelNo int 140
+        launch
+        home
+        expect-no-key PetEggCount
+    )");
+    EXPECT_FALSE(OnboardingManager::Instance()->AreAnyOnboardingsAvailable());
 }
 
 TEST_F(PetsInRun, CardsGrantedBeforeThePanelFirstOpensAreKept) {

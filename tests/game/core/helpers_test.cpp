@@ -78,6 +78,35 @@ TEST_F(Pools, ABasicPoolGrowsSkipsDestroyedCopiesAndShrinksAroundThoseInUse) {
     EXPECT_EQ(elsewhere.ChildCount(), 3);
 }
 
+TEST_F(Pools, APoolOfManyHandsOutTheCopyGivenBackLastAndNeverOneInUse) {
+    Node& parent = NewNode();
+    BasicPool<Node> pool(BuildCopy, parent, 3, Reuse::LastReturned);
+    const auto handOut = [&] { return pool.GetInstance().name; };
+    EXPECT_EQ(handOut() + handOut() + handOut() + handOut(), "3214");
+
+    const auto copies = pool.Objects;
+    copies[1]->SetActive(false);
+    copies[3]->SetActive(false);
+    copies[1]->SetActive(true);
+    copies[1]->SetActive(false);
+    EXPECT_EQ(handOut(), "2");
+    EXPECT_EQ(handOut(), "4") << "given back twice, it is still handed out once";
+    EXPECT_EQ(handOut(), "5");
+
+    copies[0]->SetActive(false);
+    copies[2]->SetActive(false);
+    pool.Remove(*copies[2]);
+    EXPECT_EQ(handOut(), "1") << "one that has left the pool is not handed out";
+
+    // Switched off while its parent hid it, it could not say so; it is still found.
+    parent.SetActive(false);
+    EXPECT_EQ(handOut(), "6");
+    copies[3]->SetActive(false);
+    parent.SetActive(true);
+    EXPECT_EQ(handOut(), "4");
+    EXPECT_EQ(Count(pool.Objects), 5);
+}
+
 TEST_F(Pools, AFifoPoolTakesItsCopiesBackInTurn) {
     EXPECT_THROW(FifoPool<Node>(BuildCopy, NewNode(), 0), std::out_of_range);
     FifoPool<Node> pool(BuildCopy, NewNode(), 3);

@@ -1,5 +1,7 @@
 #include "game/companions/pets/pet_onboarding.h"
 
+#include <algorithm>
+
 #include "engine/async/wait.h"
 #include "engine/ui/button.h"
 #include "game/companions/pets/pet_card_controller.h"
@@ -27,6 +29,15 @@ constexpr float FirstStepPause = 0.35f, StepPause = 0.3f;
 Task Step(Ref<Button> button) {
     co_await GuideTo(button);
     co_await Seconds(StepPause);
+}
+
+/// Equipped or not, as after a copy from the cloud whose slots were lost. Its steps are for a first pet: one that is
+/// owned already shows neither the unlock nor the equip button that they wait for.
+bool OwnsAPet() {
+    const PetCardsManager& cards = *PetCardsManager::Instance();
+    return !cards.GetEquippedPets().empty() ||
+           std::ranges::any_of(PetCardsManager::GetPetDatas(),
+                               [&](const PetData& pet) { return IsOwned(cards.GetPetCardStatusType(pet)); });
 }
 
 }  // namespace
@@ -63,7 +74,7 @@ Task PetOnboarding::Hatch() {
 
 Task PetOnboarding::Run() {
     OnboardingManager& onboarding = *OnboardingManager::Instance();
-    if (!PetCardsManager::Instance()->GetEquippedPets().empty()) {
+    if (OwnsAPet()) {
         onboarding.SetOnboardingCompleted(FeatureType::Pet);
         GameManager::Instance()->OnOnboardingCompleted.Invoke();
         co_return;

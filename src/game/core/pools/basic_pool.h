@@ -1,8 +1,36 @@
 #pragma once
 
+#include <memory>
+
 #include "game/core/pools/pool_base.h"
 
 namespace qs {
+
+/// Which free copy a pool hands out.
+enum class Reuse {
+    /// The first in the order of making, for copies that are shown in that order.
+    InOrder,
+    /// The one given back last, found without a search: for many copies that come and go, as shots do.
+    LastReturned,
+};
+
+namespace detail {
+
+/// Tells a pool when its copy has been given back.
+template <class T>
+class ReturnsToPool final : public Component {
+public:
+    ReturnsToPool(std::shared_ptr<std::vector<Ref<T>>> returned, T& copy)
+        : returned_(std::move(returned)), copy_(copy) {}
+
+private:
+    void OnDisable() override { returned_->push_back(copy_); }
+
+    std::shared_ptr<std::vector<Ref<T>>> returned_;
+    Ref<T> copy_;
+};
+
+}  // namespace detail
 
 /// A pool that makes one more copy whenever all are in use.
 template <class T>
@@ -13,19 +41,29 @@ public:
 
     /// Not usable until a real one is assigned to it.
     BasicPool() = default;
-    BasicPool(Prefab<T> prefab, Node& parent, int capacity) : PoolBase<T>(std::move(prefab), parent) {
+    BasicPool(Prefab<T> prefab, Node& parent, int capacity, Reuse reuse = Reuse::InOrder)
+        : PoolBase<T>(std::move(prefab), parent) {
+        if (reuse == Reuse::LastReturned) returned_ = std::make_shared<std::vector<Ref<T>>>();
         AddCapacity(capacity);
     }
 
-    /// The first free copy, activated.
+    /// A free copy, activated.
     T& GetInstance() {
+        if (T* free = TakeReturned()) return this->Activate(*free);
+        // Also for a copy that was switched off while hidden under its parent, which it could not report.
         if (T* free = this->FindFree()) return this->Activate(*free);
         AddCapacity(1);
         return this->Activate(*Objects.back());
     }
 
     void AddCapacity(int capacity) {
-        for (int i = 0; i < capacity; ++i) Objects.push_back(this->Create());
+        for (int i = 0; i < capacity; ++i) {
+            T& copy = this->Create();
+            Objects.push_back(copy);
+            if (!returned_) continue;
+            NodeOf(copy).template Add<detail::ReturnsToPool<T>>(returned_, copy);
+            returned_->push_back(copy);
+        }
     }
 
     /// Grows, or drops the free copies beyond `capacity`. Those in use stay.
@@ -40,7 +78,12 @@ public:
     }
 
     /// Lets a copy live on outside the pool.
-    void Remove(T& copy) { std::erase(Objects, Ref<T>(copy)); }
+    void Remove(T& copy) {
+        std::erase(Objects, Ref<T>(copy));
+        if (!returned_) return;
+        std::erase(*returned_, Ref<T>(copy));
+        if (auto* reporter = NodeOf(copy).template Get<detail::ReturnsToPool<T>>()) reporter->Destroy();
+    }
 
     /// Later copies are still made under `Parent`.
     void SetParentAll(Node& parent) { this->MoveAllTo(parent); }
@@ -48,6 +91,20 @@ public:
     void CloseColliders() {
         this->ForEachCopy([](Node& copy) { detail::CloseColliders(copy, Include::ActiveOnly); });
     }
+
+private:
+    T* TakeReturned() {
+        while (returned_ && !returned_->empty()) {
+            T* copy = returned_->back().Get();
+            returned_->pop_back();
+            // Given back more than once, or taken again since.
+            if (copy && !NodeOf(*copy).IsActiveSelf()) return copy;
+        }
+        return nullptr;
+    }
+
+    /// Those that have been given back, the last at the end; some may have been taken again since.
+    std::shared_ptr<std::vector<Ref<T>>> returned_;
 };
 
 }  // namespace qs

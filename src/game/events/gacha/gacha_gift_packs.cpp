@@ -20,8 +20,7 @@ std::span<const GachaPackConfig> AllGachaPacks() {
 namespace GachaGiftPacks {
 
 std::string BuildClaimKeyPrefix(const GachaEventConfig* config, int weekIndex) {
-    return fmt::format("gacha_gift_pack_claim_{}_{}_{}", SignedStableId(config),
-                       config ? static_cast<int>(config->EventType) : 0, weekIndex);
+    return GachaWeekKeyPrefix("gacha_gift_pack_claim", config, weekIndex);
 }
 
 ButtonType ResolveButtonType(ButtonType rowType, const GachaPackData& pack) {

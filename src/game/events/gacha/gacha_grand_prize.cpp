@@ -29,8 +29,7 @@ int GachaGrandPrize::GetItemRewardAmount() const {
 namespace GachaGrandPrizes {
 
 std::string BuildRemainingKeyPrefix(const GachaEventConfig* config, int weekIndex) {
-    return fmt::format("gacha_grand_prize_{}_{}_{}", SignedStableId(config),
-                       config ? static_cast<int>(config->EventType) : 0, weekIndex);
+    return GachaWeekKeyPrefix("gacha_grand_prize", config, weekIndex);
 }
 
 std::string LimitText(const GachaGrandPrize& prize, int remaining) {

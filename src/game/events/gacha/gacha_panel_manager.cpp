@@ -69,20 +69,10 @@ void GachaPanelManager::OpenPanel() {
     view_.page.Show();
     view_.redeemList->ScrollToTop();
 
-    _activeConfig = eventConfig;
-    _hasWindow = false;
-    if (eventManager) {
-        eventManager->RefreshNow();
-        GachaEventWindow window;
-        if (eventConfig && eventManager->TryGetActiveWindowForConfig(eventConfig, Now(), window)) {
-            _activeWindow = window;
-            _hasWindow = true;
-        } else if (eventManager->ActiveEventCount() > 0) {
-            _activeWindow = eventManager->GetActiveWindow(0);
-            _activeConfig = _activeWindow.Config;
-            _hasWindow = static_cast<bool>(_activeConfig);
-        }
-    }
+    // The panel's own event while it is open, else the first open one.
+    ConfigRow<GachaEventConfig> resolved;
+    _hasWindow = GachaUi::ResolveWindow(resolved, eventConfig, _activeWindow);
+    _activeConfig = _hasWindow ? resolved : eventConfig;
     if (!_hasWindow) return HandleCloseButtonClicked();
     _activeWeekIndex = _activeWindow.WeekIndex;
     view_.eventImage->sprite = _activeConfig->Icon;

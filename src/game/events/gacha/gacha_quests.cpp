@@ -24,8 +24,7 @@ std::span<const GachaQuestConfig> AllGachaQuests() {
 namespace GachaQuests {
 
 std::string BuildKeyPrefix(const GachaEventConfig* config, int weekIndex) {
-    return fmt::format("gacha_quest_{}_{}_{}", SignedStableId(config), config ? static_cast<int>(config->EventType) : 0,
-                       weekIndex);
+    return GachaWeekKeyPrefix("gacha_quest", config, weekIndex);
 }
 
 std::vector<std::pair<CurrencyType, int>> Rewards(const GachaQuestMission& mission) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include <fmt/format.h>
+
 #include "engine/base/assets.h"
 #include "engine/base/math.h"
 
@@ -18,6 +20,11 @@ std::uint64_t GachaInstanceKey(std::uint32_t stableId, int weekIndex) {
 
 std::int32_t SignedStableId(const GachaEventConfig* config) {
     return static_cast<std::int32_t>(config ? config->StableId() : 0);
+}
+
+std::string GachaWeekKeyPrefix(std::string_view stem, const GachaEventConfig* config, int weekIndex) {
+    return fmt::format("{}_{}_{}_{}", stem, SignedStableId(config), config ? static_cast<int>(config->EventType) : 0,
+                       weekIndex);
 }
 
 namespace GachaSchedule {

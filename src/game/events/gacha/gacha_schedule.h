@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <boost/describe.hpp>
@@ -89,6 +90,9 @@ const std::vector<GachaEventConfig>& AllGachaEvents();
 std::uint64_t GachaInstanceKey(std::uint32_t stableId, int weekIndex);
 /// The signed decimal of the id's 32 bits, as stored keys print it; 0 without a config.
 std::int32_t SignedStableId(const GachaEventConfig* config);
+/// "{stem}_{signed stable id}_{event type}_{week}", the start of every stored key of one week of an event; both numbers
+/// of the event are 0 without a config.
+std::string GachaWeekKeyPrefix(std::string_view stem, const GachaEventConfig* config, int weekIndex);
 
 /// One week's opening of an event, start included and end excluded. The empty window has no config. It holds its
 /// event by its place in the manager's list, so that panels may keep it.

@@ -65,7 +65,7 @@ void EvolveCorn::Feed(float damage) {
     Punch(dropped);
     EvolveManager::Instance()->AddValue(std::min(amount - dropped, MaxInstantValue));
     GameManager::Instance()->OnEvolveValueAdded.Invoke(amount);
-    for (int i = 0; i < dropped; ++i) Tween::Delay(this, DropSeconds * i / dropped, &EvolveCorn::DropFragment);
+    for (int i = 0; i < dropped; ++i) Tween::After(this, DropSeconds * i / dropped, &EvolveCorn::DropFragment);
 }
 
 void EvolveCorn::Punch(int dropped) {

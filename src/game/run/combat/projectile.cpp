@@ -3,10 +3,11 @@
 #include "engine/base/random.h"
 #include "engine/render/model.h"
 #include "engine/render/trail.h"
-#include "engine/tween/tween.h"
+#include "engine/tween/tweener.h"
 #include "game/run/combat/blast.h"
 #include "game/run/combat/damagable.h"
 #include "game/run/combat/damagable_layer.h"
+#include "game/run/combat/shot_flights.h"
 #include "game/run/combat/shot_thinner.h"
 #include "game/run/effects/particle_manager.h"
 #include "game/run/obstacles/consumable_obstacle.h"
@@ -15,14 +16,10 @@
 namespace qs {
 namespace {
 
-constexpr float SecondsPerUnit = 0.0175f;
 constexpr int FollowUpCount = 3;  // pierces, and as many bounces
 constexpr float MinUsefulRange = 0.1f;
 constexpr float BounceRadius = 7.5f;
 constexpr float BounceLead = 2.5f;  // how far ahead, and at most to the side, a bounce looks for its target
-constexpr float BounceHeight = 8;
-constexpr float BounceSeconds = 0.4f;
-constexpr float BouncePitch = 60;
 constexpr float ExplosionDamageShare = 0.25f;
 constexpr float ElectricDamageShare = 0.5f;
 
@@ -47,13 +44,39 @@ void Projectile::Shoot(Ref<Damagable> currentTarget, float shotDamage, int shotR
 
     // A bounce leaves it turned, and the search for a further target looks where it points.
     node().SetLocalEuler({});
-    node().SetScale(0.4f);
-    Tween::Scale(this, 1, 0.05f);
-    Tween::Move(this, to, glm::distance(from, to) * SecondsPerUnit)
-        .SetEase(Ease::Linear)
-        .OnComplete(this, [this, currentTarget] { HandleOnShotLanded(currentTarget); });
-    ConsumableObstacle::HitAlong(from, to, SecondsPerUnit);
+    const ShotFlight leg = ShotFlight::Straight(from, to);
+    node().SetScale(leg.Scale());
+    Begin(leg, currentTarget);
+    ConsumableObstacle::HitAlong(from, to, ShotFlight::SecondsPerUnit);
 }
+
+void Projectile::Awake() { thinner_ = node().Get<ShotThinner>(); }
+
+void Projectile::Begin(ShotFlight leg, Ref<Damagable> target) {
+    flight_ = leg;
+    legTarget_ = target;
+    ShotFlights::Add(*this);
+}
+
+void Projectile::Fly(double elapsed) {
+    const bool ended = flight_.PlayAt(elapsed);
+    if (ended || IsShown()) Pose();
+    if (!ended) return;
+
+    const ShotFlight::Leg leg = flight_.GetLeg();
+    flight_ = {};
+    if (leg == ShotFlight::Leg::Shrink) return node().SetActive(false);
+    HandleOnShotLanded(std::exchange(legTarget_, nullptr));
+}
+
+void Projectile::Pose() {
+    Node& shot = node();
+    if (flight_.IsFlying()) shot.SetPosition(flight_.Position());
+    if (flight_.GetLeg() == ShotFlight::Leg::Bounce) shot.SetEuler(flight_.Turn());
+    if (flight_.GetLeg() != ShotFlight::Leg::None) shot.SetScale(flight_.Scale());
+}
+
+bool Projectile::IsShown() const { return !thinner_ || thinner_->IsShown(); }
 
 void Projectile::HandleOnShotLanded(Ref<Damagable> currentTarget) {
     if (!currentTarget) return CheckForAlternativeTarget();
@@ -108,15 +131,13 @@ void Projectile::RedirectShot(const Damagable& from) {
     const Ref<Damagable> next = FindBounceTarget(from);
     if (!next) return TerminateProjectile();
 
+    const Vec3 here = node().Position();
     const Vec3 there = next->node().Position();
-    const Vec3 way = there - node().Position();
+    const Vec3 way = there - here;
     const float yaw = glm::degrees(std::atan2(way.x, way.z));
-    node().SetEuler({-BouncePitch, yaw, 0});
+    node().SetEuler(ShotFlight::BounceStartTurn(yaw));
     node().SetScale(1);
-    Tween::PunchScale(this, 1, BounceSeconds, 0, 0);
-    Tween::Rotate(this, {BouncePitch, yaw, 0}, 0.3f).SetEase(Ease::Linear);
-    Tween::Jump(this, {there.x, RandomHitHeight(), there.z}, BounceHeight, 1, BounceSeconds)
-        .OnComplete(this, [this, next] { HandleOnShotLanded(next); });
+    Begin(ShotFlight::Bounce(here, {there.x, RandomHitHeight(), there.z}, node().Euler(), yaw), next);
 }
 
 Damagable* Projectile::FindBounceTarget(const Damagable& from) const {
@@ -135,8 +156,12 @@ Damagable* Projectile::FindBounceTarget(const Damagable& from) const {
 }
 
 void Projectile::TerminateProjectile() {
-    Tween::KillAll(this);
-    Tween::Scale(this, 0, 0.1f).SetEase(Ease::InBack).OnComplete(this, [this] { node().SetActive(false); });
+    // One cut short where nobody saw it is still put where it was.
+    if (flight_.IsFlying() && !IsShown()) {
+        flight_.PlayAt(Slot<Tweener>().Clock() - legStart_);
+        Pose();
+    }
+    Begin(ShotFlight::Shrink(node().Scale()), nullptr);
 }
 
 void Projectile::ApplyPosionEffect() {

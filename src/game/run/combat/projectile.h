@@ -1,15 +1,19 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/scene/prefab.h"
 #include "game/run/combat/shooter_properties.h"
+#include "game/run/combat/shot_flight.h"
 
 namespace qs {
 
 class Damagable;
+class ShotThinner;
 struct ModelSpec;
 
 /// One pooled shot. It flies straight down the road to the depth of its target, lands there, and then pierces, bounces
-/// or ends. Heroes also use one as the mere source of a hit.
+/// or ends. `ShotFlights` moves it. Heroes also use one as the mere source of a hit.
 class Projectile : public Component {
 public:
     /// What the target itself takes, unless the hit is critical.
@@ -32,6 +36,18 @@ public:
     void DealElectricDamage();
 
 private:
+    friend class ShotFlights;
+
+    void Awake() override;
+    /// Begins a leg, which `ShotFlights` moves from the next frame on.
+    void Begin(ShotFlight leg, Ref<Damagable> target);
+    /// The leg under way, `elapsed` seconds in, and what follows its end.
+    void Fly(double elapsed);
+    /// Puts the node where the leg has it now.
+    void Pose();
+    /// Whether the shot is seen. One that is not is only put in place when a leg ends.
+    bool IsShown() const;
+
     void Hit(Damagable& target);
     /// Looks further down its line; with nothing there, it ends.
     void CheckForAlternativeTarget();
@@ -43,6 +59,13 @@ private:
     int remainingRichochetCount_ = 0;
     int remainingPierceCount_ = 0;
     float remainingRange_ = 0;
+
+    ShotFlight flight_;
+    Ref<Damagable> legTarget_;
+    /// The place of the leg among the tweens.
+    std::uint64_t legMark_ = 0;
+    double legStart_ = 0;
+    Ref<ShotThinner> thinner_;
 };
 
 /// A template for projectiles that look like this model, which points along +Z, and draw a trail of that colour.

@@ -50,7 +50,7 @@ void Shooter::ChangeProjectile(Prefab<Projectile> projectile) {
         }
     }
     // At the top of the scene, where the crowd's movement does not carry them along.
-    sourcePool_ = BasicPool<Projectile>(std::move(projectile), Scene::Root(), 0);
+    sourcePool_ = BasicPool<Projectile>(std::move(projectile), Scene::Root(), 0, Reuse::LastReturned);
 }
 
 void Shooter::TerminateAllProjectiles() {
@@ -73,7 +73,7 @@ void Shooter::Shoot() {
     const int count = RollChance(properties.multiShotChance) ? properties.multiShotCount : 1;
     if (count > 0) Launch(isDouble);
     for (int i = 1; i < count; ++i) {
-        Tween::Delay(this, MultiShotGapSeconds * static_cast<float>(i), [this, isDouble] { Launch(isDouble); });
+        Tween::After(this, MultiShotGapSeconds * static_cast<float>(i), [this, isDouble] { Launch(isDouble); });
     }
 }
 

@@ -15,6 +15,8 @@ public:
     /// `look` holds all that shows of the shot.
     explicit ShotThinner(Node& look) : look_(look) {}
 
+    bool IsShown() const { return isShown_; }
+
 private:
     void OnEnable() override;
     void OnDisable() override;

@@ -40,7 +40,11 @@ bool IsPassHeroLocked() {
 }
 
 PopupOffer& OfferPopup(Node& layer, const PassOffer& offer) {
-    const kit::PanelView view = kit::Popup(layer, offer.title, offer.color, {660, 780});
+    const HeroData* hero = GetRosterHero(HeroesPanel::PassHeroIndex);
+    const bool namesHero = offer.totals != &BattlePassPanel::GetTotalExclusivePaidRewardsCount && hero;
+    // As tall as what it holds: the rewards, the hero that comes with them while locked, and the button.
+    const bool showsHero = namesHero && IsPassHeroLocked();
+    const kit::PanelView view = kit::Popup(layer, offer.title, offer.color, {660, showsHero ? 700.f : 630.f});
     view.root->name = offer.name;
     auto& popup = view.root->Add<PopupOffer>(view);
     Node& body = *view.body;
@@ -56,11 +60,10 @@ PopupOffer& OfferPopup(Node& layer, const PassOffer& offer) {
                   static_cast<float>(totals[i].quantity));
     }
 
-    const HeroData* hero = GetRosterHero(HeroesPanel::PassHeroIndex);
-    if (offer.totals != &BattlePassPanel::GetTotalExclusivePaidRewardsCount && hero) {
+    if (namesHero) {
         Image& label = kit::Named("UnlockHero", kit::Card(body, Theme::Gold, At::BottomStrip(60, 126, 60, 60)));
         kit::InkLabel(label, "Unlocks " + hero->Name + " and a second hero slot", Theme::SmallSize, At::Fill(8));
-        label.node().SetActive(IsPassHeroLocked());
+        label.node().SetActive(showsHero);
     }
 
     auto& take = kit::Named("TakePass", kit::Button(body, "Get", Theme::Gold, At::Bottom(300, 96, 0, 10)));

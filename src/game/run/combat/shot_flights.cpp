@@ -1,0 +1,56 @@
+#include "game/run/combat/shot_flights.h"
+
+#include "engine/base/context.h"
+#include "engine/scene/scene.h"
+#include "game/run/combat/projectile.h"
+
+namespace qs {
+namespace {
+
+struct SceneShotFlights {
+    Ref<ShotFlights> flights;
+};
+
+}  // namespace
+
+ShotFlights& ShotFlights::OfScene() {
+    Ref<ShotFlights>& flights = Slot<SceneShotFlights>().flights;
+    if (!flights) flights = Scene::Root().AddChild("ShotFlights").Add<ShotFlights>();
+    return *flights;
+}
+
+ShotFlights::ShotFlights() { Slot<Tweener>().AddLane(*this, *this); }
+
+bool ShotFlights::Leg::IsCurrent() const {
+    const Projectile* projectile = shot.Get();
+    return projectile && projectile->legMark_ == mark && projectile->flight_.GetLeg() != ShotFlight::Leg::None;
+}
+
+void ShotFlights::Add(Projectile& shot) {
+    Tweener& tweener = Slot<Tweener>();
+    const std::uint64_t mark = shot.legMark_ = tweener.Mark();
+    shot.legStart_ = tweener.Clock();
+    if (shot.IsShown()) return OfScene().shown_.push_back({mark, shot});
+    tweener.After(mark, shot.flight_.Seconds(), {shot, [&shot, mark] {
+                                                     if (Leg{mark, shot}.IsCurrent())
+                                                         shot.Fly(Slot<Tweener>().Clock() - shot.legStart_);
+                                                 }});
+}
+
+std::uint64_t ShotFlights::BeginFrame(float) {
+    std::erase_if(shown_, [](const Leg& leg) { return !leg.IsCurrent(); });
+    due_ = shown_;
+    next_ = 0;
+    return NextDue();
+}
+
+std::uint64_t ShotFlights::PlayUntil(std::uint64_t mark) {
+    const double clock = Slot<Tweener>().Clock();
+    while (next_ < due_.size() && due_[next_].mark < mark) {
+        const Leg& leg = due_[next_++];
+        if (leg.IsCurrent()) leg.shot->Fly(clock - leg.shot->legStart_);
+    }
+    return NextDue();
+}
+
+}  // namespace qs
