@@ -7,4 +7,4 @@ set -euo pipefail
 save=$(mktemp -d)
 trap 'rm -rf "$save"' EXIT
 printf '%s\n' 'set LevelNo int 3' 'set IsChapterNew int 0' | "$1/quillstone-playtest" --save-dir "$save" -
-env -u WAYLAND_DISPLAY "$1/quillstone-soak" kills "$save" --kills 4
+env -u WAYLAND_DISPLAY "$1/quillstone-soak" kills "$save" --kills 4 --now 2026-03-10T12:00:00Z

@@ -13,8 +13,14 @@ namespace qs {
 
 void CheckAssets() {
     Slot<Font>();
-    std::istringstream paths(build::AssetFiles);
-    for (std::string path; std::getline(paths, path, ';');) {
+    std::vector<std::string> paths, tables;
+    std::istringstream list(build::AssetFiles);
+    for (std::string path; std::getline(list, path, ';');) {
+        if (path.ends_with(".json")) tables.push_back(path);
+        paths.push_back(std::move(path));
+    }
+    const AssetReadAhead readAhead(tables);
+    for (const std::string& path : paths) {
         // Reading a file of no known kind shows at least that it is there.
         if (!LoadByKind(path)) ReadAssetFile(path);
     }

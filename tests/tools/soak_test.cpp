@@ -133,13 +133,19 @@ TEST_F(SoakChecks, StoredRecordsAreCounted) {
         set Other string {"freeFlags":"1111"}
         set BattlePassFunds string {"rewardsClaimed":[true,false,true],"isPassPurchased":true}
         set Draws string {"events":[{"drawCount":3,"prizes":[{"drawCount":4}]},{"drawCount":"text"}],"weekIndex":9}
+        set Pack_1 string {"freeClaimCounts":[1,0],"rewardClaimCounts":[0,3]}
+        set Pack_2 int 2
+        set Packs int 7
         set LevelNo int 3
         set IsChapterNew int 0
         launch
     )");
-    const Ledger ledger = ReadLedger(
-        {ClaimsLine("Fund"), ClaimsLine("Pass"), RecordSumLine("Draws", "drawCount"), RecordSumLine("Draws")});
-    EXPECT_EQ(ledger, (Ledger{{"claims in Fund", 5}, {"claims in Pass", 2}, {"Draws/drawCount", 7}, {"Draws", 16}}));
+    const Ledger ledger = ReadLedger({ClaimsLine("Fund"), ClaimsLine("Pass"), RecordSumLine("Draws", "drawCount"),
+                                      RecordSumLine("Draws"), KeysSumLine("Pack_")});
+    EXPECT_EQ(
+        ledger,
+        (Ledger{
+            {"claims in Fund", 5}, {"claims in Pass", 2}, {"Draws/drawCount", 7}, {"Draws", 16}, {"keys Pack_*", 6}}));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <ctime>
+#include <optional>
 #include <random>
 #include <thread>
 
@@ -26,11 +27,35 @@ constexpr int KillsInASeries = 10;
 constexpr double LongestLaunch = 120;
 // The spans within which the kill falls.
 constexpr Seconds StartingSpan{0.8}, RunningSpan{6}, LevelSpan{70};
-/// How much longer than the driver the real program may take over the same touches, as it draws every frame.
-constexpr double Slowness = 1.5;
+/// How much longer than the driver the real program may take over the same touches, as it draws every frame on a busy
+/// machine: a touch must not come before the animations of the one before it have ended there too, or it lands on
+/// something else, such as a swing in the mine on a treasure that has not moved up yet.
+constexpr double Slowness = 2.5;
 
-DriverOptions LikeTheRealGame(std::uint64_t seed = 1) {
-    return {.now = DateTime::FromUnixSeconds(std::time(nullptr)), .seed = seed, .size = RealGame::Size};
+/// The sweep's date, which runs on with the real clock from where it was set, or from the real date.
+class SweepTime {
+public:
+    explicit SweepTime(std::optional<DateTime> start)
+        : start_(start.value_or(DateTime::FromUnixSeconds(std::time(nullptr)))), isSet_(start.has_value()) {}
+
+    DateTime Now() const { return start_.AddSeconds(Seconds(Timer::now() - realStart_).count()); }
+    /// What the real game is to be told; nothing for the real date.
+    std::optional<DateTime> ForTheRealGame() const { return isSet_ ? std::optional(Now()) : std::nullopt; }
+    SweepTime DaysLater(int days) const {
+        SweepTime later = *this;
+        later.start_ = start_.AddDays(days);
+        later.isSet_ = isSet_ || days != 0;
+        return later;
+    }
+
+private:
+    DateTime start_;
+    Timer::time_point realStart_ = Timer::now();
+    bool isSet_;
+};
+
+DriverOptions LikeTheRealGame(const SweepTime& time, std::uint64_t seed = 1) {
+    return {.now = time.Now(), .seed = seed, .size = RealGame::Size};
 }
 
 glm::ivec2 PixelOf(Vec2 point) {
@@ -58,8 +83,8 @@ struct Rehearsal {
 /// Several kills on one save. It is never opened between them, so each launch has to recover it by itself.
 class Series {
 public:
-    Series(Driver& driver, fs::path program, const Route& route)
-        : driver_(driver), program_(std::move(program)), route_(route), dice_(driver.Options().seed) {
+    Series(Driver& driver, fs::path program, const Route& route, SweepTime time)
+        : driver_(driver), program_(std::move(program)), route_(route), time_(time), dice_(driver.Options().seed) {
         for (const auto& [key, value] : route.gifts) driver.Set(key, value);
         driver.Set(EnergyManager::EnergyKey, 2 * KillsInASeries);
         driver.Launch();
@@ -70,7 +95,7 @@ public:
 
     void KillWhileStarting() {
         const Ledger before = Inspect(route_.lines);
-        RealGame game(program_, Folder());
+        RealGame game(program_, Folder(), time_.ForTheRealGame());
         std::this_thread::sleep_for(Within(StartingSpan));
         game.ExpectHealthy();
         game.Kill();
@@ -79,7 +104,7 @@ public:
 
     void KillWhileBuying() {
         const Rehearsal rehearsal = Rehearse();
-        RealGame game(program_, Folder());
+        RealGame game(program_, Folder(), time_.ForTheRealGame());
         game.WaitUntilReady(LongestLaunch);
         const auto ready = Timer::now();
         const auto kill =
@@ -124,7 +149,7 @@ private:
 
     Rehearsal Rehearse() {
         Rehearsal rehearsal;
-        Driver driver(LikeTheRealGame(dice_()));
+        Driver driver(LikeTheRealGame(time_, dice_()));
         CopySave(Folder(), driver);
         driver.Launch();
         const double ready = driver.PlayedSeconds();
@@ -146,7 +171,7 @@ private:
     /// Clicks the road until the game reports that text, and on until the kill.
     void PlayAndKill(std::string_view sign, Seconds span) {
         constexpr Seconds MostBetweenClicks{0.06};
-        RealGame game(program_, Folder());
+        RealGame game(program_, Folder(), time_.ForTheRealGame());
         const auto click = [&] {
             game.Click(road_);
             std::this_thread::sleep_for(Within(MostBetweenClicks));
@@ -162,7 +187,7 @@ private:
 
     /// What a launch finds in a copy of the folder.
     Ledger Inspect(const LedgerLines& lines) const {
-        Driver copy(LikeTheRealGame());
+        Driver copy(LikeTheRealGame(time_));
         CopySave(Folder(), copy);
         copy.Launch([] {
             if (Slot<PrefsStore>().PendingTrouble()) throw PlaytestFailure("the kill damaged the save");
@@ -173,15 +198,16 @@ private:
     Driver& driver_;
     fs::path program_;
     const Route& route_;
+    SweepTime time_;
     std::mt19937_64 dice_;
     glm::ivec2 road_{};
     int killsAfterPurchases_ = 0;
 };
 
-void RunSeries(Driver& driver, const fs::path& program, const Route& route, int kills) {
+void RunSeries(Driver& driver, const fs::path& program, const Route& route, const SweepTime& time, int kills) {
     // Fewer than these, and a route whose taps all miss could pass by chance.
     constexpr int KillsThatMustFindPurchases = 5;
-    Series series(driver, program, route);
+    Series series(driver, program, route, time);
     int buying = 0;
     for (int kill = 1; kill <= kills; ++kill) {
         if (kill == KillsInASeries) {
@@ -202,32 +228,49 @@ void RunSeries(Driver& driver, const fs::path& program, const Route& route, int 
     bot::PlayALevel(driver);
 }
 
-/// The routes that a player of that save could take.
-std::vector<const Route*> OpenRoutes(const fs::path& save) {
-    Driver driver(LikeTheRealGame());
-    CopySave(save, driver);
-    driver.Launch();
-    bot::GoHome(driver);
-    std::vector<const Route*> open;
-    for (const Route& route : Routes()) {
-        if (route.isOpen()) open.push_back(&route);
+/// A route that a player of that save could take, and the first of the next days on which it is open: the gacha, for
+/// one, is closed on some days of the week.
+struct OpenRoute {
+    const Route* route;
+    int daysLater;
+};
+
+std::vector<OpenRoute> OpenRoutes(const fs::path& save, const SweepTime& time) {
+    constexpr int DaysInAWeek = 7;
+    std::vector<OpenRoute> open;
+    std::vector<const Route*> closed;
+    for (const Route& route : Routes()) closed.push_back(&route);
+    for (int days = 0; days < DaysInAWeek && !closed.empty(); ++days) {
+        Driver driver(LikeTheRealGame(time.DaysLater(days)));
+        CopySave(save, driver);
+        driver.Launch();
+        bot::GoHome(driver);
+        std::erase_if(closed, [&](const Route* route) {
+            if (!route->isOpen()) return false;
+            open.push_back({route, days});
+            return true;
+        });
     }
+    // In the order of the routes.
+    std::ranges::sort(open, {}, [](const OpenRoute& each) { return each.route; });
     return open;
 }
 
 }  // namespace
 
-Trials KillTrials(const fs::path& save, const fs::path& program, int kills) {
-    const std::vector<const Route*> routes = OpenRoutes(save);
+Trials KillTrials(const fs::path& save, const fs::path& program, int kills, std::optional<DateTime> now) {
+    const SweepTime time(now);
+    const std::vector<OpenRoute> routes = OpenRoutes(save, time);
     Trials trials;
     for (std::uint64_t series = 1; kills > 0; ++series) {
-        for (const Route* route : routes) {
+        for (const auto& [route, daysLater] : routes) {
             if (kills <= 0) break;
             const int count = std::min(kills, KillsInASeries);
             kills -= count;
+            const SweepTime itsTime = time.DaysLater(daysLater);
             trials.push_back({fmt::format("{} {:02}", route->name, series), save,
-                              [=](Driver& driver) { RunSeries(driver, program, *route, count); },
-                              LikeTheRealGame(series)});
+                              [=](Driver& driver) { RunSeries(driver, program, *route, itsTime, count); },
+                              LikeTheRealGame(itsTime, series)});
         }
     }
     return trials;

@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 #include <map>
+#include <optional>
 #include <regex>
 
 #include "soak/clock_jumps.h"
@@ -23,6 +24,7 @@ struct Options {
     int seeds = 24;
     int kills = 200;
     double seconds = 600;
+    std::optional<DateTime> now;
     unsigned timeout = 1800;
     bool list = false;
 };
@@ -34,7 +36,7 @@ const std::map<std::string, Trials (*)(const Options&)> Sweeps = {
     {"records", [](const Options& o) { return DamagedRecordTrials(o.save); }},
     {"files", [](const Options& o) { return DamagedFileTrials(o.save); }},
     {"clock", [](const Options& o) { return ClockTrials(o.save, o.seconds); }},
-    {"kills", [](const Options& o) { return KillTrials(o.save, o.program, o.kills); }},
+    {"kills", [](const Options& o) { return KillTrials(o.save, o.program, o.kills, o.now); }},
 };
 
 void AddOptions(CLI::App& app, Options& options) {
@@ -49,6 +51,13 @@ void AddOptions(CLI::App& app, Options& options) {
     app.add_option("--seconds", options.seconds, "Of game time, for the monkey and after each jump of the clock");
     app.add_option("--kills", options.kills, "How often the real program is killed");
     app.add_option("--program", options.program, "The real program");
+    app.add_option_function<std::string>(
+        "--now",
+        [&](const std::string& text) {
+            options.now = DateTime::Parse(text);
+            if (!options.now) throw CLI::ValidationError("--now", "expected a time such as 2026-03-10T12:00:00Z");
+        },
+        "Where the kills' date starts, in the driver and the real program (with faketime); the real date without it");
     app.add_option("--timeout", options.timeout, "Real seconds after which a trial counts as hanging");
     app.add_flag("--list", options.list, "Prints the names of the trials instead of running them");
 }

@@ -77,6 +77,20 @@ LedgerLine RecordSumLine(std::string key, std::string member) {
             }};
 }
 
+LedgerLine KeysSumLine(std::string prefix) {
+    return {"keys " + prefix + "*", [prefix] {
+                std::int64_t sum = 0;
+                for (const auto& [key, value] : Slot<PrefsStore>().Values()) {
+                    if (!key.starts_with(prefix)) continue;
+                    if (const auto* number = std::get_if<int>(&value)) sum += *number;
+                    const auto* text = std::get_if<std::string>(&value);
+                    if (const auto record = text ? Json::TryParse(*text) : std::nullopt)
+                        sum += SumOf(*record, {}, true);
+                }
+                return sum;
+            }};
+}
+
 LedgerLine ClaimsLine(std::string fragment) {
     return {"claims in " + fragment, [fragment] {
                 std::int64_t claims = 0;
@@ -134,6 +148,7 @@ void ExpectFairLedger(const LedgerLines& lines, const std::vector<Ledger>& momen
         }
     }
     Ledger fair = Part(moments.front(), lines, "");
+    std::string goodsLeft;
     for (const auto& [kind, steps] : kinds) {
         const Ledger left = Part(afterKill, lines, kind);
         const auto step = std::ranges::find(steps.goods, left);
@@ -144,10 +159,12 @@ void ExpectFairLedger(const LedgerLines& lines, const std::vector<Ledger>& momen
                                               Describe(left), passed));
         }
         for (auto& [name, value] : steps.cost[step - steps.goods.begin()]) fair[name] += value;
+        goodsLeft +=
+            fmt::format("\n    {}, step {} of {}", Describe(left), step - steps.goods.begin(), steps.goods.size());
     }
     if (const Ledger paid = Part(afterKill, lines, ""); paid != fair) {
-        throw PlaytestFailure(
-            fmt::format("the kill left {}, where the goods that it left make {}", Describe(paid), Describe(fair)));
+        throw PlaytestFailure(fmt::format("the kill left {}, where the goods that it left make {}:{}", Describe(paid),
+                                          Describe(fair), goodsLeft));
     }
 }
 

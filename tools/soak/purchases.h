@@ -32,6 +32,8 @@ LedgerLine StoredNumberLine(std::string key);
 /// Over the stored record: the sum of the numbers of every member of that name, at any depth; of every number when
 /// the name is empty.
 LedgerLine RecordSumLine(std::string key, std::string member = {});
+/// Over every stored key that begins so: the sum of its number, or of every number of its record.
+LedgerLine KeysSumLine(std::string prefix);
 /// Over every stored record whose key holds `fragment`: the rows marked claimed, as true or as a 1 in a text of
 /// flags.
 LedgerLine ClaimsLine(std::string fragment);

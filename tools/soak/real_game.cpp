@@ -6,9 +6,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <ctime>
 #include <thread>
 
 #include "engine/base/files.h"
@@ -30,12 +34,36 @@ std::string Xdotool(const std::string& arguments) {
     return text.substr(0, text.find('\n'));
 }
 
+/// The library that `faketime` preloads, as it names it; asked of it, since only it knows where it was installed.
+const std::string& FakeTimeLibrary() {
+    static const std::string library = [] {
+        std::FILE* const output = popen("faketime -f +0 printenv LD_PRELOAD 2>/dev/null", "r");
+        char line[512]{};
+        const std::string text = output && std::fgets(line, sizeof line, output) ? line : "";
+        if (output) pclose(output);
+        return text.substr(0, text.find('\n'));
+    }();
+    if (library.empty()) throw PlaytestFailure("a set clock needs the faketime program");
+    return library;
+}
+
 }  // namespace
 
-RealGame::RealGame(const std::filesystem::path& program, std::filesystem::path saveDir) : saveDir_(std::move(saveDir)) {
+RealGame::RealGame(const std::filesystem::path& program, std::filesystem::path saveDir, std::optional<DateTime> now)
+    : saveDir_(std::move(saveDir)) {
     WriteFileAtomically(saveDir_ / "settings.json", R"({"timeServerHost": ""})");
     for (const char* file : {LogFile, AnalyticsFile}) std::filesystem::remove(saveDir_ / file);
     const std::string size = fmt::format("{}x{}", Size.x, Size.y);
+    const std::string fakeTime = now ? FakeTimeLibrary() : "";
+    // faketime reads the time in the zone of TZ; without one the driver counts in UTC, and so must the game.
+    const bool zoned = std::getenv("TZ") != nullptr;
+    std::string start;
+    if (now) {
+        const std::time_t seconds = now->UnixSeconds();
+        std::tm local{};
+        const long offset = zoned && localtime_r(&seconds, &local) ? local.tm_gmtoff : 0;
+        start = "@" + now->AddSeconds(static_cast<double>(offset)).Format("yyyy-MM-dd HH:mm:ss");
+    }
     pid_ = fork();
     if (pid_ < 0) throw PlaytestFailure("cannot start the game");
     if (pid_ > 0) return;
@@ -44,6 +72,13 @@ RealGame::RealGame(const std::filesystem::path& program, std::filesystem::path s
     const int log = creat((saveDir_ / LogFile).c_str(), S_IRUSR | S_IWUSR);
     for (const int stream : {STDOUT_FILENO, STDERR_FILENO}) dup2(log, stream);
     setenv("ALSOFT_DRIVERS", "null", 1);
+    if (now) {
+        // "@" starts the clock there and lets it run.
+        setenv("LD_PRELOAD", fakeTime.c_str(), 1);
+        setenv("FAKETIME", start.c_str(), 1);
+        setenv("FAKETIME_DONT_FAKE_MONOTONIC", "1", 1);
+        if (!zoned) setenv("TZ", "UTC", 1);
+    }
     execl(program.c_str(), program.c_str(), "--save-dir", saveDir_.c_str(), "--size", size.c_str(), "--report-ready",
           nullptr);
     std::perror(program.c_str());
@@ -71,17 +106,22 @@ void RealGame::Click(glm::ivec2 pixel) { Touch(pixel, pixel, 0); }
 
 void RealGame::Touch(glm::ivec2 from, glm::ivec2 to, double seconds) {
     constexpr double LeastPress = 0.04;
-    constexpr int Steps = 6;
+    constexpr double Frame = 1.0 / 60;
     if (!FindWindow()) return;
+    // As the driver moves a finger: a step each frame, and let go in the frame after the last, so that a scroll is
+    // flung as far.
     std::string moves;
+    double hold = LeastPress;
     if (from != to) {
-        for (int step = 1; step <= Steps; ++step) {
-            const glm::ivec2 at = from + (to - from) * step / Steps;
-            moves += fmt::format(" sleep {:.3f} mousemove --window {} {} {}", seconds / Steps, window_, at.x, at.y);
+        const int steps = std::max(1, static_cast<int>(std::lround(seconds / Frame)));
+        for (int step = 1; step <= steps; ++step) {
+            const glm::ivec2 at = from + (to - from) * step / steps;
+            moves += fmt::format(" sleep {:.3f} mousemove --window {} {} {}", seconds / steps, window_, at.x, at.y);
         }
+        hold = Frame;
     }
     Xdotool(fmt::format("mousemove --window {} {} {} mousedown 1{} sleep {:.3f} mouseup 1", window_, from.x, from.y,
-                        moves, LeastPress));
+                        moves, hold));
 }
 
 bool RealGame::HasReported(std::string_view text) const {

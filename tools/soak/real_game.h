@@ -3,9 +3,11 @@
 #include <sys/types.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "engine/base/date_time.h"
 #include "engine/base/math.h"
 
 namespace qs::soak {
@@ -16,7 +18,9 @@ public:
     /// Small, for the software rasteriser's sake.
     static constexpr glm::ivec2 Size{180, 320};
 
-    RealGame(const std::filesystem::path& program, std::filesystem::path saveDir);
+    /// With `now`, its clocks of the date start there, as libfaketime sets them; those that time frames run as ever.
+    RealGame(const std::filesystem::path& program, std::filesystem::path saveDir,
+             std::optional<DateTime> now = std::nullopt);
     RealGame(const RealGame&) = delete;
     ~RealGame();
 

@@ -3,6 +3,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <atomic>
+#include <future>
+#include <thread>
 
 #include "engine/base/build_info.h"
 #include "engine/base/context.h"
@@ -50,10 +53,45 @@ std::string ReadAssetFile(std::string_view path) {
     return std::move(*bytes);
 }
 
+AssetReadAhead::AssetReadAhead(const std::vector<std::string>& paths) {
+    std::vector<std::variant<Json, std::exception_ptr>> results(paths.size());
+    std::atomic<std::size_t> next = 0;
+    const auto read = [&] {
+        for (std::size_t i = next++; i < paths.size(); i = next++) {
+            try {
+                results[i] = Json::Parse(ReadAssetFile(paths[i]));
+            } catch (...) {
+                results[i] = std::current_exception();
+            }
+        }
+    };
+    constexpr std::size_t FilesPerThread = 8;
+    const std::size_t threads =
+        std::clamp<std::size_t>(paths.size() / FilesPerThread, 1, std::max(std::thread::hardware_concurrency(), 1u));
+    std::vector<std::future<void>> helpers;
+    for (std::size_t i = 1; i < threads; ++i) helpers.push_back(std::async(std::launch::async, read));
+    read();
+    for (std::future<void>& helper : helpers) helper.get();
+
+    auto& readAhead = Slot<detail::AssetCache>().readAhead;
+    for (std::size_t i = 0; i < paths.size(); ++i) readAhead.insert_or_assign(paths[i], std::move(results[i]));
+}
+
+AssetReadAhead::~AssetReadAhead() {
+    if (Context::Exists()) Slot<detail::AssetCache>().readAhead.clear();
+}
+
 const void* detail::CachedAsset(std::string_view path, const std::type_info& type, AssetParser parse) {
-    auto& assets = Slot<AssetCache>().byType[type];
+    AssetCache& cache = Slot<AssetCache>();
+    auto& assets = cache.byType[type];
     if (const auto found = assets.find(path); found != assets.end()) return found->second.get();
     try {
+        if (const auto ahead = cache.readAhead.find(path); ahead != cache.readAhead.end()) {
+            const std::variant<Json, std::exception_ptr> read = std::move(ahead->second);
+            cache.readAhead.erase(ahead);
+            if (const auto* fault = std::get_if<std::exception_ptr>(&read)) std::rethrow_exception(*fault);
+            return assets.emplace(path, parse(std::get<Json>(read))).first->second.get();
+        }
         return assets.emplace(path, parse(Json::Parse(ReadAssetFile(path)))).first->second.get();
     } catch (const JsonError& error) {
         throw AssetError(fmt::format("{}: {}", AssetPath(path).string(), error.what()));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -8,6 +9,7 @@
 #include <string_view>
 #include <typeindex>
 #include <typeinfo>
+#include <variant>
 #include <vector>
 
 #include "engine/base/json_record.h"
@@ -33,11 +35,23 @@ namespace detail {
 /// What has been read in this launch, by type and path.
 struct AssetCache {
     std::map<std::type_index, std::map<std::string, std::shared_ptr<const void>, std::less<>>> byType;
+    /// Files read and parsed ahead, waiting to be loaded; a failure waits to be thrown there.
+    std::map<std::string, std::variant<Json, std::exception_ptr>, std::less<>> readAhead;
 };
 
 using AssetParser = std::shared_ptr<const void> (*)(const Json&);
 const void* CachedAsset(std::string_view path, const std::type_info& type, AssetParser parse);
 }  // namespace detail
+
+/// While it lives, these JSON files, read and parsed on several threads at its start, stand ready for `LoadAsset`,
+/// which then only converts them.
+class AssetReadAhead {
+public:
+    explicit AssetReadAhead(const std::vector<std::string>& paths);
+    ~AssetReadAhead();
+    AssetReadAhead(const AssetReadAhead&) = delete;
+    AssetReadAhead& operator=(const AssetReadAhead&) = delete;
+};
 
 /// The file read as a `T`. It is parsed once, and the reference stays good for the whole launch.
 template <class T>

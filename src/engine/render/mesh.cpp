@@ -54,14 +54,18 @@ void Geometry::Append(const Geometry& source, const Mat4& transform, Color tint,
         glm::mat3(glm::cross(y, z), glm::cross(z, x), glm::cross(x, y)) * (mirrored ? -1.f : 1.f);
     const std::int8_t leastGlow = ToSignedByte(std::max(glow, flash));
     const auto shade = [flash](float own, float factor) { return glm::mix(own * factor, 1.f, flash); };
+    // Most copies keep their colours, and the bytes would only be unpacked and packed again.
+    const bool recolours = tint != Color::White || flash != 0;
 
     const auto base = static_cast<std::uint32_t>(vertices.size());
     for (Vertex vertex : source.vertices) {
-        const Color own = ColorOf(vertex);
         vertex.position = Vec3{transform * Vec4{vertex.position, 1}};
         vertex.normal = PackNormal(turnNormal * Vec3{vertex.normal[0], vertex.normal[1], vertex.normal[2]});
         vertex.glow = std::max(vertex.glow, leastGlow);
-        SetColor(vertex, {shade(own.r, tint.r), shade(own.g, tint.g), shade(own.b, tint.b), own.a * tint.a});
+        if (recolours) {
+            const Color own = ColorOf(vertex);
+            SetColor(vertex, {shade(own.r, tint.r), shade(own.g, tint.g), shade(own.b, tint.b), own.a * tint.a});
+        }
         vertices.push_back(vertex);
     }
     for (std::size_t i = 0; i < source.indices.size(); i += 3) {

@@ -10,7 +10,7 @@ namespace {
 constexpr float EdgePixels = 1.35f;
 constexpr float LeastTextPixels = 3;
 /// From this many pixels on, a plain area is worth a draw call of its own.
-constexpr float PlainPixels = 90'000;
+constexpr float PlainPixels = 75'000;
 /// In ems: an outline reaches this far under its letter, so that no gap shows between them.
 constexpr float OutlineOverlap = 0.03f;
 constexpr float WidestOutline = 0.18f;

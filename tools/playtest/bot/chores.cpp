@@ -36,6 +36,7 @@
 #include "playtest/bot/pacing.h"
 #include "playtest/bot/pet_chores.h"
 #include "playtest/bot/race_chores.h"
+#include "playtest/bot/raid_chores.h"
 #include "playtest/bot/timed_shop_chores.h"
 #include "playtest/driver.h"
 #include "playtest/sight.h"
@@ -420,6 +421,7 @@ void DoChores(Driver& driver) {
     TendPets(driver);
     TendTheStable(driver);
     DigInTheMine(driver);
+    PlayRaids(driver);
     ResearchTalents(driver);
     ClaimTimedEventFund(driver);
     ClaimGrowthEvents(driver);

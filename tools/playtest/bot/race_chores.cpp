@@ -40,7 +40,8 @@ bool CanRace() {
     return GameManager::Instance()->IsRaceGameMode() && energy && energy->CanAffordRace();
 }
 
-/// Taps it, and waits for the scene that the tap reloads, which may come at once.
+}  // namespace
+
 void TapIntoTheNextScene(Driver& driver, std::string_view name) {
     const Ref<Node> old = Scene::Root();
     driver.TapNode(name);
@@ -48,8 +49,6 @@ void TapIntoTheNextScene(Driver& driver, std::string_view name) {
     driver.WaitForScene();
     ClearTheWay(driver);
 }
-
-}  // namespace
 
 void EnterTheRace(Driver& driver) {
     // A day's play; its tab bar, and with it the way out, comes after the first level.
