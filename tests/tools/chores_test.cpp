@@ -5,15 +5,18 @@
 #include "engine/storage/prefs.h"
 #include "game/companions/mounts/mount_shop_panel.h"
 #include "game/companions/pets/pet_cards_manager.h"
+#include "game/core/config/raid_data.h"
 #include "game/core/currency/currency_manager.h"
 #include "game/core/game_manager.h"
 #include "game/progression/talents/talent_manager.h"
 #include "game/race/entry/race_button.h"
 #include "game/race/event/race_event_manager.h"
+#include "game/race/raids/raids_panel.h"
 #include "playtest/bot/bot.h"
 #include "playtest/bot/chores.h"
 #include "playtest/bot/pet_chores.h"
 #include "playtest/bot/race_chores.h"
+#include "playtest/bot/raid_chores.h"
 #include "playtest/bot/timed_shop_chores.h"
 #include "support/game_test.h"
 
@@ -151,6 +154,31 @@ TEST_F(Chores, TheBotTakesTheRacePrizeRatherThanClosingItForTheNextLaunch) {
     bot::GoHome(game);
     EXPECT_GT(Balance(CurrencyType::Gems), 0);
     Play("quit\nlaunch\nwait 2\nexpect-no Race Over");
+}
+
+TEST_F(Chores, TheBotPlaysEachOpenRaidWithItsTicketAndComesBack) {
+    Play(R"(
+        set OnboardingCompleteData string {"list":[{"featureType":5,"isCompleted":true},{"featureType":7,"isCompleted":true}]}
+        set IsChapterNew int 0
+        set PrestigeLevel int 3
+        set PreviousWorldPrestigeLevel int 3
+        set PrestigeOnboardingCompleted int 1
+        set TalentsSaveData string {"talents":[{"talentId":0,"level":1}]}
+        set CurrentChapterIndex int 3
+        set LevelNo int 36
+        set PreviousWorldCompleteLevel int 35
+        launch
+        home
+    )");
+    const RaidsPanel& raids = *RaidsPanel::Instance();
+    const int hunts = raids.GetRaidTickets(RaidType::GiantHunt);
+    const int breakThroughs = raids.GetRaidTickets(RaidType::BreakThrough);
+    ASSERT_GT(hunts, 0);
+    bot::PlayRaids(game);
+    EXPECT_EQ(RaidsPanel::Instance()->GetRaidTickets(RaidType::GiantHunt), hunts - 1);
+    EXPECT_EQ(RaidsPanel::Instance()->GetRaidTickets(RaidType::BreakThrough), breakThroughs - 1);
+    EXPECT_TRUE(GameManager::Instance()->UsesMainChapterProgression());
+    EXPECT_TRUE(bot::IsReadyToStart());
 }
 
 TEST_F(Chores, TheBotTakesTheMountShopsFreeItemsOnceADay) {

@@ -38,6 +38,7 @@ constexpr Sample Samples[] = {
     {"Interruptions", Interruptions, "seed 01"},
     {"NegativeLevel", DamagedKeyTrials, "LevelNo: -1"},
     {"NegativeEraScale", DamagedKeyTrials, "PreviousWorldDPS: -1"},
+    {"CutOffCardNeverTaken", DamagedKeyTrials, "Card_Diamond_Basic_Data: cut off"},
     {"EndlessTalents", DamagedRecordTrials, "TalentsSaveData/talents/*/level: largest"},
     {"EndlessUpgrades", DamagedRecordTrials, "PrestigeUpgradesData/upgradeLevelFlags/*: largest"},
     {"CutOffSave", DamagedFileTrials, "save.db: cut off"},

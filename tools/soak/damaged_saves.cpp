@@ -1,9 +1,12 @@
 #include "soak/damaged_saves.h"
 
+#include "engine/base/enum_names.h"
 #include "engine/base/files.h"
 #include "engine/base/json_record.h"
+#include "game/core/cards/card_state.h"
 #include "game/core/game_manager.h"
 #include "game/persistence/saved_keys.h"
+#include "game/shop/cards/card_rules.h"
 #include "playtest/bot/bot.h"
 #include "playtest/monkey.h"
 #include "services/publisher/settings.h"
@@ -93,6 +96,13 @@ Trials DamagedKeyTrials(const fs::path& save) {
     for (const CloudProperty& property : CloudProperties()) {
         if (property.home != CloudHome::PlainKey) continue;
         std::visit([&](const auto& value) { values.try_emplace(property.key, value); }, property.defaultValue);
+    }
+    // So is the record of every privilege card, of which a save holds only those that were ever taken.
+    for (const PreviligeCardType type : EnumValues<PreviligeCardType>()) {
+        if (type == PreviligeCardType::None) continue;
+        for (const PreviligeCardRarity rarity : EnumValues<PreviligeCardRarity>()) {
+            values.try_emplace(CardSaveKey(type, rarity), ToJsonText(CardOfferState{}));
+        }
     }
     Trials trials;
     for (const auto& [key, sound] : values) {

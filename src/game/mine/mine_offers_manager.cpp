@@ -67,6 +67,10 @@ MineOffersView BuildMineOffersView(Node& layer) {
     return view;
 }
 
+/// What the rewards popup and the bundle show of a tool, looked up at the time, as rows are kept only by place; none
+/// where the reward items lack one.
+const InventoryItem* ItemOf(CurrencyType tool) { return CurrencyManager::GetInventoryItemByCurrencyType(tool); }
+
 }  // namespace
 
 void PickaxeOfferLabel::Init(int count, int cost) {
@@ -84,9 +88,6 @@ void PickaxeOfferLabel::HandleOnButtonClicked() { MineOffersManager::Instance()-
 
 void MineOffersManager::Init() {
     mineOfferSettings = Config().mineOfferSettings;
-    pickaxeItem = CurrencyManager::GetInventoryItemByCurrencyType(CurrencyType::Pickaxe);
-    drillItem = CurrencyManager::GetInventoryItemByCurrencyType(CurrencyType::Drill);
-    dynamiteItem = CurrencyManager::GetInventoryItemByCurrencyType(CurrencyType::Dynamite);
     freePickaxeQuotaData =
         TryLoadRecord<FreePickaxeQuota>(FreePickaxeQuota::Key).value_or(FreePickaxeQuota{{.lastResetDate = Today()}});
     CheckAndResetFreePickaxeQuota();
@@ -124,9 +125,10 @@ void MineOffersManager::Build() {
         view_->packs[static_cast<int>(type)]->Init(pack.pickaxes, pack.gemCost);
     }
     const MineOfferSettings& s = mineOfferSettings;
-    view_->bundleItemBoxes[0]->Setup(pickaxeItem, static_cast<float>(s.superMineBundlePickaxeCount));
-    view_->bundleItemBoxes[1]->Setup(drillItem, static_cast<float>(s.superMineBundleDrillCount));
-    view_->bundleItemBoxes[2]->Setup(dynamiteItem, static_cast<float>(s.superMineBundleDynamiteCount));
+    view_->bundleItemBoxes[0]->Setup(ItemOf(CurrencyType::Pickaxe), static_cast<float>(s.superMineBundlePickaxeCount));
+    view_->bundleItemBoxes[1]->Setup(ItemOf(CurrencyType::Drill), static_cast<float>(s.superMineBundleDrillCount));
+    view_->bundleItemBoxes[2]->Setup(ItemOf(CurrencyType::Dynamite),
+                                     static_cast<float>(s.superMineBundleDynamiteCount));
 }
 
 void MineOffersManager::HandleFreeClaimButtons() {
@@ -142,7 +144,7 @@ void MineOffersManager::HandleFreeClaimButtons() {
 void MineOffersManager::GrantPickaxes(int count, const char* source) const {
     CurrencyManager::Instance()->AddCurrency(CurrencyType::Pickaxe, count, source);
     MineToolDragController::Instance()->HandleUI();
-    RewardsPanel::Instance()->DisplayReward(pickaxeItem, count);
+    RewardsPanel::Instance()->DisplayReward(ItemOf(CurrencyType::Pickaxe), count);
 }
 
 void MineOffersManager::ClaimFreePickaxes() {
@@ -180,10 +182,10 @@ void MineOffersManager::TryPurchaseSuperMineBundle() {
     currencies.AddCurrency(CurrencyType::Dynamite, s.superMineBundleDynamiteCount, "super_mine_bundle");
     currencies.AddCurrency(CurrencyType::Drill, s.superMineBundleDrillCount, "super_mine_bundle");
     MineToolDragController::Instance()->HandleUI();
-    RewardsPanel::Instance()->DisplayRewards(
-        std::vector<std::pair<const InventoryItem*, int>>{{pickaxeItem, s.superMineBundlePickaxeCount},
-                                                          {dynamiteItem, s.superMineBundleDynamiteCount},
-                                                          {drillItem, s.superMineBundleDrillCount}});
+    RewardsPanel::Instance()->DisplayRewards(std::vector<std::pair<const InventoryItem*, int>>{
+        {ItemOf(CurrencyType::Pickaxe), s.superMineBundlePickaxeCount},
+        {ItemOf(CurrencyType::Dynamite), s.superMineBundleDynamiteCount},
+        {ItemOf(CurrencyType::Drill), s.superMineBundleDrillCount}});
 }
 
 void MineOffersManager::OpenPanel() {

@@ -45,10 +45,6 @@ class MineOffersManager : public MonoSingleton<MineOffersManager> {
 public:
     MineOfferSettings mineOfferSettings;
     FreePickaxeQuota freePickaxeQuotaData;
-    /// What the rewards popup and the bundle show; none where the reward items lack one.
-    const InventoryItem* pickaxeItem = nullptr;
-    const InventoryItem* drillItem = nullptr;
-    const InventoryItem* dynamiteItem = nullptr;
 
     void Init();
     void OpenPanel();

@@ -19,11 +19,16 @@
 #include "game/events/growth/growth_content_panel_manager.h"
 #include "game/events/growth/growth_panel_ui_manager.h"
 #include "game/events/timed/timed_events_panel.h"
+#include "game/heroes/collection/hero_data.h"
+#include "game/heroes/collection/hero_queries.h"
+#include "game/heroes/collection/hero_save_data.h"
 #include "game/heroes/collection/heroes_panel.h"
+#include "game/heroes/collection/unlock_rules.h"
 #include "game/mine/mine_content.h"
 #include "game/mine/mine_grid_manager.h"
 #include "game/mine/mine_grid_view.h"
 #include "game/mine/mine_tool_drag_controller.h"
+#include "game/progression/eras/chapter_manager.h"
 #include "game/progression/patrol/patrol_manager.h"
 #include "game/progression/talents/talent_manager.h"
 #include "game/shop/funds/funds_manager.h"
@@ -36,6 +41,7 @@
 #include "playtest/bot/pacing.h"
 #include "playtest/bot/pet_chores.h"
 #include "playtest/bot/race_chores.h"
+#include "playtest/bot/raid_chores.h"
 #include "playtest/bot/timed_shop_chores.h"
 #include "playtest/driver.h"
 #include "playtest/sight.h"
@@ -51,9 +57,41 @@ void CollectPatrol(Driver& driver) {
     ClearTheWay(driver);
 }
 
-bool CanTrainHero() {
-    const HeroData* hero = HeroesPanel::Instance()->GetEquippedHeroData();
-    return hero && HeroesPanel::Instance()->CanUpgrade(*hero);
+/// Unlocked, or on loan for this era.
+bool IsUsable(const HeroData& hero) {
+    return GetHeroCardRecord(hero.ID).isUnlocked ||
+           (hero.isUseEraIndex && hero.EraIndex == ChapterManager::Instance()->CurrentChapterIndex());
+}
+
+/// A usable hero whose next step the scrolls and hero tokens pay for: the equipped one first, then in the roster's
+/// order.
+const HeroData* HeroToTrain() {
+    const HeroesPanel& heroes = *HeroesPanel::Instance();
+    const auto trainable = [&heroes](const HeroData* hero) {
+        return hero && IsUsable(*hero) && heroes.CanUpgrade(*hero);
+    };
+    if (const HeroData* equipped = heroes.GetEquippedHeroData(); trainable(equipped)) return equipped;
+    for (int id = 0; GetRosterHero(id); ++id) {
+        if (trainable(GetRosterHero(id))) return GetRosterHero(id);
+    }
+    return nullptr;
+}
+
+/// The hero whose turn it is to be unlocked, once the era that lends it is over, if its cards, or gems for the cards
+/// that are missing, pay for it.
+const HeroData* HeroToUnlock() {
+    const HeroData* hero = GetRosterHero(HeroesPanel::Instance()->Order().GetFirstUnlockingID());
+    if (!hero) return nullptr;
+    const UnlockPrice price = PriceToUnlock(*hero, Balance(CurrencyType::HeroUnlockCard));
+    return price.gems <= Balance(CurrencyType::Gems) ? hero : nullptr;
+}
+
+/// Shows the hero on the page, and tells whether it could.
+bool SelectHero(Driver& driver, const HeroData& hero) {
+    const std::string card = fmt::format("HeroCard{}", hero.ID);
+    if (!Sight::TapPointOfNode(card)) return false;
+    TapAndLook(driver, card);
+    return true;
 }
 
 bool MineIsWorthAVisit() {
@@ -115,24 +153,33 @@ void DropTools(Driver& driver) {
 
 }  // namespace
 
-/// Only the one that is equipped, whom the page opens on. A hero on loan for its era has to be unlocked once the era
-/// is over, with its cards or with gems for the cards that are missing, as a player who has them would.
+/// As a player who has scrolls and gems: unlocks the hero whose turn it is, with its cards or with gems for the cards
+/// that are missing, and trains every hero that it can use, the equipped one first.
 void TrainHero(Driver& driver) {
-    if (!CanTrainHero() || !Sight::TapPointOfNode("CrewTab")) return;
+    if ((!HeroToTrain() && !HeroToUnlock()) || !Sight::TapPointOfNode("CrewTab")) return;
     TapAndLook(driver, "CrewTab");
-    for (const std::string_view unlock : {"UnlockHero", "BuyHero"}) {
-        if (!CanTap(unlock)) continue;
-        TapAndLook(driver, unlock);
-        Note(Use::Hero);
-        ClearTheWay(driver);
-        if (!Sight::TapPointOfNode("CrewTab")) return;
-        TapAndLook(driver, "CrewTab");
-        break;
+    if (const HeroData* hero = HeroToUnlock(); hero && SelectHero(driver, *hero)) {
+        for (const std::string_view unlock : {"UnlockHero", "BuyHero"}) {
+            if (!CanTap(unlock)) continue;
+            TapAndLook(driver, unlock);
+            Note(Use::Hero);
+            // What it unlocks is shown off, over the page.
+            ClearTheWay(driver);
+            if (!Sight::TapPointOfNode("CrewTab")) return;
+            TapAndLook(driver, "CrewTab");
+            break;
+        }
     }
     constexpr int MostStepsInAVisit = 20;
-    for (int step = 0; step < MostStepsInAVisit && CanTrainHero() && Sight::TapPointOfNode("UpgradeHero"); ++step) {
-        TapAndLook(driver, "UpgradeHero");
-        Note(Use::Hero);
+    for (int step = 0; step < MostStepsInAVisit;) {
+        const HeroData* hero = HeroToTrain();
+        if (!hero || !SelectHero(driver, *hero)) break;
+        const int progress = GetHeroProgress(*hero);
+        for (; step < MostStepsInAVisit && HeroToTrain() == hero && CanTap("UpgradeHero"); ++step) {
+            TapAndLook(driver, "UpgradeHero");
+            Note(Use::Hero);
+        }
+        if (GetHeroProgress(*hero) == progress) break;
     }
     ClearTheWay(driver);
 }
@@ -420,6 +467,7 @@ void DoChores(Driver& driver) {
     TendPets(driver);
     TendTheStable(driver);
     DigInTheMine(driver);
+    PlayRaids(driver);
     ResearchTalents(driver);
     ClaimTimedEventFund(driver);
     ClaimGrowthEvents(driver);

@@ -39,23 +39,25 @@ void SlideIn(ScrollView& list, float from) {
     Node& node = list.node();
     Tween::KillAll(node);
     node.SetActive(true);
-    CanvasGroup& group = *node.Get<CanvasGroup>();
-    Tween::KillAll(group);
-    group.blocksRaycasts = true;
+    CanvasGroup* group = node.Require<CanvasGroup>();
+    if (!group) return;
+    Tween::KillAll(*group);
+    group->blocksRaycasts = true;
     // The lists span the page, so at rest they stand at 0.
     node.SetAnchoredPosition({from, node.AnchoredPosition().y});
     Tween::AnchoredMoveX(node, 0, SlideSeconds).SetEase(Ease::OutBack);
-    Tween::Fade(group, 1, FadeSeconds);
+    Tween::Fade(*group, 1, FadeSeconds);
     list.ScrollToTop();
 }
 
 void SlideOut(ScrollView& list, float to) {
     Node& node = list.node();
     Tween::KillAll(node);
-    CanvasGroup& group = *node.Get<CanvasGroup>();
-    Tween::KillAll(group);
-    group.blocksRaycasts = false;
-    Tween::Fade(group, 0, FadeSeconds);
+    CanvasGroup* group = node.Require<CanvasGroup>();
+    if (!group) return;
+    Tween::KillAll(*group);
+    group->blocksRaycasts = false;
+    Tween::Fade(*group, 0, FadeSeconds);
     Tween::AnchoredMoveX(node, to, SlideSeconds).SetEase(Ease::OutBack).OnComplete(node, [&node] {
         node.SetActive(false);
     });

@@ -49,9 +49,11 @@ public:
 
     /// A free copy, activated.
     T& GetInstance() {
-        if (T* free = TakeReturned()) return this->Activate(*free);
-        // Also for a copy that was switched off while hidden under its parent, which it could not report.
-        if (T* free = this->FindFree()) return this->Activate(*free);
+        if (returned_) {
+            if (T* free = TakeReturned()) return this->Activate(*free);
+        } else if (T* free = this->FindFree()) {
+            return this->Activate(*free);
+        }
         AddCapacity(1);
         return this->Activate(*Objects.back());
     }
@@ -94,13 +96,24 @@ public:
 
 private:
     T* TakeReturned() {
-        while (returned_ && !returned_->empty()) {
-            T* copy = returned_->back().Get();
+        std::vector<Ref<T>> hidden;
+        T* free = nullptr;
+        while (!free && !returned_->empty()) {
+            Ref<T> entry = std::move(returned_->back());
             returned_->pop_back();
-            // Given back more than once, or taken again since.
-            if (copy && !NodeOf(*copy).IsActiveSelf()) return copy;
+            T* copy = entry.Get();
+            if (!copy) continue;
+            const Node& node = NodeOf(*copy);
+            if (!node.IsActiveSelf()) {
+                free = copy;
+            } else if (!node.IsActive()) {
+                // Reported when its parent hid it: it may yet be switched off unseen, which it could not report.
+                hidden.push_back(std::move(entry));
+            }
+            // Otherwise given back more than once, or taken again since.
         }
-        return nullptr;
+        returned_->insert(returned_->begin(), hidden.begin(), hidden.end());
+        return free;
     }
 
     /// Those that have been given back, the last at the end; some may have been taken again since.

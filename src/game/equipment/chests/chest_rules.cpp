@@ -18,7 +18,14 @@ bool ChestSaveData::ResetIfNewDay(const std::string& today) {
 int GearStonesOf(ChestType chestType) { return chestType == ChestType::Epic ? 15 : 5; }
 
 Rarity RarityOf(ChestRewardType rewardType) {
-    return rewardType == ChestRewardType::Item ? Rarity::Common : static_cast<Rarity>(rewardType);
+    switch (rewardType) {
+        case ChestRewardType::BaseGear: return Rarity::Base;
+        case ChestRewardType::CommonGear:
+        case ChestRewardType::Item: return Rarity::Common;
+        case ChestRewardType::RareGear: return Rarity::Rare;
+        case ChestRewardType::EpicGear: return Rarity::Epic;
+    }
+    return Rarity::Common;
 }
 
 int ChestsPerTap(int keys, bool isTutorialOpening) {

@@ -90,9 +90,9 @@ void ChestRarityItemDropProbablitiesLabel::Setup(int count, float rarityProbabil
     SetHeight(0);
 }
 
-ChestItemDropProbablitiesPanel::ChestItemDropProbablitiesPanel(const kit::PanelView& view) : view_(view) {
-    scroll_ = view_.body->GetInChildren<ScrollView>();
-    chestRarityItemDropProbablitiesLabelPool = {BuildRow, *scroll_->content, 0};
+ChestItemDropProbablitiesPanel::ChestItemDropProbablitiesPanel(const kit::PanelView& view, ScrollView& scroll)
+    : view_(view), scroll_(scroll) {
+    chestRarityItemDropProbablitiesLabelPool = {BuildRow, *scroll.content, 0};
     view_.close->onClickBound.Add(this, &ChestItemDropProbablitiesPanel::ClosePanel);
 }
 
@@ -131,8 +131,8 @@ void ChestItemDropProbablitiesPanel::Setup(const ChestConfig& chestConfig) {
 
 ChestItemDropProbablitiesPanel& BuildDropChancesPanel(Node& layer) {
     const kit::PanelView view = kit::Popup(layer, "Drop Chances", Theme::Gold, {660, 1000});
-    kit::ScrollList(view.body, 16, At::Fill(0, 0, 0, 0));
-    return view.root->Add<ChestItemDropProbablitiesPanel>(view);
+    ScrollView& scroll = kit::ScrollList(view.body, 16, At::Fill(0, 0, 0, 0));
+    return view.root->Add<ChestItemDropProbablitiesPanel>(view, scroll);
 }
 
 }  // namespace qs

@@ -51,7 +51,7 @@ private:
 /// The odds of one gear chest.
 class ChestItemDropProbablitiesPanel final : public Component {
 public:
-    explicit ChestItemDropProbablitiesPanel(const kit::PanelView& view);
+    ChestItemDropProbablitiesPanel(const kit::PanelView& view, ScrollView& scroll);
 
     void OpenPanel(const ChestConfig& chestConfig);
     void ClosePanel();

@@ -131,7 +131,7 @@ GearInspectionPanel::GearInspectionPanel(const GearInspectionView& view) : view_
     view_.equipButton->onClickBound.Add(this, &GearInspectionPanel::HandleOnEquipButtonClicked);
     view_.levelUpButton->onClickBound.Add(this, &GearInspectionPanel::HandleOnLevelUpButtonClicked);
     GameManager::Instance()->OnCurrencyCountChanged.Add(this, [this] {
-        if (IsOpen()) HandleAffordability();
+        if (IsOpen() && IsPieceOwned()) HandleAffordability();
     });
 }
 
@@ -147,7 +147,11 @@ void GearInspectionPanel::ClosePanel() {
     modal_.Leave();
 }
 
+bool GearInspectionPanel::IsPieceOwned() const { return GearPanel::Instance()->Gear().Owns(piece_); }
+
 void GearInspectionPanel::Refresh() {
+    // The piece points into the owned list, which a merge or a new piece may have changed meanwhile.
+    if (!IsPieceOwned()) return ClosePanel();
     ShowGearItem(view_.item, GearPanel::Instance()->GetGearData(piece_), piece_->gearRarity);
     HandleEquipButton();
     HandleAffordability();
@@ -188,7 +192,7 @@ void GearInspectionPanel::HandleOnLevelUp() {
 
 void GearInspectionPanel::HandleOnEquipButtonClicked() {
     GearPanel& gear = *GearPanel::Instance();
-    if (!gear.Gear().Owns(piece_)) return ClosePanel();
+    if (!IsPieceOwned()) return ClosePanel();
     if (piece_->isEquipped) {
         gear.UnequipGear(*piece_);
     } else {
@@ -198,6 +202,7 @@ void GearInspectionPanel::HandleOnEquipButtonClicked() {
 }
 
 void GearInspectionPanel::HandleOnLevelUpButtonClicked() {
+    if (!IsPieceOwned()) return ClosePanel();
     GearPanel& gear = *GearPanel::Instance();
     const GearData* data = gear.GetGearData(piece_);
     if (!data) return;

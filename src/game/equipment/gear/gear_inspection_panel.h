@@ -65,6 +65,7 @@ public:
     Ref<Button> CloseButton() const { return view_.item.popup.close; }
 
 private:
+    bool IsPieceOwned() const;
     void Refresh();
     void HandleEquipButton();
     void HandleAffordability();
@@ -73,6 +74,7 @@ private:
     void HandleOnLevelUpButtonClicked();
 
     GearInspectionView view_;
+    /// Into the owned gear: checked by `IsPieceOwned` before each use, as the list may change under an open panel.
     GearRartiyTypePair* piece_ = nullptr;
     ModalScope modal_;
 };

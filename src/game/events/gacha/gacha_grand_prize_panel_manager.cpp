@@ -36,6 +36,12 @@ const MountDataSO* MountOf(const GachaGrandPrize& prize) {
     return HasIndex(mounts, prize.MountData) ? &mounts[prize.MountData] : nullptr;
 }
 
+/// The box that a row kept for a prize of the same kind; null for none.
+template <class Box>
+Box* Kept(const Ref<Node>& box) {
+    return box ? box->Require<Box>() : nullptr;
+}
+
 const PetData* PetOf(const GachaGrandPrize& prize) { return PetCardsManager::GetPetData(prize.PetData); }
 
 const GearData* GearOf(const GachaGrandPrize& prize) {
@@ -124,7 +130,8 @@ void GachaGrandPrizePanelManager::SetupBox(int index, const GachaGrandPrize& pri
     switch (prize.gachaGrandPrizeItemType) {
         case GachaGrandPrizeItemType::MountCard:
             if (const MountDataSO* mount = MountOf(prize)) {
-                MounthBox& box = row.box ? *row.box->Get<MounthBox>() : BuildMounthBox(parent);
+                MounthBox* kept = Kept<MounthBox>(row.box);
+                MounthBox& box = kept ? *kept : BuildMounthBox(parent);
                 box.Setup(mount, mount->mountRarity, amount,
                           MountPanelManager::GetMountRarityColor(mount->mountRarity));
                 row.box = box.node();
@@ -132,22 +139,24 @@ void GachaGrandPrizePanelManager::SetupBox(int index, const GachaGrandPrize& pri
             break;
         case GachaGrandPrizeItemType::PetCard:
             if (const PetData* pet = PetOf(prize)) {
-                PetBox& box = row.box ? *row.box->Get<PetBox>() : BuildPetBox(parent);
+                PetBox* kept = Kept<PetBox>(row.box);
+                PetBox& box = kept ? *kept : BuildPetBox(parent);
                 box.Setup(pet, pet->rarity, amount, PetsPanelManager::GetPetRarityColor(pet->rarity));
                 row.box = box.node();
             }
             break;
         case GachaGrandPrizeItemType::Gear:
             if (const GearData* gear = GearOf(prize)) {
-                GearBox& box = row.box ? *row.box->Get<GearBox>() : BuildGearBox(parent);
+                GearBox* kept = Kept<GearBox>(row.box);
+                GearBox& box = kept ? *kept : BuildGearBox(parent);
                 box.Setup(gear, prize.GearRarity);
                 row.box = box.node();
             }
             break;
         default:
             if (prize.RewardItem) {
-                InventoryItemBox& box =
-                    row.box ? *row.box->Get<InventoryItemBox>() : BuildInventoryItemBox(parent, 120);
+                InventoryItemBox* kept = Kept<InventoryItemBox>(row.box);
+                InventoryItemBox& box = kept ? *kept : BuildInventoryItemBox(parent, 120);
                 box.Setup(*prize.RewardItem, static_cast<float>(amount));
                 row.box = box.node();
             }

@@ -33,7 +33,7 @@ void BuildCameras(Node& root) {
         BuildVirtualCamera(manager.node(), data);
         manager.blendSeconds.push_back(data.blendSeconds);
     }
-    manager.indicationCam = manager.node().Child(CameraIndex::Indication).Get<VirtualCamera>();
+    manager.indicationCam = manager.node().Child(CameraIndex::Indication).Require<VirtualCamera>();
 }
 
 }  // namespace qs

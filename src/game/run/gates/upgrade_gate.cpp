@@ -4,6 +4,7 @@
 
 #include "engine/base/enum_names.h"
 #include "engine/base/random.h"
+#include "engine/base/time.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/tween/tween.h"
@@ -107,8 +108,9 @@ void UpgradeGate::HandleWallPieces() {
     while (wall.ChildCount() > staying) DropPiece(wall.Child(wall.ChildCount() - 1));
 }
 
-void UpgradeGate::PlayTextAnimation() const {
+void UpgradeGate::PlayTextAnimation() {
     constexpr float JumpInCanvasUnits = 25;
+    if (std::exchange(textAnimationFrame_, Time::Frame()) == Time::Frame()) return;
     Tween::CompleteAll(view.gateValueText);
     Tween::PunchScale(view.gateValueText, 0.16f, 0.2f, 0, 0);
     Tween::LocalJump(view.gateValueText, valueTextPlace_, JumpInCanvasUnits, 1, 0.2f);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "game/run/gates/gate.h"
@@ -54,11 +55,13 @@ private:
     void HandleGateValue();
     void AssignFrameMats();
     void HandleWallPieces();
-    void PlayTextAnimation() const;
+    /// Once a frame: the tweens of a second hit in the same frame would replace the first's before they begin.
+    void PlayTextAnimation();
 
     float chapterMultiplier_ = 1;
     int wallPieceCountToFall_ = 0;
     Vec3 valueTextPlace_{};
+    std::int64_t textAnimationFrame_ = -1;
 };
 
 }  // namespace qs

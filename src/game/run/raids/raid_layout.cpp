@@ -1,5 +1,6 @@
 #include "game/run/raids/raid_layout.h"
 
+#include "engine/base/log.h"
 #include "engine/render/animator.h"
 #include "engine/render/model.h"
 #include "engine/ui/text.h"
@@ -74,7 +75,11 @@ void BuildTowerBoss(Node& node, const RoadObject& object) {
     GameManager::Instance()->OnGameInitialized.Add(boss, [&boss, &tuning] {
         const int floor = std::max(Raids().difficultyLevel(RaidType::Tower), 0);
         boss.moveDuration = ClampedAt(tuning.moveDurations, floor);
-        boss.node().GetInChildren<Model>()->Show(tuning.bossLooks[floor % Count(tuning.bossLooks)]);
+        if (Model* model = boss.node().GetInChildren<Model>()) {
+            model->Show(tuning.bossLooks[floor % Count(tuning.bossLooks)]);
+        } else {
+            Log::Error("{} has no Model, so its look for the floor was skipped", boss.node().Path());
+        }
     });
 }
 

@@ -188,7 +188,9 @@ void ShopManager::InitActivateTab(int tabIndex) {
 void ShopManager::SizeTabButtons(int tabIndex, bool animate) {
     constexpr float Chosen = 340, Other = 230, Seconds = 0.25f;
     const kit::TabBar& tabs = *view_->tabs;
-    const float room = tabs.node().Size().x - tabs.node().Get<StackLayout>()->spacing * (Count(tabs.buttons) - 1);
+    const StackLayout* row = tabs.node().Require<StackLayout>();
+    if (!row) return;
+    const float room = tabs.node().Size().x - row->spacing * (Count(tabs.buttons) - 1);
     for (int tab = 0; tab < Count(tabs.buttons); ++tab) {
         Node& button = tabs.buttons[tab]->node();
         // Sized by hand, no longer by a share of the row.

@@ -39,7 +39,7 @@ void BuildScreenLayers(Node& root) {
     ui.canvas = canvas;
 
     Node& layers = FadingLayer(canvas.node(), "Layers", true);
-    ui.uiCanvasGroup = layers.Get<CanvasGroup>();
+    ui.uiCanvasGroup = layers.Require<CanvasGroup>();
     ui.topRamps = {TopRamp(layers)};
     ui.preGamePanel = FadingLayer(layers, "PreGame", true);
     ui.gamePanel = FadingLayer(layers, "InGame", false);
