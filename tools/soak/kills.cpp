@@ -27,10 +27,9 @@ constexpr int KillsInASeries = 10;
 constexpr double LongestLaunch = 120;
 // The spans within which the kill falls.
 constexpr Seconds StartingSpan{0.8}, RunningSpan{6}, LevelSpan{70};
-/// How much longer than the driver the real program may take over the same touches, as it draws every frame on a busy
-/// machine: a touch must not come before the animations of the one before it have ended there too, or it lands on
-/// something else, such as a swing in the mine on a treasure that has not moved up yet.
-constexpr double Slowness = 2.5;
+/// How much longer than the driver the real program may take over the same touches, as it draws every frame. Much
+/// longer, and a tap that the driver made while a list was still coming to rest finds it resting elsewhere.
+constexpr double Slowness = 1.5;
 
 /// The sweep's date, which runs on with the real clock from where it was set, or from the real date.
 class SweepTime {
