@@ -60,9 +60,12 @@ void LeaveRaid(Driver& driver) {
 }  // namespace
 
 void PlayRaids(Driver& driver) {
-    const auto raids = RaidsPanel::Instance();
-    if (!raids || GameManager::Instance()->IsRaceGameMode() || !Sight::TapPointOfNode("RaidsTab")) return;
-    for (const RaidData& raid : Config().raidDatas) {
+    if (!RaidsPanel::Instance() || GameManager::Instance()->IsRaceGameMode() || !Sight::TapPointOfNode("RaidsTab"))
+        return;
+    // A raid is played in a scene of its own, and the configuration goes with the scene that it leaves: each raid's row
+    // is copied, and the table read again, after every raid.
+    for (std::size_t index = 0; index < Config().raidDatas.size(); ++index) {
+        const RaidData raid = Config().raidDatas[index];
         if (!HasATicketFor(raid) || !StartRaid(driver, raid)) continue;
         Note(Use::Raid);
         Run(driver);
