@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <mutex>
 #include <thread>
 
 #include "engine/base/files.h"
@@ -35,14 +36,20 @@ std::string Xdotool(const std::string& arguments) {
 }
 
 /// The library that `faketime` preloads, as it names it; asked of it, since only it knows where it was installed.
+/// An answer that did not come is asked for again, up to a few times, and never kept.
 const std::string& FakeTimeLibrary() {
-    static const std::string library = [] {
+    static std::mutex asking;
+    static std::string library;
+    const std::scoped_lock lock(asking);
+    constexpr int Tries = 3;
+    for (int attempt = 0; library.empty() && attempt < Tries; ++attempt) {
         std::FILE* const output = popen("faketime -f +0 printenv LD_PRELOAD 2>/dev/null", "r");
+        if (!output) continue;
         char line[512]{};
-        const std::string text = output && std::fgets(line, sizeof line, output) ? line : "";
-        if (output) pclose(output);
-        return text.substr(0, text.find('\n'));
-    }();
+        const std::string text = std::fgets(line, sizeof line, output) ? line : "";
+        pclose(output);
+        library = text.substr(0, text.find('\n'));
+    }
     if (library.empty()) throw PlaytestFailure("a set clock needs the faketime program");
     return library;
 }
