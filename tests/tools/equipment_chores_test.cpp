@@ -12,15 +12,21 @@ namespace {
 
 using EquipmentChores = GameTest;
 
+/// A save at level 301, past the tutorials of prestige, gear, talents, the mine, mounts and artifacts. Not yet
+/// launched: a test follows it with its own lines.
+constexpr std::string_view kGearEraSave = R"(
+    set IsChapterNew int 0
+    set PrestigeOnboardingCompleted int 1
+    set GearMechanicOnboarded int 1
+    set OnboardingCompleteData string {"list":[{"featureType":6,"isCompleted":true},{"featureType":5,"isCompleted":true},{"featureType":8,"isCompleted":true},{"featureType":9,"isCompleted":true}]}
+    set CurrentChapterIndex int 15
+    set PreviousWorldCompleteLevel int 300
+    set LevelNo int 301
+)";
+
 TEST_F(EquipmentChores, TheBotOpensWhatItHoldsWearsAPieceAndRaisesAnArtifact) {
+    Play(kGearEraSave);
     Play(R"(
-        set IsChapterNew int 0
-        set PrestigeOnboardingCompleted int 1
-        set GearMechanicOnboarded int 1
-        set OnboardingCompleteData string {"list":[{"featureType":6,"isCompleted":true},{"featureType":5,"isCompleted":true},{"featureType":8,"isCompleted":true},{"featureType":9,"isCompleted":true}]}
-        set CurrentChapterIndex int 15
-        set PreviousWorldCompleteLevel int 300
-        set LevelNo int 301
         set RareChestKeyCount int 3
         set BronzeChestCount int 12
         set StarDustCount int 500
@@ -38,14 +44,8 @@ TEST_F(EquipmentChores, TheBotOpensWhatItHoldsWearsAPieceAndRaisesAnArtifact) {
 }
 
 TEST_F(EquipmentChores, TheBotMergesWhatItCanAndLevelsUpWornGearWithItsStones) {
+    Play(kGearEraSave);
     Play(R"(
-        set IsChapterNew int 0
-        set PrestigeOnboardingCompleted int 1
-        set GearMechanicOnboarded int 1
-        set OnboardingCompleteData string {"list":[{"featureType":6,"isCompleted":true},{"featureType":5,"isCompleted":true},{"featureType":8,"isCompleted":true},{"featureType":9,"isCompleted":true}]}
-        set CurrentChapterIndex int 15
-        set PreviousWorldCompleteLevel int 300
-        set LevelNo int 301
         set ChestSaveData string {"freeClaimed":true,"lastFreeChestResetDate":"2026-03-10"}
         set GearData string {"playerGears":[{"gearRarity":0,"gearID":1,"isEquipped":true},{"gearRarity":0,"gearID":24,"isEquipped":false},{"gearRarity":0,"gearID":24,"isEquipped":false},{"gearRarity":0,"gearID":24,"isEquipped":false}]}
         set GearStoneCount int 10
