@@ -1,7 +1,9 @@
 #pragma once
 
+#include <atomic>
 #include <exception>
 #include <filesystem>
+#include <future>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -43,14 +45,28 @@ using AssetParser = std::shared_ptr<const void> (*)(const Json&);
 const void* CachedAsset(std::string_view path, const std::type_info& type, AssetParser parse);
 }  // namespace detail
 
-/// While it lives, these JSON files, read and parsed on several threads at its start, stand ready for `LoadAsset`,
-/// which then only converts them.
+/// Reads and parses these JSON files on several threads from the moment that it is made, which needs no context: a
+/// launch can begin it before the window opens. Once handed over, and while it lives, they stand ready for
+/// `LoadAsset`, which then only converts them.
 class AssetReadAhead {
 public:
-    explicit AssetReadAhead(const std::vector<std::string>& paths);
+    explicit AssetReadAhead(std::vector<std::string> paths);
     ~AssetReadAhead();
     AssetReadAhead(const AssetReadAhead&) = delete;
     AssetReadAhead& operator=(const AssetReadAhead&) = delete;
+
+    /// Waits until all are read, and puts them in the current context's cache.
+    void HandOver();
+
+private:
+    void ReadSome();
+    void Wait();
+
+    std::vector<std::string> paths_;
+    std::vector<std::variant<Json, std::exception_ptr>> results_;
+    std::atomic<std::size_t> next_ = 0;
+    std::vector<std::future<void>> readers_;
+    bool handedOver_ = false;
 };
 
 /// The file read as a `T`. It is parsed once, and the reference stays good for the whole launch.
