@@ -1,6 +1,5 @@
 #include "app/asset_check.h"
 
-#include <algorithm>
 #include <sstream>
 
 #include "engine/base/build_info.h"
@@ -20,10 +19,11 @@ std::vector<std::string> AllAssets() {
     return paths;
 }
 
-std::vector<std::string> Tables(const std::vector<std::string>& paths) {
-    std::vector<std::string> tables;
-    std::ranges::copy_if(paths, std::back_inserter(tables),
-                         [](const std::string& path) { return path.ends_with(".json"); });
+std::vector<AssetToRead> Tables(const std::vector<std::string>& paths) {
+    std::vector<AssetToRead> tables;
+    for (const std::string& path : paths) {
+        if (path.ends_with(".json")) tables.push_back(ReadAheadByKind(path));
+    }
     return tables;
 }
 
@@ -32,8 +32,8 @@ std::vector<std::string> Tables(const std::vector<std::string>& paths) {
 AssetCheck::AssetCheck() : paths_(AllAssets()), tables_(Tables(paths_)) {}
 
 void AssetCheck::Run() {
-    Slot<Font>();
     tables_.HandOver();
+    Slot<Font>();
     for (const std::string& path : paths_) {
         // Reading a file of no known kind shows at least that it is there.
         if (!LoadByKind(path)) ReadAssetFile(path);

@@ -8,8 +8,9 @@
 
 namespace qs {
 
-/// Reads every asset as the game will, which also readies it for that use. Its tables are read and parsed on other
-/// threads from the moment that it is made, which needs no context, so a launch can begin it before the window opens.
+/// Reads every asset as the game will, which also readies it for that use. Its tables are read, parsed and converted on
+/// other threads from the moment that it is made, which needs no context, so a launch can begin it before the window
+/// opens.
 class AssetCheck {
 public:
     AssetCheck();

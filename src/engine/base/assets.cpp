@@ -51,10 +51,10 @@ std::string ReadAssetFile(std::string_view path) {
     return std::move(*bytes);
 }
 
-AssetReadAhead::AssetReadAhead(std::vector<std::string> paths) : paths_(std::move(paths)), results_(paths_.size()) {
+AssetReadAhead::AssetReadAhead(std::vector<AssetToRead> files) : files_(std::move(files)), results_(files_.size()) {
     constexpr std::size_t FilesPerThread = 8;
     const std::size_t threads =
-        std::clamp<std::size_t>(paths_.size() / FilesPerThread, 1, std::max(std::thread::hardware_concurrency(), 1u));
+        std::clamp<std::size_t>(files_.size() / FilesPerThread, 1, std::max(std::thread::hardware_concurrency(), 1u));
     for (std::size_t i = 0; i < threads; ++i)
         readers_.push_back(std::async(std::launch::async, [this] { ReadSome(); }));
 }
@@ -65,9 +65,14 @@ AssetReadAhead::~AssetReadAhead() {
 }
 
 void AssetReadAhead::ReadSome() {
-    for (std::size_t i = next_++; i < paths_.size(); i = next_++) {
+    for (std::size_t i = next_++; i < files_.size(); i = next_++) {
         try {
-            results_[i] = Json::Parse(ReadAssetFile(paths_[i]));
+            Json json = Json::Parse(ReadAssetFile(files_[i].path));
+            if (files_[i].parse) {
+                results_[i] = files_[i].parse(json);
+            } else {
+                results_[i] = std::move(json);
+            }
         } catch (...) {
             results_[i] = std::current_exception();
         }
@@ -82,8 +87,18 @@ void AssetReadAhead::Wait() {
 
 void AssetReadAhead::HandOver() {
     Wait();
-    auto& readAhead = Slot<detail::AssetCache>().readAhead;
-    for (std::size_t i = 0; i < paths_.size(); ++i) readAhead.insert_or_assign(paths_[i], std::move(results_[i]));
+    detail::AssetCache& cache = Slot<detail::AssetCache>();
+    for (std::size_t i = 0; i < files_.size(); ++i) {
+        const AssetToRead& file = files_[i];
+        if (auto* asset = std::get_if<std::shared_ptr<const void>>(&results_[i])) {
+            cache.byType[*file.type].try_emplace(file.path, std::move(*asset));
+        } else if (auto* json = std::get_if<Json>(&results_[i])) {
+            cache.readAhead.insert_or_assign(file.path, std::move(*json));
+        } else {
+            cache.readAhead.insert_or_assign(file.path, std::get<std::exception_ptr>(results_[i]));
+        }
+    }
+    results_.clear();
     handedOver_ = true;
 }
 
