@@ -47,13 +47,13 @@ std::int64_t ClaimsIn(const Json& json, Marks marks) {
     return claims;
 }
 
+}  // namespace
+
 std::string Describe(const Ledger& ledger) {
     std::string text;
     for (const auto& [name, value] : ledger) text += fmt::format("{}{} {}", text.empty() ? "" : ", ", name, value);
     return text;
 }
-
-}  // namespace
 
 Ledger ReadLedger(const LedgerLines& lines) {
     Ledger ledger;

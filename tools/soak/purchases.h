@@ -25,6 +25,8 @@ using LedgerLines = std::vector<LedgerLine>;
 /// The lines' values, by name.
 using Ledger = std::map<std::string, std::int64_t>;
 Ledger ReadLedger(const LedgerLines& lines);
+/// "name value, name value".
+std::string Describe(const Ledger& ledger);
 
 LedgerLine BalanceLine(CurrencyType type);
 /// A stored number, or 0.
