@@ -18,9 +18,7 @@ using Type = RaceEventShopItemType;
 }  // namespace
 
 const MountDataSO* MountOf(const Item& item) {
-    if (item.itemCurrencyType != Type::MountCard) return nullptr;
-    const auto& mounts = Config().mountDataSOs.Rows();
-    return HasIndex(mounts, item.mountData) ? &mounts[item.mountData] : nullptr;
+    return item.itemCurrencyType == Type::MountCard ? FindMountData(item.mountData) : nullptr;
 }
 
 const PetData* PetOf(const Item& item) {

@@ -109,12 +109,8 @@ void PlayerProfilePanel::FillOwnCard() {
         box.Setup(*pet, playerContent.equippedPetsDataArray[static_cast<std::size_t>(i)].petLevel);
         box.node().SetAnchoredPosition({PetBoxX(i, petCount), 0});
     }
-    const MountDataSO* mount = nullptr;
-    if (playerContent.equippedMountData) {
-        for (const MountDataSO& each : Config().mountDataSOs) {
-            if (each.mountId == playerContent.equippedMountData->mountId) mount = &each;
-        }
-    }
+    const MountDataSO* mount =
+        playerContent.equippedMountData ? FindMountData(playerContent.equippedMountData->mountId) : nullptr;
     mountDisplayBox->node().SetActive(mount != nullptr);
     if (mount) mountDisplayBox->Setup(*mount);
     noPetsLabel->SetActive(petCount == 0);
