@@ -1,26 +1,12 @@
 #pragma once
 
-#include <optional>
-#include <vector>
-
-#include "engine/scene/prefab.h"
-#include "engine/ui/pointer.h"
 #include "game/core/mono_singleton.h"
 #include "game/social/game/leaderboard_list.h"
-#include "game/social/game/leaderboard_rules.h"
-#include "game/ui/currency/ui_collectable.h"
 #include "game/ui/kit/panels.h"
 #include "game/ui/screens/modal_scope.h"
 #include "game/ui/spawning/page_loader.h"
 
 namespace qs {
-
-class Button;
-class CanvasGroup;
-class Image;
-class InventoryItemBox;
-class ScrollView;
-class Text;
 
 /// The root of the loaded board page.
 class LeaderboardPanelObject : public Component {
