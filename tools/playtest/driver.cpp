@@ -39,6 +39,7 @@ std::filesystem::path MakeTemporaryFolder() {
 void GiveUserId(const std::filesystem::path& saveDir, std::uint64_t seed) {
     const std::filesystem::path file = UserIdFile(saveDir);
     if (std::filesystem::exists(file)) return;
+    std::filesystem::create_directories(saveDir);
     std::mt19937_64 draw(seed);
     WriteFileAtomically(file, fmt::format("{:016x}{:016x}\n", draw(), draw()));
 }
