@@ -21,29 +21,11 @@
 #include "game/social/game/profile_updates.h"
 #include "game/ui/guidance/dialogue_box_manager.h"
 #include "game/ui/kit/text_sprite.h"
-#include "game/ui/navigation/navigation_bar.h"
-#include "game/ui/navigation/race_navigation_bar.h"
 
 namespace qs {
 namespace {
 
 constexpr float PopSeconds = 0.3f;
-
-bool IsRaceMode() {
-    const auto game = GameManager::Instance();
-    return game && game->IsRaceGameMode();
-}
-
-void SetTabBarShown(bool raceBar, bool shown) {
-    if (raceBar) {
-        const auto bar = RaceNavigationBar::Instance();
-        if (!bar) return;
-        return shown ? bar->ShowNavigationBar() : bar->HideNavigationBar();
-    }
-    const auto bar = NavigationBar::Instance();
-    if (!bar) return;
-    shown ? bar->ShowNavigationBar() : bar->HideNavigationBar();
-}
 
 void PopIn(Node& node, float delay, float to = 1) {
     Tween::KillAll(node);
@@ -67,13 +49,7 @@ void PlayerProfilePanel::ShowCard() {
     EnsureBuilt();
     const bool wasOpen = std::exchange(_isOpen, true);
     view.Show();
-    if (wasOpen) return;
-    _shouldRestoreRaceNavigationBar = IsRaceMode();
-    if (const auto bar = UICollectable::Instance()) {
-        _previousCurrencyTypes = bar->GetState();
-        bar->SetCurrencyLabels({}, LayoutAxisType::Vertical);
-    }
-    SetTabBarShown(_shouldRestoreRaceNavigationBar, false);
+    if (!wasOpen) modal_.Enter({});
 }
 
 void PlayerProfilePanel::OpenPanel() {
@@ -153,10 +129,7 @@ void PlayerProfilePanel::ClosePanel() {
     CloseNameChangePanel();
     CloseAvatarSelectionPanel();
     view.Hide();
-    if (const auto previous = std::exchange(_previousCurrencyTypes, std::nullopt)) {
-        if (const auto bar = UICollectable::Instance()) bar->Restore(*previous);
-    }
-    SetTabBarShown(_shouldRestoreRaceNavigationBar, true);
+    modal_.Leave();
 }
 
 // The name

@@ -12,8 +12,8 @@
 #include "game/social/game/player_content.h"
 #include "game/social/game/player_profile_pieces.h"
 #include "game/social/game/profile_rules.h"
-#include "game/ui/currency/ui_collectable.h"
 #include "game/ui/kit/panels.h"
+#include "game/ui/screens/modal_scope.h"
 
 namespace qs {
 
@@ -108,9 +108,9 @@ private:
     void SendPlayer(const std::string& successToast);
 
     bool _isOpen = false;
-    bool _shouldRestoreRaceNavigationBar = false;
     int _shownTab = 0;
-    std::optional<CurrencyBarState> _previousCurrencyTypes;
+    /// The tab bar, the race's in a race, and the currency bar while the card is open.
+    ModalScope modal_;
 };
 
 /// Builds the card, its name dialog and its chooser under the panel.
