@@ -94,9 +94,8 @@ Task ShopDiamondOfferButton::Countdown() {
 void ShopDiamondOfferButton::HandleButtonAction() {
     if (isFreeButton) {
         if (Now() < reactivationTime) return;
-        if (const auto ads = AdManager::Instance())
-            ads->ShowRewarded({this, [this] { Claim(); }}, {this, [] { Toast("No more videos today"); }},
-                              RewardedAdType::GemClaim);
+        if (!VideoLeft()) return Toast("No more videos today");
+        AdManager::Instance()->ShowRewarded({this, [this] { Claim(); }}, {}, RewardedAdType::GemClaim);
         return;
     }
     CurrencyManager& currencies = *CurrencyManager::Instance();
