@@ -2,7 +2,6 @@
 
 #include "game/core/game_manager.h"
 #include "game/progression/eras/chapter_manager.h"
-#include "game/ui/navigation/navigation_bar.h"
 #include "game/ui/navigation/race_navigation_bar.h"
 
 namespace qs {
@@ -39,10 +38,7 @@ void RacePage::OnLoaded(Ref<Node> page) {
 
 void RacePage::Show() {
     view_->Show();
-    if (!IsRaceMode()) NavigationBar::Instance()->HideNavigationBar();
-    UICollectable& bar = *UICollectable::Instance();
-    previousCurrencies_ = bar.GetState();
-    bar.SetCurrencyLabels(spec_.currencies, spec_.axis);
+    modal_.Enter(spec_.currencies, spec_.axis);
     if (spec_.onShown) spec_.onShown();
 }
 
@@ -53,10 +49,7 @@ void RacePage::Close() {
     if (!view_) return;
     view_->Hide();
     if (spec_.onHidden) spec_.onHidden();
-    if (!IsRaceMode()) NavigationBar::Instance()->ShowNavigationBar();
-    if (const auto previous = std::exchange(previousCurrencies_, std::nullopt)) {
-        UICollectable::Instance()->Restore(*previous);
-    }
+    modal_.Leave();
 }
 
 void RacePage::OnCloseClicked() {

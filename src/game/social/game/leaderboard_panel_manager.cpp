@@ -14,7 +14,6 @@
 #include "game/social/game/leader_board_manager.h"
 #include "game/social/game/player_profile_panel.h"
 #include "game/social/game/social_manager.h"
-#include "game/ui/navigation/navigation_bar.h"
 #include "game/ui/navigation/race_navigation_bar.h"
 #include "game/ui/widgets/inventory_item_box.h"
 
@@ -286,21 +285,14 @@ void LeaderboardPanelManager::ShowPanel() {
     _isShown = true;
     _panel->view.Show();
     if (const auto chapters = ChapterManager::Instance()) chapters->SetRaceMode(true);
-    if (!IsRaceMode()) {
-        if (const auto bar = NavigationBar::Instance()) bar->HideNavigationBar();
-    }
     SetLeaderboardCurrencyLabels();
     if (_panel->contentManager) _panel->contentManager->Init();
     if (const auto board = LeaderBoardManager::Instance()) board->EnsureInitialization();
 }
 
 void LeaderboardPanelManager::SetLeaderboardCurrencyLabels() {
-    const auto bar = UICollectable::Instance();
     const auto board = LeaderBoardManager::Instance();
-    if (!bar) return;
-    _previousCurrencyTypes = bar->GetState();
-    bar->SetCurrencyLabels(board ? board->Config().RewardCurrencies() : std::vector<CurrencyType>{},
-                           LayoutAxisType::Vertical);
+    modal_.Enter(board ? board->Config().RewardCurrencies() : std::vector<CurrencyType>{});
 }
 
 void LeaderboardPanelManager::ClosePanel() {
@@ -314,12 +306,7 @@ void LeaderboardPanelManager::ClosePanel() {
     }
     if (_panel->contentManager) _panel->contentManager->Shutdown();
     _panel->view.Hide();
-    if (!IsRaceMode()) {
-        if (const auto bar = NavigationBar::Instance()) bar->ShowNavigationBar();
-    }
-    if (const auto previous = std::exchange(_previousCurrencyTypes, std::nullopt)) {
-        if (const auto bar = UICollectable::Instance()) bar->Restore(*previous);
-    }
+    modal_.Leave();
 }
 
 void LeaderboardPanelManager::HandleOnCloseClicked() {

@@ -9,6 +9,7 @@
 #include "game/social/game/leaderboard_rules.h"
 #include "game/ui/currency/ui_collectable.h"
 #include "game/ui/kit/panels.h"
+#include "game/ui/screens/modal_scope.h"
 #include "game/ui/spawning/page_loader.h"
 
 namespace qs {
@@ -148,7 +149,8 @@ private:
     bool _isShown = false;
     PageLoader _loader;
     Ref<LeaderboardPanelObject> _panel;
-    std::optional<CurrencyBarState> _previousCurrencyTypes;
+    /// The board is a page of the race's tab bar, which stays.
+    ModalScope modal_{ModalScope::RaceTabBar::Stays};
 };
 
 /// The board's page.
