@@ -12,6 +12,7 @@
 #include "game/core/util/texts.h"
 #include "game/mine/mine_tool_drag_controller.h"
 #include "game/persistence/saved_keys.h"
+#include "game/shop/iap/iap_manager.h"
 #include "game/shop/popups/popup_offer_manager.h"
 #include "game/ui/kit/kit.h"
 #include "game/ui/kit/text_sprite.h"
@@ -63,7 +64,8 @@ MineOffersView BuildMineOffersView(Node& layer) {
     kit::Label(bundle, "Super Mine Bundle", 38, At::TopStrip(50, 14));
     Node& items = kit::Row(bundle, Theme::Gap, At::Fill(24, 24, 70, 110));
     for (auto& box : view.bundleItemBoxes) box = BuildInventoryItemBox(items, 120);
-    view.bundleButton = kit::Named("TakeBundle", kit::Button(bundle, "Take", Theme::Green, At::Bottom(260, 84, 0, 16)));
+    view.bundleButton = kit::Named("TakeBundle", kit::Button(bundle, "", Theme::Green, At::Bottom(260, 84, 0, 16)));
+    MakeIAPButton(*view.bundleButton, IAPProduct::SuperMineBundle);
     return view;
 }
 
@@ -176,6 +178,10 @@ void MineOffersManager::PurchasePack(PickaxeOfferType type) {
 }
 
 void MineOffersManager::TryPurchaseSuperMineBundle() {
+    IAPManager::Purchase(IAPProduct::SuperMineBundle, "mine_shop", {this, &MineOffersManager::GiveSuperMineBundle});
+}
+
+void MineOffersManager::GiveSuperMineBundle() {
     const MineOfferSettings& s = mineOfferSettings;
     CurrencyManager& currencies = *CurrencyManager::Instance();
     currencies.AddCurrency(CurrencyType::Pickaxe, s.superMineBundlePickaxeCount, "super_mine_bundle");
