@@ -151,7 +151,7 @@ public:
             std::this_thread::sleep_until(last + Slowness * Seconds(gesture.at - lastAt));
             if (!AwaitLanding(game, gesture)) {
                 const auto landing = game.PointerLanding();
-                lost = fmt::format(" (lost: waited for {}, found {})", ToText(gesture.landing),
+                lost = fmt::format(": the touch waited for {}, and found {}", ToText(gesture.landing),
                                    landing ? ToText(*landing) : "nothing");
                 break;
             }
@@ -163,7 +163,10 @@ public:
         if (lost.empty()) std::this_thread::sleep_until(last + Slowness * Seconds(killAt - lastAt));
         game.ExpectHealthy();
         game.Kill();
-        lostKills_ += lost.empty() ? 0 : 1;
+        if (!lost.empty()) {
+            ++lostKills_;
+            Tally(fmt::format("a kill came early, after {} of {} touches{}", touches, rehearsal.gestures.size(), lost));
+        }
         const Ledger after = Inspect(route_.lines);
         fmt::print("kill while buying at {:.1f} s, after {} of {} touches{}: {}\n", killAt, touches,
                    rehearsal.gestures.size(), lost, Describe(after));

@@ -22,8 +22,6 @@ namespace {
 
 double Now() { return static_cast<double>(TimeManager::GetCurrentServerUnixSeconds()); }
 
-bool InRaceMode() { return GameManager::Instance()->IsRaceGameMode(); }
-
 const char* ConsumeSource(ToolKind kind) {
     switch (kind) {
         case ToolKind::Dynamite: return "consume_dynamite";

@@ -71,7 +71,7 @@ void SendPurchased(const Item& item) {
 
 }  // namespace
 
-bool IsAvailable(const Item& item) { return item.IsUnlocked() || GameManager::Instance()->IsRaceGameMode(); }
+bool IsAvailable(const Item& item) { return item.IsUnlocked() || InRaceMode(); }
 
 bool CanGrant(const Item& item) {
     switch (item.itemCurrencyType) {

@@ -7,8 +7,6 @@
 namespace qs {
 namespace {
 
-bool IsRaceMode() { return GameManager::Instance()->IsRaceGameMode(); }
-
 void SetRaceDisplay(bool requested) {
     if (const auto chapters = ChapterManager::Instance()) chapters->SetRaceMode(requested);
 }
@@ -55,7 +53,7 @@ void RacePage::Close() {
 void RacePage::OnCloseClicked() {
     Close();
     // The race's tab bar opens a page only when another tab is chosen, so its own tab would do nothing now.
-    if (const auto bar = RaceNavigationBar::Instance(); bar && IsRaceMode()) bar->OpenPage(RaceNavigationBar::MainPage);
+    if (const auto bar = RaceNavigationBar::Instance(); bar && InRaceMode()) bar->OpenPage(RaceNavigationBar::MainPage);
 }
 
 }  // namespace qs

@@ -6,20 +6,11 @@
 #include "game/ui/navigation/race_navigation_bar.h"
 
 namespace qs {
-namespace {
-
-bool IsRaceMode() {
-    const auto game = GameManager::Instance();
-    return game && game->IsRaceGameMode();
-}
-
-}  // namespace
-
 // The guard
 
 void LeaderboardScrollGuard::SetRaceNavigationLocked(bool isLocked) {
     const auto bar = RaceNavigationBar::Instance();
-    if (bar && IsRaceMode()) bar->SetInteractionLocked(isLocked);
+    if (bar && InRaceMode()) bar->SetInteractionLocked(isLocked);
 }
 
 void LeaderboardScrollGuard::OnPointerDown(const PointerEvent&) { pressed_ = true; }

@@ -6,15 +6,6 @@
 #include "game/ui/navigation/race_navigation_bar.h"
 
 namespace qs {
-namespace {
-
-bool IsRaceMode() {
-    const auto game = GameManager::Instance();
-    return game && game->IsRaceGameMode();
-}
-
-}  // namespace
-
 void LeaderboardPanelManager::Init() {
     if (std::exchange(_isInitialized, true)) return;
     _loader.Init(*this, PanelKey, BuildLeaderboardPage, {this, &LeaderboardPanelManager::OnPanelLoaded},
@@ -66,7 +57,7 @@ void LeaderboardPanelManager::ClosePanel() {
 
 void LeaderboardPanelManager::HandleOnCloseClicked() {
     ClosePanel();
-    if (const auto bar = RaceNavigationBar::Instance(); bar && IsRaceMode()) bar->OpenPage(RaceNavigationBar::MainPage);
+    if (const auto bar = RaceNavigationBar::Instance(); bar && InRaceMode()) bar->OpenPage(RaceNavigationBar::MainPage);
 }
 
 }  // namespace qs
