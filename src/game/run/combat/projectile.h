@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
+#include "engine/render/model_data.h"
 #include "engine/scene/prefab.h"
 #include "game/run/combat/shooter_properties.h"
 #include "game/run/combat/shot_flight.h"
@@ -9,8 +11,15 @@
 namespace qs {
 
 class Damagable;
+class Model;
 class ShotThinner;
-struct ModelSpec;
+class Trail;
+
+/// What a shot looks like: a model that points along +Z, and the colour of its trail.
+struct ShotLook {
+    ModelSpec model;
+    Color trail = Color::White;
+};
 
 /// One pooled shot. It flies straight down the road to the depth of its target, lands there, and then pierces, bounces
 /// or ends. `ShotFlights` moves it. Heroes also use one as the mere source of a hit.
@@ -28,6 +37,8 @@ public:
     void HandleOnShotLanded(Ref<Damagable> currentTarget);
     /// Shrinks it away and switches it off, which returns it to its pool.
     void TerminateProjectile();
+    /// Shows it in that look, unless it wears it already. Only one built by `BuildProjectile` has a look.
+    void Wear(const std::shared_ptr<const ShotLook>& look);
 
     // Blasts around the projectile.
     void ApplyPosionEffect();
@@ -37,6 +48,7 @@ public:
 
 private:
     friend class ShotFlights;
+    friend Projectile& BuildProjectile(Node& parent, std::shared_ptr<const ShotLook> look);
 
     void Awake() override;
     /// Begins a leg, which `ShotFlights` moves from the next frame on.
@@ -66,9 +78,12 @@ private:
     std::uint64_t legMark_ = 0;
     double legStart_ = 0;
     Ref<ShotThinner> thinner_;
+    Ref<Model> model_;
+    Ref<Trail> trail_;
+    std::shared_ptr<const ShotLook> worn_;
 };
 
-/// A template for projectiles that look like this model, which points along +Z, and draw a trail of that colour.
-Prefab<Projectile> ProjectilePrefab(ModelSpec model, Color trail = Color::White);
+/// A projectile in that look, with a trail.
+Projectile& BuildProjectile(Node& parent, std::shared_ptr<const ShotLook> look);
 
 }  // namespace qs

@@ -9,7 +9,6 @@ namespace {
 
 constexpr float MultiShotGapSeconds = 0.1f;
 constexpr float DoubleShotOffset = 0.4f;
-constexpr float LongestFlightSeconds = 3;
 
 }  // namespace
 
@@ -40,17 +39,12 @@ void Shooter::WaitForVolley() {
     });
 }
 
-void Shooter::ChangeProjectile(Prefab<Projectile> projectile) {
-    for (const auto& old : sourcePool_.Objects) {
-        if (!old) continue;
-        if (old->node().IsActiveSelf()) {
-            old->node().DestroyAfter(LongestFlightSeconds);
-        } else {
-            old->node().Destroy();
-        }
-    }
+void Shooter::ChangeProjectile(ShotLook look) {
+    look_ = std::make_shared<const ShotLook>(std::move(look));
+    if (sourcePool_.Parent) return;
     // At the top of the scene, where the crowd's movement does not carry them along.
-    sourcePool_ = BasicPool<Projectile>(std::move(projectile), Scene::Root(), 0, Reuse::LastReturned);
+    const auto build = [this](Node& parent) -> Projectile& { return BuildProjectile(parent, look_); };
+    sourcePool_ = BasicPool<Projectile>(build, Scene::Root(), 0, Reuse::LastReturned);
 }
 
 void Shooter::TerminateAllProjectiles() {
@@ -85,6 +79,7 @@ void Shooter::Launch(bool isDouble) {
 
 void Shooter::LaunchFrom(Vec3 position) {
     Projectile& projectile = sourcePool_.GetInstance();
+    projectile.Wear(look_);
     projectile.node().SetPosition(position);
     projectile.Shoot(currentTarget_, Properties().damage, RarityLevel(), Properties().range, GenerateBulletProperties(),
                      false);

@@ -32,8 +32,8 @@ public:
     void ChangeShooterProperties(SharedShooterProperties& properties) { shared_ = properties; }
     const ShooterProperties& Properties() const { return shared_ ? *shared_ : shooterProperties; }
 
-    /// Those of the old kind that are in flight still land.
-    void ChangeProjectile(Prefab<Projectile> projectile);
+    /// Those in flight land in the old look; the pool's copies wear the new one as they are handed out again.
+    void ChangeProjectile(ShotLook look);
     void TerminateAllProjectiles();
 
     /// One volley at whatever stands straight ahead.
@@ -54,6 +54,7 @@ private:
     Ref<SharedShooterProperties> shared_;
     Ref<Damagable> currentTarget_;
     BasicPool<Projectile> sourcePool_;
+    std::shared_ptr<const ShotLook> look_;
     Tween nextVolley_;
     bool followsLevel_ = false;
 };

@@ -28,7 +28,7 @@ protected:
     static Shooter& AddShooter(ShooterProperties chances = {}) {
         auto& shooter = Scene::Root().AddChild("Shooter", Axis::Up).Add<Shooter>();
         shooter.shooterProperties = chances + ShooterProperties{.damage = 8, .fireRate = 1, .range = 35};
-        shooter.ChangeProjectile(ProjectilePrefab({"gear/shot_orb"}));
+        shooter.ChangeProjectile({{"gear/shot_orb"}});
         return shooter;
     }
 
@@ -97,6 +97,29 @@ TEST_F(CombatTest, AVolleyHasAsManyShotsAsWereRolledAndAllReturnToThePool) {
         game.Wait(1);
         EXPECT_EQ(ShotsInFlight(), 0);
     }
+}
+
+TEST_F(CombatTest, ANewLookDressesTheShotsOfThePoolAsTheyAreFiredAgain) {
+    Dummy& target = AddDummy(0, 30);
+    Shooter& shooter = AddShooter();
+    const auto trailsOfColour = [](Color colour) {
+        return std::ranges::count_if(Scene::Root().GetAllInChildren<Trail>(),
+                                     [&](const Ref<Trail>& trail) { return trail->color == colour; });
+    };
+    shooter.Shoot();
+    game.Wait(0.1);
+    shooter.ChangeProjectile({{"gear/shot_orb"}, Color::Red});
+    EXPECT_EQ(trailsOfColour(Color::White), 1) << "the shot in flight keeps its look";
+    shooter.Shoot();
+    EXPECT_EQ(trailsOfColour(Color::Red), 1);
+    game.Wait(2);
+    EXPECT_THAT(target.shots, SizeIs(2));
+
+    const int made = Count(Scene::Root().GetAllInChildren<Projectile>(Include::Inactive));
+    shooter.Shoot();
+    shooter.Shoot();
+    EXPECT_EQ(trailsOfColour(Color::Red), 2);
+    EXPECT_EQ(Count(Scene::Root().GetAllInChildren<Projectile>(Include::Inactive)), made) << "the pool is kept";
 }
 
 TEST_F(CombatTest, APiercingShotPassesThreeTargetsWithinItsRange) {
