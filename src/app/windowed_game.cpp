@@ -3,6 +3,8 @@
 #include <cstdio>
 
 #include "engine/audio/audio.h"
+#include "engine/ui/input.h"
+#include "engine/ui/inspection.h"
 #include "services/publisher/settings.h"
 
 namespace qs {
@@ -30,11 +32,13 @@ void WindowedGame::Frame() {
     engine.Frame(seconds, [this] { Draw(); });
     if (!reportsReady) return;
     const bool ready = IsGameReady();
-    if (ready && !wasReady_) {
-        std::fputs("ready\n", stdout);
-        std::fflush(stdout);
-    }
+    if (ready && !wasReady_) std::fputs("ready\n", stdout);
     wasReady_ = ready;
+    if (std::string landing = ToText(LandingAt(Input::PointerPosition())); landing != pointerLanding_) {
+        std::fputs(("over " + landing + "\n").c_str(), stdout);
+        pointerLanding_ = std::move(landing);
+    }
+    std::fflush(stdout);
 }
 
 void WindowedGame::Draw() {

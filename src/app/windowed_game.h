@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 #include "app/application.h"
 #include "app/asset_check.h"
@@ -20,8 +21,9 @@ public:
     void Frame();
     bool IsClosed() const { return window_.IsClosed(); }
     void Quit() { application_.engine().Quit(); }
-    /// Prints "ready" on a line of its own whenever the game scene and its interface have faded in, for a tool that
-    /// drives the window and must not guess when its taps count.
+    /// Prints "ready" on a line of its own whenever the game scene and its interface have faded in, and "over" and
+    /// what a touch under the pointer would land on whenever that changes, for a tool that drives the window and must
+    /// not guess when its taps count.
     bool reportsReady = false;
 
 private:
@@ -36,6 +38,7 @@ private:
     Application application_;
     FramePacer pacer_{FramesPerSecond};
     bool wasReady_ = false;
+    std::string pointerLanding_;
 };
 
 }  // namespace qs

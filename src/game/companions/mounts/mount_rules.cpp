@@ -8,6 +8,8 @@
 
 #include "engine/base/log.h"
 #include "engine/base/math.h"
+#include "game/core/config/config_row.h"
+#include "game/core/game_config.h"
 
 namespace qs {
 
@@ -99,6 +101,13 @@ std::string MountDataSO::SkillText(int level) const {
         }
     }
     return text;
+}
+
+const MountDataSO* FindMountData(int mountId) {
+    const GameConfig* config = CurrentConfig();
+    if (!config) return nullptr;
+    const auto& rows = config->mountDataSOs.Rows();
+    return HasIndex(rows, mountId) ? &rows[mountId] : nullptr;
 }
 
 bool CanUnlock(const MountDataSO& mount, const MountSave& save) {

@@ -139,6 +139,9 @@ BOOST_DESCRIBE_STRUCT(MountDataSO, (),
                        mountUnlockCardValue, mountUpgradeBaseValues, mountUpgradePerLevelValue, mountSkillStructs,
                        mountEffectStructs))
 
+/// The definition with that id, which is its place in this scene's table; null for none.
+const MountDataSO* FindMountData(int mountId);
+
 /// A stored level is -1 before the first upgrade, which raises it to 1.
 constexpr int NextMountLevel(int level) { return EffectiveMountLevel(level) + 1; }
 
