@@ -185,26 +185,16 @@ void Projectile::DealElectricDamage() {
     }
 }
 
-void Projectile::Wear(const std::shared_ptr<const ShotLook>& look) {
-    if (look == worn_ || !look) return;
-    worn_ = look;
-    if (model_) model_->Show(look->model);
-    if (trail_) trail_->color = look->trail;
-}
-
-Projectile& BuildProjectile(Node& parent, std::shared_ptr<const ShotLook> look) {
-    Node& node = parent.AddChild("Projectile");
-    // Larger than life, to be seen far down the road.
-    Model& model = SpawnModel(node, look->model);
-    Node& shown = model.node();
-    shown.SetScale(1.25f);
-    Trail& trail = shown.Add<Trail>(look->trail, 0.36f, 0.1f);
-    node.Add<ShotThinner>(shown);
-    Projectile& projectile = node.Add<Projectile>();
-    projectile.model_ = model;
-    projectile.trail_ = trail;
-    projectile.worn_ = std::move(look);
-    return projectile;
+Prefab<Projectile> ProjectilePrefab(ModelSpec model, Color trail) {
+    return [model = std::move(model), trail](Node& parent) -> Projectile& {
+        Node& node = parent.AddChild("Projectile");
+        // Larger than life, to be seen far down the road.
+        Node& look = SpawnModel(node, model).node();
+        look.SetScale(1.25f);
+        look.Add<Trail>(trail, 0.36f, 0.1f);
+        node.Add<ShotThinner>(look);
+        return node.Add<Projectile>();
+    };
 }
 
 }  // namespace qs

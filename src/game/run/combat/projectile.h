@@ -1,9 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 
-#include "engine/render/model_data.h"
 #include "engine/scene/prefab.h"
 #include "game/run/combat/shooter_properties.h"
 #include "game/run/combat/shot_flight.h"
@@ -11,15 +9,8 @@
 namespace qs {
 
 class Damagable;
-class Model;
 class ShotThinner;
-class Trail;
-
-/// What a shot looks like: a model that points along +Z, and the colour of its trail.
-struct ShotLook {
-    ModelSpec model;
-    Color trail = Color::White;
-};
+struct ModelSpec;
 
 /// One pooled shot. It flies straight down the road to the depth of its target, lands there, and then pierces, bounces
 /// or ends. `ShotFlights` moves it. Heroes also use one as the mere source of a hit.
@@ -37,8 +28,6 @@ public:
     void HandleOnShotLanded(Ref<Damagable> currentTarget);
     /// Shrinks it away and switches it off, which returns it to its pool.
     void TerminateProjectile();
-    /// Shows it in that look, unless it wears it already. Only one built by `BuildProjectile` has a look.
-    void Wear(const std::shared_ptr<const ShotLook>& look);
 
     // Blasts around the projectile.
     void ApplyPosionEffect();
@@ -48,7 +37,6 @@ public:
 
 private:
     friend class ShotFlights;
-    friend Projectile& BuildProjectile(Node& parent, std::shared_ptr<const ShotLook> look);
 
     void Awake() override;
     /// Begins a leg, which `ShotFlights` moves from the next frame on.
@@ -78,12 +66,9 @@ private:
     std::uint64_t legMark_ = 0;
     double legStart_ = 0;
     Ref<ShotThinner> thinner_;
-    Ref<Model> model_;
-    Ref<Trail> trail_;
-    std::shared_ptr<const ShotLook> worn_;
 };
 
-/// A projectile in that look, with a trail.
-Projectile& BuildProjectile(Node& parent, std::shared_ptr<const ShotLook> look);
+/// A template for projectiles that look like this model, which points along +Z, and draw a trail of that colour.
+Prefab<Projectile> ProjectilePrefab(ModelSpec model, Color trail = Color::White);
 
 }  // namespace qs

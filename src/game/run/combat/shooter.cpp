@@ -21,7 +21,6 @@ void Shooter::FollowLevel() {
     if (std::exchange(followsLevel_, true)) return;
     GameManager& game = *GameManager::Instance();
     game.OnLevelStarted.Add(this, &Shooter::StartShooting);
-    game.OnLevelFinished.Add(this, &Shooter::TerminateAllProjectiles);
     game.OnLevelFinished.Add(this, &Shooter::StopShooting);
 }
 
@@ -39,19 +38,7 @@ void Shooter::WaitForVolley() {
     });
 }
 
-void Shooter::ChangeProjectile(ShotLook look) {
-    look_ = std::make_shared<const ShotLook>(std::move(look));
-    if (sourcePool_.Parent) return;
-    // At the top of the scene, where the crowd's movement does not carry them along.
-    const auto build = [this](Node& parent) -> Projectile& { return BuildProjectile(parent, look_); };
-    sourcePool_ = BasicPool<Projectile>(build, Scene::Root(), 0, Reuse::LastReturned);
-}
-
-void Shooter::TerminateAllProjectiles() {
-    for (const auto& projectile : sourcePool_.Objects) {
-        if (projectile && projectile->node().IsActiveSelf()) projectile->TerminateProjectile();
-    }
-}
+void Shooter::ChangeProjectile(const ModelSpec& model, Color trail) { shots_ = ShotPool::Of(model, trail); }
 
 void Shooter::Shoot() {
     const ShooterProperties& properties = Properties();
@@ -65,9 +52,10 @@ void Shooter::Shoot() {
 
     const bool isDouble = RollChance(properties.doubleShotChance);
     const int count = RollChance(properties.multiShotChance) ? properties.multiShotCount : 1;
-    if (count <= 0) return;
-    Launch(isDouble);
-    Tween::AfterEach(this, MultiShotGapSeconds, MultiShotGapSeconds, count - 1, [this, isDouble] { Launch(isDouble); });
+    if (count > 0) Launch(isDouble);
+    for (int i = 1; i < count; ++i) {
+        Tween::After(this, MultiShotGapSeconds * static_cast<float>(i), [this, isDouble] { Launch(isDouble); });
+    }
 }
 
 void Shooter::Launch(bool isDouble) {
@@ -78,8 +66,7 @@ void Shooter::Launch(bool isDouble) {
 }
 
 void Shooter::LaunchFrom(Vec3 position) {
-    Projectile& projectile = sourcePool_.GetInstance();
-    projectile.Wear(look_);
+    Projectile& projectile = shots_->Take();
     projectile.node().SetPosition(position);
     projectile.Shoot(currentTarget_, Properties().damage, RarityLevel(), Properties().range, GenerateBulletProperties(),
                      false);

@@ -8,6 +8,7 @@
 #include "game/run/combat/damagable_manager.h"
 #include "game/run/combat/health_bar.h"
 #include "game/run/combat/shooter.h"
+#include "game/run/combat/shot_pool.h"
 #include "game/run/combat/shot_thinner.h"
 #include "game/run/combat/target_selector.h"
 #include "game/ui/kit/kit.h"
@@ -28,7 +29,7 @@ protected:
     static Shooter& AddShooter(ShooterProperties chances = {}) {
         auto& shooter = Scene::Root().AddChild("Shooter", Axis::Up).Add<Shooter>();
         shooter.shooterProperties = chances + ShooterProperties{.damage = 8, .fireRate = 1, .range = 35};
-        shooter.ChangeProjectile({{"gear/shot_orb"}});
+        shooter.ChangeProjectile({"gear/shot_orb"});
         return shooter;
     }
 
@@ -99,27 +100,27 @@ TEST_F(CombatTest, AVolleyHasAsManyShotsAsWereRolledAndAllReturnToThePool) {
     }
 }
 
-TEST_F(CombatTest, ANewLookDressesTheShotsOfThePoolAsTheyAreFiredAgain) {
-    Dummy& target = AddDummy(0, 30);
-    Shooter& shooter = AddShooter();
-    const auto trailsOfColour = [](Color colour) {
-        return std::ranges::count_if(Scene::Root().GetAllInChildren<Trail>(),
-                                     [&](const Ref<Trail>& trail) { return trail->color == colour; });
-    };
-    shooter.Shoot();
-    game.Wait(0.1);
-    shooter.ChangeProjectile({{"gear/shot_orb"}, Color::Red});
-    EXPECT_EQ(trailsOfColour(Color::White), 1) << "the shot in flight keeps its look";
-    shooter.Shoot();
-    EXPECT_EQ(trailsOfColour(Color::Red), 1);
-    game.Wait(2);
-    EXPECT_THAT(target.shots, SizeIs(2));
-
-    const int made = Count(Scene::Root().GetAllInChildren<Projectile>(Include::Inactive));
-    shooter.Shoot();
-    shooter.Shoot();
-    EXPECT_EQ(trailsOfColour(Color::Red), 2);
-    EXPECT_EQ(Count(Scene::Root().GetAllInChildren<Projectile>(Include::Inactive)), made) << "the pool is kept";
+// Once the level ends, the shots in the air shrink away, and then the pool that both shooters share lets them all go
+// over the next frames, so that the level change has none to destroy.
+TEST_F(CombatTest, ShootersOfOneLookShareShotsThatGoOnceTheLevelEnds) {
+    AddDummy(0, 30);
+    const auto pools = [] { return Count(Scene::Root().GetAllInChildren<ShotPool>()); };
+    const int crowdsPools = pools();
+    Shooter& first = AddShooter();
+    Shooter& second = AddShooter();
+    EXPECT_EQ(pools(), crowdsPools + 1);
+    game.Step();
+    Game().StartLevel();
+    for (int i = 0; i < 150; ++i) {
+        first.Shoot();
+        second.Shoot();
+    }
+    EXPECT_EQ(ShotsInFlight(), 300);
+    Game().FailLevel(0);
+    game.Step();
+    EXPECT_EQ(ShotsInFlight(), 300);
+    game.Wait(1);
+    EXPECT_EQ(Count(Scene::Root().GetAllInChildren<Projectile>(Include::Inactive)), 0);
 }
 
 TEST_F(CombatTest, APiercingShotPassesThreeTargetsWithinItsRange) {
