@@ -35,10 +35,13 @@ for _ in 1 2; do
     busy+=($!)
 done
 later=()
-if command -v faketime >/dev/null; then
-    later=(faketime -f +400d)
-else
+if ! command -v faketime >/dev/null; then
     echo "faketime is missing: the second run is on the same day" >&2
+elif grep -qa AddressSanitizer "$playtest"; then
+    # Its clock calls into the loader from within the sanitizer's allocator, which then aborts.
+    echo "faketime does not work with the address sanitizer: the second run is on the same day" >&2
+else
+    later=(faketime -f +400d)
 fi
 "${later[@]}" "$playtest" --seed 3 --save-dir "$work/b" "$work/campaign.play" >"$work/second"
 

@@ -8,17 +8,12 @@
 #include "services/publisher/settings.h"
 
 namespace qs {
-namespace {
-
-void Prepare() {
-    CheckAssets();
-    Slot<Settings>().timeServerHost = Settings::DefaultNtpHost;
-}
-
-}  // namespace
 
 WindowedGame::WindowedGame(const std::filesystem::path& saveDir, const WindowOptions& options)
-    : window_(options), application_(saveDir, Prepare) {
+    : window_(options), application_(saveDir, [this] {
+          assetCheck_.Run();
+          Slot<Settings>().timeServerHost = Settings::DefaultNtpHost;
+      }) {
     assetFaults_.Attach();
     window_.AttachDevices();
     Slot<Audio>().OpenDevice();

@@ -31,7 +31,8 @@ private:
 
     void Draw();
 
-    // Whatever can be found wanting goes before the save is opened.
+    // Whatever can be found wanting goes before the save is opened. The asset tables are read while the window opens.
+    AssetCheck assetCheck_;
     Window window_;
     Renderer renderer_;
     AssetFaultWatch assetFaults_;

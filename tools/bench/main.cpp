@@ -88,16 +88,24 @@ void MeasureWindow(Report& report, int era) {
 int Main(int argc, char** argv) {
     int era = HeaviestEra;
     std::string only;
-    std::filesystem::path launchOn;
+    std::filesystem::path launchOn, launchSave;
     CLI::App app("Measures Quillstone against its budgets.");
     app.add_option("--era", era, "The index of the era to play")->capture_default_str()->check(CLI::NonNegativeNumber);
     app.add_option("--only", only, "One group of figures; panels, which window has too, alone")
         ->check(CLI::IsMember({"launch", "window", "panels", "updates"}));
+    app.add_option("--make-launch-save", launchSave,
+                   "Makes the save of the launch in DIR, and ends; to profile a launch by hand, with "
+                   "--launch-on DIR")
+        ->type_name("DIR");
     app.add_option(LaunchOption, launchOn)->group("");
     try {
         app.parse(argc, argv);
         if (!launchOn.empty()) {
             ShowFirstGameFrame(launchOn);
+            return EXIT_SUCCESS;
+        }
+        if (!launchSave.empty()) {
+            MakeLaunchSave(launchSave, era);
             return EXIT_SUCCESS;
         }
         Report report;

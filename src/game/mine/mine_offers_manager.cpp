@@ -5,6 +5,7 @@
 #include "game/core/currency/currency_manager.h"
 #include "game/core/flow/level_manager.h"
 #include "game/core/game_manager.h"
+#include "game/core/time/server_day.h"
 #include "game/core/time/time_manager.h"
 #include "game/core/util/texts.h"
 #include "game/mine/mine_tool_drag_controller.h"
@@ -20,8 +21,6 @@
 namespace qs {
 namespace {
 
-std::string Today() { return TimeManager::GetCurrentServerDateTime().Format("yyyy-MM-dd"); }
-
 /// What the rewards popup and the bundle show of a tool, looked up at the time, as rows are kept only by place; none
 /// where the reward items lack one.
 const InventoryItem* ItemOf(CurrencyType tool) { return CurrencyManager::GetInventoryItemByCurrencyType(tool); }
@@ -30,8 +29,8 @@ const InventoryItem* ItemOf(CurrencyType tool) { return CurrencyManager::GetInve
 
 void MineOffersManager::Init() {
     mineOfferSettings = Config().mineOfferSettings;
-    freePickaxeQuotaData =
-        TryLoadRecord<FreePickaxeQuota>(FreePickaxeQuota::Key).value_or(FreePickaxeQuota{{.lastResetDate = Today()}});
+    freePickaxeQuotaData = TryLoadRecord<FreePickaxeQuota>(FreePickaxeQuota::Key)
+                               .value_or(FreePickaxeQuota{{.lastResetDate = ServerToday()}});
     CheckAndResetFreePickaxeQuota();
     GameManager::Instance()->OnDayChanged.Add(this, &MineOffersManager::CheckAndResetFreePickaxeQuota);
 }
@@ -39,7 +38,7 @@ void MineOffersManager::Init() {
 void MineOffersManager::SaveQuota() const { SaveRecord(FreePickaxeQuota::Key, freePickaxeQuotaData); }
 
 void MineOffersManager::CheckAndResetFreePickaxeQuota() {
-    if (!freePickaxeQuotaData.ResetIfNewDay(Today())) return;
+    if (!freePickaxeQuotaData.ResetIfNewDay(ServerToday())) return;
     SaveQuota();
     HandleFreeClaimButtons();
 }

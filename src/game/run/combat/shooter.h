@@ -3,8 +3,8 @@
 #include "engine/base/event.h"
 #include "engine/tween/tween.h"
 #include "game/core/mono_singleton.h"
-#include "game/core/pools/basic_pool.h"
 #include "game/run/combat/projectile.h"
+#include "game/run/combat/shot_pool.h"
 
 namespace qs {
 
@@ -32,9 +32,9 @@ public:
     void ChangeShooterProperties(SharedShooterProperties& properties) { shared_ = properties; }
     const ShooterProperties& Properties() const { return shared_ ? *shared_ : shooterProperties; }
 
-    /// Those of the old kind that are in flight still land.
-    void ChangeProjectile(Prefab<Projectile> projectile);
-    void TerminateAllProjectiles();
+    /// Fires shots that look like this model, with a trail of that colour, from the scene's pool of them. Those of
+    /// the old look that are in flight still land.
+    void ChangeProjectile(const ModelSpec& model, Color trail = Color::White);
 
     /// One volley at whatever stands straight ahead.
     void Shoot();
@@ -53,7 +53,7 @@ private:
     Ref<Troop> belongedTroop_;
     Ref<SharedShooterProperties> shared_;
     Ref<Damagable> currentTarget_;
-    BasicPool<Projectile> sourcePool_;
+    Ref<ShotPool> shots_;
     Tween nextVolley_;
     bool followsLevel_ = false;
 };
