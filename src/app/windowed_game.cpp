@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "engine/audio/audio.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/input.h"
 #include "engine/ui/inspection.h"
 #include "services/publisher/settings.h"
@@ -20,7 +21,8 @@ WindowedGame::WindowedGame(const std::filesystem::path& saveDir, const WindowOpt
 }
 
 void WindowedGame::Frame() {
-    const double seconds = pacer_.NextFrame();
+    // A frame that replaces the scene need not wait its turn: the picture changes wholesale.
+    const double seconds = pacer_.NextFrame(!Scene::IsLoading());
     window_.PollEvents();
     Engine& engine = application_.engine();
     engine.SetPaused(window_.IsMinimised());

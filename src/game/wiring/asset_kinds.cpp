@@ -7,6 +7,7 @@
 #include "engine/render/effect_data.h"
 #include "engine/render/model_data.h"
 #include "engine/ui/icons.h"
+#include "game/companions/mounts/mount_chest_rules.h"
 #include "game/companions/mounts/mount_rules.h"
 #include "game/companions/mounts/mount_shop_panel.h"
 #include "game/companions/pets/pet_build_rules.h"

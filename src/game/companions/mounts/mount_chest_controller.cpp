@@ -6,6 +6,7 @@
 #include "engine/base/time.h"
 #include "engine/ui/button.h"
 #include "game/companions/mounts/mount_chest_animation_controller.h"
+#include "game/companions/mounts/mount_chest_rules.h"
 #include "game/companions/mounts/mount_content_panel_controller.h"
 #include "game/companions/mounts/mount_panel_manager.h"
 #include "game/companions/mounts/mount_rules.h"
