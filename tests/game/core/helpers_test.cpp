@@ -88,6 +88,7 @@ TEST_F(Pools, APoolOfManyHandsOutTheCopyGivenBackLastAndNeverOneInUse) {
     BasicPool<Node> pool(BuildCopy, parent, 3, Reuse::LastReturned);
     const auto handOut = [&] { return pool.GetInstance().name; };
     EXPECT_EQ(handOut() + handOut() + handOut() + handOut(), "3214");
+    EXPECT_EQ(pool.ActiveCount(), 4);
 
     const auto copies = pool.Objects;
     copies[1]->SetActive(false);
@@ -106,10 +107,18 @@ TEST_F(Pools, APoolOfManyHandsOutTheCopyGivenBackLastAndNeverOneInUse) {
     // Switched off while its parent hid it, it could not say so; it is still found.
     parent.SetActive(false);
     EXPECT_EQ(handOut(), "6");
+    EXPECT_EQ(pool.ActiveCount(), 0) << "none is seen while their parent is hidden";
     copies[3]->SetActive(false);
     parent.SetActive(true);
     EXPECT_EQ(handOut(), "4");
     EXPECT_EQ(Count(pool.Objects), 5);
+    EXPECT_EQ(pool.ActiveCount(), 5);
+
+    Node& fifth = *pool.Objects[3];
+    pool.Remove(fifth);
+    fifth.SetActive(false);
+    EXPECT_EQ(pool.ActiveCount(), 4);
+    EXPECT_EQ(handOut(), "7") << "nor one that left it in use and was switched off later";
 }
 
 TEST_F(Pools, AFifoPoolTakesItsCopiesBackInTurn) {
