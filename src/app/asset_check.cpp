@@ -2,7 +2,6 @@
 
 #include <sstream>
 
-#include "engine/base/assets.h"
 #include "engine/base/build_info.h"
 #include "engine/base/context.h"
 #include "engine/base/log.h"
@@ -11,16 +10,31 @@
 
 namespace qs {
 
-void CheckAssets() {
-    Slot<Font>();
-    std::vector<std::string> paths, tables;
+namespace {
+
+std::vector<std::string> AllAssets() {
+    std::vector<std::string> paths;
     std::istringstream list(build::AssetFiles);
-    for (std::string path; std::getline(list, path, ';');) {
-        if (path.ends_with(".json")) tables.push_back(path);
-        paths.push_back(std::move(path));
-    }
-    const AssetReadAhead readAhead(tables);
+    for (std::string path; std::getline(list, path, ';');) paths.push_back(std::move(path));
+    return paths;
+}
+
+std::vector<AssetToRead> Tables(const std::vector<std::string>& paths) {
+    std::vector<AssetToRead> tables;
     for (const std::string& path : paths) {
+        if (path.ends_with(".json")) tables.push_back(ReadAheadByKind(path));
+    }
+    return tables;
+}
+
+}  // namespace
+
+AssetCheck::AssetCheck() : paths_(AllAssets()), tables_(Tables(paths_)) {}
+
+void AssetCheck::Run() {
+    tables_.HandOver();
+    Slot<Font>();
+    for (const std::string& path : paths_) {
         // Reading a file of no known kind shows at least that it is there.
         if (!LoadByKind(path)) ReadAssetFile(path);
     }

@@ -43,8 +43,10 @@ int Run(int argc, char** argv) {
             "The size of the window, such as 540x960")
         ->type_name("WxH");
     bool reportsReady = false;
-    options.add_flag("--report-ready", reportsReady,
-                     "Prints \"ready\" whenever the game scene has faded in, for a tool that drives the window");
+    options.add_flag(
+        "--report-ready", reportsReady,
+        "Prints \"ready\" whenever the game scene has faded in, and what a touch under the pointer would land "
+        "on whenever that changes, for a tool that drives the window");
     try {
         options.parse(argc, argv);
     } catch (const CLI::Success& request) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 #include "app/application.h"
 #include "app/asset_check.h"
@@ -20,8 +21,9 @@ public:
     void Frame();
     bool IsClosed() const { return window_.IsClosed(); }
     void Quit() { application_.engine().Quit(); }
-    /// Prints "ready" on a line of its own whenever the game scene and its interface have faded in, for a tool that
-    /// drives the window and must not guess when its taps count.
+    /// Prints "ready" on a line of its own whenever the game scene and its interface have faded in, and "over" and
+    /// what a touch under the pointer would land on whenever that changes, for a tool that drives the window and must
+    /// not guess when its taps count.
     bool reportsReady = false;
 
 private:
@@ -29,13 +31,15 @@ private:
 
     void Draw();
 
-    // Whatever can be found wanting goes before the save is opened.
+    // Whatever can be found wanting goes before the save is opened. The asset tables are read while the window opens.
+    AssetCheck assetCheck_;
     Window window_;
     Renderer renderer_;
     AssetFaultWatch assetFaults_;
     Application application_;
     FramePacer pacer_{FramesPerSecond};
     bool wasReady_ = false;
+    std::string pointerLanding_;
 };
 
 }  // namespace qs

@@ -58,6 +58,15 @@ TEST_F(AssetsTest, EveryFileLoadsAndEveryNameInItLeadsSomewhere) {
     }
 }
 
+// A launch converts the tables on other threads before there is a context, so none may need one.
+TEST(AssetReadAhead, EveryTableConvertsWithoutAContext) {
+    for (const std::string& path : ListAssets("")) {
+        if (!path.ends_with(".json")) continue;
+        const AssetToRead table = ReadAheadByKind(path);
+        if (table.parse) EXPECT_NO_THROW(table.parse(Json::Parse(ReadAssetFile(path)))) << path;
+    }
+}
+
 // Playing an unknown clip is silent, so nothing else would notice a misspelt one.
 TEST_F(AssetsTest, EverySoundThatTheCodeNamesExists) {
     for (const Sound sound : EnumValues<Sound>()) EXPECT_TRUE(IsClip(ClipName(sound))) << EnumName(sound);

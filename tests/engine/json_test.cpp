@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <map>
+#include <memory>
 
 #include "engine/base/assets.h"
 #include "engine/base/context.h"
@@ -96,16 +97,18 @@ TEST(Json, FaultsNameTheirPlace) {
     EXPECT_THAT([] { LoadAsset<Chest>("data/none.json"); }, ThrowsMessage<AssetError>(HasSubstr("data/none.json")));
 }
 
-// Read ahead on other threads, a file loads as it would have, and a fault shows only when it is loaded.
+// Read ahead on other threads, begun before there is a context, a file loads as it would have, converted there or not,
+// and a fault shows only when it is loaded.
 TEST(Json, AssetsReadAheadLoadAsTheyWouldHave) {
-    const Context context;
-    const std::vector<std::string> paths = {"data/mine.json", "data/none.json", "data/eras.json"};
     const Json plain = Json::Parse(ReadAssetFile("data/mine.json"));
-    {
-        const AssetReadAhead readAhead(paths);
-        EXPECT_EQ(ToJsonText(LoadAsset<Json>("data/mine.json")), ToJsonText(plain));
-        EXPECT_THAT([] { LoadAsset<Json>("data/none.json"); }, ThrowsMessage<AssetError>(HasSubstr("data/none.json")));
-    }
+    auto readAhead = std::make_unique<AssetReadAhead>(
+        std::vector<AssetToRead>{ReadAs<Json>("data/mine.json"), {"data/none.json"}, {"data/eras.json"}});
+    const Context context;
+    readAhead->HandOver();
+    EXPECT_EQ(ToJsonText(LoadAsset<Json>("data/mine.json")), ToJsonText(plain));
+    EXPECT_THAT([] { LoadAsset<Json>("data/none.json"); }, ThrowsMessage<AssetError>(HasSubstr("data/none.json")));
+    EXPECT_EQ(ToJsonText(LoadAsset<Json>("data/eras.json")), ToJsonText(Json::Parse(ReadAssetFile("data/eras.json"))));
+    readAhead.reset();
     EXPECT_TRUE(Slot<detail::AssetCache>().readAhead.empty());
     EXPECT_EQ(&LoadAsset<Json>("data/mine.json"), &LoadAsset<Json>("data/mine.json"));
 }

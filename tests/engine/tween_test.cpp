@@ -203,6 +203,30 @@ TEST_F(TweenTest, ATimerWithoutAHandleFiresWhereADelayWouldAndEndsWithItsOwner) 
     EXPECT_EQ(frames, (std::vector<std::string>{"d0a0", "", "d5a5", "", "", "d10a10", ""}));
 }
 
+TEST_F(TweenTest, ATimerOfSeveralCallsFiresEachWhereATimerOfItsOwnWould) {
+    std::string log;
+    const Node& owner = NewNode();
+    Node& doomed = NewNode();
+    int call = 0;
+    Tween::AfterEach(owner, 0.05f, 0.05f, 3, [&] { log += "e" + std::to_string(++call); });
+    for (const float seconds : {0.05f, 0.1f, 0.15f}) {
+        Tween::Delay(owner, seconds, [&, seconds] { log += "d" + std::to_string(SaturateToInt(seconds * 100)); });
+    }
+    // Calls due together come at once, before what was made after them.
+    Tween::AfterEach(owner, 0, 0, 2, [&] { log += "z"; });
+    Tween::Delay(owner, 0, [&] { log += "!"; });
+    Tween::AfterEach(doomed, 0, 0.05f, 3, [&] {
+        log += "x";
+        doomed.Destroy();
+    });
+    std::vector<std::string> frames;
+    for (int frame = 0; frame < 10; ++frame) {
+        RunFrames(1);
+        frames.push_back(std::exchange(log, {}));
+    }
+    EXPECT_EQ(frames, (std::vector<std::string>{"zz!x", "", "e1d5", "", "", "e2d10", "", "", "e3d15", ""}));
+}
+
 TEST_F(TweenTest, ASharedTargetDoesNotChangeWhichTweensGiveWay) {
     Node &first = NewNode(), &second = NewNode(), &group = NewNode();
     Tween::Scale(first, 9, 2);

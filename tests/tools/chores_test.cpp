@@ -4,14 +4,18 @@
 
 #include "engine/storage/prefs.h"
 #include "game/companions/mounts/mount_shop_panel.h"
+#include "game/companions/pets/pet_build_panel_controller.h"
 #include "game/companions/pets/pet_cards_manager.h"
 #include "game/core/config/raid_data.h"
 #include "game/core/currency/currency_manager.h"
 #include "game/core/game_manager.h"
+#include "game/mine/mine_offers_manager.h"
+#include "game/progression/blessings/blessing_manager.h"
 #include "game/progression/talents/talent_manager.h"
 #include "game/race/entry/race_button.h"
 #include "game/race/event/race_event_manager.h"
 #include "game/race/raids/raids_panel.h"
+#include "playtest/bot/blessing_chores.h"
 #include "playtest/bot/bot.h"
 #include "playtest/bot/chores.h"
 #include "playtest/bot/pet_chores.h"
@@ -218,6 +222,71 @@ TEST_F(Chores, TheBotUnlocksTheErasHeroWithGemsOnceTheEraIsOver) {
     EXPECT_TRUE(heroes.starts_with(R"({"HeroCards":[{"isUnlocked":true,)")) << heroes;
     // And trained on.
     EXPECT_LT(Balance(CurrencyType::Scroll), 400);
+    EXPECT_TRUE(bot::IsReadyToStart());
+}
+
+TEST_F(Chores, TheBotBuildsThePetsWithItsCandyAndLocksABonusThatCounts) {
+    Play(kRaceEraSave);
+    Play(R"(
+        set CandyCount int 200
+        set GemsCount int 0
+        launch
+        home
+    )");
+    bot::TendPets(game);
+    EXPECT_LT(Balance(CurrencyType::Candy), 200);
+    EXPECT_FALSE(PetBuildPanelController::Instance()->CheckIsThereEnoughCandy());
+    const std::string build = Prefs::GetString(PetBuildPanelController::SaveKey);
+    EXPECT_NE(build.find(R"("sel":true)"), std::string::npos) << build;
+    EXPECT_TRUE(bot::IsReadyToStart());
+}
+
+TEST_F(Chores, TheBotClaimsTheMinesFreePickaxesOnceADayAndDigsWithThem) {
+    Play(kRaceEraSave);
+    Play(R"(
+        set PickaxeCount int 5
+        set GemsCount int 5000
+        launch
+        home
+    )");
+    bot::DigInTheMine(game);
+    const std::string quota = Prefs::GetString(FreePickaxeQuota::Key);
+    EXPECT_NE(quota.find(R"("quota":0)"), std::string::npos) << quota;
+    // Down to the few that it keeps, and no pack bought with the gems, which the rock may add to.
+    EXPECT_LE(Balance(CurrencyType::Pickaxe), 10);
+    EXPECT_GE(Balance(CurrencyType::Gems), 5000);
+    EXPECT_TRUE(bot::IsReadyToStart());
+    EXPECT_FALSE(MineOffersManager::Instance()->CanClaimFreePickaxe());
+}
+
+TEST_F(Chores, TheBotSpendsItsEventTicketsInTheRacesMarketBeforeItLeaves) {
+    Play(kRaceEraSave);
+    Play(R"(
+        set GrowthEventTicketCount int 100
+        launch
+        home
+    )");
+    bot::EnterTheRace(game);
+    EXPECT_FALSE(GameManager::Instance()->IsRaceGameMode());
+    // Nothing in the market costs less than 20.
+    EXPECT_LT(Balance(CurrencyType::GrowthEventTicket), 20);
+    EXPECT_TRUE(bot::IsReadyToStart());
+}
+
+TEST_F(Chores, TheBotTakesAFreeBlessingAndOneForSpareGemsButWatchesNoAdvert) {
+    Play(kRaceEraSave);
+    Play(R"(
+        set GemsCount int 400
+        set BlessingsSaveData string {"blessings":[{"blessingType":0,"isFreeAvailable":true},{"blessingType":1,"dailyActivatedCount":1},{"blessingType":2}],"lastResetDate":"2026-03-10"}
+        launch
+        home
+    )");
+    bot::TakeBlessings(game);
+    BlessingManager& blessings = *BlessingManager::Instance();
+    EXPECT_GT(blessings.GetRemainingLevelsForBlessing(BlessingType::AddDamage), 0);
+    EXPECT_GT(blessings.GetRemainingLevelsForBlessing(BlessingType::AddTroop), 0);
+    EXPECT_EQ(blessings.GetRemainingLevelsForBlessing(BlessingType::AddIncome), 0);
+    EXPECT_EQ(Balance(CurrencyType::Gems), 380);
     EXPECT_TRUE(bot::IsReadyToStart());
 }
 

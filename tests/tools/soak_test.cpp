@@ -128,6 +128,30 @@ TEST_F(SoakChecks, AHalfDonePurchaseIsNoticed) {
                 ThrowsMessage<PlaytestFailure>(HasSubstr("no purchase led to")));
 }
 
+TEST(Ledger, APayoutRolledAtRandomMayComeOutEitherWay) {
+    // A swing costs a pickaxe; breaking a pickaxe cell also pays one to three, which the real game rolls again.
+    const LedgerLines lines{{.name = "pickaxes", .rolledBy = "pickaxe cells", .rollSpread = 2},
+                            {.name = "health", .kind = "digs"},
+                            {.name = "pickaxe cells", .kind = "digs"}};
+    const std::vector<Ledger> moments{{{"pickaxes", 100}, {"health", 10}, {"pickaxe cells", 0}},
+                                      {{"pickaxes", 99}, {"health", 9}, {"pickaxe cells", 0}},
+                                      {{"pickaxes", 101}, {"health", 8}, {"pickaxe cells", 1}},
+                                      {{"pickaxes", 100}, {"health", 7}, {"pickaxe cells", 1}}};
+    for (const int pickaxes : {99, 101, 103}) {
+        EXPECT_NO_THROW(ExpectFairLedger(lines, moments, {{"pickaxes", pickaxes}, {"health", 8}, {"pickaxe cells", 1}}))
+            << pickaxes;
+    }
+    for (const auto& [pickaxes, health, cells] : {std::tuple{98, 8, 1}, {104, 8, 1}, {98, 9, 0}, {100, 9, 0}}) {
+        EXPECT_THAT(
+            [&] {
+                ExpectFairLedger(lines, moments,
+                                 {{"pickaxes", pickaxes}, {"health", health}, {"pickaxe cells", cells}});
+            },
+            ThrowsMessage<PlaytestFailure>(HasSubstr("the goods that it left make")))
+            << pickaxes << " after " << cells << " pickaxe cells";
+    }
+}
+
 TEST_F(SoakChecks, StoredRecordsAreCounted) {
     Play(R"(
         set Fund_1 string {"freeFlags":"1100","paidFlags":"0001","isFundPurchased":true}

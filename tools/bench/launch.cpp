@@ -62,15 +62,19 @@ FirstLine RunProgram(std::vector<std::string> arguments) {
     return {std::string(text, length), elapsed};
 }
 
-}  // namespace
-
-LaunchTimes TimeLaunches(int era) {
-    // Every feature open, and inside the race.
-    Driver driver;
+/// Every feature open, and inside the race.
+void PlayToLaunchSave(Driver& driver, int era) {
     LaunchLateGame(driver, std::max(era, EveryFeatureEra));
     JoinTheRace(driver);
     LeaveTheRace(driver);
     driver.Quit();
+}
+
+}  // namespace
+
+LaunchTimes TimeLaunches(int era) {
+    Driver driver;
+    PlayToLaunchSave(driver, era);
 
     Samples game, bareWindow;
     for (int i = 0; i < Tries; ++i) {
@@ -78,6 +82,12 @@ LaunchTimes TimeLaunches(int era) {
         game.Add(RunProgram({ThisProgram(), LaunchOption, driver.Options().saveDir}).afterMs);
     }
     return {game.Least(), bareWindow.Least()};
+}
+
+void MakeLaunchSave(const std::filesystem::path& saveDir, int era) {
+    std::filesystem::create_directories(saveDir);
+    Driver driver({.saveDir = saveDir});
+    PlayToLaunchSave(driver, era);
 }
 
 double BareWindowMb() { return std::stod(RunProgram({BareWindowProgram()}).text); }

@@ -16,6 +16,8 @@ struct LaunchTimes {
 /// Starts the game and the bare window by turns; the game on a late save of that era or later, with every feature
 /// open and the race joined.
 LaunchTimes TimeLaunches(int era);
+/// Makes that save in a folder and keeps it, to profile a launch by hand (`--launch-on` that folder).
+void MakeLaunchSave(const std::filesystem::path& saveDir, int era);
 
 /// The peak resident size of the bare window's process.
 double BareWindowMb();

@@ -92,17 +92,26 @@ void MeasureWindow(Report& report, int era) {
 int Main(int argc, char** argv) {
     int era = HeaviestEra;
     std::string only;
-    std::filesystem::path launchOn, lookInto;
+    std::filesystem::path launchOn, launchSave, lookInto;
     CLI::App app("Measures Quillstone against its budgets.");
     app.add_option("--era", era, "The index of the era to play")->capture_default_str()->check(CLI::NonNegativeNumber);
     app.add_option("--only", only, "One group of figures; panels and frames, which window has too, alone")
         ->check(CLI::IsMember({"launch", "window", "panels", "frames", "updates"}));
-    app.add_option("--look-into", lookInto, "With --only frames, a folder for a few screenshots of the heavy run");
+    app.add_option("--make-launch-save", launchSave,
+                   "Makes the save of the launch in DIR, and ends; to profile a launch by hand, with "
+                   "--launch-on DIR")
+        ->type_name("DIR");
+    app.add_option("--look-into", lookInto, "With --only frames, a folder for a few screenshots of the heavy run")
+        ->type_name("DIR");
     app.add_option(LaunchOption, launchOn)->group("");
     try {
         app.parse(argc, argv);
         if (!launchOn.empty()) {
             ShowFirstGameFrame(launchOn);
+            return EXIT_SUCCESS;
+        }
+        if (!launchSave.empty()) {
+            MakeLaunchSave(launchSave, era);
             return EXIT_SUCCESS;
         }
         Report report;

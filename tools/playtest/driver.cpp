@@ -1,9 +1,11 @@
 #include "playtest/driver.h"
 
 #include <cstdlib>
+#include <random>
 
 #include "app/application.h"
 #include "engine/base/clock.h"
+#include "engine/base/files.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/base/time.h"
@@ -18,6 +20,7 @@
 #include "playtest/sight.h"
 #include "services/local_services.h"
 #include "services/publisher/connectivity.h"
+#include "services/publisher/identity.h"
 #include "services/publisher/remote_config.h"
 
 namespace qs {
@@ -30,6 +33,15 @@ std::filesystem::path MakeTemporaryFolder() {
     std::string pattern = std::filesystem::temp_directory_path() / "quillstone-playtest-XXXXXX";
     if (!mkdtemp(pattern.data())) throw PlaytestFailure("cannot make the folder " + pattern);
     return pattern;
+}
+
+/// The game makes a random one, which the local backend keeps and answers by: one from the seed makes a run repeatable.
+void GiveUserId(const std::filesystem::path& saveDir, std::uint64_t seed) {
+    const std::filesystem::path file = UserIdFile(saveDir);
+    if (std::filesystem::exists(file)) return;
+    std::filesystem::create_directories(saveDir);
+    std::mt19937_64 draw(seed);
+    WriteFileAtomically(file, fmt::format("{:016x}{:016x}\n", draw(), draw()));
 }
 
 }  // namespace
@@ -80,6 +92,7 @@ void Driver::SetTestUser(std::optional<bool> answer, std::optional<bool> builtFo
 
 void Driver::Boot(const std::function<void()>& prepare) {
     RequireStopped();
+    GiveUserId(options_.saveDir, options_.seed);
     game_ = std::make_unique<Application>(options_.saveDir, [this] {
         Slot<LogSink>().observer = [this](LogLevel level, std::string_view message) {
             if (level == LogLevel::Error) errors_.emplace_back(message);

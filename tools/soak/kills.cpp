@@ -27,8 +27,8 @@ constexpr int KillsInASeries = 10;
 constexpr double LongestLaunch = 120;
 // The spans within which the kill falls.
 constexpr Seconds StartingSpan{0.8}, RunningSpan{6}, LevelSpan{70};
-/// How much longer than the driver the real program may take over the same touches, as it draws every frame. Much
-/// longer, and a tap that the driver made while a list was still coming to rest finds it resting elsewhere.
+/// How much longer than the driver the real program is given between the same touches, as it draws every frame: what
+/// shows no sign on the screen, such as the anvil's swing, still takes its time there.
 constexpr double Slowness = 1.5;
 
 /// The sweep's date, which runs on with the real clock from where it was set, or from the real date.
@@ -62,13 +62,46 @@ glm::ivec2 PixelOf(Vec2 point) {
     return Vec2(fractions.x, 1 - fractions.y) * Vec2(RealGame::Size);
 }
 
-/// A touch of the rehearsal, in the real window's pixels.
+/// A touch of the rehearsal, in the real window's pixels, and what it landed on there.
 struct Gesture {
     glm::ivec2 from, to;
     double seconds = 0;
     /// After the game became ready.
     double at = 0;
+    Landing landing;
 };
+
+/// How far, in pixels, a touch may find what it lands on from where the rehearsal found it.
+constexpr float PlacePixels = 3;
+/// The screen points in a pixel of the real window, across which the screen is always as many points wide.
+constexpr float PointsInAPixel = Screen::Width / RealGame::Size.x;
+
+/// How many pixels the list under the pointer has to be dragged to lie as it did in the rehearsal: none when it is not
+/// the same list, by its size, or already lies there.
+std::optional<glm::ivec2> ListShift(const Landing& real, const Landing& rehearsed) {
+    if (IsEmpty(real.scrolled) ||
+        glm::any(glm::greaterThan(glm::abs(real.scrolled.Size() - rehearsed.scrolled.Size()), Vec2(PointsInAPixel)))) {
+        return std::nullopt;
+    }
+    const Vec2 shift = (rehearsed.scrolled.min - real.scrolled.min) / PointsInAPixel;
+    if (glm::all(glm::lessThanEqual(glm::abs(shift), Vec2(PlacePixels)))) return std::nullopt;
+    return glm::ivec2(std::lround(shift.x), -std::lround(shift.y));
+}
+
+/// Whether the real game would take a touch as the driver did: the same node in the same place and state, under a
+/// pointer where the touch begins. A list that is still moving, a popup that is still growing or a button that does
+/// not take taps yet is not alike.
+bool LandsAlike(const Landing& real, const Landing& rehearsed) {
+    const auto near = [](Vec2 a, Vec2 b, float most) {
+        return glm::all(glm::lessThanEqual(glm::abs(a - b), Vec2(most)));
+    };
+    constexpr float PointerPixels = 1.5f;
+    return real.path == rehearsed.path && real.tappable == rehearsed.tappable &&
+           near(real.point, rehearsed.point, PointerPixels * PointsInAPixel) &&
+           near(real.rect.min, rehearsed.rect.min, PlacePixels * PointsInAPixel) &&
+           near(real.rect.max, rehearsed.rect.max, PlacePixels * PointsInAPixel) &&
+           near(real.scrolled.min, rehearsed.scrolled.min, PlacePixels * PointsInAPixel);
+}
 
 /// The route played in the driver from where the real game will begin: the touches to play again, and the ledger
 /// before each of them and at the end.
@@ -101,24 +134,42 @@ public:
         if (Inspect(route_.lines) != before) throw PlaytestFailure("a kill during the launch changed what is owned");
     }
 
+    /// The kill falls at a moment of the rehearsal's route. Each touch before it waits as long again as in the
+    /// rehearsal, times `Slowness`, and then until the real game shows what the driver touched; one that does not
+    /// come kills the game there.
     void KillWhileBuying() {
         const Rehearsal rehearsal = Rehearse();
+        const double killAt = rehearsal.start + Within(Seconds(rehearsal.end - rehearsal.start)).count();
         RealGame game(program_, Folder(), time_.ForTheRealGame());
         game.WaitUntilReady(LongestLaunch);
-        const auto ready = Timer::now();
-        const auto kill =
-            ready + Slowness * (Seconds(rehearsal.start) + Within(Seconds(rehearsal.end - rehearsal.start)));
+        auto last = Timer::now();
+        double lastAt = 0;
+        std::size_t touches = 0;
+        std::string lost;
         for (const Gesture& gesture : rehearsal.gestures) {
-            const auto due = ready + Slowness * Seconds(gesture.at);
-            if (due > kill) break;
-            std::this_thread::sleep_until(due);
-            game.ExpectHealthy();
+            if (gesture.at > killAt) break;
+            std::this_thread::sleep_until(last + Slowness * Seconds(gesture.at - lastAt));
+            if (!AwaitLanding(game, gesture)) {
+                const auto landing = game.PointerLanding();
+                lost = fmt::format(": the touch waited for {}, and found {}", ToText(gesture.landing),
+                                   landing ? ToText(*landing) : "nothing");
+                break;
+            }
+            last = Timer::now();
+            lastAt = gesture.at;
             game.Touch(gesture.from, gesture.to, gesture.seconds);
+            ++touches;
         }
-        std::this_thread::sleep_until(kill);
+        if (lost.empty()) std::this_thread::sleep_until(last + Slowness * Seconds(killAt - lastAt));
         game.ExpectHealthy();
         game.Kill();
+        if (!lost.empty()) {
+            ++lostKills_;
+            Tally(fmt::format("a kill came early, after {} of {} touches{}", touches, rehearsal.gestures.size(), lost));
+        }
         const Ledger after = Inspect(route_.lines);
+        fmt::print("kill while buying at {:.1f} s, after {} of {} touches{}: {}\n", killAt, touches,
+                   rehearsal.gestures.size(), lost, Describe(after));
         ExpectFairLedger(route_.lines, rehearsal.moments, after);
         if (after != rehearsal.moments.front()) ++killsAfterPurchases_;
     }
@@ -141,8 +192,38 @@ public:
 
     /// Of the kills while buying, those that came after something was bought.
     int KillsAfterPurchases() const { return killsAfterPurchases_; }
+    /// Those that came early, as the real game never showed what was to be touched next.
+    int LostKills() const { return lostKills_; }
 
 private:
+    /// Points at where the touch begins until the real game shows what the driver touched there. A list that came
+    /// to rest elsewhere than in the driver, as a fling coasts as far as the last frames' speed takes it, is dragged
+    /// to where it was.
+    static bool AwaitLanding(RealGame& game, const Gesture& gesture) {
+        constexpr Seconds Patience{15}, Rest{0.3};
+        constexpr auto Poll = std::chrono::milliseconds(20);
+        game.Point(gesture.from);
+        std::string seen;
+        auto seenSince = Timer::now();
+        for (const auto deadline = Timer::now() + Patience; Timer::now() < deadline;) {
+            game.ExpectHealthy();
+            const auto landing = game.PointerLanding();
+            if (landing && LandsAlike(*landing, gesture.landing)) return true;
+            const std::string text = landing ? ToText(*landing) : "";
+            if (text != seen) {
+                seen = text;
+                seenSince = Timer::now();
+            } else if (const auto shift = landing ? ListShift(*landing, gesture.landing) : std::nullopt;
+                       shift && Timer::now() - seenSince > Rest) {
+                game.Scroll(gesture.from, *shift);
+                game.Point(gesture.from);
+                seenSince = Timer::now();
+            }
+            std::this_thread::sleep_for(Poll);
+        }
+        return false;
+    }
+
     const fs::path& Folder() const { return driver_.Options().saveDir; }
     Seconds Within(Seconds span) { return span * std::uniform_real_distribution<double>()(dice_); }
 
@@ -155,7 +236,8 @@ private:
         rehearsal.moments.push_back(ReadLedger(route_.lines));
         driver.onStroke = [&](const Stroke& touch) {
             rehearsal.moments.push_back(ReadLedger(route_.lines));
-            rehearsal.gestures.push_back({PixelOf(touch.from), PixelOf(touch.to), touch.seconds, touch.at - ready});
+            rehearsal.gestures.push_back(
+                {PixelOf(touch.from), PixelOf(touch.to), touch.seconds, touch.at - ready, LandingAt(touch.from)});
         };
         bot::GoHome(driver);
         rehearsal.start = driver.PlayedSeconds() - ready;
@@ -201,6 +283,7 @@ private:
     std::mt19937_64 dice_;
     glm::ivec2 road_{};
     int killsAfterPurchases_ = 0;
+    int lostKills_ = 0;
 };
 
 void RunSeries(Driver& driver, const fs::path& program, const Route& route, const SweepTime& time, int kills) {
@@ -220,6 +303,8 @@ void RunSeries(Driver& driver, const fs::path& program, const Route& route, cons
             ++buying;
         }
     }
+    Tally(fmt::format("{} kills, {} while buying: {} of them after a purchase, {} early as a touch found nothing alike",
+                      kills, buying, series.KillsAfterPurchases(), series.LostKills()));
     if (buying >= KillsThatMustFindPurchases && series.KillsAfterPurchases() == 0) {
         throw PlaytestFailure(fmt::format("none of {} kills came after a purchase: the taps miss", buying));
     }

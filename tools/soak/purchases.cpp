@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <utility>
 
 #include "engine/base/json.h"
@@ -47,13 +48,13 @@ std::int64_t ClaimsIn(const Json& json, Marks marks) {
     return claims;
 }
 
+}  // namespace
+
 std::string Describe(const Ledger& ledger) {
     std::string text;
     for (const auto& [name, value] : ledger) text += fmt::format("{}{} {}", text.empty() ? "" : ", ", name, value);
     return text;
 }
-
-}  // namespace
 
 Ledger ReadLedger(const LedgerLines& lines) {
     Ledger ledger;
@@ -106,10 +107,12 @@ LedgerLine ClaimsLine(std::string fragment) {
 
 namespace {
 
-/// How the goods of one kind stood after each of its purchases, and what they had cost by then.
+/// How the goods of one kind stood after each of its purchases, what they had cost by then, and how often each of its
+/// lines had risen.
 struct KindsSteps {
     std::vector<Ledger> goods;
     std::vector<Ledger> cost;
+    std::vector<Ledger> rises;
 };
 
 Ledger Part(const Ledger& ledger, const LedgerLines& lines, const std::string& kind) {
@@ -130,11 +133,12 @@ Ledger Difference(const Ledger& to, const Ledger& from) {
 
 void ExpectFairLedger(const LedgerLines& lines, const std::vector<Ledger>& moments, const Ledger& afterKill) {
     std::map<std::string, KindsSteps> kinds;
-    for (const LedgerLine& line : lines) {
-        if (!line.kind.empty()) kinds[line.kind] = {{Part(moments.front(), lines, line.kind)}, {}};
-    }
     const Ledger noCost = Difference(Part(moments.front(), lines, ""), Part(moments.front(), lines, ""));
-    for (auto& [kind, steps] : kinds) steps.cost.push_back(noCost);
+    for (const LedgerLine& line : lines) {
+        if (line.kind.empty()) continue;
+        const Ledger goods = Part(moments.front(), lines, line.kind);
+        kinds[line.kind] = {{goods}, {noCost}, {Difference(goods, goods)}};
+    }
     for (std::size_t i = 1; i < moments.size(); ++i) {
         // What changed beside the goods went with them, with the first kind where several changed at once.
         Ledger price = Difference(Part(moments[i], lines, ""), Part(moments[i - 1], lines, ""));
@@ -143,11 +147,15 @@ void ExpectFairLedger(const LedgerLines& lines, const std::vector<Ledger>& momen
             if (goods == steps.goods.back()) continue;
             Ledger cost = steps.cost.back();
             for (auto& [name, value] : price) cost[name] += std::exchange(value, 0);
+            Ledger rises = steps.rises.back();
+            for (auto& [name, count] : rises) count += goods.at(name) > steps.goods.back().at(name) ? 1 : 0;
             steps.goods.push_back(goods);
             steps.cost.push_back(cost);
+            steps.rises.push_back(rises);
         }
     }
     Ledger fair = Part(moments.front(), lines, "");
+    Ledger rises;
     std::string goodsLeft;
     for (const auto& [kind, steps] : kinds) {
         const Ledger left = Part(afterKill, lines, kind);
@@ -158,13 +166,19 @@ void ExpectFairLedger(const LedgerLines& lines, const std::vector<Ledger>& momen
             throw PlaytestFailure(fmt::format("the kill left {}, which no purchase led to; they passed through:{}",
                                               Describe(left), passed));
         }
-        for (auto& [name, value] : steps.cost[step - steps.goods.begin()]) fair[name] += value;
-        goodsLeft +=
-            fmt::format("\n    {}, step {} of {}", Describe(left), step - steps.goods.begin(), steps.goods.size());
+        const auto index = step - steps.goods.begin();
+        for (const auto& [name, value] : steps.cost[index]) fair[name] += value;
+        rises.insert(steps.rises[index].begin(), steps.rises[index].end());
+        goodsLeft += fmt::format("\n    {}, step {} of {}", Describe(left), index, steps.goods.size());
     }
-    if (const Ledger paid = Part(afterKill, lines, ""); paid != fair) {
-        throw PlaytestFailure(fmt::format("the kill left {}, where the goods that it left make {}:{}", Describe(paid),
-                                          Describe(fair), goodsLeft));
+    const Ledger paid = Part(afterKill, lines, "");
+    for (const LedgerLine& line : lines) {
+        if (!line.kind.empty()) continue;
+        const std::int64_t leeway = line.rolledBy.empty() ? 0 : line.rollSpread * rises.at(line.rolledBy);
+        if (std::abs(paid.at(line.name) - fair.at(line.name)) > leeway) {
+            throw PlaytestFailure(fmt::format("the kill left {}, where the goods that it left make {}:{}",
+                                              Describe(paid), Describe(fair), goodsLeft));
+        }
     }
 }
 

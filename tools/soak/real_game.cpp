@@ -131,6 +131,36 @@ void RealGame::Touch(glm::ivec2 from, glm::ivec2 to, double seconds) {
                         moves, hold));
 }
 
+void RealGame::Point(glm::ivec2 pixel) {
+    if (FindWindow()) Xdotool(fmt::format("mousemove --window {} {} {}", window_, pixel.x, pixel.y));
+}
+
+void RealGame::Scroll(glm::ivec2 from, glm::ivec2 by) {
+    // The first step goes past the distance at which a drag begins, in the direction of the list, all at once: then
+    // the list follows the whole way.
+    constexpr int Jump = 8, Steps = 10;
+    constexpr double Seconds = 0.3, Hold = 0.5;
+    if (!FindWindow() || by == glm::ivec2(0)) return;
+    const bool across = std::abs(by.x) > std::abs(by.y);
+    const glm::ivec2 jump = across ? glm::ivec2(by.x > 0 ? Jump : -Jump, 0) : glm::ivec2(0, by.y > 0 ? Jump : -Jump);
+    std::string moves = fmt::format(" mousemove --window {} {} {}", window_, from.x + jump.x, from.y + jump.y);
+    for (int step = 1; step <= Steps; ++step) {
+        const glm::ivec2 at = from + jump + (by - jump) * step / Steps;
+        moves += fmt::format(" sleep {:.3f} mousemove --window {} {} {}", Seconds / Steps, window_, at.x, at.y);
+    }
+    Xdotool(fmt::format("mousemove --window {} {} {} mousedown 1 sleep 0.05{} sleep {:.3f} mouseup 1", window_, from.x,
+                        from.y, moves, Hold));
+}
+
+std::optional<Landing> RealGame::PointerLanding() const {
+    constexpr std::string_view Sign = "\nover ";
+    std::string log = "\n" + ReadFile(saveDir_ / LogFile).value_or("");
+    // Not a line that is still being written.
+    log.erase(log.rfind('\n'));
+    const std::size_t last = log.rfind(Sign);
+    return last == std::string::npos ? std::nullopt : ParseLanding(std::string_view(log).substr(last + Sign.size()));
+}
+
 bool RealGame::HasReported(std::string_view text) const {
     return ReadFile(saveDir_ / AnalyticsFile).value_or("").find(text) != std::string::npos;
 }

@@ -9,6 +9,7 @@
 
 #include "engine/base/date_time.h"
 #include "engine/base/math.h"
+#include "engine/ui/inspection.h"
 
 namespace qs::soak {
 
@@ -29,6 +30,13 @@ public:
     void WaitUntilReady(double seconds);
     /// At a pixel from the window's top left. Lost while there is no window yet.
     void Click(glm::ivec2 pixel);
+    /// Moves the pointer there without pressing; what a touch there would land on is then reported.
+    void Point(glm::ivec2 pixel);
+    /// Drags what is under that pixel that many pixels along, and holds still before letting go, so that a list
+    /// moves exactly that far and does not coast on.
+    void Scroll(glm::ivec2 from, glm::ivec2 by);
+    /// What the game last reported that a touch under the pointer would land on.
+    std::optional<Landing> PointerLanding() const;
     /// One finger from one pixel to another; a click where they are the same.
     void Touch(glm::ivec2 from, glm::ivec2 to, double seconds);
     /// Whether this launch has put that text into the analytics.

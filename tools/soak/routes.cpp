@@ -10,6 +10,7 @@
 #include "game/equipment/artifacts/artifact_save_manager.h"
 #include "game/events/gacha/gacha_event_manager.h"
 #include "game/events/gacha/gacha_panel_data_manager.h"
+#include "game/mine/mine_grid_manager.h"
 #include "game/mine/mine_save.h"
 #include "game/mine/treasure_save.h"
 #include "game/persistence/gameplay_save_scope_storage.h"
@@ -191,6 +192,50 @@ LedgerLines RaceLines() {
     return lines;
 }
 
+// The mine
+
+/// The broken pickaxe cells in the window of the mine: the record keeps a broken cell as empty, and the rock that the
+/// stream had there tells what it was.
+LedgerLine BrokenPickaxeCells() {
+    return {"broken pickaxe cells",
+            [] {
+                const auto mine = MineGridManager::Instance();
+                if (!mine || !mine->runtime.IsInitialized()) return std::int64_t{0};
+                MineStream& stream = mine->runtime;
+                std::int64_t broken = 0;
+                for (int r = 0; r < stream.Rows(); ++r) {
+                    for (int c = 0; c < stream.Cols(); ++c) {
+                        const GridCellData* rock = stream.GetCell(r, c, false);
+                        const GridCellData* cell = stream.GetCell(r, c);
+                        if (rock && rock->type == GridType::Axe && cell && cell->destroyed) ++broken;
+                    }
+                }
+                return broken;
+            },
+            "digs"};
+}
+
+LedgerLines MineLines() {
+    // A pickaxe cell holds one to three pickaxes, rolled as it breaks, and the real game rolls its own.
+    constexpr int PickaxesRolledApart = 2;
+    LedgerLine pickaxes = BalanceLine(CurrencyType::Pickaxe);
+    pickaxes.rolledBy = BrokenPickaxeCells().name;
+    pickaxes.rollSpread = PickaxesRolledApart;
+    // A swing cracks the rock, which the cells' health keeps, or breaks a cell, which adds it to the record's changed
+    // cells with no health at all (`sx` is 1 in each of them), or moves the window down, which drops the rows above
+    // from the record: the depth counts too. How much ore a cell holds is rolled as it breaks, so the ledger counts
+    // the cells and not the ore; the mine's own tests see that each is paid once.
+    return {pickaxes,
+            Goods(RecordSumLine(MineSaveSystem::CountsKey), "digs"),
+            Goods(RecordSumLine(MineSaveSystem::RecordKey, "hp"), "digs"),
+            Goods(RecordSumLine(MineSaveSystem::RecordKey, "sx"), "digs"),
+            Goods(RecordSumLine(MineSaveSystem::RecordKey, "baseStreamRow"), "digs"),
+            BrokenPickaxeCells(),
+            {"opened treasures",
+             [] { return std::int64_t(LoadRecord<TreasureSaveData>(TreasureSaveSystem::PrefsKey).ids.size()); },
+             "treasures"}};
+}
+
 std::vector<Route> MakeRoutes() {
     using enum CurrencyType;
     const std::string artifacts(ArtifactSaveManager::playerPrefsKey);
@@ -229,18 +274,7 @@ std::vector<Route> MakeRoutes() {
          Unlocked(FeatureType::Mining),
          {Gift(Pickaxe, 500), Gift(Dynamite, 0), Gift(Drill, 0)},
          bot::DigInTheMine,
-         // A swing cracks the rock, which the cells' health keeps, or breaks a cell, which adds it to the record's
-         // changed cells with no health at all (`sx` is 1 in each of them), or moves the window down, which drops
-         // the rows above from the record: the depth counts too. How much ore a cell holds is rolled as it breaks,
-         // so the ledger counts the cells and not the ore; the mine's own tests see that each is paid once.
-         {BalanceLine(Pickaxe),
-          Goods(RecordSumLine(MineSaveSystem::CountsKey), "digs"),
-          Goods(RecordSumLine(MineSaveSystem::RecordKey, "hp"), "digs"),
-          Goods(RecordSumLine(MineSaveSystem::RecordKey, "sx"), "digs"),
-          Goods(RecordSumLine(MineSaveSystem::RecordKey, "baseStreamRow"), "digs"),
-          {"opened treasures",
-           [] { return std::int64_t(LoadRecord<TreasureSaveData>(TreasureSaveSystem::PrefsKey).ids.size()); },
-           "treasures"}}},
+         MineLines()},
         {"gacha",
          [] {
              const auto events = GachaEventManager::Instance();

@@ -16,14 +16,26 @@
 namespace qs::soak {
 namespace {
 
-/// A trial that is under way. What it prints is kept back, since that matters only if it fails.
+using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
+
+/// A trial that is under way. What it prints is kept back, since that matters only if it fails; its tallies are not.
 struct Child {
     const Trial* trial;
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> output{std::tmpfile(), std::fclose};
+    File output{std::tmpfile(), std::fclose};
+    File tallies{std::tmpfile(), std::fclose};
 };
+
+/// In a trial's own process, where its tallies go.
+std::FILE* tallies = nullptr;
+
+void PrintLines(std::FILE* file, std::string_view indent) {
+    std::rewind(file);
+    for (char line[4096]; std::fgets(line, sizeof line, file);) fmt::print("{}{}", indent, line);
+}
 
 [[noreturn]] void BeChild(const Child& child, unsigned timeoutSeconds) {
     for (const int stream : {STDOUT_FILENO, STDERR_FILENO}) dup2(fileno(child.output.get()), stream);
+    tallies = child.tallies.get();
     alarm(timeoutSeconds);
     int status = EXIT_SUCCESS;
     try {
@@ -40,14 +52,19 @@ void ReportFailure(const Child& child, int status) {
     if (WIFSIGNALED(status)) {
         fmt::print("    {}\n", WTERMSIG(status) == SIGALRM ? "It hangs." : strsignal(WTERMSIG(status)));
     }
-    std::rewind(child.output.get());
-    for (char line[4096]; std::fgets(line, sizeof line, child.output.get());) fmt::print("    {}", line);
+    PrintLines(child.output.get(), "    ");
 }
 
 }  // namespace
 
 void CopySave(const std::filesystem::path& save, const Driver& driver) {
     std::filesystem::copy(save, driver.Options().saveDir);
+}
+
+void Tally(std::string_view line) {
+    if (!tallies) return;
+    fmt::print(tallies, "{}\n", line);
+    std::fflush(tallies);
 }
 
 void Run(const Trial& trial) {
@@ -77,9 +94,12 @@ int RunApart(const Trials& trials, int jobs, unsigned timeoutSeconds) {
         }
         int status = 0;
         const auto ended = children.extract(wait(&status));
-        if (!ended || status == 0) continue;
-        ReportFailure(ended.mapped(), status);
-        ++failures;
+        if (!ended) continue;
+        if (status != 0) {
+            ReportFailure(ended.mapped(), status);
+            ++failures;
+        }
+        PrintLines(ended.mapped().tallies.get(), ended.mapped().trial->name + ": ");
     }
     return failures;
 }

@@ -3,8 +3,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <atomic>
-#include <future>
 #include <thread>
 
 #include "engine/base/build_info.h"
@@ -53,32 +51,55 @@ std::string ReadAssetFile(std::string_view path) {
     return std::move(*bytes);
 }
 
-AssetReadAhead::AssetReadAhead(const std::vector<std::string>& paths) {
-    std::vector<std::variant<Json, std::exception_ptr>> results(paths.size());
-    std::atomic<std::size_t> next = 0;
-    const auto read = [&] {
-        for (std::size_t i = next++; i < paths.size(); i = next++) {
-            try {
-                results[i] = Json::Parse(ReadAssetFile(paths[i]));
-            } catch (...) {
-                results[i] = std::current_exception();
-            }
-        }
-    };
+AssetReadAhead::AssetReadAhead(std::vector<AssetToRead> files) : files_(std::move(files)), results_(files_.size()) {
     constexpr std::size_t FilesPerThread = 8;
     const std::size_t threads =
-        std::clamp<std::size_t>(paths.size() / FilesPerThread, 1, std::max(std::thread::hardware_concurrency(), 1u));
-    std::vector<std::future<void>> helpers;
-    for (std::size_t i = 1; i < threads; ++i) helpers.push_back(std::async(std::launch::async, read));
-    read();
-    for (std::future<void>& helper : helpers) helper.get();
-
-    auto& readAhead = Slot<detail::AssetCache>().readAhead;
-    for (std::size_t i = 0; i < paths.size(); ++i) readAhead.insert_or_assign(paths[i], std::move(results[i]));
+        std::clamp<std::size_t>(files_.size() / FilesPerThread, 1, std::max(std::thread::hardware_concurrency(), 1u));
+    for (std::size_t i = 0; i < threads; ++i)
+        readers_.push_back(std::async(std::launch::async, [this] { ReadSome(); }));
 }
 
 AssetReadAhead::~AssetReadAhead() {
-    if (Context::Exists()) Slot<detail::AssetCache>().readAhead.clear();
+    Wait();
+    if (handedOver_ && Context::Exists()) Slot<detail::AssetCache>().readAhead.clear();
+}
+
+void AssetReadAhead::ReadSome() {
+    for (std::size_t i = next_++; i < files_.size(); i = next_++) {
+        try {
+            Json json = Json::Parse(ReadAssetFile(files_[i].path));
+            if (files_[i].parse) {
+                results_[i] = files_[i].parse(json);
+            } else {
+                results_[i] = std::move(json);
+            }
+        } catch (...) {
+            results_[i] = std::current_exception();
+        }
+    }
+}
+
+void AssetReadAhead::Wait() {
+    // Helps with what is left rather than waiting idle.
+    ReadSome();
+    for (std::future<void>& reader : std::exchange(readers_, {})) reader.get();
+}
+
+void AssetReadAhead::HandOver() {
+    Wait();
+    detail::AssetCache& cache = Slot<detail::AssetCache>();
+    for (std::size_t i = 0; i < files_.size(); ++i) {
+        const AssetToRead& file = files_[i];
+        if (auto* asset = std::get_if<std::shared_ptr<const void>>(&results_[i])) {
+            cache.byType[*file.type].try_emplace(file.path, std::move(*asset));
+        } else if (auto* json = std::get_if<Json>(&results_[i])) {
+            cache.readAhead.insert_or_assign(file.path, std::move(*json));
+        } else {
+            cache.readAhead.insert_or_assign(file.path, std::get<std::exception_ptr>(results_[i]));
+        }
+    }
+    results_.clear();
+    handedOver_ = true;
 }
 
 const void* detail::CachedAsset(std::string_view path, const std::type_info& type, AssetParser parse) {

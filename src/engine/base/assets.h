@@ -1,7 +1,9 @@
 #pragma once
 
+#include <atomic>
 #include <exception>
 #include <filesystem>
+#include <future>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -41,25 +43,54 @@ struct AssetCache {
 
 using AssetParser = std::shared_ptr<const void> (*)(const Json&);
 const void* CachedAsset(std::string_view path, const std::type_info& type, AssetParser parse);
+
+template <class T>
+std::shared_ptr<const void> ParseAsset(const Json& json) {
+    return std::make_shared<T>(FromJson<T>(json, JsonStyle::Asset));
+}
 }  // namespace detail
 
-/// While it lives, these JSON files, read and parsed on several threads at its start, stand ready for `LoadAsset`,
-/// which then only converts them.
+/// A JSON file to read ahead, and the type that it will be loaded as, if known.
+struct AssetToRead {
+    std::string path;
+    const std::type_info* type = nullptr;
+    detail::AssetParser parse = nullptr;
+};
+
+/// The file, to be loaded as a `T`.
+template <class T>
+AssetToRead ReadAs(std::string path) {
+    return {std::move(path), &typeid(T), &detail::ParseAsset<T>};
+}
+
+/// Reads and parses these JSON files on several threads from the moment that it is made, and converts those of a known
+/// type, which needs no context: a launch can begin it before the window opens. Once handed over, and while it lives,
+/// they stand ready for `LoadAsset`; those of another type are converted then.
 class AssetReadAhead {
 public:
-    explicit AssetReadAhead(const std::vector<std::string>& paths);
+    explicit AssetReadAhead(std::vector<AssetToRead> files);
     ~AssetReadAhead();
     AssetReadAhead(const AssetReadAhead&) = delete;
     AssetReadAhead& operator=(const AssetReadAhead&) = delete;
+
+    /// Waits until all are read, and puts them in the current context's cache.
+    void HandOver();
+
+private:
+    void ReadSome();
+    void Wait();
+
+    std::vector<AssetToRead> files_;
+    std::vector<std::variant<Json, std::shared_ptr<const void>, std::exception_ptr>> results_;
+    std::atomic<std::size_t> next_ = 0;
+    std::vector<std::future<void>> readers_;
+    bool handedOver_ = false;
 };
 
 /// The file read as a `T`. It is parsed once, and the reference stays good for the whole launch.
 template <class T>
 const T& LoadAsset(std::string_view path) {
-    const detail::AssetParser parse = [](const Json& json) -> std::shared_ptr<const void> {
-        return std::make_shared<T>(FromJson<T>(json, JsonStyle::Asset));
-    };
-    return *static_cast<const T*>(detail::CachedAsset(path, typeid(T), parse));
+    return *static_cast<const T*>(detail::CachedAsset(path, typeid(T), &detail::ParseAsset<T>));
 }
 
 }  // namespace qs

@@ -4,12 +4,6 @@
 
 namespace qs::detail {
 
-std::shared_ptr<Listener> Share(std::unique_ptr<Listener> listener, Handle owner, MethodId method) {
-    listener->owner = owner;
-    listener->method = method;
-    return listener;
-}
-
 void CallGuarded(Listener& listener, const void* arguments) {
     Object* owner = Context::Resolve(listener.owner);
     if (!owner) return;

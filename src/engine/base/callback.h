@@ -64,16 +64,17 @@ struct BoundListener final : Listener {
     Function function;
 };
 
-std::shared_ptr<Listener> Share(std::unique_ptr<Listener> listener, Handle owner, MethodId method);
-
 /// Calls a listener unless its owner is gone; an error that escapes it is logged.
 void CallGuarded(Listener& listener, const void* arguments);
 
+/// One allocation for the listener and its count.
 template <class... Args, class Owner, class Function>
 std::shared_ptr<Listener> Bind(Ref<Owner> owner, Function function) {
     const MethodId method = MethodId::Of(function);
-    return Share(std::unique_ptr<Listener>(new BoundListener<Owner, Function, Args...>(std::move(function))),
-                 owner.GetHandle(), method);
+    auto listener = std::make_shared<BoundListener<Owner, Function, Args...>>(std::move(function));
+    listener->owner = owner.GetHandle();
+    listener->method = method;
+    return listener;
 }
 
 }  // namespace detail

@@ -1,6 +1,7 @@
 #include "engine/base/context.h"
 
 #include <algorithm>
+#include <atomic>
 #include <stdexcept>
 
 #include "engine/base/object.h"
@@ -22,23 +23,24 @@ Context& Context::ThrowMissing(const std::type_info& type) {
     throw std::logic_error("nothing provides " + TypeName(type));
 }
 
-void* Context::FindSlot(const void* key) const {
-    const auto found = slotsByKey_.find(key);
-    return found == slotsByKey_.end() ? nullptr : found->second;
+std::size_t Context::NewKey() {
+    static std::atomic<std::size_t> keys = 0;
+    return keys++;
 }
 
-void Context::FillSlot(const void* key, void* value, void (*destroy)(void*)) {
+void Context::FillSlot(std::size_t key, void* value, void (*destroy)(void*)) {
     EmptySlot(key);
     slots_.push_back({key, value, destroy});
-    slotsByKey_[key] = value;
+    if (key >= values_.size()) values_.resize(key + 1);
+    values_[key] = value;
 }
 
-void Context::EmptySlot(const void* key) {
+void Context::EmptySlot(std::size_t key) {
     const auto found = std::ranges::find(slots_, key, &FilledSlot::key);
     if (found == slots_.end()) return;
     const FilledSlot slot = *found;
     slots_.erase(found);
-    slotsByKey_.erase(key);
+    values_[key] = nullptr;
     slot.destroy(slot.value);
 }
 

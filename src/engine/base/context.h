@@ -4,7 +4,6 @@
 #include <memory>
 #include <type_traits>
 #include <typeinfo>
-#include <unordered_map>
 #include <vector>
 
 namespace qs {
@@ -40,14 +39,15 @@ public:
     /// The slot's value, or null when nothing has filled it yet.
     template <class T>
     T* Find() const {
-        return static_cast<T*>(FindSlot(&TypeKey<T>));
+        const std::size_t key = KeyOf<T>();
+        return key < values_.size() ? static_cast<T*>(values_[key]) : nullptr;
     }
 
     /// Fills a slot, replacing what it held.
     template <class T, class Implementation>
     Implementation& Provide(std::unique_ptr<Implementation> value) {
         Implementation& provided = *value;
-        FillSlot(&TypeKey<T>, static_cast<T*>(value.release()), [](void* old) { delete static_cast<T*>(old); });
+        FillSlot(KeyOf<T>(), static_cast<T*>(value.release()), [](void* old) { delete static_cast<T*>(old); });
         return provided;
     }
 
@@ -65,7 +65,7 @@ public:
     /// Destroys the slot's value.
     template <class T>
     void Reset() {
-        EmptySlot(&TypeKey<T>);
+        EmptySlot(KeyOf<T>());
     }
 
 private:
@@ -76,19 +76,22 @@ private:
         std::uint32_t generation = 1;
     };
     struct FilledSlot {
-        const void* key;
+        std::size_t key;
         void* value;
         void (*destroy)(void*);
     };
 
-    /// Only its address matters: one for each type.
+    /// A number for each type of slot, the same in every context; they are handed out as the types are first used.
     template <class T>
-    static constexpr char TypeKey = 0;
+    static std::size_t KeyOf() {
+        static const std::size_t key = NewKey();
+        return key;
+    }
+    static std::size_t NewKey();
 
     [[noreturn]] static Context& ThrowMissing(const std::type_info& type);
-    void* FindSlot(const void* key) const;
-    void FillSlot(const void* key, void* value, void (*destroy)(void*));
-    void EmptySlot(const void* key);
+    void FillSlot(std::size_t key, void* value, void (*destroy)(void*));
+    void EmptySlot(std::size_t key);
     Handle Register(Object& object);
     void Unregister(Handle handle);
 
@@ -97,7 +100,8 @@ private:
     std::vector<Entry> objects_;
     std::vector<std::uint32_t> freeIndexes_;
     std::vector<FilledSlot> slots_;  // in filling order
-    std::unordered_map<const void*, void*> slotsByKey_;
+    /// By key; null where nothing fills the slot.
+    std::vector<void*> values_;
 };
 
 /// The one `T` of this launch: how systems, services and whatever outlives a scene are reached.

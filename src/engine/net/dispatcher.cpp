@@ -9,7 +9,8 @@
 namespace qs {
 namespace {
 
-/// In lockstep, how long a frame waits for a server of this launch. Only a defect makes it take that long.
+/// In lockstep, how long a frame waits for a server of this launch. Only a defect makes it take that long, and that
+/// is logged as an error.
 constexpr double OwnServerPatience = 60;
 /// In lockstep, frames are slowed to the wall clock for the first seconds of a request to any other host.
 constexpr double ForeignServerPatience = 30;
@@ -99,7 +100,10 @@ void Dispatcher::Settle() {
     for (Operation& operation : operations_) {
         if (!operation.terms.ownServer || operation.frame == Time::Frame()) continue;
         Start(operation);
-        WaitUntil([&] { return operation.finished || IsHeld(operation); }, OwnServerPatience);
+        const auto isSettled = [&] { return operation.finished || IsHeld(operation); };
+        WaitUntil(isSettled, OwnServerPatience);
+        // Going on would let the wall clock decide in which frame the answer comes.
+        if (!isSettled()) Log::Error("A server of this launch has not answered in {} s.", OwnServerPatience);
     }
 
     const auto waitsForOthers = [](const Operation& operation) {

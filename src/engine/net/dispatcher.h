@@ -51,6 +51,7 @@ public:
     /// Delivers what has finished, in starting order.
     void Poll();
     void SetLockstep(bool lockstep) { lockstep_ = lockstep; }
+    bool IsLockstep() const { return lockstep_; }
     bool IsIdle() const { return operations_.empty(); }
     io::Worker& Worker();
 

@@ -32,6 +32,8 @@ void Network::Exchange(UdpRequest request, Callback<UdpResult> done) {
 
 void Network::SetLockstep(bool lockstep) { Slot<Dispatcher>().SetLockstep(lockstep); }
 
+bool Network::IsLockstep() const { return Slot<Dispatcher>().IsLockstep(); }
+
 void Network::SetReachable(bool reachable) { Slot<Dispatcher>().reachable = reachable; }
 
 bool Network::IsIdle() const { return Slot<Dispatcher>().IsIdle(); }

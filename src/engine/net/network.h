@@ -19,6 +19,7 @@ public:
     /// out: it is answered in the next frame, in request order. While another host is asked, frames take their real
     /// time.
     void SetLockstep(bool lockstep);
+    bool IsLockstep() const;
     /// For tests that play a device without a network: from then on every request, connection and exchange fails at
     /// once, to any host, this machine's included.
     void SetReachable(bool reachable);

@@ -9,8 +9,8 @@ class FramePacer {
 public:
     explicit FramePacer(int framesPerSecond);
 
-    /// Sleeps until the next frame is due; returns the seconds since the last one began.
-    double NextFrame();
+    /// Sleeps until the next frame is due, unless `waits` is false; returns the seconds since the last one began.
+    double NextFrame(bool waits = true);
 
 private:
     using Clock = std::chrono::steady_clock;

@@ -7,6 +7,7 @@
 
 #include "engine/async/wait.h"
 #include "engine/base/log.h"
+#include "engine/base/scope_exit.h"
 #include "engine/scene/scene.h"
 
 namespace qs {
@@ -153,11 +154,14 @@ void Node::SetActive(bool active) {
 }
 
 void Node::RefreshActive() {
-    // All flags change first, so that every callback sees the tree in its final state.
-    std::vector<Ref<Component>> affected;
+    // All flags change first, so that every callback sees the tree in its final state. The list is shared by the
+    // refreshes that callbacks set off in turn, each of which takes the end of it and gives it back.
+    thread_local std::vector<Ref<Component>> affected;
+    const std::size_t first = affected.size();
+    const ScopeExit giveBack([first] { affected.resize(first); });
     PropagateActive(affected);
-    for (const auto& component : affected) {
-        if (component) component->Refresh();
+    for (std::size_t i = first, end = affected.size(); i < end; ++i) {
+        if (Component* component = affected[i].Get()) component->Refresh();
     }
 }
 

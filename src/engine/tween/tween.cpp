@@ -89,9 +89,9 @@ Tween Tween::MakeTimer(Ref<Object> owner, float seconds) {
     return Slot<Tweener>().Add(std::make_unique<TweenState>(owner, seconds));
 }
 
-void Tween::AddTimer(float seconds, Callback<> action) {
+void Tween::AddTimers(float first, float gap, int count, Callback<> action) {
     Tweener& tweener = Slot<Tweener>();
-    tweener.After(tweener.Mark(), seconds, std::move(action));
+    tweener.AfterEach(tweener.Mark(), first, gap, count, std::move(action));
 }
 
 Tween Tween::SetEase(Ease ease, float overshoot) const {

@@ -160,7 +160,13 @@ public:
     /// thousands that a storm of shots sets. It has no handle, and ends only with its owner.
     template <class Owner, class Function>
     static void After(Owner&& owner, float seconds, Function action) {
-        AddTimer(seconds, {owner, std::move(action)});
+        AddTimers(seconds, 0, 1, {owner, std::move(action)});
+    }
+    /// `count` calls on one timer, `gap` seconds apart from `first` seconds on: each comes as `After` with its time
+    /// would, as when a volley's later shots follow its first.
+    template <class Owner, class Function>
+    static void AfterEach(Owner&& owner, float first, float gap, int count, Function action) {
+        AddTimers(first, gap, count, {owner, std::move(action)});
     }
 
     // Settings, given right after making it
@@ -241,7 +247,7 @@ private:
     static Tween MakeField(Object& target, detail::FieldAccess access, Vec4 to, unsigned channels, float seconds);
     static Tween MakeValue(Ref<Object> owner, float from, float to, float seconds, Callback<float> onValue);
     static Tween MakeTimer(Ref<Object> owner, float seconds);
-    static void AddTimer(float seconds, Callback<> action);
+    static void AddTimers(float first, float gap, int count, Callback<> action);
     Tween On(Moment moment, Callback<> callback) const;
 
     Ref<Object> state_;

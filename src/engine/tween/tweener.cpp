@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/time.h"
+#include "engine/tween/timer_queue.h"
 
 namespace qs {
 
@@ -10,64 +11,57 @@ using detail::TweenState;
 
 namespace detail {
 
-/// Timers that cost little each, for the thousands that a storm of shots sets: a heap by their end, of which those
-/// that end in a frame are played in the order of their making.
+/// Timers that cost little each, for the thousands that a storm of shots sets. One may call its action several times,
+/// each as a timer of its own made at the same moment would.
 class TimerLane final : public Object, public TweenLane {
 public:
     explicit TimerLane(const double& clock) : clock_(clock) {}
 
-    void Add(std::uint64_t mark, float seconds, Callback<> action) {
-        waiting_.push_back({mark, clock_, std::max(seconds, 0.f), std::move(action)});
-        std::ranges::push_heap(waiting_, EndsLater);
+    void Add(std::uint64_t mark, float first, float gap, int count, Callback<> action) {
+        if (count > 0) waiting_.Add(mark, clock_, first, {std::move(action), first, gap, 0, count});
     }
 
     std::uint64_t BeginFrame(float) override {
         due_.clear();
         next_ = 0;
-        std::vector<Timer> notYet;
-        while (!waiting_.empty() && waiting_.front().End() <= clock_ + EndSlack + Tolerance) {
-            std::ranges::pop_heap(waiting_, EndsLater);
-            Timer timer = std::move(waiting_.back());
-            waiting_.pop_back();
-            // The same test as a tween's, on the same sum of frame times.
-            (clock_ - timer.start + EndSlack >= timer.seconds ? due_ : notYet).push_back(std::move(timer));
-        }
-        for (Timer& timer : notYet) {
-            waiting_.push_back(std::move(timer));
-            std::ranges::push_heap(waiting_, EndsLater);
-        }
-        std::ranges::sort(due_, {}, &Timer::mark);
+        waiting_.TakeDue(clock_, due_);
         return NextDue();
     }
 
     std::uint64_t PlayUntil(std::uint64_t mark) override {
         while (next_ < due_.size() && due_[next_].mark < mark) {
             // Moved out first: the action may add timers.
-            const Callback<> action = std::move(due_[next_++].action);
-            action();
+            auto [timerMark, start, timer] = std::move(due_[next_++]);
+            for (;;) {
+                timer.action();
+                if (!timer.action || ++timer.done == timer.count) break;
+                // Those of one timer come one after another in the order of making, as nothing was made between.
+                const float seconds = timer.At(timer.done);
+                if (clock_ - start + EndSlack < seconds) {
+                    waiting_.Add(timerMark, start, seconds, std::move(timer));
+                    break;
+                }
+            }
         }
         return NextDue();
     }
 
 private:
     struct Timer {
-        std::uint64_t mark;
-        double start;
-        float seconds;
         Callback<> action;
+        float first = 0;
+        float gap = 0;
+        int done = 0;
+        int count = 0;
 
-        double End() const { return start + seconds; }
+        float At(int call) const { return first + gap * static_cast<float>(call); }
     };
-
-    /// Above the rounding of a sum of frame times, and far below a frame.
-    static constexpr double Tolerance = 1e-9;
-    static constexpr auto EndsLater = [](const Timer& a, const Timer& b) { return a.End() > b.End(); };
 
     std::uint64_t NextDue() const { return next_ < due_.size() ? due_[next_].mark : NothingDue; }
 
     const double& clock_;
-    std::vector<Timer> waiting_;
-    std::vector<Timer> due_;
+    TimerQueue<Timer> waiting_;
+    std::vector<TimerQueue<Timer>::Due> due_;
     std::size_t next_ = 0;
 };
 
@@ -77,8 +71,8 @@ Tweener::Tweener() : timers_(std::make_unique<detail::TimerLane>(clock_)) { AddL
 
 Tweener::~Tweener() = default;
 
-void Tweener::After(std::uint64_t mark, float seconds, Callback<> action) {
-    timers_->Add(mark, seconds, std::move(action));
+void Tweener::AfterEach(std::uint64_t mark, float first, float gap, int count, Callback<> action) {
+    timers_->Add(mark, first, gap, count, std::move(action));
 }
 
 Tween Tweener::Add(std::unique_ptr<TweenState> tween) {

@@ -41,8 +41,9 @@ public:
     std::uint64_t Mark() { return nextMark_++; }
     /// The game time that the tweens have counted so far.
     double Clock() const { return clock_; }
-    /// Calls `action` as a timer of that length made at `mark`, just taken, would complete.
-    void After(std::uint64_t mark, float seconds, Callback<> action);
+    /// Calls `action` `count` times, `gap` seconds apart from `first` seconds on, each as a timer of that length made
+    /// at `mark`, just taken, would complete.
+    void AfterEach(std::uint64_t mark, float first, float gap, int count, Callback<> action);
     /// It plays until its owner ends.
     void AddLane(Ref<Object> owner, TweenLane& lane) { lanes_.push_back({owner, &lane, TweenLane::NothingDue}); }
 

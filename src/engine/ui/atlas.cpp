@@ -71,45 +71,86 @@ const Atlas::Region& Atlas::Blank(int size, int index) {
     return entry->second;
 }
 
-std::vector<Atlas::Patch> Atlas::TakePatches() {
-    DrawPending();
-    return std::exchange(patches_, {});
+struct Atlas::Drawing {
+    /// Found on the calling thread, as the others touch no context.
+    const Icons* icons = nullptr;
+    std::atomic<std::size_t> next = 0;
+    std::vector<std::future<void>> helpers;
+};
+
+Atlas::Atlas() = default;
+Atlas::~Atlas() { FinishDrawing(); }
+Atlas::Atlas(Atlas&& other) noexcept { *this = std::move(other); }
+
+Atlas& Atlas::operator=(Atlas&& other) noexcept {
+    FinishDrawing();
+    other.FinishDrawing();
+    letters_ = std::move(other.letters_);
+    pictures_ = std::move(other.pictures_);
+    blanks_ = std::move(other.blanks_);
+    shelves_ = std::move(other.shelves_);
+    patches_ = std::move(other.patches_);
+    pendingLetters_ = std::move(other.pendingLetters_);
+    pendingPictures_ = std::move(other.pendingPictures_);
+    full_ = other.full_;
+    return *this;
 }
 
-void Atlas::DrawPending() {
-    const std::size_t letters = pendingLetters_.size();
-    const std::size_t count = letters + pendingPictures_.size();
-    std::atomic<std::size_t> next = 0;
-    const auto draw = [&] {
-        for (std::size_t i = next++; i < count; i = next++) {
-            if (i < letters) {
-                const PendingLetter& letter = pendingLetters_[i];
-                CopyInto(patches_[letter.patch].bitmap, letter.outline.Field().bitmap);
-                continue;
-            }
-            PendingPicture& picture = pendingPictures_[i - letters];
-            try {
-                CopyInto(patches_[picture.patch].bitmap,
-                         Slot<Icons>().Render(picture.sprite, picture.size, picture.greyed));
-            } catch (...) {
-                picture.fault = std::current_exception();
-            }
-        }
-    };
+void Atlas::BeginDrawing() {
     // A thread is worth starting for a few of them; a screen of new text and icons brings dozens.
     constexpr std::size_t PerThread = 4;
+    const std::size_t count = pendingLetters_.size() + pendingPictures_.size();
+    if (drawing_ || count < PerThread) return;
+    StartDrawing();
     const std::size_t threads =
         std::clamp<std::size_t>(count / PerThread, 1, std::max(std::thread::hardware_concurrency(), 1u));
-    std::vector<std::future<void>> helpers;
-    for (std::size_t i = 1; i < threads; ++i) helpers.push_back(std::async(std::launch::async, draw));
-    draw();
-    for (std::future<void>& helper : helpers) helper.get();
+    for (std::size_t i = 0; i < threads; ++i)
+        drawing_->helpers.push_back(
+            std::async(std::launch::async, [this, &drawing = *drawing_] { DrawSome(drawing); }));
+}
 
+std::vector<Atlas::Patch> Atlas::TakePatches() {
+    if (pendingLetters_.empty() && pendingPictures_.empty()) return std::exchange(patches_, {});
+    if (!drawing_) StartDrawing();
+    // This thread helps with what is left.
+    DrawSome(*drawing_);
+    FinishDrawing();
     for (const PendingPicture& picture : pendingPictures_) {
         if (picture.fault) Guarded("drawing an icon", [&] { std::rethrow_exception(picture.fault); });
     }
     pendingLetters_.clear();
     pendingPictures_.clear();
+    return std::exchange(patches_, {});
+}
+
+void Atlas::StartDrawing() {
+    drawing_ = std::make_unique<Drawing>();
+    if (!pendingPictures_.empty()) drawing_->icons = &Slot<Icons>();
+}
+
+void Atlas::DrawSome(Drawing& drawing) {
+    const std::size_t letters = pendingLetters_.size();
+    const std::size_t count = letters + pendingPictures_.size();
+    for (std::size_t i = drawing.next++; i < count; i = drawing.next++) {
+        if (i < letters) {
+            const PendingLetter& letter = pendingLetters_[i];
+            CopyInto(patches_[letter.patch].bitmap, letter.outline.Field().bitmap);
+            continue;
+        }
+        PendingPicture& picture = pendingPictures_[i - letters];
+        try {
+            CopyInto(patches_[picture.patch].bitmap,
+                     drawing.icons->Render(picture.sprite, picture.size, picture.greyed));
+        } catch (...) {
+            picture.fault = std::current_exception();
+        }
+    }
+}
+
+void Atlas::FinishDrawing() {
+    if (!drawing_) return;
+    for (std::future<void>& helper : drawing_->helpers) helper.get();
+    drawing_.reset();
 }
 
 Atlas::Region Atlas::Place(const Bitmap& bitmap, Rect bounds) {

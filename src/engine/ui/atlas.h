@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -40,10 +41,18 @@ public:
     /// The size of blank that suits so many pixels.
     static int BlankSize(float pixels);
 
+    Atlas();
+    ~Atlas();
+    Atlas(Atlas&&) noexcept;
+    Atlas& operator=(Atlas&&) noexcept;
+
     /// Something has found no room. Start over with a new atlas.
     bool IsFull() const { return full_; }
-    /// Draws the letters and pictures that have been placed since the last time, on several threads when there are
-    /// many, and hands them over.
+    /// Begins to draw, on other threads, the letters and pictures that have been placed since the last time, when
+    /// there are many, so that the caller can go on with other work meanwhile. Nothing else of the atlas may be used
+    /// until `TakePatches`.
+    void BeginDrawing();
+    /// Draws what is still to be drawn, and hands over the patches.
     std::vector<Patch> TakePatches();
 
 private:
@@ -69,9 +78,14 @@ private:
         std::optional<std::size_t> patch;
     };
 
+    /// The threads that draw the pending letters and pictures, each taking the next that no one has.
+    struct Drawing;
+
     Region Place(const Bitmap& bitmap, Rect bounds);
     Reserved Reserve(glm::ivec2 size, Rect bounds);
-    void DrawPending();
+    void StartDrawing();
+    void DrawSome(Drawing& drawing);
+    void FinishDrawing();
 
     std::unordered_map<char32_t, Region> letters_;
     std::map<std::tuple<int, bool, std::string>, Region> pictures_;
@@ -80,6 +94,7 @@ private:
     std::vector<Patch> patches_;
     std::vector<PendingLetter> pendingLetters_;
     std::vector<PendingPicture> pendingPictures_;
+    std::unique_ptr<Drawing> drawing_;
     bool full_ = false;
 };
 

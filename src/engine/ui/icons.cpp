@@ -21,18 +21,6 @@ constexpr float MarkScale = 0.56f;
 /// Icons that refer to each other more deeply than this go round in a circle.
 constexpr int MaxDepth = 4;
 
-/// The emoji that a text begins with, or 0.
-char32_t EmojiOf(std::string_view text) {
-    const char32_t code = text.empty() ? 0 : TakeCodePoint(text);
-    return code > '~' && Slot<Font>().HasEmoji(code) ? code : 0;
-}
-
-Bitmap RenderEmoji(const std::string& emoji, int size) {
-    const char32_t code = EmojiOf(emoji);
-    if (code == 0) throw AssetError("there is no icon named \"" + emoji + "\"");
-    return FitSquare(Slot<Font>().Emoji(code), size);
-}
-
 Bitmap RenderSvg(const std::string& path, int size) {
     const std::string source = ReadAssetFile(path);
     const std::unique_ptr<SDL_RWops, int (*)(SDL_RWops*)> stream(SDL_RWFromConstMem(source.data(), Count(source)),
@@ -49,7 +37,7 @@ Bitmap RenderSvg(const std::string& path, int size) {
 
 }  // namespace
 
-Icons::Icons() {
+Icons::Icons() : font_(Slot<Font>()) {
     const std::vector<std::string> paths = ListAssets("icons");
     for (const std::string& path : paths) {
         if (!path.ends_with(".json")) continue;
@@ -68,6 +56,17 @@ bool Icons::Has(const Sprite& sprite) const { return icons_.contains(sprite.name
 int Icons::LargestSize(const Sprite& sprite) const {
     const auto found = icons_.find(sprite.name);
     return found == icons_.end() || !found->second.emoji.empty() ? EmojiSize : LargestSvgSize;
+}
+
+char32_t Icons::EmojiOf(std::string_view text) const {
+    const char32_t code = text.empty() ? 0 : TakeCodePoint(text);
+    return code > '~' && font_.HasEmoji(code) ? code : 0;
+}
+
+Bitmap Icons::RenderEmoji(const std::string& emoji, int size) const {
+    const char32_t code = EmojiOf(emoji);
+    if (code == 0) throw AssetError("there is no icon named \"" + emoji + "\"");
+    return FitSquare(font_.Emoji(code), size);
 }
 
 Bitmap Icons::Render(const Sprite& sprite, int size, bool greyed) const {

@@ -25,6 +25,7 @@ struct IconData {
 };
 
 /// Every icon of the tables in assets/icons/, and every SVG file there by its name. Reached through `Slot<Icons>()`.
+/// Its const members touch no context, so several threads may draw with them at once.
 class Icons {
 public:
     Icons();
@@ -40,6 +41,11 @@ public:
 private:
     Bitmap Compose(const Sprite& sprite, int size, int depth) const;
 
+    /// The emoji that a text begins with, or 0.
+    char32_t EmojiOf(std::string_view text) const;
+    Bitmap RenderEmoji(const std::string& emoji, int size) const;
+
+    Font& font_;
     std::map<std::string, IconData> icons_;
 };
 

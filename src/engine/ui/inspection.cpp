@@ -1,7 +1,13 @@
 #include "engine/ui/inspection.h"
 
+#include <fmt/format.h>
+
+#include <cmath>
+#include <cstdio>
+
 #include "engine/ui/pointer.h"
 #include "engine/ui/screen.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 
 namespace qs {
@@ -97,6 +103,46 @@ std::vector<TapTarget> TapTargets() {
 Ref<Node> HitTest(Vec2 point) {
     const Graphic* hit = RaycastFirst(CollectScreenItems(WalkFor::Touch), point);
     return hit ? &hit->node() : nullptr;
+}
+
+Landing LandingAt(Vec2 point) {
+    Landing landing{.point = point};
+    const Ref<Node> hit = HitTest(point);
+    if (!hit) return landing;
+    landing.rect = Screen::RectOf(*hit);
+    Node* target = FindPressTarget(*hit);
+    landing.tappable = target && target->Get<PressHandler>()->IsTappable();
+    if (const auto* list = hit->GetInParent<ScrollView>(); list && list->content) {
+        landing.scrolled = Screen::RectOf(*list->content);
+    }
+    for (const Node* node = hit.Get(); node; node = node->Parent()) {
+        landing.path.insert(0, (node->Parent() ? "/" : "") + node->name);
+    }
+    return landing;
+}
+
+std::string ToText(const Landing& landing) {
+    const auto whole = [](float points) { return static_cast<long>(std::lround(points)); };
+    const auto rect = [&](const Rect& rect) {
+        return fmt::format("{} {} {} {}", whole(rect.min.x), whole(rect.min.y), whole(rect.max.x), whole(rect.max.y));
+    };
+    return fmt::format("{} {} {} {} {} {}", whole(landing.point.x), whole(landing.point.y), rect(landing.rect),
+                       landing.tappable ? 1 : 0, rect(landing.scrolled), landing.path);
+}
+
+std::optional<Landing> ParseLanding(std::string_view text) {
+    const std::string line(text.substr(0, text.find('\n')));
+    long n[10]{};
+    int tappable = 0, end = 0;
+    if (std::sscanf(line.c_str(), "%ld %ld %ld %ld %ld %ld %d %ld %ld %ld %ld%n", &n[0], &n[1], &n[2], &n[3], &n[4],
+                    &n[5], &tappable, &n[6], &n[7], &n[8], &n[9], &end) != 11 ||
+        (tappable != 0 && tappable != 1)) {
+        return std::nullopt;
+    }
+    const auto at = [&](int first) { return Vec2(n[first], n[first + 1]); };
+    const std::string_view path = std::string_view(line).substr(end);
+    return Landing{
+        at(0), std::string(path.substr(path.empty() ? 0 : 1)), {at(2), at(4)}, tappable == 1, {at(6), at(8)}};
 }
 
 std::optional<Vec2> TapPointOf(Node& node) {

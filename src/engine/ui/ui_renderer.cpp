@@ -76,11 +76,17 @@ UiRenderer::UiRenderer() : shapes_(VertexShader, ShapeShader), plain_(VertexShad
 }
 
 void UiRenderer::Prepare(const UiView& view, bool hasCamera) {
+    // What the last frame drew not at all.
+    UpdateTexture();
     BuildMeshes(view, hasCamera);
     if (atlas_.IsFull()) {
         atlas_ = {};
         BuildMeshes(view, hasCamera);
     }
+    atlas_.BeginDrawing();
+}
+
+void UiRenderer::UpdateTexture() {
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture_);
     for (const auto& [x, y, bitmap] : atlas_.TakePatches()) {
@@ -90,7 +96,8 @@ void UiRenderer::Prepare(const UiView& view, bool hasCamera) {
 }
 
 void UiRenderer::TakePreview(const PreviewSlot& slot) {
-    glBindTexture(GL_TEXTURE_2D, texture_);
+    // A new blank is cleared first.
+    UpdateTexture();
     glCopyTexSubImage2D(GL_TEXTURE_2D, 0, slot.corner.x, slot.corner.y, 0, 0, slot.size, slot.size);
 }
 
@@ -111,6 +118,7 @@ void UiRenderer::BuildMeshes(const UiView& view, bool hasCamera) {
 
 void UiRenderer::Draw(const UiMesh& mesh) {
     if (mesh.batches.empty()) return;
+    UpdateTexture();
     glBindVertexArray(layout_);
     gl::Upload(GL_ARRAY_BUFFER, vertices_, mesh.vertices);
     gl::Upload(GL_ELEMENT_ARRAY_BUFFER, indices_, mesh.indices);

@@ -10,7 +10,8 @@ class UiRenderer {
 public:
     UiRenderer();
 
-    /// Works out this frame's triangles. Without `hasCamera` there are no world canvases.
+    /// Works out this frame's triangles. Without `hasCamera` there are no world canvases. New letters and pictures
+    /// are drawn on other threads meanwhile, until the atlas is first needed.
     void Prepare(const UiView& view, bool hasCamera);
     /// Whether something opaque fills the screen, so that the world need not be drawn.
     bool CoversScreen() const { return coversScreen_; }
@@ -26,6 +27,8 @@ public:
 
 private:
     void BuildMeshes(const UiView& view, bool hasCamera);
+    /// Puts the new letters and pictures into the texture, once they are drawn.
+    void UpdateTexture();
     void Draw(const UiMesh& mesh);
 
     gl::Program shapes_;

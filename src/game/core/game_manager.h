@@ -121,4 +121,10 @@ private:
 /// The configuration of this scene.
 inline GameConfig& Config() { return GameManager::Instance()->gameConfig; }
 
+/// Whether this scene plays the race; not while there is no game manager.
+inline bool InRaceMode() {
+    const auto game = GameManager::Instance();
+    return game && game->IsRaceGameMode();
+}
+
 }  // namespace qs

@@ -8,7 +8,6 @@
 #include "game/core/time/time_manager.h"
 #include "game/equipment/timed_offer_shop.h"
 #include "game/ui/kit/kit.h"
-#include "game/ui/navigation/navigation_bar.h"
 
 namespace qs {
 
@@ -35,18 +34,14 @@ At TimedOfferPage::ListArea() const { return At::Fill(0, 0, top_ + CountdownsHei
 void TimedOfferPage::Open(TimedOfferShop& shop) {
     panel.root->SetAsLastSibling();
     panel.Show();
-    if (const Ref<NavigationBar> bar = NavigationBar::Instance()) bar->HideNavigationBar();
-    UICollectable& currencies = *UICollectable::Instance();
-    previousCurrencies_ = currencies.GetState();
-    currencies.SetCurrencyLabels({CurrencyType::Gems}, LayoutAxisType::Horizontal);
+    modal_.Enter({CurrencyType::Gems}, LayoutAxisType::Horizontal);
     shop.InitTimedOffers();
     SetRefreshTexts();
 }
 
 void TimedOfferPage::Close() {
     panel.Hide();
-    if (const Ref<NavigationBar> bar = NavigationBar::Instance()) bar->ShowNavigationBar();
-    UICollectable::Instance()->Restore(previousCurrencies_);
+    modal_.Leave();
 }
 
 void TimedOfferPage::SetRefreshTexts() const {

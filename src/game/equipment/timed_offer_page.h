@@ -7,6 +7,7 @@
 #include "game/ui/currency/ui_collectable.h"
 #include "game/ui/kit/panels.h"
 #include "game/ui/kit/place.h"
+#include "game/ui/screens/modal_scope.h"
 
 namespace qs {
 
@@ -35,7 +36,7 @@ private:
 
     float top_;
     std::array<Ref<Text>, 3> refreshTexts_;
-    CurrencyBarState previousCurrencies_;
+    ModalScope modal_;
 };
 
 }  // namespace qs

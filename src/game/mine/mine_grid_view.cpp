@@ -2,18 +2,14 @@
 
 #include <algorithm>
 
-#include "engine/base/enum_names.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/screen.h"
-#include "game/core/game_manager.h"
 #include "game/core/pools/basic_pool.h"
 #include "game/mine/currency_progression.h"
 #include "game/mine/mine_cell_effect.h"
 #include "game/mine/mine_currency_burst.h"
 #include "game/mine/mine_grid_manager.h"
 #include "game/mine/mine_layout.h"
-#include "game/mine/mine_offers_manager.h"
-#include "game/mine/mine_tool_drag_controller.h"
 #include "game/ui/kit/kit.h"
 
 namespace qs {
@@ -24,119 +20,7 @@ constexpr float MoveSeconds = 0.2f;
 /// Tells the cell's place, for the tutorial and for scripts.
 std::string CellName(int row, int col) { return fmt::format("Cell{}_{}", row, col); }
 
-/// Hands a press, a drag and a release to the tools, as a tap of the armed tool. Without one and without pickaxes, a
-/// press opens the mine's shop.
-bool BeginTap(Vec2 screen) {
-    const auto tools = MineToolDragController::Instance();
-    if (!tools) return false;
-    if (tools->HasArmedTool() && tools->CanTapNow()) return tools->BeginTapPreview(screen);
-    if (!tools->HasStock(ToolKind::Pickaxe)) {
-        if (const auto offers = MineOffersManager::Instance()) offers->OpenPanel();
-    }
-    return false;
-}
-
-void DragTap(Vec2 screen) {
-    if (const auto tools = MineToolDragController::Instance()) tools->UpdateTapPreview(screen);
-}
-
-void EndTap(Vec2 screen) {
-    if (const auto tools = MineToolDragController::Instance()) tools->CommitTap(screen);
-}
-
 }  // namespace
-
-// A cell
-
-void MineGridCell::SetHitPoints(int hitPoints) {
-    if (hitPoints_ == hitPoints) return;
-    hitPoints_ = hitPoints;
-    UpdateVisuals();
-}
-
-void MineGridCell::UpdateVisuals() {
-    if (crack) crack->SetActive(hitPoints_ == 1);
-}
-
-void MineGridCell::HandleOnDestroyed() {
-    const auto manager = MineGridManager::Instance();
-    if (manager) manager->runtime.SetOverlayEmpty(row, col);
-    const int r = row, c = col;
-    if (view) view->DespawnAt(r, c);
-    if (!manager) return;
-    MineSeedReachability& reach = manager->reachability;
-    if (lastDestroyedBy == ToolKind::Pickaxe) reach.SetSeed(r, c);
-    reach.GetReachable();
-    reach.GetDestroyableNeighbors();
-    if (view) view->ApplyInteractables(reach);
-}
-
-void MineGridCell::CreateCellEffect(GridEffectType effect) {
-    if (view && effect != GridEffectType::None) view->PlayEffect(effect, node().Position());
-}
-
-void MineGridCell::OnPointerDown(const PointerEvent& event) { tapActive_ = BeginTap(event.position); }
-
-void MineGridCell::OnDrag(const PointerEvent& event) {
-    if (tapActive_) DragTap(event.position);
-}
-
-void MineGridCell::OnPointerUp(const PointerEvent& event) {
-    if (!std::exchange(tapActive_, false)) return;
-    EndTap(event.position);
-}
-
-void MineGridTapCatcher::OnPointerDown(const PointerEvent& event) { started_ = BeginTap(event.position); }
-
-void MineGridTapCatcher::OnDrag(const PointerEvent& event) {
-    if (started_) DragTap(event.position);
-}
-
-void MineGridTapCatcher::OnPointerUp(const PointerEvent& event) {
-    if (std::exchange(started_, false)) EndTap(event.position);
-}
-
-// A treasure
-
-void MineTreasureCluster::Bind(MineStream& runtime, TreasureSaveSystem& saver, int top, int bottom, int left,
-                               int right) {
-    saver_ = &saver;
-    rMin = top, rMax = bottom, cMin = left, cMax = right;
-    clusterId = TreasureSaveSystem::MakeId(runtime.BaseStreamRow() + rMin, runtime.BaseStreamRow() + rMax, cMin, cMax);
-    SyncFromSave();
-}
-
-bool MineTreasureCluster::IsCollected() const { return saver_ && saver_->IsCollected(clusterId); }
-
-void MineTreasureCluster::SyncFromSave() {
-    if (!saver_ || clusterId.empty() || !button) return;
-    const bool opened = IsCollected();
-    button->interactable = !opened;
-    for (const Ref<Node>& each : closeObjects) {
-        if (each) each->SetActive(!opened);
-    }
-    button->image->color = opened ? Color::Hex(0x6b5a3a) : Theme::Gold;
-}
-
-void MineTreasureCell::SetReward(const TreasureReward& reward) {
-    coalCount = reward.coal;
-    rubyCount = reward.ruby;
-    gemCount = reward.gem;
-    SetCurrencyText();
-}
-
-void MineTreasureCell::SetCurrencyText() {
-    if (currencyText) currencyText->SetText(TreasureBundleText(Reward()));
-}
-
-void MineTreasureCluster::OnClick() {
-    if (!saver_ || IsCollected()) return;
-    saver_->MarkCollected(clusterId);
-    SyncFromSave();
-    if (!cell) return;
-    cell->destroyed = true;
-    GameManager::Instance()->OnTreasureCollected.Invoke(*cell);
-}
 
 // The grid
 

@@ -6,7 +6,9 @@
 
 #include "engine/ui/pointer.h"
 #include "game/core/pools/basic_pool.h"
+#include "game/mine/mine_grid_cell.h"
 #include "game/mine/mine_rules.h"
+#include "game/mine/mine_treasure.h"
 #include "game/ui/kit/controls.h"
 
 namespace qs {
@@ -19,80 +21,6 @@ class MineStream;
 class MineSeedReachability;
 class Text;
 class TreasureSaveSystem;
-
-/// One cell's view: it hands taps and drags on it to the tools, and, destroyed, empties its cell and opens the ground
-/// around it to the pickaxe.
-class MineGridCell final : public Component, public PressHandler, public DragHandler {
-public:
-    GridType type = GridType::Empty;
-    int row = 0;
-    int col = 0;
-    ToolKind lastDestroyedBy = ToolKind::Pickaxe;
-    Ref<Image> image;
-    Ref<Button> button;
-    /// Shown on hard stone that has one hit left.
-    Ref<Node> crack;
-    Ref<MineGridView> view;
-
-    int hitPoints() const { return hitPoints_; }
-    void SetHitPoints(int hitPoints);
-    void HandleOnDestroyed();
-    void CreateCellEffect(GridEffectType effect);
-
-    void OnPointerDown(const PointerEvent& event) override;
-    void OnPointerUp(const PointerEvent& event) override;
-    void OnDrag(const PointerEvent& event) override;
-
-private:
-    void UpdateVisuals();
-
-    int hitPoints_ = 1;
-    bool tapActive_ = false;
-};
-
-/// What a treasure holds, shown on it, and paid when it is opened.
-class MineTreasureCell final : public Component {
-public:
-    int coalCount = 0;
-    int rubyCount = 0;
-    int gemCount = 0;
-    bool destroyed = false;
-    Ref<Text> currencyText;
-
-    TreasureReward Reward() const { return {coalCount, rubyCount, gemCount}; }
-    void SetReward(const TreasureReward& reward);
-    void SetCurrencyText();
-};
-
-/// The view of one treasure, over all of its cells. A tap opens it once, for good.
-class MineTreasureCluster final : public Component {
-public:
-    int rMin = 0, rMax = 0, cMin = 0, cMax = 0;
-    std::string clusterId;
-    Ref<kit::TileButton> button;
-    /// Shown only while it is closed: the chest and the figures of what it holds.
-    std::vector<Ref<Node>> closeObjects;
-    Ref<MineTreasureCell> cell;
-
-    void Bind(MineStream& runtime, TreasureSaveSystem& saver, int rMin, int rMax, int cMin, int cMax);
-    void SyncFromSave();
-    bool IsCollected() const;
-    void OnClick();
-
-private:
-    TreasureSaveSystem* saver_ = nullptr;
-};
-
-/// Taps and drags on open ground, where no cell lies.
-class MineGridTapCatcher final : public Component, public PressHandler, public DragHandler {
-public:
-    void OnPointerDown(const PointerEvent& event) override;
-    void OnPointerUp(const PointerEvent& event) override;
-    void OnDrag(const PointerEvent& event) override;
-
-private:
-    bool started_ = false;
-};
 
 /// Draws the window of the mine: a view for every live cell on a grid of anchors, and one for every treasure. It keeps
 /// them in step with the stream, lights what the player may hit, destroys cells with their effects and tokens, and

@@ -4,6 +4,7 @@
 
 #include "game/core/mono_singleton.h"
 #include "game/mine/mine_offer_rules.h"
+#include "game/mine/mine_offers_layout.h"
 #include "game/ui/currency/ui_collectable.h"
 #include "game/ui/kit/panels.h"
 
@@ -12,33 +13,6 @@ namespace qs {
 class ExclamationMark;
 class InventoryItemBox;
 struct InventoryItem;
-
-/// One pickaxe pack for gems.
-class PickaxeOfferLabel final : public Component {
-public:
-    PickaxeOfferType offerType = PickaxeOfferType::SmallPack;
-    int pickaxeCount = 0;
-    int gemCost = 0;
-    Ref<Text> pickaxeCountText;
-    Ref<kit::TileButton> button;
-
-    void Init(int count, int cost);
-    void UpdateLabel();
-    void HandleOnButtonClicked();
-};
-
-struct MineOffersView {
-    kit::PanelView popup;
-    Ref<kit::TileButton> freePickaxeButton;
-    Ref<kit::TileButton> rewardedGemButton;
-    Ref<Node> remainingTimeUntilRefreshTextBackground;
-    Ref<Text> remainingTimeUntilRefreshText;
-    Ref<ExclamationMark> freePickaxeClaimExclamationMark;
-    std::array<Ref<PickaxeOfferLabel>, 3> packs;
-    Ref<kit::TileButton> bundleButton;
-    /// The bundle's pickaxes, drills and dynamite.
-    std::array<Ref<InventoryItemBox>, 3> bundleItemBoxes;
-};
 
 /// The mine's shop: a free claim of pickaxes a day, more for adverts, packs for gems and the super bundle.
 class MineOffersManager : public MonoSingleton<MineOffersManager> {
@@ -64,6 +38,7 @@ public:
     void HandleOnSmallPickaxePackButtonClicked() { PurchasePack(PickaxeOfferType::SmallPack); }
     void HandleOnMediumPickaxePackButtonClicked() { PurchasePack(PickaxeOfferType::MediumPack); }
     void HandleOnLargePickaxePackButtonClicked() { PurchasePack(PickaxeOfferType::LargePack); }
+    /// Sold by the store; granted once it has been bought.
     void TryPurchaseSuperMineBundle();
 
     const MineOffersView* View() const { return view_ ? &*view_ : nullptr; }
@@ -73,6 +48,7 @@ private:
     void SaveQuota() const;
     void ClaimFreePickaxesWithRewarded();
     void GrantPickaxes(int count, const char* source) const;
+    void GiveSuperMineBundle();
     void WriteCountdown();
 
     std::optional<MineOffersView> view_;

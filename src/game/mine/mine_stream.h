@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -12,6 +11,7 @@
 #include <boost/describe.hpp>
 
 #include "engine/base/json_record.h"
+#include "game/mine/mine_cycle_order.h"
 
 namespace qs {
 
@@ -56,15 +56,6 @@ struct JsonConverter<MineBlock> {
     static Json Write(const MineBlock& value, JsonStyle style);
 };
 
-/// A block's key in a cycle order, and its position among the recurring blocks.
-struct CycleKey {
-    float key;
-    int position;
-};
-/// Ascending by key. Equal keys keep the order that stored mines were made with, which is not always the order of
-/// drawing: up to sixteen keys it is, except that three are settled by a fixed network of compare-and-swaps.
-void SortCycleKeys(std::span<CycleKey> keys);
-
 std::optional<GridType> GridTypeOfLetter(char letter);
 char LetterOf(GridType type);
 
@@ -85,21 +76,6 @@ struct MineStreamSettings {
 };
 BOOST_DESCRIBE_STRUCT(MineStreamSettings, (),
                       (rows, cols, visibleRowStart, visibleRowEnd, loopStream, randomSeed, sourceWeights, sources))
-
-/// Knuth's subtractive generator, the same on every machine. All of its arithmetic wraps at 32 bits.
-class SubtractiveRandom {
-public:
-    explicit SubtractiveRandom(std::int32_t seed);
-    /// From 0 to 2^31 - 2.
-    std::int32_t Sample();
-    /// In [0, 1).
-    double NextDouble() { return Sample() * (1.0 / 2147483647.0); }
-
-private:
-    std::array<std::int32_t, 56> a_{};
-    int inext_ = 0;
-    int inextp_ = 21;
-};
 
 /// An endless column of rock built from authored blocks and one seed, with a window of `rows` x `cols` cells over it.
 /// Window row r shows stream row r + `BaseStreamRow()`, which only grows and is the depth in metres. What the player

@@ -3,7 +3,6 @@
 #include <optional>
 
 #include "engine/async/task.h"
-#include "engine/ui/pointer.h"
 #include "game/core/mono_singleton.h"
 #include "game/mine/mine_layout.h"
 #include "game/mine/mine_rules.h"
@@ -16,28 +15,17 @@ enum class PreviligeCardRarity;
 enum class PreviligeCardType;
 class MineGridManager;
 
-/// A tool's button: a tap chooses the tool, a drag from it uses it where it is let go.
-class MineToolButton final : public Component, public PressHandler, public DragHandler {
-public:
-    ToolKind kind = ToolKind::Pickaxe;
-
-    void OnPointerDown(const PointerEvent& event) override;
-    void OnPointerUp(const PointerEvent& event) override;
-    void OnDrag(const PointerEvent& event) override;
-
-private:
-    bool dragging_ = false;
-    Vec2 pressPos_{};
-};
-
 /// The three tools: their stock, which are currencies, the pickaxes that come back over time, and digging with them by
 /// a drag from their buttons or by taps once one is chosen. After every use the window scrolls deeper, a row a frame,
-/// for as long as the dug area reaches its last visible row.
+/// for as long as the dug area reaches its last visible row. The stock is kept in mine_tool_stock.cpp, the digging in
+/// mine_tool_drag_controller.cpp.
 class MineToolDragController : public MonoSingleton<MineToolDragController> {
 public:
     static constexpr float TapCooldown = 0.1f;
 
     int pickaxeMax = 50;
+
+    // The stock
 
     void Init();
     /// The stock of a player who never mined.
@@ -46,11 +34,6 @@ public:
 
     static CurrencyType CurrencyOf(ToolKind kind);
     bool HasStock(ToolKind kind) const;
-    bool HasArmedTool() const { return armed_ && HasStock(*armed_); }
-    bool CanTapNow() const;
-    std::optional<ToolKind> Armed() const { return armed_; }
-    std::optional<ToolKind> Highlighted() const { return highlighted_; }
-    void SelectTool(ToolKind kind);
 
     void AddDynamite(int count);
     void AddDrill(int count);
@@ -61,6 +44,17 @@ public:
     void UpdateAdGates();
     void UpdatePickaxeTimerUI();
     const PickaxeRegenClock& Regen() const { return regen_; }
+    void TryWatchRewarded(ToolKind kind);
+
+    // Digging
+
+    /// The screen's parts, once it is built.
+    void Bind(const MineToolsView& view);
+    bool HasArmedTool() const { return armed_ && HasStock(*armed_); }
+    bool CanTapNow() const;
+    std::optional<ToolKind> Armed() const { return armed_; }
+    std::optional<ToolKind> Highlighted() const { return highlighted_; }
+    void SelectTool(ToolKind kind);
 
     void BeginDrag(ToolKind kind, Vec2 screen);
     void UpdateDrag(Vec2 screen);
@@ -72,26 +66,26 @@ public:
     void RequestAutoShiftLoop();
     bool IsScrolling() const { return autoShiftRunning_; }
 
-    /// The screen's parts, once it is built.
-    void Bind(const MineToolsView& view);
-    void TryWatchRewarded(ToolKind kind);
-
 private:
     void HandleSecondsTick();
     void HandleOnPreviligeCardActivated(PreviligeCardType cardType, PreviligeCardRarity rarity);
     void LoadPickaxeRegenStamp();
     void SavePickaxeRegenStampNow() const;
     void GrantPickaxes(int add);
+    /// Spends one use of the tool.
+    void Consume(ToolKind kind);
+
     void SetAfterArmed(std::optional<ToolKind> kind);
     void ShowFrames(const std::vector<CellPos>& cells);
     void HideFrames();
     void EndDragAction(Vec2 screen, ToolKind kind);
     void ApplyPattern(const std::vector<CellPos>& cells, ToolKind kind);
-    void Consume(ToolKind kind);
     Task AutoShiftLoop();
     Task PlayCursor(ToolKind kind, Vec2 screen);
 
     PickaxeRegenClock regen_;
+    /// Whether this scene plays the race, which neither refills nor moves the refill's clock.
+    bool raceScene_ = false;
     MineToolsView view_;
     std::optional<ToolKind> armed_;
     std::optional<ToolKind> active_;

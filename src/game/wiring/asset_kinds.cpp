@@ -7,6 +7,7 @@
 #include "engine/render/effect_data.h"
 #include "engine/render/model_data.h"
 #include "engine/ui/icons.h"
+#include "game/companions/mounts/mount_chest_rules.h"
 #include "game/companions/mounts/mount_rules.h"
 #include "game/companions/mounts/mount_shop_panel.h"
 #include "game/companions/pets/pet_build_rules.h"
@@ -62,107 +63,118 @@
 namespace qs {
 namespace {
 
-template <class T>
-void Record(std::string_view path) {
-    LoadAsset<T>(path);
-}
-
-template <class Row>
-void List(std::string_view path) {
-    LoadAsset<std::vector<Row>>(path);
-}
-
 /// The files whose path begins and ends so.
 struct AssetKind {
     std::string_view begin;
     void (*load)(std::string_view path);
     std::string_view end = ".json";
+    /// The table that `load` reads, for reading it ahead on another thread; none for what is not a table.
+    AssetToRead (*readAhead)(std::string path) = nullptr;
 };
+
+/// A file that is loaded as a `T`.
+template <class T>
+constexpr AssetKind Record(std::string_view begin, std::string_view end = ".json") {
+    return {begin, [](std::string_view path) { LoadAsset<T>(path); }, end, &ReadAs<T>};
+}
+
+template <class Row>
+constexpr AssetKind List(std::string_view begin) {
+    return Record<std::vector<Row>>(begin);
+}
 
 constexpr AssetKind Kinds[] = {
-    {"animations/", Record<AnimationData>},
-    {"effects/", Record<EffectData>},
-    {"environments/", Record<EnvironmentData>},
+    Record<AnimationData>("animations/"),
+    Record<EffectData>("effects/"),
+    Record<EnvironmentData>("environments/"),
     {"icons/", [](std::string_view) { Slot<Icons>(); }},
-    {"levels/", Record<LevelTemplate>},
-    {"looks/", Record<LookFile>},
-    {"models/", Record<ModelData>},
+    Record<LevelTemplate>("levels/"),
+    Record<LookFile>("looks/"),
+    Record<ModelData>("models/"),
     {"sounds/", [](std::string_view path) { LoadAudioClip(path); }, ".wav"},
-    {"sounds/clips.json", Record<ClipTable>},
+    Record<ClipTable>("sounds/clips.json"),
 
-    {"data/datas/", Record<CurrencyDataSO>, "CurrencyData.json"},
-    {"data/datas/", Record<HeroCardDataSO>, "HeroCardData.json"},
-    {"data/datas/", Record<HeroPerksDataSO>, "HeroPerksData.json"},
-    {"data/datas/", Record<SceneDataSO>, "SceneData.json"},
-    {"data/datas/", Record<SelectedHeroDataSO>, "SelectedHeroData.json"},
-    {"data/pages/", Record<InfoPage>},
+    Record<CurrencyDataSO>("data/datas/", "CurrencyData.json"),
+    Record<HeroCardDataSO>("data/datas/", "HeroCardData.json"),
+    Record<HeroPerksDataSO>("data/datas/", "HeroPerksData.json"),
+    Record<SceneDataSO>("data/datas/", "SceneData.json"),
+    Record<SelectedHeroDataSO>("data/datas/", "SelectedHeroData.json"),
+    Record<InfoPage>("data/pages/"),
 
-    {"data/artifact_shop.json", List<TimedShopItem>},
-    {"data/artifacts.json", Record<ArtifactCatalogue>},
-    {"data/backup_skills.json", List<SkillData>},
-    {"data/blessings.json", List<BlessingData>},
-    {"data/cameras.json", List<CameraData>},
-    {"data/dialogues.json", Record<DialogueTable>},
-    {"data/era_upgrades.json", List<UpgradeData>},
-    {"data/eras.json", List<ChapterData>},
-    {"data/evolve_sprites.json", List<std::string>},
-    {"data/game_config.json", Record<ConfigValues>},
-    {"data/gacha_events.json", List<GachaEventConfig>},
-    {"data/gacha_grand_prizes.json", List<GachaGrandPrizeConfig>},
-    {"data/gacha_packs.json", List<GachaPackConfig>},
-    {"data/gacha_quests.json", List<GachaQuestConfig>},
-    {"data/gear_chests.json", List<ChestConfig>},
-    {"data/gear_looks.json", Record<GearLooks>},
-    {"data/gear_set_bonuses.json", List<SetBonus>},
-    {"data/funds.json", List<FundData>},
-    {"data/gears.json", List<GearData>},
-    {"data/growth_events.json", List<GrowthEventConfig>},
-    {"data/growth_packs.json", List<GrowthPackConfig>},
-    {"data/growth_shop.json", List<GrowthShopItemStruct>},
-    {"data/heroes.json", List<HeroData>},
-    {"data/inventory_items.json", List<InventoryItem>},
-    {"data/leaderboard.json", Record<LeaderboardConfig>},
-    {"data/level_lists.json", Record<LevelLists>},
-    {"data/mine.json", Record<MineContent>},
-    {"data/mount_chests.json", Record<MountChestDataSO>},
-    {"data/mount_shop.json", List<TimedShopItem>},
-    {"data/mount_stats.json", Record<MountStatsDataSO>},
-    {"data/mounts.json", List<MountDataSO>},
-    {"data/onboarding.json", List<OnboardingRequierements>},
-    {"data/pet_build.json", Record<PetBuildData>},
-    {"data/pet_others.json", Record<PetOthersData>},
-    {"data/pet_rarities.json", Record<PetRarityTables>},
-    {"data/pet_shop.json", List<TimedShopItem>},
-    {"data/pets.json", List<PetData>},
-    {"data/prestige_upgrades.json", List<UpgradeData>},
-    {"data/progression_indicators.json", List<ProgressionIndicator>},
-    {"data/race_eras.json", List<ChapterData>},
-    {"data/race_energy.json", Record<RaceEnergyConfig>},
-    {"data/race_event_shop.json", Record<RaceEventShopItemDataSO>},
-    {"data/race_event.json", Record<RaceEventConfig>},
-    {"data/race_shop.json", Record<RaceShopConfigData>},
-    {"data/raid_enemies.json", Record<RaidTuning>},
-    {"data/raids.json", List<RaidData>},
-    {"data/rivals.json", Record<backend::RivalTable>},
-    {"data/road.json", Record<RoadTuning>},
-    {"data/season_pass.json", Record<PassContent>},
-    {"data/skill_area_offers.json", List<SkillAreaPurchaseableUpgrade>},
-    {"data/skills.json", List<SkillData>},
-    {"data/starter_pack.json", List<StarterPackEraAttributes>},
-    {"data/talents.json", List<TalentData>},
-    {"data/timed_events.json", List<TimedEventConfig>},
-    {"data/troop_ranks.json", List<TroopRank>},
+    List<TimedShopItem>("data/artifact_shop.json"),
+    Record<ArtifactCatalogue>("data/artifacts.json"),
+    List<SkillData>("data/backup_skills.json"),
+    List<BlessingData>("data/blessings.json"),
+    List<CameraData>("data/cameras.json"),
+    Record<DialogueTable>("data/dialogues.json"),
+    List<UpgradeData>("data/era_upgrades.json"),
+    List<ChapterData>("data/eras.json"),
+    List<std::string>("data/evolve_sprites.json"),
+    Record<ConfigValues>("data/game_config.json"),
+    List<GachaEventConfig>("data/gacha_events.json"),
+    List<GachaGrandPrizeConfig>("data/gacha_grand_prizes.json"),
+    List<GachaPackConfig>("data/gacha_packs.json"),
+    List<GachaQuestConfig>("data/gacha_quests.json"),
+    List<ChestConfig>("data/gear_chests.json"),
+    Record<GearLooks>("data/gear_looks.json"),
+    List<SetBonus>("data/gear_set_bonuses.json"),
+    List<FundData>("data/funds.json"),
+    List<GearData>("data/gears.json"),
+    List<GrowthEventConfig>("data/growth_events.json"),
+    List<GrowthPackConfig>("data/growth_packs.json"),
+    List<GrowthShopItemStruct>("data/growth_shop.json"),
+    List<HeroData>("data/heroes.json"),
+    List<InventoryItem>("data/inventory_items.json"),
+    Record<LeaderboardConfig>("data/leaderboard.json"),
+    Record<LevelLists>("data/level_lists.json"),
+    Record<MineContent>("data/mine.json"),
+    Record<MountChestDataSO>("data/mount_chests.json"),
+    List<TimedShopItem>("data/mount_shop.json"),
+    Record<MountStatsDataSO>("data/mount_stats.json"),
+    List<MountDataSO>("data/mounts.json"),
+    List<OnboardingRequierements>("data/onboarding.json"),
+    Record<PetBuildData>("data/pet_build.json"),
+    Record<PetOthersData>("data/pet_others.json"),
+    Record<PetRarityTables>("data/pet_rarities.json"),
+    List<TimedShopItem>("data/pet_shop.json"),
+    List<PetData>("data/pets.json"),
+    List<UpgradeData>("data/prestige_upgrades.json"),
+    List<ProgressionIndicator>("data/progression_indicators.json"),
+    List<ChapterData>("data/race_eras.json"),
+    Record<RaceEnergyConfig>("data/race_energy.json"),
+    Record<RaceEventShopItemDataSO>("data/race_event_shop.json"),
+    Record<RaceEventConfig>("data/race_event.json"),
+    Record<RaceShopConfigData>("data/race_shop.json"),
+    Record<RaidTuning>("data/raid_enemies.json"),
+    List<RaidData>("data/raids.json"),
+    Record<backend::RivalTable>("data/rivals.json"),
+    Record<RoadTuning>("data/road.json"),
+    Record<PassContent>("data/season_pass.json"),
+    List<SkillAreaPurchaseableUpgrade>("data/skill_area_offers.json"),
+    List<SkillData>("data/skills.json"),
+    List<StarterPackEraAttributes>("data/starter_pack.json"),
+    List<TalentData>("data/talents.json"),
+    List<TimedEventConfig>("data/timed_events.json"),
+    List<TroopRank>("data/troop_ranks.json"),
 };
+
+const AssetKind* KindOf(std::string_view path) {
+    const auto found = std::ranges::find_if(
+        Kinds, [&](const AssetKind& kind) { return path.starts_with(kind.begin) && path.ends_with(kind.end); });
+    return found == std::end(Kinds) ? nullptr : found;
+}
 
 }  // namespace
 
 bool LoadByKind(std::string_view path) {
-    for (const AssetKind& kind : Kinds) {
-        if (!path.starts_with(kind.begin) || !path.ends_with(kind.end)) continue;
-        kind.load(path);
-        return true;
-    }
-    return false;
+    const AssetKind* kind = KindOf(path);
+    if (kind) kind->load(path);
+    return kind != nullptr;
+}
+
+AssetToRead ReadAheadByKind(std::string path) {
+    const AssetKind* kind = KindOf(path);
+    return kind && kind->readAhead ? kind->readAhead(std::move(path)) : AssetToRead{std::move(path)};
 }
 
 }  // namespace qs

@@ -52,12 +52,14 @@ void StoreUserId(const fs::path& path, const std::string& userId) {
 
 Identity::Identity() : userId(RandomHex(UserIdDigits)), gameSecret(RandomHex(SecretDigits)) {}
 
+fs::path UserIdFile(const fs::path& saveDir) { return saveDir / "user_id"; }
+
 Identity LoadIdentity(const fs::path& saveDir) {
     Identity identity;
-    if (std::string stored = FirstLine(saveDir / "user_id"); !stored.empty()) {
+    if (std::string stored = FirstLine(UserIdFile(saveDir)); !stored.empty()) {
         identity.userId = std::move(stored);
     } else {
-        StoreUserId(saveDir / "user_id", identity.userId);
+        StoreUserId(UserIdFile(saveDir), identity.userId);
     }
     if (std::string secret = ConfiguredSecret(saveDir / "game_secret"); !secret.empty()) {
         identity.gameSecret = std::move(secret);

@@ -14,6 +14,9 @@ struct Identity {
     std::string gameSecret;
 };
 
+/// Where the folder keeps its user id, one line of hexadecimal digits.
+std::filesystem::path UserIdFile(const std::filesystem::path& saveDir);
+
 /// The folder's user id, made on first use. The secret comes from QUILLSTONE_GAME_SECRET, else from the folder's
 /// game_secret file if only its owner can read that, else it is random for this launch.
 Identity LoadIdentity(const std::filesystem::path& saveDir);

@@ -25,11 +25,12 @@ HttpRequest SignedPost(std::string url, std::string body, int timeoutSeconds) {
     return request;
 }
 
-/// A long body is read on another thread, so that it does not hold a frame up.
+/// A long body is read on another thread, so that it does not hold a frame up; in lockstep at once, as the frame in
+/// which another thread finishes would depend on the wall clock.
 Task ReadBody(std::string body, detail::ReadFunction read, void* data) {
     constexpr std::size_t LongBodyBytes = 64 << 10;
     const auto parse = [&] { read(Json::Parse(body), data, JsonStyle::Save); };
-    if (body.size() < LongBodyBytes) co_return parse();
+    if (body.size() < LongBodyBytes || Slot<Network>().IsLockstep()) co_return parse();
 
     std::future<void> parsed = std::async(std::launch::async, parse);
     co_await Until([&] { return parsed.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });

@@ -219,6 +219,36 @@ TEST_F(InputTest, TheWheelAndCrosswiseDragsReachTheOuterList) {
     EXPECT_EQ(list.NormalizedPosition().y, 1);
 }
 
+TEST_F(InputTest, ALandingTellsWhatATouchWouldReachAndWhereItsListLies) {
+    ScrollView& list = AddList();
+    Button& button = AddButton(*list.content, {{0, 800}, {400, 1000}});
+    button.node().name = "Offer 1";
+    const Vec2 onButton{100, 300};
+
+    const Landing landing = LandingAt(onButton);
+    EXPECT_EQ(landing.path, "/Screen/Rect/Rect/Offer 1");
+    EXPECT_TRUE(landing.tappable);
+    EXPECT_EQ(landing.rect.min, Vec2(0, 200));
+    EXPECT_EQ(landing.scrolled.max, Vec2(400, 400)) << "the list shows the top of its content";
+    const auto again = ParseLanding(ToText(landing) + "\n");
+    ASSERT_TRUE(again);
+    EXPECT_EQ(ToText(*again), ToText(landing));
+    EXPECT_EQ(again->path, landing.path);
+
+    button.interactable = false;
+    list.content->SetAnchoredPosition(list.content->AnchoredPosition() + Vec2(0, 50));
+    const Landing moved = LandingAt(onButton);
+    EXPECT_FALSE(moved.tappable);
+    EXPECT_EQ(moved.scrolled.min.y - landing.scrolled.min.y, 50);
+
+    const Landing nothing = LandingAt({600, 600});
+    EXPECT_EQ(nothing.path, "");
+    EXPECT_EQ(ParseLanding(ToText(nothing))->path, "");
+    for (const char* junk : {"", "1 2 3", "1 2 3 4 5 6 7 8 9 10 11 path", "x 2 3 4 5 6 1 8 9 10 11 path"}) {
+        EXPECT_FALSE(ParseLanding(junk)) << junk;
+    }
+}
+
 TEST_F(InputTest, AFieldTakesTypingOnlyWhileItIsEdited) {
     auto& field = AddPlate(screen, Corner).Add<InputField>();
     field.characterLimit = 3;

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "engine/base/json_record.h"
+#include "game/companions/mounts/mount_chest_rules.h"
 #include "game/companions/mounts/mount_rules.h"
 
 namespace qs {

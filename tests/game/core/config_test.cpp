@@ -1,4 +1,5 @@
 #include "engine/base/assets.h"
+#include "game/companions/mounts/mount_chest_rules.h"
 #include "game/companions/mounts/mount_save_load.h"
 #include "game/companions/mounts/mount_shop_panel.h"
 #include "game/companions/pets/pet_build_panel_controller.h"

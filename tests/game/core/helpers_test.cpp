@@ -37,6 +37,11 @@ TEST(Texts, NumbersAndTimes) {
         {ToStringTime(3725), "1h 2m"},
         {ToStringTime(std::int64_t{3725}), "1h 2m 5s"},
         {ToStringTime(86400), "1d 0h 0m"},
+        {ClockText(3725), "01:02:05"},
+        {ClockText(125), "00:02:05"},
+        {ClockText(125, false), "02:05"},
+        {ClockText(90000, false), "25:00:00"},
+        {ClockText(-4), "00:00:00"},
         {FormatTimeSpan(TimeSpan::FromSeconds(59)), "59S"},
         {FormatTimeSpan(TimeSpan::FromSeconds(3605)), "1H 0M 5S"},
         {GetTimeTextFromTimeSpan(TimeSpan::FromHours(49.5)), "2D 1H 30M"},
@@ -83,6 +88,7 @@ TEST_F(Pools, APoolOfManyHandsOutTheCopyGivenBackLastAndNeverOneInUse) {
     BasicPool<Node> pool(BuildCopy, parent, 3, Reuse::LastReturned);
     const auto handOut = [&] { return pool.GetInstance().name; };
     EXPECT_EQ(handOut() + handOut() + handOut() + handOut(), "3214");
+    EXPECT_EQ(pool.ActiveCount(), 4);
 
     const auto copies = pool.Objects;
     copies[1]->SetActive(false);
@@ -101,10 +107,18 @@ TEST_F(Pools, APoolOfManyHandsOutTheCopyGivenBackLastAndNeverOneInUse) {
     // Switched off while its parent hid it, it could not say so; it is still found.
     parent.SetActive(false);
     EXPECT_EQ(handOut(), "6");
+    EXPECT_EQ(pool.ActiveCount(), 0) << "none is seen while their parent is hidden";
     copies[3]->SetActive(false);
     parent.SetActive(true);
     EXPECT_EQ(handOut(), "4");
     EXPECT_EQ(Count(pool.Objects), 5);
+    EXPECT_EQ(pool.ActiveCount(), 5);
+
+    Node& fifth = *pool.Objects[3];
+    pool.Remove(fifth);
+    fifth.SetActive(false);
+    EXPECT_EQ(pool.ActiveCount(), 4);
+    EXPECT_EQ(handOut(), "7") << "nor one that left it in use and was switched off later";
 }
 
 TEST_F(Pools, AFifoPoolTakesItsCopiesBackInTurn) {

@@ -17,6 +17,7 @@
 #include "game/ui/rewards/rewards_panel.h"
 #include "game/ui/widgets/inventory_item_box.h"
 #include "playtest/script.h"
+#include "services/store/store.h"
 #include "support/game_test.h"
 
 namespace qs {
@@ -150,6 +151,24 @@ TEST_F(Mine, ARaceNeitherRefillsNorMovesTheRefillClock) {
     Play("quit\nset GameModeIndex int 0\nlaunch");
     ASSERT_FALSE(GameManager::Instance()->IsRaceGameMode());
     EXPECT_EQ(Balance(CurrencyType::Pickaxe), 19);
+}
+
+TEST_F(Mine, LeavingARaceRefillsNoPickaxesFromTheRacesEmptyStock) {
+    Play("launch");
+    Currencies().SetCurrencyCount(CurrencyType::Pickaxe, 500);
+    // The refill's clock last ran ten hours before the race.
+    Play(fmt::format("quit\nset {} string {}\nset GameModeIndex int 5\nclock 36000\nlaunch",
+                     PickaxeRegenClock::StampKey, DateTime(2026, 3, 10, 12).UnixSeconds()));
+    ASSERT_TRUE(GameManager::Instance()->IsRaceGameMode());
+    Currencies().SetCurrencyCount(CurrencyType::Pickaxe, 0);
+
+    // The game is normal again at once, while the race's scene fades out and its seconds still tick.
+    GameManager::Instance()->ExitRace();
+    GameManager::Instance()->OnSecondsTick.Invoke();
+    EXPECT_EQ(Currencies().GetNormalCurrencyCount(CurrencyType::Pickaxe), 500);
+    Play("wait 3");
+    ASSERT_FALSE(GameManager::Instance()->IsRaceGameMode());
+    EXPECT_EQ(Balance(CurrencyType::Pickaxe), 500);
 }
 
 TEST_F(Mine, ASecondReleaseOfTheLastDynamiteDoesNothing) {
@@ -308,12 +327,20 @@ TEST_F(Mine, AHitsEffectsPlayOverTheCellsAndGoBackToTheirPools) {
     EXPECT_TRUE(std::ranges::any_of(played, [](const Ref<Node>& effect) { return effect->IsActiveSelf(); }));
 }
 
-TEST_F(Mine, TheSuperBundleGrantsAndShowsPickaxesDynamiteAndDrillsInThatOrder) {
+TEST_F(Mine, TheSuperBundleIsBoughtAndThenGrantsAndShowsPickaxesDynamiteAndDrillsInThatOrder) {
     OpenTheMine();
+    const int pickaxes = Balance(CurrencyType::Pickaxe);
+    Slot<Store>().failing = true;
+    MineOffersManager::Instance()->TryPurchaseSuperMineBundle();
+    Play("wait 0.1");
+    EXPECT_EQ(Balance(CurrencyType::Pickaxe), pickaxes) << "a purchase that fails grants nothing";
+    Slot<Store>().failing = false;
+
     const std::pair<CurrencyType, int> expected[] = {{CurrencyType::Pickaxe, Balance(CurrencyType::Pickaxe) + 1000},
                                                      {CurrencyType::Dynamite, Balance(CurrencyType::Dynamite) + 10},
                                                      {CurrencyType::Drill, Balance(CurrencyType::Drill) + 10}};
     MineOffersManager::Instance()->TryPurchaseSuperMineBundle();
+    Play("wait 0.1");
     const std::vector<Ref<Node>>& boxes = RewardsPanel::Instance()->itemBoxes;
     ASSERT_EQ(boxes.size(), 3U);
     for (std::size_t i = 0; i < 3; ++i) {

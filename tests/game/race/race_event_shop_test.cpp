@@ -10,6 +10,7 @@
 #include "game/equipment/gear/gear_panel.h"
 #include "game/race/energy/race_energy_manager.h"
 #include "game/race/shops/race_event_shop_panel_manager.h"
+#include "game/race/shops/race_event_shop_purchases.h"
 #include "game/race/shops/race_event_shop_rules.h"
 #include "support/engine_test.h"
 #include "support/game_test.h"
@@ -17,7 +18,7 @@
 namespace qs {
 namespace {
 
-using Shop = RaceEventShopPanelObjectController;
+namespace Shop = RaceEventShopPurchases;
 using Type = RaceEventShopItemType;
 
 /// A race in its ninth cycle, with tickets to spend.
@@ -40,6 +41,58 @@ RaceEventShopItemStruct Item(Type type, int amount, int price = 10, int limit = 
 }
 
 int Tickets() { return Prefs::GetInt("GrowthEventTicketCount"); }
+
+TEST(RaceEventShopRules, APurchaseIsRefusedForTheFirstReasonThatStopsIt) {
+    using Refusal = RaceEventShopRefusal;
+    const RaceEventShopBuyer able{.purchaseCount = 2, .balance = 40, .isAvailable = true, .canGrant = true};
+    struct Case {
+        RaceEventShopItemStruct item;
+        RaceEventShopBuyer buyer;
+        Refusal refusal;
+    };
+    const Case cases[] = {
+        {Item(Type::Gems, 5, 40, 3), able, Refusal::None},
+        // The price is the balance's to meet; a free item needs none.
+        {Item(Type::Gems, 5, 41, 3), able, Refusal::TooDear},
+        {Item(Type::Gems, 5, 0), {.isAvailable = true, .canGrant = true}, Refusal::None},
+        {Item(Type::Gems, 5, -5), {.isAvailable = true, .canGrant = true}, Refusal::None},
+        // The limit is of the cycle's count; none without a limit.
+        {Item(Type::Gems, 5, 40, 2), able, Refusal::SoldOut},
+        {Item(Type::Gems, 5, 40, 0),
+         {.purchaseCount = 99, .balance = 40, .isAvailable = true, .canGrant = true},
+         Refusal::None},
+        // Sold out comes before closed, closed before too dear, too dear before what cannot be handed over.
+        {Item(Type::MountCard, 1, 99, 2), {.purchaseCount = 2}, Refusal::SoldOut},
+        {Item(Type::MountCard, 1, 99), {.canGrant = true}, Refusal::Locked},
+        {Item(Type::MountCard, 1, 99), {.isAvailable = true}, Refusal::TooDear},
+        {Item(Type::MountCard, 1, 40), {.balance = 40, .isAvailable = true}, Refusal::CannotGrant},
+        // An item that hands nothing over is never sold.
+        {Item(Type::PetCard, 0, 0), {.isAvailable = true, .canGrant = true}, Refusal::CannotGrant},
+    };
+    for (const Case& each : cases) {
+        EXPECT_EQ(PurchaseRefusal(each.item, each.buyer), each.refusal)
+            << EnumName(each.item.itemCurrencyType) << " price " << each.item.priceAmount << " limit "
+            << each.item.maxPurchaseCount << " count " << each.buyer.purchaseCount;
+    }
+}
+
+TEST(RaceEventShopRules, AnItemHandsOverTheAmountOfItsKindAsTheCurrencyThatShowsIt) {
+    RaceEventShopItemStruct item{
+        .mountItemAmount = 1, .petItemAmount = 2, .gearItemAmount = 3, .inventoryItemAmount = 4};
+    for (const auto [type, amount, currency] : {std::tuple{Type::MountCard, 1, CurrencyType::Gems},
+                                                {Type::PetCard, 2, CurrencyType::Gems},
+                                                {Type::GearCard, 3, CurrencyType::Gems},
+                                                {Type::Gems, 4, CurrencyType::Gems},
+                                                {Type::Energy, 4, CurrencyType::Energy},
+                                                {Type::EpicChestKey, 4, CurrencyType::EpicChestKey},
+                                                {Type::RaceEnergy, 4, CurrencyType::RaceEnergy}}) {
+        item.itemCurrencyType = type;
+        EXPECT_EQ(item.GetItemAmount(), amount) << EnumName(type);
+        EXPECT_EQ(item.GetInventoryCurrencyType(), currency) << EnumName(type);
+    }
+    item.priceAmount = 40;
+    EXPECT_EQ(item.PriceText(), SpriteTag(TextSprite::GrowthEventTicket) + "40");
+}
 
 using RaceEventShopContent = EngineTest;
 

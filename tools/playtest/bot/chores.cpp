@@ -27,6 +27,7 @@
 #include "game/mine/mine_content.h"
 #include "game/mine/mine_grid_manager.h"
 #include "game/mine/mine_grid_view.h"
+#include "game/mine/mine_offers_manager.h"
 #include "game/mine/mine_tool_drag_controller.h"
 #include "game/progression/eras/chapter_manager.h"
 #include "game/progression/patrol/patrol_manager.h"
@@ -35,6 +36,7 @@
 #include "game/shop/pass/battle_pass_panel.h"
 #include "game/shop/pass/quest_label.h"
 #include "game/shop/tracks/rewards_row.h"
+#include "playtest/bot/blessing_chores.h"
 #include "playtest/bot/bot.h"
 #include "playtest/bot/equipment_chores.h"
 #include "playtest/bot/gacha_chores.h"
@@ -94,11 +96,30 @@ bool SelectHero(Driver& driver, const HeroData& hero) {
     return true;
 }
 
+bool IsFreePickaxeClaimDue() {
+    const auto offers = MineOffersManager::Instance();
+    return offers && offers->CanClaimFreePickaxe();
+}
+
 bool MineIsWorthAVisit() {
     const auto mine = MineGridManager::Instance();
     const auto tools = MineToolDragController::Instance();
     return mine && tools && Sight::TapPointOfNode("RaidsTab") && mine->runtime.IsInitialized() &&
-           CurrencyManager::Instance()->GetCurrencyCount(CurrencyType::Pickaxe) >= tools->pickaxeMax;
+           (IsFreePickaxeClaimDue() ||
+            CurrencyManager::Instance()->GetCurrencyCount(CurrencyType::Pickaxe) >= tools->pickaxeMax);
+}
+
+/// The day's free pickaxes, from the mine's shop. Its packs cost more gems than a player who pays nothing spares.
+void ClaimFreePickaxes(Driver& driver) {
+    if (!IsFreePickaxeClaimDue() || !Sight::TapPointOfNode("Shop")) return;
+    TapAndLook(driver, "Shop");
+    if (Sight::TapPointOfNode("ClaimFree")) {
+        TapAndLook(driver, "ClaimFree");
+        Note(Use::Mine);
+        if (Sight::TapPointOfNode("RewardsPanel")) TapAndLook(driver, "RewardsPanel");
+    }
+    const auto offers = MineOffersManager::Instance();
+    if (offers->IsPanelOpen() && Sight::TapPointOfNode("Close")) TapAndLook(driver, "Close");
 }
 
 /// Where to tap a treasure that the dug area reaches and that has not been opened.
@@ -184,8 +205,9 @@ void TrainHero(Driver& driver) {
     ClearTheWay(driver);
 }
 
-/// Once its pickaxes have all come back, as they tell: drops a stick of dynamite and a drill if it has them, opens
-/// what treasure it reaches and digs the rock beside the dug area until a few pickaxes are left.
+/// Once its pickaxes have all come back, as they tell, or the day's free ones are there to claim: claims those, drops a
+/// stick of dynamite and a drill if it has them, opens what treasure it reaches and digs the rock beside the dug area
+/// until a few pickaxes are left.
 void DigInTheMine(Driver& driver) {
     if (!MineIsWorthAVisit()) return;
     TapAndLook(driver, "RaidsTab");
@@ -196,6 +218,7 @@ void DigInTheMine(Driver& driver) {
     constexpr int PickaxesLeft = 10;
     constexpr int MostSwings = 60;
     constexpr double SwingSeconds = 0.4;
+    ClaimFreePickaxes(driver);
     DropTools(driver);
     for (int swing = 0; swing < MostSwings && mine.IsPanelOpen(); ++swing) {
         if (const auto treasure = UnopenedTreasure()) {
@@ -469,6 +492,7 @@ void DoChores(Driver& driver) {
     DigInTheMine(driver);
     PlayRaids(driver);
     ResearchTalents(driver);
+    TakeBlessings(driver);
     ClaimTimedEventFund(driver);
     ClaimGrowthEvents(driver);
     ClaimFunds(driver);

@@ -62,9 +62,9 @@ void CheckEra(const EraRecord& era, std::vector<std::string>& misses) {
     if (Most(era.levels, &LevelRecord::largestNumber) >= std::numeric_limits<int>::max()) miss("saturates a number");
 }
 
-constexpr std::array<std::string_view, UseCount> UseNames{"Hero",   "Chests",  "Gear", "Artifacts", "Pets",
-                                                          "Mounts", "Talents", "Mine", "Raids",     "Events",
-                                                          "Gacha",  "Pass",    "Race"};
+constexpr std::array<std::string_view, UseCount> UseNames{"Hero",   "Chests",  "Gear",      "Artifacts", "Pets",
+                                                          "Mounts", "Talents", "Blessings", "Mine",      "Raids",
+                                                          "Events", "Gacha",   "Pass",      "Race"};
 
 std::string UsesRow(std::string_view era, const Uses& uses) {
     std::string row = fmt::format("| {:19} |", era);

@@ -34,7 +34,7 @@ struct LevelRecord {
 
 /// What the chores between levels do with a feature: each counts the touches that bought, opened, claimed or played
 /// something.
-enum class Use { Hero, Chest, Gear, Artifact, Pet, Mount, Talent, Mine, Raid, Event, Gacha, Pass, Race };
+enum class Use { Hero, Chest, Gear, Artifact, Pet, Mount, Talent, Blessing, Mine, Raid, Event, Gacha, Pass, Race };
 inline constexpr int UseCount = static_cast<int>(Use::Race) + 1;
 using Uses = std::array<int, UseCount>;
 

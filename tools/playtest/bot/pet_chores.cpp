@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/scene/scene.h"
+#include "game/companions/pets/pet_build_panel_controller.h"
 #include "game/companions/pets/pet_cards_manager.h"
 #include "game/companions/pets/pets_panel_manager.h"
 #include "game/core/currency/currency_manager.h"
@@ -51,11 +52,16 @@ bool WantsAVisit(const PetCardSave& card) {
 
 constexpr std::string_view PetShop = "pets";
 
+bool CanBuild() {
+    const auto build = PetBuildPanelController::Instance();
+    return build && build->CheckIsThereEnoughCandy();
+}
+
 bool PetsWantAVisit() {
     const auto pets = PetsPanelManager::Instance();
     const auto cards = PetCardsManager::Instance();
     if (!pets || !cards || !Extentions::IsFeatureUnlocked(FeatureType::Pet)) return false;
-    return IsDueToday(PetShop) || AffordableSummons() > 0 ||
+    return IsDueToday(PetShop) || AffordableSummons() > 0 || CanBuild() ||
            std::ranges::any_of(cards->GetPetSaveSettings().petCardSaves, WantsAVisit);
 }
 
@@ -95,6 +101,66 @@ void Summon(Driver& driver, int summons) {
     }
 }
 
+/// The rarity of a slot's bonus, and -1 for a slot that holds none or is not of that status.
+int RarityIn(const PetBuild& build, int slot, PetBuildStatStatusType status) {
+    return build.Status(slot) == status ? static_cast<int>(build.slots[slot].rolledRarity) : -1;
+}
+
+/// The slot of that status with the rarest bonus, or with the least rare one; -1 for none.
+int Extreme(const PetBuild& build, PetBuildStatStatusType status, bool rarest) {
+    int found = -1;
+    for (int slot = 0; slot < Count(build.slots); ++slot) {
+        const int rarity = RarityIn(build, slot, status);
+        if (rarity < 0) continue;
+        if (found < 0 || (rarest ? rarity > RarityIn(build, found, status) : rarity < RarityIn(build, found, status)))
+            found = slot;
+    }
+    return found;
+}
+
+/// As a player keeps the bonuses that it likes, which alone count: locks the rarest one that a build rolled while there
+/// is room for a bonus of Rare or better, or for the first; when there is none, frees the least rare one that is
+/// locked for a rarer one. Tells whether it tapped.
+bool LockABetterBonus(Driver& driver) {
+    using enum PetBuildStatStatusType;
+    const PetBuild& build = PetBuildPanelController::Instance()->Build();
+    const int best = Extreme(build, Unlocked, true);
+    if (best < 0) return false;
+    const int bestRarity = RarityIn(build, best, Unlocked);
+    std::vector<int> taps;
+    if (build.SelectedCount() < build.MaxSelectable()) {
+        if (bestRarity >= static_cast<int>(Rarity::Rare) || build.SelectedCount() == 0) taps = {best};
+    } else if (const int worst = Extreme(build, Selected, false);
+               worst >= 0 && RarityIn(build, worst, Selected) < bestRarity) {
+        taps = {worst, best};
+    }
+    for (const int slot : taps) {
+        const std::string name = "BuildSlot" + std::to_string(slot);
+        if (!Sight::TapPointOfNode(name)) return false;
+        TapAndLook(driver, name);
+    }
+    return !taps.empty();
+}
+
+void KeepTheBetterBonuses(Driver& driver) {
+    for (int tap = 0; tap < MostTapsInAVisit; ++tap) {
+        if (!LockABetterBonus(driver)) return;
+    }
+}
+
+/// On the build's panel: builds while the candy lasts, keeping the better bonuses.
+void Build(Driver& driver) {
+    constexpr int MostBuilds = 10;
+    const PetBuildPanelController& build = *PetBuildPanelController::Instance();
+    for (int round = 0; round < MostBuilds; ++round) {
+        KeepTheBetterBonuses(driver);
+        if (!build.CheckIsThereEnoughCandy() || !CanTap("BuildNow")) break;
+        TapAndLook(driver, "BuildNow");
+        Note(Use::Pet);
+    }
+    KeepTheBetterBonuses(driver);
+}
+
 }  // namespace
 
 void SummonPets(Driver& driver, int summons) {
@@ -117,6 +183,11 @@ void TendPets(Driver& driver) {
         if (!node || !node->IsActive()) continue;
         ScrollToAndTap(driver, *node);
         RaisePet(driver, petId);
+    }
+    if (CanBuild() && Sight::TapPointOfNode("Build")) {
+        TapAndLook(driver, "Build");
+        Build(driver);
+        if (Sight::TapPointOfNode("Close")) TapAndLook(driver, "Close");
     }
     ClearTheWay(driver);
 }

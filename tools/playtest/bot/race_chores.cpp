@@ -1,6 +1,8 @@
 #include "playtest/bot/race_chores.h"
 
 #include "engine/scene/scene.h"
+#include "engine/ui/button.h"
+#include "engine/ui/inspection.h"
 #include "game/core/game_manager.h"
 #include "game/core/util/feature_gate.h"
 #include "game/race/energy/race_energy_manager.h"
@@ -40,6 +42,33 @@ bool CanRace() {
     return GameManager::Instance()->IsRaceGameMode() && energy && energy->CanAffordRace();
 }
 
+/// The first buy button of the race's market that is in view and takes taps: the item is open to the player,
+/// affordable and not sold out.
+std::optional<Vec2> NextItemToBuy() {
+    for (const TapTarget& target : TapTargets()) {
+        const Button* button = target.node->name == "Buy" ? target.node->Get<Button>() : nullptr;
+        if (button && button->interactable) return target.point;
+    }
+    return std::nullopt;
+}
+
+/// In the race's market, as a player with event tickets: buys what it can, in the order shown. Its own shop sells
+/// only for money.
+void ShopInTheMarket(Driver& driver) {
+    if (!Sight::TapPointOfNode("MarketTab")) return;
+    TapAndLook(driver, "MarketTab");
+    constexpr int MostPurchases = 12;
+    for (int purchase = 0; purchase < MostPurchases; ++purchase) {
+        const auto item = NextItemToBuy();
+        if (!item) break;
+        driver.Tap(*item);
+        driver.Wait(LookSeconds);
+        Note(Use::Race);
+        if (Sight::TapPointOfNode("RewardsPanel")) TapAndLook(driver, "RewardsPanel");
+    }
+    if (Sight::TapPointOfNode("RaceTab")) TapAndLook(driver, "RaceTab");
+}
+
 }  // namespace
 
 void TapIntoTheNextScene(Driver& driver, std::string_view name) {
@@ -73,7 +102,9 @@ void EnterTheRace(Driver& driver) {
         Note(Use::Race);
         Continue(driver);
     }
-    if (!GameManager::Instance()->IsRaceGameMode() || !Sight::TapPointOfNode("LeaveTab")) return;
+    if (!GameManager::Instance()->IsRaceGameMode()) return;
+    ShopInTheMarket(driver);
+    if (!Sight::TapPointOfNode("LeaveTab")) return;
     TapIntoTheNextScene(driver, "LeaveTab");
 }
 

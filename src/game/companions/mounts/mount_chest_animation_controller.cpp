@@ -12,11 +12,6 @@ namespace {
 constexpr Vec2 CardCell{150, 200};
 constexpr int CardColumns = 4;
 
-const MountDataSO* MountAt(int id) {
-    const auto& rows = Config().mountDataSOs.Rows();
-    return HasIndex(rows, id) ? &rows[id] : nullptr;
-}
-
 }  // namespace
 
 MountChestAnimationController& BuildMountChestAnimation(Node& layer) {
@@ -55,7 +50,7 @@ void MountChestAnimationController::StartAnimation() {
 std::vector<Ref<Node>> MountChestAnimationController::SpawnCards() {
     std::vector<Ref<Node>> shown;
     for (const int id : rewards_) {
-        const MountDataSO* mount = MountAt(id);
+        const MountDataSO* mount = FindMountData(id);
         if (!mount) continue;
         MountCardController& card = cards_.GetInstance();
         card.Init(*mount);

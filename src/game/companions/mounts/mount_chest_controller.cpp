@@ -6,8 +6,10 @@
 #include "engine/base/time.h"
 #include "engine/ui/button.h"
 #include "game/companions/mounts/mount_chest_animation_controller.h"
+#include "game/companions/mounts/mount_chest_rules.h"
 #include "game/companions/mounts/mount_content_panel_controller.h"
 #include "game/companions/mounts/mount_panel_manager.h"
+#include "game/companions/mounts/mount_rules.h"
 #include "game/companions/mounts/mount_save_load.h"
 #include "game/core/currency/currency_manager.h"
 #include "game/core/game_manager.h"
@@ -58,7 +60,7 @@ void MountChestController::OnChestButtonClicked() {
 }
 
 void MountChestController::SetManualRewardForTutorial(int mountId) {
-    if (!HasIndex(Config().mountDataSOs.Rows(), mountId)) {
+    if (!FindMountData(mountId)) {
         Log::Error("Mount data cannot be null for tutorial reward!");
         return;
     }

@@ -46,8 +46,12 @@ MountVisualController& BuildMountPreview(Image& tile) {
 }
 
 void BuildUpgrade(MountView& view, Node& body) {
-    Node& section = kit::Area(body, "Upgrade", At::Fill(0, 0, 96, 0));
-    view.upgradeSection = section;
+    constexpr float StarsTop = HeadHeight + 12, StatsTop = StarsTop + 58;
+    constexpr float BarTop = StatsTop + 4 * UpgradeStatHeight + 40, ButtonsTop = BarTop + 44 + 20;
+    Node& page = kit::Area(body, "Upgrade", At::Fill(0, 0, 96, 0));
+    view.upgradeSection = page;
+    // Centred, so that a tall screen shares its room above and below rather than leaving a band under the buttons.
+    Node& section = kit::Area(page, "Content", At::Strip(ButtonsTop + 96));
     Image& head = kit::Card(section, Theme::White, At::TopStrip(HeadHeight));
     Image& tile = kit::Tile(head, Theme::Blue, At::Left(PreviewSize, PreviewSize, 14));
     view.tierMountTile = tile;
@@ -59,7 +63,6 @@ void BuildUpgrade(MountView& view, Node& body) {
     view.nextTierStarText = kit::Label(head, "", 28, At::TopStrip(36, 125, TextLeft + 40, 20), Align::Left);
     view.unlockedText = kit::Note(head, "", 24, At::TopStrip(34, 170, TextLeft, 20), Align::Left);
 
-    constexpr float StarsTop = HeadHeight + 12, StatsTop = StarsTop + 58;
     Node& stars = kit::Row(section, 6, At::TopStrip(48, StarsTop));
     for (int star = 0; star < MountStatsDataSO::PartsPerTier; ++star)
         view.stars.push_back(kit::Icon(stars, "star", At::Size(46, 46)));
@@ -69,7 +72,6 @@ void BuildUpgrade(MountView& view, Node& body) {
     for (const char* name : {"Double Shot", "Crit Chance", "Attack", "Income"})
         view.stats.push_back(StatRow(column, name, UpgradeStatHeight));
 
-    constexpr float BarTop = StatsTop + 4 * UpgradeStatHeight + 40, ButtonsTop = BarTop + 44 + 20;
     view.expBar = kit::Bar(section, Theme::Gold, At::TopStrip(44, BarTop, 40, 40));
     view.levelUpButton =
         kit::Named("LevelUp", kit::PriceButton(section, "horseshoe", "", At::Top(300, 96, -160, ButtonsTop)));

@@ -8,6 +8,8 @@
 
 #include "engine/base/log.h"
 #include "engine/base/math.h"
+#include "game/core/config/config_row.h"
+#include "game/core/game_config.h"
 
 namespace qs {
 
@@ -99,6 +101,13 @@ std::string MountDataSO::SkillText(int level) const {
         }
     }
     return text;
+}
+
+const MountDataSO* FindMountData(int mountId) {
+    const GameConfig* config = CurrentConfig();
+    if (!config) return nullptr;
+    const auto& rows = config->mountDataSOs.Rows();
+    return HasIndex(rows, mountId) ? &rows[mountId] : nullptr;
 }
 
 bool CanUnlock(const MountDataSO& mount, const MountSave& save) {
@@ -320,59 +329,6 @@ std::vector<bool> MountContentProgress::AddExp(const MountStatsDataSO& table, in
         amount -= added;
     }
     return filled;
-}
-
-void MountChestDataSO::Rebuild() {
-    for (int level = 0; level < static_cast<int>(mountChestRarityByLevelStructs.size()); ++level) {
-        auto& entries = mountChestRarityByLevelStructs[level].mountChestRarityStructs;
-        float sum = 0;
-        for (int i = 0; i < static_cast<int>(entries.size()); ++i) {
-            entries[i].rarityPercent = std::clamp(static_cast<float>(40 + 2 * level - 20 * i), 0.0f, 100.0f);
-            sum += entries[i].rarityPercent;
-        }
-        if (sum == 100 || sum <= 0) continue;
-        Log::Warning("Total rarity percent for level {} is {}, adjusting to 100%", level, sum);
-        for (MountChestRarityStruct& entry : entries) entry.rarityPercent = entry.rarityPercent / sum * 100;
-    }
-}
-
-}  // namespace qs
-
-namespace qs {
-
-int MountChestDataSO::Weight(float percent) {
-    const float weight = percent * 10000 / 100;
-    if (!std::isfinite(weight)) return 0;
-    return std::clamp(RoundToInt(weight), 0, 10000);
-}
-
-std::vector<int> MountChestDataSO::Roll(const std::vector<MountDataSO>& mounts, int count, int chestLevel,
-                                        const std::function<float()>& random) const {
-    std::vector<int> rolled;
-    if (chestLevel < 0 || chestLevel >= static_cast<int>(mountChestRarityByLevelStructs.size())) return rolled;
-    const auto& entries = mountChestRarityByLevelStructs[chestLevel].mountChestRarityStructs;
-    int sum = 0;
-    for (const MountChestRarityStruct& entry : entries) sum += Weight(entry.rarityPercent);
-    if (sum < 1) return rolled;
-    for (int draw = 0; draw < count; ++draw) {
-        const int landed = FloorToInt(random() * static_cast<float>(sum));
-        Rarity rarity = Rarity::Base;
-        for (int total = 0; const MountChestRarityStruct& entry : entries) {
-            total += Weight(entry.rarityPercent);
-            if (landed < total) {
-                rarity = entry.rarity;
-                break;
-            }
-        }
-        std::vector<int> pool;
-        for (const int id : mountDataSOs) {
-            if (id >= 0 && id < static_cast<int>(mounts.size()) && mounts[id].mountRarity == rarity) pool.push_back(id);
-        }
-        if (pool.empty()) continue;
-        const int size = static_cast<int>(pool.size());
-        rolled.push_back(pool[std::min(static_cast<int>(random() * static_cast<float>(size)), size - 1)]);
-    }
-    return rolled;
 }
 
 }  // namespace qs

@@ -139,6 +139,9 @@ BOOST_DESCRIBE_STRUCT(MountDataSO, (),
                        mountUnlockCardValue, mountUpgradeBaseValues, mountUpgradePerLevelValue, mountSkillStructs,
                        mountEffectStructs))
 
+/// The definition with that id, which is its place in this scene's table; null for none.
+const MountDataSO* FindMountData(int mountId);
+
 /// A stored level is -1 before the first upgrade, which raises it to 1.
 constexpr int NextMountLevel(int level) { return EffectiveMountLevel(level) + 1; }
 
@@ -262,34 +265,5 @@ struct MountRunStats {
 
 /// From the content level's row, its tier's double shot and the owned mounts' effects.
 MountRunStats RunStatsOf(const MountStatsStruct& row, float tierDoubleShot, const MountEffectTotals& effects);
-
-struct MountChestRarityStruct {
-    Rarity rarity{};
-    float rarityPercent = 0;
-};
-BOOST_DESCRIBE_STRUCT(MountChestRarityStruct, (), (rarity, rarityPercent))
-
-struct MountChestRarityByLevelStruct {
-    std::vector<MountChestRarityStruct> mountChestRarityStructs;
-};
-BOOST_DESCRIBE_STRUCT(MountChestRarityByLevelStruct, (), (mountChestRarityStructs))
-
-/// What a mount chest can give, by chest level: assets/data/mount_chests.json.
-struct MountChestDataSO {
-    /// The ids of the mounts that it can give.
-    std::vector<int> mountDataSOs;
-    std::vector<MountChestRarityByLevelStruct> mountChestRarityByLevelStructs;
-
-    /// Refills every level's percents from its place and the level, scaled to sum to 100.
-    void Rebuild();
-
-    /// In hundredths of a percent, rounded half to even, 0 to 10000.
-    static int Weight(float percent);
-    /// One mount id for each draw that lands on a rarity with mounts; none at a level past the table. `random` gives
-    /// values from 0 to 1, both included.
-    std::vector<int> Roll(const std::vector<MountDataSO>& mounts, int count, int chestLevel,
-                          const std::function<float()>& random) const;
-};
-BOOST_DESCRIBE_STRUCT(MountChestDataSO, (), (mountDataSOs, mountChestRarityByLevelStructs))
 
 }  // namespace qs

@@ -17,7 +17,7 @@ struct SummonRevealView;
 
 /// The summon of the pets page: one pet or ten for eggs, or for gems without them. Summons fill the summon level's
 /// bar, which changes the chances and at level 5 opens the second slot. The pets come out of an egg on a screen of
-/// their own.
+/// their own, kept in pet_summon_reveal.cpp.
 class PetCardRollController : public MonoSingleton<PetCardRollController> {
 public:
     static constexpr const char* PP_LEVEL_KEY = "PetRollSave_lvl";

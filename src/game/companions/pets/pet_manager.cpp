@@ -32,8 +32,7 @@ Pet& BuildPet(Node& parent, const PetData& data) {
     pet.petAnimator = model.node().Add<Animator>("pet");
     pet.shooter = node.AddChild("Shooter", {0, 0, 0.4f}).Add<PetShooter>();
     const Color shine = RarityLookOf(RarityLevel(data.rarity)).text;
-    pet.shooter->ChangeProjectile(
-        ProjectilePrefab({.model = "projectiles/spell", .palette = {{"light", shine}}}, shine));
+    pet.shooter->ChangeProjectile({.model = "projectiles/spell", .palette = {{"light", shine}}}, shine);
     return pet;
 }
 

@@ -11,7 +11,7 @@ namespace qs {
 
 void SceneController::Init() {
     levelNo = GameplaySaveScopeStorage::GetInt(GameManager::LevelNoKey, 0, GameplaySaveScope::ActiveGameplay);
-    playedInRace_ = GameManager::Instance()->IsRaceGameMode();
+    playedInRace_ = InRaceMode();
     if (playedInRace_) playedCycle_ = GameplaySaveScopeStorage::TryGetCapturedRaceScope();
 }
 

@@ -16,17 +16,29 @@ enum class Reuse {
 
 namespace detail {
 
+/// What the copies of a pool of many tell it.
+template <class T>
+struct Returns {
+    /// Those that have been given back, the last at the end; some may have been taken again since.
+    std::vector<Ref<T>> copies;
+    /// Those switched on in an active part of the scene.
+    int active = 0;
+};
+
 /// Tells a pool when its copy has been given back.
 template <class T>
 class ReturnsToPool final : public Component {
 public:
-    ReturnsToPool(std::shared_ptr<std::vector<Ref<T>>> returned, T& copy)
-        : returned_(std::move(returned)), copy_(copy) {}
+    ReturnsToPool(std::shared_ptr<Returns<T>> returns, T& copy) : returns_(std::move(returns)), copy_(copy) {}
 
 private:
-    void OnDisable() override { returned_->push_back(copy_); }
+    void OnEnable() override { ++returns_->active; }
+    void OnDisable() override {
+        --returns_->active;
+        returns_->copies.push_back(copy_);
+    }
 
-    std::shared_ptr<std::vector<Ref<T>>> returned_;
+    std::shared_ptr<Returns<T>> returns_;
     Ref<T> copy_;
 };
 
@@ -43,13 +55,13 @@ public:
     BasicPool() = default;
     BasicPool(Prefab<T> prefab, Node& parent, int capacity, Reuse reuse = Reuse::InOrder)
         : PoolBase<T>(std::move(prefab), parent) {
-        if (reuse == Reuse::LastReturned) returned_ = std::make_shared<std::vector<Ref<T>>>();
+        if (reuse == Reuse::LastReturned) returns_ = std::make_shared<detail::Returns<T>>();
         AddCapacity(capacity);
     }
 
     /// A free copy, activated.
     T& GetInstance() {
-        if (returned_) {
+        if (returns_) {
             if (T* free = TakeReturned()) return this->Activate(*free);
         } else if (T* free = this->FindFree()) {
             return this->Activate(*free);
@@ -62,9 +74,9 @@ public:
         for (int i = 0; i < capacity; ++i) {
             T& copy = this->Create();
             Objects.push_back(copy);
-            if (!returned_) continue;
-            NodeOf(copy).template Add<detail::ReturnsToPool<T>>(returned_, copy);
-            returned_->push_back(copy);
+            if (!returns_) continue;
+            NodeOf(copy).template Add<detail::ReturnsToPool<T>>(returns_, copy);
+            returns_->copies.push_back(copy);
         }
     }
 
@@ -82,13 +94,17 @@ public:
     /// Lets a copy live on outside the pool.
     void Remove(T& copy) {
         std::erase(Objects, Ref<T>(copy));
-        if (!returned_) return;
-        std::erase(*returned_, Ref<T>(copy));
+        if (!returns_) return;
+        // First, as one in use reports itself given back as it goes.
         if (auto* reporter = NodeOf(copy).template Get<detail::ReturnsToPool<T>>()) reporter->Destroy();
+        std::erase(returns_->copies, Ref<T>(copy));
     }
 
     /// Later copies are still made under `Parent`.
     void SetParentAll(Node& parent) { this->MoveAllTo(parent); }
+
+    /// For a pool of many: the copies in use and in an active part of the scene, counted without a search.
+    int ActiveCount() const { return returns_ ? returns_->active : 0; }
 
     void CloseColliders() {
         this->ForEachCopy([](Node& copy) { detail::CloseColliders(copy, Include::ActiveOnly); });
@@ -96,11 +112,12 @@ public:
 
 private:
     T* TakeReturned() {
+        std::vector<Ref<T>>& returned = returns_->copies;
         std::vector<Ref<T>> hidden;
         T* free = nullptr;
-        while (!free && !returned_->empty()) {
-            Ref<T> entry = std::move(returned_->back());
-            returned_->pop_back();
+        while (!free && !returned.empty()) {
+            Ref<T> entry = std::move(returned.back());
+            returned.pop_back();
             T* copy = entry.Get();
             if (!copy) continue;
             const Node& node = NodeOf(*copy);
@@ -112,12 +129,11 @@ private:
             }
             // Otherwise given back more than once, or taken again since.
         }
-        returned_->insert(returned_->begin(), hidden.begin(), hidden.end());
+        returned.insert(returned.begin(), hidden.begin(), hidden.end());
         return free;
     }
 
-    /// Those that have been given back, the last at the end; some may have been taken again since.
-    std::shared_ptr<std::vector<Ref<T>>> returned_;
+    std::shared_ptr<detail::Returns<T>> returns_;
 };
 
 }  // namespace qs

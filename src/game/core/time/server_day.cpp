@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "game/core/time/time_manager.h"
+
 namespace qs {
 namespace {
 
@@ -15,6 +17,8 @@ bool FitsPattern(std::string_view text, std::string_view model) {
 }
 
 }  // namespace
+
+std::string ServerToday() { return TimeManager::GetCurrentServerDateTime().Format("yyyy-MM-dd"); }
 
 bool IsLaterDay(std::string_view lastDay, std::string_view today) {
     return !FitsPattern(lastDay, today) || today > lastDay;

@@ -58,6 +58,12 @@ std::string ToStringTime(int seconds) {
     return ToStringTime(std::int64_t{seconds});
 }
 
+std::string ClockText(std::int64_t seconds, bool alwaysHours) {
+    seconds = std::max<std::int64_t>(0, seconds);
+    if (!alwaysHours && seconds < Hour) return fmt::format("{:02}:{:02}", seconds / Minute, seconds % Minute);
+    return fmt::format("{:02}:{:02}:{:02}", seconds / Hour, seconds % Hour / Minute, seconds % Minute);
+}
+
 std::string FormatTimeSpan(TimeSpan span) {
     std::string text;
     if (span.Days() > 0) text += fmt::format("{}D ", span.Days());

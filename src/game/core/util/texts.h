@@ -20,6 +20,9 @@ std::string ToShortString(double value, int decimalPlaces = 1);
 std::string ToStringTime(int seconds);
 /// As for an int, but hours come with seconds: "1h 2m 5s".
 std::string ToStringTime(std::int64_t seconds);
+/// A clock's "01:02:05", whose hours run past a day; below an hour "02:05" unless `alwaysHours`. Less than 0 reads
+/// as 0.
+std::string ClockText(std::int64_t seconds, bool alwaysHours = true);
 /// "59S", "1H 0M 5S", "2D 0H 0M 1S".
 std::string FormatTimeSpan(TimeSpan span);
 /// "0H 0M 59S", "2D 0H 0M".

@@ -10,6 +10,7 @@
 #include "game/core/currency/currency_manager.h"
 #include "game/core/flow/level_manager.h"
 #include "game/core/game_manager.h"
+#include "game/core/time/server_day.h"
 #include "game/core/time/time_manager.h"
 #include "game/core/util/texts.h"
 #include "game/equipment/chests/chest_opening_panel.h"
@@ -45,8 +46,6 @@ RewardedAdType AdTypeOf(ChestType chestType) {
 
 /// Before it the section lies under a padlock.
 constexpr int GearChestsEraIndex = 2;
-
-std::string Today() { return TimeManager::GetCurrentServerDateTime().Format("yyyy-MM-dd"); }
 
 }  // namespace
 
@@ -136,14 +135,14 @@ void ChestManager::LoadChestData() {
         chestSaveData = *stored;
         return;
     }
-    chestSaveData = {.lastFreeChestResetDate = Today()};
+    chestSaveData = {.lastFreeChestResetDate = ServerToday()};
     SaveChestData();
 }
 
 void ChestManager::SaveChestData() const { SaveRecord(CHEST_SAVE_DATA_KEY, chestSaveData); }
 
 void ChestManager::CheckAndUpdateDailyFreeChest() {
-    if (chestSaveData.ResetIfNewDay(Today())) SaveChestData();
+    if (chestSaveData.ResetIfNewDay(ServerToday())) SaveChestData();
 }
 
 ChestOpeningPanel& ChestManager::OpeningPanel() {
@@ -192,7 +191,7 @@ void ChestManager::HandleOnRewardedAdButtonClicked(ChestType chestType) {
 
 void ChestManager::HandleOnRareFreeClaimButtonClicked() {
     if (chestSaveData.freeClaimed) return;
-    chestSaveData = {.freeClaimed = true, .lastFreeChestResetDate = Today()};
+    chestSaveData = {.freeClaimed = true, .lastFreeChestResetDate = ServerToday()};
     SaveChestData();
     OpenChest(ChestType::Rare, 1);
     UpdateFreeChestUI();

@@ -4,6 +4,7 @@
 
 #include "engine/base/math.h"
 #include "game/equipment/gear/gear_inspection_panel.h"
+#include "game/equipment/gear/gear_look_up_panel.h"
 #include "game/equipment/gear/gear_panel.h"
 #include "game/ui/kit/kit.h"
 #include "game/ui/widgets/button_behaviour.h"

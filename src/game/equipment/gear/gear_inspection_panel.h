@@ -2,45 +2,12 @@
 
 #include <vector>
 
+#include "game/equipment/gear/gear_item_view.h"
 #include "game/equipment/gear/gear_types.h"
 #include "game/ui/kit/panels.h"
 #include "game/ui/screens/modal_scope.h"
 
 namespace qs {
-
-class GearBox;
-
-/// A row of a stat that a rarity unlocks.
-struct RarityAttributeLabel {
-    Ref<Node> node;
-    Ref<Image> rarityImage;
-    Ref<Text> attributeText;
-    Ref<Node> lockImage;
-};
-
-/// A row of a set's requirement.
-struct GearSetBonusLabel {
-    Ref<Node> node;
-    Ref<Image> setBonusSectionBackground;
-    Ref<Image> setBonusIcon;
-    Ref<Text> setBonusHeaderText;
-    Ref<Text> setBonusDescriptionText;
-    Ref<Text> setBonusEquippedCountText;
-};
-
-/// What both item panels show of a piece at a rarity: its box, name, main stat, the stats that each rarity adds and
-/// its set's bonuses.
-struct GearItemView {
-    kit::PanelView popup;
-    Ref<GearBox> gearBox;
-    Ref<Text> gearNameText;
-    Ref<Text> rarityText;
-    Ref<Text> levelText;
-    Ref<Text> attributeTypeText;
-    Ref<Text> attributeValueText;
-    std::vector<RarityAttributeLabel> rarityAttributeLabels;
-    std::vector<GearSetBonusLabel> setBonusLabels;
-};
 
 struct GearInspectionView {
     GearItemView item;
@@ -80,21 +47,5 @@ private:
 };
 
 GearInspectionPanel& BuildGearInspectionPanel(Node& layer);
-
-/// A piece at a rarity that the player need not own, as the event shops offer it: what the inspection shows, without
-/// its buttons. The piece is not added to the owned gear.
-class GearLookUpPanel final : public Component {
-public:
-    explicit GearLookUpPanel(const GearItemView& view);
-
-    void OpenPanel(const GearData& gearData, Rarity rarity);
-    void ClosePanel();
-    bool IsOpen() const { return view_.popup.IsShown(); }
-
-private:
-    GearItemView view_;
-};
-
-GearLookUpPanel& BuildGearLookUpPanel(Node& layer);
 
 }  // namespace qs

@@ -3,36 +3,14 @@
 #include <vector>
 
 #include "game/core/pools/basic_pool.h"
+#include "game/equipment/gear/gear_merge_layout.h"
 #include "game/equipment/gear/gear_types.h"
 #include "game/ui/kit/panels.h"
 #include "game/ui/screens/modal_scope.h"
 
 namespace qs {
 
-class ExclamationMark;
 class GearBox;
-class ScrollView;
-
-struct GearMergeView {
-    kit::PanelView panel;
-    Ref<Node> mergeInventoryBoxContainer;
-    Ref<ScrollView> mergeInventoryScrollRect;
-    Ref<GearBox> baseMergableGearBox;
-    /// The merge takes two.
-    std::vector<Ref<GearBox>> addiveMergableGearBoxes;
-    Ref<GearBox> productMergedGearBox;
-    Ref<Node> itemNotSelectedSection;
-    Ref<Node> itemSelectedSection;
-    Ref<Text> gearNameText;
-    Ref<Text> currentMaxLevelText;
-    Ref<Text> nextMaxLevelText;
-    Ref<Text> currentAttributeText;
-    Ref<Text> nextAttributeText;
-    Ref<kit::TileButton> mergeButton;
-    Ref<kit::TileButton> mergeAllButton;
-    Ref<ExclamationMark> mergeExclamationMark;
-};
-GearMergeView BuildGearMergeView(Node& layer);
 
 /// Where three identical pieces become one of the next rarity: a piece and two copies picked by hand, or every group
 /// at once.

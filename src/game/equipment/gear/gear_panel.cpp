@@ -5,6 +5,7 @@
 #include "game/core/game_manager.h"
 #include "game/core/util/feature_gate.h"
 #include "game/equipment/gear/gear_inspection_panel.h"
+#include "game/equipment/gear/gear_look_up_panel.h"
 #include "game/equipment/gear/gear_merge_panel.h"
 #include "game/equipment/gear/gear_page.h"
 #include "game/equipment/gear/gear_tutorial.h"

@@ -3,6 +3,7 @@
 #include "engine/base/enum_names.h"
 #include "engine/ui/scroll_view.h"
 #include "game/companions/mounts/mount_panel_manager.h"
+#include "game/companions/mounts/mount_rules.h"
 #include "game/companions/mounts/mount_save_load.h"
 #include "game/companions/mounts/mounth_box.h"
 #include "game/companions/pets/pet_box.h"
@@ -29,12 +30,7 @@ namespace {
 
 constexpr Vec2 PrizeCell{200, 300};
 
-const MountDataSO* MountOf(const GachaGrandPrize& prize) {
-    GameConfig* config = CurrentConfig();
-    if (!config) return nullptr;
-    const auto& mounts = config->mountDataSOs.Rows();
-    return HasIndex(mounts, prize.MountData) ? &mounts[prize.MountData] : nullptr;
-}
+const MountDataSO* MountOf(const GachaGrandPrize& prize) { return FindMountData(prize.MountData); }
 
 /// The box that a row kept for a prize of the same kind; null for none.
 template <class Box>

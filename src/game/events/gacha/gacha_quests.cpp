@@ -37,15 +37,6 @@ std::vector<std::pair<CurrencyType, int>> Rewards(const GachaQuestMission& missi
 
 }  // namespace GachaQuests
 
-namespace {
-
-bool IsRace() {
-    const auto game = GameManager::Instance();
-    return game && game->IsRaceGameMode();
-}
-
-}  // namespace
-
 void GachaQuestDataManager::Init(ConfigRow<GachaEventConfig> config, int weekIndex,
                                  ConfigRow<GachaQuestConfig> questConfigOverride) {
     _eventConfig = config;
@@ -123,14 +114,14 @@ void GachaQuestDataManager::SetProgress(int index, int value, bool saveNow) {
 }
 
 int GachaQuestDataManager::AddProgress(int index, int delta, bool saveNow) {
-    if (IsRace()) return 0;
+    if (InRaceMode()) return 0;
     const int value = std::max(0, SaturatingAdd(GetProgress(index), delta));
     SetProgress(index, value, saveNow);
     return value;
 }
 
 int GachaQuestDataManager::AddProgressByObjective(GachaQuestObjectiveType type, int delta, bool saveNow) {
-    if (IsRace() || !_questConfig) return 0;
+    if (InRaceMode() || !_questConfig) return 0;
     int advanced = 0;
     for (int i = 0; i < GetMissionCount(); ++i) {
         if (_questConfig->Missions[i].ObjectiveType != type) continue;

@@ -49,7 +49,7 @@ void GachaUIManager::Init() {
 }
 
 void GachaUIManager::OpenPanel() {
-    if (GameManager::Instance()->IsRaceGameMode() || isPanelOpen) return;
+    if (InRaceMode() || isPanelOpen) return;
     isPanelOpen = true;
     if (!panel_) {
         _spawner.Spawn();

@@ -60,7 +60,7 @@ void GrowthContentSaveManager::Remove(std::uint64_t instanceKey) {
 }
 
 void GrowthContentSaveManager::AddProgress(const GrowthEventConfig* config, int delta) {
-    if (GameManager::Instance()->IsRaceGameMode()) return;
+    if (InRaceMode()) return;
     ModifyProgressForConfig(config, delta, true);
     GameManager::Instance()->OnGrowthProgressUpdated.Invoke();
 }
@@ -70,7 +70,7 @@ void GrowthContentSaveManager::SetProgress(const GrowthEventConfig* config, int 
 }
 
 bool GrowthContentSaveManager::ModifyProgressForConfig(const GrowthEventConfig* config, int value, bool isDelta) {
-    if (GameManager::Instance()->IsRaceGameMode()) return false;
+    if (InRaceMode()) return false;
     if (!config) {
         Log::Error("Provided GrowthEventConfig is null.");
         return false;

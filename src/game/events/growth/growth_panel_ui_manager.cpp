@@ -59,7 +59,7 @@ void GrowthPanelUIManager::Init() {
 }
 
 void GrowthPanelUIManager::OpenPanel() {
-    if (GameManager::Instance()->IsRaceGameMode() || isPanelOpen) return;
+    if (InRaceMode() || isPanelOpen) return;
     if (!panel_) {
         _spawner.Spawn();
         return;
@@ -102,7 +102,7 @@ void GrowthPanelUIManager::HandleOnCurrencySpent(CurrencyType currency, int coun
 
 void GrowthPanelUIManager::AddProgressForMission(GrowthEventMissionType missionType, int amount) {
     const Ref<GrowthEventManager> scheduler = GrowthEventManager::Instance();
-    if (GameManager::Instance()->IsRaceGameMode() || !scheduler) return;
+    if (InRaceMode() || !scheduler) return;
     scheduler->RefreshNow();
     // A locked event's missions count too.
     for (int i = 0; i < scheduler->ActiveEventCount(); ++i) {

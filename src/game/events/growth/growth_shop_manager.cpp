@@ -39,9 +39,7 @@ namespace {
 
 /// The mount whose cards an offer sells, if the table has it.
 const MountDataSO* OfferedMount(const GrowthShopItemStruct& offer) {
-    if (offer.itemCurrencyType != GrowthShopItemType::MountCard) return nullptr;
-    const auto& mounts = Config().mountDataSOs.Rows();
-    return HasIndex(mounts, offer.mountData) ? &mounts[offer.mountData] : nullptr;
+    return offer.itemCurrencyType == GrowthShopItemType::MountCard ? FindMountData(offer.mountData) : nullptr;
 }
 
 /// The pet whose cards an offer sells, if the table has it.

@@ -95,7 +95,7 @@ int TimedEventsPanel::RemainingSeconds() const {
 }
 
 void TimedEventsPanel::OpenPanel() {
-    if (!currentEventConfig || GameManager::Instance()->IsRaceGameMode() || isPanelOpen) return;
+    if (!currentEventConfig || InRaceMode() || isPanelOpen) return;
     if (!view_) {
         view_ = BuildTimedEventsView(*UIManager::Instance()->panelsPanel);
         view_->page.close->onClickBound.Add(this, &TimedEventsPanel::ClosePanel);

@@ -18,8 +18,9 @@
 namespace qs {
 namespace {
 
-// Before the run the prompt to start covers a hero's feet; in the run, labels overhead would cover the road.
-constexpr Vec3 LabelsOverhead{0, 4.3f, 0};
+// Before the run the prompt to start covers a hero's feet, and the side buttons stand just above its head; in the run,
+// labels overhead would cover the road.
+constexpr Vec3 LabelsOverhead{0, 3.5f, 0};
 constexpr Vec3 LabelsAtFeet{0, 0, -1.1f};
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "game/core/currency/currency_manager.h"
 #include "game/core/flow/level_manager.h"
 #include "game/core/game_manager.h"
+#include "game/core/time/server_day.h"
 #include "game/core/time/time_manager.h"
 #include "game/persistence/saved_keys.h"
 #include "game/persistence/scoped_record.h"
@@ -71,7 +72,7 @@ void BlessingManager::Init() {
 }
 
 void BlessingManager::LoadBlessingsData() {
-    const std::string today = TimeManager::GetCurrentServerDateTime().Format("yyyy-MM-dd");
+    const std::string today = ServerToday();
     blessingsSaveData = TryLoadScopedRecord<BlessingsSaveData>(BLESSINGS_SAVE_DATA_KEY)
                             .value_or(BlessingsSaveData{.lastResetDate = today});
     blessingsSaveData.AppendMissing(perks_.isFreeAvailable);

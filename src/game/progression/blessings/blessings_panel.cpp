@@ -4,6 +4,7 @@
 
 #include "game/core/game_manager.h"
 #include "game/core/time/time_manager.h"
+#include "game/core/util/texts.h"
 #include "game/progression/blessings/blessing_label.h"
 #include "game/progression/blessings/blessing_manager.h"
 #include "game/shop/cards/previlige_card_offer.h"
@@ -58,9 +59,7 @@ void BlessingsPanel::ShowPrices() {
 }
 
 void BlessingsPanel::UpdateNewPricesCountdownText() {
-    const std::int64_t seconds = TimeManager::GetRemainingSeconsToLocalMidnight();
-    view_.priceRefreshCountdownText->SetText(
-        fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60));
+    view_.priceRefreshCountdownText->SetText(Extentions::ClockText(TimeManager::GetRemainingSeconsToLocalMidnight()));
 }
 
 void BlessingsPanel::RedirectToSkarvensCardPurchasePage() {

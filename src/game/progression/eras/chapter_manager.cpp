@@ -115,7 +115,7 @@ void ChapterManager::InitRaceChapters() {
 
 /// The first scene of an era opens with the fly-over.
 void ChapterManager::CheckForNewChapter() {
-    if (GameManager::Instance()->IsRaceGameMode() || Prefs::GetInt(IsChapterNewKey, 1) != 1) return;
+    if (InRaceMode() || Prefs::GetInt(IsChapterNewKey, 1) != 1) return;
     Prefs::SetInt(IsChapterNewKey, 0);
     if (const auto cameras = CameraManager::Instance()) cameras->isNewChapter = true;
 }

@@ -3,6 +3,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/model.h"
 #include "engine/render/quality.h"
+#include "engine/tween/tweener.h"
 #include "game/core/game_manager.h"
 #include "game/progression/evolve/evolve_manager.h"
 #include "game/run/combat/damagable_layer.h"
@@ -43,7 +44,9 @@ std::vector<Ref<MeshRenderer>> AddPieces(Node& segment) {
 
 }  // namespace
 
-void EvolveCorn::Awake() { fragmentPool = BasicPool<EvolveFragment>(BuildEvolveFragment, node(), 0); }
+void EvolveCorn::Awake() {
+    fragmentPool = BasicPool<EvolveFragment>(BuildEvolveFragment, node(), 0, Reuse::LastReturned);
+}
 
 void EvolveCorn::OnEnable() {
     colorIndex_ = 0;
@@ -65,12 +68,18 @@ void EvolveCorn::Feed(float damage) {
     Punch(dropped);
     EvolveManager::Instance()->AddValue(std::min(amount - dropped, MaxInstantValue));
     GameManager::Instance()->OnEvolveValueAdded.Invoke(amount);
-    for (int i = 0; i < dropped; ++i) Tween::After(this, DropSeconds * i / dropped, &EvolveCorn::DropFragment);
+    if (dropped > 0) Tween::AfterEach(this, 0, DropSeconds / dropped, dropped, &EvolveCorn::DropFragment);
 }
 
 void EvolveCorn::Punch(int dropped) {
-    rotateTween_.Kill();
     const float degrees = std::min(dropped * 12, 120);
+    // The same punch, given again before the last one has started, would only take its place.
+    const double now = Slot<Tweener>().Clock();
+    const bool repeats = punchedAt_ == now && punchDegrees_ == degrees && punchTween_.IsActive();
+    punchedAt_ = now;
+    punchDegrees_ = degrees;
+    if (repeats) return;
+    rotateTween_.Kill();
     rotateTween_ = Tween::LocalRotate(view_.body, {0, degrees, 0}, 0.3f).Relative().SetEase(Ease::OutBack);
     punchTween_.Complete();
     punchTween_ = Tween::PunchScale(this, Axis::Up * 0.1f, 0.3f);
@@ -81,9 +90,7 @@ void EvolveCorn::DropFragment() {
     Node& piece = view_.fragments[nextPiece_++]->node();
     piece.SetActive(false);
 
-    const auto isFlying = [](const Ref<EvolveFragment>& copy) { return copy && copy->node().IsActiveSelf(); };
-    if (std::ranges::count_if(fragmentPool.Objects, isFlying) >= MaxFlyingFragments)
-        return EvolveManager::Instance()->AddValue(1);
+    if (fragmentPool.ActiveCount() >= MaxFlyingFragments) return EvolveManager::Instance()->AddValue(1);
 
     EvolveFragment& fragment = fragmentPool.GetInstance();
     fragment.node().Unparent();
@@ -97,8 +104,11 @@ void EvolveCorn::Refill() {
     ShowAllPieces();
     view_.innerSegment->SetScale(InnerSegmentStartScale);
     view_.outerSegment->SetScale(OuterSegmentStartScale);
+    // Those of an earlier refill in this frame have not started yet, and grow the shells from the same sizes.
+    const double now = Slot<Tweener>().Clock();
+    if (std::exchange(refilledAt_, now) == now && growTween_.IsActive()) return;
     Tween::Scale(view_.innerSegment, 1, 0.2f).SetEase(Ease::OutBack);
-    Tween::Scale(view_.outerSegment, 1, 0.2f).SetEase(Ease::OutBack);
+    growTween_ = Tween::Scale(view_.outerSegment, 1, 0.2f).SetEase(Ease::OutBack);
 }
 
 void EvolveCorn::ShowAllPieces() {

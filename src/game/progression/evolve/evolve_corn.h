@@ -46,6 +46,12 @@ private:
     BasicPool<EvolveFragment> fragmentPool;
     Tween punchTween_;
     Tween rotateTween_;
+    /// The growth of the outer shell after a refill.
+    Tween growTween_;
+    /// The tweens' clock at the last punch and refill, which tells the frame.
+    double punchedAt_ = -1;
+    float punchDegrees_ = 0;
+    double refilledAt_ = -1;
     int nextPiece_ = 0;
     /// Each refill brings the next colour to the outside.
     int colorIndex_ = 0;

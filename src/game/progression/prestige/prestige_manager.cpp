@@ -125,7 +125,7 @@ int PrestigeManager::GetRemainingLevelsCountForPrestige() const {
 }
 
 bool PrestigeManager::IsPrestigeAvailable() const {
-    return (GameManager::Instance()->IsRaceGameMode() || EraIndex() > 0) && GetRemainingLevelsCountForPrestige() <= 0;
+    return (InRaceMode() || EraIndex() > 0) && GetRemainingLevelsCountForPrestige() <= 0;
 }
 
 void PrestigeManager::HandleMakePrestigeButton() {

@@ -17,8 +17,7 @@ constexpr Color OngoingColor = Theme::Gold;
 constexpr Color CompletedColor = Theme::Green;
 
 bool IsLocked() {
-    return !GameManager::Instance()->IsRaceGameMode() &&
-           ChapterManager::Instance()->CurrentChapterIndex() < PrestigePanelButton::unlockedEraIndex;
+    return !InRaceMode() && ChapterManager::Instance()->CurrentChapterIndex() < PrestigePanelButton::unlockedEraIndex;
 }
 
 }  // namespace

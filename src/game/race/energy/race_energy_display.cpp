@@ -100,7 +100,7 @@ void RaceEnergyShopButton::SetEnabled(bool enabled) {
 
 void RaceEnergyShopButton::HandleClick() {
     const auto bar = RaceNavigationBar::Instance();
-    if (GameManager::Instance()->IsRaceGameMode() && bar) return bar->OpenPage(RaceNavigationBar::ShopPage);
+    if (InRaceMode() && bar) return bar->OpenPage(RaceNavigationBar::ShopPage);
     if (const auto shop = RaceShopPanelManager::Instance()) shop->OpenPanel();
 }
 

@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include "game/core/util/texts.h"
+
 namespace qs {
 
 int RaceEnergyConfig::LinkedEventStableId() const {
@@ -41,11 +43,7 @@ bool IsEventCycleChanged(int lastConfigId, int lastCycleIndex, const RaceEventWi
     return lastConfigId != static_cast<int>(window.Config.StableId()) || lastCycleIndex != window.CycleIndex;
 }
 
-std::string FormatTime(std::int64_t seconds) {
-    seconds = std::max<std::int64_t>(0, seconds);
-    if (seconds >= 3600) return fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds % 3600 / 60, seconds % 60);
-    return fmt::format("{:02}:{:02}", seconds / 60, seconds % 60);
-}
+std::string FormatTime(std::int64_t seconds) { return Extentions::ClockText(seconds, /*alwaysHours=*/false); }
 
 std::string FormatEnergyFraction(int current, int maximum) {
     return fmt::format("{}/{}", std::max(0, current), std::max(0, maximum));

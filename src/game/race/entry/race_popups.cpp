@@ -127,7 +127,7 @@ void LastSprintOffer::GiveRewards() {
 
 void LastSprintOfferButton::Start() {
     exclamationMark->ToggleExlamation(false);
-    if (!GameManager::Instance()->IsRaceGameMode()) return HideButton(node());
+    if (!InRaceMode()) return HideButton(node());
     const auto lastDay = LastDayOfRace();
     if (lastDay) currentRaceCycleIndex = lastDay->CycleIndex;
     if (!lastDay || Prefs::GetInt(PurchasedCycleKey, -1) == lastDay->CycleIndex) return HideButton(node());

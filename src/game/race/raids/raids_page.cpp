@@ -1,6 +1,10 @@
 #include "game/race/raids/raids_page.h"
 
+#include <algorithm>
+
 #include "engine/base/enum_names.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/scroll_view.h"
 #include "game/core/game_manager.h"
 #include "game/race/raids/raid_banner.h"
 #include "game/race/raids/raid_label.h"
@@ -13,6 +17,10 @@ namespace {
 
 constexpr float SubTabsRoom = 250;
 constexpr float LabelHeight = 250;
+/// On a tall screen the labels share the room up to this height, and what is left is shared above and below them
+/// rather than left as a band at the bottom.
+constexpr float TallestLabel = 340;
+constexpr float LabelGap = 20;
 /// From a label's left edge to its texts.
 constexpr float TextLeft = 236;
 
@@ -59,6 +67,21 @@ Node& BuildLockedSection(Node& body) {
     return section;
 }
 
+void FitLabels(ScrollView& list) {
+    Node& content = *list.content;
+    const int count = content.ChildCount();
+    if (count == 0) return;
+    // Each gap, and as much again under the last label, whose edge would otherwise meet the list's.
+    const float room = list.node().Size().y - 2 * LabelGap * static_cast<float>(count);
+    const float height = std::clamp(room / static_cast<float>(count), LabelHeight, TallestLabel);
+    for (int i = 0; i < count; ++i) {
+        Node& label = content.Child(i);
+        label.SetSizeDelta({label.SizeDelta().x, height});
+    }
+    if (auto* column = content.Get<StackLayout>())
+        column->padding.top = std::max(0.f, (room - height * static_cast<float>(count)) / 2);
+}
+
 }  // namespace
 
 void RaidsPage::ShowSection(bool challenges) const {
@@ -66,6 +89,7 @@ void RaidsPage::ShowSection(bool challenges) const {
     raidsSection->node().SetActive(!challenges);
     challengesSection->node().SetActive(challenges);
     for (const auto& list : {raidsSection, challengesSection}) {
+        FitLabels(*list);
         list->StopMovement();
         list->ScrollToTop();
     }
@@ -81,8 +105,8 @@ RaidsPage& BuildRaidsPage(Node& layer) {
         "RaidFund", kit::SideButton(page.unlockedSection, "raid_badge", "Fund", At::TopRight(100, 100, 8, -130)));
     page.cardShortcut =
         BuildMonthlyCardButton(*page.unlockedSection, PreviligeCardType::Raid, At::TopLeft(210, 80, 8, -120));
-    page.raidsSection = kit::Named("Raids", kit::ScrollList(page.unlockedSection, 20));
-    page.challengesSection = kit::Named("Challenges", kit::ScrollList(page.unlockedSection, 20));
+    page.raidsSection = kit::Named("Raids", kit::ScrollList(page.unlockedSection, LabelGap));
+    page.challengesSection = kit::Named("Challenges", kit::ScrollList(page.unlockedSection, LabelGap));
     for (const RaidData& raid : Config().raidDatas) {
         const ScrollView& list = *(IsChallenge(raid) ? page.challengesSection : page.raidsSection);
         page.raidLabels.push_back(BuildRaidLabel(*list.content, raid));

@@ -27,8 +27,6 @@ namespace {
 constexpr int TowerTicketQuota = 3;
 constexpr int ChallengesPage = 1;
 
-std::string ServerDate() { return TimeManager::GetCurrentServerDateTime().Format("yyyy-MM-dd"); }
-
 /// The first entry of that raid, or null.
 auto* FindEntry(auto& entries, RaidType raidType) {
     const auto found = std::ranges::find_if(entries, [raidType](auto& entry) { return entry.raidType == raidType; });
@@ -66,7 +64,7 @@ void RaidsPanel::SaveRaidData() const { SaveRecord(RAID_DATA_KEY, raidSaveData);
 
 /// A new record has no date, so this is also what first stores it.
 void RaidsPanel::CheckAndUpdateDailyTickets() {
-    const std::string today = ServerDate();
+    const std::string today = ServerToday();
     if (!MoveOnToLaterDay(raidSaveData.lastTicketResetDate, today)) return;
     for (auto& [type, count] : raidSaveData.raidTickets) count = std::max(count, GetDailyTicketQuota(type));
     SaveRaidData();

@@ -58,20 +58,13 @@ private:
 /// The root of the loaded shop: its list, built from the authored items into cells that are kept for later opens.
 class RaceEventShopPanelObjectController : public Component {
 public:
-    static constexpr const char* PurchaseSource = "race_event_shop_purchase";
-
     kit::PanelView view;
     Ref<ScrollView> scrollRect;
 
     int GetItemCount() const;
-    static bool CanAfford(const RaceEventShopItemStruct& item);
-    /// Whether what it grants can be handed over now; an item that cannot keeps its price.
-    static bool CanGrant(const RaceEventShopItemStruct& item);
     void RebuildUI();
+    /// Buys the item of that cell (`RaceEventShopPurchases::Buy`) and shows what is left of its limit.
     void TryBuy(int index);
-    /// Spends the price, grants the item and counts it; false, spending nothing, when it is sold out, closed to the
-    /// player, too dear or cannot be handed over.
-    static bool Buy(const RaceEventShopItemStruct& item);
     /// The limits, the sold-out covers and the buy buttons, which take taps while their item is open to the player,
     /// not sold out, affordable and can be handed over.
     void RefreshPurchaseLimits();

@@ -16,6 +16,10 @@ namespace {
 
 using Storage = GameplaySaveScopeStorage;
 
+bool IsSoldOut(const RaceEventShopItemStruct& item, int purchaseCount) {
+    return item.maxPurchaseCount > 0 && purchaseCount >= item.maxPurchaseCount;
+}
+
 }  // namespace
 
 bool RaceEventShopItemStruct::IsUnlocked() const {
@@ -79,9 +83,7 @@ void RaceEventShopItemStruct::IncrementPurchaseCount() const {
     Storage::SetInt(saveKey, GetPurchaseCount() + 1, GameplaySaveScope::RaceEvent);
 }
 
-bool RaceEventShopItemStruct::IsMaxPurchaseReached() const {
-    return maxPurchaseCount > 0 && GetPurchaseCount() >= maxPurchaseCount;
-}
+bool RaceEventShopItemStruct::IsMaxPurchaseReached() const { return IsSoldOut(*this, GetPurchaseCount()); }
 
 int RaceEventShopItemStruct::GetRemainingPurchaseCount() const {
     return maxPurchaseCount <= 0 ? -1 : std::max(0, maxPurchaseCount - GetPurchaseCount());
@@ -97,6 +99,14 @@ std::string RaceEventShopItemStruct::PurchaseLimitText() const {
 
 const RaceEventShopItemDataSO& RaceEventShopItems() {
     return LoadAsset<RaceEventShopItemDataSO>(RaceEventShopItemDataSO::Asset);
+}
+
+RaceEventShopRefusal PurchaseRefusal(const RaceEventShopItemStruct& item, const RaceEventShopBuyer& buyer) {
+    if (IsSoldOut(item, buyer.purchaseCount)) return RaceEventShopRefusal::SoldOut;
+    if (!buyer.isAvailable) return RaceEventShopRefusal::Locked;
+    if (item.priceAmount > 0 && buyer.balance < item.priceAmount) return RaceEventShopRefusal::TooDear;
+    if (item.GetItemAmount() < 1 || !buyer.canGrant) return RaceEventShopRefusal::CannotGrant;
+    return RaceEventShopRefusal::None;
 }
 
 }  // namespace qs

@@ -81,4 +81,23 @@ BOOST_DESCRIBE_STRUCT(RaceEventShopItemDataSO, (), (raceEventShopItemStructs))
 /// As authored.
 const RaceEventShopItemDataSO& RaceEventShopItems();
 
+/// Why an item cannot be bought now; None when it can.
+enum class RaceEventShopRefusal { None, SoldOut, Locked, TooDear, CannotGrant };
+
+/// What the player and the game bring to the purchase of one item.
+struct RaceEventShopBuyer {
+    /// Of the item, in this race cycle.
+    int purchaseCount = 0;
+    /// Of the item's price currency.
+    int balance = 0;
+    /// Its feature is open, or a race is on.
+    bool isAvailable = false;
+    /// The tables have what it names, and its keeper is there to take it.
+    bool canGrant = false;
+};
+
+/// The first reason that stops the purchase, checked before anything is spent: a sold-out item, then a closed one, one
+/// too dear (a free one never is), and one that hands nothing over or cannot be handed over.
+RaceEventShopRefusal PurchaseRefusal(const RaceEventShopItemStruct& item, const RaceEventShopBuyer& buyer);
+
 }  // namespace qs

@@ -2,13 +2,10 @@
 
 #include "game/core/game_manager.h"
 #include "game/progression/eras/chapter_manager.h"
-#include "game/ui/navigation/navigation_bar.h"
 #include "game/ui/navigation/race_navigation_bar.h"
 
 namespace qs {
 namespace {
-
-bool IsRaceMode() { return GameManager::Instance()->IsRaceGameMode(); }
 
 void SetRaceDisplay(bool requested) {
     if (const auto chapters = ChapterManager::Instance()) chapters->SetRaceMode(requested);
@@ -39,10 +36,7 @@ void RacePage::OnLoaded(Ref<Node> page) {
 
 void RacePage::Show() {
     view_->Show();
-    if (!IsRaceMode()) NavigationBar::Instance()->HideNavigationBar();
-    UICollectable& bar = *UICollectable::Instance();
-    previousCurrencies_ = bar.GetState();
-    bar.SetCurrencyLabels(spec_.currencies, spec_.axis);
+    modal_.Enter(spec_.currencies, spec_.axis);
     if (spec_.onShown) spec_.onShown();
 }
 
@@ -53,16 +47,13 @@ void RacePage::Close() {
     if (!view_) return;
     view_->Hide();
     if (spec_.onHidden) spec_.onHidden();
-    if (!IsRaceMode()) NavigationBar::Instance()->ShowNavigationBar();
-    if (const auto previous = std::exchange(previousCurrencies_, std::nullopt)) {
-        UICollectable::Instance()->Restore(*previous);
-    }
+    modal_.Leave();
 }
 
 void RacePage::OnCloseClicked() {
     Close();
     // The race's tab bar opens a page only when another tab is chosen, so its own tab would do nothing now.
-    if (const auto bar = RaceNavigationBar::Instance(); bar && IsRaceMode()) bar->OpenPage(RaceNavigationBar::MainPage);
+    if (const auto bar = RaceNavigationBar::Instance(); bar && InRaceMode()) bar->OpenPage(RaceNavigationBar::MainPage);
 }
 
 }  // namespace qs

@@ -7,6 +7,7 @@
 
 #include "game/ui/currency/ui_collectable.h"
 #include "game/ui/kit/panels.h"
+#include "game/ui/screens/modal_scope.h"
 #include "game/ui/spawning/page_loader.h"
 
 namespace qs {
@@ -47,7 +48,8 @@ private:
     Spec spec_;
     PageLoader loader_;
     std::optional<kit::PanelView> view_;
-    std::optional<CurrencyBarState> previousCurrencies_;
+    /// A page of the race's tab bar keeps it.
+    ModalScope modal_{ModalScope::RaceTabBar::Stays};
     bool isOpen_ = false;
 };
 

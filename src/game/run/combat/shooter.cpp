@@ -9,7 +9,6 @@ namespace {
 
 constexpr float MultiShotGapSeconds = 0.1f;
 constexpr float DoubleShotOffset = 0.4f;
-constexpr float LongestFlightSeconds = 3;
 
 }  // namespace
 
@@ -22,7 +21,6 @@ void Shooter::FollowLevel() {
     if (std::exchange(followsLevel_, true)) return;
     GameManager& game = *GameManager::Instance();
     game.OnLevelStarted.Add(this, &Shooter::StartShooting);
-    game.OnLevelFinished.Add(this, &Shooter::TerminateAllProjectiles);
     game.OnLevelFinished.Add(this, &Shooter::StopShooting);
 }
 
@@ -40,24 +38,7 @@ void Shooter::WaitForVolley() {
     });
 }
 
-void Shooter::ChangeProjectile(Prefab<Projectile> projectile) {
-    for (const auto& old : sourcePool_.Objects) {
-        if (!old) continue;
-        if (old->node().IsActiveSelf()) {
-            old->node().DestroyAfter(LongestFlightSeconds);
-        } else {
-            old->node().Destroy();
-        }
-    }
-    // At the top of the scene, where the crowd's movement does not carry them along.
-    sourcePool_ = BasicPool<Projectile>(std::move(projectile), Scene::Root(), 0, Reuse::LastReturned);
-}
-
-void Shooter::TerminateAllProjectiles() {
-    for (const auto& projectile : sourcePool_.Objects) {
-        if (projectile && projectile->node().IsActiveSelf()) projectile->TerminateProjectile();
-    }
-}
+void Shooter::ChangeProjectile(const ModelSpec& model, Color trail) { shots_ = ShotPool::Of(model, trail); }
 
 void Shooter::Shoot() {
     const ShooterProperties& properties = Properties();
@@ -85,13 +66,13 @@ void Shooter::Launch(bool isDouble) {
 }
 
 void Shooter::LaunchFrom(Vec3 position) {
-    Projectile& projectile = sourcePool_.GetInstance();
+    Projectile& projectile = shots_->Take();
     projectile.node().SetPosition(position);
-    projectile.Shoot(currentTarget_, Properties().damage, RarityLevel(), Properties().range, GenerateBulletProperties(),
-                     false);
+    projectile.Shoot(currentTarget_, Properties().damage, ShotRarityLevel(), Properties().range,
+                     GenerateBulletProperties(), false);
 }
 
-int Shooter::RarityLevel() const { return belongedTroop_ ? belongedTroop_->troopLevel : 0; }
+int Shooter::ShotRarityLevel() const { return belongedTroop_ ? belongedTroop_->troopLevel : 0; }
 
 void PetShooter::Init(int petRarity) {
     petRarity_ = petRarity;

@@ -3,8 +3,8 @@
 #include "engine/base/event.h"
 #include "engine/tween/tween.h"
 #include "game/core/mono_singleton.h"
-#include "game/core/pools/basic_pool.h"
 #include "game/run/combat/projectile.h"
+#include "game/run/combat/shot_pool.h"
 
 namespace qs {
 
@@ -32,9 +32,9 @@ public:
     void ChangeShooterProperties(SharedShooterProperties& properties) { shared_ = properties; }
     const ShooterProperties& Properties() const { return shared_ ? *shared_ : shooterProperties; }
 
-    /// Those of the old kind that are in flight still land.
-    void ChangeProjectile(Prefab<Projectile> projectile);
-    void TerminateAllProjectiles();
+    /// Fires shots that look like this model, with a trail of that colour, from the scene's pool of them. Those of
+    /// the old look that are in flight still land.
+    void ChangeProjectile(const ModelSpec& model, Color trail = Color::White);
 
     /// One volley at whatever stands straight ahead.
     void Shoot();
@@ -43,7 +43,7 @@ protected:
     void FollowLevel();
     virtual BulletProperties GenerateBulletProperties() const { return RollBulletProperties(Properties()); }
     /// The level that colours its damage numbers.
-    virtual int RarityLevel() const;
+    virtual int ShotRarityLevel() const;
 
 private:
     void WaitForVolley();
@@ -53,7 +53,7 @@ private:
     Ref<Troop> belongedTroop_;
     Ref<SharedShooterProperties> shared_;
     Ref<Damagable> currentTarget_;
-    BasicPool<Projectile> sourcePool_;
+    Ref<ShotPool> shots_;
     Tween nextVolley_;
     bool followsLevel_ = false;
 };
@@ -65,7 +65,7 @@ public:
 
 protected:
     BulletProperties GenerateBulletProperties() const override;
-    int RarityLevel() const override { return petRarity_; }
+    int ShotRarityLevel() const override { return petRarity_; }
 
 private:
     int petRarity_ = 0;

@@ -1,5 +1,9 @@
 #include "game/run/combat/shot_flights.h"
 
+#include <algorithm>
+#include <iterator>
+#include <ranges>
+
 #include "engine/base/context.h"
 #include "engine/scene/scene.h"
 #include "game/run/combat/projectile.h"
@@ -30,16 +34,20 @@ void ShotFlights::Add(Projectile& shot) {
     Tweener& tweener = Slot<Tweener>();
     const std::uint64_t mark = shot.legMark_ = tweener.Mark();
     shot.legStart_ = tweener.Clock();
-    if (shot.IsShown()) return OfScene().shown_.push_back({mark, shot});
-    tweener.After(mark, shot.flight_.Seconds(), {shot, [&shot, mark] {
-                                                     if (Leg{mark, shot}.IsCurrent())
-                                                         shot.Fly(Slot<Tweener>().Clock() - shot.legStart_);
-                                                 }});
+    ShotFlights& flights = OfScene();
+    if (shot.IsShown()) return flights.shown_.push_back({mark, shot});
+    flights.unseen_.Add(mark, shot.legStart_, shot.flight_.Seconds(), shot);
 }
 
 std::uint64_t ShotFlights::BeginFrame(float) {
     std::erase_if(shown_, [](const Leg& leg) { return !leg.IsCurrent(); });
-    due_ = shown_;
+    ending_.clear();
+    unseen_.TakeDue(Slot<Tweener>().Clock(), ending_);
+    due_.clear();
+    std::ranges::merge(shown_, ending_ | std::views::transform([](const Unseen::Due& ending) {
+                                   return Leg{ending.mark, ending.item};
+                               }),
+                       std::back_inserter(due_), {}, &Leg::mark, &Leg::mark);
     next_ = 0;
     return NextDue();
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/scene/node.h"
+#include "engine/tween/timer_queue.h"
 #include "engine/tween/tweener.h"
 
 namespace qs {
@@ -12,7 +13,7 @@ class Projectile;
 
 /// Moves the shots on as though each flew by tweens of its own: a leg counts from the frame after its start, and in
 /// the frame where it ends it lands before the tweens made after it began. Only the shots that are seen are moved in
-/// every frame; the others wait on a timer, and are put in place when they land.
+/// every frame; the others wait by their end, and are put in place when they land.
 class ShotFlights final : public Component, TweenLane {
 public:
     /// The scene's, made with the first shot.
@@ -30,6 +31,7 @@ private:
 
         bool IsCurrent() const;
     };
+    using Unseen = TimerQueue<Ref<Projectile>>;
 
     std::uint64_t BeginFrame(float seconds) override;
     std::uint64_t PlayUntil(std::uint64_t mark) override;
@@ -37,7 +39,10 @@ private:
 
     /// Those seen, in the order of their start.
     std::vector<Leg> shown_;
-    /// What plays in this frame.
+    /// Those not seen, until they end.
+    Unseen unseen_;
+    std::vector<Unseen::Due> ending_;
+    /// What plays in this frame, in the order of the legs' start.
     std::vector<Leg> due_;
     std::size_t next_ = 0;
 };

@@ -23,7 +23,7 @@ void LetFlow(MeshRenderer& current) {
 void RoadPart::Start() {
     meshRenderer->Show(EnvironmentManager::Instance()->currentEnvironmentData.roadMaterial);
     if (meshRenderer->HasJoint(CurrentJoint)) LetFlow(meshRenderer->Renderer(CurrentJoint));
-    if (raceFlags && GameManager::Instance()->IsRaceGameMode()) raceFlags->SetActive(true);
+    if (raceFlags && InRaceMode()) raceFlags->SetActive(true);
 }
 
 }  // namespace qs

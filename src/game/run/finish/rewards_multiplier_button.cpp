@@ -39,6 +39,9 @@ void RewardsMultiplierButton::HandleButton() {
     if (adBehaviour->isInteractableLocked) return;
     adBehaviour->rewardedIconImage->SetEnabled(HasAdsLeft());
     gemTag->SetActive(!HasAdsLeft());
+    const auto currencies = CurrencyManager::Instance();
+    rewardedButton->SetAffordable(HasAdsLeft() ||
+                                  (currencies && currencies->GetCurrencyCount(CurrencyType::Gems) >= gemPrice));
 }
 
 void RewardsMultiplierButton::RevealNoThanksButton() const {

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "game/core/mono_singleton.h"
+#include "game/ui/kit/controls.h"
 
 namespace qs {
 
-class Button;
 class Image;
 class RewardedAdButtonBehaviour;
 class Text;
@@ -14,7 +14,8 @@ class UiParticles;
 class RewardsMultiplierButton : public MonoSingleton<RewardsMultiplierButton> {
 public:
     int gemPrice = 100;
-    Ref<Button> rewardedButton;
+    /// Grey while neither a video nor the gems can pay, when a tap offers gems instead.
+    Ref<kit::TileButton> rewardedButton;
     /// Has the video icon and the badge.
     Ref<RewardedAdButtonBehaviour> adBehaviour;
     Ref<Button> noThanksButton;

@@ -15,11 +15,9 @@ namespace {
 constexpr int PayingDrops = 9;
 constexpr int MostPiecesAtBreak = 10;
 
-bool IsRaceMode() { return GameManager::Instance()->IsRaceGameMode(); }
-
 /// Listeners hear of a drop that pays nothing all the same.
 void AddNothing(const std::string& source) {
-    CurrencyManager::Instance()->AddCurrency(IsRaceMode() ? CurrencyType::RaceCoin : CurrencyType::Money, 0, source);
+    CurrencyManager::Instance()->AddCurrency(InRaceMode() ? CurrencyType::RaceCoin : CurrencyType::Money, 0, source);
 }
 
 }  // namespace
@@ -35,7 +33,7 @@ void MoneySource::Start() {
 }
 
 std::string MoneySource::StageModel(int stage) const {
-    return fmt::format("road/{}_{}", IsRaceMode() ? "race_coins" : "money", stage);
+    return fmt::format("road/{}_{}", InRaceMode() ? "race_coins" : "money", stage);
 }
 
 void MoneySource::DropDiamond(bool isDuplicate) {
@@ -47,12 +45,12 @@ void MoneySource::DropDiamond(bool isDuplicate) {
     } else {
         AddNothing("money_source");
     }
-    Scatter(isDuplicate && !IsRaceMode() ? PickupKind::BlueMoney : IncomePickup());
+    Scatter(isDuplicate && !InRaceMode() ? PickupKind::BlueMoney : IncomePickup());
 }
 
 void MoneySource::GiveBreakReward(int breakReward) {
     ShowText(
-        fmt::format("BROKEN!\n{}{}", SpriteTag(IsRaceMode() ? TextSprite::RaceCoin : TextSprite::Money), breakReward),
+        fmt::format("BROKEN!\n{}{}", SpriteTag(InRaceMode() ? TextSprite::RaceCoin : TextSprite::Money), breakReward),
         Color::Green, 2);
     AddNothing("money_break_reward");
     for (int i = 0; i < std::min(breakReward, MostPiecesAtBreak); ++i) Scatter(IncomePickup());

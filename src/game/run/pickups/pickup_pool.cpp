@@ -51,9 +51,7 @@ Collectable& BuildPickup(Node& parent, PickupKind kind) {
 
 }  // namespace
 
-PickupKind IncomePickup() {
-    return GameManager::Instance()->IsRaceGameMode() ? PickupKind::RaceCoin : PickupKind::Money;
-}
+PickupKind IncomePickup() { return InRaceMode() ? PickupKind::RaceCoin : PickupKind::Money; }
 
 Collectable& PickupPool::Spawn(PickupKind kind, Vec3 position) {
     const auto build = [kind](Node& parent) -> Collectable& { return BuildPickup(parent, kind); };

@@ -54,7 +54,7 @@ void CustomizableTroop::ArmGearShooter() {
     hasGearWeapon_ = weapon && weapon->set && HasIndex(Looks().sets, static_cast<int>(*weapon->set));
     if (!hasGearWeapon_) return;
     const GearSetLook& set = Looks().sets[static_cast<int>(*weapon->set)];
-    gearShooter->ChangeProjectile(ProjectilePrefab({set.projectile, set.palette}, set.palette.at("shine")));
+    gearShooter->ChangeProjectile({set.projectile, set.palette}, set.palette.at("shine"));
 }
 
 void CustomizableTroop::HandleMountState() { SetMountedState(UsesGear() && Loadout().mountedIndex() != -1); }

@@ -30,7 +30,7 @@ void Troop::SetTroopLevel(int newTroopLevel) {
     SetTroopChothing();
     SetTroopAnimator();
     const Color trail = troopLevel == 0 ? Color::White : RarityLookOf(troopLevel).text;
-    shooter->ChangeProjectile(ProjectilePrefab(look_.Projectile(troopLevel), trail));
+    shooter->ChangeProjectile(look_.Projectile(troopLevel), trail);
 }
 
 void Troop::SetTroopChothing() {

@@ -5,6 +5,8 @@
 
 #include <fmt/format.h>
 
+#include "game/core/util/texts.h"
+
 namespace qs {
 namespace {
 
@@ -56,7 +58,7 @@ std::string CardOfferState::ClaimCountdown(DateTime now) const {
     const TimeSpan left = claimed->Date().AddDays(1) - now;
     if (left.ticks <= 0) return "00:00:00";
     // A claim on a later day, made before the clock was set back, waits for more than one day.
-    return fmt::format("{:02}:{:02}:{:02}", static_cast<int>(left.TotalHours()), left.Minutes(), left.Seconds());
+    return Extentions::ClockText(static_cast<std::int64_t>(left.TotalSeconds()));
 }
 
 int CardDays(PreviligeCardType type) {

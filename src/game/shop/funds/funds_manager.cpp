@@ -32,8 +32,6 @@ constexpr int PooledRows = 15;
 constexpr float StripMargin = 20, TabGap = 5;
 constexpr float TotalsPitch = 100;
 
-bool IsRaceMode() { return GameManager::Instance()->IsRaceGameMode(); }
-
 void SetX(Node& node, float x) { node.SetAnchoredPosition({x, node.AnchoredPosition().y}); }
 
 void SetLook(kit::TileButton& tab, bool active) { tab.SetColor(active ? Theme::Gold : Theme::Navy); }
@@ -53,7 +51,7 @@ const FundData* FundsManager::CurrentFund() const {
     return currentFund_ && HasIndex(AllFunds(), *currentFund_) ? &AllFunds()[*currentFund_] : nullptr;
 }
 
-bool FundsManager::IsRaceScoped(const FundData& fund) const { return fund.fundType == FundType::Race && IsRaceMode(); }
+bool FundsManager::IsRaceScoped(const FundData& fund) const { return fund.fundType == FundType::Race && InRaceMode(); }
 
 int FundsManager::GetFundLevel(FundType type) const {
     switch (type) {
@@ -144,9 +142,9 @@ void FundsManager::OpenPanel() {
     UICollectable& bar = *UICollectable::Instance();
     if (!previousCurrencyTypes) previousCurrencyTypes = bar.GetState();
     arrangeNumberTabs = true;
-    OpenFund(IsRaceMode() ? FundType::Race : FundType::Prestige, 0);
+    OpenFund(InRaceMode() ? FundType::Race : FundType::Prestige, 0);
     bar.SetCurrencyLabels({}, LayoutAxisType::Vertical);
-    if (!IsRaceMode()) {
+    if (!InRaceMode()) {
         if (const auto tabs = NavigationBar::Instance()) tabs->HideNavigationBar();
     }
     ArrangeTypeTabs();
@@ -288,7 +286,7 @@ void FundsManager::ActivateFund() {
 void FundsManager::ClosePanel() {
     if (!std::exchange(isPanelOpen, false)) return;
     view_->page.Hide();
-    if (!IsRaceMode()) {
+    if (!InRaceMode()) {
         if (const auto tabs = NavigationBar::Instance()) tabs->ShowNavigationBar();
     }
     rewardsRowPool.CloseAll();
@@ -303,7 +301,7 @@ void FundsManager::HandleTabButtons() {
     const FundData* shown = CurrentFund();
 
     fundTypeTabButtonsPool.CloseAll();
-    const std::vector<const FundData*> types = TypeTabFunds(funds, CurrentEraIndex(), IsRaceMode());
+    const std::vector<const FundData*> types = TypeTabFunds(funds, CurrentEraIndex(), InRaceMode());
     for (int k = 0; k < Count(types); ++k) {
         const FundData& first = *types[k];
         FundTypeTabButton& tab = fundTypeTabButtonsPool.GetInstance();

@@ -12,7 +12,7 @@ namespace qs {
 namespace {
 
 bool IsShownThisScene() {
-    if (GameManager::Instance()->IsRaceGameMode()) return false;
+    if (InRaceMode()) return false;
     const FeaureUnlockData* gear = Config().FindFeatureUnlock(FeatureType::Gear);
     if (!gear) return false;
     const int era = CurrentEraIndex();

@@ -15,9 +15,10 @@ enum class IAPProduct {
     RacePackMedium,
     RacePackLarge,
     LastSprint,
+    SuperMineBundle,
 };
 BOOST_DESCRIBE_ENUM(IAPProduct, RaceEnergySmall, RaceEnergyMedium, RaceEnergyLarge, RacePackSmall, RacePackMedium,
-                    RacePackLarge, LastSprint)
+                    RacePackLarge, LastSprint, SuperMineBundle)
 
 /// What its button shows.
 std::string_view PriceText(IAPProduct product);

@@ -6,6 +6,7 @@
 #include "game/ads/ad_manager.h"
 #include "game/core/currency/currency_manager.h"
 #include "game/core/game_manager.h"
+#include "game/core/time/server_day.h"
 #include "game/core/time/time_manager.h"
 #include "game/core/util/texts.h"
 #include "game/persistence/saved_keys.h"
@@ -21,14 +22,12 @@ const SavedKey QuotaKey =
     SavedKey::Carried({GemOffersManager::FreeGemQuotaPrefsKey, GemOffersManager::FreeGemQuotaPrefsKey, "",
                        CloudWritePolicy::ExistingOnly});
 
-std::string Today() { return TimeManager::GetCurrentServerDateTime().Format("yyyy-MM-dd"); }
-
 }  // namespace
 
 void GemOffersManager::Init() {
     gemOfferSettings = Config().gemOfferSettings;
-    freeGemQuotaData =
-        TryLoadRecord<FreeGemQuotaData>(FreeGemQuotaPrefsKey).value_or(FreeGemQuotaData{.lastResetDate = Today()});
+    freeGemQuotaData = TryLoadRecord<FreeGemQuotaData>(FreeGemQuotaPrefsKey)
+                           .value_or(FreeGemQuotaData{.lastResetDate = ServerToday()});
     CheckAndResetFreeGemQuota();
     GameManager& game = *GameManager::Instance();
     game.OnDayChanged.Add(this, &GemOffersManager::CheckAndResetFreeGemQuota);
@@ -50,7 +49,7 @@ void GemOffersManager::Bind(const ShopView& view) {
 }
 
 void GemOffersManager::CheckAndResetFreeGemQuota() {
-    if (!freeGemQuotaData.ResetIfNewDay(Today())) return;
+    if (!freeGemQuotaData.ResetIfNewDay(ServerToday())) return;
     SaveQuotaData();
     HandleButtons();
 }

@@ -19,6 +19,8 @@ std::string GemPackSource(PackSize size);
 std::string EnergyPackSource(PackSize size);
 
 inline constexpr int FreeGemAmount = 100;
+/// The shop's daily diamonds, for a video.
+inline constexpr int FreeDiamondAmount = 25;
 
 /// The free gems left on a server day.
 using FreeGemQuotaData = DailyQuota;

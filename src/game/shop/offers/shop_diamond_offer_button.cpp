@@ -11,6 +11,7 @@
 #include "game/core/util/texts.h"
 #include "game/persistence/saved_keys.h"
 #include "game/shop/panel/shop_manager.h"
+#include "game/ui/guidance/dialogue_box_manager.h"
 #include "game/ui/kit/text_sprite.h"
 #include "game/ui/rewards/rewards_panel.h"
 #include "game/ui/widgets/exclamation_mark.h"
@@ -27,6 +28,12 @@ std::int64_t ReadTime(const std::string& text) {
     return error == std::errc() && end == text.data() + text.size() ? value : 0;
 }
 
+/// The free claim shares the gem videos of the day.
+bool VideoLeft() {
+    const auto ads = AdManager::Instance();
+    return ads && ads->CanWatchRewardedAd(RewardedAdType::GemClaim);
+}
+
 void RefreshShopBadges() {
     if (const auto shop = ShopManager::Instance()) shop->HandleExclamation();
 }
@@ -38,6 +45,10 @@ void ShopDiamondOfferButton::Init() {
     GameManager& game = *GameManager::Instance();
     game.OnDiamondsSpent.Add(this, &ShopDiamondOfferButton::HandleAffordability);
     game.OnDiamondsAdded.Add(this, &ShopDiamondOfferButton::HandleAffordability);
+    if (isFreeButton) {
+        game.OnRewardedAdWatched.Add(this, &ShopDiamondOfferButton::HandleAffordability);
+        game.OnDayChanged.Add(this, &ShopDiamondOfferButton::HandleAffordability);
+    }
     if (_button) _button->onClickBound.Add(this, &ShopDiamondOfferButton::HandleButtonAction);
     HandleAffordability();
 }
@@ -49,7 +60,7 @@ void ShopDiamondOfferButton::HandleAffordability() {
             _button->SetText("FREE");
             if (rvImage) rvImage->SetActive(true);
             ToggleButton(true);
-            if (exclamation) exclamation->ToggleExlamation(true);
+            if (exclamation) exclamation->ToggleExlamation(VideoLeft());
             return RefreshShopBadges();
         }
         if (rvImage) rvImage->SetActive(false);
@@ -83,8 +94,8 @@ Task ShopDiamondOfferButton::Countdown() {
 void ShopDiamondOfferButton::HandleButtonAction() {
     if (isFreeButton) {
         if (Now() < reactivationTime) return;
-        if (const auto ads = AdManager::Instance())
-            ads->ShowRewarded({this, [this] { Claim(); }}, {}, RewardedAdType::GemClaim);
+        if (!VideoLeft()) return Toast("No more videos today");
+        AdManager::Instance()->ShowRewarded({this, [this] { Claim(); }}, {}, RewardedAdType::GemClaim);
         return;
     }
     CurrencyManager& currencies = *CurrencyManager::Instance();

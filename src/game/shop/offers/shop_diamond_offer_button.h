@@ -10,7 +10,7 @@ namespace qs {
 
 class ExclamationMark;
 
-/// A diamond offer of the shop: free for an advert once a day, or priced in diamonds. Nothing places one yet.
+/// A diamond offer of the shop: free for an advert once a day, or priced in diamonds. The shop has a free one.
 class ShopDiamondOfferButton final : public Component {
 public:
     static constexpr const char* ReactivationKey = "FreeDiamondClaimReactivationTime";

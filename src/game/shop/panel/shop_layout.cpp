@@ -71,6 +71,14 @@ ShopView BuildShopView(Node& layer) {
     view.sections[ShopSectionType::GemsSection] = Section(offers, "Gems");
     view.freeGems = FreeGems(offers);
     view.gemPacks = BuildPackRow(*offers.content, "GemPack", "gems", Theme::Purple);
+    const kit::ListRowView diamonds = kit::ListRow(offers.content, "diamonds", Theme::Blue, "Daily Diamonds", 210);
+    diamonds.detail->SetText("For a video, once a day");
+    view.freeDiamondsButton =
+        kit::Named("ClaimFreeDiamonds", kit::Button(diamonds.card, "FREE", Theme::Green, At::Right(190, 84, 16)));
+    view.freeDiamondsExclamation = kit::Badge(*view.freeDiamondsButton);
+    Image& adIcon = kit::Icon(*view.freeDiamondsButton, "ad", At::TopLeft(52, 52, -16, -18));
+    adIcon.node().SetLocalEuler({0, 0, 10});
+    view.freeDiamondsAdIcon = adIcon.node();
     view.sections[ShopSectionType::EnergySection] = Section(offers, "Energy");
     view.energyPacks = BuildPackRow(*offers.content, "EnergyPack", "energy", Theme::Blue);
     view.sections[ShopSectionType::ChestsSection] = Section(offers, "Chests");

@@ -46,6 +46,10 @@ struct ShopView {
     Ref<kit::TileButton> noAdsButton;
     Ref<Node> noAdsActiveLabel;
     std::array<PackView, 3> gemPacks;
+    /// Diamonds for a video, once a day.
+    Ref<kit::TileButton> freeDiamondsButton;
+    Ref<ExclamationMark> freeDiamondsExclamation;
+    Ref<Node> freeDiamondsAdIcon;
     std::array<PackView, 3> energyPacks;
 };
 ShopView BuildShopView(Node& layer);

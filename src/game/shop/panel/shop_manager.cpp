@@ -17,6 +17,7 @@
 #include "game/shop/cards/privelage_cards_manager.h"
 #include "game/shop/offers/energy_offers_manager.h"
 #include "game/shop/offers/gem_offers_manager.h"
+#include "game/shop/offers/shop_diamond_offer_button.h"
 #include "game/shop/popups/popup_offer.h"
 #include "game/shop/popups/popup_offer_manager.h"
 #include "game/ui/guidance/dialogue_box_manager.h"
@@ -60,6 +61,7 @@ void ShopManager::EnsureBuilt() {
     GemOffersManager::Instance()->Bind(*view_);
     EnergyOffersManager::Instance()->Bind(*view_);
     ChestManager::Instance()->BindSection(view_->chests);
+    BindFreeDiamonds();
     ShowTab(activeTabIndex);
     HandleExclamation();
 }
@@ -87,6 +89,16 @@ void ShopManager::BuildCards() {
     kit::Spacer(list.content, 24);
     if (const auto slots = PreviligeCardsUIPositionController::Instance())
         slots->Bind(*built[0], *built[1], {built.begin() + 2, built.end()});
+}
+
+void ShopManager::BindFreeDiamonds() {
+    auto& offer = view_->freeDiamondsButton->node().Add<ShopDiamondOfferButton>();
+    offer.isFreeButton = true;
+    offer.diamondAmount = FreeDiamondAmount;
+    offer._button = view_->freeDiamondsButton;
+    offer.rvImage = view_->freeDiamondsAdIcon;
+    offer.exclamation = view_->freeDiamondsExclamation;
+    offer.Init();
 }
 
 void ShopManager::InitNoAdsButton() {

@@ -44,6 +44,7 @@ private:
     void SizeTabButtons(int tabIndex, bool animate);
     bool HasOffersToClaim() const;
     void InitNoAdsButton();
+    void BindFreeDiamonds();
 
     std::optional<ShopView> view_;
     int currentChapterIndex = 0;

@@ -124,7 +124,7 @@ void BattlePassPanel::HandleTabExclaimations() {
 }
 
 void BattlePassPanel::OpenPanel(int tabIndex) {
-    if (GameManager::Instance()->IsRaceGameMode()) return;
+    if (InRaceMode()) return;
     EnsureBuilt();
     view_->page.Show();
     isPanelOpen = true;

@@ -180,7 +180,7 @@ void BattlePassPanel::HandlePurchaseButtons() {
 }
 
 void BattlePassPanel::OpenPanelAndShowNewSeasonOffer() {
-    if (GameManager::Instance()->IsRaceGameMode()) return;
+    if (InRaceMode()) return;
     OpenPanel(RewardsTab);
     if (saveData.isBattlePassPurchased || saveData.isExclusivePassPurchased) return;
     if (isExclusiveRewardsEnabled) {

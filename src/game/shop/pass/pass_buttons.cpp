@@ -18,7 +18,7 @@ void Total(ExclamationMark& mark, int count) { mark.ToggleExlamation(count > 0, 
 }  // namespace
 
 bool ArePassButtonsShown() {
-    if (GameManager::Instance()->IsRaceGameMode()) return false;
+    if (InRaceMode()) return false;
     const FeaureUnlockData* unlock = Config().FindFeatureUnlock(FeatureType::Heroes);
     if (!unlock) return false;
     const int era = CurrentEraIndex();

@@ -1,5 +1,6 @@
 #include "game/shop/pass/pass_layout.h"
 
+#include "engine/ui/layout_group.h"
 #include "engine/ui/scroll_view.h"
 #include "game/ui/kit/kit.h"
 #include "game/ui/widgets/inventory_item_box.h"
@@ -124,11 +125,14 @@ PassButtonsView BuildPassButtonsView(Node& layer) {
     // On the road between the distant gates and the labels over the crowd.
     Node& row = kit::Named("PassRow", kit::Row(layer, Theme::Gap, At::Center(340, 100, -50, 135)));
     auto& pass = kit::Named("SeasonPassButton", kit::SideButton(row, "season_pass", "Pass"));
-    Image& label = kit::Card(pass, Theme::Gold, At::Left(150, 44, 100));
-    kit::InkLabel(label, "Quest done!", Theme::LeastSize, At::Fill(6, 6, 0, 0));
-    label.node().SetScale(0);
     auto& quests = kit::Named("QuestsButton", kit::SideButton(row, "📜", "Quests"));
     auto& tracked = kit::Named("TrackedQuestsButton", kit::SideButton(row, "🎯", "Tracked"));
+    // Out of the right of the pass button, over the next buttons rather than under them: it is the row's last child,
+    // which the row leaves where it is put.
+    Image& label = kit::Card(row, Theme::Gold, At::Left(150, 44, 100));
+    label.node().Add<LayoutElement>().ignoreLayout = true;
+    kit::InkLabel(label, "Quest done!", Theme::LeastSize, At::Fill(6, 6, 0, 0));
+    label.node().SetScale(0);
     Image& count = kit::Tile(tracked, Theme::Purple, At::TopRight(40, 40, -8, -8));
     count.box.radius = Image::Round;
     return {.passButton = pass,

@@ -39,10 +39,11 @@ PopupOffer& NoAdsPopup(Node& layer) {
 
 /// The gem packs, and gems for a video, for a player who is short of them.
 PopupOffer& GemDealsPopup(Node& layer) {
-    PopupOffer& popup = NewPopup(layer, "GemDealsPopup", "Get Gems", Theme::Purple, {680, 640});
+    PopupOffer& popup = NewPopup(layer, "GemDealsPopup", "Get Gems", Theme::Purple, {680, 600});
     Node& body = *popup.view.body;
     const auto packs = BuildPackRow(body, "GemPack", "gems", Theme::Purple);
-    packs[0].button->node().Parent()->Parent()->SetAnchoredPosition({0, 120});
+    packs[0].button->node().Parent()->Parent()->SetAnchoredPosition({0, 90});
+    kit::Note(body, "Or watch a video:", Theme::BodySize, At::BottomStrip(44, 118));
     GemOffersManager& gems = *GemOffersManager::Instance();
     for (int i = 0; i < 3; ++i) {
         const auto size = static_cast<PackSize>(i);

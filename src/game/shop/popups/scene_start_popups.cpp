@@ -58,8 +58,7 @@ void QueueSceneStartPopups() {
     // A raid's level starts at its own tap, with nothing in the way.
     if (GameManager::Instance()->UsesNormalMetaSystems()) {
         for (const PopupOfferType popup : SceneStartPopups(GatherFacts(race))) popups->AddPopupToQueue(popup);
-    } else if (GameManager::Instance()->IsRaceGameMode() && race &&
-               IsLastSprintDue(*race, now, Prefs::GetInt(LastSprintKey, -1))) {
+    } else if (InRaceMode() && race && IsLastSprintDue(*race, now, Prefs::GetInt(LastSprintKey, -1))) {
         popups->AddPopupToQueue(PopupOfferType::LastSprint);
         Prefs::SetInt(LastSprintKey, race->CycleIndex);
     }

@@ -100,9 +100,7 @@ void BuildCard(PlayerProfilePanel& panel, Node& layer) {
     Section(body, "Gear", 296);
     Node& gear =
         kit::Grid(body, {GearBox::Size, GearBox::Size}, 3, Theme::Gap, At::Top(3 * GearBox::Size + 28, 240, 0, 340));
-    const GearType slots[] = {GearType::Weapon, GearType::Armor,  GearType::Helmet,
-                              GearType::Boots,  GearType::Gloves, GearType::Ring};
-    for (const GearType type : slots) {
+    for (const GearType type : ProfileGearSlots) {
         GearBox& box = BuildGearBox(gear);
         box.defaultGearType = type;
         panel.gearBoxes.push_back(box);

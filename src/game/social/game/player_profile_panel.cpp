@@ -7,67 +7,25 @@
 #include "engine/platform/clipboard.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
-#include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "game/companions/mounts/mount_rules.h"
-#include "game/companions/mounts/mount_save_load.h"
 #include "game/companions/pets/pet_cards_manager.h"
-#include "game/companions/pets/pet_rules.h"
 #include "game/core/currency/currency_manager.h"
 #include "game/core/game_manager.h"
 #include "game/core/util/texts.h"
 #include "game/equipment/gear/gear_box.h"
-#include "game/equipment/gear/gear_panel.h"
-#include "game/progression/eras/chapter_manager.h"
-#include "game/shop/pass/battle_pass_panel.h"
 #include "game/shop/popups/popup_offer_manager.h"
 #include "game/social/client/player/player.h"
-#include "game/social/client/player/social.h"
-#include "game/social/game/social_manager.h"
+#include "game/social/game/profile_updates.h"
 #include "game/ui/guidance/dialogue_box_manager.h"
 #include "game/ui/kit/text_sprite.h"
-#include "game/ui/navigation/navigation_bar.h"
-#include "game/ui/navigation/race_navigation_bar.h"
-#include "game/ui/widgets/rarity_look.h"
 
 namespace qs {
 namespace {
 
-constexpr const char* NoPlayerText = "Player data is not available.";
-constexpr const char* AvatarUnlockSource = "avatar_unlock";
 constexpr float PopSeconds = 0.3f;
-
-/// The gear slots of the card, in order.
-constexpr GearType GearSlots[PlayerProfilePanel::GearBoxCount] = {GearType::Weapon, GearType::Armor,  GearType::Helmet,
-                                                                  GearType::Boots,  GearType::Gloves, GearType::Ring};
-
-std::shared_ptr<social::Player> CurrentPlayer() {
-    const auto bridge = SocialManager::Instance();
-    return bridge ? bridge->CurrentPlayer : nullptr;
-}
-
-bool IsBattlePassPurchased() {
-    const auto pass = BattlePassPanel::Instance();
-    return pass && pass->IsBattlePassPurchased();
-}
-
-bool IsRaceMode() {
-    const auto game = GameManager::Instance();
-    return game && game->IsRaceGameMode();
-}
-
-void SetTabBarShown(bool raceBar, bool shown) {
-    if (raceBar) {
-        const auto bar = RaceNavigationBar::Instance();
-        if (!bar) return;
-        return shown ? bar->ShowNavigationBar() : bar->HideNavigationBar();
-    }
-    const auto bar = NavigationBar::Instance();
-    if (!bar) return;
-    shown ? bar->ShowNavigationBar() : bar->HideNavigationBar();
-}
 
 void PopIn(Node& node, float delay, float to = 1) {
     Tween::KillAll(node);
@@ -77,109 +35,9 @@ void PopIn(Node& node, float delay, float to = 1) {
 
 }  // namespace
 
-// The pieces
-
-void PlayerAvatar::SetAvatarAndFrame(const std::optional<std::string>& profilePicture) {
-    const ProfilePicture picture = ProfilePicture::Parse(profilePicture);
-    if (avatarImage && !avatarSprites.empty()) {
-        avatarImage->sprite =
-            avatarSprites[static_cast<std::size_t>(std::clamp(picture.avatarId, 0, Count(avatarSprites) - 1))];
-    }
-    for (int i = 0; i < Count(frameImages); ++i) {
-        if (frameImages[static_cast<std::size_t>(i)]) {
-            frameImages[static_cast<std::size_t>(i)]->node().SetActive(i == picture.frameId);
-        }
-    }
-}
-
-void AvatarSelectionLabel::Initialize(int id, const Sprite& picture, bool unlocked, bool isSelected, bool isUsed) {
-    avatarId = id;
-    avatarImage->sprite = picture;
-    ToggleSelected(isSelected);
-    ToggleUsed(isUsed);
-    isUnlocked = unlocked;
-    ToggleLocked(!unlocked);
-}
-
-void AvatarSelectionLabel::ToggleSelected(bool on) { selectedLabel->SetActive(on); }
-
-void AvatarSelectionLabel::ToggleUsed(bool on) { usedLabel->SetActive(on); }
-
-void AvatarSelectionLabel::ToggleLocked(bool on) {
-    avatarImage->greyed = on;
-    if (frameImage) frameImage->greyed = on;
-    lockedLabel->SetActive(on);
-}
-
-void AvatarSelectionLabel::OnClick() {
-    if (const auto panel = PlayerProfilePanel::Instance()) panel->SelectAvatar(*this);
-}
-
-void AvatarFrameSelectionLabel::Initialize(int id, bool unlocked, bool isSelected, bool isUsed) {
-    frameId = id;
-    for (int i = 0; i < Count(frameImages); ++i) frameImages[static_cast<std::size_t>(i)]->node().SetActive(i == id);
-    ToggleSelected(isSelected);
-    ToggleUsed(isUsed);
-    isUnlocked = unlocked;
-    ToggleLocked(!unlocked);
-}
-
-void AvatarFrameSelectionLabel::ToggleSelected(bool on) { selectedLabel->SetActive(on); }
-
-void AvatarFrameSelectionLabel::ToggleUsed(bool on) { usedLabel->SetActive(on); }
-
-void AvatarFrameSelectionLabel::ToggleLocked(bool on) { lockedLabel->SetActive(on); }
-
-void AvatarFrameSelectionLabel::OnClick() {
-    if (const auto panel = PlayerProfilePanel::Instance()) panel->SelectAvatarFrame(*this);
-}
-
-void PetDisplayBox::Setup(const PetData& pet, int level) {
-    petImage->sprite = pet.icon;
-    petBGImage->color = RarityLookOf(RarityLevel(pet.rarity)).frame;
-    petLevelText->SetText(fmt::format("<size=20>LV</size> {}", level + 1));
-}
-
-void MountDisplayBox::Setup(const MountDataSO& mount) {
-    mountImage->sprite = mount.mountIcon;
-    mountBGImage->color = RarityLookOf(RarityLevel(mount.mountRarity)).frame;
-}
-
-void PlayerProfileOpenButton::Start() {
-    ShowCurrentPicture();
-    if (const auto game = GameManager::Instance()) {
-        game->OnPlayerAvatarChanged.Add(this, &PlayerProfileOpenButton::ShowCurrentPicture);
-    }
-}
-
-void PlayerProfileOpenButton::ShowCurrentPicture() {
-    const auto player = CurrentPlayer();
-    playerAvatar->SetAvatarAndFrame(player ? player->profilePicture : std::nullopt);
-}
-
-void PlayerProfileOpenButton::HandleOnButtonClicked() {
-    if (const auto panel = PlayerProfilePanel::Instance()) panel->OpenPanel();
-}
-
 // Start-up
 
-void PlayerProfilePanel::Init() {
-    const auto player = CurrentPlayer();
-    if (!player) return;
-    const auto repaired = RepairedProfilePicture(player->profilePicture, IsBattlePassPurchased());
-    if (!repaired) return;
-    player->profilePicture = *repaired;
-    // Offline, or before the first registration, the change stays on the device for this launch.
-    social::Social::Instance().UpdatePlayer(
-        *player, {this, [] { Log::Info("Avatar frame revoked due to battle pass expiration."); }},
-        {this,
-         [](const std::string& reason) {
-             Log::Warning("Failed to update player data while revoking avatar frame. Reason:{}", reason);
-         }},
-        {this, [](const std::string& error) {
-             Log::Warning("Exception while updating player data to revoke avatar frame: {}", error);
-         }});
-}
+void PlayerProfilePanel::Init() { SendRepairedProfilePicture(*this); }
 
 // The card
 
@@ -191,45 +49,14 @@ void PlayerProfilePanel::ShowCard() {
     EnsureBuilt();
     const bool wasOpen = std::exchange(_isOpen, true);
     view.Show();
-    if (wasOpen) return;
-    _shouldRestoreRaceNavigationBar = IsRaceMode();
-    if (const auto bar = UICollectable::Instance()) {
-        _previousCurrencyTypes = bar->GetState();
-        bar->SetCurrencyLabels({}, LayoutAxisType::Vertical);
-    }
-    SetTabBarShown(_shouldRestoreRaceNavigationBar, false);
+    if (!wasOpen) modal_.Enter({});
 }
 
 void PlayerProfilePanel::OpenPanel() {
     ShowCard();
-    CollectPlayerContent();
+    playerContent = CollectPlayerContent();
     FillOwnCard();
     ShowOwnCardControls(true);
-}
-
-void PlayerProfilePanel::CollectPlayerContent() {
-    playerContent = {};
-    if (const auto chapters = ChapterManager::Instance()) playerContent.eraIndex = chapters->CurrentChapterIndex();
-    const auto gear = GearPanel::Instance();
-    for (const GearType type : GearSlots) {
-        const GearRartiyTypePair* piece = gear ? gear->GetEquippedGearData(type) : nullptr;
-        if (!piece) {
-            playerContent.equipedGearDataArray.emplace_back();
-            continue;
-        }
-        playerContent.equipedGearDataArray.push_back(
-            PlayerContent::EquippedGearData{piece->gearID, gear->GetGearLeveOfType(type), piece->gearRarity});
-    }
-    if (const auto pets = PetCardsManager::Instance()) {
-        for (const PetData* pet : pets->GetEquippedPets()) {
-            if (pet) playerContent.equippedPetsDataArray.push_back({pet->petID, pets->GetPetLevel(*pet)});
-        }
-    }
-    // The mount save counts its first mount 0 and none -1.
-    if (const int mounted = MountSaveLoad::GetMountedIndex(); mounted >= 0) {
-        const MountSave* save = MountSaveLoad::GetMountSave(mounted);
-        playerContent.equippedMountData = PlayerContent::EquippedMountData{mounted, save ? save->mountLevel : -1};
-    }
 }
 
 void PlayerProfilePanel::FillOwnCard() {
@@ -258,12 +85,8 @@ void PlayerProfilePanel::FillOwnCard() {
         box.Setup(*pet, playerContent.equippedPetsDataArray[static_cast<std::size_t>(i)].petLevel);
         box.node().SetAnchoredPosition({PetBoxX(i, petCount), 0});
     }
-    const MountDataSO* mount = nullptr;
-    if (playerContent.equippedMountData) {
-        for (const MountDataSO& each : Config().mountDataSOs) {
-            if (each.mountId == playerContent.equippedMountData->mountId) mount = &each;
-        }
-    }
+    const MountDataSO* mount =
+        playerContent.equippedMountData ? FindMountData(playerContent.equippedMountData->mountId) : nullptr;
     mountDisplayBox->node().SetActive(mount != nullptr);
     if (mount) mountDisplayBox->Setup(*mount);
     noPetsLabel->SetActive(petCount == 0);
@@ -306,10 +129,7 @@ void PlayerProfilePanel::ClosePanel() {
     CloseNameChangePanel();
     CloseAvatarSelectionPanel();
     view.Hide();
-    if (const auto previous = std::exchange(_previousCurrencyTypes, std::nullopt)) {
-        if (const auto bar = UICollectable::Instance()) bar->Restore(*previous);
-    }
-    SetTabBarShown(_shouldRestoreRaceNavigationBar, true);
+    modal_.Leave();
 }
 
 // The name
@@ -337,29 +157,10 @@ void PlayerProfilePanel::CloseNameChangePanel() {
 void PlayerProfilePanel::ConfirmNameChange() {
     const std::string name = nameChangeInputField->GetText();
     if (name.empty() || name == cachedPlayerName) return Toast("Please enter a different name.");
-    const auto player = CurrentPlayer();
-    if (!player) {
-        Log::Error(NoPlayerText);
-        return Toast("Player data is not available. Please try again later.");
-    }
-    player->playerName = name;
-    const auto shown = [this, name] {
+    SendPlayerName(*this, name, [this, name] {
         playerNameText->SetText(name);
         CloseNameChangePanel();
-    };
-    social::Social::Instance().UpdatePlayer(
-        *player,
-        {this,
-         [shown] {
-             Toast("Name Changed Successfully!");
-             shown();
-         }},
-        {this, [](const std::string& reason) { Toast("Player data update failed. Reason:" + reason); }},
-        // Without a network the name is kept on the device, as it is.
-        {this, [shown](const std::string& error) {
-             Log::Warning("the new name was not sent: {}", error);
-             shown();
-         }});
+    });
 }
 
 void PlayerProfilePanel::CopyUIDToClipboard() {
@@ -478,11 +279,7 @@ void PlayerProfilePanel::SelectAvatar(AvatarSelectionLabel& label) {
     const Ref<AvatarSelectionLabel> chosen(label);
     SetAction(fmt::format("{}{}", SpriteTag(TextSprite::Gems), avatarUnlockCost), true, [this, chosen] {
         if (!chosen) return;
-        CurrencyManager& currencies = *CurrencyManager::Instance();
-        // The price is taken only while it can be paid.
-        if (currencies.GetCurrencyCount(CurrencyType::Gems) < avatarUnlockCost) return SelectAvatar(*chosen);
-        UnlockAvatar(*chosen);
-        currencies.SpendCurrency(CurrencyType::Gems, avatarUnlockCost, AvatarUnlockSource);
+        if (BuyAvatar(avatarUnlocksData, chosen->avatarId, avatarUnlockCost)) UnlockAvatar(*chosen);
         SelectAvatar(*chosen);
     });
 }
@@ -490,8 +287,6 @@ void PlayerProfilePanel::SelectAvatar(AvatarSelectionLabel& label) {
 void PlayerProfilePanel::UnlockAvatar(AvatarSelectionLabel& label) {
     label.isUnlocked = true;
     label.ToggleLocked(false);
-    if (!avatarUnlocksData.OwnsAvatar(label.avatarId)) avatarUnlocksData.unlockedAvatarIds.push_back(label.avatarId);
-    SaveAvatarUnlocks(avatarUnlocksData);
 }
 
 void PlayerProfilePanel::SelectAvatarFrame(AvatarFrameSelectionLabel& label) {
@@ -533,16 +328,8 @@ void PlayerProfilePanel::UseCurrentSelectedAvatarFrame() {
 
 void PlayerProfilePanel::SendPlayer(const std::string& successToast) {
     const std::string picture = GetAvatarSaveString();
-    if (const auto player = CurrentPlayer()) {
-        player->profilePicture = picture;
-        social::Social::Instance().UpdatePlayer(
-            *player, {this, [successToast] { Toast(successToast); }},
-            {this, [](const std::string& reason) { Toast("Player data update failed. Reason:" + reason); }},
-            // Without a network the picture is kept on the device.
-            {this, [](const std::string& error) { Log::Warning("the new picture was not sent: {}", error); }});
-    }
     playerAvatar->SetAvatarAndFrame(picture);
-    if (const auto game = GameManager::Instance()) game->OnPlayerAvatarChanged.Invoke();
+    SendProfilePicture(*this, picture, successToast);
 }
 
 std::string PlayerProfilePanel::GetAvatarSaveString() const {

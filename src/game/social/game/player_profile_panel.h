@@ -8,129 +8,25 @@
 #include "engine/ui/sprite.h"
 #include "game/core/mono_singleton.h"
 #include "game/core/pools/basic_pool.h"
-#include "game/core/rarity.h"
 #include "game/social/game/leaderboard_rules.h"
+#include "game/social/game/player_content.h"
+#include "game/social/game/player_profile_pieces.h"
 #include "game/social/game/profile_rules.h"
-#include "game/ui/currency/ui_collectable.h"
 #include "game/ui/kit/panels.h"
+#include "game/ui/screens/modal_scope.h"
 
 namespace qs {
 
 class Button;
 class GearBox;
-class Image;
 class InputField;
 class ScrollView;
 class Text;
-struct MountDataSO;
-struct PetData;
-
-/// A picture made of an avatar inside a frame, as the card and the profile button show it.
-class PlayerAvatar : public Component {
-public:
-    Ref<Image> avatarImage;
-    std::vector<Sprite> avatarSprites;
-    /// One for each frame id, each dressed already; only the one of the picture shows.
-    std::vector<Ref<Image>> frameImages;
-
-    void SetAvatarAndFrame(const std::optional<std::string>& profilePicture);
-};
-
-/// An avatar in the chooser; its place in the pool is its id.
-class AvatarSelectionLabel : public Component {
-public:
-    Ref<Node> usedLabel;
-    Ref<Node> selectedLabel;
-    Ref<Node> lockedLabel;
-    Ref<Image> avatarImage;
-    Ref<Image> frameImage;
-    bool isUnlocked = false;
-    int avatarId = 0;
-
-    void Initialize(int id, const Sprite& picture, bool unlocked, bool isSelected, bool isUsed);
-    void ToggleSelected(bool on);
-    void ToggleUsed(bool on);
-    void ToggleLocked(bool on);
-    void OnClick();
-};
-
-/// A frame in the chooser; its place in the pool is its id.
-class AvatarFrameSelectionLabel : public Component {
-public:
-    Ref<Node> usedLabel;
-    Ref<Node> selectedLabel;
-    Ref<Node> lockedLabel;
-    std::vector<Ref<Image>> frameImages;
-    bool isUnlocked = false;
-    int frameId = 0;
-
-    void Initialize(int id, bool unlocked, bool isSelected, bool isUsed);
-    void ToggleSelected(bool on);
-    void ToggleUsed(bool on);
-    void ToggleLocked(bool on);
-    void OnClick();
-};
-
-class PetDisplayBox : public Component {
-public:
-    Ref<Image> petImage;
-    Ref<Image> petBGImage;
-    Ref<Text> petLevelText;
-
-    void Setup(const PetData& pet, int level);
-};
-
-class MountDisplayBox : public Component {
-public:
-    Ref<Image> mountImage;
-    Ref<Image> mountBGImage;
-
-    void Setup(const MountDataSO& mount);
-};
-
-/// The profile button of the main screen.
-class PlayerProfileOpenButton : public Component {
-public:
-    Ref<PlayerAvatar> playerAvatar;
-
-    void HandleOnButtonClicked();
-
-protected:
-    void Start() override;
-
-private:
-    void ShowCurrentPicture();
-};
-
-/// What the card shows of the player's own equipment.
-struct PlayerContent {
-    struct EquippedGearData {
-        int gearId = -1;
-        int gearLevel = 0;
-        Rarity gearRarity{};
-    };
-    struct EquippedPetData {
-        int petId = 0;
-        int petLevel = 0;
-    };
-    struct EquippedMountData {
-        int mountId = 0;
-        int mountLevel = -1;
-    };
-
-    int eraIndex = 0;
-    /// One for each gear box; none for an empty slot.
-    std::vector<std::optional<EquippedGearData>> equipedGearDataArray;
-    std::vector<EquippedPetData> equippedPetsDataArray;
-    std::optional<EquippedMountData> equippedMountData;
-};
 
 /// A player's card: name, id, era, equipment and picture. The player's own card also renames, copies the id, sells
 /// avatars for gems and chooses avatar and frame; every change goes to the social profile.
 class PlayerProfilePanel : public MonoSingleton<PlayerProfilePanel> {
 public:
-    static constexpr int GearBoxCount = 6;
-
     kit::PanelView view;
     Ref<Text> playerNameText;
     Ref<Text> UIDText;
@@ -201,7 +97,6 @@ public:
 private:
     void EnsureBuilt();
     void ShowCard();
-    void CollectPlayerContent();
     void FillOwnCard();
     void ShowOwnCardControls(bool shown);
     void LayoutAvatarLabels();
@@ -213,9 +108,9 @@ private:
     void SendPlayer(const std::string& successToast);
 
     bool _isOpen = false;
-    bool _shouldRestoreRaceNavigationBar = false;
     int _shownTab = 0;
-    std::optional<CurrencyBarState> _previousCurrencyTypes;
+    /// The tab bar, the race's in a race, and the currency bar while the card is open.
+    ModalScope modal_;
 };
 
 /// Builds the card, its name dialog and its chooser under the panel.

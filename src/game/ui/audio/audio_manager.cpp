@@ -36,9 +36,10 @@ void AudioManager::StopAllAudio() { Slot<Audio>().StopAll(); }
 void AudioManager::HandleOnQualitySettingChanged() { Slot<Audio>().SetMuted(!DataManager::GetAudio()); }
 
 void AudioManager::Schedule(std::string_view clipName, float delay, float gain, float pitch) {
-    const auto& clips = LoadAsset<ClipTable>("sounds/clips.json");
-    const auto clip = clips.find(clipName);
-    if (clip == clips.end()) return;
+    // Looked up once: every shot that lands plays a sound.
+    if (!clips_) clips_ = &LoadAsset<ClipTable>("sounds/clips.json");
+    const auto clip = clips_->find(clipName);
+    if (clip == clips_->end()) return;
     const auto play = [path = std::string_view(clip->second), gain, pitch] { Slot<Audio>().Play(path, gain, pitch); };
     if (delay > 0) {
         Tween::Delay(this, delay, play);

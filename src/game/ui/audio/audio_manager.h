@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "game/core/mono_singleton.h"
+#include "game/ui/audio/clip_table.h"
 #include "game/ui/audio/sound.h"
 
 namespace qs {
@@ -30,6 +31,8 @@ public:
 private:
     void HandleOnQualitySettingChanged();
     void Schedule(std::string_view clipName, float delay, float gain, float pitch);
+
+    const ClipTable* clips_ = nullptr;
 };
 
 /// `AudioManager::Play`, if the scene has one.

@@ -30,7 +30,7 @@ void Return(DialogueBox& box) {
 DialogueBoxManager::DialogueBoxManager() : lastLaunchTime(Time::UnscaledNow()) {}
 
 void DialogueBoxManager::LaunchDialogue(const std::string& dialogue, DialogueBoxType type) {
-    if (GameManager::Instance()->IsRaceGameMode() || dialogue.empty()) return;
+    if (InRaceMode() || dialogue.empty()) return;
     const double now = Time::UnscaledNow();
     if (now - std::exchange(lastLaunchTime, now) < minInterval) return;
 

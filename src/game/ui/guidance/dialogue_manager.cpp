@@ -17,7 +17,7 @@ constexpr float PopSeconds = 0.35f;
 }  // namespace
 
 void DialogueManager::StartDialogue(int dialogueIndex) {
-    if (GameManager::Instance()->IsRaceGameMode() || isDialogueActive) return;
+    if (InRaceMode() || isDialogueActive) return;
     currentDialogueIndex = dialogueIndex;
     currentDialoguePartIndex = 0;
     isDialogueActive = true;

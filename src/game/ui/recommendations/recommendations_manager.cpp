@@ -101,7 +101,7 @@ void RecommendationsManager::OnSceneStart() {
 
 void RecommendationsManager::InitLabels() {
     const GameHooks& hooks = GameManager::Instance()->hooks;
-    if (GameManager::Instance()->IsRaceGameMode() || hooks.isChapterFinished()) return node().SetActive(false);
+    if (InRaceMode() || hooks.isChapterFinished()) return node().SetActive(false);
 
     std::vector<Node*> shown;
     float height = LabelGap;

@@ -1,20 +1,27 @@
 #include "game/ui/screens/modal_scope.h"
 
+#include "game/core/game_manager.h"
 #include "game/ui/navigation/navigation_bar.h"
 
 namespace qs {
 
-void ModalScope::Enter(std::vector<CurrencyType> currencies) {
-    UICollectable& bar = *UICollectable::Instance();
-    if (!previousCurrencies_) previousCurrencies_ = bar.GetState();
-    bar.SetCurrencyLabels(std::move(currencies), LayoutAxisType::Vertical);
+void ModalScope::Enter(std::vector<CurrencyType> currencies, LayoutAxisType axis) {
+    if (const auto bar = UICollectable::Instance()) {
+        if (!previousCurrencies_) previousCurrencies_ = bar->GetState();
+        bar->SetCurrencyLabels(std::move(currencies), axis);
+    }
+    const auto game = GameManager::Instance();
+    if (raceTabBar_ == RaceTabBar::Stays && game && game->IsRaceGameMode()) return;
+    // In a race the main tab bar hands this to the race's.
     if (const auto tabs = NavigationBar::Instance()) tabs->HideNavigationBar();
+    hidTabBar_ = true;
 }
 
 void ModalScope::Leave() {
-    const auto previous = std::exchange(previousCurrencies_, std::nullopt);
-    if (!previous) return;
-    UICollectable::Instance()->Restore(*previous);
+    if (const auto previous = std::exchange(previousCurrencies_, std::nullopt)) {
+        if (const auto bar = UICollectable::Instance()) bar->Restore(*previous);
+    }
+    if (!std::exchange(hidTabBar_, false)) return;
     if (const auto tabs = NavigationBar::Instance()) tabs->ShowNavigationBar();
 }
 

@@ -8,6 +8,7 @@
 #include "game/run/combat/damagable_manager.h"
 #include "game/run/combat/health_bar.h"
 #include "game/run/combat/shooter.h"
+#include "game/run/combat/shot_pool.h"
 #include "game/run/combat/shot_thinner.h"
 #include "game/run/combat/target_selector.h"
 #include "game/ui/kit/kit.h"
@@ -28,7 +29,7 @@ protected:
     static Shooter& AddShooter(ShooterProperties chances = {}) {
         auto& shooter = Scene::Root().AddChild("Shooter", Axis::Up).Add<Shooter>();
         shooter.shooterProperties = chances + ShooterProperties{.damage = 8, .fireRate = 1, .range = 35};
-        shooter.ChangeProjectile(ProjectilePrefab({"gear/shot_orb"}));
+        shooter.ChangeProjectile({"gear/shot_orb"});
         return shooter;
     }
 
@@ -97,6 +98,29 @@ TEST_F(CombatTest, AVolleyHasAsManyShotsAsWereRolledAndAllReturnToThePool) {
         game.Wait(1);
         EXPECT_EQ(ShotsInFlight(), 0);
     }
+}
+
+// Once the level ends, the shots in the air shrink away, and then the pool that both shooters share lets them all go
+// over the next frames, so that the level change has none to destroy.
+TEST_F(CombatTest, ShootersOfOneLookShareShotsThatGoOnceTheLevelEnds) {
+    AddDummy(0, 30);
+    const auto pools = [] { return Count(Scene::Root().GetAllInChildren<ShotPool>()); };
+    const int crowdsPools = pools();
+    Shooter& first = AddShooter();
+    Shooter& second = AddShooter();
+    EXPECT_EQ(pools(), crowdsPools + 1);
+    game.Step();
+    Game().StartLevel();
+    for (int i = 0; i < 150; ++i) {
+        first.Shoot();
+        second.Shoot();
+    }
+    EXPECT_EQ(ShotsInFlight(), 300);
+    Game().FailLevel(0);
+    game.Step();
+    EXPECT_EQ(ShotsInFlight(), 300);
+    game.Wait(1);
+    EXPECT_EQ(Count(Scene::Root().GetAllInChildren<Projectile>(Include::Inactive)), 0);
 }
 
 TEST_F(CombatTest, APiercingShotPassesThreeTargetsWithinItsRange) {
