@@ -44,7 +44,7 @@ void BuildEvents(Node& root) {
     Node& row = kit::Named("EventsRow", kit::Row(panel, Theme::Gap, At::Top(210, 100, 137, 214)));
     BuildTimedGrowthPanelButton(row);
     BuildAgeGachaButton(row);
-    Node& timedRow = kit::Named("TimedEventRow", kit::Row(panel, Theme::Gap, At::Top(320, 100, -45, 324)));
+    Node& timedRow = kit::Named("TimedEventRow", kit::Row(panel, Theme::Gap, At::Top(320, 100, -45, 336)));
     BuildTimedEventLabel(timedRow);
 }
 

@@ -84,6 +84,8 @@ private:
     Task PlayCursor(ToolKind kind, Vec2 screen);
 
     PickaxeRegenClock regen_;
+    /// Whether this scene plays the race, which neither refills nor moves the refill's clock.
+    bool raceScene_ = false;
     MineToolsView view_;
     std::optional<ToolKind> armed_;
     std::optional<ToolKind> active_;

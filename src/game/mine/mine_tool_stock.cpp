@@ -49,8 +49,10 @@ bool MineToolDragController::HasStock(ToolKind kind) const { return Balance(Curr
 void MineToolDragController::Init() {
     SetPickaxeRegen();
     LoadPickaxeRegenStamp();
-    // A race keeps its own pickaxes; the refill belongs to the normal profile and waits for it.
-    if (!InRaceMode()) {
+    // A race keeps its own pickaxes; the refill belongs to the normal profile and waits for it. The game turns normal
+    // as a race is left, while the race's scene and its stock still fade out: the scene's own mode decides.
+    raceScene_ = InRaceMode();
+    if (!raceScene_) {
         if (const int add = regen_.CatchUp(Balance(CurrencyType::Pickaxe), Now()); add > 0) GrantPickaxes(add);
     }
     UpdateAllUIImmediate();
@@ -120,7 +122,7 @@ void MineToolDragController::GrantPickaxes(int add) {
 }
 
 void MineToolDragController::HandleSecondsTick() {
-    if (InRaceMode()) return;
+    if (raceScene_) return;
     const int balance = Balance(CurrencyType::Pickaxe);
     const PickaxeRegenClock::Tick tick = regen_.OnSecond(balance, Now());
     if (tick.add > 0) {

@@ -153,6 +153,24 @@ TEST_F(Mine, ARaceNeitherRefillsNorMovesTheRefillClock) {
     EXPECT_EQ(Balance(CurrencyType::Pickaxe), 19);
 }
 
+TEST_F(Mine, LeavingARaceRefillsNoPickaxesFromTheRacesEmptyStock) {
+    Play("launch");
+    Currencies().SetCurrencyCount(CurrencyType::Pickaxe, 500);
+    // The refill's clock last ran ten hours before the race.
+    Play(fmt::format("quit\nset {} string {}\nset GameModeIndex int 5\nclock 36000\nlaunch",
+                     PickaxeRegenClock::StampKey, DateTime(2026, 3, 10, 12).UnixSeconds()));
+    ASSERT_TRUE(GameManager::Instance()->IsRaceGameMode());
+    Currencies().SetCurrencyCount(CurrencyType::Pickaxe, 0);
+
+    // The game is normal again at once, while the race's scene fades out and its seconds still tick.
+    GameManager::Instance()->ExitRace();
+    GameManager::Instance()->OnSecondsTick.Invoke();
+    EXPECT_EQ(Currencies().GetNormalCurrencyCount(CurrencyType::Pickaxe), 500);
+    Play("wait 3");
+    ASSERT_FALSE(GameManager::Instance()->IsRaceGameMode());
+    EXPECT_EQ(Balance(CurrencyType::Pickaxe), 500);
+}
+
 TEST_F(Mine, ASecondReleaseOfTheLastDynamiteDoesNothing) {
     Play("launch");
     Tools().AddDynamite(1);

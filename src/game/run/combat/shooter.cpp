@@ -67,11 +67,11 @@ void Shooter::Launch(bool isDouble) {
 void Shooter::LaunchFrom(Vec3 position) {
     Projectile& projectile = shots_->Take();
     projectile.node().SetPosition(position);
-    projectile.Shoot(currentTarget_, Properties().damage, RarityLevel(), Properties().range, GenerateBulletProperties(),
-                     false);
+    projectile.Shoot(currentTarget_, Properties().damage, ShotRarityLevel(), Properties().range,
+                     GenerateBulletProperties(), false);
 }
 
-int Shooter::RarityLevel() const { return belongedTroop_ ? belongedTroop_->troopLevel : 0; }
+int Shooter::ShotRarityLevel() const { return belongedTroop_ ? belongedTroop_->troopLevel : 0; }
 
 void PetShooter::Init(int petRarity) {
     petRarity_ = petRarity;

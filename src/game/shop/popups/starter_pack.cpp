@@ -63,7 +63,7 @@ const StarterPackEraAttributes* StarterPackOfEra(int eraIndex) {
 PopupOffer& BuildStarterPackPopup(Node& layer) {
     const int era = CurrentEraIndex();
     const ChapterData* chapter = Progress().chapterData(era);
-    const kit::PanelView view = kit::Popup(layer, OfferName(chapter), Theme::Green, {640, 760});
+    const kit::PanelView view = kit::Popup(layer, OfferName(chapter), Theme::Green, {640, 710});
     view.root->name = "StarterPackPopup";
     PopupOffer& popup = view.root->Add<PopupOffer>(view);
     Node& body = *view.body;
@@ -75,16 +75,17 @@ PopupOffer& BuildStarterPackPopup(Node& layer) {
     Image& stage = kit::Card(body, Theme::Navy, At::TopStrip(200, 10, 20, 20));
     kit::Icon(stage, chapter ? chapter->chapterIcon : Sprite(), At::Left(120, 120, 40));
     kit::Icon(stage, pack ? pack->heroSprite : Sprite(), At::Right(150, 150, 30));
+    // Between the era and its hero, in large type: what the pack is worth.
+    kit::Label(stage,
+               fmt::format("{}{}\n{}{}", SpriteTag(TextSprite::Money), Extentions::ToStringShortenedNumber(money),
+                           SpriteTag(TextSprite::Diamonds), Extentions::ToStringShortenedNumber(diamonds)),
+               44, At::Fill(170, 190, 10, 10));
     kit::Paragraph(body, "This offer is only available for the " + (chapter ? chapter->chapterName : "first eras"),
                    Theme::BodySize, At::TopStrip(90, 224, 16, 16));
 
     Node& boxes = kit::Row(body, 60, At::TopStrip(130, 330));
     BuildInventoryItemBox(boxes, 120).Setup(CurrencyType::Money, static_cast<float>(money));
     BuildInventoryItemBox(boxes, 120).Setup(CurrencyType::Diamonds, static_cast<float>(diamonds));
-    kit::Label(body,
-               fmt::format("{}{}   {}{}", SpriteTag(TextSprite::Money), Extentions::ToStringShortenedNumber(money),
-                           SpriteTag(TextSprite::Diamonds), Extentions::ToStringShortenedNumber(diamonds)),
-               Theme::BodySize, At::TopStrip(50, 470));
 
     auto& take = kit::Named("TakeStarterPack", kit::Button(body, "Take", Theme::Gold, At::Bottom(300, 96, 0, 10)));
     if (pack) popup.BindTake(take, [&popup, money, diamonds] { TakeStarterPack(popup, money, diamonds); });
