@@ -33,11 +33,13 @@ set(CMAKE_CXX_ARCHIVE_FINISH "")
 
 # Paths are hashed relative to the checkout, so that several checkouts share one cache. A precompiled header
 # holds its own absolute path: it is cached for one checkout only, and a checksum file stands in for it (see qs_precompile).
+# The cache hashes the headers that a compile read once it has finished; a header changed meanwhile (a checkout while a
+# build runs) is newer than the compile, and the cache then keeps nothing, so that object is not given to the old header.
 find_program(CCACHE ccache)
 if(CCACHE)
   set(CMAKE_CXX_COMPILER_LAUNCHER
       env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_PCH_EXTSUM=1 CCACHE_DEPEND=1
-      CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+      CCACHE_SLOPPINESS=pch_defines,time_macros ${CCACHE})
   if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     # CMake would also name the header's source, by a path that the cache cannot make relative.
     set(CMAKE_CXX_COMPILE_OPTIONS_USE_PCH -Xclang -include-pch -Xclang <PCH_FILE>)
