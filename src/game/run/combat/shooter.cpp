@@ -52,10 +52,9 @@ void Shooter::Shoot() {
 
     const bool isDouble = RollChance(properties.doubleShotChance);
     const int count = RollChance(properties.multiShotChance) ? properties.multiShotCount : 1;
-    if (count > 0) Launch(isDouble);
-    for (int i = 1; i < count; ++i) {
-        Tween::After(this, MultiShotGapSeconds * static_cast<float>(i), [this, isDouble] { Launch(isDouble); });
-    }
+    if (count <= 0) return;
+    Launch(isDouble);
+    Tween::AfterEach(this, MultiShotGapSeconds, MultiShotGapSeconds, count - 1, [this, isDouble] { Launch(isDouble); });
 }
 
 void Shooter::Launch(bool isDouble) {
