@@ -68,14 +68,18 @@ void MeasurePanels(Report& report, Stage& stage) {
     report.Add("panel_open", worstMs, "ms", 33);
 }
 
+void MeasureFrames(Report& report, Stage& stage, const std::filesystem::path& lookInto = {}) {
+    const FrameCosts frames = stage.PlayHeavyRun(TriangleBudget, lookInto);
+    report.Add("draw_calls", frames.drawCalls.Most(), "calls", 60);
+    report.Add("triangles", frames.triangles.Most(), "triangles", TriangleBudget);
+    report.Add("frame_software", frames.wholeMs.Median(), "ms", 1.8 * frames.bareDrawMs.Median());
+}
+
 void MeasureWindow(Report& report, int era) {
     constexpr int SettlingLevels = 20, AllLevels = 300;
     const double bareWindowMb = BareWindowMb();
     Stage stage(era);
-    const FrameCosts frames = stage.PlayHeavyRun(TriangleBudget);
-    report.Add("draw_calls", frames.drawCalls.Most(), "calls", 60);
-    report.Add("triangles", frames.triangles.Most(), "triangles", TriangleBudget);
-    report.Add("frame_software", frames.wholeMs.Median(), "ms", 1.8 * frames.bareDrawMs.Median());
+    MeasureFrames(report, stage);
     MeasurePanels(report, stage);
 
     stage.ChangeLevels(SettlingLevels);
@@ -88,14 +92,16 @@ void MeasureWindow(Report& report, int era) {
 int Main(int argc, char** argv) {
     int era = HeaviestEra;
     std::string only;
-    std::filesystem::path launchOn, launchSave;
+    std::filesystem::path launchOn, launchSave, lookInto;
     CLI::App app("Measures Quillstone against its budgets.");
     app.add_option("--era", era, "The index of the era to play")->capture_default_str()->check(CLI::NonNegativeNumber);
-    app.add_option("--only", only, "One group of figures; panels, which window has too, alone")
-        ->check(CLI::IsMember({"launch", "window", "panels", "updates"}));
+    app.add_option("--only", only, "One group of figures; panels and frames, which window has too, alone")
+        ->check(CLI::IsMember({"launch", "window", "panels", "frames", "updates"}));
     app.add_option("--make-launch-save", launchSave,
                    "Makes the save of the launch in DIR, and ends; to profile a launch by hand, with "
                    "--launch-on DIR")
+        ->type_name("DIR");
+    app.add_option("--look-into", lookInto, "With --only frames, a folder for a few screenshots of the heavy run")
         ->type_name("DIR");
     app.add_option(LaunchOption, launchOn)->group("");
     try {
@@ -116,6 +122,10 @@ int Main(int argc, char** argv) {
         if (only == "panels") {
             Stage stage(era);
             MeasurePanels(report, stage);
+        }
+        if (only == "frames") {
+            Stage stage(era);
+            MeasureFrames(report, stage, lookInto);
         }
         if (wants("updates")) MeasureUpdates(report, era);
         return report.Holds() ? EXIT_SUCCESS : EXIT_FAILURE;

@@ -1,6 +1,10 @@
 #include "bench/stage.h"
 
+#include <fmt/format.h>
 #include <malloc.h>
+
+#include <algorithm>
+#include <array>
 
 #include "bench/bare_draw.h"
 #include "bench/heavy_run.h"
@@ -15,6 +19,8 @@ namespace qs::bench {
 namespace {
 
 constexpr int FramesPerBareDraw = 10;
+/// Frames of the heavy run to look at: near its start, on the road and near the wall.
+constexpr std::array FramesToLookAt{60, 240, 420};
 constexpr double SecondsOfEachLevel = 8;
 /// Each on a scene of its own, as a panel is built when it is first opened.
 constexpr int PanelTries = 3;
@@ -52,7 +58,7 @@ RenderStats Stage::Show() {
     return stats;
 }
 
-FrameCosts Stage::PlayHeavyRun(int bareTriangles) {
+FrameCosts Stage::PlayHeavyRun(int bareTriangles, const std::filesystem::path& lookInto) {
     const KeepFreedMemory keepFreedMemory;
     FrameCosts costs;
     const BareDraw bare(bareTriangles);
@@ -68,6 +74,8 @@ FrameCosts Stage::PlayHeavyRun(int bareTriangles) {
         costs.triangles.Add(stats.triangles);
         if (GameManager::GetGameState() != GameState::Playing) return;
         costs.wholeMs.Add(end - start);
+        if (!lookInto.empty() && std::ranges::find(FramesToLookAt, frame) != FramesToLookAt.end())
+            renderer_.SaveScreenshot(lookInto / fmt::format("heavy_run_{}.png", frame), size.x, size.y);
 
         if (frame++ % FramesPerBareDraw != 0) return;
         bare.Draw(size.x, size.y);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <map>
 #include <string_view>
 
@@ -30,7 +31,8 @@ class Stage {
 public:
     explicit Stage(int era);
 
-    FrameCosts PlayHeavyRun(int bareTriangles);
+    /// With a folder, also saves a few of its frames there, to compare how builds look.
+    FrameCosts PlayHeavyRun(int bareTriangles, const std::filesystem::path& lookInto = {});
     /// Opens each of the largest panels on a few newly built scenes, in the first era that has them all; the race's
     /// board in the race. Stays in that era.
     PanelTimes OpenEveryPanel();

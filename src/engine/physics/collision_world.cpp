@@ -135,18 +135,35 @@ void CollisionWorld::Place(Entry& entry) {
     entry.leaf = entry.volume.half.fuzzyZero() ? nullptr : tree_->insert(entry.volume.Bounds(), entry.collider);
 }
 
-std::vector<RaycastHit> CollisionWorld::Cast(Vec3 origin, Vec3 direction, float length, LayerMask mask) {
+template <class Function>
+void CollisionWorld::VisitHits(Vec3 origin, Vec3 direction, float length, LayerMask mask, Function hit) {
     Sync();
-    std::vector<RaycastHit> hits;
     LeafVisitor visitor([&](Collider& collider) {
         if (!IsInMask(collider, mask)) return;
         const Volume& volume = entries_[collider.worldIndex_].volume;
         const float distance = volume.EntryDistance(ToBullet(origin), ToBullet(direction));
-        if (distance > 0 && distance <= length) hits.push_back({collider, origin + direction * distance, distance});
+        if (distance > 0 && distance <= length) hit(collider, distance);
     });
     btDbvt::rayTest(tree_->m_root, ToBullet(origin), ToBullet(origin + direction * length), visitor);
+}
+
+std::vector<RaycastHit> CollisionWorld::Cast(Vec3 origin, Vec3 direction, float length, LayerMask mask) {
+    std::vector<RaycastHit> hits;
+    VisitHits(origin, direction, length, mask, [&](Collider& collider, float distance) {
+        hits.push_back({collider, origin + direction * distance, distance});
+    });
     std::ranges::stable_sort(hits, {}, &RaycastHit::distance);
     return hits;
+}
+
+std::optional<RaycastHit> CollisionWorld::CastNearest(Vec3 origin, Vec3 direction, float length, LayerMask mask) {
+    // Of those at the same distance, the first reached, as `Cast` lists them.
+    std::optional<RaycastHit> nearest;
+    VisitHits(origin, direction, length, mask, [&](Collider& collider, float distance) {
+        if (!nearest || distance < nearest->distance)
+            nearest = RaycastHit{collider, origin + direction * distance, distance};
+    });
+    return nearest;
 }
 
 std::vector<Ref<Collider>> CollisionWorld::InSphere(Vec3 center, float radius, LayerMask mask) {

@@ -21,6 +21,7 @@ public:
     void ExpectMovement() { synced_ = false; }
 
     std::vector<RaycastHit> Cast(Vec3 origin, Vec3 direction, float length, LayerMask mask);
+    std::optional<RaycastHit> CastNearest(Vec3 origin, Vec3 direction, float length, LayerMask mask);
     std::vector<Ref<Collider>> InSphere(Vec3 center, float radius, LayerMask mask);
     std::vector<Ref<Collider>> Touching(const Collider& collider);
 
@@ -30,6 +31,9 @@ private:
     struct Tree;
 
     void Sync();
+    /// Calls `hit` with each collider of the mask that the ray enters, and how far along.
+    template <class Function>
+    void VisitHits(Vec3 origin, Vec3 direction, float length, LayerMask mask, Function hit);
     void Place(Entry& entry);
     std::vector<Ref<Collider>> Overlapping(const Volume& volume, LayerMask mask);
 

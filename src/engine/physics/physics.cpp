@@ -6,9 +6,9 @@
 namespace qs {
 
 std::optional<RaycastHit> Physics::Raycast(Vec3 origin, Vec3 direction, float length, LayerMask mask) {
-    const auto hits = RaycastAll(origin, direction, length, mask);
-    if (hits.empty()) return std::nullopt;
-    return hits.front();
+    direction = Normalized(direction);
+    if (!(length > 0) || direction == Vec3(0)) return std::nullopt;
+    return Slot<CollisionWorld>().CastNearest(origin, direction, length, mask);
 }
 
 std::vector<RaycastHit> Physics::RaycastAll(Vec3 origin, Vec3 direction, float length, LayerMask mask) {

@@ -34,6 +34,8 @@ btVector3 InertiaOf(const btCollisionShape& shape) {
 struct RigidBodyWorld::Simulation {
     Simulation() {
         world.setGravity({0, -Gravity, 0});
+        // Only the bounds of what moves are placed anew; the ground and resting pieces keep theirs.
+        world.setForceUpdateAllAabbs(false);
         ground.setRestitution(1);
         ground.setFriction(1);
         world.addRigidBody(&ground, GroundGroup, PieceGroup);
@@ -102,7 +104,10 @@ void RigidBodyWorld::Advance(float seconds) {
 
     for (const auto& piece : pieces_) piece->TakeImpulses();
     simulation_->world.stepSimulation(seconds, MaxStepsPerFrame, PhysicsSteps::StepSeconds);
-    for (const auto& piece : pieces_) piece->MoveNode();
+    for (const auto& piece : pieces_) {
+        // A resting piece stays where the last frame put it.
+        if (piece->body.isActive()) piece->MoveNode();
+    }
 }
 
 }  // namespace qs

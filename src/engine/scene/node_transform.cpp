@@ -53,7 +53,9 @@ void Node::SetScale(Vec3 scale) {
 }
 
 void Node::SetPosition(Vec3 position) {
-    SetLocalPosition(parent_ ? parent_->InverseTransformPoint(position) : position);
+    // Under a group that stands at the origin unturned, as the shots and the debris do, no inverse is needed.
+    const bool isPlain = !parent_ || parent_->WorldMatrix() == Mat4(1);
+    SetLocalPosition(isPlain ? position : parent_->InverseTransformPoint(position));
 }
 
 Quat Node::Rotation() const { return parent_ ? parent_->Rotation() * rotation_ : rotation_; }

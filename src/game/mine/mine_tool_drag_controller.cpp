@@ -204,7 +204,7 @@ void MineToolDragController::EndDragAction(Vec2 screen, ToolKind kind) {
     const ToolPlan plan = PlanToolUse(kind, LoadMineContent().PatternOf(kind), hit->row, hit->col, manager.runtime,
                                       &manager.reachability);
     if (plan.outcome == ToolOutcome::BlankCells || plan.outcome == ToolOutcome::DarkSpaces)
-        DialogueBoxManager::Instance()->LaunchDialogue(ToolRefusalText(plan.outcome));
+        Toast(ToolRefusalText(plan.outcome));
     if (plan.outcome != ToolOutcome::Act) return stop();
     ApplyPattern(plan.targets, kind);
     Consume(kind);

@@ -101,7 +101,7 @@ void PetBuildPanelController::OnSlotClicked(int slotIndex) {
     switch (build_.Status(slotIndex)) {
         case PetBuildStatStatusType::Unlocked:
             if (!build_.Select(slotIndex)) {
-                DialogueBoxManager::Instance()->LaunchDialogue(maxSelectToast);
+                Toast(maxSelectToast);
                 return;
             }
             break;

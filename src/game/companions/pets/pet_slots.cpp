@@ -45,9 +45,7 @@ void PetsUIToThreeDSlotController::Init() {
                                                                     true);
             }
         });
-        slot.lockButton->onClickBound.Add(this, [] {
-            DialogueBoxManager::Instance()->LaunchDialogue("Need Summon Level 5", DialogueBoxType::Normal);
-        });
+        slot.lockButton->onClickBound.Add(this, [] { Toast("Need Summon Level 5"); });
         slot.lockPetCardButton->onClickBound.Add(
             this, [] { PopupOfferManager::Instance()->AddPopupToQueue(PopupOfferType::PetCardPopup); });
         slot.selectButton->onClickBound.Add(this, [this, i] { OnClickHand(i); });

@@ -105,7 +105,7 @@ void GearInspectionPanel::HandleOnLevelUpButtonClicked() {
     if (!data) return;
     const int price = GetUpgradePrice(gear.GetGearLeveOfType(data->gearType));
     if (Balance(CurrencyType::GearStone) < price) {
-        DialogueBoxManager::Instance()->LaunchDialogue("Not enough Gear Tokens", DialogueBoxType::Normal);
+        Toast("Not enough Gear Tokens");
         return;
     }
     gear.IncrementLevelOfType(data->gearType);

@@ -52,10 +52,9 @@ void Shooter::Shoot() {
 
     const bool isDouble = RollChance(properties.doubleShotChance);
     const int count = RollChance(properties.multiShotChance) ? properties.multiShotCount : 1;
-    if (count > 0) Launch(isDouble);
-    for (int i = 1; i < count; ++i) {
-        Tween::After(this, MultiShotGapSeconds * static_cast<float>(i), [this, isDouble] { Launch(isDouble); });
-    }
+    if (count <= 0) return;
+    Launch(isDouble);
+    Tween::AfterEach(this, MultiShotGapSeconds, MultiShotGapSeconds, count - 1, [this, isDouble] { Launch(isDouble); });
 }
 
 void Shooter::Launch(bool isDouble) {
@@ -68,11 +67,11 @@ void Shooter::Launch(bool isDouble) {
 void Shooter::LaunchFrom(Vec3 position) {
     Projectile& projectile = shots_->Take();
     projectile.node().SetPosition(position);
-    projectile.Shoot(currentTarget_, Properties().damage, RarityLevel(), Properties().range, GenerateBulletProperties(),
-                     false);
+    projectile.Shoot(currentTarget_, Properties().damage, ShotRarityLevel(), Properties().range,
+                     GenerateBulletProperties(), false);
 }
 
-int Shooter::RarityLevel() const { return belongedTroop_ ? belongedTroop_->troopLevel : 0; }
+int Shooter::ShotRarityLevel() const { return belongedTroop_ ? belongedTroop_->troopLevel : 0; }
 
 void PetShooter::Init(int petRarity) {
     petRarity_ = petRarity;

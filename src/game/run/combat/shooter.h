@@ -43,7 +43,7 @@ protected:
     void FollowLevel();
     virtual BulletProperties GenerateBulletProperties() const { return RollBulletProperties(Properties()); }
     /// The level that colours its damage numbers.
-    virtual int RarityLevel() const;
+    virtual int ShotRarityLevel() const;
 
 private:
     void WaitForVolley();
@@ -65,7 +65,7 @@ public:
 
 protected:
     BulletProperties GenerateBulletProperties() const override;
-    int RarityLevel() const override { return petRarity_; }
+    int ShotRarityLevel() const override { return petRarity_; }
 
 private:
     int petRarity_ = 0;

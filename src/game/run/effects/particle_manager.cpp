@@ -1,6 +1,5 @@
 #include "game/run/effects/particle_manager.h"
 
-#include "engine/base/log.h"
 #include "engine/ui/ui_particles.h"
 #include "game/ui/screens/ui_manager.h"
 
@@ -66,11 +65,6 @@ Ref<Node> ParticleManager::LaunchUIScreenPos(int index, Vec3 screenPos, float sc
     effect.SetScale(effect.Scale() * scaleMultiplier);
     effect.DestroyAfter(particles.duration + LingerSeconds);
     return effect;
-}
-
-void ParticleManager::LaunchElectricExplosion(Vec3 pos, float scaleMultiplier) {
-    Log::Info("Launching Electric Explosion");
-    Explode(electricExplosionPool_, pos, scaleMultiplier);
 }
 
 void ParticleManager::Explode(BasicPool<ParticleSystem>& pool, Vec3 position, float scale, int most) {

@@ -60,7 +60,9 @@ public:
     /// On the front panel, at an anchored position.
     Ref<Node> LaunchUIScreenPos(int index, Vec3 screenPos, float scaleMultiplier = 1);
 
-    void LaunchElectricExplosion(Vec3 pos, float scaleMultiplier);
+    void LaunchElectricExplosion(Vec3 pos, float scaleMultiplier) {
+        Explode(electricExplosionPool_, pos, scaleMultiplier);
+    }
     void LaunchMagicExplosion(Vec3 pos, float scaleMultiplier) { Explode(magicExplosionPool_, pos, scaleMultiplier); }
     void LaunchFireExplosion(Vec3 pos, float scaleMultiplier) { Explode(fireExplosionPool_, pos, scaleMultiplier); }
     void LaunchPoisonExplosion(Vec3 pos, float scaleMultiplier) { Explode(poisonExplosionPool_, pos, scaleMultiplier); }

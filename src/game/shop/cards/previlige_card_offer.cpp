@@ -74,7 +74,7 @@ void PreviligeCardOffer::SaveState() {
 
 void PreviligeCardOffer::TakeOffer() {
     if (state.IsActive) return;
-    if (!isUnlocked_) return DialogueBoxManager::Instance()->LaunchDialogue("This card is not available yet");
+    if (!isUnlocked_) return Toast("This card is not available yet");
     OnPurchaseSuccess();
 }
 
