@@ -19,7 +19,8 @@ void Node::Recompute() const {
               Vec4(LocalPosition(), 1)};
     size_ = sizeDelta_;
     if (parent_) {
-        world_ = parent_->WorldMatrix() * world_;
+        // Under a group at the origin the product is the node's own matrix.
+        if (const Mat4& parentWorld = parent_->WorldMatrix(); parentWorld != Mat4(1)) world_ = parentWorld * world_;
         size_ += (anchorMax_ - anchorMin_) * parent_->size_;
     }
     stale_ = false;

@@ -138,11 +138,17 @@ int WeakestBlock() {
 }
 
 void PlayAsNewcomer(Driver& driver, int levels, std::ostream& out) {
+    // The first levels must each break blocks and pay for a card; after them the wall may hold for a level, not longer.
+    constexpr int StrictLevels = 5;
+    constexpr int LongestStall = 1;
     Continue(driver);
     int bought = GoShopping(driver);
+    int stalled = 0;
     std::vector<std::string> misses;
-    out << "| Level | Bought before | Weakest block | Troops | Weapon | Blocks | Paid | Cheapest card |\n"
-           "|------:|--------------:|--------------:|-------:|-------:|-------:|-----:|--------------:|\n";
+    out << "| Level | Bought before | Weakest block | Troops | Weapon | Blocks | Wall | Paid | Money | Cheapest card "
+           "|\n"
+           "|------:|--------------:|--------------:|-------:|-------:|-------:|-----:|-----:|------:|--------------:|"
+           "\n";
     for (int i = 0; i < levels; ++i) {
         if (IsOutOfEnergy()) Rest(driver);
         const int moneyBefore = Money();
@@ -151,12 +157,16 @@ void PlayAsNewcomer(Driver& driver, int levels, std::ostream& out) {
         Continue(driver);
         const int paid = Money() - moneyBefore;
         const int cheapest = CheapestCardPrice();
-        out << fmt::format("| {:5} | {:13} | {:13} | {:>6} | {:>6} | {:6} | {:4} | {:13} |", level.number, bought,
-                           weakest, fmt::format("{}-{}", level.firstTroops, level.lastTroops),
-                           fmt::format("{}-{}", level.firstWeapon, level.lastWeapon), level.blocks, paid, cheapest)
+        out << fmt::format("| {:5} | {:13} | {:13} | {:>6} | {:>6} | {:6} | {:3.0f}% | {:4} | {:5} | {:13} |",
+                           level.number, bought, weakest, fmt::format("{}-{}", level.firstTroops, level.lastTroops),
+                           fmt::format("{}-{}", level.firstWeapon, level.lastWeapon), level.blocks,
+                           level.wallShare * 100, paid, Money(), cheapest)
             << std::endl;
-        if (level.blocks == 0) misses.push_back(fmt::format("level {} breaks no block", level.number));
-        if (paid < cheapest) {
+        stalled = level.blocks == 0 ? stalled + 1 : 0;
+        if (i < StrictLevels ? stalled > 0 : stalled > LongestStall) {
+            misses.push_back(fmt::format("the wall stands still for {} levels up to level {}", stalled, level.number));
+        }
+        if (i < StrictLevels && paid < cheapest) {
             misses.push_back(fmt::format("level {} pays {}, less than a card's {}", level.number, paid, cheapest));
         }
         bought = GoShopping(driver);

@@ -41,9 +41,11 @@ void BuildPatrolButton(Node& owner, Node& stack) {
     kit::TileButton& tile = kit::SideButton(stack, "⛺", "Patrol");
     auto& controller = owner.Add<PatrolButtonController>();
     controller.patrolButton = tile;
-    controller.cardImage = kit::Icon(tile, {}, At::Right(44, 44, -62, 26));
-    controller.patrolOfferTMP = kit::Label(controller.cardImage, "", 20, At::TopLeft(130, 56, 0, 42), Align::Left);
+    // In the narrow gap beside the tile: the late hub's Pass button begins a little further right.
+    controller.cardImage = kit::Icon(tile, {}, At::Right(44, 44, -69, 0));
+    controller.patrolOfferTMP = kit::Label(controller.cardImage, "", 20, At::Top(80, 76, 0, 44));
     controller.patrolOfferTMP->sizeTagBase = 13;
+    controller.patrolOfferTMP->wrap = true;
     controller.exclamationMark = kit::Badge(tile);
     UIManager::Instance()->hideRaceUIs.push_back(tile.node());
 }

@@ -104,7 +104,7 @@ RaidsPage& BuildRaidsPage(Node& layer) {
     page.fundButton = kit::Named(
         "RaidFund", kit::SideButton(page.unlockedSection, "raid_badge", "Fund", At::TopRight(100, 100, 8, -130)));
     page.cardShortcut =
-        BuildMonthlyCardButton(*page.unlockedSection, PreviligeCardType::Raid, At::TopLeft(210, 80, 8, -120));
+        BuildMonthlyCardButton(*page.unlockedSection, PreviligeCardType::Raid, At::TopLeft(200, 80, -8, -120));
     page.raidsSection = kit::Named("Raids", kit::ScrollList(page.unlockedSection, LabelGap));
     page.challengesSection = kit::Named("Challenges", kit::ScrollList(page.unlockedSection, LabelGap));
     for (const RaidData& raid : Config().raidDatas) {
