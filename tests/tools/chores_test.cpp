@@ -27,8 +27,6 @@
 namespace qs {
 namespace {
 
-using Chores = GameTest;
-
 /// Every tutorial done, at level 304 in an era where the race runs. Not yet launched.
 constexpr std::string_view kRaceEraSave = R"(
         set OnboardingCompleteData string {"list":[{"featureType":0,"isCompleted":true},{"featureType":1,"isCompleted":true},{"featureType":2,"isCompleted":true},{"featureType":3,"isCompleted":true},{"featureType":4,"isCompleted":true},{"featureType":5,"isCompleted":true},{"featureType":6,"isCompleted":true},{"featureType":7,"isCompleted":true},{"featureType":8,"isCompleted":true},{"featureType":9,"isCompleted":true}]}
@@ -39,6 +37,15 @@ constexpr std::string_view kRaceEraSave = R"(
         set PreviousWorldCompleteLevel int 300
         set LevelNo int 304
 )";
+
+class Chores : public GameTest {
+protected:
+    /// The race era's save with what `sets` adds, launched and at home.
+    void HomeInTheRaceEra(std::string_view sets = "") {
+        Play(kRaceEraSave);
+        Play(std::string(sets) + "\nlaunch\nhome");
+    }
+};
 
 TEST_F(Chores, TheBotHatchesEveryEggAndPutsAnOwnedPetIntoAFreeSlot) {
     Play(R"(
@@ -110,11 +117,7 @@ TEST_F(Chores, TheBotClaimsTheGrowthMissionsThatItsSpendingFilled) {
 }
 
 TEST_F(Chores, TheBotJoinsARunningRacePlaysItAndComesBackTheNextDay) {
-    Play(kRaceEraSave);
-    Play(R"(
-        launch
-        home
-    )");
+    HomeInTheRaceEra();
     const auto raceLevel = [] {
         const std::string bundle = Prefs::GetString("Velmora.Race.RunState.BundleV1");
         std::smatch level;
@@ -186,11 +189,8 @@ TEST_F(Chores, TheBotPlaysEachOpenRaidWithItsTicketAndComesBack) {
 }
 
 TEST_F(Chores, TheBotTakesTheMountShopsFreeItemsOnceADay) {
-    Play(kRaceEraSave);
-    Play(R"(
+    HomeInTheRaceEra(R"(
         set GemsCount int 0
-        launch
-        home
     )");
     bot::TendTheStable(game);
     // A free take of each of the two daily items that otherwise want an advert, and nothing that costs gems.
@@ -226,12 +226,9 @@ TEST_F(Chores, TheBotUnlocksTheErasHeroWithGemsOnceTheEraIsOver) {
 }
 
 TEST_F(Chores, TheBotBuildsThePetsWithItsCandyAndLocksABonusThatCounts) {
-    Play(kRaceEraSave);
-    Play(R"(
+    HomeInTheRaceEra(R"(
         set CandyCount int 200
         set GemsCount int 0
-        launch
-        home
     )");
     bot::TendPets(game);
     EXPECT_LT(Balance(CurrencyType::Candy), 200);
@@ -242,12 +239,9 @@ TEST_F(Chores, TheBotBuildsThePetsWithItsCandyAndLocksABonusThatCounts) {
 }
 
 TEST_F(Chores, TheBotClaimsTheMinesFreePickaxesOnceADayAndDigsWithThem) {
-    Play(kRaceEraSave);
-    Play(R"(
+    HomeInTheRaceEra(R"(
         set PickaxeCount int 5
         set GemsCount int 5000
-        launch
-        home
     )");
     bot::DigInTheMine(game);
     const std::string quota = Prefs::GetString(FreePickaxeQuota::Key);
@@ -260,11 +254,8 @@ TEST_F(Chores, TheBotClaimsTheMinesFreePickaxesOnceADayAndDigsWithThem) {
 }
 
 TEST_F(Chores, TheBotSpendsItsEventTicketsInTheRacesMarketBeforeItLeaves) {
-    Play(kRaceEraSave);
-    Play(R"(
+    HomeInTheRaceEra(R"(
         set GrowthEventTicketCount int 100
-        launch
-        home
     )");
     bot::EnterTheRace(game);
     EXPECT_FALSE(GameManager::Instance()->IsRaceGameMode());
@@ -274,12 +265,9 @@ TEST_F(Chores, TheBotSpendsItsEventTicketsInTheRacesMarketBeforeItLeaves) {
 }
 
 TEST_F(Chores, TheBotTakesAFreeBlessingAndOneForSpareGemsButWatchesNoAdvert) {
-    Play(kRaceEraSave);
-    Play(R"(
+    HomeInTheRaceEra(R"(
         set GemsCount int 400
         set BlessingsSaveData string {"blessings":[{"blessingType":0,"isFreeAvailable":true},{"blessingType":1,"dailyActivatedCount":1},{"blessingType":2}],"lastResetDate":"2026-03-10"}
-        launch
-        home
     )");
     bot::TakeBlessings(game);
     BlessingManager& blessings = *BlessingManager::Instance();

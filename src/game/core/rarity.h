@@ -1,12 +1,14 @@
 #pragma once
 
+#include <concepts>
+
 #include <boost/describe.hpp>
 
 namespace qs {
 
 // The two scales of rarity. Weapons climb the same scale as the rest under names of their own (`WeaponRarity`, which
 // starts at Common where `Rarity` starts at Base); the tables spell both by name, so both enums stay, and they meet
-// only through `RarityLevel`.
+// only through `RarityLevel`, which with `NextRarity` serves both.
 
 /// Of gear, pets, mounts and reward items.
 enum class Rarity {
@@ -26,11 +28,6 @@ enum class Rarity {
 BOOST_DESCRIBE_ENUM(Rarity, Base, Common, Rare, Epic, Legendary, Mythic, Exotic, Divine, Celestial, Eternal,
                     Transcendent, Omnipotent)
 
-/// The rank on the scale of rarities, 0 to 11, that every table of rarity looks is indexed by.
-constexpr int RarityLevel(Rarity rarity) { return static_cast<int>(rarity); }
-/// One rank up; above the last there is none.
-constexpr Rarity NextRarity(Rarity rarity) { return static_cast<Rarity>(RarityLevel(rarity) + 1); }
-
 /// The level of a weapon: the scale of gear's `Rarity`, named from Common up.
 enum class WeaponRarity {
     Common,
@@ -49,8 +46,20 @@ enum class WeaponRarity {
 BOOST_DESCRIBE_ENUM(WeaponRarity, Common, Uncommon, Rare, Epic, Legendary, Mythic, Exotic, Divine, Celestial, Eternal,
                     Transcendent, Omnipotent)
 
-/// The rank on the scale of rarities; a weapon shows as the gear rarity of the same rank.
-constexpr int RarityLevel(WeaponRarity rarity) { return static_cast<int>(rarity); }
-constexpr WeaponRarity NextRarity(WeaponRarity rarity) { return static_cast<WeaponRarity>(RarityLevel(rarity) + 1); }
+/// Either name of a rank on the one scale.
+template <typename T>
+concept RarityScale = std::same_as<T, Rarity> || std::same_as<T, WeaponRarity>;
+
+/// The rank on the scale of rarities, 0 to 11, that every table of rarity looks is indexed by; a weapon shows as the
+/// gear rarity of the same rank.
+template <RarityScale R>
+constexpr int RarityLevel(R rarity) {
+    return static_cast<int>(rarity);
+}
+/// One rank up; above the last there is none.
+template <RarityScale R>
+constexpr R NextRarity(R rarity) {
+    return static_cast<R>(RarityLevel(rarity) + 1);
+}
 
 }  // namespace qs
