@@ -10,41 +10,19 @@ namespace qs {
 // starts at Common where `Rarity` starts at Base); the tables spell both by name, so both enums stay, and they meet
 // only through `RarityLevel`, which with `NextRarity` serves both.
 
+// Ranks 2 to 11, named alike on both scales, so that one rank is one number on both.
+#define QS_RARITY_UPPER_RANKS \
+    Rare, Epic, Legendary, Mythic, Exotic, Divine, Celestial, Eternal, Transcendent, Omnipotent
+
 /// Of gear, pets, mounts and reward items.
-enum class Rarity {
-    Base,
-    Common,
-    Rare,
-    Epic,
-    Legendary,
-    Mythic,
-    Exotic,
-    Divine,
-    Celestial,
-    Eternal,
-    Transcendent,
-    Omnipotent
-};
-BOOST_DESCRIBE_ENUM(Rarity, Base, Common, Rare, Epic, Legendary, Mythic, Exotic, Divine, Celestial, Eternal,
-                    Transcendent, Omnipotent)
+enum class Rarity { Base, Common, QS_RARITY_UPPER_RANKS };
+BOOST_DESCRIBE_ENUM(Rarity, Base, Common, QS_RARITY_UPPER_RANKS)
 
 /// The level of a weapon: the scale of gear's `Rarity`, named from Common up.
-enum class WeaponRarity {
-    Common,
-    Uncommon,
-    Rare,
-    Epic,
-    Legendary,
-    Mythic,
-    Exotic,
-    Divine,
-    Celestial,
-    Eternal,
-    Transcendent,
-    Omnipotent
-};
-BOOST_DESCRIBE_ENUM(WeaponRarity, Common, Uncommon, Rare, Epic, Legendary, Mythic, Exotic, Divine, Celestial, Eternal,
-                    Transcendent, Omnipotent)
+enum class WeaponRarity { Common, Uncommon, QS_RARITY_UPPER_RANKS };
+BOOST_DESCRIBE_ENUM(WeaponRarity, Common, Uncommon, QS_RARITY_UPPER_RANKS)
+
+#undef QS_RARITY_UPPER_RANKS
 
 /// Either name of a rank on the one scale.
 template <typename T>
