@@ -53,5 +53,19 @@ TEST_F(PopupQueue, TheNoAdsOfferSwitchesAdsOffForGood) {
     EXPECT_EQ(Shown(), "none");
 }
 
+TEST_F(PopupQueue, TheCardNoticesTellOfTheNextSkarvensCardAndOfThePrestigeCard) {
+    using enum PopupOfferType;
+    ASSERT_TRUE(Popups().AddPopupToQueue(SkarvenCardsOffer));
+    Play("wait 0.5\nexpect Skarvens Card: Basic\nexpect-no 150 Daily\ntap @SkarvensCardPopup/Close\nwait 0.5");
+    Play(
+        "kill\nset Card_Skarvens_Basic_Data string {\"IsActive\":true,\"PurchaseDate\":\"2026-03-10 09:00:00\","
+        "\"LastClaimDate\":\"\"}\nlaunch");
+    ASSERT_TRUE(Popups().AddPopupToQueue(SkarvenCardsOffer));
+    Play("wait 0.5\nexpect Skarvens Card: Premium\nexpect 150 Daily\ntap @SkarvensCardPopup/Close\nwait 0.5");
+    ASSERT_TRUE(Popups().AddPopupToQueue(PrestigeCardsOffer));
+    Play("wait 0.5\nexpect More on EachPrestige\nexpect After Prestige\ntap @PrestigeCardPopup/Close\nwait 0.5");
+    EXPECT_EQ(Shown(), "none");
+}
+
 }  // namespace
 }  // namespace qs
