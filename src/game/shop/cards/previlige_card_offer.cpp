@@ -162,9 +162,7 @@ void PreviligeCardOffer::SetupDailyRewardState() {
 void PreviligeCardOffer::EnableRewardUI(bool showPanels, bool enableButton, bool showTimer) {
     view_.dailyRewardOpenedGo->SetActive(showPanels);
     view_.dailyRewardClosedGo->SetActive(!showPanels);
-    const SkarvensCardData& data = SkarvensData(Config(), cardRarity);
-    view_.dailyRewardsText->SetText(fmt::format("{} {}   {} {}", SpriteTag(TextSprite::Gems), data.claimDailyGemsCount,
-                                                SpriteTag(TextSprite::Energy), data.claimDailyEnergyCount));
+    SetItemBoxes();
     view_.claimButton->node().SetActive(!showTimer);
     view_.claimButton->interactable = enableButton;
     view_.claimButtonExclamationMark->ToggleExlamation(enableButton);
@@ -195,6 +193,20 @@ void PreviligeCardOffer::OnClickClaim() {
     RewardsPanel::Instance()->DisplayRewards(std::vector<std::pair<CurrencyType, int>>{
         {CurrencyType::Energy, data.claimDailyEnergyCount}, {CurrencyType::Gems, data.claimDailyGemsCount}});
     EnableRewardUI(true, false, true);
+}
+
+void PreviligeCardOffer::InitDailyRewards() {
+    SetItemBoxes();
+    view_.claimButton->node().SetActive(true);
+    GameManager& game = *GameManager::Instance();
+    game.OnSecondsTick.Remove(this, &PreviligeCardOffer::SetRefreshesRemainingTimeTMP);
+    game.OnSecondsTick.Add(this, &PreviligeCardOffer::SetRefreshesRemainingTimeTMP);
+}
+
+void PreviligeCardOffer::SetItemBoxes() {
+    const SkarvensCardData& data = SkarvensData(Config(), cardRarity);
+    view_.dailyRewardsText->SetText(fmt::format("{} {}   {} {}", SpriteTag(TextSprite::Gems), data.claimDailyGemsCount,
+                                                SpriteTag(TextSprite::Energy), data.claimDailyEnergyCount));
 }
 
 void PreviligeCardOffer::SetRefreshesRemainingTimeTMP() {
