@@ -200,7 +200,11 @@ Prefab<Projectile> ProjectilePrefab(ModelSpec model, Color trail) {
     return [model = std::move(model), trail](Node& parent) -> Projectile& {
         // One node for the shot and its look, as thousands of them come and go.
         Node& node = parent.AddChild("Projectile");
-        node.Add<Model>().Show(model);
+        // Only the model's renderers stay: a shot never changes its look nor flashes, and thousands of them are
+        // switched off and on.
+        Model& look = node.Add<Model>();
+        look.Show(model);
+        look.Destroy();
         node.Add<Trail>(trail, 0.36f, 0.1f);
         node.SetScale(LookScale);
         Projectile& shot = node.Add<Projectile>();
