@@ -1,4 +1,5 @@
 #include "engine/ui/button.h"
+#include "engine/ui/ui_particles.h"
 #include "game/ads/ad_manager.h"
 #include "game/core/currency/currency_manager.h"
 #include "game/shop/popups/popup_offer.h"
@@ -51,6 +52,14 @@ TEST_F(PopupQueue, TheNoAdsOfferSwitchesAdsOffForGood) {
     Play("wait 0.5\ntap @TakeNoAds\nwait 0.5");
     EXPECT_TRUE(AdManager::AdsDisable());
     EXPECT_EQ(Shown(), "none");
+}
+
+TEST_F(PopupQueue, ThePetsCardPopupSparklesAsItOpens) {
+    ASSERT_TRUE(Popups().AddPopupToQueue(PopupOfferType::PetCardPopup));
+    Play("wait 0.5\nexpect Pets Card");
+    const auto sparkles = Popups().currentPopup->node().GetInChildren<UiParticles>();
+    ASSERT_TRUE(sparkles);
+    EXPECT_TRUE(sparkles->IsPlaying());
 }
 
 TEST_F(PopupQueue, TheCardNoticesTellOfTheNextSkarvensCardAndOfThePrestigeCard) {

@@ -77,16 +77,19 @@ PopupOffer& GoToMinePopup(Node& layer) {
     return popup;
 }
 
-PopupOffer& CardPopup(Node& layer, const char* name, PreviligeCardType type) {
+PopupOffer& CardPopup(Node& layer, const char* name, PreviligeCardType type, bool withParticles = false) {
     PopupOffer& popup = NewPopup(layer, name, "Privilege Card", Theme::Indigo, {680, 560});
-    BuildCardOffer(kit::Column(popup.view.body, 0, At::Fill(0, 0, 20, 0)), type, PreviligeCardRarity::Basic);
+    PreviligeCardOffer& offer = BuildCardOffer(kit::Column(popup.view.body, 0, At::Fill(0, 0, 20, 0)), type,
+                                               PreviligeCardRarity::Basic, withParticles);
+    if (withParticles) popup.OnPopupOpened.Add(offer, [&offer] { offer.PlayParticles(); });
     return popup;
 }
 
 /// The Mine card, whose second research queue the talents wait for.
 PopupOffer& MineCardPopup(Node& layer) { return CardPopup(layer, "MineCardPopup", PreviligeCardType::Mine); }
 
-PopupOffer& PetCardPopup(Node& layer) { return CardPopup(layer, "PetCardPopup", PreviligeCardType::Pets); }
+/// The Pets card, which sparkles as it opens.
+PopupOffer& PetCardPopup(Node& layer) { return CardPopup(layer, "PetCardPopup", PreviligeCardType::Pets, true); }
 
 /// A card's picture and title over its benefits, one line each, for the two popups that only tell about a card.
 struct CardNotice {
