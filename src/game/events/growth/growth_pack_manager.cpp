@@ -161,6 +161,11 @@ void GrowthPackManager::OpenPanel() {
     view_.root->SetActive(true);
     view_.packs->ScrollToTop();
     SetupPackItems();
+    // The bar shows what the first pack with rewards pays.
+    std::vector<CurrencyType> currencies;
+    for (int i = 0; i < PackCount() && currencies.empty(); ++i)
+        currencies = CurrenciesOf(_packConfig->Packs[i].RewardsList);
+    ShowCurrencies(currencies);
     StartRoutine(PlayRowIntros(RowNodes(), {.fromBelow = 60, .startScale = 0.9f, .fade = false, .stagger = 0.05f}));
 }
 

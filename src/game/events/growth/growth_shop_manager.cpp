@@ -105,6 +105,7 @@ void GrowthShopManager::OpenPanel() {
     _isPanelOpen = true;
     view_.shopRoot->SetActive(true);
     view_.shop->ScrollToTop();
+    ShowCurrencies({CurrencyType::GrowthEventTicket});
     GameManager::Instance()->OnCurrencyCountChanged.Remove(this, &GrowthShopManager::RefreshAffordability);
     GameManager::Instance()->OnCurrencyCountChanged.Add(this, &GrowthShopManager::RefreshAffordability);
     Rebuild();
