@@ -244,8 +244,13 @@ void GrowthPackManager::HandleOnSecondsTick() {
     if (!_window) return;
     const DateTime now = Now();
     if (now >= _window->EndLocal) {
+        // An ended event shown on this tab gives way to the list, as its Tasks tab does.
+        const bool wasOpen = isPanelOpen;
         ClosePanel();
-        return view_.root->SetActive(false);
+        view_.root->SetActive(false);
+        if (const Ref<GrowthTimedPanelManager> list = GrowthTimedPanelManager::Instance(); wasOpen && list)
+            list->OpenPanel();
+        return;
     }
     view_.endTimeText->SetText(PackEndTimeText(GetSecondsUntil(_window->EndLocal, now)));
 }
