@@ -2,6 +2,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_view.h"
 #include "game/core/currency/currency_manager.h"
+#include "game/core/game_manager.h"
+#include "game/energy/energy_manager.h"
 #include "game/shop/cards/daily_reward_panel.h"
 #include "game/shop/offers/gem_offers_manager.h"
 #include "game/shop/panel/shop_manager.h"
@@ -65,6 +67,16 @@ TEST_F(ShopExtras, TheDailyRewardPanelShowsTheCardHeldAndHandsTheClaimToItsCalle
     EXPECT_FALSE(DailyRewardPanel::Instance()->IsOpen());
     // The panel grants nothing itself.
     EXPECT_EQ(Balance(CurrencyType::Gems), 0);
+}
+
+TEST_F(ShopExtras, TheEnergyCardComparesWithTheEnergyAsItIsWithTheGodSetsBonus) {
+    Launch();
+    Play(
+        "tap @ShopTab\nwait 0.6\ntap @CardsTab\nwait 0.6\ndrag 0.5 0.75 0.5 0.4 1.5\nwait 0.6\nexpect 30/30 > 40/40\n"
+        "expect 20m > 17m");
+    EnergyManager::Instance()->isGodSetBonusActive = true;
+    GameManager::Instance()->OnGodGearSetEnergyBonusStateChanged.Invoke();
+    Play("expect 35/35 > 45/45\nexpect 5m > 2m");
 }
 
 }  // namespace

@@ -47,6 +47,8 @@ private:
     void SetRefreshesRemainingTimeTMP();
     void SetItemBoxes();
     void HandleLockedSection();
+    /// The Energy card's texts anew, from the energy as it is now.
+    void ReinitializeValues();
 
     CardOfferView view_;
     bool isUnlocked_ = true;
