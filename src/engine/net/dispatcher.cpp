@@ -34,13 +34,10 @@ void Dispatcher::Deliver(std::function<void()> work) {
 
 void Dispatcher::Poll() {
     RunMail();
-    if (lockstep_) {
-        Settle();
-    } else {
-        AwaitAnswers();
-    }
+    if (!lockstep_) AwaitAnswers();
     answeredPorts.clear();
     if (operations_.empty()) return;
+    if (lockstep_) Settle();
     Expire();
 
     // What was begun in this frame waits, and so does all behind it: a socket's messages must not overtake its opening.
@@ -127,6 +124,7 @@ void Dispatcher::Settle() {
 
 /// An answer given by a server of this launch is on its way, and waiting for it saves a frame.
 void Dispatcher::AwaitAnswers() {
+    if (answeredPorts.empty()) return;
     const auto isOnItsWay = [this](const Operation& operation) {
         return !operation.finished && operation.job && answeredPorts.contains(operation.job->LocalPort());
     };
