@@ -21,6 +21,9 @@ if(QUILLSTONE_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# A library that nothing calls is not loaded at start: the packages link some, such as the soft bodies of the physics.
+add_link_options(-Wl,--as-needed)
+
 find_program(MOLD mold)
 if(MOLD)
   add_link_options(-fuse-ld=mold)

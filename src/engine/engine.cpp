@@ -58,6 +58,7 @@ void Engine::Frame(double realSeconds, const std::function<void()>& draw) {
     Slot<Scheduler>().Run(RoutinePhase::EndOfFrame);
     if (draw) draw();
     scene.FreeDestroyed();
+    Slot<Network>().Serve();
 
     Slot<PrefsStore>().Commit();
 }

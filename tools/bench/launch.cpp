@@ -23,7 +23,7 @@
 namespace qs::bench {
 namespace {
 
-constexpr int Tries = 7;
+constexpr int Tries = 11;
 
 struct FirstLine {
     std::string text;
@@ -81,7 +81,9 @@ LaunchTimes TimeLaunches(int era) {
         bareWindow.Add(RunProgram({BareWindowProgram()}).afterMs);
         game.Add(RunProgram({ThisProgram(), LaunchOption, driver.Options().saveDir}).afterMs);
     }
-    return {game.Least(), bareWindow.Least()};
+    // Not the least of each: the bare window, a short program, is the likelier to catch an undisturbed moment, and its
+    // luckiest try can be a sixth quicker than its usual, where the game's cannot.
+    return {game.Median(), bareWindow.Median()};
 }
 
 void MakeLaunchSave(const std::filesystem::path& saveDir, int era) {

@@ -7,7 +7,7 @@ namespace qs::bench {
 /// The option that makes the benchmark call `ShowFirstGameFrame` and nothing else.
 inline constexpr const char* LaunchOption = "--launch-on";
 
-/// From the start of a process to its first frame, at best of several tries.
+/// From the start of a process to its first frame, the median of several tries.
 struct LaunchTimes {
     double gameMs;
     double bareWindowMs;

@@ -68,18 +68,29 @@ void MeasurePanels(Report& report, Stage& stage) {
     report.Add("panel_open", worstMs, "ms", 33);
 }
 
-void MeasureFrames(Report& report, Stage& stage, const std::filesystem::path& lookInto = {}) {
+/// The medians of each part, which need not add up to the median of the whole.
+void PrintParts(std::string_view name, const FrameParts& parts, bool withUpdate) {
+    fmt::print(stderr, "{}: ", name);
+    if (withUpdate) fmt::print(stderr, "update {:.2f} ms, ", parts.updateMs.Median());
+    fmt::print(stderr, "draw {:.2f}, present {:.2f}, finish {:.2f}; processor time {:.2f}\n", parts.drawMs.Median(),
+               parts.presentMs.Median(), parts.finishMs.Median(), parts.processorMs.Median());
+}
+
+void MeasureFrames(Report& report, Stage& stage, const std::filesystem::path& lookInto = {}, bool showParts = false) {
     const FrameCosts frames = stage.PlayHeavyRun(TriangleBudget, lookInto);
     report.Add("draw_calls", frames.drawCalls.Most(), "calls", 60);
     report.Add("triangles", frames.triangles.Most(), "triangles", TriangleBudget);
     report.Add("frame_software", frames.wholeMs.Median(), "ms", 1.8 * frames.bareDrawMs.Median());
+    if (!showParts) return;
+    PrintParts("frame", frames.parts, true);
+    PrintParts("bare draw", frames.bareParts, false);
 }
 
-void MeasureWindow(Report& report, int era) {
+void MeasureWindow(Report& report, int era, bool showParts) {
     constexpr int SettlingLevels = 20, AllLevels = 300;
     const double bareWindowMb = BareWindowMb();
     Stage stage(era);
-    MeasureFrames(report, stage);
+    MeasureFrames(report, stage, {}, showParts);
     MeasurePanels(report, stage);
 
     stage.ChangeLevels(SettlingLevels);
@@ -103,6 +114,10 @@ int Main(int argc, char** argv) {
         ->type_name("DIR");
     app.add_option("--look-into", lookInto, "With --only frames, a folder for a few screenshots of the heavy run")
         ->type_name("DIR");
+    bool showParts = false;
+    app.add_flag("--frame-parts", showParts,
+                 "Also tells where the time of a frame and of a bare draw goes: the medians of the update, the "
+                 "drawing, presenting and finishing, and the processor time of all threads");
     app.add_option(LaunchOption, launchOn)->group("");
     try {
         app.parse(argc, argv);
@@ -118,14 +133,14 @@ int Main(int argc, char** argv) {
         const auto wants = [&](std::string_view group) { return only.empty() || only == group; };
         if (wants("launch")) MeasureLaunch(report, era);
         // Before the fourfold crowd, which no player has, can raise the peak of memory.
-        if (wants("window")) MeasureWindow(report, era);
+        if (wants("window")) MeasureWindow(report, era, showParts);
         if (only == "panels") {
             Stage stage(era);
             MeasurePanels(report, stage);
         }
         if (only == "frames") {
             Stage stage(era);
-            MeasureFrames(report, stage, lookInto);
+            MeasureFrames(report, stage, lookInto, showParts);
         }
         if (wants("updates")) MeasureUpdates(report, era);
         return report.Holds() ? EXIT_SUCCESS : EXIT_FAILURE;

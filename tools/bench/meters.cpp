@@ -31,6 +31,8 @@ double WallMs() { return ReadClock(CLOCK_MONOTONIC); }
 
 double ThreadMs() { return ReadClock(CLOCK_THREAD_CPUTIME_ID); }
 
+double ProcessMs() { return ReadClock(CLOCK_PROCESS_CPUTIME_ID); }
+
 double ResidentMb() { return ReadStatusMb("VmRSS:"); }
 
 double PeakResidentMb() { return ReadStatusMb("VmHWM:"); }

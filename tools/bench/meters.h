@@ -9,6 +9,8 @@ namespace qs::bench {
 double WallMs();
 /// Only what this thread has run, so other programs on the machine hardly show in it.
 double ThreadMs();
+/// What all the threads of this process have run, the rasteriser's too.
+double ProcessMs();
 
 // Of this process, in megabytes.
 

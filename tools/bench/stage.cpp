@@ -52,9 +52,13 @@ Stage::Stage(int era) : era_(era) {
 
 RenderStats Stage::Show() {
     const glm::ivec2 size = window_.PixelSize();
+    const double start = WallMs();
     const RenderStats stats = renderer_.Draw(size.x, size.y);
+    const double drawn = WallMs();
     window_.Present();
+    const double presented = WallMs();
     glFinish();
+    shown_ = {.drawMs = drawn - start, .presentMs = presented - drawn, .finishMs = WallMs() - presented};
     return stats;
 }
 
@@ -67,21 +71,36 @@ FrameCosts Stage::PlayHeavyRun(int bareTriangles, const std::filesystem::path& l
 
     driver_.frameRunner = [&, frame = 0](Engine& engine) mutable {
         RenderStats stats;
-        const double start = WallMs();
-        engine.Frame(Driver::FrameSeconds, [&] { stats = Show(); });
-        const double end = WallMs();
+        const double start = WallMs(), startProcessor = ProcessMs();
+        double updated = start;
+        engine.Frame(Driver::FrameSeconds, [&] {
+            updated = WallMs();
+            stats = Show();
+        });
+        const double end = WallMs(), endProcessor = ProcessMs();
         costs.drawCalls.Add(stats.drawCalls);
         costs.triangles.Add(stats.triangles);
         if (GameManager::GetGameState() != GameState::Playing) return;
         costs.wholeMs.Add(end - start);
+        costs.parts.updateMs.Add(updated - start);
+        costs.parts.drawMs.Add(shown_.drawMs);
+        costs.parts.presentMs.Add(shown_.presentMs);
+        costs.parts.finishMs.Add(shown_.finishMs);
+        costs.parts.processorMs.Add(endProcessor - startProcessor);
         if (!lookInto.empty() && std::ranges::find(FramesToLookAt, frame) != FramesToLookAt.end())
             renderer_.SaveScreenshot(lookInto / fmt::format("heavy_run_{}.png", frame), size.x, size.y);
 
         if (frame++ % FramesPerBareDraw != 0) return;
         bare.Draw(size.x, size.y);
+        const double sent = WallMs();
         window_.Present();
+        const double presented = WallMs();
         glFinish();
         costs.bareDrawMs.Add(WallMs() - end);
+        costs.bareParts.drawMs.Add(sent - end);
+        costs.bareParts.presentMs.Add(presented - sent);
+        costs.bareParts.finishMs.Add(WallMs() - presented);
+        costs.bareParts.processorMs.Add(ProcessMs() - endProcessor);
     };
     RunWithCrowd(driver_);
     driver_.frameRunner = {};

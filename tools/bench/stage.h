@@ -11,13 +11,28 @@
 
 namespace qs::bench {
 
+/// Where the time of a frame goes, in milliseconds.
+struct FrameParts {
+    /// Until the renderer is called.
+    Samples updateMs;
+    /// Handing the frame to the graphics driver.
+    Samples drawMs;
+    Samples presentMs;
+    /// Waiting for the driver to finish what is left.
+    Samples finishMs;
+    /// Of all the threads, the rasteriser's too.
+    Samples processorMs;
+};
+
 /// The frames of a heavy run, each updated, drawn and shown.
 struct FrameCosts {
     Samples drawCalls;
     Samples triangles;
     Samples wholeMs;
+    FrameParts parts;
     /// The yardstick, drawn between them.
     Samples bareDrawMs;
+    FrameParts bareParts;
 };
 
 /// For each of the largest panels, in milliseconds from the frame in which the finger lifts to the end of the first
@@ -41,11 +56,18 @@ public:
     void ChangeLevels(int count);
 
 private:
+    /// How long the last `Show` took for each step, in milliseconds.
+    struct Shown {
+        double drawMs = 0, presentMs = 0, finishMs = 0;
+    };
+
+    /// Draws, presents and finishes a frame.
     RenderStats Show();
     double TimeOpening(const PanelRoute& panel);
     void NextLevel();
 
     int era_;
+    Shown shown_;
 
     Window window_{{.size = DriverOptions().size}};
     Renderer renderer_;

@@ -14,6 +14,9 @@ namespace {
 constexpr double OwnServerPatience = 60;
 /// In lockstep, frames are slowed to the wall clock for the first seconds of a request to any other host.
 constexpr double ForeignServerPatience = 30;
+/// In real time, how long a frame waits for an answer that a server of this launch has given. It only has to cross
+/// the worker, which takes a fraction of a millisecond.
+constexpr double AnswerPatience = 0.01;
 
 }  // namespace
 
@@ -31,6 +34,8 @@ void Dispatcher::Deliver(std::function<void()> work) {
 
 void Dispatcher::Poll() {
     RunMail();
+    if (!lockstep_) AwaitAnswers();
+    answeredPorts.clear();
     if (operations_.empty()) return;
     if (lockstep_) Settle();
     Expire();
@@ -44,6 +49,10 @@ void Dispatcher::Poll() {
         operations_.erase(operation);
     }
     for (const auto& deliver : due) Guarded("a network completion", deliver);
+}
+
+void Dispatcher::Serve() {
+    if (!lockstep_) RunMail();
 }
 
 Dispatcher::~Dispatcher() {
@@ -111,6 +120,15 @@ void Dispatcher::Settle() {
                Time::RealNow() < operation.begun + ForeignServerPatience;
     };
     WaitUntil([&] { return std::ranges::none_of(operations_, waitsForOthers); }, Time::UnscaledDelta());
+}
+
+/// An answer given by a server of this launch is on its way, and waiting for it saves a frame.
+void Dispatcher::AwaitAnswers() {
+    if (answeredPorts.empty()) return;
+    const auto isOnItsWay = [this](const Operation& operation) {
+        return !operation.finished && operation.job && answeredPorts.contains(operation.job->LocalPort());
+    };
+    WaitUntil([&] { return std::ranges::none_of(operations_, isOnItsWay); }, AnswerPatience);
 }
 
 void Dispatcher::Expire() {

@@ -50,6 +50,9 @@ public:
 
     /// Delivers what has finished, in starting order.
     void Poll();
+    /// Runs the mail, which hands servers the requests that have reached them and delivers nothing. In lockstep the
+    /// poll has them served already.
+    void Serve();
     void SetLockstep(bool lockstep) { lockstep_ = lockstep; }
     bool IsLockstep() const { return lockstep_; }
     bool IsIdle() const { return operations_.empty(); }
@@ -63,6 +66,8 @@ public:
     static constexpr const char* NoNetwork = "The network cannot be reached";
     /// The client ports of the requests that such a server has seen and not answered yet.
     std::set<std::uint16_t> heldPorts;
+    /// Those of the requests that it has answered since the last poll.
+    std::set<std::uint16_t> answeredPorts;
 
 private:
     using Starter = std::function<std::shared_ptr<io::Job>()>;
@@ -85,6 +90,7 @@ private:
     void RunMail();
     void WaitUntil(const std::function<bool()>& isOver, double seconds);
     void Settle();
+    void AwaitAnswers();
     void Expire();
 
     std::list<Operation> operations_;

@@ -95,7 +95,9 @@ void LoopbackServer::HandleEnd(Peer peer, const WebSocketEnd& end) {
 std::shared_ptr<io::Visit> LoopbackServer::TakeVisit(Peer peer) {
     auto entry = visits_.extract(peer);
     if (!entry) return nullptr;
-    Slot<Dispatcher>().heldPorts.erase(entry.mapped()->RemotePort());
+    Dispatcher& dispatcher = Slot<Dispatcher>();
+    dispatcher.heldPorts.erase(entry.mapped()->RemotePort());
+    dispatcher.answeredPorts.insert(entry.mapped()->RemotePort());
     return std::move(entry.mapped());
 }
 

@@ -40,4 +40,6 @@ bool Network::IsIdle() const { return Slot<Dispatcher>().IsIdle(); }
 
 void Network::Poll() { Slot<Dispatcher>().Poll(); }
 
+void Network::Serve() { Slot<Dispatcher>().Serve(); }
+
 }  // namespace qs

@@ -28,6 +28,9 @@ public:
 
     /// The frame's step that calls the callbacks.
     void Poll();
+    /// The frame's last step: this launch's servers take up what has reached them meanwhile, so that what they answer
+    /// at once arrives in the next frame, as it does in lockstep, and not in the one after.
+    void Serve();
 };
 
 }  // namespace qs

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
+#include <map>
 #include <stdexcept>
+#include <tuple>
 #include <unordered_map>
 
 #include "engine/base/assets.h"
@@ -127,14 +129,24 @@ private:
         scope.joint = index;
     }
 
-    void AddShape(const ModelPart& part, const Scope& scope) {
-        Geometry shape = BuildShape(part.shape, {.sides = part.sides, .top = part.top, .hole = part.hole});
-        if (part.shape != Shape::Disc && part.shape != Shape::Quad && part.glow == 0) {
+    /// The primitive of a part as it is added, built once for all the parts of the model that share it.
+    const Geometry& ShapeOf(const ModelPart& part) {
+        const bool shaded = part.shape != Shape::Disc && part.shape != Shape::Quad && part.glow == 0;
+        const auto [entry, isNew] = shapes_.try_emplace({part.shape, part.sides, part.top, part.hole, shaded});
+        Geometry& shape = entry->second;
+        if (!isNew) return shape;
+        shape = BuildShape(part.shape, {.sides = part.sides, .top = part.top, .hole = part.hole});
+        if (shaded) {
             for (Vertex& vertex : shape.vertices) {
                 const float shade = glm::mix(FootShade, 1.f, vertex.position.y + 0.5f);
                 SetColor(vertex, {shade, shade, shade, 1});
             }
         }
+        return shape;
+    }
+
+    void AddShape(const ModelPart& part, const Scope& scope) {
+        const Geometry& shape = ShapeOf(part);
         Mesh& mesh = meshes_[scope.joint];
         Geometry& target = scope.color.a < 1 ? mesh.translucent : mesh.solid;
         const std::size_t begin = target.indices.size();
@@ -147,6 +159,7 @@ private:
     BakedModel model_;
     std::vector<Mesh> meshes_;                                            ///< One for each joint.
     std::unordered_map<std::size_t, std::vector<SolidPart>> solidParts_;  ///< By joint.
+    std::map<std::tuple<Shape, int, float, float, bool>, Geometry> shapes_;
 };
 
 std::string CacheKey(const ModelSpec& spec) {

@@ -40,6 +40,8 @@ void DeleteKey(std::string_view key) { Slot<PrefsStore>().Delete(key); }
 
 void DeleteAll() { Slot<PrefsStore>().DeleteAll(); }
 
+std::uint64_t Changes() { return Slot<PrefsStore>().Changes(); }
+
 void Flush() { Slot<PrefsStore>().RequestSync(); }
 
 }  // namespace qs::Prefs

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,8 @@ void SetString(std::string_view key, std::string value);
 bool HasKey(std::string_view key);
 void DeleteKey(std::string_view key);
 void DeleteAll();
+/// Grows with every change of a value, so that one read very often can be kept until the next.
+std::uint64_t Changes();
 /// Makes this frame's commit one that also survives a power cut.
 void Flush();
 

@@ -10,6 +10,7 @@ namespace qs {
 void PrefsStore::Open(const std::filesystem::path& folder) {
     file_.reset();
     file_ = std::make_unique<SaveFile>(folder, contents_);
+    ++changes_;
     changed_.clear();
     if (file_->GetRecovery() == SaveFile::Recovery::RestoredBackup) Report(SaveTrouble::RestoredBackup);
     if (file_->GetRecovery() == SaveFile::Recovery::StartedAnew) Report(SaveTrouble::StartedAnew);
@@ -32,6 +33,7 @@ void PrefsStore::Set(std::string_view key, PrefValue value) {
     if (const PrefValue* current = Find(key); current && *current == value) return;
     contents_.values.insert_or_assign(std::string(key), std::move(value));
     changed_.emplace(key);
+    ++changes_;
 }
 
 void PrefsStore::Delete(std::string_view key) {
@@ -39,11 +41,13 @@ void PrefsStore::Delete(std::string_view key) {
     if (found == contents_.values.end()) return;
     changed_.emplace(key);
     contents_.values.erase(found);
+    ++changes_;
 }
 
 void PrefsStore::DeleteAll() {
     for (const auto& [key, value] : contents_.values) changed_.insert(key);
     contents_.values.clear();
+    ++changes_;
 }
 
 void PrefsStore::RaiseRevision(std::int64_t revision) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -29,6 +30,8 @@ public:
     void Delete(std::string_view key);
     void DeleteAll();
     void RequestSync() { syncRequested_ = true; }
+    /// Grows with every change of the values, so that one read very often can be kept until the next.
+    std::uint64_t Changes() const { return changes_; }
 
     /// Writes the frame's changes as one transaction. After a failure they are kept and tried again a little later.
     void Commit();
@@ -54,6 +57,7 @@ private:
     std::unique_ptr<SaveFile> file_;
     PrefKeys changed_;
     std::vector<SaveTrouble> troubles_;
+    std::uint64_t changes_ = 0;
     int framesUntilRetry_ = 0;
     bool revisionRaised_ = false;
     bool syncRequested_ = false;

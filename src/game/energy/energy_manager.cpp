@@ -182,7 +182,13 @@ void EnergyManager::ClampNextEnergyReadyTime() {
 
 void EnergyManager::HandleOnSecondsTick() {
     ClampNextEnergyReadyTime();
-    if (IsFull() || Now() < nextEnergyReadyTime) return;
+    if (IsFull()) return;
+    // Energy that was full is not once the God set raises the capacity: the charge begins then, with nothing due yet.
+    if (nextEnergyReadyTime == DateTime::Min()) {
+        nextEnergyReadyTime = OneIntervalFromNow();
+        return SaveEnergy();
+    }
+    if (Now() < nextEnergyReadyTime) return;
     AddEnergy(1, "energy_regen");
     nextEnergyReadyTime = IsFull() ? DateTime::Min() : OneIntervalFromNow();
     SaveEnergy();

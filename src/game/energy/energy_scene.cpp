@@ -35,6 +35,14 @@ void BuildEnergy(Node& root) {
     shop.refreshEnergyCounter = [] {
         if (const auto timer = EnergyTimer::Instance()) timer->SetEnergyCountText();
     };
+    shop.energyCapacity = [] {
+        const auto energy = EnergyManager::Instance();
+        return energy ? std::optional(energy->GetCapacity()) : std::nullopt;
+    };
+    shop.energyRechargeSeconds = [] {
+        const auto energy = EnergyManager::Instance();
+        return energy ? std::optional(energy->GetRechargeTime()) : std::nullopt;
+    };
 
     const UIManager& screens = *UIManager::Instance();
     BuildEnergyTimer(*screens.preGamePanel);

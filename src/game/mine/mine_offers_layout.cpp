@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "game/mine/mine_offers_manager.h"
-#include "game/shop/iap/iap_manager.h"
 #include "game/ui/kit/kit.h"
 #include "game/ui/kit/text_sprite.h"
 #include "game/ui/widgets/exclamation_mark.h"
@@ -51,8 +50,7 @@ MineOffersView BuildMineOffersView(Node& layer) {
     kit::Label(bundle, "Super Mine Bundle", 38, At::TopStrip(50, 14));
     Node& items = kit::Row(bundle, Theme::Gap, At::Fill(24, 24, 70, 110));
     for (auto& box : view.bundleItemBoxes) box = BuildInventoryItemBox(items, 120);
-    view.bundleButton = kit::Named("TakeBundle", kit::Button(bundle, "", Theme::Green, At::Bottom(260, 84, 0, 16)));
-    MakeIAPButton(*view.bundleButton, IAPProduct::SuperMineBundle);
+    view.bundleButton = kit::Named("TakeBundle", kit::Button(bundle, "Take", Theme::Green, At::Bottom(260, 84, 0, 16)));
     return view;
 }
 

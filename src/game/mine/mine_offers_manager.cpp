@@ -10,7 +10,6 @@
 #include "game/core/util/texts.h"
 #include "game/mine/mine_tool_drag_controller.h"
 #include "game/persistence/saved_keys.h"
-#include "game/shop/iap/iap_manager.h"
 #include "game/shop/popups/popup_offer_manager.h"
 #include "game/ui/rewards/rewards_panel.h"
 #include "game/ui/screens/ui_manager.h"
@@ -117,10 +116,6 @@ void MineOffersManager::PurchasePack(PickaxeOfferType type) {
 }
 
 void MineOffersManager::TryPurchaseSuperMineBundle() {
-    IAPManager::Purchase(IAPProduct::SuperMineBundle, "mine_shop", {this, &MineOffersManager::GiveSuperMineBundle});
-}
-
-void MineOffersManager::GiveSuperMineBundle() {
     const MineOfferSettings& s = mineOfferSettings;
     CurrencyManager& currencies = *CurrencyManager::Instance();
     currencies.AddCurrency(CurrencyType::Pickaxe, s.superMineBundlePickaxeCount, "super_mine_bundle");

@@ -38,7 +38,6 @@ public:
     void HandleOnSmallPickaxePackButtonClicked() { PurchasePack(PickaxeOfferType::SmallPack); }
     void HandleOnMediumPickaxePackButtonClicked() { PurchasePack(PickaxeOfferType::MediumPack); }
     void HandleOnLargePickaxePackButtonClicked() { PurchasePack(PickaxeOfferType::LargePack); }
-    /// Sold by the store; granted once it has been bought.
     void TryPurchaseSuperMineBundle();
 
     const MineOffersView* View() const { return view_ ? &*view_ : nullptr; }
@@ -48,7 +47,6 @@ private:
     void SaveQuota() const;
     void ClaimFreePickaxesWithRewarded();
     void GrantPickaxes(int count, const char* source) const;
-    void GiveSuperMineBundle();
     void WriteCountdown();
 
     std::optional<MineOffersView> view_;

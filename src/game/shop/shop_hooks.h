@@ -16,6 +16,10 @@ struct ShopHooks {
     void (*addEnergy)(int amount, const std::string& source) = [](int, const std::string&) {};
     /// Shows the energy's counter anew, once a card has changed what it holds.
     void (*refreshEnergyCounter)() = [] {};
+    /// The energy's capacity and the seconds that a point takes to come back, with every bonus that applies now;
+    /// none without the energy.
+    std::optional<int> (*energyCapacity)() = [] { return std::optional<int>(); };
+    std::optional<float> (*energyRechargeSeconds)() = [] { return std::optional<float>(); };
     /// How far the mine has been dug, and the tower's difficulty: what their funds count.
     int (*mineFundLevel)() = [] { return 0; };
     int (*towerFundLevel)() = [] { return 0; };

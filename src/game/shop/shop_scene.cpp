@@ -1,5 +1,6 @@
 #include "game/shop/shop_scene.h"
 
+#include "game/shop/cards/daily_reward_panel.h"
 #include "game/shop/cards/previlige_cards_ui_position_controller.h"
 #include "game/shop/cards/privelage_cards_manager.h"
 #include "game/shop/cards/ui_fly_3d_objects.h"
@@ -44,6 +45,7 @@ void BuildShop(Node& root) {
 
     root.AddChild("PrivelageCardsManager").Add<PrivelageCardsManager>();
     root.AddChild("PreviligeCardsUIPositionController").Add<PreviligeCardsUIPositionController>();
+    root.AddChild("DailyRewardPanel").Add<DailyRewardPanel>();
     // Under the floating texts that tell what the diamonds paid.
     BuildDiamondBurst(*UIManager::Instance()->UISpacePanel).node().SetAsFirstSibling();
 

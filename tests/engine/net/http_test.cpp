@@ -77,6 +77,31 @@ TEST_F(HttpTest, TimesOutInRealTimeAndAnswersOnce) {
     EXPECT_EQ(results[0].error, "Request timeout");
 }
 
+TEST_F(HttpTest, InRealTimeWhatAServerOfThisLaunchAnswersAtOnceArrivesInTheNextFrame) {
+    LoopbackServer server;
+    int served = 0;
+    server.OnRequest.Add(server, [&](Peer peer, const ReceivedRequest& request) {
+        ++served;
+        if (request.target == "/dropped") return server.Drop(peer);
+        server.Reply(peer, 200, "{}");
+    });
+    for (const std::string path : {"/", "/dropped"}) {
+        SCOPED_TRACE(path);
+        served = 0;
+        Catch<HttpResult> results;
+        // Sent after the frame's poll, with time to reach the server before the frame ends, which serves it.
+        engine().Frame(FrameSeconds, [&] {
+            Slot<Network>().Send({.url = server.BaseUrl() + path}, results);
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        });
+        EXPECT_EQ(served, 1);
+        EXPECT_TRUE(results.empty());
+        engine().Frame(FrameSeconds);
+        ASSERT_EQ(results.size(), 1u);
+        EXPECT_EQ(results[0].IsSuccess(), path == "/");
+    }
+}
+
 TEST_F(HttpTest, InLockstepRequestsAreServedAndAnsweredInOrderInTheNextFrame) {
     Slot<Network>().SetLockstep(true);
     LoopbackServer server;

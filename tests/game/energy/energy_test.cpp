@@ -126,5 +126,17 @@ TEST_F(Energy, TheGodSetBonusLastsOnlyWhileTheSetIsWorn) {
     EXPECT_EQ(switches, 2);
 }
 
+TEST_F(Energy, ARaisedCapacityStartsTheChargeInsteadOfPayingAtOnce) {
+    auto& energy = Start<EnergyManager>();
+    Wear(GearSet::God, 4);
+    RunSeconds(2);
+    EXPECT_EQ(energy.currentEnergy, 5);
+    EXPECT_GT(energy.GetRemainingRechargeTime(), 890);
+
+    Clock::Advance(TimeSpan::FromSeconds(900));
+    RunSeconds(2);
+    EXPECT_EQ(energy.currentEnergy, 6);
+}
+
 }  // namespace
 }  // namespace qs

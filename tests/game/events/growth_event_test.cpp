@@ -182,6 +182,14 @@ TEST_F(GrowthEvents, TheOpenListFollowsWindowsThatStartAndEnd) {
     Play("clock 259200\nwait 1.5\nexpect Deep Dig\nexpect-no Scroll Surge");
 }
 
+TEST_F(GrowthEvents, AnEventThatEndsWhileItsPacksShowGivesWayToTheList) {
+    Play("tap @Growth\nwait 1\ntap @GrowthEvent/Go\nwait 0.5\ntap @PackTab\nwait 0.5\nexpect Free Gift");
+    // The scroll event's window closes at the end of 2026-03-16; the pickaxe event still runs.
+    Play(
+        "clock 432000\nwait 1.5\nexpect Deep Dig\nexpect-no Free Gift\ntap @GrowthEvent/Go\nwait 0.5\n"
+        "tap @PackTab\nwait 0.5\nexpect Free Gift");
+}
+
 TEST_F(GrowthEvents, EachMissionsGoButtonLandsOnItsPageWithTheTabBar) {
     const std::pair<GrowthGoTarget, const char*> pages[] = {
         {GrowthGoTarget::ChallengePanel, "The Mine"}, {GrowthGoTarget::ArtifactPanel, "Dawn Relics"},

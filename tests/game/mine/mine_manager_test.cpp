@@ -17,7 +17,6 @@
 #include "game/ui/rewards/rewards_panel.h"
 #include "game/ui/widgets/inventory_item_box.h"
 #include "playtest/script.h"
-#include "services/store/store.h"
 #include "support/game_test.h"
 
 namespace qs {
@@ -327,20 +326,12 @@ TEST_F(Mine, AHitsEffectsPlayOverTheCellsAndGoBackToTheirPools) {
     EXPECT_TRUE(std::ranges::any_of(played, [](const Ref<Node>& effect) { return effect->IsActiveSelf(); }));
 }
 
-TEST_F(Mine, TheSuperBundleIsBoughtAndThenGrantsAndShowsPickaxesDynamiteAndDrillsInThatOrder) {
+TEST_F(Mine, TheSuperBundleGrantsAndShowsPickaxesDynamiteAndDrillsInThatOrder) {
     OpenTheMine();
-    const int pickaxes = Balance(CurrencyType::Pickaxe);
-    Slot<Store>().failing = true;
-    MineOffersManager::Instance()->TryPurchaseSuperMineBundle();
-    Play("wait 0.1");
-    EXPECT_EQ(Balance(CurrencyType::Pickaxe), pickaxes) << "a purchase that fails grants nothing";
-    Slot<Store>().failing = false;
-
     const std::pair<CurrencyType, int> expected[] = {{CurrencyType::Pickaxe, Balance(CurrencyType::Pickaxe) + 1000},
                                                      {CurrencyType::Dynamite, Balance(CurrencyType::Dynamite) + 10},
                                                      {CurrencyType::Drill, Balance(CurrencyType::Drill) + 10}};
     MineOffersManager::Instance()->TryPurchaseSuperMineBundle();
-    Play("wait 0.1");
     const std::vector<Ref<Node>>& boxes = RewardsPanel::Instance()->itemBoxes;
     ASSERT_EQ(boxes.size(), 3U);
     for (std::size_t i = 0; i < 3; ++i) {

@@ -1,4 +1,5 @@
 #include "engine/ui/button.h"
+#include "engine/ui/ui_particles.h"
 #include "game/ads/ad_manager.h"
 #include "game/core/currency/currency_manager.h"
 #include "game/shop/popups/popup_offer.h"
@@ -50,6 +51,28 @@ TEST_F(PopupQueue, TheNoAdsOfferSwitchesAdsOffForGood) {
     ASSERT_TRUE(Popups().AddPopupToQueue(PopupOfferType::NoAds));
     Play("wait 0.5\ntap @TakeNoAds\nwait 0.5");
     EXPECT_TRUE(AdManager::AdsDisable());
+    EXPECT_EQ(Shown(), "none");
+}
+
+TEST_F(PopupQueue, ThePetsCardPopupSparklesAsItOpens) {
+    ASSERT_TRUE(Popups().AddPopupToQueue(PopupOfferType::PetCardPopup));
+    Play("wait 0.5\nexpect Pets Card");
+    const auto sparkles = Popups().currentPopup->node().GetInChildren<UiParticles>();
+    ASSERT_TRUE(sparkles);
+    EXPECT_TRUE(sparkles->IsPlaying());
+}
+
+TEST_F(PopupQueue, TheCardNoticesTellOfTheNextSkarvensCardAndOfThePrestigeCard) {
+    using enum PopupOfferType;
+    ASSERT_TRUE(Popups().AddPopupToQueue(SkarvenCardsOffer));
+    Play("wait 0.5\nexpect Skarvens Card: Basic\nexpect-no 150 Daily\ntap @SkarvensCardPopup/Close\nwait 0.5");
+    Play(
+        "kill\nset Card_Skarvens_Basic_Data string {\"IsActive\":true,\"PurchaseDate\":\"2026-03-10 09:00:00\","
+        "\"LastClaimDate\":\"\"}\nlaunch");
+    ASSERT_TRUE(Popups().AddPopupToQueue(SkarvenCardsOffer));
+    Play("wait 0.5\nexpect Skarvens Card: Premium\nexpect 150 Daily\ntap @SkarvensCardPopup/Close\nwait 0.5");
+    ASSERT_TRUE(Popups().AddPopupToQueue(PrestigeCardsOffer));
+    Play("wait 0.5\nexpect More on EachPrestige\nexpect After Prestige\ntap @PrestigeCardPopup/Close\nwait 0.5");
     EXPECT_EQ(Shown(), "none");
 }
 

@@ -3,6 +3,7 @@
 #include "engine/base/files.h"
 #include "engine/platform/vibrator.h"
 #include "engine/render/quality.h"
+#include "engine/storage/prefs.h"
 #include "game/ui/audio/audio_manager.h"
 #include "game/ui/audio/haptics.h"
 #include "support/game_test.h"
@@ -41,6 +42,25 @@ TEST_F(SettingsTest, TheSwitchesSilenceSoundAndVibrationForGood) {
     Play("tap @SettingsPanelButton\nwait 0.3\ntap @SoundSwitch");
     PlaySound(Sound::Merge);
     EXPECT_FALSE(Slot<Audio>().Playing().empty());
+}
+
+// The setting is kept between reads, as every hit asks for it, but whatever changes the save is heeded at once.
+TEST_F(SettingsTest, VibrationFollowsTheSaveHoweverItChanges) {
+    Play("set IsChapterNew int 0\nset LevelNo int 3\nlaunch");
+    const auto pulses = [] {
+        const int before = Slot<Vibrator>().PulseCount();
+        Haptics::Medium();
+        Haptics::Medium();
+        return Slot<Vibrator>().PulseCount() - before;
+    };
+    EXPECT_EQ(pulses(), 2);
+    Prefs::SetInt("Vibration", 0);
+    EXPECT_EQ(pulses(), 0);
+    Prefs::DeleteKey("Vibration");
+    EXPECT_EQ(pulses(), 2);
+    Prefs::SetInt("Vibration", 0);
+    Prefs::DeleteAll();
+    EXPECT_EQ(pulses(), 2);
 }
 
 TEST_F(SettingsTest, AStoredQualityIsClampedAndAChosenOneApplied) {

@@ -146,9 +146,11 @@ private:
     void SteerClumsily(Vec3 player, Vec2 bounds, const FingerFor& fingerFor) {
         const double now = driver_.PlayedSeconds();
         if (now >= nextChoice_) {
-            // It sees what pays, and then as often as not takes the other lane, the other gate of a pair.
+            // It sees what pays, and then as often as not takes the other lane, the other gate of a pair. The wall is
+            // no pair: there it drags, as late, towards the blocks that still stand.
             const float best = BestLane(player, bounds);
-            chosenLane_ = Chance(WrongShare) ? std::clamp(-best, -Lane, Lane) : best;
+            const bool isWrong = !IsOnlyTheWallAhead(player) && Chance(WrongShare);
+            chosenLane_ = isWrong ? std::clamp(-best, -Lane, Lane) : best;
             dragStart_ = now + Between(LeastDelay, MostDelay);
             nextChoice_ = dragStart_ + DragSeconds + Between(LeastPause, MostPause);
             isDragging_ = false;

@@ -28,6 +28,7 @@ struct Sighting {
     float x;
     float halfWidth;
     float worth;
+    bool isWall;
 };
 
 template <class T>
@@ -67,12 +68,18 @@ std::vector<Sighting> LookDownTheRoad(Vec3 player) {
         const float nearness = Is<Giant>(*thing) ? QuarryDistance + distance / 10 : std::max(distance, 0.f);
         const float worth = WorthOf(*thing, distance) / std::pow(nearness + 4, 3.f);
         const float half = collider->Size().x * collider->node().WorldScale().x / 2;
-        sightings.push_back({center.x, worth < 0 ? half + Margin : std::max(half - Margin, LaneStep), worth});
+        sightings.push_back(
+            {center.x, worth < 0 ? half + Margin : std::max(half - Margin, LaneStep), worth, thing->IsWallPiece()});
     }
     return sightings;
 }
 
 }  // namespace
+
+bool IsOnlyTheWallAhead(Vec3 player) {
+    return std::ranges::all_of(LookDownTheRoad(player),
+                               [](const Sighting& sighting) { return sighting.isWall || sighting.worth == 0; });
+}
 
 float BestLane(Vec3 player, Vec2 bounds) {
     const std::vector<Sighting> sightings = LookDownTheRoad(player);

@@ -53,6 +53,9 @@ void GrowthContentPanelManager::OpenPanel(const GrowthEventConfig* config, int c
     for (const Ref<Row>& row : rowPool_.Objects) rows.push_back(row ? row->view.node : Ref<Node>());
     StartRoutine(PlayRowIntros(std::move(rows)));
     GameManager::Instance()->OnSecondsTick.Add(this, &GrowthContentPanelManager::HandleOnSecondsTick);
+    // The bar shows what the round pays.
+    const GrowthRoundCompleteStruct* round = GrowthMissions::CurrentRound(*config, _save);
+    ShowCurrencies(round ? CurrenciesOf(round->roundCompleteInventoryItems) : std::vector<CurrencyType>{});
 }
 
 void GrowthContentPanelManager::ClosePanel() {

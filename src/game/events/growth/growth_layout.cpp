@@ -101,8 +101,9 @@ GrowthView BuildGrowthView(Node& layer) {
     const kit::PanelView page = kit::Page(layer, "Growth Events", Theme::Purple);
     Node& buttons = kit::Area(page.body, "EventShop", At::TopStrip(64, 0, 20, 20));
     auto& eventButton =
-        kit::Named("EventsTab", kit::Button(buttons, "Events", Theme::Gold, At::TopLeft(300, 64, 12, 0)));
-    auto& shopButton = kit::Named("ShopTab", kit::Button(buttons, "Shop", Theme::Navy, At::TopRight(300, 64, 12, 0)));
+        kit::Named("EventsTab", kit::Button(buttons, "Events", Theme::Gold, At::TopLeft(250, 64, 12, 0)));
+    auto& shopButton = kit::Named("ShopTab", kit::Button(buttons, "Shop", Theme::Navy, At::TopRight(250, 64, 12, 0)));
+    Text& tickets = kit::Label(buttons, "", Theme::BodySize, At::Top(150, 64));
     Node& events = kit::Area(page.body, "Events", At::Fill(20, 20, SwitchHeight, 20));
     Node& shop = kit::Area(page.body, "Shop", At::Fill(20, 20, SwitchHeight, 20));
     ScrollView& offers = kit::ScrollGrid(shop, ShopCell, 3, Theme::Gap);
@@ -161,6 +162,7 @@ GrowthView BuildGrowthView(Node& layer) {
             .eventButton = eventButton,
             .eventExclamation = kit::Badge(eventButton),
             .shopButton = shopButton,
+            .ticketText = tickets,
             .shopRoot = shop,
             .shop = offers,
             .eventRoot = event,

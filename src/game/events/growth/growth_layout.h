@@ -110,6 +110,8 @@ struct GrowthView {
     Ref<kit::TileButton> eventButton;
     Ref<ExclamationMark> eventExclamation;
     Ref<kit::TileButton> shopButton;
+    /// The tickets held, between the two tabs.
+    Ref<Text> ticketText;
     Ref<Node> shopRoot;
     Ref<ScrollView> shop;
     /// Holds the Tasks/Pack switch over both views of an event.

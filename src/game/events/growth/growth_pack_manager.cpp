@@ -161,6 +161,11 @@ void GrowthPackManager::OpenPanel() {
     view_.root->SetActive(true);
     view_.packs->ScrollToTop();
     SetupPackItems();
+    // The bar shows what the first pack with rewards pays.
+    std::vector<CurrencyType> currencies;
+    for (int i = 0; i < PackCount() && currencies.empty(); ++i)
+        currencies = CurrenciesOf(_packConfig->Packs[i].RewardsList);
+    ShowCurrencies(currencies);
     StartRoutine(PlayRowIntros(RowNodes(), {.fromBelow = 60, .startScale = 0.9f, .fade = false, .stagger = 0.05f}));
 }
 
@@ -239,8 +244,13 @@ void GrowthPackManager::HandleOnSecondsTick() {
     if (!_window) return;
     const DateTime now = Now();
     if (now >= _window->EndLocal) {
+        // An ended event shown on this tab gives way to the list, as its Tasks tab does.
+        const bool wasOpen = isPanelOpen;
         ClosePanel();
-        return view_.root->SetActive(false);
+        view_.root->SetActive(false);
+        if (const Ref<GrowthTimedPanelManager> list = GrowthTimedPanelManager::Instance(); wasOpen && list)
+            list->OpenPanel();
+        return;
     }
     view_.endTimeText->SetText(PackEndTimeText(GetSecondsUntil(_window->EndLocal, now)));
 }

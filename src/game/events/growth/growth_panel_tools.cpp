@@ -1,5 +1,7 @@
 #include "game/events/growth/growth_panel_tools.h"
 
+#include <algorithm>
+
 #include "engine/async/wait.h"
 #include "engine/base/enum_names.h"
 #include "engine/tween/tween.h"
@@ -7,6 +9,7 @@
 #include "game/core/currency/currency_manager.h"
 #include "game/core/time/time_manager.h"
 #include "game/events/growth/growth_event_manager.h"
+#include "game/ui/currency/ui_collectable.h"
 #include "game/ui/rewards/rewards_panel.h"
 #include "game/ui/widgets/inventory_item_box.h"
 
@@ -46,6 +49,18 @@ void Grant(const std::vector<std::pair<CurrencyType, int>>& rewards, const char*
     for (const auto& [currency, amount] : rewards) currencies->AddCurrency(currency, amount, source);
     if (!rewards.empty())
         if (const auto panel = RewardsPanel::Instance()) panel->DisplayRewards(rewards);
+}
+
+void ShowCurrencies(const std::vector<CurrencyType>& currencies) {
+    if (const auto bar = UICollectable::Instance()) bar->SetCurrencyLabels(currencies, LayoutAxisType::Horizontal);
+}
+
+std::vector<CurrencyType> CurrenciesOf(const std::vector<CurrencyType>& items) {
+    std::vector<CurrencyType> currencies;
+    for (auto item = items.rbegin(); item != items.rend(); ++item) {
+        if (std::ranges::find(currencies, *item) == currencies.end()) currencies.push_back(*item);
+    }
+    return currencies;
 }
 
 std::string EventTypeName(const GrowthEventConfig* config) {

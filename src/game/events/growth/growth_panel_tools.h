@@ -28,6 +28,10 @@ void ShowBoxes(const std::vector<Ref<InventoryItemBox>>& boxes,
                const std::vector<std::pair<CurrencyType, int>>& rewards);
 /// Pays what is listed and shows it; what comes to nothing is left out.
 void Grant(const std::vector<std::pair<CurrencyType, int>>& rewards, const char* source);
+/// The currency bar of a growth screen: exactly these, side by side.
+void ShowCurrencies(const std::vector<CurrencyType>& currencies);
+/// The currencies of a reward list, each once, from the last item to the first.
+std::vector<CurrencyType> CurrenciesOf(const std::vector<CurrencyType>& items);
 /// The name of the event's kind of spending, for analytics.
 std::string EventTypeName(const GrowthEventConfig* config);
 

@@ -35,7 +35,7 @@ void GrowthPanelUIManager::Init() {
     _spawner.Init({.panelObjectReference = PanelKey, .spawnParent = UIManager::Instance()->panelsPanel},
                   {.onSpawnStarted = {this,
                                       [this] {
-                                          modal_.Enter({CurrencyType::GrowthEventTicket});
+                                          modal_.Enter({}, LayoutAxisType::Horizontal);
                                           if (const auto overlay = LoadingDuringChecker::Instance())
                                               overlay->OpenPanel();
                                       }},
@@ -65,7 +65,7 @@ void GrowthPanelUIManager::OpenPanel() {
         return;
     }
     isPanelOpen = true;
-    modal_.Enter({CurrencyType::GrowthEventTicket});
+    modal_.Enter({}, LayoutAxisType::Horizontal);
     panel_->Open();
 }
 

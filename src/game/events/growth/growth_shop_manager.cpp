@@ -24,6 +24,7 @@
 #include "game/progression/eras/chapter_manager.h"
 #include "game/ui/guidance/dialogue_box_manager.h"
 #include "game/ui/kit/kit.h"
+#include "game/ui/kit/text_sprite.h"
 #include "game/ui/rewards/rewards_panel.h"
 #include "game/ui/screens/ui_manager.h"
 #include "game/ui/widgets/inventory_item_box.h"
@@ -105,6 +106,7 @@ void GrowthShopManager::OpenPanel() {
     _isPanelOpen = true;
     view_.shopRoot->SetActive(true);
     view_.shop->ScrollToTop();
+    ShowCurrencies({CurrencyType::GrowthEventTicket});
     GameManager::Instance()->OnCurrencyCountChanged.Remove(this, &GrowthShopManager::RefreshAffordability);
     GameManager::Instance()->OnCurrencyCountChanged.Add(this, &GrowthShopManager::RefreshAffordability);
     Rebuild();
@@ -228,7 +230,7 @@ void GrowthEventShopSwitcher::SetOnEnable() {
     view_.shopButton->SetColor(Theme::Navy);
     SetButtonsParentActive(true);
     GameManager& game = *GameManager::Instance();
-    for (Event<>* event : {&game.OnGrowthRewardClaimed, &game.OnGrowthProgressUpdated}) {
+    for (Event<>* event : {&game.OnGrowthRewardClaimed, &game.OnGrowthProgressUpdated, &game.OnCurrencyCountChanged}) {
         event->Remove(this, &GrowthEventShopSwitcher::RefreshExclamations);
         event->Add(this, &GrowthEventShopSwitcher::RefreshExclamations);
     }
@@ -255,6 +257,10 @@ void GrowthEventShopSwitcher::SwitchPanel(GrowthEventShopPanelType type) {
 void GrowthEventShopSwitcher::RefreshExclamations() {
     const Ref<GrowthPanelUIManager> root = GrowthPanelUIManager::Instance();
     view_.eventExclamation->ToggleExlamation(root && root->HasAnyAction());
+    const auto currencies = CurrencyManager::Instance();
+    view_.ticketText->SetText(
+        SpriteTag(TextSprite::GrowthEventTicket) +
+        std::to_string(currencies ? currencies->GetCurrencyCount(CurrencyType::GrowthEventTicket) : 0));
 }
 
 }  // namespace qs

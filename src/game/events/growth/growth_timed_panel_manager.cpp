@@ -34,6 +34,7 @@ void GrowthTimedPanelManager::OpenPanel() {
     view_.eventRoot->SetActive(false);
     view_.eventsRoot->SetActive(true);
     view_.buttonsParent->SetActive(true);
+    ShowCurrencies({});
     if (!openRest_) openRest_ = view_.eventsRoot->AnchoredPosition();
     PlayOpen(*view_.eventsRoot, *openRest_);
     if (const Ref<GrowthGoPanelManager> go = GrowthGoPanelManager::Instance()) go->Init();

@@ -22,6 +22,8 @@ constexpr float BounceRadius = 7.5f;
 constexpr float BounceLead = 2.5f;  // how far ahead, and at most to the side, a bounce looks for its target
 constexpr float ExplosionDamageShare = 0.25f;
 constexpr float ElectricDamageShare = 0.5f;
+/// Larger than life, to be seen far down the road.
+constexpr float LookScale = 1.25f;
 
 float RandomHitHeight() { return Random::Range(0.9f, 1.2f); }
 
@@ -43,9 +45,9 @@ void Projectile::Shoot(Ref<Damagable> currentTarget, float shotDamage, int shotR
     remainingRange_ = currentTarget ? from.z + range - to.z : 0;
 
     // A bounce leaves it turned, and the search for a further target looks where it points.
-    node().SetLocalEuler({});
+    if (node().LocalRotation() != Quat(1, 0, 0, 0)) node().SetLocalEuler({});
     const ShotFlight leg = ShotFlight::Straight(from, to);
-    node().SetScale(leg.Scale());
+    SetScale(leg.Scale());
     Begin(leg, currentTarget);
     ConsumableObstacle::HitAlong(from, to, ShotFlight::SecondsPerUnit);
 }
@@ -73,8 +75,10 @@ void Projectile::Pose() {
     Node& shot = node();
     if (flight_.IsFlying()) shot.SetPosition(flight_.Position());
     if (flight_.GetLeg() == ShotFlight::Leg::Bounce) shot.SetEuler(flight_.Turn());
-    if (flight_.GetLeg() != ShotFlight::Leg::None) shot.SetScale(flight_.Scale());
+    if (flight_.GetLeg() != ShotFlight::Leg::None) SetScale(flight_.Scale());
 }
+
+void Projectile::SetScale(Vec3 scale) { node().SetScale(scale * LookScale); }
 
 bool Projectile::IsShown() const { return !thinner_ || thinner_->IsShown(); }
 
@@ -136,7 +140,7 @@ void Projectile::RedirectShot(const Damagable& from) {
     const Vec3 way = there - here;
     const float yaw = glm::degrees(std::atan2(way.x, way.z));
     node().SetEuler(ShotFlight::BounceStartTurn(yaw));
-    node().SetScale(1);
+    SetScale(Vec3(1));
     Begin(ShotFlight::Bounce(here, {there.x, RandomHitHeight(), there.z}, node().Euler(), yaw), next);
 }
 
@@ -161,7 +165,7 @@ void Projectile::TerminateProjectile() {
         flight_.PlayAt(Slot<Tweener>().Clock() - legStart_);
         Pose();
     }
-    Begin(ShotFlight::Shrink(node().Scale()), nullptr);
+    Begin(ShotFlight::Shrink(node().Scale() / LookScale), nullptr);
 }
 
 void Projectile::ApplyPosionEffect() {
@@ -187,12 +191,12 @@ void Projectile::DealElectricDamage() {
 
 Prefab<Projectile> ProjectilePrefab(ModelSpec model, Color trail) {
     return [model = std::move(model), trail](Node& parent) -> Projectile& {
+        // One node for the shot and its look, as thousands of them come and go.
         Node& node = parent.AddChild("Projectile");
-        // Larger than life, to be seen far down the road.
-        Node& look = SpawnModel(node, model).node();
-        look.SetScale(1.25f);
-        look.Add<Trail>(trail, 0.36f, 0.1f);
-        node.Add<ShotThinner>(look);
+        node.Add<Model>().Show(model);
+        node.Add<Trail>(trail, 0.36f, 0.1f);
+        node.Add<ShotThinner>(node.GetAllInChildren<Drawable>(Include::Inactive));
+        node.SetScale(LookScale);
         return node.Add<Projectile>();
     };
 }

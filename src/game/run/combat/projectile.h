@@ -45,6 +45,8 @@ private:
     void Fly(double elapsed);
     /// Puts the node where the leg has it now.
     void Pose();
+    /// The size of the shot, which its look exceeds.
+    void SetScale(Vec3 scale);
     /// Whether the shot is seen. One that is not is only put in place when a leg ends.
     bool IsShown() const;
 

@@ -17,6 +17,11 @@ struct ShotStream {
 
 }  // namespace
 
+ShotThinner::ShotThinner(const std::vector<Ref<Drawable>>& looks) : looks_(looks) {
+    // Off while it waits in its pool, so that an unseen launch does not switch them on and straight off again.
+    for (const auto& look : looks_) look->SetEnabled(false);
+}
+
 void ShotThinner::OnEnable() {
     ShotStream& stream = Slot<ShotStream>();
     stream.credit += std::min(MostShown / static_cast<float>(++stream.inFlight), 1.f);
@@ -28,13 +33,21 @@ void ShotThinner::OnEnable() {
         // A place is kept for the next launch after a shown shot lands, but no more pile up meanwhile.
         stream.credit = std::min(stream.credit, 1.f);
     }
-    look_->SetActive(isShown_);
+    Show(isShown_);
 }
 
 void ShotThinner::OnDisable() {
     ShotStream& stream = Slot<ShotStream>();
     --stream.inFlight;
-    if (std::exchange(isShown_, false)) --stream.shown;
+    if (!std::exchange(isShown_, false)) return;
+    --stream.shown;
+    Show(false);
+}
+
+void ShotThinner::Show(bool shown) {
+    for (const auto& look : looks_) {
+        if (look) look->SetEnabled(shown);
+    }
 }
 
 }  // namespace qs

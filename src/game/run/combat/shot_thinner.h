@@ -1,5 +1,8 @@
 #pragma once
 
+#include <vector>
+
+#include "engine/render/drawable.h"
 #include "engine/scene/node.h"
 
 namespace qs {
@@ -12,8 +15,9 @@ public:
     /// many, and a burst waits for places to come free.
     static constexpr int MostShown = 280;
 
-    /// `look` holds all that shows of the shot.
-    explicit ShotThinner(Node& look) : look_(look) {}
+    /// `looks` are all that shows of the shot, on its own node or below it; they are switched on only while it is
+    /// shown.
+    explicit ShotThinner(const std::vector<Ref<Drawable>>& looks);
 
     bool IsShown() const { return isShown_; }
 
@@ -21,7 +25,9 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
-    Ref<Node> look_;
+    void Show(bool shown);
+
+    std::vector<Ref<Drawable>> looks_;
     bool isShown_ = false;
 };
 

@@ -57,7 +57,8 @@ CardOfferView BuildCardOfferView(Node& list, PreviligeCardType type, PreviligeCa
     Node& lines =
         kit::Column(card, 0, At::TopStrip(LineHeight * static_cast<float>(benefits.size()), Header, TextLeft, 16),
                     TextAnchor::UpperLeft);
-    for (const std::string& line : benefits) kit::InkLabel(lines, line, 25, At::Strip(LineHeight), Align::Left);
+    for (const std::string& line : benefits)
+        view.benefitLines.push_back(kit::InkLabel(lines, line, 25, At::Strip(LineHeight), Align::Left));
 
     const float footerY = isSkarvens ? DailyArea + 8 : 16;
     view.remaningTimeTMP = kit::InkLabel(card, "", 26, At::BottomLeft(330, 72, 20, footerY), Align::Left);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "game/core/cards/previlige_card_type.h"
 #include "game/ui/kit/controls.h"
 
@@ -11,6 +13,8 @@ class UiParticles;
 struct CardOfferView {
     Ref<Node> node;
     Ref<Text> remaningTimeTMP;
+    /// A line for each benefit; none on a compact offer.
+    std::vector<Ref<Text>> benefitLines;
     /// Takes the card; it stands while the card is not active.
     Ref<kit::TileButton> purchaseButton;
     Ref<Node> activeButtonGo;

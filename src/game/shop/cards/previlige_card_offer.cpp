@@ -28,16 +28,19 @@ namespace {
 
 DateTime Now() { return TimeManager::GetCurrentServerDateTime(); }
 
-/// The game as it would be without the cards that the configuration has applied.
+/// The game as it would be without the cards that the configuration has applied: the energy as it is now, with the
+/// God set's bonus, less the Energy card's.
 CardBaseline CurrentBaseline() {
     const GameConfig& config = Config();
     const auto active = [](PreviligeCardType type) { return IsPrivilegeCardActive(type); };
     const EnergyCardData& energy = config.basicEnergyCardData;
     const bool hasEnergy = active(PreviligeCardType::Energy);
+    const int capacity = ShopAnswers().energyCapacity().value_or(config.energySettings.maxEnergy);
+    const float recharge = ShopAnswers().energyRechargeSeconds().value_or(config.energySettings.energyRechargeTime);
     return {
-        .energyCapacity = config.energySettings.maxEnergy - (hasEnergy ? energy.energyCapIncrease : 0),
-        .energyRechargeMinutes = static_cast<int>(config.energySettings.energyRechargeTime / 60) +
-                                 (hasEnergy ? energy.energyReplenishTimeReduction : 0),
+        .energyCapacity = capacity - (hasEnergy ? energy.energyCapIncrease : 0),
+        .energyRechargeMinutes =
+            static_cast<int>(recharge / 60) + (hasEnergy ? energy.energyReplenishTimeReduction : 0),
         .pickaxeCapacity = config.mineSettings.pickaxeMax,
         .pickaxeRegenSeconds = config.mineSettings.pickaxeRegenIntervalSec,
         .neededLevelsPerPrestige =
@@ -57,6 +60,8 @@ void PreviligeCardOffer::Init() {
     UpdateRemainingTimeDisplay();
     CheckCardValidity();
     if (cardType == PreviligeCardType::Raid) HandleLockedSection();
+    if (cardType == PreviligeCardType::Energy)
+        GameManager::Instance()->OnGodGearSetEnergyBonusStateChanged.Add(this, &PreviligeCardOffer::ReinitializeValues);
     if (cardType != PreviligeCardType::Skarvens) return;
     view_.claimButton->onClickBound.Add(this, &PreviligeCardOffer::OnClickClaim);
     // The ad manager usually woke before this, so its event has gone by.
@@ -149,6 +154,13 @@ bool PreviligeCardOffer::ClaimRewards() {
     return recorded;
 }
 
+void PreviligeCardOffer::ReinitializeValues() {
+    const std::vector<std::string> lines = CardBenefits(cardType, cardRarity, Config(), CurrentBaseline());
+    for (std::size_t i = 0; i < std::min(lines.size(), view_.benefitLines.size()); ++i)
+        view_.benefitLines[i]->SetText(lines[i]);
+    CheckCardValidity();
+}
+
 void PreviligeCardOffer::SetupDailyRewardState() {
     if (CanClaimDailyRewards()) return EnableRewardUI(true, true, false);
     if (!state.IsActive) {
@@ -162,9 +174,7 @@ void PreviligeCardOffer::SetupDailyRewardState() {
 void PreviligeCardOffer::EnableRewardUI(bool showPanels, bool enableButton, bool showTimer) {
     view_.dailyRewardOpenedGo->SetActive(showPanels);
     view_.dailyRewardClosedGo->SetActive(!showPanels);
-    const SkarvensCardData& data = SkarvensData(Config(), cardRarity);
-    view_.dailyRewardsText->SetText(fmt::format("{} {}   {} {}", SpriteTag(TextSprite::Gems), data.claimDailyGemsCount,
-                                                SpriteTag(TextSprite::Energy), data.claimDailyEnergyCount));
+    SetItemBoxes();
     view_.claimButton->node().SetActive(!showTimer);
     view_.claimButton->interactable = enableButton;
     view_.claimButtonExclamationMark->ToggleExlamation(enableButton);
@@ -195,6 +205,20 @@ void PreviligeCardOffer::OnClickClaim() {
     RewardsPanel::Instance()->DisplayRewards(std::vector<std::pair<CurrencyType, int>>{
         {CurrencyType::Energy, data.claimDailyEnergyCount}, {CurrencyType::Gems, data.claimDailyGemsCount}});
     EnableRewardUI(true, false, true);
+}
+
+void PreviligeCardOffer::InitDailyRewards() {
+    SetItemBoxes();
+    view_.claimButton->node().SetActive(true);
+    GameManager& game = *GameManager::Instance();
+    game.OnSecondsTick.Remove(this, &PreviligeCardOffer::SetRefreshesRemainingTimeTMP);
+    game.OnSecondsTick.Add(this, &PreviligeCardOffer::SetRefreshesRemainingTimeTMP);
+}
+
+void PreviligeCardOffer::SetItemBoxes() {
+    const SkarvensCardData& data = SkarvensData(Config(), cardRarity);
+    view_.dailyRewardsText->SetText(fmt::format("{} {}   {} {}", SpriteTag(TextSprite::Gems), data.claimDailyGemsCount,
+                                                SpriteTag(TextSprite::Energy), data.claimDailyEnergyCount));
 }
 
 void PreviligeCardOffer::SetRefreshesRemainingTimeTMP() {

@@ -34,6 +34,8 @@ public:
     void SetupDailyRewardState();
     void EnableRewardUI(bool showPanels, bool enableButton, bool showTimer);
     void OnClickClaim();
+    /// Shows the daily reward with its claim button and runs its countdown.
+    void InitDailyRewards();
 
     /// The sparkles of an offer shown inside another panel; nothing for one without them.
     void PlayParticles();
@@ -43,7 +45,10 @@ private:
     void OnIAPProductPurchased(PreviligeCardType type, PreviligeCardRarity rarity);
     void ShowActive(bool isActive);
     void SetRefreshesRemainingTimeTMP();
+    void SetItemBoxes();
     void HandleLockedSection();
+    /// The Energy card's texts anew, from the energy as it is now.
+    void ReinitializeValues();
 
     CardOfferView view_;
     bool isUnlocked_ = true;

@@ -19,7 +19,6 @@ std::string_view PriceText(IAPProduct product) {
         case RacePackMedium: return "$4.99";
         case RacePackLarge: return "$9.99";
         case LastSprint: return "$2.99";
-        case SuperMineBundle: return "$9.99";
     }
     return "";
 }

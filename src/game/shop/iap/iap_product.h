@@ -15,10 +15,9 @@ enum class IAPProduct {
     RacePackMedium,
     RacePackLarge,
     LastSprint,
-    SuperMineBundle,
 };
 BOOST_DESCRIBE_ENUM(IAPProduct, RaceEnergySmall, RaceEnergyMedium, RaceEnergyLarge, RacePackSmall, RacePackMedium,
-                    RacePackLarge, LastSprint, SuperMineBundle)
+                    RacePackLarge, LastSprint)
 
 /// What its button shows.
 std::string_view PriceText(IAPProduct product);

@@ -72,6 +72,13 @@ void GemOffersManager::ClaimFreeGems() {
     GiveGems(FreeGemAmount, "free_gem_claim");
 }
 
+void GemOffersManager::RegisterFreeGemClaim() {
+    if (!CanClaimFreeGem()) return;
+    --freeGemQuotaData.quota;
+    SaveQuotaData();
+    HandleButtons();
+}
+
 void GemOffersManager::WatchRewardedForGems() {
     AdManager::Instance()->ShowRewarded({this, &GemOffersManager::ClaimFreeGemsWithRewarded}, {},
                                         RewardedAdType::GemClaim);

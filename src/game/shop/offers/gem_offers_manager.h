@@ -24,6 +24,8 @@ public:
     void ClaimFreeGemsWithRewarded();
     bool CanClaimFreeGem() const { return freeGemQuotaData.quota > 0; }
     int GetFreeGemQuota() const { return freeGemQuotaData.quota; }
+    /// Counts a free claim made elsewhere: one less today, if one is left.
+    void RegisterFreeGemClaim();
     void GivePack(PackSize size);
     int GemsOf(PackSize size) const { return qs::GemsOf(gemOfferSettings, size); }
 

@@ -239,6 +239,20 @@ bool ShopManager::HasOffersToClaim() const {
            freeChest;
 }
 
+void ShopManager::SetActiveExclamation(bool isActive) {
+    if (const auto bar = NavigationBar::Instance()) {
+        if (const auto tab = bar->GetTab(NavigationBar::ShopPage)) tab->exclamationMark->ToggleExlamation(isActive);
+    }
+}
+
+void ShopManager::OverrideSetContentHegiht(float yPos) {
+    EnsureBuilt();
+    Node& content = *view_->tabContents[OffersTab]->content;
+    Tween::KillAll(content);
+    const Vec2 at = content.AnchoredPosition();
+    Tween::AnchoredMove(content, {at.x, -yPos}, std::abs(yPos) / 3200).SetEase(Ease::OutSine);
+}
+
 void ShopManager::HandleExclamation() {
     const bool offers = HasOffersToClaim();
     const bool cards = PrivelageCardsManager::Instance()->CanClaimDailyRewards();

@@ -29,6 +29,10 @@ public:
     /// At once, and without asking the era.
     void InitActivateTab(int tabIndex);
     void HandleExclamation();
+    /// Shows or hides the badge of the shop's tab alone.
+    void SetActiveExclamation(bool isActive);
+    /// Scrolls the offers to `-yPos` from the top at the shop's steady pace.
+    void OverrideSetContentHegiht(float yPos);
     /// The no-ads popup in place of the shop, which comes back when it closes.
     void OpenNoAdsDeal();
 

@@ -1,7 +1,12 @@
 #include "game/shop/popups/offer_popups.h"
 
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "game/ads/ad_manager.h"
 #include "game/ads/rewarded_ad_button_behaviour.h"
+#include "game/core/cards/card_state.h"
+#include "game/core/game_manager.h"
+#include "game/shop/cards/card_texts.h"
 #include "game/shop/cards/previlige_card_offer.h"
 #include "game/shop/offers/gem_offers_manager.h"
 #include "game/shop/panel/shop_layout.h"
@@ -72,16 +77,81 @@ PopupOffer& GoToMinePopup(Node& layer) {
     return popup;
 }
 
-PopupOffer& CardPopup(Node& layer, const char* name, PreviligeCardType type) {
+PopupOffer& CardPopup(Node& layer, const char* name, PreviligeCardType type, bool withParticles = false) {
     PopupOffer& popup = NewPopup(layer, name, "Privilege Card", Theme::Indigo, {680, 560});
-    BuildCardOffer(kit::Column(popup.view.body, 0, At::Fill(0, 0, 20, 0)), type, PreviligeCardRarity::Basic);
+    PreviligeCardOffer& offer = BuildCardOffer(kit::Column(popup.view.body, 0, At::Fill(0, 0, 20, 0)), type,
+                                               PreviligeCardRarity::Basic, withParticles);
+    if (withParticles) popup.OnPopupOpened.Add(offer, [&offer] { offer.PlayParticles(); });
     return popup;
 }
 
 /// The Mine card, whose second research queue the talents wait for.
 PopupOffer& MineCardPopup(Node& layer) { return CardPopup(layer, "MineCardPopup", PreviligeCardType::Mine); }
 
-PopupOffer& PetCardPopup(Node& layer) { return CardPopup(layer, "PetCardPopup", PreviligeCardType::Pets); }
+/// The Pets card, which sparkles as it opens.
+PopupOffer& PetCardPopup(Node& layer) { return CardPopup(layer, "PetCardPopup", PreviligeCardType::Pets, true); }
+
+/// A card's picture and title over its benefits, one line each, for the two popups that only tell about a card.
+struct CardNotice {
+    PopupOffer& popup;
+    Ref<Image> picture;
+    Ref<Text> title;
+    std::vector<Ref<Text>> lines;
+};
+
+CardNotice NewCardNotice(Node& layer, const char* name, PreviligeCardType type, PreviligeCardRarity rarity,
+                         int lineCount) {
+    PopupOffer& popup = NewPopup(layer, name, "Privilege Card", Theme::Indigo, {660, 300 + 56.0f * lineCount});
+    Node& body = *popup.view.body;
+    CardNotice notice{
+        .popup = popup,
+        .picture = kit::IconTile(body, CardIcon(type, rarity), Theme::Purple, At::Top(140, 140, 0, 0)).icon,
+        .title = kit::InkLabel(body, CardTitle(type, rarity), 34, At::TopStrip(48, 150, 20, 20))};
+    Node& lines = kit::Column(body, 0, At::TopStrip(56.0f * lineCount, 206, 20, 20));
+    for (int i = 0; i < lineCount; ++i) notice.lines.push_back(kit::InkLabel(lines, "", 28, At::Strip(56)));
+    return notice;
+}
+
+/// What the next Skarvens card to take gives: the Basic one, or the Premium once the Basic is held. With the Premium
+/// held it tells of that one.
+PopupOffer& SkarvensCardPopup(Node& layer) {
+    using enum PreviligeCardRarity;
+    CardNotice notice = NewCardNotice(layer, "SkarvensCardPopup", PreviligeCardType::Skarvens, Premium, 4);
+    const bool basic = IsPrivilegeCardActive(PreviligeCardType::Skarvens, Basic);
+    const bool premium = IsPrivilegeCardActive(PreviligeCardType::Skarvens, Premium);
+    const PreviligeCardRarity shown = !basic && !premium ? Basic : Premium;
+    const SkarvensCardData& data = SkarvensData(Config(), shown);
+    notice.picture->sprite = CardIcon(PreviligeCardType::Skarvens, shown);
+    notice.title->SetText(CardTitle(PreviligeCardType::Skarvens, shown));
+    const std::string gems = SpriteTag(TextSprite::Gems), energy = SpriteTag(TextSprite::Energy);
+    notice.lines[0]->SetText(fmt::format("On purchase: {} {}", gems, data.receiveOnPurchaseGemsCount));
+    notice.lines[1]->SetText(fmt::format("Patrol Rewards: <color=green>+{}%</color>", data.patrolRewardsBonusPercent));
+    notice.lines[2]->SetText(fmt::format("Claim {} <color=yellow>{}</color> Daily", gems, data.claimDailyGemsCount));
+    notice.lines[3]->SetText(
+        fmt::format("Claim {}<color=#00DDFF>{}</color> Daily", energy, data.claimDailyEnergyCount));
+    return notice.popup;
+}
+
+/// What the Basic Prestige card gives.
+PopupOffer& PrestigeCardPopup(Node& layer) {
+    CardNotice notice =
+        NewCardNotice(layer, "PrestigeCardPopup", PreviligeCardType::Prestige, PreviligeCardRarity::Basic, 4);
+    const GameConfig& config = Config();
+    const PrestigeCardData& data = config.basicPrestigeCardData;
+    // The levels a prestige needs without the card, which the configuration has taken off while it is held.
+    const int withoutCard =
+        config.neededLevelsPerPrestige +
+        (IsPrivilegeCardActive(PreviligeCardType::Prestige) ? data.neededLevelsPerPrestigeReduction : 0);
+    notice.lines[0]->SetText(fmt::format("Earn <color=green>+{}% {} </color>More on <color=yellow>EachPrestige</color>",
+                                         data.prestigeRewardsBonusPercent, SpriteTag(TextSprite::PrestigeToken)));
+    notice.lines[1]->SetText(fmt::format("Earn {}<color=#00DDFF>{}</color> After Prestige",
+                                         SpriteTag(TextSprite::Energy), data.energyBonusPerPrestige));
+    notice.lines[2]->SetText(fmt::format("Prestige after <color=green>{}</color> levels",
+                                         withoutCard - data.neededLevelsPerPrestigeReduction));
+    notice.lines[3]->SetText(
+        fmt::format("Patrol Prestige Rewards: <color=green>+{}%</color>", data.patrolPrestigeRewardsPercent));
+    return notice.popup;
+}
 
 }  // namespace
 
@@ -92,6 +162,8 @@ void AddOfferPopups() {
     popups.AddPopupType(NoAds, NoAdsPopup);
     popups.AddPopupType(FortuneWheel, BuildFortuneWheelPopup);
     popups.AddPopupType(GemTopUpOffers, GemDealsPopup);
+    popups.AddPopupType(SkarvenCardsOffer, SkarvensCardPopup);
+    popups.AddPopupType(PrestigeCardsOffer, PrestigeCardPopup);
     popups.AddPopupType(GoToMinePopup, qs::GoToMinePopup);
     popups.AddPopupType(TalentQueueUnlockPopup, MineCardPopup);
     popups.AddPopupType(PetCardPopup, qs::PetCardPopup);

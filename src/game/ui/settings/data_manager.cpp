@@ -1,7 +1,10 @@
 #include "game/ui/settings/data_manager.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <utility>
 
+#include "engine/base/context.h"
 #include "engine/storage/prefs.h"
 #include "game/persistence/saved_keys.h"
 
@@ -14,13 +17,24 @@ constexpr const char* QualityKey = "QualityLevel";
 constexpr int LowestQuality = 1;
 constexpr int HighestQuality = 3;
 
+/// The setting as last read: it is asked at every hit of a shot.
+struct KnownVibration {
+    std::uint64_t changes = UINT64_MAX;
+    bool isOn = true;
+};
+
 }  // namespace
 
 bool GetAudio() { return Prefs::GetInt(AudioKey, 1) == 1; }
 
 void SetAudio(bool isOn) { Prefs::SetInt(AudioKey, isOn ? 1 : 0); }
 
-bool GetVibration() { return Prefs::GetInt(VibrationKey, 1) == 1; }
+bool GetVibration() {
+    KnownVibration& known = Slot<KnownVibration>();
+    if (const std::uint64_t changes = Prefs::Changes(); std::exchange(known.changes, changes) != changes)
+        known.isOn = Prefs::GetInt(VibrationKey, 1) == 1;
+    return known.isOn;
+}
 
 void SetVibration(bool isOn) { Prefs::SetInt(VibrationKey, isOn ? 1 : 0); }
 

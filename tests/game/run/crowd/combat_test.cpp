@@ -57,7 +57,8 @@ TEST_F(CombatTest, AStormOfShotsIsThinnedToTheEyeOnly) {
     Shooter& shooter = AddShooter();
     const auto shownOfVolley = [&](int shots) {
         for (int i = 0; i < shots; ++i) shooter.Shoot();
-        const int shown = Count(Scene::Root().GetAllInChildren<Trail>());
+        const int shown = static_cast<int>(
+            std::ranges::count_if(Scene::Root().GetAllInChildren<Trail>(), &Trail::IsActiveAndEnabled));
         game.Wait(2);
         return shown;
     };
