@@ -53,7 +53,7 @@ public:
     BakedModel Finish(float shadow) {
         for (std::size_t i = 0; i < meshes_.size(); ++i) {
             RemoveBuriedFaces(meshes_[i].solid, solidParts_[i]);
-            meshes_[i].FitBounds();
+            meshes_[i].Finish();
             if (!meshes_[i].IsEmpty()) model_.joints[i].mesh = std::make_shared<Mesh>(std::move(meshes_[i]));
         }
         model_.shadow = shadow;

@@ -226,23 +226,32 @@ void DrawList::KeepShownTriangles(Batch& batch) {
     const bool eachTriangle = IsLarge(batch) && batch.instances.size() == 1;
 
     const Geometry& solid = batch.mesh->solid;
-    const auto& [vertices, indices] = solid;
+    const std::vector<Vec4>& planes = batch.mesh->facePlanes;
     batch.indices.clear();
-    for (auto corner = indices.begin(); corner != indices.end(); corner += 3) {
-        const Vec3 first = vertices[corner[0]].position;
-        const Vec3 normal = glm::cross(vertices[corner[1]].position - first, vertices[corner[2]].position - first);
-        const Vec4 plane{normal, -glm::dot(normal, first)};
+    for (std::size_t triangle = 0; triangle < planes.size(); ++triangle) {
+        const Vec4 plane = planes[triangle];
         if (!std::ranges::any_of(localEyes_, [&](const Vec4& eye) { return glm::dot(plane, eye) > 0; })) continue;
-        if (eachTriangle && !CanShow(batch.instances.front(), solid, &*corner)) continue;
-        batch.indices.insert(batch.indices.end(), corner, corner + 3);
+        const auto corners = solid.indices.begin() + static_cast<std::ptrdiff_t>(3 * triangle);
+        if (eachTriangle && !CanShow(batch.instances.front(), solid, &*corners)) continue;
+        batch.indices.insert(batch.indices.end(), corners, corners + 3);
     }
 }
 
+/// Each copy brings only the triangles that it turns to the camera, and the vertices that they use.
 void DrawList::Merge(const Batch& batch) {
+    const Geometry& solid = batch.mesh->solid;
+    const std::vector<Vec4>& planes = batch.mesh->facePlanes;
     for (const Instance& instance : batch.instances) {
+        const Vec4 eye = InSpaceOf(instance, Eye());
+        shownIndices_.clear();
+        for (std::size_t triangle = 0; triangle < planes.size(); ++triangle) {
+            if (glm::dot(planes[triangle], eye) <= 0) continue;
+            const auto corners = solid.indices.begin() + static_cast<std::ptrdiff_t>(3 * triangle);
+            shownIndices_.insert(shownIndices_.end(), corners, corners + 3);
+        }
         const Mat4 rows{instance.rows[0], instance.rows[1], instance.rows[2], Vec4{0, 0, 0, 1}};
         const Color color{instance.color.r, instance.color.g, instance.color.b, 1};
-        merged_.Append(batch.mesh->solid, glm::transpose(rows), color, instance.finish.x, instance.finish.y);
+        merged_.Append(solid, shownIndices_, glm::transpose(rows), color, instance.finish.x, instance.finish.y);
     }
 }
 

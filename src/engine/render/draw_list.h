@@ -120,7 +120,7 @@ private:
     std::size_t aloneUsed_ = 0;
     Geometry merged_, translucent_;
     std::vector<Layer> layers_;
-    std::vector<std::uint32_t> sortedIndices_;
+    std::vector<std::uint32_t> sortedIndices_, shownIndices_;
     std::vector<Vec4> localEyes_;
 };
 

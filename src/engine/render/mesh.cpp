@@ -47,6 +47,11 @@ void Geometry::Clear() {
 }
 
 void Geometry::Append(const Geometry& source, const Mat4& transform, Color tint, float glow, float flash) {
+    Append(source, source.indices, transform, tint, glow, flash);
+}
+
+void Geometry::Append(const Geometry& source, std::span<const std::uint32_t> triangles, const Mat4& transform,
+                      Color tint, float glow, float flash) {
     const Vec3 x{transform[0]}, y{transform[1]}, z{transform[2]};
     const bool mirrored = glm::dot(glm::cross(x, y), z) < 0;
     // The cofactors turn normals correctly under uneven scale and, unlike the inverse, exist for flattened shapes.
@@ -57,8 +62,14 @@ void Geometry::Append(const Geometry& source, const Mat4& transform, Color tint,
     // Most copies keep their colours, and the bytes would only be unpacked and packed again.
     const bool recolours = tint != Color::White || flash != 0;
 
-    const auto base = static_cast<std::uint32_t>(vertices.size());
-    for (Vertex vertex : source.vertices) {
+    // Each vertex that the triangles use is copied once, when it is first met.
+    constexpr std::uint32_t NotCopied = std::numeric_limits<std::uint32_t>::max();
+    std::vector<std::uint32_t> copies(source.vertices.size(), NotCopied);
+    const auto copyOf = [&](std::uint32_t index) {
+        std::uint32_t& copy = copies[index];
+        if (copy != NotCopied) return copy;
+        copy = static_cast<std::uint32_t>(vertices.size());
+        Vertex vertex = source.vertices[index];
         vertex.position = Vec3{transform * Vec4{vertex.position, 1}};
         vertex.normal = PackNormal(turnNormal * Vec3{vertex.normal[0], vertex.normal[1], vertex.normal[2]});
         vertex.glow = std::max(vertex.glow, leastGlow);
@@ -67,11 +78,12 @@ void Geometry::Append(const Geometry& source, const Mat4& transform, Color tint,
             SetColor(vertex, {shade(own.r, tint.r), shade(own.g, tint.g), shade(own.b, tint.b), own.a * tint.a});
         }
         vertices.push_back(vertex);
-    }
-    for (std::size_t i = 0; i < source.indices.size(); i += 3) {
-        indices.push_back(base + source.indices[i]);
-        indices.push_back(base + source.indices[i + (mirrored ? 2 : 1)]);
-        indices.push_back(base + source.indices[i + (mirrored ? 1 : 2)]);
+        return copy;
+    };
+    for (std::size_t i = 0; i < triangles.size(); i += 3) {
+        const std::uint32_t first = copyOf(triangles[i]), second = copyOf(triangles[i + 1]),
+                            third = copyOf(triangles[i + 2]);
+        indices.insert(indices.end(), {first, mirrored ? third : second, mirrored ? second : third});
     }
 }
 
@@ -80,7 +92,15 @@ void Geometry::CloseQuad() {
     indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
 }
 
-void Mesh::FitBounds() {
+void Mesh::Finish() {
+    facePlanes.clear();
+    const auto& [corners, indices] = solid;
+    for (std::size_t i = 0; i < indices.size(); i += 3) {
+        const Vec3 first = corners[indices[i]].position;
+        const Vec3 normal =
+            glm::cross(corners[indices[i + 1]].position - first, corners[indices[i + 2]].position - first);
+        facePlanes.emplace_back(normal, -glm::dot(normal, first));
+    }
     if (IsEmpty()) return;
     Vec3 low{std::numeric_limits<float>::max()}, high = -low;
     for (const Geometry* geometry : {&solid, &translucent}) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/base/math.h"
@@ -31,6 +32,9 @@ struct Geometry {
     void Clear();
     /// Adds a transformed copy of `source`: multiplied by `tint`, whitened by `flash`, glowing at least by `glow`.
     void Append(const Geometry& source, const Mat4& transform, Color tint, float glow = 0, float flash = 0);
+    /// The same for the triangles at `triangles`, a run of the indices of `source`, with only the vertices they use.
+    void Append(const Geometry& source, std::span<const std::uint32_t> triangles, const Mat4& transform, Color tint,
+                float glow = 0, float flash = 0);
     /// Adds the two triangles between the four vertices added last.
     void CloseQuad();
 };
@@ -41,11 +45,13 @@ struct Mesh : std::enable_shared_from_this<Mesh> {
     Geometry translucent;
     Vec3 center{};  ///< Of the bounding sphere.
     float radius = 0;
+    /// Of each solid triangle, in the mesh's own space: a point p is in front of it when dot(plane, (p, 1)) > 0.
+    std::vector<Vec4> facePlanes;
 
     bool IsEmpty() const { return solid.IsEmpty() && translucent.IsEmpty(); }
     int TriangleCount() const { return solid.TriangleCount() + translucent.TriangleCount(); }
-    /// Fits the bounding sphere round the geometry; call it after the last change.
-    void FitBounds();
+    /// Fits the bounding sphere round the geometry and finds the planes of its faces; call it after the last change.
+    void Finish();
 };
 
 using MeshPtr = std::shared_ptr<const Mesh>;

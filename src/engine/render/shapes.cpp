@@ -169,7 +169,7 @@ MeshPtr ShapeMesh(Shape shape) {
     if (!cached) {
         auto mesh = std::make_shared<Mesh>();
         mesh->solid = BuildShape(shape);
-        mesh->FitBounds();
+        mesh->Finish();
         cached = std::move(mesh);
     }
     return cached;

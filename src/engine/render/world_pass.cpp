@@ -9,6 +9,7 @@ namespace qs {
 namespace {
 
 constexpr GLuint FirstInstanceAttribute = 4;
+constexpr GLuint InstanceAttributes = sizeof(Instance) / sizeof(Vec4);
 
 /// For geometry that is already in its place and colour.
 const Instance AsItIs{.rows = {Vec4{1, 0, 0, 0}, Vec4{0, 1, 0, 0}, Vec4{0, 0, 1, 0}},
@@ -35,15 +36,16 @@ void UseMeshProgram(const gl::Program& program, const View& view, const Environm
 
 }  // namespace
 
-WorldPass::Buffers::Buffers() {
+WorldPass::Buffers::Buffers(const gl::Buffer& indices, const gl::Buffer& instances) {
     glBindVertexArray(layout);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
     glBindBuffer(GL_ARRAY_BUFFER, vertices);
     gl::Attribute(0, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
     gl::Attribute(1, 4, GL_BYTE, sizeof(Vertex), offsetof(Vertex, normal));
     gl::Attribute(2, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));
     gl::Attribute(3, 2, GL_BYTE, sizeof(Vertex), offsetof(Vertex, falloff));
     glBindBuffer(GL_ARRAY_BUFFER, instances);
-    for (GLuint i = 0; i < sizeof(Instance) / sizeof(Vec4); ++i)
+    for (GLuint i = 0; i < InstanceAttributes; ++i)
         gl::Attribute(FirstInstanceAttribute + i, 4, GL_FLOAT, sizeof(Instance), i * sizeof(Vec4), 1);
     glBindVertexArray(0);
 }
@@ -52,11 +54,14 @@ WorldPass::WorldPass()
     : solid_(shaders::MeshVertex, shaders::MeshFragment),
       textured_(shaders::MeshVertex, shaders::MeshFragment, "#define TEXTURED"),
       translucent_(shaders::MeshVertex, shaders::MeshFragment, "#define TRANSLUCENT"),
-      sky_(shaders::SkyVertex, shaders::SkyFragment) {}
+      sky_(shaders::SkyVertex, shaders::SkyFragment),
+      mergedBuffers_(frameIndices_, frameInstances_),
+      translucentBuffers_(frameIndices_, frameInstances_) {}
 
 int WorldPass::Draw(const DrawList& list, const Environment& environment) {
     std::erase_if(meshes_, [](const auto& entry) { return entry.second.source.expired(); });
     drawCalls_ = 0;
+    Gather(list);
     const View& view = list.GetView();
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -70,7 +75,7 @@ int WorldPass::Draw(const DrawList& list, const Environment& environment) {
         DrawBatches(list, true);
     }
     UseMeshProgram(solid_, view, environment);
-    DrawOnce(mergedBuffers_, list.Merged());
+    DrawOnce(mergedBuffers_, list.Merged(), mergedSpan_);
     DrawBatches(list, false, handsOverEarly && !view.isPreview);
 
     glDepthMask(GL_FALSE);
@@ -81,11 +86,39 @@ int WorldPass::Draw(const DrawList& list, const Environment& environment) {
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     UseMeshProgram(translucent_, view, environment);
-    DrawOnce(translucentBuffers_, list.Translucent());
+    DrawOnce(translucentBuffers_, list.Translucent(), translucentSpan_);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     glBindVertexArray(0);
     return drawCalls_;
+}
+
+void WorldPass::Gather(const DrawList& list) {
+    indices_.clear();
+    instances_.clear();
+    batchSpans_.clear();
+    mergedSpan_ = Stage(list.Merged().indices, {&AsItIs, 1});
+    for (const Batch* batch : list.Batches()) batchSpans_.push_back(Stage(batch->indices, batch->instances));
+    translucentSpan_ = Stage(list.Translucent().indices, {&AsItIs, 1});
+    gl::Upload(GL_ELEMENT_ARRAY_BUFFER, frameIndices_, indices_);
+    gl::Upload(GL_ARRAY_BUFFER, frameInstances_, instances_);
+}
+
+WorldPass::Span WorldPass::Stage(std::span<const std::uint32_t> indices, std::span<const Instance> instances) {
+    const Span span{indices_.size(), indices.size(), instances_.size(), instances.size()};
+    indices_.insert(indices_.end(), indices.begin(), indices.end());
+    instances_.insert(instances_.end(), instances.begin(), instances.end());
+    return span;
+}
+
+WorldPass::Buffers& WorldPass::BuffersOf(const Mesh& mesh) {
+    const auto [entry, isNew] = meshes_.try_emplace(&mesh, frameIndices_, frameInstances_);
+    Buffers& buffers = entry->second;
+    if (isNew) {
+        buffers.source = mesh.weak_from_this();
+        gl::Upload(GL_ARRAY_BUFFER, buffers.vertices, mesh.solid.vertices, GL_STATIC_DRAW);
+    }
+    return buffers;
 }
 
 void WorldPass::DrawBatches(const DrawList& list, bool textured, bool handOver) {
@@ -93,31 +126,28 @@ void WorldPass::DrawBatches(const DrawList& list, bool textured, bool handOver) 
     for (std::size_t i = 0; i < list.Batches().size(); ++i) {
         const Batch* batch = list.Batches()[i];
         if (handOver && i == half && i > 0) glFlush();
-        if (batch->textured != textured) continue;
-        const auto [entry, isNew] = meshes_.try_emplace(batch->mesh);
-        Buffers& buffers = entry->second;
-        if (isNew) {
-            buffers.source = batch->mesh->weak_from_this();
-            gl::Upload(GL_ARRAY_BUFFER, buffers.vertices, batch->mesh->solid.vertices, GL_STATIC_DRAW);
-        }
-        DrawInstances(buffers, batch->indices, batch->instances);
+        if (batch->textured == textured) DrawInstances(BuffersOf(*batch->mesh), batchSpans_[i]);
     }
 }
 
-void WorldPass::DrawOnce(const Buffers& buffers, const Geometry& geometry) {
+void WorldPass::DrawOnce(const Buffers& buffers, const Geometry& geometry, const Span& span) {
     if (geometry.IsEmpty()) return;
     gl::Upload(GL_ARRAY_BUFFER, buffers.vertices, geometry.vertices);
-    DrawInstances(buffers, geometry.indices, {&AsItIs, 1});
+    DrawInstances(buffers, span);
 }
 
-void WorldPass::DrawInstances(const Buffers& buffers, std::span<const std::uint32_t> indices,
-                              std::span<const Instance> instances) {
-    if (indices.empty()) return;
+void WorldPass::DrawInstances(const Buffers& buffers, const Span& span) {
+    if (span.indexCount == 0) return;
     glBindVertexArray(buffers.layout);
-    gl::Upload(GL_ELEMENT_ARRAY_BUFFER, buffers.indices, indices);
-    gl::Upload(GL_ARRAY_BUFFER, buffers.instances, instances);
-    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT, nullptr,
-                            static_cast<GLsizei>(instances.size()));
+    glBindBuffer(GL_ARRAY_BUFFER, frameInstances_);
+    for (GLuint i = 0; i < InstanceAttributes; ++i) {
+        const std::size_t offset = span.firstInstance * sizeof(Instance) + i * sizeof(Vec4);
+        glVertexAttribPointer(FirstInstanceAttribute + i, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                              reinterpret_cast<const void*>(offset));
+    }
+    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(span.indexCount), GL_UNSIGNED_INT,
+                            reinterpret_cast<const void*>(span.firstIndex * sizeof(std::uint32_t)),
+                            static_cast<GLsizei>(span.instanceCount));
     ++drawCalls_;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/render/draw_list.h"
 #include "engine/render/environment.h"
@@ -24,22 +26,34 @@ public:
     bool handsOverEarly = false;
 
 private:
-    /// Geometry in the graphics card's memory.
+    /// A mesh's vertices in the graphics card's memory, read with the frame's indices and copies.
     struct Buffers {
         gl::VertexArray layout;
-        gl::Buffer vertices, indices, instances;
+        gl::Buffer vertices;
         std::weak_ptr<const Mesh> source;  ///< Tells a live mesh from a later one at the same address.
 
-        Buffers();
+        Buffers(const gl::Buffer& indices, const gl::Buffer& instances);
+    };
+    /// Where one draw's indices and copies lie in the frame's buffers.
+    struct Span {
+        std::size_t firstIndex = 0, indexCount = 0, firstInstance = 0, instanceCount = 0;
     };
 
+    /// Puts every draw's indices and copies into one buffer each, sent once a frame.
+    void Gather(const DrawList& list);
+    Span Stage(std::span<const std::uint32_t> indices, std::span<const Instance> instances);
+    Buffers& BuffersOf(const Mesh& mesh);
     void DrawBatches(const DrawList& list, bool textured, bool handOver = false);
-    void DrawOnce(const Buffers& buffers, const Geometry& geometry);
-    void DrawInstances(const Buffers& buffers, std::span<const std::uint32_t> indices,
-                       std::span<const Instance> instances);
+    void DrawOnce(const Buffers& buffers, const Geometry& geometry, const Span& span);
+    void DrawInstances(const Buffers& buffers, const Span& span);
     void DrawSky(const View& view, const Environment& environment);
 
     gl::Program solid_, textured_, translucent_, sky_;
+    gl::Buffer frameIndices_, frameInstances_;
+    std::vector<std::uint32_t> indices_;
+    std::vector<Instance> instances_;
+    std::vector<Span> batchSpans_;  ///< In the order of the list's batches.
+    Span mergedSpan_, translucentSpan_;
     std::unordered_map<const Mesh*, Buffers> meshes_;
     Buffers mergedBuffers_, translucentBuffers_;
     gl::VertexArray noLayout_;

@@ -37,9 +37,9 @@ TEST_F(DrawListTest, VarietyCostsNoDrawCallsAndLosesNothing) {
     for (int i = 0; i < 100; ++i) AddBox({0, 0, 10}).mesh = std::make_shared<Mesh>(*ShapeMesh(Shape::Box));
     Gather();
     EXPECT_EQ(list.Batches().size(), DrawList::MaxBatches);
-    // Those that are not merged show only the side that faces the camera.
-    constexpr int Unmerged = DrawList::MaxBatches;
-    EXPECT_EQ(list.TriangleCount(), (100 - Unmerged) * 12 + Unmerged * 2);
+    // Merged or not, each shows only the side that faces the camera.
+    EXPECT_EQ(list.TriangleCount(), 100 * 2);
+    EXPECT_EQ(list.Merged().TriangleCount(), (100 - static_cast<int>(DrawList::MaxBatches)) * 2);
 }
 
 TEST_F(DrawListTest, ASideIsDrawnIfAnyCopyTurnsItToTheCamera) {
@@ -63,7 +63,7 @@ MeshPtr RoadMesh(int length) {
     const Geometry square = BuildShape(Shape::Quad);
     for (int z = 0; z < length; ++z)
         road->solid.Append(square, Compose({0, 0, static_cast<float>(z) + 0.5f}, Quat{1, 0, 0, 0}, Vec3{1}), {});
-    road->FitBounds();
+    road->Finish();
     return road;
 }
 

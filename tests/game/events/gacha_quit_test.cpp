@@ -9,10 +9,13 @@
 #include "game/core/game_manager.h"
 #include "game/core/util/feature_gate.h"
 #include "game/events/gacha/gacha_draw_save.h"
+#include "game/events/gacha/gacha_quest_panel_manager.h"
 #include "game/events/gacha/gacha_schedule.h"
+#include "game/events/growth/growth_layout.h"
 #include "game/persistence/gameplay_save_scope_storage.h"
 #include "game/progression/eras/chapter_manager.h"
 #include "game/ui/currency/ui_collectable.h"
+#include "game/ui/widgets/inventory_item_box.h"
 #include "support/game_test.h"
 
 namespace qs {
@@ -117,6 +120,19 @@ TEST_F(GachaQuitTest, TheTopBarIsPutBackAsTheMainScreenHadIt) {
     EXPECT_EQ(bar(), shown);
     Play("clock 120\nwait 1\ntap @Gacha\nwait 1\nexpect-no Prize Draw\nexpect Tap to start");
     EXPECT_EQ(bar(), shown);
+}
+
+TEST_F(GachaQuitTest, AClaimedQuestTicksItsRewardsAndOnlyThen) {
+    Play("launch");
+    const GrowthMissionRowView view = BuildGrowthMissionRowView(Scene::Root().AddChild("Quest"));
+    GachaQuestItemController& row = view.node->Add<GachaQuestItemController>(view);
+    const std::vector<std::pair<CurrencyType, int>> rewards = {{CurrencyType::GachaToken, 3}, {CurrencyType::Gems, 50}};
+    for (const bool claimed : {true, false}) {
+        SCOPED_TRACE(claimed);
+        row.Init("Open * chests", rewards, true, !claimed, claimed, {}, 5, 5, {});
+        EXPECT_EQ(view.completeStampGo->IsActiveSelf(), claimed);
+        for (int i = 0; i < 2; ++i) EXPECT_EQ(view.inventoryItemBoxes[i]->checkMarkGo->IsActiveSelf(), claimed);
+    }
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "game/events/growth/growth_panel_tools.h"
 #include "game/ui/kit/kit.h"
 #include "game/ui/widgets/exclamation_mark.h"
+#include "game/ui/widgets/inventory_item_box.h"
 #include "services/publisher/analytics.h"
 
 namespace qs {
@@ -34,6 +35,7 @@ void GachaQuestItemController::Init(const std::string& missionTextStr,
     // Only as many boxes as there are rewards with amounts.
     GrowthUi::ShowBoxes(view_.inventoryItemBoxes, rewards);
     view_.completeStampGo->SetActive(isMissionClaimed);
+    for (const Ref<InventoryItemBox>& box : view_.inventoryItemBoxes) box->SetCheckMark(isMissionClaimed);
     view_.itemButton->node().SetActive(isCanCompletable);
     view_.exclamationMark->ToggleExlamation(isCanCompletable);
     view_.itemButton->onClickBound.RemoveAll(this);

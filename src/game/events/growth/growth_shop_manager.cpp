@@ -152,6 +152,10 @@ void GrowthShopManager::Rebuild() {
         // An offer whose mount, pet or gear the tables lack shows no box.
         const bool unlocked = IsUnlocked(offer);
         row.lockGo->SetActive(!unlocked);
+        // The cover's text takes their place.
+        row.nameText->node().SetActive(unlocked);
+        row.amountText->node().SetActive(unlocked);
+        row.buyButton->node().SetActive(unlocked);
         if (!unlocked) {
             const FeaureUnlockData* unlock = Config().FindFeatureUnlock(*offer.GetFeatureType());
             row.lockText->SetText(GrowthShop::UnlockText(unlock ? unlock->unlockedEraIndex : 0,

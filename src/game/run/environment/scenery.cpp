@@ -49,7 +49,7 @@ MeshPtr BuildBackdrop(const SceneryData& data, Color haze) {
         }
     }
     Haze(backdrop->solid, haze);
-    backdrop->FitBounds();
+    backdrop->Finish();
     return backdrop;
 }
 
