@@ -94,6 +94,15 @@ TEST_F(LeaderboardPanel, AFailedLoadFreesTheScreenALateOneStaysHiddenAndTheBoard
     Play("expect-no Anvil 1\ntap Tap to start\nwait 0.5\nexpect-no Tap to start");
 }
 
+TEST_F(LeaderboardPanel, ALongNameStaysInItsRow) {
+    Play("tap @RankingTab\nwait 1");
+    Text& name = *ActiveRows().front()->userNameText;
+    name.SetText(std::string(64, 'W'));
+    const Rect room = name.node().LocalRect();
+    EXPECT_GE(name.Bounds().min.x, room.min.x - 0.5f);
+    EXPECT_LE(name.Bounds().max.x, room.max.x + 0.5f);
+}
+
 TEST_F(LeaderboardPanel, OpensOnceAndKeepsItsLoadedPage) {
     Panel().OpenPanel();
     Panel().OpenPanel();

@@ -92,5 +92,14 @@ TEST_F(PlayerProfile, TheCardShowsTheFirstMountAndReadsAnAbsentNameAsEmpty) {
     EXPECT_EQ(Slot<Clipboard>().lastCopied, "0123456789abcdefghij");
 }
 
+TEST_F(PlayerProfile, ANameAsLongAsTheFieldTakesStaysOnTheCard) {
+    Me().playerName = std::string(64, 'W');
+    Play("tap @PlayerProfileOpenButton\nwait 0.5");
+    const Text& name = *Panel().playerNameText;
+    const Rect room = name.node().LocalRect();
+    EXPECT_GE(name.Bounds().min.x, room.min.x - 0.5f);
+    EXPECT_LE(name.Bounds().max.x, room.max.x + 0.5f);
+}
+
 }  // namespace
 }  // namespace qs

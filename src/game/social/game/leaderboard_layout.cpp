@@ -44,6 +44,8 @@ LeaderboardContentItemController& BuildRow(Node& parent) {
     row.userNameText =
         kit::Named("Name", kit::InkLabel(profile, "", 28, At::Strip(40, 0, AvatarSize + 12, 0), Align::Left));
     row.userNameText->richText = false;
+    // Names are as long as their players made them: one shrinks as far as it must to stay in its row.
+    row.userNameText->minFontSize = 0;
 
     row.scoreText = kit::Named(
         "Progress", kit::Note(card, "", 19, At::Right(128, 90, PrizeBoxCount * (PrizeSize + 8) + 14), Align::Left));

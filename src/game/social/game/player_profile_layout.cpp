@@ -83,6 +83,8 @@ void BuildCard(PlayerProfilePanel& panel, Node& layer) {
     panel.playerNameText =
         kit::Named("Name", kit::InkLabel(body, "", Theme::HeadingSize, At::TopStrip(52, 18, 200, 8), Align::Left));
     panel.playerNameText->richText = false;
+    // A name is as long as its player made it: it shrinks as far as it must to stay on the card.
+    panel.playerNameText->minFontSize = 0;
     panel.UIDText = kit::Named("UID", kit::Note(body, "", Theme::SmallSize, At::TopStrip(34, 78, 200, 8), Align::Left));
     panel.UIDText->richText = false;
     panel.progressText =
