@@ -8,7 +8,6 @@
 #include "game/run/combat/damagable.h"
 #include "game/run/combat/damagable_layer.h"
 #include "game/run/combat/shot_flights.h"
-#include "game/run/combat/shot_thinner.h"
 #include "game/run/effects/particle_manager.h"
 #include "game/run/obstacles/consumable_obstacle.h"
 #include "game/ui/audio/audio_manager.h"
@@ -52,7 +51,13 @@ void Projectile::Shoot(Ref<Damagable> currentTarget, float shotDamage, int shotR
     ConsumableObstacle::HitAlong(from, to, ShotFlight::SecondsPerUnit);
 }
 
-void Projectile::Awake() { thinner_ = node().Get<ShotThinner>(); }
+void Projectile::OnEnable() {
+    if (thinner_) thinner_->Launch();
+}
+
+void Projectile::OnDisable() {
+    if (thinner_) thinner_->Return();
+}
 
 void Projectile::Begin(ShotFlight leg, Ref<Damagable> target) {
     flight_ = leg;
@@ -62,12 +67,14 @@ void Projectile::Begin(ShotFlight leg, Ref<Damagable> target) {
 
 void Projectile::Fly(double elapsed) {
     const bool ended = flight_.PlayAt(elapsed);
-    if (ended || IsShown()) Pose();
+    const ShotFlight::Leg leg = flight_.GetLeg();
+    // Gone as it shrinks to nothing, so that last size is never seen.
+    const bool goes = ended && leg == ShotFlight::Leg::Shrink;
+    if (!goes && (ended || IsShown())) Pose();
     if (!ended) return;
 
-    const ShotFlight::Leg leg = flight_.GetLeg();
     flight_ = {};
-    if (leg == ShotFlight::Leg::Shrink) return node().SetActive(false);
+    if (goes) return node().SetActive(false);
     HandleOnShotLanded(std::exchange(legTarget_, nullptr));
 }
 
@@ -193,11 +200,16 @@ Prefab<Projectile> ProjectilePrefab(ModelSpec model, Color trail) {
     return [model = std::move(model), trail](Node& parent) -> Projectile& {
         // One node for the shot and its look, as thousands of them come and go.
         Node& node = parent.AddChild("Projectile");
-        node.Add<Model>().Show(model);
+        // Only the model's renderers stay: a shot never changes its look nor flashes, and thousands of them are
+        // switched off and on.
+        Model& look = node.Add<Model>();
+        look.Show(model);
+        look.Destroy();
         node.Add<Trail>(trail, 0.36f, 0.1f);
-        node.Add<ShotThinner>(node.GetAllInChildren<Drawable>(Include::Inactive));
         node.SetScale(LookScale);
-        return node.Add<Projectile>();
+        Projectile& shot = node.Add<Projectile>();
+        shot.ThinOut(node.GetAllInChildren<Drawable>(Include::Inactive));
+        return shot;
     };
 }
 

@@ -1,15 +1,16 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "engine/scene/prefab.h"
 #include "game/run/combat/shooter_properties.h"
 #include "game/run/combat/shot_flight.h"
+#include "game/run/combat/shot_thinner.h"
 
 namespace qs {
 
 class Damagable;
-class ShotThinner;
 struct ModelSpec;
 
 /// One pooled shot. It flies straight down the road to the depth of its target, lands there, and then pierces, bounces
@@ -26,6 +27,8 @@ public:
     void Shoot(Ref<Damagable> currentTarget, float shotDamage, int shotRarityLevel, float range,
                BulletProperties properties, bool redirect);
     void HandleOnShotLanded(Ref<Damagable> currentTarget);
+    /// Shows it only as one of a stream thinned to the eye (see `ShotThinner`); `looks` are all that shows of it.
+    void ThinOut(std::vector<Ref<Drawable>> looks) { thinner_.emplace(std::move(looks)); }
     /// Shrinks it away and switches it off, which returns it to its pool.
     void TerminateProjectile();
 
@@ -38,7 +41,8 @@ public:
 private:
     friend class ShotFlights;
 
-    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
     /// Begins a leg, which `ShotFlights` moves from the next frame on.
     void Begin(ShotFlight leg, Ref<Damagable> target);
     /// The leg under way, `elapsed` seconds in, and what follows its end.
@@ -67,7 +71,7 @@ private:
     /// The place of the leg among the tweens.
     std::uint64_t legMark_ = 0;
     double legStart_ = 0;
-    Ref<ShotThinner> thinner_;
+    std::optional<ShotThinner> thinner_;
 };
 
 /// A template for projectiles that look like this model, which points along +Z, and draw a trail of that colour.

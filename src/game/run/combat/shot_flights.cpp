@@ -35,19 +35,22 @@ void ShotFlights::Add(Projectile& shot) {
     const std::uint64_t mark = shot.legMark_ = tweener.Mark();
     shot.legStart_ = tweener.Clock();
     ShotFlights& flights = OfScene();
-    if (shot.IsShown()) return flights.shown_.push_back({mark, shot});
+    if (shot.IsShown()) return flights.begun_.push_back({mark, shot});
     flights.unseen_.Add(mark, shot.legStart_, shot.flight_.Seconds(), shot);
 }
 
 std::uint64_t ShotFlights::BeginFrame(float) {
-    std::erase_if(shown_, [](const Leg& leg) { return !leg.IsCurrent(); });
+    // Legs that have been replaced or ended since are passed over as they come, not looked for here.
+    flying_.insert(flying_.end(), begun_.begin(), begun_.end());
+    begun_.clear();
     ending_.clear();
     unseen_.TakeDue(Slot<Tweener>().Clock(), ending_);
     due_.clear();
-    std::ranges::merge(shown_, ending_ | std::views::transform([](const Unseen::Due& ending) {
-                                   return Leg{ending.mark, ending.item};
-                               }),
+    std::ranges::merge(flying_, ending_ | std::views::transform([](const Unseen::Due& ending) {
+                                    return Leg{ending.mark, ending.item};
+                                }),
                        std::back_inserter(due_), {}, &Leg::mark, &Leg::mark);
+    flying_.clear();
     next_ = 0;
     return NextDue();
 }
@@ -56,7 +59,10 @@ std::uint64_t ShotFlights::PlayUntil(std::uint64_t mark) {
     const double clock = Slot<Tweener>().Clock();
     while (next_ < due_.size() && due_[next_].mark < mark) {
         const Leg& leg = due_[next_++];
-        if (leg.IsCurrent()) leg.shot->Fly(clock - leg.shot->legStart_);
+        if (!leg.IsCurrent()) continue;
+        leg.shot->Fly(clock - leg.shot->legStart_);
+        // Only a seen leg plays on past a frame; all of the frame's play before any begun in it.
+        if (leg.IsCurrent()) flying_.push_back(leg);
     }
     return NextDue();
 }

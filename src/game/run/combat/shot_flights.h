@@ -37,8 +37,10 @@ private:
     std::uint64_t PlayUntil(std::uint64_t mark) override;
     std::uint64_t NextDue() const { return next_ < due_.size() ? due_[next_].mark : NothingDue; }
 
-    /// Those seen, in the order of their start.
-    std::vector<Leg> shown_;
+    /// Those seen that began since the frame did, in the order of their start.
+    std::vector<Leg> begun_;
+    /// Those seen that flew on in the last frame, in the order of their start: all before those begun since.
+    std::vector<Leg> flying_;
     /// Those not seen, until they end.
     Unseen unseen_;
     std::vector<Unseen::Due> ending_;

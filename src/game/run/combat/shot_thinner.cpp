@@ -17,12 +17,12 @@ struct ShotStream {
 
 }  // namespace
 
-ShotThinner::ShotThinner(const std::vector<Ref<Drawable>>& looks) : looks_(looks) {
+ShotThinner::ShotThinner(std::vector<Ref<Drawable>> looks) : looks_(std::move(looks)) {
     // Off while it waits in its pool, so that an unseen launch does not switch them on and straight off again.
     for (const auto& look : looks_) look->SetEnabled(false);
 }
 
-void ShotThinner::OnEnable() {
+void ShotThinner::Launch() {
     ShotStream& stream = Slot<ShotStream>();
     stream.credit += std::min(MostShown / static_cast<float>(++stream.inFlight), 1.f);
     isShown_ = stream.credit >= 1 && stream.shown < MostShown;
@@ -36,7 +36,7 @@ void ShotThinner::OnEnable() {
     Show(isShown_);
 }
 
-void ShotThinner::OnDisable() {
+void ShotThinner::Return() {
     ShotStream& stream = Slot<ShotStream>();
     --stream.inFlight;
     if (!std::exchange(isShown_, false)) return;
