@@ -159,6 +159,7 @@ public:
     std::vector<Finger> fingers;
     Vec2 pointer;
     Ref<InputField> focused;
+    std::function<void(Key)> unfocusedKey;
     int scene = 0;
     /// Set while a window feeds what was made on an older picture.
     std::optional<int> seenOn;
@@ -219,7 +220,11 @@ private:
                 if (focused) focused->Insert(signal.text);
                 break;
             case Signal::Kind::Key:
-                if (focused) focused->HandleKey(signal.key);
+                if (focused) {
+                    focused->HandleKey(signal.key);
+                } else if (unfocusedKey) {
+                    Guarded("a key handler", [&] { unfocusedKey(signal.key); });
+                }
                 break;
         }
     }
@@ -263,6 +268,7 @@ void Input::Wheel(Vec2 point, float notches) {
 }
 void Input::Type(std::string text) { Feed({.kind = Signal::Kind::Type, .text = std::move(text)}); }
 void Input::PressKey(Key key) { Feed({.kind = Signal::Kind::Key, .key = key}); }
+void Input::OnUnfocusedKey(std::function<void(Key)> handler) { Slot<InputState>().unfocusedKey = std::move(handler); }
 int Input::SceneNumber() { return Slot<InputState>().scene; }
 void Input::FeedSeenOn(int scene, const std::function<void()>& feed) {
     std::optional<int>& seenOn = Slot<InputState>().seenOn;

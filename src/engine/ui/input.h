@@ -35,6 +35,8 @@ void CancelTouches();
 void Wheel(Vec2 point, float notches);
 void Type(std::string text);
 void PressKey(Key key);
+/// What a key does while no text field has the focus; nothing unless the game says.
+void OnUnfocusedKey(std::function<void(Key)> handler);
 /// Counts the scenes that have replaced the first one.
 int SceneNumber();
 /// Whatever `feed` feeds counts as made while that scene was on screen. A window reads the events of a frame only

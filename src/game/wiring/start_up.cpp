@@ -65,6 +65,7 @@
 #include "game/social/game/player_profile_panel.h"
 #include "game/ui/audio/audio_manager.h"
 #include "game/ui/currency/ui_collectable.h"
+#include "game/ui/navigation/back_key.h"
 #include "game/ui/navigation/navigation_bar.h"
 #include "game/ui/onboarding/scene_start_actions_manager.h"
 #include "game/ui/screens/game_mode_manager.h"
@@ -172,6 +173,7 @@ void InitializeManagers(GameManager& game) {
 void RunBeforeFirstScene() {
     DebugManager::RuntimeBootstrap();
     DebugConsole::CaptureLog();
+    InstallBackKey();
 }
 
 }  // namespace qs

@@ -1,5 +1,6 @@
 #include <map>
 
+#include "engine/base/scope_exit.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
@@ -260,6 +261,20 @@ TEST_F(InputTest, AFieldTakesTypingOnlyWhileItIsEdited) {
     Input::Type("y");
     RunFrames(1);
     EXPECT_EQ(field.GetText(), "ab");
+}
+
+TEST_F(InputTest, AKeyReachesTheGameOnlyWhileNoFieldIsEdited) {
+    AddPlate(screen, Corner).Add<InputField>();
+    std::vector<Key> keys;
+    Input::OnUnfocusedKey([&keys](Key key) { keys.push_back(key); });
+    const ScopeExit reset([] { Input::OnUnfocusedKey({}); });
+    Tap(Inside);
+    Input::PressKey(Key::Backspace);
+    RunFrames(1);
+    Tap({600, 600});
+    Input::PressKey(Key::Escape);
+    RunFrames(1);
+    EXPECT_EQ(keys, std::vector{Key::Escape});
 }
 
 }  // namespace

@@ -122,14 +122,17 @@ BattlePassView BuildBattlePassView(Node& layer) {
 }
 
 PassButtonsView BuildPassButtonsView(Node& layer) {
-    // On the road between the distant gates and the labels over the crowd.
-    Node& row = kit::Named("PassRow", kit::Row(layer, Theme::Gap, At::Center(340, 100, -50, 135)));
-    auto& pass = kit::Named("SeasonPassButton", kit::SideButton(row, "season_pass", "Pass"));
-    auto& quests = kit::Named("QuestsButton", kit::SideButton(row, "📜", "Quests"));
-    auto& tracked = kit::Named("TrackedQuestsButton", kit::SideButton(row, "🎯", "Tracked"));
+    // On the road between the distant gates and the labels over the crowd, and narrow enough to pass between the
+    // patrol's card bonus on the left and the shop's tiles on the right.
+    constexpr float Side = 88;
+    constexpr float Gap = 8;
+    Node& row = kit::Named("PassRow", kit::Row(layer, Gap, At::Center(3 * Side + 2 * Gap, Side, -15, 135)));
+    auto& pass = kit::Named("SeasonPassButton", kit::SideButton(row, "season_pass", "Pass", At::Size(Side, Side)));
+    auto& quests = kit::Named("QuestsButton", kit::SideButton(row, "📜", "Quests", At::Size(Side, Side)));
+    auto& tracked = kit::Named("TrackedQuestsButton", kit::SideButton(row, "🎯", "Tracked", At::Size(Side, Side)));
     // Out of the right of the pass button, over the next buttons rather than under them: it is the row's last child,
     // which the row leaves where it is put.
-    Image& label = kit::Card(row, Theme::Gold, At::Left(150, 44, 100));
+    Image& label = kit::Card(row, Theme::Gold, At::Left(150, 44, Side));
     label.node().Add<LayoutElement>().ignoreLayout = true;
     kit::InkLabel(label, "Quest done!", Theme::LeastSize, At::Fill(6, 6, 0, 0));
     label.node().SetScale(0);
