@@ -18,6 +18,7 @@
 #include "game/events/growth/growth_shop_manager.h"
 #include "game/events/growth/growth_timed_panel_manager.h"
 #include "game/ui/spawning/loading_during_checker.h"
+#include "game/ui/widgets/inventory_item_box.h"
 #include "support/game_test.h"
 
 namespace qs {
@@ -96,6 +97,28 @@ TEST_F(GrowthEvents, EveryClaimIsSavedAndPutsTheBadgesRightAtOnce) {
     EXPECT_FALSE(tasks.HasClaimableMission());
     EXPECT_FALSE(root.HasClaimableInAnyActiveEvent());
     root.ClosePanel();
+}
+
+TEST_F(GrowthEvents, AClaimedMissionsRewardsPopAndAreTickedAtTheTopOfThePop) {
+    GameManager::Instance()->OnCurrencyCountSpent.Invoke(CurrencyType::Scroll, 20);
+    GrowthPanelUIManager::Instance()->OpenPanel();
+    Play("wait 0.5");
+    GrowthContentPanelManager& tasks = *GrowthContentPanelManager::Instance();
+    tasks.OpenPanel(ScrollEvent(), 5);
+    Play("wait 1");
+    const Ref<Node> row = Scene::Root().FindDescendant("Mission");
+    ASSERT_TRUE(row);
+    const std::vector<Ref<InventoryItemBox>> boxes = row->GetAllInChildren<InventoryItemBox>();
+    ASSERT_FALSE(boxes.empty());
+    tasks.TryClaimMission(0);
+    Play("wait 0.2");
+    EXPECT_GT(boxes[0]->node().Scale().x, 1.05f);
+    EXPECT_FALSE(boxes[0]->checkMarkGo->IsActiveSelf());
+    Play("wait 1");
+    for (const Ref<InventoryItemBox>& box : boxes) {
+        EXPECT_FLOAT_EQ(box->node().Scale().x, 1);
+        EXPECT_TRUE(box->checkMarkGo->IsActiveSelf());
+    }
 }
 
 TEST_F(GrowthEvents, AnEventWithoutARunningWindowLeavesTheListShowing) {

@@ -46,6 +46,8 @@ void GachaQuestItemController::Init(const std::string& missionTextStr,
     if (canGo) view_.goButton->onClickBound.Add(this, std::move(goQuestButtonAction));
 }
 
+void GachaQuestItemController::PlayItemBoxesAnimation() { GrowthUi::PlayItemBoxesAnimation(view_.inventoryItemBoxes); }
+
 GachaQuestPanelManager::GachaQuestPanelManager(const GachaQuestView& view) : view_(view) {
     view_.side.popup.close->onClickBound.Add(this, &GachaQuestPanelManager::ClosePanel);
 }
@@ -185,6 +187,7 @@ void GachaQuestPanelManager::TryClaimMission(int missionIndex) {
                       {"target_amount", mission.TargetAmount}});
     RefreshItems();
     ApplyLayout();
+    if (HasIndex(_items, missionIndex)) _items[missionIndex]->PlayItemBoxesAnimation();
     if (const auto draws = GachaPanelManager::Instance()) draws->RefreshQuestExclamationMark();
     GameManager::Instance()->OnGachaQuestMissionClaimed.Invoke(mission);
 }

@@ -25,6 +25,7 @@ public:
     void Init(const std::string& missionTextStr, const std::vector<std::pair<CurrencyType, int>>& rewards,
               bool isMissionCompleted, bool isCanCompletable, bool isMissionClaimed, Callback<> itemButtonAction,
               int progress, int target, Callback<> goQuestButtonAction);
+    void PlayItemBoxesAnimation();
 
 private:
     GrowthMissionRowView view_;

@@ -189,6 +189,7 @@ void GrowthContentPanelManager::TryClaimMission(int mission) {
                       {"round_index", _save.RoundIndex},
                       {"mission_index", mission}});
     AfterClaim();
+    PlayItemBoxesAnimation(rowPool_.Objects[mission]->view.inventoryItemBoxes);
 }
 
 void GrowthContentPanelManager::TryClaimCurrentRoundReward() {

@@ -51,6 +51,21 @@ void Grant(const std::vector<std::pair<CurrencyType, int>>& rewards, const char*
         if (const auto panel = RewardsPanel::Instance()) panel->DisplayRewards(rewards);
 }
 
+void PlayItemBoxesAnimation(const std::vector<Ref<InventoryItemBox>>& boxes) {
+    for (int i = 0; i < Count(boxes); ++i) {
+        InventoryItemBox& box = *boxes[i];
+        if (!box.node().IsActive()) continue;
+        box.SetCheckMark(false);
+        Tween::KillAll(box.node());
+        box.node().SetScale(1);
+        Sequence(box)
+            .AppendInterval(0.1f * static_cast<float>(i))
+            .Append(Tween::Scale(box.node(), 1.2f, 0.3f).SetEase(Ease::OutCubic))
+            .AppendCallback(box, [&box] { box.SetCheckMark(true); })
+            .Append(Tween::Scale(box.node(), 1, 0.3f).SetEase(Ease::InCubic));
+    }
+}
+
 void ShowCurrencies(const std::vector<CurrencyType>& currencies) {
     if (const auto bar = UICollectable::Instance()) bar->SetCurrencyLabels(currencies, LayoutAxisType::Horizontal);
 }

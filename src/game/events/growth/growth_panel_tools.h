@@ -26,6 +26,8 @@ std::string MissionText(const std::string& pattern, int target);
 /// Only as many as there are boxes, items and amounts.
 void ShowBoxes(const std::vector<Ref<InventoryItemBox>>& boxes,
                const std::vector<std::pair<CurrencyType, int>>& rewards);
+/// A claimed mission's rewards pop one after another, each ticked at the top of its pop.
+void PlayItemBoxesAnimation(const std::vector<Ref<InventoryItemBox>>& boxes);
 /// Pays what is listed and shows it; what comes to nothing is left out.
 void Grant(const std::vector<std::pair<CurrencyType, int>>& rewards, const char* source);
 /// The currency bar of a growth screen: exactly these, side by side.

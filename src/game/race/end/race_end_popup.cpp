@@ -117,20 +117,21 @@ bool RaceEndPopupOffer::IsBoardOfALaterCycle() {
 
 void RaceEndPopupOffer::SetRaceRankText() {
     if (!raceRankText) return;
+    raceRankText->SetText(RaceRankText(-1));
     const auto tournament = TournamentBackendManager::Instance();
-    std::optional<social::BoardPlayer> local;
-    if (!tournament || IsBoardOfALaterCycle() || !tournament->TryGetLocalBoardPlayer(local) || !local) {
-        raceRankText->SetText(RaceRankText(-1));
-        return;
-    }
+    if (!tournament || IsBoardOfALaterCycle()) return;
+    // The popup comes at the scene's start, often before the adapter has started and knows the player's row: its
+    // board waits for that start, so the row is asked for once the board has come.
     tournament->TryGetBoard({this,
-                             [this, local](const social::BoardRows& board) {
-                                 if (raceRankText)
-                                     raceRankText->SetText(RaceRankText(CalculateLocalRank(board, local)));
+                             [this](const social::BoardRows& board) {
+                                 const auto adapter = TournamentBackendManager::Instance();
+                                 std::optional<social::BoardPlayer> local;
+                                 if (!raceRankText || !adapter || !adapter->TryGetLocalBoardPlayer(local) || !local) {
+                                     return;
+                                 }
+                                 raceRankText->SetText(RaceRankText(CalculateLocalRank(board, local)));
                              }},
-                            {this, [this] {
-                                 if (raceRankText) raceRankText->SetText(RaceRankText(-1));
-                             }});
+                            {this, [] {}});
 }
 
 void BuildRaceEndPopup() { PopupOfferManager::Instance()->AddPopupType(PopupOfferType::RaceEndRewards, RaceEndPopup); }
