@@ -21,6 +21,26 @@ enum class Include { ActiveOnly, Inactive };
 /// Every node has a rectangle, empty unless it is given a size. Its position is measured from its anchors in the
 /// parent's rectangle; in the world, where rectangles are empty, that is simply the local position.
 class Node final : public Object {
+    // First, and the name last, so that what a frame reads and writes of a node lies in few cache lines: thousands of
+    // them are placed and switched on and off in every frame.
+    Node* parent_ = nullptr;
+    bool activeSelf_ = true;
+    bool active_ = true;
+    bool destroyed_ = false;
+    bool eulerKnown_ = true;
+    // Whatever lies below a stale node is stale too.
+    mutable bool stale_ = true;
+    mutable std::uint32_t version_ = 0;
+    Vec3 position_;  // from the anchors
+    Quat rotation_{1, 0, 0, 0};
+    Vec3 scale_{1, 1, 1};
+    Vec2 anchorMin_{0.5f, 0.5f};
+    Vec2 anchorMax_{0.5f, 0.5f};
+    Vec2 pivot_{0.5f, 0.5f};
+    mutable Vec2 size_;
+    std::vector<std::unique_ptr<Node>> children_;
+    std::vector<std::unique_ptr<Component>> components_;
+
 public:
     explicit Node(std::string nodeName);
     ~Node() override;
@@ -210,27 +230,8 @@ private:
     void Invalidate();
     void Recompute() const;
 
-    Node* parent_ = nullptr;
-    std::vector<std::unique_ptr<Node>> children_;
-    std::vector<std::unique_ptr<Component>> components_;
-    bool activeSelf_ = true;
-    bool active_ = true;
-    bool destroyed_ = false;
-
-    Vec3 position_;  // from the anchors
-    Quat rotation_{1, 0, 0, 0};
     Vec3 euler_;
-    bool eulerKnown_ = true;
-    Vec3 scale_{1, 1, 1};
-    Vec2 anchorMin_{0.5f, 0.5f};
-    Vec2 anchorMax_{0.5f, 0.5f};
-    Vec2 pivot_{0.5f, 0.5f};
     Vec2 sizeDelta_;
-
-    // Whatever lies below a stale node is stale too.
-    mutable bool stale_ = true;
-    mutable std::uint32_t version_ = 0;
-    mutable Vec2 size_;
     mutable Mat4 world_;
 };
 
