@@ -126,7 +126,8 @@ void Dispatcher::Settle() {
 void Dispatcher::AwaitAnswers() {
     if (answeredPorts.empty()) return;
     const auto isOnItsWay = [this](const Operation& operation) {
-        return !operation.finished && operation.job && answeredPorts.contains(operation.job->LocalPort());
+        return operation.terms.ownServer && !operation.finished && operation.job &&
+               answeredPorts.contains(operation.job->LocalPort());
     };
     WaitUntil([&] { return std::ranges::none_of(operations_, isOnItsWay); }, AnswerPatience);
 }

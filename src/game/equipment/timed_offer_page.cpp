@@ -52,8 +52,12 @@ void TimedOfferPage::FitRows(ScrollView& list, float least) {
     for (int i = 0; i < content.ChildCount(); ++i) shown += content.Child(i).IsActiveSelf() ? 1 : 0;
     if (shown == 0) return;
     const int rows = (shown - 1) / grid->columns + 1;
-    const float room = list.node().Size().y - grid->padding.Vertical() - grid->spacing.y * static_cast<float>(rows - 1);
+    // The top's padding is the bottom's, and half of what the rows leave once they have grown their most: a tall
+    // screen shows the grid in the middle of the list rather than an empty band under it.
+    const float edge = grid->padding.bottom;
+    const float room = list.node().Size().y - 2 * edge - grid->spacing.y * static_cast<float>(rows - 1);
     grid->cellSize.y = std::clamp(room / static_cast<float>(rows), least, least * MostStretch);
+    grid->padding.top = edge + std::max(0.0f, room - grid->cellSize.y * static_cast<float>(rows)) / 2;
     RebuildLayout(content);
 }
 

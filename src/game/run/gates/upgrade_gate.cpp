@@ -56,11 +56,10 @@ void UpgradeGate::InitGate() {
 }
 
 void UpgradeGate::HandleGateValue() {
-    view.gateValueText->SetText(isValueHidden ? HiddenText : Signed(value));
+    ShowValue();
     view.gateValueText->node().SetActive(!IsLocked());
     view.typeText->SetText(isTypeHidden ? HiddenText : EnumName(gateType));
     view.typeText->node().SetActive(!IsLocked());
-    AssignFrameMats();
 
     view.valueIncrementerText->SetText(Signed(incrementerValue));
     view.valueIncrementerText->color = incrementerValue >= 0 ? Color::White : Color::Red;
@@ -69,6 +68,11 @@ void UpgradeGate::HandleGateValue() {
     view.unlockValueText->SetText(fmt::format("-{}", unlockValue));
     view.unlockValueText->node().SetActive(IsLocked());
     view.wallPiecesParrent->SetActive(IsLocked());
+}
+
+void UpgradeGate::ShowValue() {
+    view.gateValueText->SetText(isValueHidden ? HiddenText : Signed(value));
+    AssignFrameMats();
 }
 
 void UpgradeGate::AssignFrameMats() {
@@ -89,10 +93,12 @@ void UpgradeGate::HandleOnDamageReceived(float damage, Projectile& projectile) {
 
 void UpgradeGate::AddValue(int valueToAdd) {
     if (!IsLocked()) {
+        const bool wasHidden = isValueHidden || isTypeHidden;
         isValueHidden = isTypeHidden = false;
         value = SaturatingAdd(value, valueToAdd);
-        HandleGateValue();
-        return;
+        // Hit after hit of a stream, only the value changes.
+        if (wasHidden) return HandleGateValue();
+        return ShowValue();
     }
 
     unlockValue = SaturateToInt(static_cast<double>(unlockValue) - valueToAdd);

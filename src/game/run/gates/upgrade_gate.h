@@ -53,6 +53,8 @@ private:
     void Start() override { InitGate(); }
     void InitGate();
     void HandleGateValue();
+    /// The value and the colours that follow it.
+    void ShowValue();
     void AssignFrameMats();
     void HandleWallPieces();
     /// Once a frame: the tweens of a second hit in the same frame would replace the first's before they begin.

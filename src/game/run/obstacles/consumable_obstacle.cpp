@@ -1,5 +1,6 @@
 #include "game/run/obstacles/consumable_obstacle.h"
 
+#include "engine/base/context.h"
 #include "engine/physics/physics.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/tween/tween.h"
@@ -9,8 +10,18 @@
 #include "game/run/pickups/pickup_pool.h"
 
 namespace qs {
+namespace {
+
+/// Those that have woken and are not destroyed: the only ones that a shot can hit.
+struct StacksInScene {
+    int count = 0;
+};
+
+}  // namespace
 
 void ConsumableObstacle::HitAlong(Vec3 from, Vec3 to, float secondsPerUnit) {
+    // Asked for every shot, most of them on roads without a stack.
+    if (Slot<StacksInScene>().count == 0) return;
     const auto hit = Physics::Raycast(from, Normalized(to - from), glm::distance(from, to), MaskOf(Layer));
     auto* obstacle = hit ? hit->collider->node().Get<ConsumableObstacle>() : nullptr;
     if (!obstacle) return;
@@ -19,6 +30,10 @@ void ConsumableObstacle::HitAlong(Vec3 from, Vec3 to, float secondsPerUnit) {
         obstacle->OnShotReceived.Invoke();
     });
 }
+
+void ConsumableObstacle::Awake() { ++Slot<StacksInScene>().count; }
+
+void ConsumableObstacle::OnDestroy() { --Slot<StacksInScene>().count; }
 
 void ConsumableObstacle::Start() {
     money_ = PickupPool::Instance()->Spawn(IncomePickup(), node().Position());

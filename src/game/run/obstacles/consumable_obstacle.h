@@ -30,7 +30,9 @@ public:
     void TakeDamage();
 
 private:
+    void Awake() override;
     void Start() override;
+    void OnDestroy() override;
     void HandleShape(float seconds);
     void Explode();
 
