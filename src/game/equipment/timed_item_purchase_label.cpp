@@ -150,6 +150,7 @@ void TimedItemRVPurchaseLabel::HandleLabel() {
     const bool atLimit = IsAtLimit();
     freeLabelTransform->SetActive(!atLimit && currentAmount == 0);
     rvLabelTransform->SetActive(!atLimit && currentAmount > 0);
+    claimedLabel->SetActive(atLimit);
     exclamationMark->ToggleExlamation(!atLimit);
 }
 
@@ -221,6 +222,7 @@ TimedItemPurchaseLabel& BuildTimedItemPurchaseLabel(Node& parent, const TimedSho
             kit::Icon(advert, "ad", At::Left(44, 44, 14));
             kit::Label(advert, "Watch", 28, At::Fill(56, 8, 0, 0));
             label.rvLabelTransform = advert;
+            label.claimedLabel = kit::Label(button, "Claimed", 28, At::Fill()).node();
             label.exclamationMark = kit::Badge(label, At::TopRight(34, 34, -8, -8));
             return label;
         }

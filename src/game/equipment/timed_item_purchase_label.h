@@ -111,6 +111,8 @@ class TimedItemRVPurchaseLabel final : public TimedItemPurchaseLabel {
 public:
     Ref<Node> rvLabelTransform;
     Ref<Node> freeLabelTransform;
+    /// In place of both once the period's takes are used up.
+    Ref<Node> claimedLabel;
     Ref<ExclamationMark> exclamationMark;
 
     void InitLabel(int count) override;

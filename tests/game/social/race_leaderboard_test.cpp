@@ -5,6 +5,8 @@
 #include "game/core/game_manager.h"
 #include "game/persistence/gameplay_save_scope_storage.h"
 #include "game/progression/anvil/anvil_button.h"
+#include "game/progression/eras/chapter_manager.h"
+#include "game/progression/prestige/prestige_manager.h"
 #include "game/social/game/leader_board_manager.h"
 #include "game/social/game/tournament_backend_manager.h"
 #include "services/local_backend/local_backend.h"
@@ -60,6 +62,28 @@ TEST_F(RaceLeaderboard, RaceProgressSendsOnlyItsGainOneDeltaAtATime) {
     game.Wait(0.5);
     EXPECT_EQ(SentScores().back(), 1);
     EXPECT_EQ(Board().GetLocalPlayerEntry()->Score(), 6);
+}
+
+TEST_F(RaceLeaderboard, ARaceEraAndAPrestigeMoveThePlayerUpAndAPrestigeCountsNoAnvil) {
+    LaunchInRace();
+    UpgradeAnvil(5);
+    game.Wait(0.5);
+    GameManager& gameManager = *GameManager::Instance();
+    const int era = ChapterManager::Instance()->RaceChapterIndex();
+
+    // The prestige's score leaves the anvil out: era, prestige 1 and anvil 0, above the 5 on the board.
+    PrestigeManager::Instance()->prestigeLevel = 1;
+    gameManager.OnPrestigeMade.Invoke();
+    game.Wait(0.5);
+    EXPECT_EQ(Board().GetLocalPlayerEntry()->Score(), era * 1000000 + 1000);
+
+    // The next race era sends what it adds, the anvil counting again.
+    ChapterManager::Instance()->IncrementRaceChapter();
+    gameManager.OnRaceEraCompleted.Invoke();
+    game.Wait(0.5);
+    EXPECT_EQ(ChapterManager::Instance()->RaceChapterIndex(), era + 1);
+    EXPECT_EQ(Board().GetLocalPlayerEntry()->Score(), (era + 1) * 1000000 + 1000 + 5);
+    EXPECT_EQ(SentScores(), (std::vector{5, era * 1000000 + 995, 1000005}));
 }
 
 TEST_F(RaceLeaderboard, NormalProgressSendsNothing) {

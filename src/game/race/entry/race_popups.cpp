@@ -120,11 +120,6 @@ void LastSprintOffer::Start() {
     gemBox->Setup(CurrencyType::Gems, GemAmount);
 }
 
-void LastSprintOffer::GiveRewards() {
-    GrantLastSprint();
-    ClosePopup();
-}
-
 void LastSprintOfferButton::Start() {
     exclamationMark->ToggleExlamation(false);
     if (!InRaceMode()) return HideButton(node());

@@ -29,8 +29,6 @@ public:
     Ref<InventoryItemBox> energyBox;
     Ref<InventoryItemBox> gemBox;
 
-    void GiveRewards();
-
 private:
     void Start() override;
 };

@@ -146,14 +146,6 @@ std::shared_ptr<Tournament> TournamentBackendManager::ResolveActiveTournament() 
     return choice;
 }
 
-int TournamentBackendManager::ActiveTournamentId() const {
-    return _activeTournament ? _activeTournament->TournamentId() : ResolveTournamentId();
-}
-
-bool TournamentBackendManager::HasActiveRunningTournament() const {
-    return _activeTournament && _activeTournament->IsRunning();
-}
-
 bool TournamentBackendManager::HasJoinedActiveTournament() const {
     return _activeTournament && _activeTournament->HasJoined;
 }
@@ -161,10 +153,6 @@ bool TournamentBackendManager::HasJoinedActiveTournament() const {
 std::shared_ptr<social::TournamentResult> TournamentBackendManager::GetTournamentResultById(int tournamentId) const {
     if (!_isInitialized) return nullptr;
     return TournamentManager::GetTournamentResultById(tournamentId <= 0 ? ResolveTournamentId() : tournamentId);
-}
-
-std::int64_t TournamentBackendManager::GetServerTime() const {
-    return _isInitialized ? TournamentManager::GetServerTime() : TimeManager::GetCurrentServerUnixSeconds();
 }
 
 std::int64_t TournamentBackendManager::NextUnixSeconds() const {

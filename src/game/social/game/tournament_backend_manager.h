@@ -45,15 +45,9 @@ public:
     Event<> OnBackendUpdated;
 
     bool IsInitialized() const { return _isInitialized; }
-    bool IsInitializing() const { return _isInitializing; }
-    std::shared_ptr<social::Tournament> ActiveTournament() const { return _activeTournament; }
-    int ActiveTournamentId() const;
-    bool HasActiveRunningTournament() const;
     bool HasJoinedActiveTournament() const;
     /// The result of the race's latest finished schedule; 0 or less names the race's tournament.
     std::shared_ptr<social::TournamentResult> GetTournamentResultById(int tournamentId) const;
-    /// Unix seconds.
-    std::int64_t GetServerTime() const;
     std::int64_t NextUnixSeconds() const;
     /// The bucket size, when the board is cut into buckets on the device.
     std::optional<int> ClientBucketSize() const;

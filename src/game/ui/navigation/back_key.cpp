@@ -11,7 +11,11 @@ namespace {
 /// A finger of its own: the mouse, which is finger 0, may hover between the press and the release.
 constexpr int KeyFinger = 9;
 
-bool IsWayBack(const Node& node) { return node.name == "Close" || node.name == "TapToClose"; }
+/// The kit's close button, the catchers of the screens that close at a tap anywhere, and the rewards' overlay, which is
+/// one of them.
+bool IsWayBack(const Node& node) {
+    return node.name == "Close" || node.name == "TapToClose" || node.name == "RewardsPanel";
+}
 
 void TapWayBack() {
     const std::vector<TapTarget> targets = TapTargets();
