@@ -48,6 +48,14 @@ protected:
         }
         return nullptr;
     }
+    /// The events' list opened, then the scroll event's tasks from it.
+    GrowthContentPanelManager& OpenTheScrollEventsTasks() {
+        GrowthPanelUIManager::Instance()->OpenPanel();
+        Play("wait 0.5");
+        GrowthContentPanelManager& tasks = *GrowthContentPanelManager::Instance();
+        tasks.OpenPanel(ScrollEvent(), 5);
+        return tasks;
+    }
 };
 
 TEST_F(GrowthEvents, SpendingBetweenRunsFillsTheRunningEventOfItsKindOnly) {
@@ -86,10 +94,7 @@ TEST_F(GrowthEvents, EveryClaimIsSavedAndPutsTheBadgesRightAtOnce) {
     GrowthPanelUIManager& root = *GrowthPanelUIManager::Instance();
     EXPECT_TRUE(root.HasClaimableInAnyActiveEvent());
 
-    root.OpenPanel();
-    Play("wait 0.5");
-    GrowthContentPanelManager& tasks = *GrowthContentPanelManager::Instance();
-    tasks.OpenPanel(ScrollEvent(), 5);
+    GrowthContentPanelManager& tasks = OpenTheScrollEventsTasks();
     ASSERT_TRUE(tasks.IsOpen());
     tasks.TryClaimMission(0);
     tasks.TryClaimMission(0);
@@ -101,10 +106,7 @@ TEST_F(GrowthEvents, EveryClaimIsSavedAndPutsTheBadgesRightAtOnce) {
 
 TEST_F(GrowthEvents, AClaimedMissionsRewardsPopAndAreTickedAtTheTopOfThePop) {
     GameManager::Instance()->OnCurrencyCountSpent.Invoke(CurrencyType::Scroll, 20);
-    GrowthPanelUIManager::Instance()->OpenPanel();
-    Play("wait 0.5");
-    GrowthContentPanelManager& tasks = *GrowthContentPanelManager::Instance();
-    tasks.OpenPanel(ScrollEvent(), 5);
+    GrowthContentPanelManager& tasks = OpenTheScrollEventsTasks();
     Play("wait 1");
     const Ref<Node> row = Scene::Root().FindDescendant("Mission");
     ASSERT_TRUE(row);
@@ -134,10 +136,7 @@ TEST_F(GrowthEvents, AnEventWithoutARunningWindowLeavesTheListShowing) {
 
 TEST_F(GrowthEvents, TheRoundRewardCarriesTheSurplusIntoTheNextRound) {
     GameManager::Instance()->OnCurrencyCountSpent.Invoke(CurrencyType::Scroll, 150);
-    GrowthPanelUIManager::Instance()->OpenPanel();
-    Play("wait 0.5");
-    GrowthContentPanelManager& tasks = *GrowthContentPanelManager::Instance();
-    tasks.OpenPanel(ScrollEvent(), 5);
+    GrowthContentPanelManager& tasks = OpenTheScrollEventsTasks();
     tasks.TryClaimCurrentRoundReward();
     EXPECT_EQ(GrowthContentSaveManager::TryGet(ScrollKey)->RoundIndex, 0) << "missions first";
     for (int mission = 0; mission < 4; ++mission) tasks.TryClaimMission(mission);
