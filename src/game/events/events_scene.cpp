@@ -20,6 +20,12 @@
 #include "game/ui/screens/ui_manager.h"
 
 namespace qs {
+namespace {
+
+/// From the screen's edges: past the side stacks, short of the road's first gates, and under the era's banner.
+constexpr float EventsInset = 132, EventsTop = 225;
+
+}  // namespace
 
 void BuildEvents(Node& root) {
     AnswerGodSetShops();
@@ -38,12 +44,12 @@ void BuildEvents(Node& root) {
 
     root.AddChild("TimedEventsPanel").Add<TimedEventsPanel>();
     ShopAnswers().claimTimedEventTrack = [] { TimedEventsPanel::Instance()->ClaimAllClaimable(); };
-    // Under the era's banner, between the side stacks: the growth and gacha tiles beside the right stack, and the
-    // wider timed event's card under them, clear of both stacks.
+    // The growth and gacha tiles one on each side of the road, inside the side stacks, where they leave its first
+    // gates in view on the shortest screen; the wider timed event's card under them, clear of both stacks.
     Node& panel = *UIManager::Instance()->preGamePanel;
-    Node& row = kit::Named("EventsRow", kit::Row(panel, Theme::Gap, At::Top(210, 100, 137, 214)));
-    BuildTimedGrowthPanelButton(row);
-    BuildAgeGachaButton(row);
+    const auto column = [&](std::string name, At at) -> Node& { return kit::Named(name, kit::Column(panel, 0, at)); };
+    BuildTimedGrowthPanelButton(column("GrowthColumn", At::TopLeft(104, 104, EventsInset, EventsTop)));
+    BuildAgeGachaButton(column("GachaColumn", At::TopRight(104, 104, EventsInset, EventsTop)));
     Node& timedRow = kit::Named("TimedEventRow", kit::Row(panel, Theme::Gap, At::Top(320, 100, -45, 336)));
     BuildTimedEventLabel(timedRow);
 }
