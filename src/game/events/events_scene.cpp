@@ -17,15 +17,10 @@
 #include "game/events/timed/timed_events_panel.h"
 #include "game/shop/shop_hooks.h"
 #include "game/ui/kit/kit.h"
+#include "game/ui/screens/screen_layers.h"
 #include "game/ui/screens/ui_manager.h"
 
 namespace qs {
-namespace {
-
-/// From the screen's edges: past the side stacks, short of the road's first gates, and under the era's banner.
-constexpr float EventsInset = 132, EventsTop = 225;
-
-}  // namespace
 
 void BuildEvents(Node& root) {
     AnswerGodSetShops();
@@ -44,12 +39,14 @@ void BuildEvents(Node& root) {
 
     root.AddChild("TimedEventsPanel").Add<TimedEventsPanel>();
     ShopAnswers().claimTimedEventTrack = [] { TimedEventsPanel::Instance()->ClaimAllClaimable(); };
-    // The growth and gacha tiles one on each side of the road, inside the side stacks, where they leave its first
-    // gates in view on the shortest screen; the wider timed event's card under them, clear of both stacks.
+    // The growth and gacha tiles on either side of the road; the wider timed event's card under them, clear of both
+    // side stacks.
     Node& panel = *UIManager::Instance()->preGamePanel;
-    const auto column = [&](std::string name, At at) -> Node& { return kit::Named(name, kit::Column(panel, 0, at)); };
-    BuildTimedGrowthPanelButton(column("GrowthColumn", At::TopLeft(104, 104, EventsInset, EventsTop)));
-    BuildAgeGachaButton(column("GachaColumn", At::TopRight(104, 104, EventsInset, EventsTop)));
+    const auto column = [&](std::string name, bool right) -> Node& {
+        return kit::Named(name, kit::Column(panel, 0, RoadsideTilePlace(right)));
+    };
+    BuildTimedGrowthPanelButton(column("GrowthColumn", false));
+    BuildAgeGachaButton(column("GachaColumn", true));
     Node& timedRow = kit::Named("TimedEventRow", kit::Row(panel, Theme::Gap, At::Top(320, 100, -45, 336)));
     BuildTimedEventLabel(timedRow);
 }
