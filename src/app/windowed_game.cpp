@@ -40,9 +40,7 @@ void WindowedGame::Frame() {
 
 void WindowedGame::Draw() {
     assetFaults_.RethrowFault();
-    const glm::ivec2 size = window_.PixelSize();
-    renderer_.Draw(size.x, size.y);
-    window_.Present();
+    presenter_.Draw(pacer_.IsDue());
 }
 
 }  // namespace qs

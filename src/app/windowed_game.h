@@ -7,7 +7,7 @@
 #include "app/asset_check.h"
 #include "engine/platform/frame_pacer.h"
 #include "engine/platform/window.h"
-#include "engine/render/renderer.h"
+#include "engine/render/presenter.h"
 
 namespace qs {
 
@@ -34,7 +34,7 @@ private:
     // Whatever can be found wanting goes before the save is opened. The asset tables are read while the window opens.
     AssetCheck assetCheck_;
     Window window_;
-    Renderer renderer_;
+    Presenter presenter_{window_};
     AssetFaultWatch assetFaults_;
     Application application_;
     FramePacer pacer_{FramesPerSecond};

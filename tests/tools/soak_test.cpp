@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "engine/base/files.h"
 #include "engine/engine.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
@@ -129,27 +130,42 @@ TEST_F(SoakChecks, AHalfDonePurchaseIsNoticed) {
 }
 
 TEST(Ledger, APayoutRolledAtRandomMayComeOutEitherWay) {
-    // A swing costs a pickaxe; breaking a pickaxe cell also pays one to three, which the real game rolls again.
-    const LedgerLines lines{{.name = "pickaxes", .rolledBy = "pickaxe cells", .rollSpread = 2},
+    // A swing costs a pickaxe; breaking a pickaxe cell also pays one to three, which the real game rolls again. The
+    // second swing breaks one on the window's top row, which moves the window on: nothing in the record tells of it.
+    const LedgerLines lines{{.name = "pickaxes", .rolledSource = "found", .rollSpread = 2},
                             {.name = "health", .kind = "digs"},
-                            {.name = "pickaxe cells", .kind = "digs"}};
-    const std::vector<Ledger> moments{{{"pickaxes", 100}, {"health", 10}, {"pickaxe cells", 0}},
-                                      {{"pickaxes", 99}, {"health", 9}, {"pickaxe cells", 0}},
-                                      {{"pickaxes", 101}, {"health", 8}, {"pickaxe cells", 1}},
-                                      {{"pickaxes", 100}, {"health", 7}, {"pickaxe cells", 1}}};
-    for (const int pickaxes : {99, 101, 103}) {
-        EXPECT_NO_THROW(ExpectFairLedger(lines, moments, {{"pickaxes", pickaxes}, {"health", 8}, {"pickaxe cells", 1}}))
-            << pickaxes;
+                            {.name = "depth", .kind = "digs"}};
+    const std::string rolled = RollsName(lines.front());
+    const std::vector<Ledger> moments{{{"pickaxes", 100}, {"health", 10}, {"depth", 0}, {rolled, 4}},
+                                      {{"pickaxes", 99}, {"health", 9}, {"depth", 0}, {rolled, 4}},
+                                      {{"pickaxes", 101}, {"health", 9}, {"depth", 1}, {rolled, 5}},
+                                      {{"pickaxes", 100}, {"health", 8}, {"depth", 1}, {rolled, 5}}};
+    for (const auto& [pickaxes, health, depth] :
+         {std::tuple{99, 9, 1}, {101, 9, 1}, {103, 9, 1}, {98, 8, 1}, {102, 8, 1}, {99, 9, 0}, {100, 10, 0}}) {
+        EXPECT_NO_THROW(
+            ExpectFairLedger(lines, moments, {{"pickaxes", pickaxes}, {"health", health}, {"depth", depth}}))
+            << pickaxes << " at depth " << depth;
     }
-    for (const auto& [pickaxes, health, cells] : {std::tuple{98, 8, 1}, {104, 8, 1}, {98, 9, 0}, {100, 9, 0}}) {
+    for (const auto& [pickaxes, health, depth] : {std::tuple{98, 9, 1}, {104, 9, 1}, {98, 9, 0}, {100, 9, 0}}) {
         EXPECT_THAT(
-            [&] {
-                ExpectFairLedger(lines, moments,
-                                 {{"pickaxes", pickaxes}, {"health", health}, {"pickaxe cells", cells}});
-            },
+            [&] { ExpectFairLedger(lines, moments, {{"pickaxes", pickaxes}, {"health", health}, {"depth", depth}}); },
             ThrowsMessage<PlaytestFailure>(HasSubstr("the goods that it left make")))
-            << pickaxes << " after " << cells << " pickaxe cells";
+            << pickaxes << " at depth " << depth;
     }
+}
+
+TEST(Ledger, RollsAreCountedByTheirReports) {
+    const TempFolder folder;
+    const auto analytics = folder.path / "analytics.jsonl";
+    WriteFileAtomically(analytics, R"({"event":"currency_transaction","parameters":{"amount":2,"source":"found"}}
+{"event":"currency_transaction","parameters":{"amount":-1,"source":"spent"}}
+{"event":"currency_transaction","parameters":{"amount":3,"source":"found"}}
+{"event":"currency_transaction","parameters":{"amount":1,"source":"fou
+)");
+    const LedgerLines lines{{.name = "pickaxes", .rolledSource = "found", .rollSpread = 2}, {.name = "coal"}};
+    Ledger ledger{{"pickaxes", 7}};
+    CountRolls(lines, analytics, ledger);
+    EXPECT_EQ(ledger, (Ledger{{"pickaxes", 7}, {RollsName(lines.front()), 2}}));
 }
 
 TEST_F(SoakChecks, StoredRecordsAreCounted) {

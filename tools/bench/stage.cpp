@@ -11,6 +11,7 @@
 #include "bench/panels.h"
 #include "engine/audio/audio.h"
 #include "engine/engine.h"
+#include "engine/ui/input.h"
 #include "game/core/flow/scene_controller.h"
 #include "game/core/game_manager.h"
 #include "playtest/bot/bot.h"
@@ -50,15 +51,12 @@ Stage::Stage(int era) : era_(era) {
     Show();
 }
 
-RenderStats Stage::Show() {
-    const glm::ivec2 size = window_.PixelSize();
+RenderStats Stage::Show(bool nextIsDue) {
     const double start = WallMs();
-    const RenderStats stats = renderer_.Draw(size.x, size.y);
+    const RenderStats stats = presenter_.Draw(nextIsDue);
     const double drawn = WallMs();
-    window_.Present();
-    const double presented = WallMs();
-    glFinish();
-    shown_ = {.drawMs = drawn - start, .presentMs = presented - drawn, .finishMs = WallMs() - presented};
+    if (!nextIsDue) glFinish();
+    shown_ = {.drawMs = drawn - start - stats.waitedMs, .presentMs = stats.waitedMs, .finishMs = WallMs() - drawn};
     return stats;
 }
 
@@ -73,9 +71,10 @@ FrameCosts Stage::PlayHeavyRun(int bareTriangles, const std::filesystem::path& l
         RenderStats stats;
         const double start = WallMs(), startProcessor = ProcessMs();
         double updated = start;
+        // Back to back, each frame is due when the one before has been drawn.
         engine.Frame(Driver::FrameSeconds, [&] {
             updated = WallMs();
-            stats = Show();
+            stats = Show(true);
         });
         const double end = WallMs(), endProcessor = ProcessMs();
         costs.drawCalls.Add(stats.drawCalls);
@@ -88,19 +87,22 @@ FrameCosts Stage::PlayHeavyRun(int bareTriangles, const std::filesystem::path& l
         costs.parts.finishMs.Add(shown_.finishMs);
         costs.parts.processorMs.Add(endProcessor - startProcessor);
         if (!lookInto.empty() && std::ranges::find(FramesToLookAt, frame) != FramesToLookAt.end())
-            renderer_.SaveScreenshot(lookInto / fmt::format("heavy_run_{}.png", frame), size.x, size.y);
+            presenter_.GetRenderer().SaveScreenshot(lookInto / fmt::format("heavy_run_{}.png", frame), size.x, size.y);
 
         if (frame++ % FramesPerBareDraw != 0) return;
+        presenter_.ShowWaiting();
+        glFinish();
+        const double bareStart = WallMs(), bareStartProcessor = ProcessMs();
         bare.Draw(size.x, size.y);
         const double sent = WallMs();
-        window_.Present();
+        window_.Present(Input::SceneNumber());
         const double presented = WallMs();
         glFinish();
-        costs.bareDrawMs.Add(WallMs() - end);
-        costs.bareParts.drawMs.Add(sent - end);
+        costs.bareDrawMs.Add(WallMs() - bareStart);
+        costs.bareParts.drawMs.Add(sent - bareStart);
         costs.bareParts.presentMs.Add(presented - sent);
         costs.bareParts.finishMs.Add(WallMs() - presented);
-        costs.bareParts.processorMs.Add(ProcessMs() - endProcessor);
+        costs.bareParts.processorMs.Add(ProcessMs() - bareStartProcessor);
     };
     RunWithCrowd(driver_);
     driver_.frameRunner = {};

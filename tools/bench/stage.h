@@ -6,7 +6,7 @@
 
 #include "bench/meters.h"
 #include "engine/platform/window.h"
-#include "engine/render/renderer.h"
+#include "engine/render/presenter.h"
 #include "playtest/driver.h"
 
 namespace qs::bench {
@@ -15,10 +15,12 @@ namespace qs::bench {
 struct FrameParts {
     /// Until the renderer is called.
     Samples updateMs;
-    /// Handing the frame to the graphics driver.
+    /// Laying the frame out and handing it to the graphics driver.
     Samples drawMs;
+    /// Showing a frame, which waits until the driver has painted it: in the heavy run the frame before, which the
+    /// driver paints while this one is updated and laid out.
     Samples presentMs;
-    /// Waiting for the driver to finish what is left.
+    /// Waiting for the driver to finish what is left, once the frame has been shown.
     Samples finishMs;
     /// Of all the threads, the rasteriser's too.
     Samples processorMs;
@@ -61,8 +63,8 @@ private:
         double drawMs = 0, presentMs = 0, finishMs = 0;
     };
 
-    /// Draws, presents and finishes a frame.
-    RenderStats Show();
+    /// Draws a frame, as the game does when the next frame is due or not; one that is shown at once is also finished.
+    RenderStats Show(bool nextIsDue = false);
     double TimeOpening(const PanelRoute& panel);
     void NextLevel();
 
@@ -70,7 +72,7 @@ private:
     Shown shown_;
 
     Window window_{{.size = DriverOptions().size}};
-    Renderer renderer_;
+    Presenter presenter_{window_};
     Driver driver_;
 };
 

@@ -1,5 +1,7 @@
 #include "playtest/sight.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "engine/render/camera.h"
@@ -43,19 +45,21 @@ std::optional<Vec2> TapPoint(const VisibleText& visible) {
     return IsCovered(visible) ? std::nullopt : std::optional(visible.rect.Center());
 }
 
-std::optional<Vec2> TapPointBelow(Node& parent, std::string_view path) {
+/// Every place to tap a node on that path below `parent`, in the order of the tree.
+void TapPointsBelow(Node& parent, std::string_view path, std::vector<Vec2>& points) {
     const std::size_t slash = path.find('/');
     for (int i = 0; i < parent.ChildCount(); ++i) {
         Node& child = parent.Child(i);
         if (!child.IsActive()) continue;
-        std::optional<Vec2> point;
         if (child.name == path.substr(0, slash)) {
-            point = slash == path.npos ? TapPointOf(child) : TapPointBelow(child, path.substr(slash + 1));
+            if (slash != path.npos) {
+                TapPointsBelow(child, path.substr(slash + 1), points);
+            } else if (const auto point = TapPointOf(child)) {
+                points.push_back(*point);
+            }
         }
-        if (!point) point = TapPointBelow(child, path);
-        if (point) return point;
+        TapPointsBelow(child, path, points);
     }
-    return std::nullopt;
 }
 
 std::string Place(Vec2 point) {
@@ -89,8 +93,20 @@ std::optional<Vec2> TapPointOfText(std::string_view text) {
 }
 
 std::optional<Vec2> TapPointOfNode(std::string_view name) {
-    const auto point = TapPointBelow(Scene::Root(), name);
-    return point ? point : TapPointBelow(Scene::PersistentRoot(), name);
+    // "Name#2" is the second of them.
+    std::size_t ordinal = 1;
+    if (const std::size_t hash = name.rfind('#'); hash != name.npos && hash + 1 < name.size()) {
+        const std::string_view digits = name.substr(hash + 1);
+        if (std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; })) {
+            ordinal = std::max<std::size_t>(std::stoul(std::string(digits)), 1);
+            name = name.substr(0, hash);
+        }
+    }
+    std::vector<Vec2> points;
+    TapPointsBelow(Scene::Root(), name, points);
+    TapPointsBelow(Scene::PersistentRoot(), name, points);
+    if (points.size() < ordinal) return std::nullopt;
+    return points[ordinal - 1];
 }
 
 std::string Describe() {

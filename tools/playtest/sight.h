@@ -19,7 +19,7 @@ bool Shows(std::string_view text);
 /// it is hidden or covered.
 std::optional<Vec2> TapPointOfText(std::string_view text);
 /// Where to tap the first node of that name that is within reach. "Parent/Child" narrows it down to those with an
-/// ancestor of that name.
+/// ancestor of that name, and "Name#N" takes the Nth of them, in the order of the tree.
 std::optional<Vec2> TapPointOfNode(std::string_view name);
 
 /// The texts, then what can be tapped, one a line, placed in fractions of the screen from the top left.

@@ -103,6 +103,12 @@ bool LandsAlike(const Landing& real, const Landing& rehearsed) {
            near(real.scrolled.min, rehearsed.scrolled.min, PlacePixels * PointsInAPixel);
 }
 
+/// A moment of the rehearsal as a launch finds it, without the counts of what had been rolled by then.
+Ledger WithoutRolls(const LedgerLines& lines, Ledger moment) {
+    for (const LedgerLine& line : lines) moment.erase(RollsName(line));
+    return moment;
+}
+
 /// The route played in the driver from where the real game will begin: the touches to play again, and the ledger
 /// before each of them and at the end.
 struct Rehearsal {
@@ -171,7 +177,7 @@ public:
         fmt::print("kill while buying at {:.1f} s, after {} of {} touches{}: {}\n", killAt, touches,
                    rehearsal.gestures.size(), lost, Describe(after));
         ExpectFairLedger(route_.lines, rehearsal.moments, after);
-        if (after != rehearsal.moments.front()) ++killsAfterPurchases_;
+        if (after != WithoutRolls(route_.lines, rehearsal.moments.front())) ++killsAfterPurchases_;
     }
 
     void KillWhilePlaying(Seconds span) {
@@ -231,11 +237,19 @@ private:
         Rehearsal rehearsal;
         Driver driver(LikeTheRealGame(time_, dice_()));
         CopySave(Folder(), driver);
+        // The rehearsal's own reports count what it rolled.
+        const fs::path analytics = driver.Options().saveDir / "analytics.jsonl";
+        fs::remove(analytics);
+        const auto moment = [&] {
+            Ledger ledger = ReadLedger(route_.lines);
+            CountRolls(route_.lines, analytics, ledger);
+            return ledger;
+        };
         driver.Launch();
         const double ready = driver.PlayedSeconds();
-        rehearsal.moments.push_back(ReadLedger(route_.lines));
+        rehearsal.moments.push_back(moment());
         driver.onStroke = [&](const Stroke& touch) {
-            rehearsal.moments.push_back(ReadLedger(route_.lines));
+            rehearsal.moments.push_back(moment());
             rehearsal.gestures.push_back(
                 {PixelOf(touch.from), PixelOf(touch.to), touch.seconds, touch.at - ready, LandingAt(touch.from)});
         };
@@ -243,7 +257,7 @@ private:
         rehearsal.start = driver.PlayedSeconds() - ready;
         route_.play(driver);
         rehearsal.end = driver.PlayedSeconds() - ready;
-        rehearsal.moments.push_back(ReadLedger(route_.lines));
+        rehearsal.moments.push_back(moment());
         driver.onStroke = nullptr;
         driver.Kill();
         return rehearsal;

@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <sstream>
 #include <utility>
 
+#include "engine/base/files.h"
 #include "engine/base/json.h"
 #include "engine/storage/prefs.h"
 #include "engine/storage/prefs_store.h"
@@ -62,6 +64,28 @@ Ledger ReadLedger(const LedgerLines& lines) {
     return ledger;
 }
 
+std::string RollsName(const LedgerLine& line) { return line.name + " rolled"; }
+
+void CountRolls(const LedgerLines& lines, const std::filesystem::path& analytics, Ledger& ledger) {
+    std::vector<const LedgerLine*> rolled;
+    for (const LedgerLine& line : lines) {
+        if (line.rolledSource.empty()) continue;
+        rolled.push_back(&line);
+        ledger[RollsName(line)] = 0;
+    }
+    if (rolled.empty()) return;
+    std::istringstream reports(ReadFile(analytics).value_or(""));
+    for (std::string text; std::getline(reports, text);) {
+        const auto report = Json::TryParse(text);
+        const Json* parameters = report && report->IsObject() ? report->Find("parameters") : nullptr;
+        const Json* source = parameters && parameters->IsObject() ? parameters->Find("source") : nullptr;
+        if (!source || !source->IsString()) continue;
+        for (const LedgerLine* line : rolled) {
+            if (source->AsString() == line->rolledSource) ++ledger[RollsName(*line)];
+        }
+    }
+}
+
 LedgerLine BalanceLine(CurrencyType type) {
     return {CurrencyName(type), [type] { return std::int64_t{CurrencyManager::Instance()->GetCurrencyCount(type)}; }};
 }
@@ -107,13 +131,19 @@ LedgerLine ClaimsLine(std::string fragment) {
 
 namespace {
 
-/// How the goods of one kind stood after each of its purchases, what they had cost by then, and how often each of its
-/// lines had risen.
+/// How the goods of one kind stood after each of its purchases, what they had cost by then, and at which moment each
+/// came.
 struct KindsSteps {
     std::vector<Ledger> goods;
     std::vector<Ledger> cost;
-    std::vector<Ledger> rises;
+    std::vector<std::size_t> moment;
 };
+
+/// How often the line's random amounts had been paid at that moment; never for one that is paid none.
+std::int64_t RollsAt(const LedgerLine& line, const Ledger& moment) {
+    const auto rolls = line.rolledSource.empty() ? moment.end() : moment.find(RollsName(line));
+    return rolls == moment.end() ? 0 : rolls->second;
+}
 
 Ledger Part(const Ledger& ledger, const LedgerLines& lines, const std::string& kind) {
     Ledger part;
@@ -137,7 +167,7 @@ void ExpectFairLedger(const LedgerLines& lines, const std::vector<Ledger>& momen
     for (const LedgerLine& line : lines) {
         if (line.kind.empty()) continue;
         const Ledger goods = Part(moments.front(), lines, line.kind);
-        kinds[line.kind] = {{goods}, {noCost}, {Difference(goods, goods)}};
+        kinds[line.kind] = {{goods}, {noCost}, {0}};
     }
     for (std::size_t i = 1; i < moments.size(); ++i) {
         // What changed beside the goods went with them, with the first kind where several changed at once.
@@ -147,15 +177,14 @@ void ExpectFairLedger(const LedgerLines& lines, const std::vector<Ledger>& momen
             if (goods == steps.goods.back()) continue;
             Ledger cost = steps.cost.back();
             for (auto& [name, value] : price) cost[name] += std::exchange(value, 0);
-            Ledger rises = steps.rises.back();
-            for (auto& [name, count] : rises) count += goods.at(name) > steps.goods.back().at(name) ? 1 : 0;
             steps.goods.push_back(goods);
             steps.cost.push_back(cost);
-            steps.rises.push_back(rises);
+            steps.moment.push_back(i);
         }
     }
     Ledger fair = Part(moments.front(), lines, "");
-    Ledger rises;
+    // The latest moment that the goods left stood at: what was rolled by then may have been rolled otherwise.
+    std::size_t latest = 0;
     std::string goodsLeft;
     for (const auto& [kind, steps] : kinds) {
         const Ledger left = Part(afterKill, lines, kind);
@@ -168,13 +197,13 @@ void ExpectFairLedger(const LedgerLines& lines, const std::vector<Ledger>& momen
         }
         const auto index = step - steps.goods.begin();
         for (const auto& [name, value] : steps.cost[index]) fair[name] += value;
-        rises.insert(steps.rises[index].begin(), steps.rises[index].end());
+        latest = std::max(latest, steps.moment[index]);
         goodsLeft += fmt::format("\n    {}, step {} of {}", Describe(left), index, steps.goods.size());
     }
     const Ledger paid = Part(afterKill, lines, "");
     for (const LedgerLine& line : lines) {
         if (!line.kind.empty()) continue;
-        const std::int64_t leeway = line.rolledBy.empty() ? 0 : line.rollSpread * rises.at(line.rolledBy);
+        const std::int64_t leeway = line.rollSpread * (RollsAt(line, moments[latest]) - RollsAt(line, moments.front()));
         if (std::abs(paid.at(line.name) - fair.at(line.name)) > leeway) {
             throw PlaytestFailure(fmt::format("the kill left {}, where the goods that it left make {}:{}",
                                               Describe(paid), Describe(fair), goodsLeft));

@@ -10,8 +10,8 @@
 #include "game/equipment/artifacts/artifact_save_manager.h"
 #include "game/events/gacha/gacha_event_manager.h"
 #include "game/events/gacha/gacha_panel_data_manager.h"
-#include "game/mine/mine_grid_manager.h"
 #include "game/mine/mine_save.h"
+#include "game/mine/mine_tool_drag_controller.h"
 #include "game/mine/treasure_save.h"
 #include "game/persistence/gameplay_save_scope_storage.h"
 #include "game/race/entry/race_button.h"
@@ -194,32 +194,11 @@ LedgerLines RaceLines() {
 
 // The mine
 
-/// The broken pickaxe cells in the window of the mine: the record keeps a broken cell as empty, and the rock that the
-/// stream had there tells what it was.
-LedgerLine BrokenPickaxeCells() {
-    return {"broken pickaxe cells",
-            [] {
-                const auto mine = MineGridManager::Instance();
-                if (!mine || !mine->runtime.IsInitialized()) return std::int64_t{0};
-                MineStream& stream = mine->runtime;
-                std::int64_t broken = 0;
-                for (int r = 0; r < stream.Rows(); ++r) {
-                    for (int c = 0; c < stream.Cols(); ++c) {
-                        const GridCellData* rock = stream.GetCell(r, c, false);
-                        const GridCellData* cell = stream.GetCell(r, c);
-                        if (rock && rock->type == GridType::Axe && cell && cell->destroyed) ++broken;
-                    }
-                }
-                return broken;
-            },
-            "digs"};
-}
-
 LedgerLines MineLines() {
     // A pickaxe cell holds one to three pickaxes, rolled as it breaks, and the real game rolls its own.
     constexpr int PickaxesRolledApart = 2;
     LedgerLine pickaxes = BalanceLine(CurrencyType::Pickaxe);
-    pickaxes.rolledBy = BrokenPickaxeCells().name;
+    pickaxes.rolledSource = MineToolDragController::FoundPickaxesSource;
     pickaxes.rollSpread = PickaxesRolledApart;
     // A swing cracks the rock, which the cells' health keeps, or breaks a cell, which adds it to the record's changed
     // cells with no health at all (`sx` is 1 in each of them), or moves the window down, which drops the rows above
@@ -230,7 +209,6 @@ LedgerLines MineLines() {
             Goods(RecordSumLine(MineSaveSystem::RecordKey, "hp"), "digs"),
             Goods(RecordSumLine(MineSaveSystem::RecordKey, "sx"), "digs"),
             Goods(RecordSumLine(MineSaveSystem::RecordKey, "baseStreamRow"), "digs"),
-            BrokenPickaxeCells(),
             {"opened treasures",
              [] { return std::int64_t(LoadRecord<TreasureSaveData>(TreasureSaveSystem::PrefsKey).ids.size()); },
              "treasures"}};

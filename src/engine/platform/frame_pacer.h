@@ -11,6 +11,8 @@ public:
 
     /// Sleeps until the next frame is due, unless `waits` is false; returns the seconds since the last one began.
     double NextFrame(bool waits = true);
+    /// Whether the next frame is due already, as when this one took longer than its share.
+    bool IsDue() const { return Clock::now() >= due_; }
 
 private:
     using Clock = std::chrono::steady_clock;

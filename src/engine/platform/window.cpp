@@ -135,19 +135,23 @@ glm::ivec2 Window::PixelSize() const {
     return glm::max(size, 1);
 }
 
-void Window::Present() {
+void Window::Present(int scene) {
     // Until this picture shows, the player still sees the last one: a click made meanwhile was aimed at its scene,
-    // even if the frame that is ending has replaced that scene.
+    // even if the frames since have replaced that scene.
+    HandleEvents();
+    SDL_GL_SwapWindow(native_->window.get());
+    shownScene_ = scene;
+}
+
+void Window::HandleEvents() {
     Input::FeedSeenOn(shownScene_, [this] {
         for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
     });
-    SDL_GL_SwapWindow(native_->window.get());
-    shownScene_ = Input::SceneNumber();
 }
 
 void Window::PollEvents() {
     if (minimised_) SDL_WaitEventTimeout(nullptr, MinimisedWaitMs);
-    for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
+    HandleEvents();
     Screen::FitTo(PixelSize());
 
     // On a phone this shows and hides the keyboard.

@@ -29,10 +29,12 @@ public:
 
     /// Connects the running engine's clipboard and haptics. The window must outlive that engine.
     void AttachDevices();
-    /// Feeds the engine's input with what has happened. While minimised, it waits a little for something to happen.
+    /// Feeds the engine's input with what has happened, as made on the picture on the screen. While minimised, it
+    /// waits a little for something to happen.
     void PollEvents();
-    /// Shows what has been drawn. What happened before then is fed first, as made on the picture that it replaces.
-    void Present();
+    /// Shows what has been drawn, a picture of the given scene as the input counts scenes. What happened before
+    /// then is fed first, as made on the picture that it replaces.
+    void Present(int scene);
 
     /// Closed by the player, or asked to end by SIGINT or SIGTERM.
     bool IsClosed() const { return closed_; }
@@ -42,6 +44,7 @@ public:
 private:
     struct Native;
 
+    void HandleEvents();
     void Handle(const SDL_Event& event);
     void HandlePointer(const SDL_Event& event);
     /// From fractions of the window, measured from its top left.

@@ -58,25 +58,40 @@ void SaveFramebuffer(const std::filesystem::path& file, glm::ivec2 size) {
 struct Renderer::Passes {
     Passes() { world.handsOverEarly = inSoftware; }
 
-    RenderStats DrawFrame(glm::ivec2 size, GLuint framebuffer, bool smoothEdges);
+    void Prepare(glm::ivec2 size);
+    RenderStats Send(GLuint framebuffer, bool smoothEdges);
     void DrawPreview(const PreviewSlot& slot, bool smoothEdges);
-    void DrawWorld(const View& view, const Environment& environment);
+    /// What the main camera sees, and the canvases, laid out by `Prepare`.
+    struct Frame {
+        glm::ivec2 size{};
+        Rect viewport;
+        View view;
+        Environment environment;
+        bool showsWorld = false;
+    };
 
-    DrawList list;
+    Frame frame;
+    DrawList list, previewList;
     WorldPass world;
     UiRenderer ui;
     RenderTarget multisampled, resolved, previewMultisampled, previewResolved;
-    RenderStats stats;
     /// There, smooth edges would cost more than all the rest of the frame.
     bool inSoftware = IsSoftwareRasteriser();
 };
 
-void Renderer::Passes::DrawWorld(const View& view, const Environment& environment) {
-    list.Begin(view);
+void Renderer::Passes::Prepare(glm::ivec2 size) {
+    const Ref<Camera> camera = Camera::Main();
+    frame.size = size;
+    frame.viewport = Screen::Viewport(size);
+    ui.Prepare(CurrentUiView(frame.viewport.Size()), static_cast<bool>(camera));
+    frame.showsWorld = camera && !ui.CoversScreen();
+    if (!frame.showsWorld) return;
+    frame.view = camera->GetView();
+    frame.environment = camera->environment;
+    list.Begin(frame.view);
     Drawable::DrawAll(list);
     list.End();
-    stats.drawCalls += world.Draw(list, environment);
-    stats.triangles += list.TriangleCount();
+    world.Gather(list);
 }
 
 void Renderer::Passes::DrawPreview(const PreviewSlot& slot, bool smoothEdges) {
@@ -89,56 +104,67 @@ void Renderer::Passes::DrawPreview(const PreviewSlot& slot, bool smoothEdges) {
     const View view = slot.preview->GetView();
     Environment studio;
     studio.toSun = glm::transpose(glm::mat3{view.worldToCamera}) * studio.toSun;
-    DrawWorld(view, studio);
+    previewList.Begin(view);
+    Drawable::DrawAll(previewList);
+    previewList.End();
+    world.Gather(previewList);
+    world.Draw(previewList, studio);
     if (smoothEdges) previewMultisampled.CopyTo(previewResolved.Name());
     ui.TakePreview(slot);
 }
 
-RenderStats Renderer::Passes::DrawFrame(glm::ivec2 size, GLuint framebuffer, bool smoothEdges) {
-    const Rect viewport = Screen::Viewport(size);
-    const Ref<Camera> camera = Camera::Main();
-    ui.Prepare(CurrentUiView(viewport.Size()), static_cast<bool>(camera));
-    stats = {ui.DrawCalls(), ui.Triangles()};
+RenderStats Renderer::Passes::Send(GLuint framebuffer, bool smoothEdges) {
+    RenderStats stats{ui.DrawCalls(), ui.Triangles()};
+    const bool showsWorld = frame.showsWorld;
+    // A preview's list takes the place of the main one in the world's buffers, which are gathered again after it.
     for (const PreviewSlot& slot : ui.Previews()) DrawPreview(slot, smoothEdges);
-
-    const bool showsWorld = camera && !ui.CoversScreen();
+    if (showsWorld && !ui.Previews().empty()) world.Gather(list);
     smoothEdges &= showsWorld;
 
     if (smoothEdges) {
-        multisampled.Bind(size, SmoothSamples);
+        multisampled.Bind(frame.size, SmoothSamples);
     } else {
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     }
-    const glm::ivec2 corner = viewport.min, extent = viewport.Size();
-    const Color background = showsWorld ? camera->environment.fogColor.WithAlpha(1) : Letterbox;
-    Clear(extent == size ? background : Letterbox);
-    if (extent != size) Fill(corner, extent, background);
+    const glm::ivec2 corner = frame.viewport.min, extent = frame.viewport.Size();
+    const Color background = showsWorld ? frame.environment.fogColor.WithAlpha(1) : Letterbox;
+    Clear(extent == frame.size ? background : Letterbox);
+    if (extent != frame.size) Fill(corner, extent, background);
     glViewport(corner.x, corner.y, extent.x, extent.y);
 
     if (showsWorld) {
-        DrawWorld(camera->GetView(), camera->environment);
+        stats.drawCalls += world.Draw(list, frame.environment);
+        stats.triangles += list.TriangleCount();
         ui.DrawWorld();
     }
     if (smoothEdges) {
         // Samples resolve only into the same format, which the window's need not be.
-        resolved.Bind(size);
+        resolved.Bind(frame.size);
         multisampled.CopyTo(resolved.Name());
         if (framebuffer != resolved.Name()) resolved.CopyTo(framebuffer);
     }
     ui.DrawScreen();
+    // The driver starts painting now, rather than when the picture is shown.
+    glFlush();
     return stats;
 }
 
 Renderer::Renderer() : passes_(std::make_unique<Passes>()) {}
 Renderer::~Renderer() = default;
 
+void Renderer::Prepare(int width, int height) { passes_->Prepare({width, height}); }
+
+RenderStats Renderer::Send() { return passes_->Send(0, Quality::HasSmoothEdges() && !passes_->inSoftware); }
+
 RenderStats Renderer::Draw(int width, int height) {
-    return passes_->DrawFrame({width, height}, 0, Quality::HasSmoothEdges() && !passes_->inSoftware);
+    Prepare(width, height);
+    return Send();
 }
 
 RenderStats Renderer::SaveScreenshot(const std::filesystem::path& file, int width, int height) {
+    passes_->Prepare({width, height});
     passes_->resolved.Bind({width, height});
-    const RenderStats stats = passes_->DrawFrame({width, height}, passes_->resolved.Name(), true);
+    const RenderStats stats = passes_->Send(passes_->resolved.Name(), true);
     SaveFramebuffer(file, {width, height});
     return stats;
 }

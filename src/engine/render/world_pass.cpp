@@ -61,7 +61,8 @@ WorldPass::WorldPass()
 int WorldPass::Draw(const DrawList& list, const Environment& environment) {
     std::erase_if(meshes_, [](const auto& entry) { return entry.second.source.expired(); });
     drawCalls_ = 0;
-    Gather(list);
+    gl::Upload(GL_ELEMENT_ARRAY_BUFFER, frameIndices_, indices_);
+    gl::Upload(GL_ARRAY_BUFFER, frameInstances_, instances_);
     const View& view = list.GetView();
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -100,8 +101,6 @@ void WorldPass::Gather(const DrawList& list) {
     mergedSpan_ = Stage(list.Merged().indices, {&AsItIs, 1});
     for (const Batch* batch : list.Batches()) batchSpans_.push_back(Stage(batch->indices, batch->instances));
     translucentSpan_ = Stage(list.Translucent().indices, {&AsItIs, 1});
-    gl::Upload(GL_ELEMENT_ARRAY_BUFFER, frameIndices_, indices_);
-    gl::Upload(GL_ARRAY_BUFFER, frameInstances_, instances_);
 }
 
 WorldPass::Span WorldPass::Stage(std::span<const std::uint32_t> indices, std::span<const Instance> instances) {

@@ -17,7 +17,11 @@ class WorldPass {
 public:
     WorldPass();
 
-    /// Returns the number of draw calls. Leaves the depth test on, and depth writes, blending and face culling off.
+    /// Lays out a list's indices and copies in the frame's buffers, on the processor alone. The list must stay as it
+    /// is until it has been drawn.
+    void Gather(const DrawList& list);
+    /// Draws the list that was gathered last. Returns the number of draw calls. Leaves the depth test on, and depth
+    /// writes, blending and face culling off.
     int Draw(const DrawList& list, const Environment& environment);
 
     /// A software rasteriser paints nothing until it is flushed. Flushed once the nearer half of the solid meshes has
@@ -39,8 +43,6 @@ private:
         std::size_t firstIndex = 0, indexCount = 0, firstInstance = 0, instanceCount = 0;
     };
 
-    /// Puts every draw's indices and copies into one buffer each, sent once a frame.
-    void Gather(const DrawList& list);
     Span Stage(std::span<const std::uint32_t> indices, std::span<const Instance> instances);
     Buffers& BuffersOf(const Mesh& mesh);
     void DrawBatches(const DrawList& list, bool textured, bool handOver = false);
@@ -49,6 +51,7 @@ private:
     void DrawSky(const View& view, const Environment& environment);
 
     gl::Program solid_, textured_, translucent_, sky_;
+    /// Every draw's indices and copies, in one buffer each, sent once a frame.
     gl::Buffer frameIndices_, frameInstances_;
     std::vector<std::uint32_t> indices_;
     std::vector<Instance> instances_;

@@ -76,8 +76,6 @@ UiRenderer::UiRenderer() : shapes_(VertexShader, ShapeShader), plain_(VertexShad
 }
 
 void UiRenderer::Prepare(const UiView& view, bool hasCamera) {
-    // What the last frame drew not at all.
-    UpdateTexture();
     BuildMeshes(view, hasCamera);
     if (atlas_.IsFull()) {
         atlas_ = {};

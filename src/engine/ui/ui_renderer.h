@@ -10,8 +10,8 @@ class UiRenderer {
 public:
     UiRenderer();
 
-    /// Works out this frame's triangles. Without `hasCamera` there are no world canvases. New letters and pictures
-    /// are drawn on other threads meanwhile, until the atlas is first needed.
+    /// Works out this frame's triangles, on the processor alone. Without `hasCamera` there are no world canvases. New
+    /// letters and pictures are drawn on other threads meanwhile, until the atlas is first needed.
     void Prepare(const UiView& view, bool hasCamera);
     /// Whether something opaque fills the screen, so that the world need not be drawn.
     bool CoversScreen() const { return coversScreen_; }

@@ -22,6 +22,8 @@ class MineGridManager;
 class MineToolDragController : public MonoSingleton<MineToolDragController> {
 public:
     static constexpr float TapCooldown = 0.1f;
+    /// What the pickaxes that a broken cell holds are reported as.
+    static constexpr const char* FoundPickaxesSource = "add_pickaxe_in_grid_area";
 
     int pickaxeMax = 50;
 

@@ -150,7 +150,7 @@ void MineToolDragController::AddDrill(int count) {
 
 void MineToolDragController::AddPickaxe(int count) {
     if (count <= 0) return;
-    CurrencyManager::Instance()->AddCurrency(CurrencyType::Pickaxe, count, "add_pickaxe_in_grid_area");
+    CurrencyManager::Instance()->AddCurrency(CurrencyType::Pickaxe, count, FoundPickaxesSource);
     HandleUI();
 }
 

@@ -1,5 +1,7 @@
 #include "engine/platform/window.h"
 
+#include "engine/render/presenter.h"
+
 #include <SDL.h>
 
 #include <map>
@@ -24,25 +26,29 @@ protected:
             SDL_PushEvent(&event);
         }
     }
-    /// One frame of the windowed game.
-    void Frame() {
+    /// One frame of the windowed game, shown at once unless the next one is due.
+    void Frame(bool nextIsDue = false) {
         window.PollEvents();
         RunFrames(1);
-        window.Present();
+        presenter.Draw(nextIsDue);
+    }
+    /// Each scene is one button that counts its clicks.
+    void AddCountingScenes() {
+        for (const std::string name : {"Old", "New"}) {
+            Scene::Register(name, [this, name](Node& root) {
+                auto& button = AddPlate(Canvas::AddScreen(root, "Screen").node(), Screen::Bounds()).Add<Button>();
+                button.onClick.Add(button, [this, name] { ++clicks[name]; });
+            });
+        }
     }
 
     Window window{{.size = Size, .offscreen = true}};
+    Presenter presenter{window};
+    std::map<std::string, int> clicks;
 };
 
 TEST_F(WindowTest, AClickMadeWhileTheOldSceneStillShowedNeverActsOnTheNew) {
-    // Each scene is one button that counts its clicks.
-    std::map<std::string, int> clicks;
-    for (const std::string name : {"Old", "New"}) {
-        Scene::Register(name, [&clicks, name](Node& root) {
-            auto& button = AddPlate(Canvas::AddScreen(root, "Screen").node(), Screen::Bounds()).Add<Button>();
-            button.onClick.Add(button, [&clicks, name] { ++clicks[name]; });
-        });
-    }
+    AddCountingScenes();
     Scene::Load("Old");
     Frame();
     Click();
@@ -55,11 +61,33 @@ TEST_F(WindowTest, AClickMadeWhileTheOldSceneStillShowedNeverActsOnTheNew) {
     window.PollEvents();
     RunFrames(1);
     Click();
-    window.Present();
+    window.Present(Input::SceneNumber());
     Frame();
     Frame();
     EXPECT_EQ(Scene::Name(), "New");
     EXPECT_EQ(clicks["Old"] + clicks["New"], 1);
+
+    Click();
+    Frame();
+    Frame();
+    EXPECT_EQ(clicks["New"], 1) << "a click on the new picture counts";
+}
+
+TEST_F(WindowTest, AClickMadeBeforeALateFrameShowsActsOnThePictureBefore) {
+    AddCountingScenes();
+    Scene::Load("Old");
+    Frame();
+    Frame();
+
+    // The frame that builds the new scene waits to be shown until the next one has been updated, and the player
+    // clicks on the old picture meanwhile.
+    Scene::Load("New");
+    Frame(true);
+    Click();
+    Frame();
+    Frame();
+    EXPECT_EQ(Scene::Name(), "New");
+    EXPECT_EQ(clicks["Old"] + clicks["New"], 0);
 
     Click();
     Frame();

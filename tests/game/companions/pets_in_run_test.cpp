@@ -61,8 +61,9 @@ TEST_F(PetsInRun, OwnedPetsStrengthenTheCrowdAndEquippedOnesFlyInARow) {
     Cards().SetPetSaveSettings_Scan(1, -1, -1, PetCardStatusType::Unlocked);
     Cards().SetPetCardSlotSave(1, EmptySlot);
     GameManager::Instance()->OnPetUnequipped.Invoke(1, *Cards().GetPetData(1));
+    // A pet alone keeps to the side, clear of the leader.
     ASSERT_EQ(Manager().activePets.size(), 1);
-    EXPECT_EQ(Manager().activePets[0]->node().LocalPosition().x, 0);
+    EXPECT_EQ(Manager().activePets[0]->node().LocalPosition().x, -1);
 }
 
 TEST_F(PetsInRun, APetShootsOnceTheLevelStarts) {

@@ -20,6 +20,8 @@ namespace {
 /// Where the row flies, from the crowd's middle: above it and a little behind.
 constexpr Vec3 HolderPlace{0, 2.6f, -1.6f};
 constexpr float PetSpacing = 2;
+/// How far the nearest pets fly from the middle, which stays free so that no pet hides the leader.
+constexpr float MiddleGap = 1;
 constexpr float PetScale = 0.8f;
 
 Pet& BuildPet(Node& parent, const PetData& data) {
@@ -124,10 +126,11 @@ void PetManager::SpawnPets() {
     }
     if (!usesMeta_ || !holder_) return;
     const std::vector<const PetData*> pets = GetEquippedPets();
-    const float first = -static_cast<float>(Count(pets) - 1) * PetSpacing / 2;
+    // Left and right in turn, outwards from the middle.
     for (int i = 0; i < Count(pets); ++i) {
         Pet& pet = BuildPet(*holder_, *pets[i]);
-        pet.node().SetLocalPosition({first + static_cast<float>(i) * PetSpacing, 0, 0});
+        const float side = i % 2 == 0 ? -1.0f : 1.0f;
+        pet.node().SetLocalPosition({side * (MiddleGap + static_cast<float>(i / 2) * PetSpacing), 0, 0});
         activePets.push_back(pet);
     }
 }

@@ -45,6 +45,7 @@ void DialogueObject::ShowIndicatedObject(const DialogueParams& part) {
     indicatedObjetImage->sprite = part.IndicatedObjectSprite;
     indicatedObjectText->SetText(part.IndicatedObjectText);
     const Ref<DialogueTarget> target = DialogueTarget::Showing(part.IndicatedObjectSprite);
+    target_ = target;
     PlaceIndicatedObject(*this, target.Get());
     const std::pair<Node*, bool> pieces[] = {
         {&indicatedObjetImage->node(), !target},
@@ -57,6 +58,10 @@ void DialogueObject::ShowIndicatedObject(const DialogueParams& part) {
         piece->SetScale(0);
         if (indicatedObjetImage->sprite && isUsed) Tween::Scale(piece, 1, 0.3f).SetEase(Ease::OutBack);
     }
+}
+
+void DialogueObject::LateUpdate() {
+    if (target_) PlaceIndicatedObject(*this, target_.Get());
 }
 
 void DialogueObject::PulseTapHint() {

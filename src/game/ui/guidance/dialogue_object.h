@@ -26,15 +26,19 @@ public:
     Ref<Image> indicatedObjectBacking;
 
     void LaunchDialogue(const DialogueParams& part);
+    /// Follows the thing pointed at, as balances may still be moving into their places.
+    void LateUpdate() override;
 
 private:
     void ShowSpeaker(const DialogueParams& part);
     void ShowIndicatedObject(const DialogueParams& part);
     void PulseTapHint();
+
+    Ref<DialogueTarget> target_;
 };
 
 DialogueObject& BuildDialogueObject(Node& overlay);
-/// Puts the caption and the arrow under `target`, or without one the picture and its caption above the box.
+/// Points the arrow and the caption at `target`, or without one puts the picture and its caption above the box.
 void PlaceIndicatedObject(DialogueObject& view, const DialogueTarget* target);
 
 }  // namespace qs

@@ -27,4 +27,22 @@ Ref<DialogueTarget> DialogueTarget::Showing(const Sprite& picture) {
     return {};
 }
 
+bool DialogueTarget::AnotherIsIn(const Rect& area) const {
+    for (const auto& target : Scene::Root().GetAllInChildren<DialogueTarget>()) {
+        if (target.Get() == this || !IsSeen(target->node())) continue;
+        const Rect place = target->Place();
+        if (place.min.x < area.max.x && area.min.x < place.max.x && place.min.y < area.max.y &&
+            area.min.y < place.max.y)
+            return true;
+    }
+    return false;
+}
+
+Rect DialogueTarget::Place() const {
+    const Vec2 pivot(node().Position());
+    const Vec2 scale(node().WorldScale());
+    const Rect local = node().LocalRect();
+    return {pivot + local.min * scale, pivot + local.max * scale};
+}
+
 }  // namespace qs

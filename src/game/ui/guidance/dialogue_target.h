@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/math.h"
 #include "engine/scene/node.h"
 #include "engine/ui/sprite.h"
 
@@ -13,6 +14,11 @@ public:
 
     /// The one that shows the picture now, if any.
     static Ref<DialogueTarget> Showing(const Sprite& picture);
+    /// Whether another one in view overlaps the area, so that a pointer there would hide it.
+    bool AnotherIsIn(const Rect& area) const;
+
+    /// Where it lies on the canvas.
+    Rect Place() const;
 };
 
 }  // namespace qs

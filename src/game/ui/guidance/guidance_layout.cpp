@@ -66,30 +66,49 @@ DialogueObject& BuildDialogueObject(Node& overlay) {
 
 void PlaceIndicatedObject(DialogueObject& view, const DialogueTarget* target) {
     Node& caption = view.indicatedObjectText->node();
-    Node& arrow = view.indicatedObjectArrow->node();
+    Image& arrow = *view.indicatedObjectArrow;
     if (!target) {
         At::Top(200, 200, 0, -500).ApplyTo(view.indicatedObjetImage->node());
         At::TopStrip(60, -290).ApplyTo(caption);
-        At::Top(56, 56).ApplyTo(arrow);
+        At::Top(56, 56).ApplyTo(arrow.node());
+        arrow.sprite = "arrow_up";
         return;
     }
-    // The thing shows its own picture: an arrow under it, and the caption under that.
-    constexpr float ArrowSize = 48, CaptionWidth = 170, CaptionHeight = 52, Margin = 8;
-    const Node& thing = target->node();
-    const Vec2 under = Vec2(thing.Position()) - Vec2(0, thing.Size().y * thing.WorldScale().y / 2);
+    // The thing shows its own picture: an arrow points at it, with the caption on the side of the screen's middle.
+    // The arrow stands under the thing, unless it would hide a neighbour that also shows a picture (as in a column
+    // of balances): then it stands beside it.
+    constexpr float ArrowSize = 48, CaptionHeight = 52, CaptionPadding = 36, Margin = 8;
+    const float captionWidth = view.indicatedObjectText->PreferredSize().x + CaptionPadding;
+    const Rect thing = target->Place();
+    const float side = thing.Center().x < Screen::Width / 2 ? 1.0f : -1.0f;
+    const auto calloutAt = [&](Vec2 arrowMiddle) {
+        const float captionX = arrowMiddle.x + side * (ArrowSize / 2 + Margin / 2 + captionWidth / 2);
+        const Vec2 captionMiddle(std::clamp(captionX, captionWidth / 2, Screen::Width - captionWidth / 2),
+                                 arrowMiddle.y);
+        const Vec2 half(captionWidth / 2, CaptionHeight / 2);
+        const Rect area{glm::min(arrowMiddle - ArrowSize / 2, captionMiddle - half),
+                        glm::max(arrowMiddle + ArrowSize / 2, captionMiddle + half)};
+        return std::pair{captionMiddle, area};
+    };
+    Vec2 arrowMiddle(thing.Center().x, thing.min.y - Margin / 2 - ArrowSize / 2);
+    arrow.sprite = "arrow_up";
+    auto [captionMiddle, area] = calloutAt(arrowMiddle);
+    if (target->AnotherIsIn(area)) {
+        const float edge = side > 0 ? thing.max.x : thing.min.x;
+        arrowMiddle = {edge + side * (Margin / 2 + ArrowSize / 2), thing.Center().y};
+        arrow.sprite = side > 0 ? "arrow_left" : "arrow_right";
+        captionMiddle = calloutAt(arrowMiddle).first;
+    }
     // The box pops up from its middle, so these are the places that it has at its full size.
     const Vec2 box(view.node().Position());
-    const auto place = [&](Node& piece, Vec2 size, float top) {
-        const float half = size.x / 2 + Margin;
-        const Vec2 middle(std::clamp(under.x, half, Screen::Width - half), top - size.y / 2);
+    const auto place = [&](Node& piece, Vec2 size, Vec2 middle) {
         At::Center(size.x, size.y).ApplyTo(piece);
         piece.SetAnchoredPosition(middle - box);
-        return top - size.y;
     };
-    // On a pill of its own, as it lies over whatever stands below the thing.
-    const float captionTop = place(arrow, Vec2(ArrowSize), under.y - Margin / 2);
-    place(caption, {CaptionWidth, CaptionHeight}, captionTop);
-    place(view.indicatedObjectBacking->node(), {CaptionWidth, CaptionHeight}, captionTop);
+    place(arrow.node(), Vec2(ArrowSize), arrowMiddle);
+    // On a pill of its own, as it lies over whatever stands beside the thing.
+    place(caption, {captionWidth, CaptionHeight}, captionMiddle);
+    place(view.indicatedObjectBacking->node(), {captionWidth, CaptionHeight}, captionMiddle);
 }
 
 DialogueBox& BuildDialogueBox(Node& parent) {

@@ -1,0 +1,29 @@
+#include "engine/render/presenter.h"
+
+#include <chrono>
+#include <utility>
+
+#include "engine/platform/window.h"
+#include "engine/ui/input.h"
+
+namespace qs {
+
+RenderStats Presenter::Draw(bool nextIsDue) {
+    const glm::ivec2 size = window_.PixelSize();
+    renderer_.Prepare(size.x, size.y);
+    const int scene = Input::SceneNumber();
+    const auto showing = std::chrono::steady_clock::now();
+    ShowWaiting();
+    const std::chrono::duration<double, std::milli> waited = std::chrono::steady_clock::now() - showing;
+    RenderStats stats = renderer_.Send();
+    stats.waitedMs = waited.count();
+    waitingScene_ = scene;
+    if (!nextIsDue) ShowWaiting();
+    return stats;
+}
+
+void Presenter::ShowWaiting() {
+    if (waitingScene_) window_.Present(*std::exchange(waitingScene_, std::nullopt));
+}
+
+}  // namespace qs
