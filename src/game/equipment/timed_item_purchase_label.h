@@ -106,8 +106,10 @@ public:
     void TryGetItem() override;
 
 private:
-    /// The price, or "Sold Out" once the period's takes are used up.
+    /// The price, greyed while the gems fall short, or "Sold Out" once the period's takes are used up.
     void ShowCost();
+
+    bool watchesGems_ = false;
 };
 
 /// Free for the first take of a period, then for an advert each.
