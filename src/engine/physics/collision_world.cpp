@@ -156,11 +156,12 @@ std::vector<RaycastHit> CollisionWorld::Cast(Vec3 origin, Vec3 direction, float 
     return hits;
 }
 
-std::optional<RaycastHit> CollisionWorld::CastNearest(Vec3 origin, Vec3 direction, float length, LayerMask mask) {
+std::optional<RaycastHit> CollisionWorld::CastNearest(Vec3 origin, Vec3 direction, float length, LayerMask mask,
+                                                      const std::function<bool(const Collider&)>& accepts) {
     // Of those at the same distance, the first reached, as `Cast` lists them.
     std::optional<RaycastHit> nearest;
     VisitHits(origin, direction, length, mask, [&](Collider& collider, float distance) {
-        if (!nearest || distance < nearest->distance)
+        if ((!nearest || distance < nearest->distance) && (!accepts || accepts(collider)))
             nearest = RaycastHit{collider, origin + direction * distance, distance};
     });
     return nearest;

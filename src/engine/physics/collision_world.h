@@ -21,7 +21,8 @@ public:
     void ExpectMovement() { synced_ = false; }
 
     std::vector<RaycastHit> Cast(Vec3 origin, Vec3 direction, float length, LayerMask mask);
-    std::optional<RaycastHit> CastNearest(Vec3 origin, Vec3 direction, float length, LayerMask mask);
+    std::optional<RaycastHit> CastNearest(Vec3 origin, Vec3 direction, float length, LayerMask mask,
+                                          const std::function<bool(const Collider&)>& accepts = {});
     std::vector<Ref<Collider>> InSphere(Vec3 center, float radius, LayerMask mask);
     std::vector<Ref<Collider>> Touching(const Collider& collider);
 

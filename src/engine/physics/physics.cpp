@@ -11,6 +11,13 @@ std::optional<RaycastHit> Physics::Raycast(Vec3 origin, Vec3 direction, float le
     return Slot<CollisionWorld>().CastNearest(origin, direction, length, mask);
 }
 
+std::optional<RaycastHit> Physics::Raycast(Vec3 origin, Vec3 direction, float length, LayerMask mask,
+                                           const std::function<bool(const Collider&)>& accepts) {
+    direction = Normalized(direction);
+    if (!(length > 0) || direction == Vec3(0)) return std::nullopt;
+    return Slot<CollisionWorld>().CastNearest(origin, direction, length, mask, accepts);
+}
+
 std::vector<RaycastHit> Physics::RaycastAll(Vec3 origin, Vec3 direction, float length, LayerMask mask) {
     direction = Normalized(direction);
     if (!(length > 0) || direction == Vec3(0)) return {};

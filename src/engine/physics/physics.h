@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -24,6 +25,9 @@ struct RaycastHit {
 namespace Physics {
 
 std::optional<RaycastHit> Raycast(Vec3 origin, Vec3 direction, float length, LayerMask mask = AllLayers);
+/// The nearest hit whose collider `accepts` takes: the first of those that `RaycastAll` lists, without the list.
+std::optional<RaycastHit> Raycast(Vec3 origin, Vec3 direction, float length, LayerMask mask,
+                                  const std::function<bool(const Collider&)>& accepts);
 /// Nearest first.
 std::vector<RaycastHit> RaycastAll(Vec3 origin, Vec3 direction, float length, LayerMask mask = AllLayers);
 /// Ordered by the distance of their centres.

@@ -37,10 +37,17 @@ T LoadRecord(std::string_view key) {
     return TryLoadRecord<T>(key).value_or(T{});
 }
 
+/// Stores the record without a flush: it outlives the game being killed at once, and a power cut only from the next
+/// flush on. For progress made many times a second, where a flush each time would stall the frames.
+template <class T>
+void StoreRecord(std::string_view key, const T& record) {
+    Prefs::SetString(key, ToJsonText(record));
+}
+
 /// Stores the record and flushes.
 template <class T>
 void SaveRecord(std::string_view key, const T& record) {
-    Prefs::SetString(key, ToJsonText(record));
+    StoreRecord(key, record);
     Prefs::Flush();
 }
 

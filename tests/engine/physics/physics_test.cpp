@@ -49,6 +49,10 @@ TEST_F(PhysicsTest, RaysHitInOrderWithinLengthAndMaskButNotWhatTheyStartIn) {
     EXPECT_THAT(Ahead({0, 0, 11}, 50), ElementsAre("far"));
     EXPECT_FLOAT_EQ(Physics::Raycast({}, Axis::Forward, 50)->distance, 4);
     EXPECT_FLOAT_EQ(Physics::Raycast({0, 0, 7}, Axis::Forward, 50)->point.z, 10.5f);
+    // The nearest that a filter takes, past nearer ones that it refuses.
+    const auto notNear = [](const Collider& collider) { return collider.node().name != "near"; };
+    EXPECT_EQ(Physics::Raycast({}, Axis::Forward, 50, AllLayers, notNear)->collider->node().name, "ball");
+    EXPECT_FALSE(Physics::Raycast({}, Axis::Forward, 4.5f, AllLayers, notNear));
 }
 
 TEST_F(PhysicsTest, CollidersFollowTheirNodesAndLeaveWithThem) {

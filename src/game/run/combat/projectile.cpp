@@ -132,10 +132,9 @@ void Projectile::CheckForAlternativeTarget() {
 }
 
 Damagable* Projectile::FindClosestTargetInLine(float range) const {
-    for (const RaycastHit& hit : Physics::RaycastAll(node().Position(), node().Forward(), range, DamagableMask)) {
-        if (auto* target = hit.collider->node().Get<Damagable>()) return target;
-    }
-    return nullptr;
+    const auto isTarget = [](const Collider& collider) { return collider.node().Get<Damagable>() != nullptr; };
+    const auto hit = Physics::Raycast(node().Position(), node().Forward(), range, DamagableMask, isTarget);
+    return hit ? hit->collider->node().Get<Damagable>() : nullptr;
 }
 
 void Projectile::RedirectShot(const Damagable& from) {

@@ -1,6 +1,7 @@
 #include "game/shop/pass/battle_pass_panel.h"
 
 #include "engine/base/enum_names.h"
+#include "engine/storage/record.h"
 #include "game/core/flow/level_manager.h"
 #include "game/core/game_manager.h"
 #include "game/heroes/collection/hero_data.h"
@@ -93,7 +94,12 @@ void BattlePassPanel::ApplyProgressForQuestType(QuestType questType, int progres
         return;
     const std::vector<QuestSlot> completed =
         ApplyProgress(saveData, content, questType, progressAmount, EquippedHeroes());
-    SaveData();
+    // Blocks that break in a run advance a quest many times a second; a completed one is flushed.
+    if (completed.empty()) {
+        StoreRecord(SaveKey, saveData);
+    } else {
+        SaveData();
+    }
     GameManager& game = *GameManager::Instance();
     for (const QuestSlot slot : completed) {
         if (const QuestData* quest = QuestAt(slot)) game.OnQuestCompleted.Invoke(*quest);
