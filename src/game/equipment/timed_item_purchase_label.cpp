@@ -105,7 +105,11 @@ void TimedItemPurchaseLabel::GiveItem() {
 
 void TimedItemGemPurhcaseLabel::InitLabel(int count) {
     TimedItemPurchaseLabel::InitLabel(count);
-    gemCostText->SetText(fmt::format("{} {}", SpriteTag(TextSprite::Gems), gemCost));
+    ShowCost();
+}
+
+void TimedItemGemPurhcaseLabel::ShowCost() {
+    gemCostText->SetText(IsAtLimit() ? "Sold Out" : fmt::format("{} {}", SpriteTag(TextSprite::Gems), gemCost));
 }
 
 void TimedItemGemPurhcaseLabel::TryGetItem() {
@@ -119,6 +123,7 @@ void TimedItemGemPurhcaseLabel::TryGetItem() {
     GiveItem();
     currentAmount += 1;
     HandleLabel();
+    ShowCost();
     GameManager::Instance()->OnTimedOfferPurchased.Invoke();
 }
 

@@ -104,6 +104,10 @@ public:
 
     void InitLabel(int count) override;
     void TryGetItem() override;
+
+private:
+    /// The price, or "Sold Out" once the period's takes are used up.
+    void ShowCost();
 };
 
 /// Free for the first take of a period, then for an advert each.
