@@ -21,12 +21,14 @@ WindowedGame::WindowedGame(const std::filesystem::path& saveDir, const WindowOpt
 }
 
 void WindowedGame::Frame() {
-    // A frame that replaces the scene need not wait its turn: the picture changes wholesale.
-    const double seconds = pacer_.NextFrame(!Scene::IsLoading());
+    // A frame that replaces the scene need not wait its turn: the picture changes wholesale. Its picture is shown as
+    // soon as it has been painted.
+    const bool replacesScene = Scene::IsLoading();
+    const double seconds = pacer_.NextFrame(!replacesScene);
     window_.PollEvents();
     Engine& engine = application_.engine();
     engine.SetPaused(window_.IsMinimised());
-    engine.Frame(seconds, [this] { Draw(); });
+    engine.Frame(seconds, [this, replacesScene] { Draw(!replacesScene && pacer_.IsDue()); });
     if (!reportsReady) return;
     const bool ready = IsGameReady();
     if (ready && !wasReady_) std::fputs("ready\n", stdout);
@@ -38,9 +40,9 @@ void WindowedGame::Frame() {
     std::fflush(stdout);
 }
 
-void WindowedGame::Draw() {
+void WindowedGame::Draw(bool nextIsDue) {
     assetFaults_.RethrowFault();
-    presenter_.Draw(pacer_.IsDue());
+    presenter_.Draw(nextIsDue);
 }
 
 }  // namespace qs

@@ -29,7 +29,7 @@ public:
 private:
     static constexpr int FramesPerSecond = 60;
 
-    void Draw();
+    void Draw(bool nextIsDue);
 
     // Whatever can be found wanting goes before the save is opened. The asset tables are read while the window opens.
     AssetCheck assetCheck_;

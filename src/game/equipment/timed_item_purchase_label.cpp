@@ -105,7 +105,17 @@ void TimedItemPurchaseLabel::GiveItem() {
 
 void TimedItemGemPurhcaseLabel::InitLabel(int count) {
     TimedItemPurchaseLabel::InitLabel(count);
-    gemCostText->SetText(fmt::format("{} {}", SpriteTag(TextSprite::Gems), gemCost));
+    ShowCost();
+    if (std::exchange(watchesGems_, true)) return;
+    GameManager::Instance()->OnCurrencyCountChangedByType.Add(this, [this](CurrencyType type, int) {
+        if (type == CurrencyType::Gems) ShowCost();
+    });
+}
+
+void TimedItemGemPurhcaseLabel::ShowCost() {
+    gemCostText->SetText(IsAtLimit() ? "Sold Out" : fmt::format("{} {}", SpriteTag(TextSprite::Gems), gemCost));
+    // Still pressable when short, as a press then offers gems.
+    button->SetAffordable(!IsAtLimit() && CurrencyManager::Instance()->GetCurrencyCount(CurrencyType::Gems) >= gemCost);
 }
 
 void TimedItemGemPurhcaseLabel::TryGetItem() {
@@ -119,6 +129,7 @@ void TimedItemGemPurhcaseLabel::TryGetItem() {
     GiveItem();
     currentAmount += 1;
     HandleLabel();
+    ShowCost();
     GameManager::Instance()->OnTimedOfferPurchased.Invoke();
 }
 

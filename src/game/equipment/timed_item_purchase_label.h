@@ -104,6 +104,12 @@ public:
 
     void InitLabel(int count) override;
     void TryGetItem() override;
+
+private:
+    /// The price, greyed while the gems fall short, or "Sold Out" once the period's takes are used up.
+    void ShowCost();
+
+    bool watchesGems_ = false;
 };
 
 /// Free for the first take of a period, then for an advert each.

@@ -17,6 +17,7 @@
 #include "game/events/timed/timed_events_panel.h"
 #include "game/shop/shop_hooks.h"
 #include "game/ui/kit/kit.h"
+#include "game/ui/screens/screen_layers.h"
 #include "game/ui/screens/ui_manager.h"
 
 namespace qs {
@@ -38,12 +39,14 @@ void BuildEvents(Node& root) {
 
     root.AddChild("TimedEventsPanel").Add<TimedEventsPanel>();
     ShopAnswers().claimTimedEventTrack = [] { TimedEventsPanel::Instance()->ClaimAllClaimable(); };
-    // Under the era's banner, between the side stacks: the growth and gacha tiles beside the right stack, and the
-    // wider timed event's card under them, clear of both stacks.
+    // The growth and gacha tiles on either side of the road; the wider timed event's card under them, clear of both
+    // side stacks.
     Node& panel = *UIManager::Instance()->preGamePanel;
-    Node& row = kit::Named("EventsRow", kit::Row(panel, Theme::Gap, At::Top(210, 100, 137, 214)));
-    BuildTimedGrowthPanelButton(row);
-    BuildAgeGachaButton(row);
+    const auto column = [&](std::string name, bool right) -> Node& {
+        return kit::Named(name, kit::Column(panel, 0, RoadsideTilePlace(right)));
+    };
+    BuildTimedGrowthPanelButton(column("GrowthColumn", false));
+    BuildAgeGachaButton(column("GachaColumn", true));
     Node& timedRow = kit::Named("TimedEventRow", kit::Row(panel, Theme::Gap, At::Top(320, 100, -45, 336)));
     BuildTimedEventLabel(timedRow);
 }

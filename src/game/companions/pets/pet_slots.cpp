@@ -50,6 +50,12 @@ void PetsUIToThreeDSlotController::Init() {
             this, [] { PopupOfferManager::Instance()->AddPopupToQueue(PopupOfferType::PetCardPopup); });
         slot.selectButton->onClickBound.Add(this, [this, i] { OnClickHand(i); });
     }
+    // Back to the pet's detail, with every slot as it was.
+    PetsPanelManager::Instance()->View().cancelChoiceButton->onClickBound.Add(this, [this] {
+        const PetData* pet = petData.Get();
+        SetActiveHands(pet, false);
+        if (pet) PetsInfoPanelController::Instance()->SetActivePanel(0, pet, true);
+    });
     SetSlots();
     GameManager& game = *GameManager::Instance();
     game.OnPetEquipped.Add(this, [this](int, const PetData&) {
@@ -106,6 +112,7 @@ void PetsUIToThreeDSlotController::SetActiveHands(const PetData* pet, bool activ
             Tween::Scale(select.node(), 1.2f, 0.5f).SetLoops(Forever, Loop::Yoyo);
         }
     }
+    PetsPanelManager::Instance()->View().cancelChoiceButton->node().SetActive(active);
     NavigationBar::Instance()->HideNavigationBar();
 }
 

@@ -71,6 +71,10 @@ void PetsInfoPanelController::SetActivePanel(bool active) {
         return;
     }
     view.popup.Show();
+    // A pet's detail ends any choice of a slot that another pet had begun.
+    const Ref<PetsUIToThreeDSlotController> slots = PetsUIToThreeDSlotController::Instance();
+    const Ref<PetsPanelManager> page = PetsPanelManager::Instance();
+    if (slots && page && page->HasView()) slots->SetActiveHands(petData.Get(), false);
     NavigationBar::Instance()->HideNavigationBar();
     UICollectable::Instance()->SetCurrencyLabels({CurrencyType::Gems, CurrencyType::PetFood},
                                                  LayoutAxisType::Horizontal);

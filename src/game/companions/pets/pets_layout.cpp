@@ -77,6 +77,10 @@ PetsView BuildPetsView(Node& layer) {
     view.roll10xBadge = kit::Badge(*view.roll10xButton);
 
     Node& window = *view.page.window;
+    // Where the tabs are, which hide while a slot is chosen.
+    view.cancelChoiceButton =
+        kit::Named("CancelChoice", kit::Button(window, "Cancel", Theme::Red, At::Bottom(300, 96, 0, 120)));
+    view.cancelChoiceButton->node().SetActive(false);
     view.buildButton = kit::Named("Build", kit::SideButton(window, "candy", "Build", At::TopRight(100, 100, 20, 84)));
     view.buildBadge = kit::Badge(*view.buildButton);
     view.statsButton =

@@ -46,6 +46,8 @@ struct PetsView {
     Ref<ExclamationMark> shopBadge;
     Ref<Node> cards;
     kit::LockCoverView lock;
+    /// Shown while a pet looks for a slot: keeps the slots as they are.
+    Ref<kit::TileButton> cancelChoiceButton;
 };
 PetsView BuildPetsView(Node& layer);
 

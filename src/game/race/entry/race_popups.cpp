@@ -19,6 +19,7 @@
 #include "game/ui/kit/kit.h"
 #include "game/ui/kit/text_sprite.h"
 #include "game/ui/rewards/rewards_panel.h"
+#include "game/ui/screens/screen_layers.h"
 #include "game/ui/screens/ui_manager.h"
 #include "game/ui/widgets/exclamation_mark.h"
 #include "game/ui/widgets/inventory_item_box.h"
@@ -165,15 +166,18 @@ void BuildRaceEntry(Node& layer) {
     popups.AddPopupType(PopupOfferType::RaceJoin, RaceJoinPopup);
     popups.AddPopupType(PopupOfferType::LastSprint, LastSprintPopup);
 
-    // In a race nothing else stands under the era's banner.
-    Node& row = kit::Named("RaceEntryRow", kit::Row(layer, 24, At::Top(230, 104, 0, 184)));
-    UIManager::Instance()->hideRaceUIs.push_back(row);
-    kit::TileButton& fundTile = kit::SideButton(row, "race_coin", "Fund");
+    // Where the events' tiles stand outside a race, on either side of the road.
+    const auto column = [&](std::string name, bool right) -> Node& {
+        Node& column = kit::Named(name, kit::Column(layer, 0, RoadsideTilePlace(right)));
+        UIManager::Instance()->hideRaceUIs.push_back(column);
+        return column;
+    };
+    kit::TileButton& fundTile = kit::SideButton(column("RaceFundColumn", false), "race_coin", "Fund");
     auto& fund = fundTile.node().Add<RaceFundButton>();
     fund.exclamationMark = kit::Badge(fundTile);
     fundTile.onClickBound.Add(fund, &RaceFundButton::OnButtonClicked);
 
-    kit::TileButton& sprintTile = kit::SideButton(row, "race_energy", "Sprint");
+    kit::TileButton& sprintTile = kit::SideButton(column("LastSprintColumn", true), "race_energy", "Sprint");
     auto& sprint = kit::Named("LastSprint", sprintTile).node().Add<LastSprintOfferButton>();
     sprint.exclamationMark = kit::Badge(sprintTile);
     sprintTile.onClickBound.Add(sprint, &LastSprintOfferButton::HandleOnButtonClick);

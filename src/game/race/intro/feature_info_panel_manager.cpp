@@ -29,7 +29,9 @@ Node& BuildRaceFeatureInfoPanel(Node& layer) {
     for (const char* line : {"Each run of a race costs race energy, which comes back by itself.",
                              "Finish race eras, prestige and craft to climb the board.",
                              "The best places win prizes when the race ends."}) {
-        kit::Paragraph(block(120), line, Theme::BodySize).color = Theme::White;
+        // On a plate of its own, as whatever stands behind the dimmer would show through the words.
+        Node& plate = kit::Box(block(120), Theme::Ink.WithAlpha(0.75f), At::Fill(), Theme::Radius).node();
+        kit::Paragraph(plate, line, Theme::BodySize, At::Fill(20, 20, 8, 8)).color = Theme::White;
     }
     Text& tap = kit::Label(root, "Tap to continue", Theme::HeadingSize, At::BottomStrip(60, 200));
     panel.tapToContinueText = tap.node();

@@ -26,6 +26,8 @@ RaceEventShopItemController& BuildRaceEventShopCell(Node& grid) {
     Image& card = kit::Card(slot, Theme::White, At::Fill());
     cell.canvasGroup = card.node().Add<CanvasGroup>();
     cell.itemBGImage = kit::Box(card, Theme::White, At::TopStrip(150, 8, 8, 8), 16);
+    // The rarity's colour fades into the card, behind the item's own tile.
+    cell.itemBGImage->box.bottomColor = Theme::White;
     cell.boxParent = kit::Area(*cell.itemBGImage, "Box", At::Fill());
     cell.itemNameText = kit::InkLabel(card, "", Theme::LeastSize, At::TopStrip(28, 164, 6, 6));
     cell.itemAmountText = kit::InkLabel(card, "", Theme::SmallSize, At::TopStrip(30, 194, 6, 6));

@@ -35,9 +35,11 @@ void Damagable::DealDamage(float damage) { HandleOnDamageReceived(damage); }
 void Damagable::CreateFloatingDamageText(float damage, Projectile& projectile) {
     if (FloatingText::Instance()->IsCrowded()) return;
     const auto [text, size, rolls] = DescribeHit(damage, projectile.bulletProperties);
-    const Vec3 position = node().Position() + Random::InsideUnitSphere() + Axis::Up;
+    const Vec3 position = DamageNumberPlace(Random::InsideUnitSphere());
     const auto animation = rolls ? FloatingText::TextAnimation::Roll : FloatingText::TextAnimation::Default;
     FloatingText::Instance()->LaunchWorldSpace(text, position, projectile.rarityLevel, size, animation);
 }
+
+Vec3 Damagable::DamageNumberPlace(Vec3 spread) const { return node().Position() + spread + Axis::Up; }
 
 }  // namespace qs

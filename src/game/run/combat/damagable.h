@@ -31,6 +31,8 @@ public:
     /// Damage from a field or a blast: it shows no number, and gates ignore it.
     virtual void DealDamage(float damage);
     virtual void CreateFloatingDamageText(float damage, Projectile& projectile);
+    /// Where a hit's number appears, given a random point of the unit sphere: about a unit above the object.
+    virtual Vec3 DamageNumberPlace(Vec3 spread) const;
     virtual void HandleOnDamageReceived(float /*damage*/, Projectile& /*projectile*/) {}
     virtual void HandleOnDamageReceived(float /*damage*/) {}
     virtual void HandleOnInit() {}

@@ -28,6 +28,12 @@ void Gate::ShowHit(const Projectile& projectile) {
     ShowBlastRing(projectile);
 }
 
+Vec3 Gate::DamageNumberPlace(Vec3 spread) const {
+    constexpr float AboveFrame = 6.4f;
+    constexpr Vec3 Spread{1.8f, 0.4f, 0.3f};
+    return node().Position() + spread * Spread + Axis::Up * AboveFrame;
+}
+
 void Gate::ShowBlastRing(const Projectile& projectile) {
     if (ringCount_ == MostRings) return;
     ++ringCount_;

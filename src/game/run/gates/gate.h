@@ -23,6 +23,8 @@ protected:
     Gate() = default;
 
     void ShowHit(const Projectile& projectile);
+    /// Over the frame, where the numbers leave the header, the value and a craft gate's tile to be read.
+    Vec3 DamageNumberPlace(Vec3 spread) const override;
 
 private:
     void ShowBlastRing(const Projectile& projectile);

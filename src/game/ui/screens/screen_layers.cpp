@@ -33,6 +33,11 @@ Text& LevelLabel(Node& parent) {
 
 }  // namespace
 
+At RoadsideTilePlace(bool right) {
+    constexpr float Size = 104, Inset = 132, Top = 225;
+    return right ? At::TopRight(Size, Size, Inset, Top) : At::TopLeft(Size, Size, Inset, Top);
+}
+
 void BuildScreenLayers(Node& root) {
     Canvas& canvas = Canvas::AddScreen(root, "UI");
     auto& ui = canvas.node().Add<UIManager>();
