@@ -23,7 +23,7 @@ BrokenDownSeconds BreakDownSeconds(std::int64_t total) {
 std::string PackEndTimeText(std::int64_t seconds) {
     const BrokenDownSeconds parts = BreakDownSeconds(seconds);
     const std::string days = parts.days > 0 ? fmt::format("{}day(s) ", parts.days) : "";
-    return "End Time: " + days + ClockText(seconds % 86400);
+    return "End Time: " + days + Extentions::ClockText(seconds % 86400);
 }
 
 namespace WeekdayFlagsUtil {

@@ -126,7 +126,7 @@ std::vector<std::pair<CurrencyType, int>> Rewards(const GachaDrawBatch& batch) {
     return rewards;
 }
 
-std::string EndTimeText(std::int64_t seconds) { return DaysClockText(seconds); }
+std::string EndTimeText(std::int64_t seconds) { return Extentions::DaysClockText(seconds); }
 
 std::string UltimateText(const GachaEventConfig* config, int weekDraws) {
     const int period = GetDrawsNeedCount(config);

@@ -61,7 +61,7 @@ DateTime EventEndDateTime(const GrowthEventConfig* config, DateTime anchor, Date
     return now.Date().AddDays(left).AddSeconds(-1);
 }
 
-std::string MissionEndTimeText(std::int64_t seconds) { return "End Time: " + DaysClockText(seconds); }
+std::string MissionEndTimeText(std::int64_t seconds) { return "End Time: " + Extentions::DaysClockText(seconds); }
 
 std::string DurationText(const GrowthEventWindow& window, bool inclusiveEnd) {
     DateTime end = window.EndLocal;
