@@ -35,6 +35,10 @@ public:
         const Entry& entry = current_->objects_[handle.index];
         return entry.generation == handle.generation ? entry.object : nullptr;
     }
+    /// Starts bringing what `Resolve` reads of a handle into the cache, for a loop that will resolve it soon.
+    static void Prefetch(Handle handle) {
+        if (current_ && handle.index < current_->objects_.size()) __builtin_prefetch(&current_->objects_[handle.index]);
+    }
 
     /// The slot's value, or null when nothing has filled it yet.
     template <class T>

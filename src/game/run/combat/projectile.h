@@ -16,6 +16,14 @@ struct ModelSpec;
 /// One pooled shot. It flies straight down the road to the depth of its target, lands there, and then pierces, bounces
 /// or ends. `ShotFlights` moves it. Heroes also use one as the mere source of a hit.
 class Projectile : public Component {
+    // First, so that what `ShotFlights` reads of a shot in flight lies in few cache lines: thousands of them are moved
+    // and land, and most of those that land were last touched many frames before.
+    /// The place of the leg among the tweens.
+    std::uint64_t legMark_ = 0;
+    double legStart_ = 0;
+    ShotFlight flight_;
+    std::optional<ShotThinner> thinner_;
+
 public:
     /// What the target itself takes, unless the hit is critical.
     float damage = 0;
@@ -65,13 +73,7 @@ private:
     int remainingRichochetCount_ = 0;
     int remainingPierceCount_ = 0;
     float remainingRange_ = 0;
-
-    ShotFlight flight_;
     Ref<Damagable> legTarget_;
-    /// The place of the leg among the tweens.
-    std::uint64_t legMark_ = 0;
-    double legStart_ = 0;
-    std::optional<ShotThinner> thinner_;
 };
 
 /// A template for projectiles that look like this model, which points along +Z, and draw a trail of that colour.

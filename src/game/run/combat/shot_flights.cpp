@@ -15,6 +15,17 @@ struct SceneShotFlights {
     Ref<ShotFlights> flights;
 };
 
+/// How many legs ahead of its turn a shot is asked for. Most of the shots that land were last touched many frames
+/// before, and their memory takes longer to come than a leg takes to play.
+constexpr std::size_t ReadAhead = 8;
+
+void Prefetch(const void* start, std::size_t bytes) {
+    constexpr std::size_t CacheLine = 64;
+    for (std::size_t offset = 0; offset < bytes; offset += CacheLine) {
+        __builtin_prefetch(static_cast<const char*>(start) + offset);
+    }
+}
+
 }  // namespace
 
 ShotFlights& ShotFlights::OfScene() {
@@ -55,9 +66,21 @@ std::uint64_t ShotFlights::BeginFrame(float) {
     return NextDue();
 }
 
+void ShotFlights::ReadAheadOf(std::size_t index) const {
+    // In three steps, each reading what the one before brought in: the entry of the shot's handle, the shot, its node.
+    if (const std::size_t far = index + 2 * ReadAhead; far < due_.size()) Context::Prefetch(due_[far].shot.GetHandle());
+    if (const std::size_t near = index + ReadAhead; near < due_.size()) {
+        if (const Projectile* shot = due_[near].shot.Get()) Prefetch(shot, sizeof(Projectile));
+    }
+    if (const std::size_t next = index + ReadAhead / 2; next < due_.size()) {
+        if (const Projectile* shot = due_[next].shot.Get()) Prefetch(&shot->node(), sizeof(Node));
+    }
+}
+
 std::uint64_t ShotFlights::PlayUntil(std::uint64_t mark) {
     const double clock = Slot<Tweener>().Clock();
     while (next_ < due_.size() && due_[next_].mark < mark) {
+        ReadAheadOf(next_);
         const Leg& leg = due_[next_++];
         if (!leg.IsCurrent()) continue;
         leg.shot->Fly(clock - leg.shot->legStart_);

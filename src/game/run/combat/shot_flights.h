@@ -36,6 +36,8 @@ private:
     std::uint64_t BeginFrame(float seconds) override;
     std::uint64_t PlayUntil(std::uint64_t mark) override;
     std::uint64_t NextDue() const { return next_ < due_.size() ? due_[next_].mark : NothingDue; }
+    /// Asks for the memory of the shots due a few legs after `index`.
+    void ReadAheadOf(std::size_t index) const;
 
     /// Those seen that began since the frame did, in the order of their start.
     std::vector<Leg> begun_;
