@@ -104,10 +104,12 @@ PetDetailView BuildPetDetailView(Node& layer) {
     view.preview = Preview(header, At::Left(300, 270, 6));
     view.rarityText = kit::Label(header, "", 30, At::TopStrip(40, 14, 310, 14), Align::Left);
     view.levelTMP = kit::Label(header, "", 34, At::TopStrip(44, 56, 310, 14), Align::Left);
-    Node& stats = kit::Column(header, 4, At::Fill(310, 14, 104, 10), TextAnchor::UpperLeft);
-    view.statsDamageTMP = kit::Label(stats, "", 24, At::Size(0, 52), Align::Left);
-    view.statsCooldownTMP = kit::Label(stats, "", 24, At::Size(0, 52), Align::Left);
-    view.statsRangeTMP = kit::Label(stats, "", 24, At::Size(0, 52), Align::Left);
+    // Side by side, each its name over its value.
+    Node& stats = kit::Row(header, 4, At::Fill(306, 8, 110, 20));
+    const auto stat = [&] { return Ref<Text>(kit::Label(stats, "", 24, At::Size(100, 0))); };
+    view.statsDamageTMP = stat();
+    view.statsCooldownTMP = stat();
+    view.statsRangeTMP = stat();
 
     Image& equipped = kit::Card(body, Theme::White, At::TopStrip(96, 292));
     view.equippedEffectImage = kit::Icon(equipped, "", At::Left(64, 64, 16));

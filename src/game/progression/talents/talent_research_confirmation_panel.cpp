@@ -26,6 +26,8 @@ std::string CostPart(CurrencyType currency, TextSprite sprite, int cost) {
 }
 
 std::string CostText(const TalentUpgradeCosts& cost) {
+    // The first levels of a talent ask for time alone.
+    if (cost.coal == 0 && cost.ruby == 0) return "Free";
     const std::string coal = CostPart(CurrencyType::Coal, TextSprite::Coal, cost.coal);
     const std::string ruby = CostPart(CurrencyType::Ruby, TextSprite::Ruby, cost.ruby);
     if (cost.ruby == 0) return coal;
