@@ -42,9 +42,7 @@ std::string Composite(std::string_view format, std::initializer_list<std::string
 }  // namespace
 
 bool BuildDefaultEnabled() { return Current().settings.buildDefaultEnabled; }
-void SetBuildDefaultEnabled(bool enabled) { Current().settings.buildDefaultEnabled = enabled; }
 bool MasterEnabled() { return Current().settings.masterEnabled; }
-void SetMasterEnabled(bool enabled) { Current().settings.masterEnabled = enabled; }
 
 bool RemoteDebugEnabled() {
     State& state = Current();

@@ -15,9 +15,7 @@ namespace DebugManager {
 inline constexpr const char* PrefKeySettings = "DebugSettings";
 
 bool BuildDefaultEnabled();
-void SetBuildDefaultEnabled(bool enabled);
 bool MasterEnabled();
-void SetMasterEnabled(bool enabled);
 
 /// "debugger_enabled" of the remote values, read at the first call and kept.
 bool RemoteDebugEnabled();

@@ -66,7 +66,6 @@ public:
     void CommitTap(Vec2 screen);
     void AutoFallbackToPickaxeIfNeeded();
     void RequestAutoShiftLoop();
-    bool IsScrolling() const { return autoShiftRunning_; }
 
 private:
     void HandleSecondsTick();

@@ -38,7 +38,6 @@ public:
     void Show(int index, int maxIndex);
     void OnLeft();
     void OnRight();
-    int CurrentMountIndex() const { return currentMountIndex_; }
 
 private:
     void Start() override;

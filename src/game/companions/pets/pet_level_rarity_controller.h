@@ -30,7 +30,6 @@ public:
     void SetViewLevel(int levelIndex);
     /// -1 without rows.
     int GetMaxLevelIndex() const;
-    int ViewLevelIndex() const { return viewLevelIndex; }
 
     /// Of the first entry of that rarity, negatives as 0; Legendary takes the largest.
     static float GetPercent(const PetLevelRarityListStruct* row, Rarity rarity);

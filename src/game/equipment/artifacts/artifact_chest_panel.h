@@ -66,7 +66,6 @@ public:
     std::optional<int> GetRandomArtifactByChestId(int chestId) const;
 
     const ArtifactChestPanelView& View() const { return view_; }
-    int SelectedId() const { return _selectedId; }
 
 private:
     void OpenChests(const std::function<std::optional<int>(int chestId)>& roll);

@@ -34,7 +34,6 @@ public:
     bool IsInitialized() const { return _isInitialized; }
     int ActiveEventCount() const { return _windows.ActiveCount(); }
     bool HasNearestUpcoming() const { return _windows.HasNearestUpcoming(); }
-    DateTime AnchorWeekStartLocal() const { return _anchorWeekStartLocal; }
 
     /// The empty window outside 0 to `ActiveEventCount` - 1.
     GachaEventWindow GetActiveWindow(int index) const;

@@ -39,7 +39,6 @@ public:
     void OpenPanel();
     void ClosePanel();
     bool IsPanelOpen() const { return isPanelOpen; }
-    bool IsDrawing() const { return _isDrawing; }
 
     void HandleDrawOneClicked() { TryStartDraw(drawOneCount); }
     void HandleDrawTenClicked() { TryStartDraw(drawTenCount); }
@@ -54,9 +53,6 @@ public:
     void RefreshQuestExclamationMark();
     void HandleGrandPrizeButtonClicked();
     void RefreshGrandPrizeExclamationMark();
-
-    ConfigRow<GachaEventConfig> ActiveConfig() const { return _activeConfig; }
-    int ActiveWeekIndex() const { return _activeWeekIndex; }
 
 private:
     void OnApplicationPause(bool paused) override;

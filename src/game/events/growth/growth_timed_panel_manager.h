@@ -21,7 +21,6 @@ public:
     void ClosePanel();
     bool IsOpen() const { return _isPanelOpened; }
     void RefreshExclamationMarksNow();
-    int ShownCount() const { return _activeCount; }
 
 private:
     void Rebuild();

@@ -28,7 +28,6 @@ public:
     void Initialize(FeatureInfoPanelManager& manager, FeatureInfoPanelType type);
     /// The full-screen tap: only once every block has shown.
     void OnTapToCloseButtonClicked();
-    bool CanTapToClose() const { return _canTapToClose; }
     FeatureInfoPanelType PanelType() const { return _type; }
 
 private:

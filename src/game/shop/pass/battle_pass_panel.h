@@ -30,7 +30,6 @@ public:
     void ClosePanel();
     void ActivateTab(int tabIndex);
     bool IsPanelOpen() const { return isPanelOpen; }
-    int ActiveTab() const { return activeTabIndex; }
 
     void AddXP(int amount);
     /// Buys the experience that the next level lacks, a gem a point.
@@ -39,8 +38,6 @@ public:
     void ClaimAllClaimable();
 
     bool IsBattlePassPurchased() const { return saveData.isBattlePassPurchased; }
-    bool IsExclusivePassPurchased() const { return saveData.isExclusivePassPurchased; }
-    bool IsExclusiveRewardsEnabled() const { return isExclusiveRewardsEnabled; }
     const BattlePassSaveData& GetBattlePassSaveData() const { return saveData; }
     int Level() const;
     /// The pass's tables.

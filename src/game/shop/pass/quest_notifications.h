@@ -17,7 +17,6 @@ public:
 
     void Init(int seasonalIndex);
     void UpdateProgress();
-    bool IsQuestFinished() const { return isQuestFinished; }
 
 private:
     void ListenForQuestEvent();

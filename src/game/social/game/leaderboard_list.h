@@ -53,7 +53,6 @@ public:
     /// Every row object made so far; inactive ones are free.
     const std::vector<Ref<LeaderboardContentItemController>>& Pool() const { return _pool; }
     VisibleRows Visible() const { return _visible; }
-    int LocalPlayerDataIndex() const { return _localPlayerDataIndex; }
 
 private:
     void RefreshVisibleItems();
