@@ -149,6 +149,10 @@ PassButtonsView BuildPassButtonsView(Node& layer) {
 
 TrackedQuestsView BuildTrackedQuestsView(Node& layer) {
     const kit::PanelView popup = kit::Popup(layer, "Tracked", Theme::Purple, {680, 640});
+    // Under the rows, however few: where they come from.
+    kit::Note(popup.body, "Track up to three season quests in the Season Pass to follow them here.", Theme::SmallSize,
+              At::BottomStrip(80, 10, 20, 20))
+        .wrap = true;
     return {.popup = popup, .list = kit::Column(popup.body, 12, At::Fill(0, 0, 20, 0))};
 }
 

@@ -1,5 +1,6 @@
 #include "game/ui/guidance/dialogue_object.h"
 
+#include "engine/base/time.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -11,6 +12,8 @@ namespace {
 
 /// Whatever the length of the line.
 constexpr float TypingSeconds = 0.5f;
+/// Longer than balances take to move into their places.
+constexpr double FollowSeconds = 1;
 
 }  // namespace
 
@@ -46,6 +49,7 @@ void DialogueObject::ShowIndicatedObject(const DialogueParams& part) {
     indicatedObjectText->SetText(part.IndicatedObjectText);
     const Ref<DialogueTarget> target = DialogueTarget::Showing(part.IndicatedObjectSprite);
     target_ = target;
+    followUntil_ = Time::UnscaledNow() + FollowSeconds;
     PlaceIndicatedObject(*this, target.Get());
     const std::pair<Node*, bool> pieces[] = {
         {&indicatedObjetImage->node(), !target},
@@ -61,7 +65,13 @@ void DialogueObject::ShowIndicatedObject(const DialogueParams& part) {
 }
 
 void DialogueObject::LateUpdate() {
-    if (target_) PlaceIndicatedObject(*this, target_.Get());
+    if (!target_) return;
+    // Each placing looks through the scene for neighbours, so it stops once the balances have settled.
+    if (Time::UnscaledNow() > followUntil_) {
+        target_ = {};
+        return;
+    }
+    PlaceIndicatedObject(*this, target_.Get());
 }
 
 void DialogueObject::PulseTapHint() {

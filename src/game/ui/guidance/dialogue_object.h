@@ -26,7 +26,7 @@ public:
     Ref<Image> indicatedObjectBacking;
 
     void LaunchDialogue(const DialogueParams& part);
-    /// Follows the thing pointed at, as balances may still be moving into their places.
+    /// Follows the thing pointed at for a moment, as balances may still be moving into their places.
     void LateUpdate() override;
 
 private:
@@ -35,6 +35,7 @@ private:
     void PulseTapHint();
 
     Ref<DialogueTarget> target_;
+    double followUntil_ = 0;
 };
 
 DialogueObject& BuildDialogueObject(Node& overlay);
