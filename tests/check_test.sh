@@ -115,6 +115,23 @@ if output=$("$check" "$work/tree") || ! grep -q "^src/game/gadgets: " <<<"$outpu
     failures=$((failures + 1))
 fi
 
+# Two scenarios that write one screenshot fail, naming the second; distinct names pass.
+new_tree
+mkdir -p "$work/tree/tests/scenarios"
+printf 'launch\nscreenshot shop.png\n' >"$work/tree/tests/scenarios/a.play"
+printf 'launch\nscreenshot shop_tab.png\n' >"$work/tree/tests/scenarios/b.play"
+if ! output=$("$check" "$work/tree"); then
+    echo "FAIL: scenarios with distinct screenshots failed:"
+    echo "$output"
+    failures=$((failures + 1))
+fi
+printf 'launch\nwait 1\nscreenshot shop.png\n' >"$work/tree/tests/scenarios/b.play"
+if output=$("$check" "$work/tree") || ! grep -q "^tests/scenarios/b.play:3: .*shop.png" <<<"$output"; then
+    echo "FAIL: two scenarios writing shop.png were not named:"
+    echo "$output"
+    failures=$((failures + 1))
+fi
+
 # A known exception passes while its file includes the area, and fails, named, once it no longer does.
 if exception=$(grep -m1 -oE '^ +\("src/[^"]+", "[a-z]+"\),' "$check"); then
     file=$(cut -d'"' -f2 <<<"$exception")

@@ -63,6 +63,7 @@ TEST_F(ScriptTest, TheSaveAndTheClockCarryOverARelaunch) {
         kill
         clock 3600
         expect-key Words two words
+        expect-in-key Words o w
         expect-key "b'; -- \"q\"" it's "quoted"
         unset "b'; -- \"q\""
         expect-no-key "b'; -- \"q\""
@@ -72,6 +73,9 @@ TEST_F(ScriptTest, TheSaveAndTheClockCarryOverARelaunch) {
         expect-key Share 0.10
     )");
     EXPECT_NEAR((Clock::UtcNow() - game.Options().now).TotalSeconds(), 7200 + game.PlayedSeconds(), 0.01);
+    EXPECT_THAT([&] { Play("expect-in-key Share 0.2"); },
+                ThrowsMessage<PlaytestFailure>(HasSubstr("Share holds no 0.2")));
+    EXPECT_THAT([&] { Play("expect-in-key Words two"); }, ThrowsMessage<PlaytestFailure>(HasSubstr("not in the save")));
 }
 
 TEST_F(ScriptTest, OfflineReachesNoServerThatTheSettingsName) {

@@ -90,6 +90,13 @@ void ExpectKey(Driver& driver, const std::string& key, const std::string& expect
     }
 }
 
+void ExpectInKey(Driver& driver, const std::string& key, const std::string& part) {
+    const PrefValues values = driver.SavedValues();
+    const auto found = values.find(key);
+    if (found == values.end()) throw PlaytestFailure(key + " is not in the save");
+    if (ValueText(found->second).find(part) == std::string::npos) throw PlaytestFailure(key + " holds no " + part);
+}
+
 void ExpectNoKey(Driver& driver, const std::string& key) {
     if (driver.SavedValues().contains(key)) throw PlaytestFailure(key + " is in the save");
 }
@@ -165,6 +172,7 @@ const std::map<std::string, Parser> Parsers = {
     {"expect", [](Arguments& line) { return Call(&Driver::Expect, line.Text()); }},
     {"expect-no", [](Arguments& line) { return Call(&Driver::ExpectNo, line.Text()); }},
     {"expect-key", [](Arguments& line) { return CallWithKey(ExpectKey, line); }},
+    {"expect-in-key", [](Arguments& line) { return CallWithKey(ExpectInKey, line); }},
     {"expect-no-key", [](Arguments& line) { return Call(ExpectNoKey, line.Key()); }},
     {"allow-error", [](Arguments& line) { return Call(&Driver::AllowError, line.Text()); }},
 

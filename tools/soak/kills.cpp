@@ -1,6 +1,7 @@
 #include "soak/kills.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <chrono>
 #include <ctime>
@@ -327,7 +328,7 @@ void RunSeries(Driver& driver, const fs::path& program, const Route& route, cons
 }
 
 /// A route that a player of that save could take, and the first of the next days on which it is open: the gacha, for
-/// one, is closed on some days of the week.
+/// one, is closed on some days of the week. A route that stays closed all week fails the trials, named.
 struct OpenRoute {
     const Route* route;
     int daysLater;
@@ -348,6 +349,11 @@ std::vector<OpenRoute> OpenRoutes(const fs::path& save, const SweepTime& time) {
             open.push_back({route, days});
             return true;
         });
+    }
+    if (!closed.empty()) {
+        std::vector<std::string> names;
+        for (const Route* route : closed) names.push_back(route->name);
+        throw PlaytestFailure(fmt::format("the save never opens {} within a week", fmt::join(names, ", ")));
     }
     // In the order of the routes.
     std::ranges::sort(open, {}, [](const OpenRoute& each) { return each.route; });

@@ -19,11 +19,13 @@
 #include "game/race/shops/race_shop_purchases.h"
 #include "game/race/shops/race_shop_rules.h"
 #include "playtest/bot/bot.h"
-#include "playtest/bot/chores.h"
 #include "playtest/bot/equipment_chores.h"
 #include "playtest/bot/gacha_chores.h"
+#include "playtest/bot/mine_chores.h"
 #include "playtest/bot/pet_chores.h"
 #include "playtest/bot/race_chores.h"
+#include "playtest/bot/stable_chores.h"
+#include "playtest/bot/track_chores.h"
 #include "playtest/sight.h"
 
 namespace qs::soak {

@@ -54,7 +54,6 @@ void Scene::Load(std::string name) {
 
 bool Scene::IsLoading() { return Slot<Scene>().pending_.has_value(); }
 
-Ref<Node> Scene::FindWithTag(std::string_view tag) { return FindActive(&Node::tag, tag); }
 Ref<Node> Scene::FindNamed(std::string_view name) { return FindActive(&Node::name, name); }
 
 void Scene::LoadPending() {

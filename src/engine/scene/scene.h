@@ -38,8 +38,6 @@ public:
     static void Load(std::string name);
     static bool IsLoading();
 
-    /// The first active node with that tag.
-    static Ref<Node> FindWithTag(std::string_view tag);
     /// The first active node of that name.
     static Ref<Node> FindNamed(std::string_view name);
     /// The first `T` on an active node. It searches everything: keep the answer.

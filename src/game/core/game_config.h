@@ -55,7 +55,7 @@ public:
     void InitEnergyCardData();
     void InitPrestigeCardData();
 
-    // Authoring tools
+    // For authoring the configuration; nothing in the game calls them.
     void CalculateIncomePerSecond();
     void CopyConfigJSONToClipboard() const;
 

@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include "game/core/util/texts.h"
+
 namespace qs {
 
 std::int64_t GetSecondsUntil(DateTime target, DateTime now) {
@@ -16,10 +18,12 @@ BrokenDownSeconds BreakDownSeconds(std::int64_t total) {
             static_cast<int>(total % 60)};
 }
 
+// Unlike `DaysClockText` of the missions and the gacha, the packs' countdown leaves the days out below a day and
+// writes them without a space, "End Time: 2day(s) 05:03:09", as the pack panels show it.
 std::string PackEndTimeText(std::int64_t seconds) {
     const BrokenDownSeconds parts = BreakDownSeconds(seconds);
     const std::string days = parts.days > 0 ? fmt::format("{}day(s) ", parts.days) : "";
-    return fmt::format("End Time: {}{:02}:{:02}:{:02}", days, parts.hours, parts.minutes, parts.seconds);
+    return "End Time: " + days + Extentions::ClockText(seconds % 86400);
 }
 
 namespace WeekdayFlagsUtil {

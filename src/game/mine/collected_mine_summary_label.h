@@ -9,6 +9,7 @@ class CanvasGroup;
 class Text;
 
 /// A card that counts up a number of collected mines and what they are worth together.
+/// Nothing in the game uses it yet; it is kept for a summary of the mine to come.
 class CollectedMineSummaryLabel final : public Component {
 public:
     static constexpr float FadeSeconds = 0.4f;

@@ -32,9 +32,11 @@ public:
     /// Of the stored record, which a new day may not have written yet.
     int GetFreePickaxeQuota() const;
     bool CanClaimFreePickaxe() const { return GetFreePickaxeQuota() > 0; }
+    /// Uses up one free claim without granting it, for tools; nothing in the game calls it.
     void RegisterFreePickaxeClaim();
 
     void PurchasePack(PickaxeOfferType type);
+    // Named handlers of the three pack labels; nothing calls them, as the labels call `PurchasePack` with their type.
     void HandleOnSmallPickaxePackButtonClicked() { PurchasePack(PickaxeOfferType::SmallPack); }
     void HandleOnMediumPickaxePackButtonClicked() { PurchasePack(PickaxeOfferType::MediumPack); }
     void HandleOnLargePickaxePackButtonClicked() { PurchasePack(PickaxeOfferType::LargePack); }

@@ -56,6 +56,8 @@ double PickaxeRegenClock::Remaining(double now) const {
     return std::max(0.0, settings.pickaxeRegenIntervalSec - std::max(0.0, now - stamp));
 }
 
+// Unlike `ClockText`, it counts a part of a second as a whole one and writes the hours without a leading zero: the
+// mine's countdown reads 10:00 and 1:02:05.
 std::string FormatCountdown(double seconds) {
     const auto s = static_cast<std::int64_t>(std::ceil(std::max(seconds, 0.0)));
     if (s < 3600) return fmt::format("{:02}:{:02}", s % 3600 / 60, s % 60);

@@ -47,6 +47,7 @@ public:
 
     void LoadNow();
     void SaveNow() const;
+    /// Forgets every treasure, for tools and tests; nothing in the game calls it.
     void ClearTreasureSaves();
 
 private:

@@ -44,7 +44,8 @@ public:
     /// The plain key under which older saves kept the value.
     static std::string GetScopedKey(std::string_view key, GameplaySaveScope scope = ActiveGameplay);
 
-    // Race-global values outlive cycles. One that the bundle lacks is taken over from the plain key of its name.
+    // Race-global values outlive cycles. One that the bundle lacks is taken over from the plain key of its name. The
+    // float ones complete the set; nothing in the game stores a float there yet.
     static int GetRaceGlobalInt(std::string_view key, int defaultValue = 0);
     static float GetRaceGlobalFloat(std::string_view key, float defaultValue = 0);
     static std::string GetRaceGlobalString(std::string_view key, std::string_view defaultValue = {});

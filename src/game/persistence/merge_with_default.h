@@ -53,6 +53,8 @@ void MergeField(std::vector<T>& loaded, const std::vector<T>& defaults) {
 
 /// Gives a loaded record's lists the shape of the default's, keeping the loaded items: matched by their "...ID" member
 /// if they have one, else by position. An empty optional takes the default's value; other fields stay.
+/// Nothing in the game calls it, as the data handler takes a stored record as it is and features pad their own lists;
+/// it is kept for a record that needs the default's shape.
 template <class T>
 void MergeWithDefault(T& loaded, const T& defaults) {
     boost::mp11::mp_for_each<detail::OwnMembers<T>>(

@@ -90,6 +90,12 @@ void Persist(Driver& driver, double seconds, std::string_view goal, Step step) {
 
 }  // namespace
 
+void DismissRewards(Driver& driver) {
+    constexpr double CloseSeconds = 0.5;
+    if (Sight::TapPointOfText("Tap to close")) driver.TapText("Tap to close");
+    driver.Wait(CloseSeconds);
+}
+
 bool IsReadyToStart() {
     const auto hand = HandIndicatorManager::Instance();
     return hand && GameManager::GetGameState() == GameState::StandBy && !hand->isRaycastLocked &&

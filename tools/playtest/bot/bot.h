@@ -32,6 +32,9 @@ void Continue(Driver& driver);
 /// Follows tutorials and closes popups, but takes a prize that one pays out, until a tap would start the level.
 void ClearTheWay(Driver& driver);
 
+/// The rewards popup goes with a tap.
+void DismissRewards(Driver& driver);
+
 /// Whether a tap would start the level now.
 bool IsReadyToStart();
 

@@ -12,15 +12,5 @@ namespace bot {
 /// tends the gear and the artifacts, draws in the gacha event, and joins and plays a running race.
 void DoChores(Driver& driver);
 
-// The chores one at a time, each from the pre-run screen and back, and each only when it has work.
-void TrainHero(Driver& driver);
-void TendTheStable(Driver& driver);
-void DigInTheMine(Driver& driver);
-void ResearchTalents(Driver& driver);
-void ClaimTimedEventFund(Driver& driver);
-void ClaimGrowthEvents(Driver& driver);
-void ClaimFunds(Driver& driver);
-void ClaimSeasonPass(Driver& driver);
-
 }  // namespace bot
 }  // namespace qs

@@ -44,7 +44,7 @@ public:
 
     /// -1 leaves the level or the count as it is, None the status; an id without a record changes nothing.
     void SetPetSaveSettings_Scan(int id, int level, int petCardCount, PetCardStatusType status);
-    /// As that, without storing the record.
+    /// As that, without storing the record. Nothing in the game calls it.
     void SetPetSaveSettings(int id, int level, int petCardCount, PetCardStatusType status);
     /// A slot outside the list is ignored.
     void SetPetCardSlotSave(int slotIndex, int Id);

@@ -154,7 +154,5 @@ PetStatsView BuildPetStatsView(Node& layer);
 void AddStatTitle(Node& lines, std::string title);
 /// Without a picture, the line has no icon.
 void AddStatLine(Node& lines, Sprite picture, std::string text);
-/// The centred row of the reveal's column that holds the card of that place.
-Node& SummonRowFor(Node& grid, int card);
 
 }  // namespace qs

@@ -24,6 +24,7 @@ public:
 
     /// Counters only rise, and stop at the largest int.
     void IncrementStat(GameplayStatType statType, int amount = 1, bool autoSaveOnChange = true);
+    /// Zeroes and stores the statistics, for tools and tests; nothing in the game calls it.
     void ResetStats();
     void Load();
     void Save() const;

@@ -60,11 +60,13 @@ public:
 
     // A spend does not test the balance and may leave it negative: ask first.
     void SpendCurrency(CurrencyType type, int count, const std::string& source);
+    /// Spends from the race's own balance in any mode; nothing in the game calls it yet.
     void SpendCurrencyFromRaceEvent(CurrencyType type, int count, const std::string& source);
 
     // These raise no event and report nothing.
     void SetCurrencyCount(CurrencyType type, int count);
     void SetRaceEventCurrencyCount(CurrencyType type, int count);
+    /// Sets the balance outside the race, for tools and tests; nothing in the game calls it.
     void SetNormalCurrencyCount(CurrencyType type, int count);
     void SetCurrencyCountInternal(CurrencyType type, int count, GameplaySaveScope scope, bool updateUi);
 

@@ -7,6 +7,7 @@
 namespace qs {
 
 /// Notices swipes of the first finger. Each answer holds for one frame; a long drag swipes again and again.
+/// Nothing in the game uses it yet, as steering and pages drag; it is kept for a screen that swipes.
 class SwipeInputManager : public MonoSingleton<SwipeInputManager> {
 public:
     /// How far the finger must move.

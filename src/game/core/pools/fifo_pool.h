@@ -8,6 +8,7 @@
 namespace qs {
 
 /// A pool of fixed size that takes its copies back in turn when all are in use.
+/// Nothing in the game uses it yet, as `BasicPool` serves every pool so far; it is kept for a pool of fixed size.
 template <class T>
 class FifoPool : public PoolBase<T> {
 public:

@@ -7,7 +7,8 @@
 
 namespace qs {
 
-/// Owns the cancellation of some tasks, and cancels them when it ends.
+/// Owns the cancellation of some tasks, and cancels them when it ends. It goes with `AsyncTasks`; nothing in the
+/// game uses it yet.
 class AsyncScope {
 public:
     AsyncScope() = default;

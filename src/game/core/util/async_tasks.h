@@ -6,6 +6,8 @@
 #include "engine/async/task.h"
 #include "engine/tween/ease.h"
 
+// A small kit of cancellable delays, loops, waits and a value tween, kept for tools and tests; nothing in the
+// game calls it: the game's own code waits with `Tween::After`, `Tween::Delay` and routines.
 namespace qs {
 namespace Easings {
 constexpr float Linear(float t) { return t; }

@@ -64,6 +64,11 @@ std::string ClockText(std::int64_t seconds, bool alwaysHours) {
     return fmt::format("{:02}:{:02}:{:02}", seconds / Hour, seconds % Hour / Minute, seconds % Minute);
 }
 
+std::string DaysClockText(std::int64_t seconds) {
+    seconds = std::max<std::int64_t>(0, seconds);
+    return fmt::format("{} day(s) {}", seconds / Day, ClockText(seconds % Day));
+}
+
 std::string FormatTimeSpan(TimeSpan span) {
     std::string text;
     if (span.Days() > 0) text += fmt::format("{}D ", span.Days());

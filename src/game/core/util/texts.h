@@ -23,6 +23,8 @@ std::string ToStringTime(std::int64_t seconds);
 /// A clock's "01:02:05", whose hours run past a day; below an hour "02:05" unless `alwaysHours`. Less than 0 reads
 /// as 0.
 std::string ClockText(std::int64_t seconds, bool alwaysHours = true);
+/// "2 day(s) 05:03:09", and "0 day(s) 00:00:59" below a day. Less than 0 reads as 0.
+std::string DaysClockText(std::int64_t seconds);
 /// "59S", "1H 0M 5S", "2D 0H 0M 1S".
 std::string FormatTimeSpan(TimeSpan span);
 /// "0H 0M 59S", "2D 0H 0M".

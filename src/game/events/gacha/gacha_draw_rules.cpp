@@ -6,6 +6,7 @@
 
 #include "engine/base/math.h"
 #include "engine/base/random.h"
+#include "game/core/util/texts.h"
 
 namespace qs::GachaDraws {
 namespace {
@@ -125,10 +126,7 @@ std::vector<std::pair<CurrencyType, int>> Rewards(const GachaDrawBatch& batch) {
     return rewards;
 }
 
-std::string EndTimeText(std::int64_t seconds) {
-    const BrokenDownSeconds parts = BreakDownSeconds(seconds);
-    return fmt::format("{} day(s) {:02}:{:02}:{:02}", parts.days, parts.hours, parts.minutes, parts.seconds);
-}
+std::string EndTimeText(std::int64_t seconds) { return Extentions::DaysClockText(seconds); }
 
 std::string UltimateText(const GachaEventConfig* config, int weekDraws) {
     const int period = GetDrawsNeedCount(config);

@@ -93,6 +93,7 @@ public:
     int AddProgress(int index, int delta, bool saveNow);
     /// Every quest of that objective; how many there were.
     int AddProgressByObjective(GachaQuestObjectiveType type, int delta, bool saveNow);
+    /// For developers: progress that is not stored. Nothing in the game calls it.
     int AddProgressTest(GachaQuestObjectiveType type, int delta) { return AddProgressByObjective(type, delta, false); }
     bool IsMissionCompleted(int index);
     bool IsMissionClaimed(int index);

@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "engine/base/math.h"
+#include "game/core/util/texts.h"
 
 namespace qs {
 namespace {
@@ -60,10 +61,7 @@ DateTime EventEndDateTime(const GrowthEventConfig* config, DateTime anchor, Date
     return now.Date().AddDays(left).AddSeconds(-1);
 }
 
-std::string MissionEndTimeText(std::int64_t seconds) {
-    const BrokenDownSeconds parts = BreakDownSeconds(seconds);
-    return fmt::format("End Time: {} day(s) {:02}:{:02}:{:02}", parts.days, parts.hours, parts.minutes, parts.seconds);
-}
+std::string MissionEndTimeText(std::int64_t seconds) { return "End Time: " + Extentions::DaysClockText(seconds); }
 
 std::string DurationText(const GrowthEventWindow& window, bool inclusiveEnd) {
     DateTime end = window.EndLocal;

@@ -26,6 +26,7 @@ struct TimedEventConfig {
     FundRewardsData fundRewardsData;
 
     std::uint32_t StableId() const { return _stableId; }
+    /// For authoring the event tables; nothing in the game calls it.
     void EditorSetStableId(std::uint32_t id) { _stableId = id; }
 };
 BOOST_DESCRIBE_STRUCT(TimedEventConfig, (),

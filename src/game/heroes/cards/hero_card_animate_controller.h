@@ -12,7 +12,7 @@ public:
     /// Breaks the lock of a roster hero, and shows its skill cards.
     void AnimateUnlocked(int index);
 
-    /// For developers.
+    /// For developers: adds 50 hero unlock cards. Nothing in the game calls it.
     static void AddFiftyHeroUnlockCard();
 
 private:

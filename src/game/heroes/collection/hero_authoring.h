@@ -1,7 +1,7 @@
 #pragma once
 
-// Turn the short rules in the roster's file into a hero's track and its costs. They run as the roster is read, and a
-// rule left at zero leaves the list as it was written.
+// Turn the short rules in the roster's file into a hero's track and its costs; a rule left at zero leaves the list as
+// it was written. Nothing in the game calls them yet; they are kept for authoring the roster.
 namespace qs {
 
 struct HeroData;

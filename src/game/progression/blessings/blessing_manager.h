@@ -35,6 +35,7 @@ public:
 
     /// Starts the tutorial, unless it has run.
     void OnboardBlessingsMechanic();
+    /// Starts the blessings' introduction dialogue; nothing in the game calls it.
     void IntroduceMechanic();
 
 private:

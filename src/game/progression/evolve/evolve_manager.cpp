@@ -68,7 +68,7 @@ void EvolveManager::ChangeValue(float newValue, Fanfare fanfare) {
         ++level;
         slider->LevelUpSlider(fanfare == Fanfare::On);
         if (fanfare == Fanfare::Off) continue;
-        AudioManager::Instance()->Play(Sound::Evolve);
+        PlaySound(Sound::Evolve);
         GameManager::Instance()->OnEvolve.Invoke();
     }
     slider->HandleSliderValue(InverseLerp(tresholds[level], tresholds[level + 1], value));

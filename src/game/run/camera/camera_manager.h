@@ -31,6 +31,7 @@ public:
     /// Moves the road-point camera along the road to `zOffset` before the target.
     void SetIndicationCamFollow(const Node& target, float zOffset);
 
+    /// Tweens the follow and aim offsets, for a camera move to come; nothing in the game calls it yet.
     void TranslateCamera(Vec3 followOffset, Vec3 lookOffset, float duration);
     void TranslateCameraBodyFollowOffset(Vec3 offset, float duration);
     void TranslateCameraLookFollowOffset(Vec3 offset, float duration);

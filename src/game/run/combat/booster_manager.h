@@ -8,6 +8,7 @@ namespace qs {
 
 /// Three booster tiles on the in-run screen: double, bouncing and explosive shot. Nothing grants a booster, so no scene
 /// shows them.
+/// It is kept for the boosters to come.
 class BoosterManager : public Component {
 public:
     /// The picture on each tile, until it has flown off.

@@ -8,6 +8,7 @@ class Slider;
 class Text;
 
 /// A bar with a number, and a pale bar behind it that catches up after each loss.
+/// Nothing in the game uses it yet; it is kept for the road pieces to come.
 class HealthBar : public Component {
 public:
     Ref<Slider> healthBar;

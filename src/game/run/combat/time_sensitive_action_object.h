@@ -5,6 +5,7 @@
 namespace qs {
 
 /// Base of an object that acts only between the level's start and its end.
+/// Nothing in the game uses it yet; it is kept for the road pieces to come.
 class TimeSensitiveActionObject : public Component {
 public:
     virtual void StartAction(int level) = 0;

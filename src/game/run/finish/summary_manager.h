@@ -8,6 +8,7 @@ class Text;
 
 /// Compares the damage of this level with the best so far. The finish panel does not carry it: nothing registers
 /// damage.
+/// It is kept for when the damage is counted.
 class SummaryManager : public MonoSingleton<SummaryManager> {
 public:
     static constexpr const char* DamageHighScoreKey = "DamageHighScore";

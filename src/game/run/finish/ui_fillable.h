@@ -11,6 +11,7 @@ class Image;
 class Text;
 
 /// A silhouette that fills with its picture over several levels, and then gives way to the next.
+/// Nothing in the game uses it yet; it is kept for a finish panel that shows it.
 class UIFillable : public MonoSingleton<UIFillable> {
 public:
     static constexpr const char* ProgressionKey = "FillableProgressionCount";

@@ -10,6 +10,7 @@ class Image;
 class Text;
 
 /// Counts up the level's money, and then what the income upgrade makes of it. It does nothing before `Init`.
+/// Nothing in the game uses it yet; it is kept for a finish panel that shows it.
 class UISuccessPanelCurrencyCount : public MonoSingleton<UISuccessPanelCurrencyCount> {
 public:
     Ref<Image> currencyCountImage;

@@ -7,6 +7,7 @@
 namespace qs {
 
 /// Authored moves for a road piece, for whoever wires them up.
+/// Nothing in the game uses it yet.
 class MovementBehaviour : public Component {
 public:
     struct Movement {

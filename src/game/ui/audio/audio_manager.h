@@ -18,8 +18,10 @@ public:
     void Play(Sound sound, float delay = 0, float volume = 1, float pitch = 1) {
         Play(ClipName(sound), delay, volume, pitch);
     }
-    /// Quieter the further `position` is from the camera.
+    /// Quieter the further `position` is from the camera. Nothing in the game calls it: every sound plays from
+    /// the listener.
     void Play3D(std::string_view clipName, Vec3 position, float delay = 0, float volume = 1, float pitch = 1);
+    /// Shorthands kept for tools; nothing in the game calls them, as it plays every sound with `PlaySound`.
     void PlayLevelComplete(float delay = 0, float volume = 1, float pitch = 1) {
         Play(Sound::LevelComplete, delay, volume, pitch);
     }

@@ -5,6 +5,7 @@
 namespace qs {
 
 /// A bright frame of its `color` round its node's rectangle, glowing inwards.
+/// A piece of the UI kit that no screen uses yet, kept for the screens to come.
 class NeonFrameInnerGlowUI final : public Graphic {
 public:
     /// The four lengths as shares of the rectangle's shorter side.

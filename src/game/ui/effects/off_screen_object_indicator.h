@@ -6,6 +6,7 @@
 namespace qs {
 
 /// Shows a pointer at the screen's edge while its node, an object in the world, is out of view.
+/// A piece of the UI kit that no screen uses yet, kept for the screens to come.
 class OffScreenObjectIndicator final : public Component {
 public:
     /// `layer` is the full-screen node on which the pointer is drawn.

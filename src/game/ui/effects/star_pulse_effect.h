@@ -8,6 +8,7 @@
 namespace qs {
 
 /// Lets a few of its stars twinkle at a time, at random places in its node's rectangle.
+/// A piece of the UI kit that no screen uses yet, kept for the screens to come.
 class StarPulseEffect final : public Component {
 public:
     /// Children of its node.

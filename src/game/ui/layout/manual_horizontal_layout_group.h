@@ -5,6 +5,7 @@
 namespace qs {
 
 /// A row that lays its children out only when asked. Left padding narrows the row but does not move its first child.
+/// A piece of the UI kit that no screen uses yet, kept for the screens to come.
 class ManualHorizontalLayoutGroup final : public Component {
 public:
     Padding padding;

@@ -5,6 +5,7 @@
 namespace qs {
 
 /// A self-updating column that also sizes its children, and can fit its node to them.
+/// A piece of the UI kit that no screen uses yet, kept for the screens to come.
 class ManualVerticalLayout final : public SelfUpdatingColumn {
 public:
     enum class FitMode { None, MinSize, PreferredSize };

@@ -5,6 +5,7 @@
 namespace qs {
 
 /// Places its active children in a grid when asked. The start corner moves the block; it does not mirror the cells.
+/// A piece of the UI kit that no screen uses yet, kept for the screens to come.
 class OneTimeGridLayout final : public Component, public GridSettings {
 public:
     OneTimeGridLayout() { spacing = {10, 10}; }

@@ -9,6 +9,7 @@
 namespace qs {
 
 /// Lets a template hand out its parts by name.
+/// A piece of the UI kit that no screen uses yet, kept for the screens to come.
 class ReferenceHolder final : public Component {
 public:
     struct ReferenceEntry {

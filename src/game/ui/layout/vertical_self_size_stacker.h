@@ -5,6 +5,7 @@
 namespace qs {
 
 /// A self-updating column that only places its children, and can fit its height to them.
+/// A piece of the UI kit that no screen uses yet, kept for the screens to come.
 class VerticalSelfSizeStacker final : public SelfUpdatingColumn {
 public:
     enum class HeightSource { Rect, LayoutPreferred, LayoutMin };

@@ -75,7 +75,7 @@ void UIManager::OpenLevelFinishPanel(float delay, bool isChapterCompleted) {
 
 Task UIManager::ShowFinishScreen(float delay) {
     co_await Seconds(delay);
-    AudioManager::Instance()->PlayLevelComplete();
+    PlaySound(Sound::LevelComplete);
     GameManager::Instance()->OnSuccessPanelOpened.Invoke();
     if (const auto group = GroupOf(successPanel)) Extentions::FadeCanvasIn(group, FinishFade);
 }

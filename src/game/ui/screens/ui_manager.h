@@ -58,6 +58,7 @@ public:
 
     /// Success and failure open the same screen.
     void OpenLevelFinishPanel(float delay, bool isChapterCompleted = false);
+    /// Fails the level at once. Nothing in the game calls it: a run that fails calls `GameManager::FailLevel`.
     void OpenFailPanel();
     /// Fades one page of the finish screen in and the others out.
     void OpenSuccessPanelPage(int pageIndex, float delay);
@@ -73,6 +74,7 @@ public:
 
     // For the developer tools.
     void DebugOpenLevelFinishPanel() { OpenLevelFinishPanel(0); }
+    /// For developers, as the one above, with the era finished. Nothing in the game calls it.
     void DebugOpenLevelFinishPanelEndChaprer();
 
 private:

@@ -5,6 +5,7 @@
 namespace qs {
 
 /// A spawner as a component, with hooks to override in place of callbacks.
+/// A piece of the UI kit that no screen uses yet, kept for the screens to come.
 class UIPanelAddressableSpawner : public Component {
 public:
     /// Without a parent, the panel goes under this node.

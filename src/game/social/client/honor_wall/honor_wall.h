@@ -21,6 +21,7 @@ BOOST_DESCRIBE_STRUCT(Honor, (), (id, name, description, social_id, player_name,
 
 using HonorWallResponse = ReplyList<Honor>;
 
+// Nothing in the game calls these yet; they are kept for the social screens to come.
 namespace HonorWall {
 
 /// A 201 reply succeeds without a list.

@@ -10,6 +10,7 @@
 
 namespace qs::social {
 
+/// Nothing in the game calls it yet; it is kept for the social screens to come.
 struct InboxItem {
     static constexpr bool SnakeCaseJson = true;
 

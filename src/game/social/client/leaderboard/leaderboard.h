@@ -33,6 +33,7 @@ BOOST_DESCRIBE_STRUCT(LeaderboardContainer, (), (country, global, local))
 using LeaderboardContainerCache = GenericCachingSystem<std::shared_ptr<LeaderboardContainer>>;
 
 /// The client of one leaderboard of the backend. A score changes locally at once, and stays so when its request fails.
+/// Nothing in the game uses it yet; it is kept for the social screens to come.
 class Leaderboard : public Object {
 public:
     explicit Leaderboard(int id) : leaderboardId(id) {}

@@ -38,6 +38,7 @@ void DeleteOfflineScores(TournamentAndScheduleId schedule);
 void RemoveSentOfflineScores(TournamentAndScheduleId schedule, std::span<const OfflineScore> sent);
 /// The schedules in the index. An entry that names none is dropped with its queue.
 std::vector<TournamentAndScheduleId> GetAllOfflineScoreTournaments();
+/// Drops every queue of offline scores, for tools; nothing in the game calls it.
 void CleanupAllOfflineScores();
 
 }  // namespace TournamentDataStore

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace qs {
+
+class Driver;
+
+namespace bot {
+
+// From the pre-run screen and back, and only when there is work.
+void DigInTheMine(Driver& driver);
+
+}  // namespace bot
+}  // namespace qs
