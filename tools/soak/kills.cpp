@@ -350,10 +350,13 @@ std::vector<OpenRoute> OpenRoutes(const fs::path& save, const SweepTime& time) {
             return true;
         });
     }
+    // An early save opens few of them: each left out is named, so that a late save that loses one shows it.
     if (!closed.empty()) {
         std::vector<std::string> names;
         for (const Route* route : closed) names.push_back(route->name);
-        throw PlaytestFailure(fmt::format("the save never opens {} within a week", fmt::join(names, ", ")));
+        const std::string never = fmt::format("the save never opens {} within a week", fmt::join(names, ", "));
+        if (open.empty()) throw PlaytestFailure(never);
+        fmt::print(stderr, "{}, so the kills leave them out\n", never);
     }
     // In the order of the routes.
     std::ranges::sort(open, {}, [](const OpenRoute& each) { return each.route; });

@@ -42,6 +42,16 @@ protected:
         }
     }
 
+    /// Once the new scene shows, it counts a click, and the click made on the old picture counted nowhere.
+    void ExpectOnlyAClickOnTheNewPictureCounts(int clicksBefore) {
+        EXPECT_EQ(Scene::Name(), "New");
+        EXPECT_EQ(clicks["Old"] + clicks["New"], clicksBefore);
+        Click();
+        Frame();
+        Frame();
+        EXPECT_EQ(clicks["New"], 1) << "a click on the new picture counts";
+    }
+
     Window window{{.size = Size, .offscreen = true}};
     Presenter presenter{window};
     std::map<std::string, int> clicks;
@@ -64,13 +74,7 @@ TEST_F(WindowTest, AClickMadeWhileTheOldSceneStillShowedNeverActsOnTheNew) {
     window.Present(Input::SceneNumber());
     Frame();
     Frame();
-    EXPECT_EQ(Scene::Name(), "New");
-    EXPECT_EQ(clicks["Old"] + clicks["New"], 1);
-
-    Click();
-    Frame();
-    Frame();
-    EXPECT_EQ(clicks["New"], 1) << "a click on the new picture counts";
+    ExpectOnlyAClickOnTheNewPictureCounts(1);
 }
 
 TEST_F(WindowTest, AClickMadeBeforeALateFrameShowsActsOnThePictureBefore) {
@@ -86,13 +90,7 @@ TEST_F(WindowTest, AClickMadeBeforeALateFrameShowsActsOnThePictureBefore) {
     Click();
     Frame();
     Frame();
-    EXPECT_EQ(Scene::Name(), "New");
-    EXPECT_EQ(clicks["Old"] + clicks["New"], 0);
-
-    Click();
-    Frame();
-    Frame();
-    EXPECT_EQ(clicks["New"], 1) << "a click on the new picture counts";
+    ExpectOnlyAClickOnTheNewPictureCounts(0);
 }
 
 }  // namespace

@@ -184,13 +184,6 @@ bool ArtifactsWantAVisit() {
            (artifacts->AreAnyActionsAvailable() || IsDueToday(ArtifactShop));
 }
 
-void TakeFromTheArtifactShop(Driver& driver) {
-    if (!IsDueToday(ArtifactShop) || !Sight::TapPointOfNode("ArtifactShop")) return;
-    TapAndLook(driver, "ArtifactShop");
-    TakeTimedItems(driver, ArtifactShop, Use::Artifact);
-    if (Sight::TapPointOfNode("Close")) TapAndLook(driver, "Close");
-}
-
 void OpenArtifactChests(Driver& driver) {
     const auto chests = ArtifactChestSaveManager::Instance();
     if (!chests->CheckForAnyOpenableChest() || !Sight::TapPointOfNode("ArtifactChests")) return;
@@ -231,7 +224,7 @@ void RaiseArtifacts(Driver& driver) {
 
 void TendArtifacts(Driver& driver) {
     if (!ArtifactsWantAVisit() || !OpenPage(driver, "GearTab", "ArtifactsSubTab")) return;
-    TakeFromTheArtifactShop(driver);
+    VisitTimedShop(driver, "ArtifactShop", ArtifactShop, Use::Artifact);
     OpenArtifactChests(driver);
     RaiseArtifacts(driver);
     ClearTheWay(driver);

@@ -171,11 +171,7 @@ void SummonPets(Driver& driver, int summons) {
 
 void TendPets(Driver& driver) {
     if (!PetsWantAVisit() || !OpenPage(driver, "CrewTab", "PetsSubTab")) return;
-    if (IsDueToday(PetShop) && Sight::TapPointOfNode("PetShop")) {
-        TapAndLook(driver, "PetShop");
-        TakeTimedItems(driver, PetShop, Use::Pet);
-        if (Sight::TapPointOfNode("Close")) TapAndLook(driver, "Close");
-    }
+    VisitTimedShop(driver, "PetShop", PetShop, Use::Pet);
     Summon(driver, std::min(AffordableSummons(), MostTapsInAVisit));
     for (const int petId : PetsToVisit()) {
         const std::string name = "Pet" + std::to_string(petId);

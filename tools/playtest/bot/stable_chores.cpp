@@ -36,11 +36,7 @@ bool StableHasWork() {
 /// keys would.
 void TendTheStable(Driver& driver) {
     if (!StableHasWork() || !OpenPage(driver, "CrewTab", "MountsSubTab")) return;
-    if (IsDueToday(MountShop) && Sight::TapPointOfNode("MountShopTab")) {
-        TapAndLook(driver, "MountShopTab");
-        TakeTimedItems(driver, MountShop, Use::Mount);
-        if (Sight::TapPointOfNode("Close")) TapAndLook(driver, "Close");
-    }
+    VisitTimedShop(driver, "MountShopTab", MountShop, Use::Mount);
     constexpr int MostStars = 15;
     const MountContentPanelController& content = *MountContentPanelController::Instance();
     for (int star = 0; star < MostStars && content.CanQuickLevelUp() && Sight::TapPointOfNode("QuickLevelUp"); ++star) {

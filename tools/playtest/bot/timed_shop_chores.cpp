@@ -28,8 +28,7 @@ std::optional<Vec2> NextItemToTake() {
     return std::nullopt;
 }
 
-}  // namespace
-
+/// On an open timed-item shop: takes what is worth taking, noting each as a use.
 void TakeTimedItems(Driver& driver, std::string_view shop, Use use) {
     MarkDoneToday(shop);
     constexpr int MostTakes = 12;
@@ -42,6 +41,15 @@ void TakeTimedItems(Driver& driver, std::string_view shop, Use use) {
         Note(use);
         if (Sight::TapPointOfNode("RewardsPanel")) TapAndLook(driver, "RewardsPanel");
     }
+}
+
+}  // namespace
+
+void VisitTimedShop(Driver& driver, std::string_view opener, std::string_view shop, Use use) {
+    if (!IsDueToday(shop) || !Sight::TapPointOfNode(opener)) return;
+    TapAndLook(driver, opener);
+    TakeTimedItems(driver, shop, use);
+    if (Sight::TapPointOfNode("Close")) TapAndLook(driver, "Close");
 }
 
 }  // namespace qs::bot
