@@ -31,9 +31,6 @@ public:
     /// Puts the page on top, hands `shop`'s items their counts and sets the countdowns.
     void Open(TimedOfferShop& shop);
     void Close();
-    /// Stretches the cells of `list`'s grid, `least` tall at the least, so that a few rows fill the list's height
-    /// rather than leave an empty band under them; rows that overflow it keep `least`.
-    static void FitRows(ScrollView& list, float least);
 
 private:
     void SetRefreshTexts() const;

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/ui/screen.h"
+#include "game/ui/kit/containers.h"
 #include "game/ui/layout/content_arranger.h"
 #include "game/ui/layout/manual_grid_layout.h"
 #include "game/ui/layout/manual_horizontal_layout_group.h"
@@ -157,6 +158,25 @@ TEST_F(LayoutsTest, TheFirstReferenceOfANameWins) {
     EXPECT_EQ(holder.GetReference<Image>("Icon").Get(), &first);
     EXPECT_FALSE(holder.GetReference<Canvas>("Icon"));
     EXPECT_THAT(holder.GetAllReferenceKeys(), ElementsAre("Icon"));
+}
+
+TEST_F(LayoutsTest, AShortScrollGridFillsItsListAndALongOneKeepsItsCells) {
+    // A list 500 tall, less the grid's ends of 10 each and gaps of 10: rows share 480 less their gaps.
+    ScrollView& list = kit::ScrollGrid(AddRect(screen, {{0, 0}, {320, 500}}), {100, 100}, 3, 10);
+    const auto cellHeightWith = [&](int cells) {
+        while (list.content->ChildCount() < cells) AddRect(*list.content, {});
+        kit::FitRows(list, 100);
+        return list.content->Child(0).Size().y;
+    };
+    EXPECT_FLOAT_EQ(cellHeightWith(7), 460.f / 3);
+    EXPECT_NEAR(Screen::RectOf(list.content->Child(6)).min.y, 10, 0.01);
+    // One row would grow past its most: it stands in the middle instead.
+    for (int i = 3; i < 7; ++i) list.content->Child(i).SetActive(false);
+    EXPECT_FLOAT_EQ(cellHeightWith(0), 160);
+    EXPECT_NEAR(Screen::RectOf(list.content->Child(0)).max.y, 500 - 10 - (480 - 160) / 2, 0.01);
+    // Six rows overflow the list, which scrolls.
+    for (int i = 3; i < 7; ++i) list.content->Child(i).SetActive(true);
+    EXPECT_FLOAT_EQ(cellHeightWith(18), 100);
 }
 
 }  // namespace

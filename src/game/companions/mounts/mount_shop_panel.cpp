@@ -56,7 +56,7 @@ void MountShopPanel::OpenPanel() {
     if (IsPanelOpen() || !UIManager::Instance()) return;
     if (!view_) Build();
     view_->page.Open(shop_);
-    TimedOfferPage::FitRows(*view_->marketScrollRect, ItemCell.y);
+    kit::FitRows(*view_->marketScrollRect, ItemCell.y);
     view_->marketScrollRect->ScrollToTop();
 }
 

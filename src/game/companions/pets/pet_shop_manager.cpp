@@ -113,8 +113,8 @@ void PetShopManager::OpenPanel() {
     if (IsPanelOpen() || !UIManager::Instance()) return;
     if (!view_) Build();
     view_->page.Open(shop_);
-    TimedOfferPage::FitRows(*view_->marketScrollRect, ItemCell.y);
-    TimedOfferPage::FitRows(*view_->offersScrollRect, ItemCell.y);
+    kit::FitRows(*view_->marketScrollRect, ItemCell.y);
+    kit::FitRows(*view_->offersScrollRect, ItemCell.y);
     HandleOffersExclamation();
     view_->marketScrollRect->ScrollToTop();
     view_->offersScrollRect->ScrollToTop();

@@ -59,7 +59,7 @@ void ArtifactShopPanel::OpenPanel() {
     if (IsPanelOpen() || !UIManager::Instance()) return;
     if (!view_) Build();
     view_->page.Open(shop_);
-    TimedOfferPage::FitRows(*view_->marketScrollRect, ItemCell.y);
+    kit::FitRows(*view_->marketScrollRect, ItemCell.y);
     view_->marketScrollRect->ScrollToTop();
 }
 

@@ -82,13 +82,15 @@ GrowthPackRowView BuildGrowthPackRowView(Node& list) {
 }
 
 GrowthShopRowView BuildGrowthShopRowView(Node& grid) {
+    // On a tall screen the cells grow to fill the page (`FitGrowthShopRows`), and the picture takes what they gain.
+    constexpr float BelowPicture = ShopCell.y - 8 - 150;
     Image& card = kit::Named("Offer", kit::Card(grid, Theme::White, At::Size(ShopCell.x, ShopCell.y)));
-    Image& background = kit::Box(card, Theme::White, At::TopStrip(150, 8, 8, 8), 16);
+    Image& background = kit::Box(card, Theme::White, At::Fill(8, 8, 8, BelowPicture), 16);
     GrowthShopRowView view{
         .node = card.node(),
-        .nameText = kit::InkLabel(card, "", Theme::LeastSize, At::TopStrip(28, 162, 6, 6)),
+        .nameText = kit::InkLabel(card, "", Theme::LeastSize, At::BottomStrip(28, ShopCell.y - 162 - 28, 6, 6)),
         .background = background,
-        .amountText = kit::InkLabel(card, "", Theme::SmallSize, At::TopStrip(30, 190, 6, 6)),
+        .amountText = kit::InkLabel(card, "", Theme::SmallSize, At::BottomStrip(30, ShopCell.y - 190 - 30, 6, 6)),
         .buyButton = kit::Named("Buy", kit::Button(card, "", Theme::Green, At::BottomStrip(64, 10, 10, 10))),
         .boxParent = kit::Area(background, "Box", At::Fill())};
     const kit::LockCoverView lock = kit::LockCover(card);
@@ -96,6 +98,8 @@ GrowthShopRowView BuildGrowthShopRowView(Node& grid) {
     view.lockText = lock.label;
     return view;
 }
+
+void FitGrowthShopRows(ScrollView& shop) { kit::FitRows(shop, ShopCell.y); }
 
 GrowthView BuildGrowthView(Node& layer) {
     const kit::PanelView page = kit::Page(layer, "Growth Events", Theme::Purple);

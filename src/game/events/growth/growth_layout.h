@@ -98,6 +98,8 @@ struct GrowthShopRowView {
     Ref<Text> lockText;
 };
 GrowthShopRowView BuildGrowthShopRowView(Node& grid);
+/// Lets the shop's rows fill its page; after the offers shown have changed.
+void FitGrowthShopRows(ScrollView& shop);
 
 struct GrowthView {
     kit::PanelView page;

@@ -162,6 +162,7 @@ void GrowthShopManager::Rebuild() {
                                                          ChapterManager::GetEraCountPerTimeline()));
         }
     }
+    FitGrowthShopRows(*view_.shop);
     RefreshAffordability();
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/ui/image.h"
+#include "engine/ui/layout_group.h"
 #include "engine/ui/screen.h"
 #include "game/ui/kit/surfaces.h"
 
@@ -134,6 +135,25 @@ ScrollView& kit::ScrollGrid(Parent parent, Vec2 cellSize, int columns, float spa
     ScrollView& view = ScrollArea(parent, at);
     FitContent(AddGrid(*view.content, cellSize, columns, spacing));
     return view;
+}
+
+void kit::FitRows(ScrollView& list, float least) {
+    /// How much taller than its least a cell may grow: further, its picture and price would drift apart.
+    constexpr float MostStretch = 1.6f;
+    Node& content = *list.content;
+    auto* grid = content.Get<GridLayout>();
+    if (!grid || grid->columns <= 0) return;
+    int shown = 0;
+    for (int i = 0; i < content.ChildCount(); ++i) shown += content.Child(i).IsActiveSelf() ? 1 : 0;
+    if (shown == 0) return;
+    const int rows = (shown - 1) / grid->columns + 1;
+    // The top's padding is the bottom's, and half of what the rows leave once they have grown their most: a tall
+    // screen shows the grid in the middle of the list rather than an empty band under it.
+    const float edge = grid->padding.bottom;
+    const float room = list.node().Size().y - 2 * edge - grid->spacing.y * static_cast<float>(rows - 1);
+    grid->cellSize.y = std::clamp(room / static_cast<float>(rows), least, least * MostStretch);
+    grid->padding.top = edge + std::max(0.0f, room - grid->cellSize.y * static_cast<float>(rows)) / 2;
+    RebuildLayout(content);
 }
 
 }  // namespace qs

@@ -27,6 +27,10 @@ ScrollView& ScrollList(Parent parent, float spacing = Theme::Gap, At at = At::Fi
 /// Its content is a row.
 ScrollView& ScrollRow(Parent parent, float spacing = Theme::Gap, At at = At::Fill());
 ScrollView& ScrollGrid(Parent parent, Vec2 cellSize, int columns = 0, float spacing = Theme::Gap, At at = At::Fill());
+/// Stretches the cells of a scroll grid with a fixed number of columns, `least` tall at the least, so that a few rows
+/// fill the list's height rather than leave an empty band under them; rows that overflow it keep `least`. Call it
+/// whenever the shown cells change.
+void FitRows(ScrollView& list, float least);
 /// Its content hangs from the top and is as wide as the view; give it a height and place the items yourself.
 ScrollView& ScrollArea(Parent parent, At at = At::Fill());
 
