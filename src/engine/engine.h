@@ -16,7 +16,6 @@ public:
     /// Runs a frame that took `realSeconds`. Without `draw` nothing is drawn. While paused, only real time passes.
     void Frame(double realSeconds, const std::function<void()>& draw = {});
 
-    bool IsPaused() const { return paused_; }
     void SetPaused(bool paused);
 
     /// Tells every component, ends the scene and makes the save durable.

@@ -68,13 +68,13 @@ TEST(Json, NumbersSurviveExactly) {
 
 TEST(Json, OverwritingKeepsMissingMembersAndIsNeverHalfApplied) {
     Chest chest{{"old"}, 2, 0, 4, {}, {{}, {}}};
-    OverwriteFromJson(R"({"name":null,"lock":null,"inside":[{}],"future":1})", chest);
+    FromJson(Json::Parse(R"({"name":null,"lock":null,"inside":[{}],"future":1})"), chest);
     EXPECT_EQ(chest.name, "old");
     EXPECT_EQ(chest.weight, 2);
     EXPECT_FALSE(chest.lock);
     EXPECT_EQ(chest.inside.size(), 1u);
 
-    EXPECT_THROW(OverwriteFromJson(R"({"name":"new","weight":"heavy"})", chest), JsonError);
+    EXPECT_THROW(FromJson(Json::Parse(R"({"name":"new","weight":"heavy"})"), chest), JsonError);
     EXPECT_EQ(chest.name, "old");
 }
 

@@ -24,11 +24,8 @@ struct TimeSpan {
     static TimeSpan FromHours(double hours);
     static TimeSpan FromDays(double days);
 
-    double TotalMilliseconds() const { return static_cast<double>(ticks) / TicksPerMillisecond; }
     double TotalSeconds() const { return static_cast<double>(ticks) / TicksPerSecond; }
-    double TotalMinutes() const { return static_cast<double>(ticks) / TicksPerMinute; }
     double TotalHours() const { return static_cast<double>(ticks) / TicksPerHour; }
-    double TotalDays() const { return static_cast<double>(ticks) / TicksPerDay; }
 
     // The fields of "2 days, 03:04:05", each truncated toward zero.
     int Days() const { return static_cast<int>(ticks / TicksPerDay); }

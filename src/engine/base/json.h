@@ -54,7 +54,6 @@ public:
     Kind GetKind() const { return kind_; }
     bool IsNull() const { return kind_ == Kind::Null; }
     bool IsBool() const { return kind_ == Kind::Bool; }
-    bool IsInt() const { return kind_ == Kind::Int; }
     bool IsNumber() const { return kind_ == Kind::Int || kind_ == Kind::Real; }
     bool IsString() const { return kind_ == Kind::String; }
     bool IsArray() const { return kind_ == Kind::Array; }

@@ -274,11 +274,6 @@ void FromJson(const Json& json, T& value, JsonStyle style = JsonStyle::Save) {
 }
 
 template <class T>
-void OverwriteFromJson(std::string_view text, T& value) {
-    FromJson(Json::Parse(text), value);
-}
-
-template <class T>
 T ParseJson(std::string_view text) {
     return FromJson<T>(Json::Parse(text));
 }

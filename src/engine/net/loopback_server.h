@@ -30,6 +30,7 @@ public:
     LoopbackServer& operator=(const LoopbackServer&) = delete;
     ~LoopbackServer() override;
 
+    /// For tests that dial the server themselves; the game goes through `BaseUrl`.
     std::uint16_t Port() const { return port_; }
     /// "http://127.0.0.1:<port>", or the same with another scheme.
     std::string BaseUrl(std::string_view scheme = "http") const;

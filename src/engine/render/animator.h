@@ -32,12 +32,14 @@ public:
     void SetTrigger(std::string_view name);
 
     int LayerCount() const { return Count(layers_); }
+    /// Read by tests; nothing in the game asks for it yet.
     float GetLayerWeight(int layer) const { return layers_.at(layer).weight; }
     void SetLayerWeight(int layer, float weight) { layers_.at(layer).weight = Clamp01(weight); }
 
     bool HasClip(std::string_view clip) const { return graph_.FindClip(clip) >= 0; }
     /// Cuts to a clip, `startSeconds` into it. Throws for an unknown name.
     void Play(std::string_view clip, int layer = 0, float startSeconds = 0);
+    /// The clip that the layer shows now; read by tests, nothing in the game asks for it yet.
     std::string_view CurrentClip(int layer = 0) const;
     /// Moves on and poses the joints; each frame does this by itself.
     void Advance(float seconds);

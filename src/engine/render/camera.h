@@ -26,6 +26,7 @@ public:
     /// The point that is seen at `screen`, `distance` ahead of the camera.
     Vec3 ScreenToWorld(Vec2 screen, float distance) const;
     /// Whether the point is in front of the camera and on the screen.
+    /// Nothing in the game asks it yet: tests check the view with it.
     bool Sees(Vec3 world) const;
 
     View GetView() const;

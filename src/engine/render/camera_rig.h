@@ -12,6 +12,7 @@ public:
     /// Eases from whatever is seen now, also in the middle of another blend. With no time, or no view yet, it cuts.
     void BlendTo(VirtualCamera& camera, float seconds);
     Ref<VirtualCamera> Live() const { return blends_.empty() ? nullptr : blends_.back().camera; }
+    /// Read by tests; nothing in the game asks for it yet.
     bool IsBlending() const { return blends_.size() > 1; }
 
 private:

@@ -25,7 +25,6 @@ public:
 
     /// Multiplies the colours of all parts; alpha below 1 makes them translucent.
     void SetColor(Color color);
-    Color GetColor() const { return Renderer().color; }
     /// Whitens all parts, fully at 1.
     void SetFlash(float amount);
     /// Turns white and fades back.

@@ -33,6 +33,7 @@ public:
     /// Stops and removes all particles.
     void Clear();
     bool IsPlaying() const { return emitting_ || !particles_.empty(); }
+    /// Read by tests; nothing in the game counts particles yet.
     int ParticleCount() const { return Count(particles_); }
 
 private:

@@ -26,7 +26,9 @@ public:
     /// Gives the template a frame or more later. Throws when the load fails or the key is unknown.
     TaskOf<LoadedTemplate> Load(std::string key, CancellationToken token = {});
 
+    /// Whether a load of that key is running or its template is held; read by tests, nothing in the game asks yet.
     bool IsInUse(const std::string& key) const;
+    /// For tests, to make a load slow or fail; the game always takes the default.
     void SetDelivery(const std::string& key, Delivery delivery) { entries_[key].delivery = delivery; }
 
 private:

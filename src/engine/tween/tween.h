@@ -52,6 +52,7 @@ public:
 
     static Tween Move(TweenTarget target, Vec3 to, float seconds);
     static Tween MoveX(TweenTarget target, float to, float seconds);
+    /// Kept with the other axes for the screens to come; nothing in the game calls it yet.
     static Tween MoveY(TweenTarget target, float to, float seconds);
     static Tween MoveZ(TweenTarget target, float to, float seconds);
     static Tween LocalMove(TweenTarget target, Vec3 to, float seconds);
@@ -69,6 +70,7 @@ public:
 
     static Tween Scale(TweenTarget target, Vec3 to, float seconds);
     static Tween Scale(TweenTarget target, float to, float seconds) { return Scale(target, Vec3(to), seconds); }
+    /// This and `ScaleZ` are kept with `ScaleY` for the effects to come; nothing in the game calls them yet.
     static Tween ScaleX(TweenTarget target, float to, float seconds);
     static Tween ScaleY(TweenTarget target, float to, float seconds);
     static Tween ScaleZ(TweenTarget target, float to, float seconds);
@@ -84,6 +86,8 @@ public:
     static Tween PunchScale(TweenTarget target, float punch, float seconds, int vibrato = 10, float elasticity = 1) {
         return PunchScale(target, Vec3(punch), seconds, vibrato, elasticity);
     }
+    /// This, `PunchRotation` and `ShakeScale` complete the set of swings for effects to come; nothing in the game calls
+    /// them yet.
     static Tween PunchPosition(TweenTarget target, Vec3 punch, float seconds, int vibrato = 10, float elasticity = 1);
     static Tween PunchRotation(TweenTarget target, Vec3 punch, float seconds, int vibrato = 10, float elasticity = 1);
     static Tween ShakeScale(TweenTarget target, Vec3 strength, float seconds, int vibrato = 10);
@@ -158,6 +162,7 @@ public:
     }
     /// A timer that completes as `Delay`'s would, and in the same order among the tweens, for far less: for the
     /// thousands that a storm of shots sets. It has no handle, and ends only with its owner.
+    /// Nothing in the game calls it yet: the shots use `AfterEach`, and tests check the two agree.
     template <class Owner, class Function>
     static void After(Owner&& owner, float seconds, Function action) {
         AddTimers(seconds, 0, 1, {owner, std::move(action)});
@@ -177,6 +182,7 @@ public:
     Tween SetDelay(float seconds) const;
     /// `count` may be `Forever`.
     Tween SetLoops(int count, Loop type = Loop::Restart) const;
+    /// A name for `KillId`; nothing in the game sets one yet.
     Tween SetId(std::string id) const;
     /// Lets killing and completing by that target reach it.
     Tween SetTarget(Ref<Object> target) const;
@@ -195,6 +201,7 @@ public:
     Tween OnUpdate(Owner&& owner, Function function) const {
         return On(Moment::Update, {owner, std::move(function)});
     }
+    /// Nothing in the game listens to a loop's end yet.
     template <class Owner, class Function>
     Tween OnLoop(Owner&& owner, Function function) const {
         return On(Moment::LoopEnd, {owner, std::move(function)});
@@ -218,6 +225,7 @@ public:
     static bool IsTweening(Ref<Object> target);
     /// Completes the tweens of a node and of all nodes below it.
     static void CompleteTree(Node& root);
+    /// Kills what `SetId` named; nothing in the game does yet.
     static void KillId(std::string_view id);
 
     enum class Moment { Start, Update, LoopEnd, Complete };
@@ -277,6 +285,7 @@ public:
         return Insert(at, Delay(owner, 0, std::move(function)));
     }
 
+    /// In seconds; for tools and tests, as nothing in the game asks for it yet.
     float Duration() const;
 };
 

@@ -31,7 +31,6 @@ public:
     /// clearly nearer still covers it.
     bool alwaysOnTop = false;
 
-    CanvasSpace Space() const { return space_; }
     /// Every screen or world canvas that has woken, active or not.
     static const std::vector<Ref<Canvas>>& Roots(CanvasSpace space);
     /// Gives its node the screen's rectangle.

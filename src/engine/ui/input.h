@@ -51,6 +51,7 @@ int TouchCount();
 Touch GetTouch(int index);
 /// The first finger went down in this frame; is down; was lifted in this frame.
 bool PointerDown();
+/// Nothing in the game asks for the lift yet: buttons see it themselves, and tests ask here.
 bool PointerUp();
 /// Where the first finger, or else the mouse, last was.
 Vec2 PointerPosition();

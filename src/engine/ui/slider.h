@@ -16,7 +16,6 @@ public:
     /// Clamped to the range.
     void SetValue(float value);
     void SetValueWithoutNotify(float value);
-    float MinValue() const { return min_; }
     float MaxValue() const { return max_; }
     void SetRange(float min, float max);
     void SetMaxValue(float max) { SetRange(min_, max); }

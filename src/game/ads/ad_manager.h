@@ -23,6 +23,7 @@ public:
     /// The no-ads state, which leaves rewarded videos alone.
     static bool AdsDisable();
     void DeactivateAds();
+    /// Turns the ads back on, for testers; nothing in the game calls it.
     void ActivateAds();
 
     /// Shows one if every rule allows it, and reports the outcome.

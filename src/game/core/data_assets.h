@@ -18,6 +18,7 @@ struct CurrencyDataSO : BaseDataSO {
 
     /// Other currencies than these three are ignored, and read as 0.
     void SetCurrencyCount(CurrencyType type, float count);
+    /// For tools and tests; nothing in the game reads the record this way yet.
     float GetCurrencyCountByType(CurrencyType type) const;
 };
 BOOST_DESCRIBE_STRUCT(CurrencyDataSO, (), (MoneyCount, DiamondsCount, ScrollsCount))

@@ -47,6 +47,7 @@ public:
     static constexpr const char* RemoteKey = "debugger_enabled";
 
     /// Whether the first one found the switch on.
+    /// For tests; nothing in the game asks.
     static bool ConsoleStarted();
 
 private:

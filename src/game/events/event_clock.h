@@ -43,6 +43,7 @@ namespace WeekdayFlagsUtil {
 /// Sunday 0 to Saturday 6; None for anything else.
 WeekdayFlags FromSystemDayOfWeek(int day);
 /// Monday 0 to Sunday 6; None for anything else.
+/// Nothing in the game counts from Monday yet; tests do.
 WeekdayFlags FromIndexMonday0(int index);
 bool Contains(WeekdayFlags mask, int systemDay);
 }  // namespace WeekdayFlagsUtil

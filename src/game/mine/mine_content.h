@@ -22,6 +22,7 @@ struct MineContent {
     std::vector<CurrencyProgression> progressions;
     CurrencyBurstSettings burst;
 
+    /// The progression of that name, or null; for tests, as nothing in the game looks one up by name.
     const CurrencyProgression* Progression(const std::string& name) const;
     const ToolPattern& PatternOf(ToolKind kind) const;
 };

@@ -13,6 +13,7 @@ public:
     void HandleShopButtonExclamationMark();
     void HandleFundButtonExclamationFund();
     /// Whether the player can do anything in the mine: claim pickaxes, claim from the fund or dig.
+    /// Nothing in the game asks yet.
     bool AreAnyActionAvailable() const;
 
     void OnClickMiningShopPanelButton();

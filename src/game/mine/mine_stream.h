@@ -94,12 +94,14 @@ public:
     int Cols() const { return cols_; }
     int VisibleRowStart() const { return settings_.visibleRowStart; }
     int VisibleRowEnd() const { return settings_.visibleRowEnd; }
+    /// Nothing in the game asks yet.
     int VisibleRowCount() const;
     int BaseStreamRow() const { return baseStreamRow_; }
     bool Bounds(int r, int c) const { return r >= 0 && r < rows_ && c >= 0 && c < cols_; }
 
     /// None before `Init` and outside the window. Reading drops an edit left behind by a shift.
     const GridCellData* GetCell(int r, int c, bool includeOverlay = true);
+    /// Nothing in the game calls it yet: the grid asks `GetCell`.
     const GridCellData* GetCellRuntime(int r, int c) { return GetCell(r, c, true); }
 
     /// Stores a copy, or clears the edit when given none.

@@ -45,6 +45,7 @@ public:
     void UpdateAllUIImmediate();
     void UpdateAdGates();
     void UpdatePickaxeTimerUI();
+    /// For tests; nothing in the game reads the clock from outside.
     const PickaxeRegenClock& Regen() const { return regen_; }
     void TryWatchRewarded(ToolKind kind);
 
@@ -54,6 +55,7 @@ public:
     void Bind(const MineToolsView& view);
     bool HasArmedTool() const { return armed_ && HasStock(*armed_); }
     bool CanTapNow() const;
+    /// Nothing in the game asks which tool is armed yet.
     std::optional<ToolKind> Armed() const { return armed_; }
     std::optional<ToolKind> Highlighted() const { return highlighted_; }
     void SelectTool(ToolKind kind);

@@ -16,11 +16,14 @@ public:
     static void Track(std::string_view key, DynamicPrefValueType type);
     static void TrackString(std::string_view key) { Track(key, DynamicPrefValueType::String); }
     static void TrackInt(std::string_view key) { Track(key, DynamicPrefValueType::Int); }
+    /// Nothing in the game tracks a float yet; tests do.
     static void TrackFloat(std::string_view key) { Track(key, DynamicPrefValueType::Float); }
     static void Untrack(std::string_view key);
 
     /// Each key once, in the order of registration.
     static std::vector<std::string> GetKeysByType(DynamicPrefValueType type);
+    /// These three shorthands are for tools and tests; nothing in the game calls them, as the cloud copy asks
+    /// `GetKeysByType`.
     static std::vector<std::string> GetStringKeys() { return GetKeysByType(DynamicPrefValueType::String); }
     static std::vector<std::string> GetIntKeys() { return GetKeysByType(DynamicPrefValueType::Int); }
     static std::vector<std::string> GetFloatKeys() { return GetKeysByType(DynamicPrefValueType::Float); }

@@ -42,6 +42,7 @@ public:
     static bool HasKey(std::string_view key, GameplaySaveScope scope = ActiveGameplay);
     static void DeleteKey(std::string_view key, GameplaySaveScope scope = ActiveGameplay);
     /// The plain key under which older saves kept the value.
+    /// For tools that read an older save; nothing in the game calls it.
     static std::string GetScopedKey(std::string_view key, GameplaySaveScope scope = ActiveGameplay);
 
     // Race-global values outlive cycles. One that the bundle lacks is taken over from the plain key of its name. The
@@ -52,6 +53,7 @@ public:
     static void SetRaceGlobalInt(std::string_view key, int value);
     static void SetRaceGlobalFloat(std::string_view key, float value);
     static void SetRaceGlobalString(std::string_view key, const std::string& value);
+    /// Nothing in the game asks yet; tests do.
     static bool HasRaceGlobalKey(std::string_view key);
     static void DeleteRaceGlobalKey(std::string_view key);
 
@@ -74,6 +76,7 @@ public:
     static bool CaptureRaceEventScope(std::uint32_t stableId, int cycleIndex);
     static std::optional<RaceScope> TryGetCapturedRaceScope();
     static bool HasCapturedRaceScope() { return TryGetCapturedRaceScope().has_value(); }
+    /// For tools and tests; nothing in the game lets go of a cycle but by capturing the next.
     static void ClearCapturedRaceEventScope();
 
     static bool HasSerializedRaceState();

@@ -65,6 +65,7 @@ std::span<const CloudProperty> CloudProperties();
 std::span<const CloudMap> CloudMaps();
 
 enum class SavedKeyKind { Undeclared, Carried, DeviceOnly };
+/// How a key is declared; the campaign test asks it, nothing in the game does.
 SavedKeyKind KindOfSavedKey(std::string_view key);
 
 }  // namespace qs

@@ -12,6 +12,7 @@ public:
     static void Report(std::string_view message, std::string_view detail = {});
 
     void Open(const std::filesystem::path& saveDir) { file_ = saveDir / "crash.log"; }
+    /// For tests; nothing in the game reads it back.
     const std::string& LastReport() const { return lastReport_; }
 
 private:

@@ -27,6 +27,7 @@ public:
     void Open(const std::filesystem::path& saveDir) { file_ = saveDir / "analytics.jsonl"; }
     void Add(AnalyticsEvent event);
     /// Those of the latest events that have this name, oldest first.
+    /// For tests; nothing in the game reads the log back.
     std::vector<AnalyticsEvent> Recent(std::string_view name) const;
 
 private:

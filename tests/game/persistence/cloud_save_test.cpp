@@ -11,6 +11,7 @@
 #include "game/persistence/dynamic_prefs_registry.h"
 #include "game/persistence/gameplay_save_scope_storage.h"
 #include "game/persistence/tormalis_save_data.h"
+#include "game/race/boosts/race_game_stats_manager.h"
 #include "services/publisher/connectivity.h"
 #include "support/engine_test.h"
 #include "support/game_test.h"
@@ -55,6 +56,9 @@ TEST_F(CloudSaveTest, AFreshInstallGetsBackProgressHeroesAndTheRace) {
     DynamicPrefsRegistry::TrackInt("Week_7");
     Storage::CaptureRaceEventScope(4021, 3);
     Storage::SetInt("RaceCoinCount", 40, GameplaySaveScope::RaceEvent);
+    auto& boosts = NewNode().Add<RaceGameStatsManager>();
+    boosts.Init(3);
+    boosts.AddBoost(RaceBoostType::ExtraCoinPercentage, 25);
     const Json copy = Json::Parse(TormalisSaveData().Export().Dump());
     EXPECT_EQ(copy.Members().size(), 123u);
     EXPECT_EQ(copy["Energy"], 12);
@@ -64,6 +68,9 @@ TEST_F(CloudSaveTest, AFreshInstallGetsBackProgressHeroesAndTheRace) {
     InitializeData();
     EXPECT_EQ(DataHandler::GetData<SelectedHeroDataSO>()->SelectedHeroID, 3);
     EXPECT_EQ(Storage::GetInt("RaceCoinCount", 0, GameplaySaveScope::RaceEvent), 40);
+    auto& restoredBoosts = NewNode().Add<RaceGameStatsManager>();
+    restoredBoosts.Init(3);
+    EXPECT_FLOAT_EQ(restoredBoosts.GetCoinMultiplier(), 1.25f) << "the race's boosts ride in its bundle";
     EXPECT_EQ(Prefs::GetString("Card_Mine_Premium_Data"), "card");
     EXPECT_EQ(Json::Parse(TormalisSaveData().Export().Dump()), copy);
 }

@@ -56,16 +56,20 @@ struct MountSystemSave {
     int GetMountCardCount(int index) const;
     void SetMountCardCount(int index, int count);
     /// Locked outside the list.
+    /// This and `RecalculateStatus` are for tools and tests; nothing in the game calls them.
     MountCardStatusType GetMountCardStatus(int index) const;
     void SetMountCardStatus(int index, MountCardStatusType status);
     /// Upgraded mounts are Unlocked; the others wait for their cards.
     void RecalculateStatus(int index, int requiredCardsToUnlock);
+    /// For tools and tests; nothing in the game counts mounts by status yet.
     int CountMountsByStatus(MountCardStatusType status) const;
 
     bool HasMounted() const { return IsValidIndex(mountedId); }
 
     void SetMountContentLevel(int level);
     void SetMountContentSliderValue(float value);
+    /// This and the two below convert between the slider and the level, for a mount screen to come; nothing in the game
+    /// calls them yet.
     void IncrementMountContentSliderValue(float delta) { SetMountContentSliderValue(mountContentSliderValue + delta); }
     void SetSliderFromLevel(int maxLevel);
     /// Rounds half to even.

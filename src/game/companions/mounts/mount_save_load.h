@@ -24,6 +24,7 @@ public:
     void ResetRuntimeData();
     /// Forgets the stored record and the single mounts' keys too.
     void DeleteAll();
+    /// Whether a record is stored; for tools and tests, as nothing in the game asks yet.
     bool HasSystemSave() const;
     static std::string MountKey(int index);
 

@@ -28,6 +28,7 @@ public:
     bool IsPanelOpen() const;
     bool AreAnyFreeRewardsClaimable() const { return shop_.AreAnyFreeRewardsClaimable(); }
     const MountShopView& View();
+    /// The shop's stored counters, for tests; nothing in the game reads them from here.
     const TimedOfferDataListWrapper& Counters() const { return shop_.timedOfferSaveData; }
 
     static const std::vector<TimedShopItem>& Items();

@@ -35,6 +35,7 @@ public:
     void SetActiveEquippedGo(bool active);
 
     const PetData* GetPetData() const { return petData_.Get(); }
+    /// Whether the card's bar is full; nothing in the game asks yet.
     bool IsSliderMax() const;
 
 private:

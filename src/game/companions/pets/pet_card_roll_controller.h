@@ -42,6 +42,7 @@ public:
     void CloseSummonPetCardPanel();
     bool IsPanelOpen() const { return isPanelOpen; }
 
+    /// The pets of the last summon, for tests; nothing in the game reads them from here.
     const std::vector<ConfigRow<PetData>>& LastRollResults() const { return lastRollResults; }
     const SummonProgress& Progress() const { return progress; }
 

@@ -27,6 +27,7 @@ public:
     /// The first record of the pet. A pet without one reads as Locked, level 1, without cards.
     PetCardSave GetPetCard(const PetData& pet) const;
     int GetPetLevel(const PetData& pet) const { return GetPetCard(pet).level; }
+    /// Nothing in the game asks for it alone yet; tests do.
     int GetPetCardCount(const PetData& pet) const { return GetPetCard(pet).petCardCount; }
     PetCardStatusType GetPetCardStatusType(const PetData& pet) const { return GetPetCard(pet).petCardStatusType; }
     PetCardStats GetPetCardStats(const PetData& pet) const { return CardStats(pet, GetPetLevel(pet)); }

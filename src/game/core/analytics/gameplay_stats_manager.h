@@ -15,9 +15,11 @@ class GameplayStatsManager : public MonoSingleton<GameplayStatsManager> {
 public:
     void Init();
     /// Stops counting, and saves.
+    /// Nothing in the game calls it yet: the counters are saved as they change.
     void Dispose();
 
     int GetStat(GameplayStatType statType) const;
+    /// These three are shorthands for tools; nothing in the game calls them, as the artifacts ask `GetStat`.
     int LevelFinishedCount() const { return GetStat(GameplayStatType::LevelFinished); }
     int WeaponCraftedCount() const { return GetStat(GameplayStatType::WeaponCrafted); }
     int BreakableObstacleBrokenCount() const { return GetStat(GameplayStatType::BreakableObstacleBroken); }

@@ -189,6 +189,28 @@ std::vector<const InventoryItem*> CurrencyManager::GetInventoryItemsByCurrencyTy
 
 // Base income
 
+void CurrencyManager::SetEraIncomeMultiplier(float factor) {
+    eraIncome_ = factor;
+    ComposeIncomeMultiplier();
+}
+
+void CurrencyManager::SetArtifactIncomeMultiplier(float factor) {
+    artifactIncome_ = factor;
+    ComposeIncomeMultiplier();
+}
+
+void CurrencyManager::AddCardIncomeShare(float share) {
+    cardIncomeShares_.push_back(share);
+    ComposeIncomeMultiplier();
+}
+
+// The cards' shares are added one by one, in the order they came, so that the figure is the same however it was
+// reached.
+void CurrencyManager::ComposeIncomeMultiplier() {
+    incomeMultiplier = eraIncome_ * artifactIncome_;
+    for (const float share : cardIncomeShares_) incomeMultiplier += share;
+}
+
 void CurrencyManager::HandleBaseIncome() { BaseIncome = CalculateBaseIncome(IncomeLevel()); }
 
 int CurrencyManager::CalculateBaseIncome(int level) const {

@@ -50,6 +50,8 @@ public:
 
     /// `Coins` read 0 until their first change in the scene.
     int GetCurrencyCount(CurrencyType type) const;
+    /// This and the one below read one profile whatever the mode, for tools and tests; nothing in the game calls them
+    /// yet.
     int GetRaceEventCurrencyCount(CurrencyType type) const;
     int GetNormalCurrencyCount(CurrencyType type) const;
 
@@ -65,6 +67,7 @@ public:
 
     // These raise no event and report nothing.
     void SetCurrencyCount(CurrencyType type, int count);
+    /// For tools and tests; nothing in the game sets the race's balance directly.
     void SetRaceEventCurrencyCount(CurrencyType type, int count);
     /// Sets the balance outside the race, for tools and tests; nothing in the game calls it.
     void SetNormalCurrencyCount(CurrencyType type, int count);
@@ -77,11 +80,14 @@ public:
 
     /// The item that pictures a currency, or null. It lasts as long as the scene.
     static const InventoryItem* GetInventoryItemByCurrencyType(CurrencyType type);
+    /// For a list of rewards to come; nothing in the game calls it yet.
     static std::vector<const InventoryItem*> GetInventoryItemsByCurrencyTypes(const std::vector<CurrencyType>& types);
 
-    // The era upgrade and the artifacts share `incomeMultiplier`: each sets its own factor, and it becomes the product.
-    void SetEraIncomeMultiplier(float factor) { incomeMultiplier = (eraIncome_ = factor) * artifactIncome_; }
-    void SetArtifactIncomeMultiplier(float factor) { incomeMultiplier = eraIncome_ * (artifactIncome_ = factor); }
+    // The era upgrade, the artifacts and the run's income cards share `incomeMultiplier`, and write it only here:
+    // it is the era's factor times the artifacts', plus what each card added.
+    void SetEraIncomeMultiplier(float factor);
+    void SetArtifactIncomeMultiplier(float factor);
+    void AddCardIncomeShare(float share);
 
     void HandleBaseIncome();
     int CalculateBaseIncome(int level) const;
@@ -114,8 +120,11 @@ private:
 
     std::map<CurrencyType, int> currencyCounts;
     std::map<CurrencyType, int> collectedInLevelCounts;
+    void ComposeIncomeMultiplier();
+
     float eraIncome_ = 1;
     float artifactIncome_ = 1;
+    std::vector<float> cardIncomeShares_;
     bool levelFailed_ = false;
     bool changeUnannounced_ = false;
 };

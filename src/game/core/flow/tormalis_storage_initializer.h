@@ -13,6 +13,7 @@ public:
     /// Always ends, and never throws: the launch goes on with whatever save there is.
     Task InitializeAsync();
     void Initialize() { StartRoutine(InitializeAsync()); }
+    /// Whether the restore has ended; tests wait on it, nothing in the game asks.
     bool IsLoaded() const { return isLoaded; }
 
 private:

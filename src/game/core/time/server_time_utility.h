@@ -32,6 +32,7 @@ public:
 
     std::int64_t GetServerTimeUnixSeconds() const;
     bool IsInitialized() const { return sync_.has_value(); }
+    /// This and the one below tell tests which clock won; nothing in the game asks.
     bool IsUsingServerTime() const { return sync_ && sync_->fromServer; }
     bool UsedLocalFallback() const { return sync_ && !sync_->fromServer; }
 

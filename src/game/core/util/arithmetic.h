@@ -12,6 +12,7 @@ using Random::Shuffle;
 
 /// Any entry of a list. Throws for an empty one.
 template <class List>
+/// A shorthand for a feature to come; nothing in the game calls it yet.
 decltype(auto) RandomElement(List& list) {
     return Random::Pick(list);
 }
@@ -22,6 +23,7 @@ inline float IncreaseByPercentage(float value, float percent) { return (percent 
 inline int IncreaseByPercentage(int value, double percent) { return RoundToInt((percent / 100 + 1) * value); }
 
 /// A share of a number, truncated, and what is left of it.
+/// Nothing in the game splits a reward this way yet.
 inline std::pair<int, int> GetPercentAndRemainder(int number, int percent) {
     const double share = std::trunc(static_cast<double>(number) * percent / 100);
     return {SaturateToInt(share), SaturateToInt(number - share)};

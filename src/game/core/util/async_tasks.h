@@ -18,6 +18,7 @@ inline float InOutQuad(float t) { return EvaluateEase(Ease::InOutQuad, t); }
 namespace AsyncTasks {
 
 Task Delay(float seconds, std::function<void()> onDone, bool ignoreTimeScale = false, CancellationToken token = {});
+/// Nothing in the game waits frames this way yet.
 Task DelayFrames(int frames, std::function<void()> onDone, CancellationToken token = {});
 
 /// Passes the frame's time at once, and then every frame.
@@ -27,6 +28,7 @@ Task RunInterval(std::function<void()> onTick, float seconds, bool ignoreTimeSca
                  CancellationToken token = {});
 
 Task WaitUntil(std::function<bool()> predicate, CancellationToken token = {});
+/// The mirror of `WaitUntil`; nothing in the game calls it yet.
 Task WaitWhile(std::function<bool()> predicate, CancellationToken token = {});
 
 /// Passes an eased value every frame, from the first step above 0 up to 1. The default ease is `Easings::InOutQuad`.
@@ -50,6 +52,7 @@ Task RunInterval(Ref<Receiver> receiver, float seconds, bool ignoreTimeScale = f
 }  // namespace AsyncTasks
 
 /// Lets a task run on for as long as its owner lives. A cancellation ends it quietly; any other error is logged.
+/// Nothing in the game calls it yet: features start their routines on their components; tests use it.
 inline void ForgetSafe(Ref<Object> owner, Task task) { StartTask(owner, std::move(task)); }
 
 }  // namespace qs

@@ -17,6 +17,7 @@ namespace Extentions {
 void KillAllTweensRecursively(Node& root, bool complete);
 
 /// Clears an effect, pops its node back in and plays it anew.
+/// Nothing in the game calls it yet.
 void ResetParticle(Ref<ParticleSystem> particleSystem);
 
 /// The number of a named layer, or -1.

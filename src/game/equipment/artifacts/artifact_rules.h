@@ -188,6 +188,7 @@ public:
     void SetStatus(int artifactId, ArtifactItemStatusType status) { GetOrCreateSaveItem(artifactId).status = status; }
     int GetStarLevel(int artifactId) { return GetOrCreateSaveItem(artifactId).currentStarLevel; }
     void SetStarLevel(int artifactId, int level);
+    /// For tools and tests; nothing in the game adds stars but by `SetStarLevel`.
     void AddStarLevel(int artifactId, int delta) {
         SetStarLevel(artifactId, SaturatingAdd(GetStarLevel(artifactId), delta));
     }
@@ -198,6 +199,7 @@ public:
     }
     /// Takes the passives' counters now; tells whether it was locked.
     bool UnlockArtifact(int artifactId, const StatReader& stats);
+    /// For tools; nothing in the game locks an artifact again.
     void LockArtifact(int artifactId) { SetStatus(artifactId, ArtifactItemStatusType::Locked); }
     /// Every definition locked again, with no stars or cards.
     void ResetAllToDefaults();

@@ -57,6 +57,7 @@ public:
     /// -1 until every member is unlocked; then by the weakest member's stars.
     int GetSetBasicEffectTierIndex(const ArtifactItemSetDataSO& set) const;
     /// Percent, over every set of that type.
+    /// Nothing in the game asks for it yet.
     float GetTotalBasicEffectValueForType(ArtifactSetBasicEffectType type) const;
 
     /// Fills every row, and from then on follows unlocks and star-ups.

@@ -51,6 +51,7 @@ public:
     void OpenChest(ChestType chestType, int openCount);
     int GetChestOpenCount(ChestType chestType) const;
     /// The chests' gear: every piece that is not S-tier.
+    /// Read by tests; nothing in the game asks for it from outside.
     const std::vector<ConfigRow<GearData>>& GearPool() const { return gearDatas; }
 
     /// The day's free Rare chest, read by the shop's badge and set by the gear tutorial.

@@ -14,6 +14,7 @@ struct InventorySlot {
 };
 
 /// A small stacking inventory with a saved record of its own. Balances are not kept here but by `CurrencyManager`.
+/// Nothing in the game puts items in it yet: it is kept, with its stored record, for the items to come.
 class InventoryManager : public MonoSingleton<InventoryManager> {
 public:
     static constexpr const char* SaveKey = "InventorySave";

@@ -70,6 +70,7 @@ public:
     void SetPrizeWeekCount(const GachaEventConfig* config, int index, int week, int value);
     /// 0 for a prize without a limit.
     int GetPrizeRemaining(const GachaEventConfig* config, int index, int week) const;
+    /// For tools and tests; nothing in the game sets what is left but by the draws.
     void SetPrizeRemaining(const GachaEventConfig* config, int index, int week, int remaining);
     int ClampPrizeCount(const GachaEventConfig* config, int index, int value) const;
 
@@ -83,6 +84,7 @@ public:
     }
 
     /// Forgets a week, and with `clearGlobalDraw` the draw count of all weeks.
+    /// For tools and tests; nothing in the game forgets a week yet, as each week keeps a key of its own.
     void ClearEventData(const GachaEventConfig* config, int week, bool clearGlobalDraw);
 
     static std::uint64_t MakeKey(std::uint32_t stableId, int week) { return GachaInstanceKey(stableId, week); }

@@ -37,6 +37,7 @@ public:
 
     /// The empty window outside 0 to `ActiveEventCount` - 1.
     GachaEventWindow GetActiveWindow(int index) const;
+    /// Nothing calls it yet; it is kept for a list of all open windows.
     int CopyActiveWindowsNonAlloc(std::span<GachaEventWindow> destination) const;
     /// The empty window when there is none.
     bool TryGetNearestUpcomingWindow(GachaEventWindow& window) const;
@@ -46,6 +47,7 @@ public:
     /// This config alone, afresh: whether it is open at `now`. The window is the open one, else the next; empty when
     /// it never opens.
     bool TryGetActiveWindowForConfig(ConfigRow<GachaEventConfig> config, DateTime now, GachaEventWindow& window);
+    /// Nothing calls it yet: the callers want the window too and ask the one above.
     bool IsConfigActiveNow(ConfigRow<GachaEventConfig> config);
     /// The week of the config's window when it is open now, after a refresh of the scene's manager; else 0.
     static bool TryGetActiveWeekIndex(ConfigRow<GachaEventConfig> config, int& week);

@@ -57,6 +57,7 @@ public:
     /// The table of that kind in `AllGachaPacks`; none when the kind has none.
     static ConfigRow<GachaPackConfig> GetPackConfig(GachaEventType type);
     ConfigRow<GachaEventConfig> Config() const { return _config; }
+    /// Nothing in the game asks for it from outside yet.
     ConfigRow<GachaPackConfig> PackConfig() const { return _packConfig; }
     int WeekIndex() const { return _weekIndex; }
 
@@ -75,11 +76,14 @@ public:
     bool HasAnyFreeClaimable();
     bool HasAnyRewardAdClaimable();
     bool HasAnyPurchasable();
+    /// Nothing in the game asks yet: the badge asks the ones above.
     bool HasAnyClaimable() { return HasAnyFreeClaimable() || HasAnyRewardAdClaimable() || HasAnyPurchasable(); }
 
     EventPacks::Counts GetCounts(int index);
     std::string LimitText(int index);
     void RegisterPackClaim(int index, PackClaimType type);
+    /// This and the two below are for tools and testers; nothing in the game calls them, as a new week reads fresh
+    /// keys.
     void ReloadClaimCounts();
     void ClearClaimsForCurrent();
     void ClearClaimsForEvent(const GachaEventConfig* config, int weekIndex);

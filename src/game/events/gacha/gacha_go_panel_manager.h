@@ -13,6 +13,7 @@ public:
     void Init();
     void HandleGoQuestRequested(GachaQuestGoTarget target, int missionIndex);
     void OpenShopPanel();
+    /// For a quest that leads to the gear; no quest of the tables does yet, so nothing calls it.
     void OpenEquipmentPanel();
 
 private:

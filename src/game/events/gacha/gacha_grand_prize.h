@@ -84,12 +84,15 @@ public:
     int GetPurchaseLimit(int index) const;
     bool HasPurchaseLimit(int index) const { return GetPurchaseLimit(index) > 0; }
     int GetRemainingCount(int index);
+    /// Nothing in the game shows it yet.
     int GetPurchasedCount(int index);
     void SetRemainingCount(int index, int remaining, bool saveNow);
     bool IsPurchaseAvailable(int index);
     /// False when none is left; a prize without a limit is always bought.
     bool RegisterPurchase(int index, bool saveNow);
     bool HasAnyPurchasable();
+    /// This and the two below are for tools and testers; nothing in the game calls them, as a new week reads fresh
+    /// keys.
     void ClearPurchasesForCurrent();
     void ClearPurchasesForEvent(const GachaEventConfig* config, int weekIndex);
     void ReloadRemainingCounts();

@@ -21,6 +21,7 @@ public:
     /// Writes the whole record and flushes.
     void SaveToPrefs();
     void ClearPrefs();
+    /// This and the one below hand the record over as text, for tools; nothing in the game calls them.
     std::string GetRawSaveString() const;
     void SetRawSaveString(const std::string& raw, bool saveNow);
 

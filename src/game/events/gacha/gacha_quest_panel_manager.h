@@ -49,6 +49,7 @@ public:
     void Refresh();
     void TryClaimMission(int missionIndex);
     void HandleGoQuestRequested(GachaQuestGoTarget target, int missionIndex);
+    /// Where a quest shows in the list; nothing in the game asks yet.
     int GetDisplayIndexForMission(int missionIndex) const;
 
 private:

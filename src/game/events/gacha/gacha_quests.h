@@ -99,16 +99,21 @@ public:
     bool IsMissionClaimed(int index);
     void SetMissionClaimed(int index, bool claimed, bool saveNow);
     bool CanClaim(int index) { return IsMissionCompleted(index) && !IsMissionClaimed(index); }
+    /// This and the one below are for a quest row that shows a bar; nothing in the game calls them yet.
     int GetRemaining(int index);
     float GetProgress01(int index);
     bool HasAnyCompletedUnclaimed();
     bool HasAnyClaimable() { return HasAnyCompletedUnclaimed(); }
+    /// Nothing in the game asks yet.
     bool HasAnyIncomplete();
     bool HasAnyGoActionAvailable();
+    /// Nothing in the game asks yet.
     bool HasAnyActionAvailable() { return HasAnyCompletedUnclaimed() || HasAnyGoActionAvailable(); }
 
     std::string GetProgressKey(int index);
     std::string GetClaimKey(int index);
+    /// This and the two below are for tools and testers; nothing in the game calls them, as a new week reads fresh
+    /// keys.
     void ClearMissionDataForCurrent();
     void ClearMissionDataForEvent(const GachaEventConfig* config, int weekIndex);
     void ReloadCaches();

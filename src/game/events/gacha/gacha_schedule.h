@@ -127,10 +127,12 @@ bool IsScheduledInWeek(const GachaEventConfig* config, int week);
 bool IsWeekScheduled(const GachaEventConfig* config, int week, int repeat);
 int GetNextScheduledWeekIndex(const GachaEventConfig* config, int fromWeek, int repeat);
 /// Whether that day of the week lies in the run of a scheduled week; times of day are not asked.
+/// Nothing in the game asks yet; tests do.
 bool IsActiveOnWeekday(const GachaEventConfig* config, int week, int dayIndex);
 
 std::optional<GachaEventWindow> TryBuildWindowForWeek(ConfigRow<GachaEventConfig> config, DateTime weekZero, int week,
                                                       WeekdayRun run);
+/// Nothing in the game asks for a week by number yet.
 std::optional<GachaEventWindow> TryGetWindowForWeekIndex(ConfigRow<GachaEventConfig> config, DateTime weekZero,
                                                          int week);
 /// The window that holds `now`: this week's, or last week's when the run wraps.
@@ -146,6 +148,7 @@ std::optional<Occurrence> TryGetCurrentOrNextWindowStatic(ConfigRow<GachaEventCo
                                                           DateTime weekZero);
 
 /// "Monday" to "Sunday" for 0 to 6, else "Invalid".
+/// For tools and tests; nothing in the game shows a day's name yet.
 std::string GetDayNameFromIndexMonday0(int dayIndex);
 
 }  // namespace GachaSchedule

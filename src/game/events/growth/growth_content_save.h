@@ -31,6 +31,7 @@ struct GrowthContentSaveData {
 
     std::uint64_t GetMissionMask(int round) const;
     void SetMissionMask(int round, std::uint64_t mask);
+    /// For tools; nothing in the game clears the claims of a whole occurrence.
     void ClearAllMissionMasks() { MissionMasks.fill(0); }
 
     bool operator==(const GrowthContentSaveData&) const = default;
@@ -47,6 +48,7 @@ inline constexpr std::string_view LegacyKey = "Velmora.Growth.ContentProgressV1"
 /// 0 for counts up to 0, else at most 16.
 int ClampRoundCount(int count);
 GrowthContentSaveData CreateDefault(std::uint64_t key, int roundCount, int baselineAbsolute);
+/// This and the one below take a key apart, for tools and logs; nothing in the game calls them yet.
 std::uint32_t DecodeStableId(std::uint64_t key);
 int DecodeCycleIndex(std::uint64_t key);
 

@@ -21,6 +21,7 @@ public:
     static GrowthContentSaveData GetOrCreate(std::uint64_t instanceKey, int roundCount, int baselineAbsolute,
                                              std::span<const std::uint64_t> activeKeys, bool* created = nullptr);
     static void Upsert(const GrowthContentSaveData& entry, std::span<const std::uint64_t> activeKeys);
+    /// For tools; nothing in the game calls it.
     static void PruneToActive(std::span<const std::uint64_t> activeKeys);
     static void Remove(std::uint64_t instanceKey);
 

@@ -34,6 +34,7 @@ public:
     bool HasNearestUpcoming() const { return _windows.HasNearestUpcoming(); }
     /// The empty window outside 0 to `ActiveEventCount` - 1.
     GrowthEventWindow GetActiveWindow(int index) const;
+    /// Nothing in the game calls it yet; it is kept for a list of all open windows.
     int CopyActiveWindowsNonAlloc(std::span<GrowthEventWindow> destination) const;
     /// The empty window when there is none.
     bool TryGetNearestUpcomingWindow(GrowthEventWindow& window) const;
@@ -43,6 +44,7 @@ public:
     std::vector<std::uint64_t> ActiveKeys() const;
 
     bool IsEventActiveNow(const GrowthEventConfig* config) const;
+    /// Nothing in the game asks for the list yet.
     void GetActiveConfigs(std::vector<const GrowthEventConfig*>& list) const;
     int GetRemainingSecondsToEventEnd(const GrowthEventConfig* config) const;
     DateTime GetEventEndDateTime(const GrowthEventConfig* config) const;

@@ -29,6 +29,7 @@ public:
 
     int GetClaimableRewardCount() const;
     int GetFundLevel() const { return saveData.progressLevel; }
+    /// Nothing in the game asks from outside yet; the panel reads its record itself.
     bool IsFundPurchased() const { return saveData.isFundPurchased; }
     /// None while no event runs.
     const std::optional<TimedEventConfig>& GetCurrentTimedEventConfig() const { return currentEventConfig; }

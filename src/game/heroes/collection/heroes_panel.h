@@ -40,6 +40,7 @@ public:
     const EquipSlots& Slots() const { return slots_; }
     UnlockOrder Order() const;
     /// The heroes of this era or earlier whose next step the scrolls would pay for.
+    /// Nothing in the game asks for the list yet; tests do.
     std::vector<int> CheckAvailableUpgradeHeroes() const;
 
     /// Does nothing unless the slot accepts that hero.

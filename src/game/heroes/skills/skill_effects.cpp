@@ -42,7 +42,7 @@ void ApplyEffect(const SkillData& skill) {
             WeaponStack::Instance()->prestigeDamageMultiplier += share;
             return crowd.SetDamage(true);
         case SkillType::Income:
-            CurrencyManager::Instance()->incomeMultiplier += share;
+            CurrencyManager::Instance()->AddCardIncomeShare(share);
             return CurrencyManager::Instance()->HandleBaseIncome();
         case SkillType::AddTroop: return crowd.AddTroops(skill.value);
         case SkillType::CloneTroops: return crowd.AddTroops(Count(crowd.activeUnits));

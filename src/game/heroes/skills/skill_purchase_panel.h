@@ -50,6 +50,7 @@ public:
     void AddSkills(const std::vector<SkillData>& skills);
     /// Applies a card for free, and puts it on the stack.
     void SpawnSkillCardFromHero(const SkillData& skill);
+    /// Deals the panel's `debugSkills`, for testers; nothing in the game calls it.
     void DebugSkills();
 
 private:

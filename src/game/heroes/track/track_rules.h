@@ -35,6 +35,7 @@ public:
     /// Its base value until the first perma step is bought.
     float GetPermaSkillValue(ScrollSkillType type) const;
     float GetNormalSkillTotal(ScrollSkillType type) const;
+    /// Nothing in the game asks for the sum yet; tests do.
     float GetTotalValueForSkill(ScrollSkillType type) const {
         return GetNormalSkillTotal(type) + GetPermaSkillValue(type);
     }

@@ -28,6 +28,7 @@ public:
 
     BlessingSaveData& GetBlessingSaveData(BlessingType type);
     int GetRemainingLevelsForBlessing(BlessingType type);
+    /// Nothing in the game asks from outside yet; the labels read the record.
     int GetDailyActivationCountForBlessing(BlessingType type) { return GetBlessingSaveData(type).dailyActivatedCount; }
     int GetBlessingLevel(const BlessingData& data);
     const BlessingCardPerks& Perks() const { return perks_; }

@@ -31,6 +31,7 @@ public:
 
     bool HasRaceChapters() const { return !raceChapters_.empty(); }
     bool IsRaceGameplayMode() const;
+    /// Nothing in the game asks under this name yet.
     bool IsUsingRaceChapterProgression() const { return IsRaceGameplayMode(); }
     /// Also true while a race panel is open outside the race.
     bool IsRaceMode() const { return IsRaceGameplayMode() || raceModeRequestCount_ > 0; }
@@ -41,6 +42,7 @@ public:
     const ChapterData* GetChapterData(int eraIndex) const;
     const ChapterData* GetRaceChapterData(int eraIndex) const;
     const ChapterData* GetRaceChapterData() const { return GetRaceChapterData(raceChapterIndex_); }
+    /// Nothing in the game asks yet; the index below is what it reads.
     const ChapterData* GetNextChapterData() const { return GetChapterData(GetNextChapterIndex()); }
     /// The last era is followed by the first; -1 without eras.
     int GetNextChapterIndex() const;
@@ -57,6 +59,7 @@ public:
     static int GetEraCountPerTimeline() { return EraCountPerTimeline; }
     static int GetRaceEraCountPerTimeline() { return EraCountPerTimeline; }
     int GetCurrentTimelineIndex() const { return CalculateTimelineIndex(CurrentChapterIndex()); }
+    /// This and the two below are for a timeline screen to come; nothing in the game calls them yet.
     int GetRaceTimelineIndex() const { return CalculateTimelineIndex(raceChapterIndex_); }
     int GetTotalTimelineCount() const { return CountTimelines(GetChapterCount()); }
     int GetTotalRaceTimelineCount() const { return CountTimelines(GetRaceChapterCount()); }

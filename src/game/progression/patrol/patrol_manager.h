@@ -26,6 +26,7 @@ public:
     PatrolRewards GetCollectableCurrencies() const;
     bool HasCollectableCurrency() const { return !GetCollectableCurrencies().empty(); }
     double GetEarnedCurrency(CurrencyType type) const;
+    /// Nothing in the game asks for the whole list yet.
     const std::vector<std::pair<CurrencyType, double>>& GetAllEarnedCurrencies() const { return earnedCurrencies; }
     void ClearEarnedCurrencies() { earnedCurrencies.clear(); }
 

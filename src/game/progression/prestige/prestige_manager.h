@@ -47,6 +47,7 @@ public:
 
     /// The money with which an era, and the time after a prestige, begins.
     static int GetStartMoneyAmount() { return 150; }
+    /// Nothing in the game asks from outside yet.
     int GetPrestigeLevel() const { return prestigeLevel; }
     int GetLevelsSincePrestige() const;
     int GetRemainingLevelsCountForPrestige() const;
@@ -69,6 +70,7 @@ public:
     void OpenPanel();
     void ClosePanel();
     bool IsPanelOpen() const;
+    /// For tests; nothing in the game asks.
     bool IsConfirmationPanelOpen() const;
 
     // For the tutorials to point at

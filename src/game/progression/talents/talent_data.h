@@ -92,8 +92,8 @@ const TalentData* FindTalent(const std::vector<TalentData>& talents, int talentI
 
 namespace TalentGridEditor {
 
-/// An authoring tool. Grows each side talent's first cost into five levels, and makes every prerequisite ask for half
-/// of that talent's levels.
+/// An authoring tool, which nothing in the game calls. Grows each side talent's first cost into five levels, and makes
+/// every prerequisite ask for half of that talent's levels.
 void SetTalentCostsAndPrequisites(std::vector<TalentData>& talents);
 
 }  // namespace TalentGridEditor

@@ -43,6 +43,7 @@ public:
     /// 0 for a type that the list lacks.
     float GetUpgradeValue(UpgradeType type) const;
     int GetAvailableUpgradeCount() const;
+    /// Nothing in the game asks yet.
     bool IsUpgradesAvailable() const { return GetAvailableUpgradeCount() > 0; }
 
     void SaveData();

@@ -8,7 +8,8 @@
 namespace qs {
 
 /// The boosts bought for the current race cycle. They are kept outside the cycles' saves, with the cycle they belong
-/// to, and a window of another cycle clears them.
+/// to, and a window of another cycle clears them. Being race-global values, they live in the race's bundle, and so
+/// the cloud copy carries them with it.
 class RaceGameStatsManager : public MonoSingleton<RaceGameStatsManager> {
 public:
     static constexpr const char* CycleKey = "RaceBoostCycle";
@@ -19,6 +20,7 @@ public:
     bool IsInitialized() const { return _isInitialized; }
 
     float GetBoostValue(RaceBoostType type);
+    /// Nothing in the game asks yet; tests do.
     bool HasBoost(RaceBoostType type) { return GetBoostValue(type) > 0; }
     /// None is ignored.
     void AddBoost(RaceBoostType type, float value);

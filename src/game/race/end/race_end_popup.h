@@ -29,6 +29,7 @@ public:
     /// Once; tells the leaderboard first.
     void ClosePopup() override;
     void OnClickClaimButton();
+    /// For tests; nothing in the game asks.
     bool IsClaimingReward() const { return isClaimingReward; }
 
     /// Shows the rewards of the tier that the leaderboard queued, which it takes.

@@ -49,6 +49,7 @@ public:
     bool IsEnabled() const { return _isEnabled; }
     /// Null without a linked race.
     const RaceEnergyConfig* CurrentConfig() const;
+    /// For tests; nothing in the game asks for the window from here.
     RaceEventWindow CurrentWindow() const;
 
     int GetCurrentEnergy();
@@ -59,6 +60,7 @@ public:
     bool TryConsumeForRace(const std::string& source);
     /// What was added; with `allowOverflow` the tank may go beyond its maximum.
     int AddEnergy(int amount, const std::string& source, bool allowOverflow);
+    /// Nothing in the game asks yet; tests do.
     bool IsRaceEnergyEventActive();
     /// 0 when full; a whole interval when no step is due.
     std::int64_t GetRegenRemainingSeconds() const;

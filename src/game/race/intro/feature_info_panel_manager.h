@@ -53,6 +53,7 @@ public:
     void CloseCurrentPanel();
     bool IsPanelOpen() const { return static_cast<bool>(_currentPanel); }
     bool IsSpawning() const { return _spawner.IsSpawning(); }
+    /// Nothing in the game asks for the panel from outside yet.
     Ref<FeatureInfoPanel> CurrentPanel() const { return _currentPanel; }
 
 private:

@@ -34,6 +34,7 @@ public:
     /// Once; later calls do nothing.
     void Init(Component& owner, Spec spec);
     bool IsOpen() const { return isOpen_; }
+    /// For tests; nothing in the game asks.
     bool IsLoaded() const { return view_.has_value(); }
     /// A second open does nothing.
     void Open();

@@ -51,6 +51,7 @@ public:
     void HandleNearbyObjectsOnFrostExplosion(Projectile& projectile);
     void ClearAllEffects();
 
+    /// This and the two below are for the effects to come; nothing in the game asks yet, but tests ask of burning.
     bool IsBurning() const { return statuses_[Fire].isOn; }
     bool IsPoisoned() const { return statuses_[Poison].isOn; }
     bool IsElectrified() const { return statuses_[Electricity].isOn; }

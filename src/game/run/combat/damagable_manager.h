@@ -14,6 +14,7 @@ public:
     void HandleOnLevelStarted() { MultiplyAllDamagamlesHealth(damageMultiplicationFactor); }
     void MultiplyAllDamagamlesHealth(float factor);
     void SetDamageFactor(float factor) { damageMultiplicationFactor = factor; }
+    /// Nothing in the game registers damage yet, so the best-damage summary stays at 0.
     void RegisterDamage(float damage) { totalDamage += damage; }
 
 protected:

@@ -26,6 +26,7 @@ public:
     /// Projectiles in flight go on.
     void StopShooting() { nextVolley_.Kill(); }
     void DeactivateShooter() { StopShooting(); }
+    /// For tests; nothing in the game asks.
     bool IsShooting() const { return nextVolley_.IsActive(); }
 
     /// From now on it reads that record, whoever changes it.

@@ -56,6 +56,7 @@ public:
     /// The effect, which removes itself, or none for an index outside the list.
     Ref<Node> Launch(int index, Vec3 pos, float scaleMultiplier = 1);
     /// On the front panel, at a screen point.
+    /// Nothing in the game calls it yet: screens place their effects by anchored position.
     Ref<Node> LaunchUI(int index, Vec3 pos, float scaleMultiplier = 1);
     /// On the front panel, at an anchored position.
     Ref<Node> LaunchUIScreenPos(int index, Vec3 screenPos, float scaleMultiplier = 1);

@@ -16,6 +16,7 @@ public:
     Ref<Text> damageHighScoreText;
 
     void Init();
+    /// Nothing in the game calls it yet: the finish screen shows no best damage.
     void HandleHighScore();
 
 private:

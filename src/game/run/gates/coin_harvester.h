@@ -17,6 +17,7 @@ public:
     void HarvestCoins();
     /// Counts the damage of that many bars as taken, to go with harvests that were given for nothing.
     void AdjustCurrentValue(int multiplier);
+    /// For tests; nothing in the game asks.
     int TotalHarvestedCoins() const { return totalHarvestedCoins_; }
 
 private:

@@ -35,6 +35,7 @@ public:
 
     void StopMovement() { movementSpeed = 0; }
     void StartMovement() { movementSpeed = initialMovementSpeed; }
+    /// This and `Enable` switch the drag off and on, for a cut scene to come; nothing in the game calls them yet.
     void Disable();
     void Enable();
     void SpeedUpPlayer();

@@ -22,6 +22,7 @@ public:
     void HandleMountState();
     void SetMountedState(bool mounted);
     /// The models of the gear that it wears now.
+    /// For tests; nothing in the game asks.
     const std::vector<Ref<Node>>& WornGear() const { return wornGear_; }
 
     /// The gear weapon gets a copy, so it misses later changes until the record is handed out again.

@@ -59,6 +59,7 @@ public:
     /// The others jump into the leader, who grows and takes over their strength.
     void CombineIntoOneTroop();
     void LevelUpAllTroops();
+    /// Nothing in the game calls it yet.
     void ArrangeCurrentTroops();
     static Vec3 GetTroopLocalPosition(int troopIndex);
 

@@ -37,6 +37,7 @@ public:
     /// The boxes fly in from wherever they are on the screen.
     void AddItemBox(Ref<ItemBox> newItemBox);
     void AddItemBoxes(const std::vector<Ref<ItemBox>>& newItemBoxes);
+    /// Nothing in the game takes a single box off the stack yet.
     void RemoveItemBox(Ref<ItemBox> itemBoxToRemove);
     void SetMinimumMergeCount(int count);
 

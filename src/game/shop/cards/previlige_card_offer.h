@@ -35,6 +35,7 @@ public:
     void EnableRewardUI(bool showPanels, bool enableButton, bool showTimer);
     void OnClickClaim();
     /// Shows the daily reward with its claim button and runs its countdown.
+    /// Nothing in the game calls it yet: the card offers its daily claim through `EnableRewardUI`.
     void InitDailyRewards();
 
     /// The sparkles of an offer shown inside another panel; nothing for one without them.

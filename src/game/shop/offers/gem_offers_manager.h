@@ -23,6 +23,8 @@ public:
     void WatchRewardedForGems();
     void ClaimFreeGemsWithRewarded();
     bool CanClaimFreeGem() const { return freeGemQuotaData.quota > 0; }
+    /// This and `RegisterFreeGemClaim` are for a free-gem button elsewhere; nothing in the game calls them yet, tests
+    /// do.
     int GetFreeGemQuota() const { return freeGemQuotaData.quota; }
     /// Counts a free claim made elsewhere: one less today, if one is left.
     void RegisterFreeGemClaim();

@@ -29,6 +29,7 @@ public:
     void HandleAffordability();
     void HandleButtonAction();
     /// Unix seconds from which the free claim is ready again.
+    /// For tests; nothing in the game asks.
     std::int64_t ReactivationTime() const { return reactivationTime; }
 
 private:

@@ -30,8 +30,10 @@ public:
     void InitActivateTab(int tabIndex);
     void HandleExclamation();
     /// Shows or hides the badge of the shop's tab alone.
+    /// Nothing in the game calls it yet: `HandleExclamation` decides the badge.
     void SetActiveExclamation(bool isActive);
     /// Scrolls the offers to `-yPos` from the top at the shop's steady pace.
+    /// Nothing in the game calls it yet: the shop scrolls to a section with `OpenPanel`.
     void OverrideSetContentHegiht(float yPos);
     /// The no-ads popup in place of the shop, which comes back when it closes.
     void OpenNoAdsDeal();

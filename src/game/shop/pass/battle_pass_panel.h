@@ -67,6 +67,7 @@ public:
     Event<>* GetEventForQuestType(QuestType questType) const;
     Event<int>* GetIntEventForQuestType(QuestType questType) const;
     /// -1 when it is not a quest of the season.
+    /// Nothing in the game asks yet.
     int GetSeasonalQuestIndex(const QuestData& quest) const;
     /// None when the slot holds no quest today.
     const QuestData* QuestAt(QuestSlot slot) const;

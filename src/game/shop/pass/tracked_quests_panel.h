@@ -36,6 +36,7 @@ public:
     void RemoveTrackedQuest(int seasonalIndex);
     bool IsQuestTracked(int seasonalIndex) const;
     const std::vector<int>& GetTrackedQuests() const { return trackedQuests; }
+    /// For tools and testers; nothing in the game clears the tracked quests.
     void ClearTrackedQuests();
     /// A new season follows nothing.
     static void ClearSavedTrackedQuests();

@@ -45,6 +45,7 @@ public:
     void SetRewardsData(const RowRewardsData& data, std::optional<FundType> fundType = {});
     void SetState(bool unlocked);
     /// Adds the exclusive column, dividing `area` anew when the frame ends.
+    /// For a track with an exclusive column; none of the tracks has one yet, so nothing calls it.
     void EnableExclusiveSection(Ref<Node> area);
     /// Shares a width between the active sections.
     void ResizeRows(float totalWidth);

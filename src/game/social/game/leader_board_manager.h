@@ -40,6 +40,7 @@ public:
 
     const LeaderboardConfig& Config() const { return *config; }
     bool IsInitialized() const { return _isInitialized; }
+    /// Nothing in the game asks here yet: the race asks its own window.
     bool IsRaceWindowActive() const;
     std::int64_t NextUnixSeconds() const;
 

@@ -51,6 +51,7 @@ public:
     void Shutdown();
 
     /// Every row object made so far; inactive ones are free.
+    /// For tests; nothing in the game reads the pool from outside.
     const std::vector<Ref<LeaderboardContentItemController>>& Pool() const { return _pool; }
     VisibleRows Visible() const { return _visible; }
 

@@ -104,6 +104,7 @@ int EncodeScore(RaceProgress progress, const LeaderboardConfig* config);
 RaceProgress DecodeScore(int score, int eraMultiplier, int prestigeMultiplier, int anvilMultiplier);
 RaceProgress DecodeScore(int score, const LeaderboardConfig* config);
 /// Whether the weights keep the three parts apart up to that anvil level.
+/// A check for the tables; tests run it, nothing in the game does.
 bool HasStrictOrdering(const LeaderboardConfig* config, int maxAnvilLevel);
 
 }  // namespace LeaderboardScoreEncoder

@@ -20,6 +20,7 @@ public:
     void TryCLosePanel();
 };
 
+/// Nothing in the game builds it yet; tests do.
 NoConnectionPanel& BuildNoConnectionPanel(Node& layer);
 
 }  // namespace qs

@@ -28,6 +28,7 @@ public:
     /// Shows exactly these currencies, in this order.
     void SetCurrencyLabels(std::vector<CurrencyType> currencyTypes, LayoutAxisType layoutAxisType);
     std::vector<CurrencyType> GetDisplayedCurrencyLabels() const { return shown_.currencies; }
+    /// Nothing in the game asks yet: panels put back what they found with the one above.
     LayoutAxisType GetCurrentLayoutAxisType() const { return shown_.layout; }
     CurrencyBarState GetState() const { return shown_; }
     void Restore(const CurrencyBarState& state) { SetCurrencyLabels(state.currencies, state.layout); }

@@ -24,6 +24,7 @@ public:
     DialogueBoxManager();
 
     void LaunchDialogue(const std::string& dialogue, DialogueBoxType type = DialogueBoxType::Normal);
+    /// A dialogue put together from three texts; nothing in the game calls it yet.
     void LaunchDialogueBuilt(const std::string& prefix, const std::string& text, const std::string& suffix,
                              DialogueBoxType type = DialogueBoxType::Normal);
     static Color ResolveColor(DialogueBoxType type);

@@ -26,8 +26,10 @@ public:
     std::vector<Vec2> GetPlannedChildAnchoredPositions() const;
     std::vector<Vec2> GetPlannedChildAnchoredPositionsForCount(int plannedCount) const;
     /// Where a child of `parent` would lie, with y counted downwards; empty for an index that is not there.
+    /// For tests; nothing in the game asks.
     Rect GetCellRect(const Node& parent, int index) const;
     bool ShouldCenterFew(int childCount) const;
+    /// Nothing in the game asks yet.
     float GetAlignmentOnAxis(int axis) const { return AlignmentShares(childAlignment)[axis]; }
 
 private:

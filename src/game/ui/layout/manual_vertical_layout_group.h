@@ -30,6 +30,7 @@ public:
 
     /// Lays out the children that it knows: it notices new ones only after `MarkCacheDirty`.
     void ApplyLayout();
+    /// The two steps above in one; nothing in the game calls it yet, tests do.
     void RebuildCacheAndApply();
     void MarkCacheDirty() { cacheDirty = true; }
 

@@ -9,11 +9,6 @@ void ReferenceHolder::InitializeCache() {
     }
 }
 
-Ref<Node> ReferenceHolder::GetNode(const std::string& name) const {
-    const Ref<Component> component = GetReference(name);
-    return component ? &component->node() : nullptr;
-}
-
 std::vector<std::string> ReferenceHolder::GetAllReferenceKeys() const {
     std::vector<std::string> keys;
     for (const auto& [name, component] : referenceCache) keys.push_back(name);

@@ -32,7 +32,6 @@ public:
     bool TryGetReference(const std::string& name, Ref<T>& component) const {
         return static_cast<bool>(component = GetReference<T>(name));
     }
-    Ref<Node> GetNode(const std::string& name) const;
     std::vector<std::string> GetAllReferenceKeys() const;
 
 private:

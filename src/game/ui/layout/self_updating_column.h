@@ -23,6 +23,7 @@ public:
 
     void RequestRebuild() { dirty = true; }
     void RebuildNow();
+    /// Nothing in the game adds a gap yet; tests do.
     void AddSpacer(float height);
 
 protected:

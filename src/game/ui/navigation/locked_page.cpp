@@ -1,11 +1,8 @@
 #include "game/ui/navigation/locked_page.h"
 
 #include "engine/scene/prefab.h"
-#include "engine/scene/template_loader.h"
 #include "game/ui/kit/kit.h"
 #include "game/ui/screens/ui_manager.h"
-#include "game/ui/spawning/loading_during_checker.h"
-#include "game/ui/spawning/ui_addressable_spawner.h"
 
 namespace qs::LockedPage {
 namespace {
@@ -13,21 +10,6 @@ namespace {
 struct Page : Component {
     kit::PanelView view;
 };
-
-/// A page that was loaded: it lives on its own root, which the spawner releases.
-struct LoadedPage : Component {
-    UIAddressableSpawner spawner;
-
-    void OnDestroy() override { spawner.Shutdown(true); }
-};
-
-void CloseOverlay() {
-    if (const auto overlay = LoadingDuringChecker::Instance()) overlay->ClosePanel();
-}
-
-void ShowSpawned(const Ref<Node>& root) {
-    if (const Page* page = root->Require<Page>()) page->view.Show();
-}
 
 kit::PanelView Build(Node& layer, const std::string& title, const std::string& icon) {
     const kit::PanelView page = kit::TabPage(layer, title);
@@ -53,42 +35,8 @@ void Show(Component& feature, const std::string& title, const std::string& icon)
     page.view.Show();
 }
 
-void ShowLoaded(Component& feature, const std::string& title, const std::string& icon) {
-    const auto screens = UIManager::Instance();
-    if (!screens) return;
-    auto& page = feature.node().GetOrAdd<LoadedPage>();
-    if (const auto root = page.spawner.SpawnedInstance()) return ShowSpawned(root);
-    if (!page.spawner.IsInitialized()) {
-        const std::string key = "LockedPage/" + title;
-        Slot<TemplateLoader>().Register(key, [title, icon](Node& layer) -> Node& {
-            const kit::PanelView view = Build(layer, title, icon);
-            view.root->Add<Page>().view = view;
-            return *view.root;
-        });
-        page.spawner.Init({.panelObjectReference = key, .spawnParent = screens->panelsPanel},
-                          {.onSpawnStarted = {page,
-                                              [] {
-                                                  if (const auto overlay = LoadingDuringChecker::Instance())
-                                                      overlay->OpenPanel();
-                                              }},
-                           .onSpawnCompleted = {page,
-                                                [](Ref<Node> root) {
-                                                    CloseOverlay();
-                                                    ShowSpawned(root);
-                                                }},
-                           .onSpawnAborted = {page, CloseOverlay}});
-    }
-    page.spawner.Spawn();
-}
-
 void Hide(Component& feature) {
     if (const Page* page = feature.node().Get<Page>()) page->view.Hide();
-    LoadedPage* loaded = feature.node().Get<LoadedPage>();
-    if (!loaded) return;
-    if (loaded->spawner.IsSpawning()) return loaded->spawner.Despawn();
-    if (const auto root = loaded->spawner.SpawnedInstance()) {
-        if (const Page* page = root->Require<Page>()) page->view.Hide();
-    }
 }
 
 }  // namespace qs::LockedPage

@@ -15,9 +15,6 @@ void AddEmblem(Node& parent, const std::string& icon, float y);
 
 /// Each feature has a page of its own, made when it is first shown.
 void Show(Component& feature, const std::string& title, const std::string& icon);
-/// For the large event panels, which are loaded when first opened: the screen is blocked by a spinner meanwhile.
-void ShowLoaded(Component& feature, const std::string& title, const std::string& icon);
-/// Also cancels a load.
 void Hide(Component& feature);
 
 }  // namespace LockedPage

@@ -24,6 +24,7 @@ public:
     /// Lays the bar out at the end of the frame.
     void Init();
     void SetNavigationActive(bool isActive);
+    /// For tests; nothing in the game asks.
     bool IsNavigationActive() const;
     void DeactivateForNormalMode();
     /// Ignores taps while it stays in view.

@@ -61,18 +61,22 @@ public:
     /// Fails the level at once. Nothing in the game calls it: a run that fails calls `GameManager::FailLevel`.
     void OpenFailPanel();
     /// Fades one page of the finish screen in and the others out.
+    /// Nothing in the game calls it yet; tests do.
     void OpenSuccessPanelPage(int pageIndex, float delay);
     /// Pops up a badge on the finish screen that counts up to the distance.
+    /// Nothing in the game calls it yet, as no best is kept; tests do.
     void LaunchNewBestAnimation(float highScore);
 
     /// While `isRaycastLocked`, whether the dimmer takes touches is left as it is.
     void FadeInFrontPanel(float fadeAmount, bool isRaycastLocked);
     void FadeOutFrontPanel(float fadeAmount, bool isRaycastLocked);
 
+    /// Nothing in the game calls it yet.
     void FadeInLevelTransitionPanel();
     void FadeOutLevelTransitionPanel();
 
     // For the developer tools.
+    /// Nothing in the game calls it.
     void DebugOpenLevelFinishPanel() { OpenLevelFinishPanel(0); }
     /// For developers, as the one above, with the era finished. Nothing in the game calls it.
     void DebugOpenLevelFinishPanelEndChaprer();

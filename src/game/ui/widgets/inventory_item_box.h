@@ -30,6 +30,7 @@ public:
     void Setup(CurrencyType currency, float newQuantity);
     /// Also marks the quantity as raised.
     void MultiplyQuantity(float multiplier);
+    /// For tests; nothing in the game asks.
     float GetQuantity() const { return quantity; }
     /// Marks the reward as claimed.
     void SetCheckMark(bool isActive) { checkMarkGo->SetActive(isActive); }

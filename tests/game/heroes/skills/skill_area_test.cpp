@@ -81,6 +81,11 @@ TEST_F(SkillArea, CardsChangeTheRunButShowingOneDoesNot) {
     EXPECT_EQ(crowd.shooterProperties.critDamageMultiplier, before.critDamageMultiplier);
     EXPECT_EQ(Count(crowd.activeUnits), 2 * troops);
     EXPECT_EQ(CurrencyManager::Instance()->BaseIncome, income * 3 / 2);
+
+    CurrencyManager& currencies = *CurrencyManager::Instance();
+    const float beforeCard = currencies.incomeMultiplier - 0.5f;
+    currencies.SetArtifactIncomeMultiplier(2);
+    EXPECT_FLOAT_EQ(currencies.incomeMultiplier, 2 * beforeCard + 0.5f) << "an artifact write keeps the card's share";
 }
 
 }  // namespace

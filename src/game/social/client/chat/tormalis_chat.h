@@ -18,6 +18,7 @@ public:
     WebSocketState ConnectionState() const;
     bool IsOpen() const { return ConnectionState() == WebSocketState::Open; }
     bool IsInitialized() const { return _chatClientInstance != nullptr; }
+    /// For tests; nothing in the game asks.
     bool IsAttemptingReconnection() const { return _isAttemptingReconnection; }
 
     /// Yields whether the connection came up, and never throws. A failed handshake takes the whole time-out.

@@ -38,6 +38,7 @@ public:
     }
 
     /// Those who wait get no answer.
+    /// For tests; nothing in the game empties a cache, as each lives one scene.
     void ClearCache() {
         cachedData.reset();
         requestInProgress = false;

@@ -13,6 +13,7 @@ struct TeamMember {
     /// Throws for a record without a profile.
     static TeamMember FromServerModel(const TeamMemberResponse& record);
 
+    /// Nothing in the game shows a member's profile yet.
     Player GetProfile() const;
     /// Neither changes this object's role.
     TaskOf<bool> PromoteMemberAsync() const;
@@ -40,6 +41,7 @@ public:
     bool IsMember() const;
 
     // These refresh this object from the reply, and throw when that cannot be converted.
+    /// These three are for the team screens to come; nothing in the game calls them yet, tests do.
     TaskOf<bool> JoinAsync();
     TaskOf<bool> UpdateTeamInfoAsync(const TeamSettings& settings);
     TaskOf<bool> KickMemberAsync(const TeamMember& member);

@@ -13,6 +13,8 @@ using TeamService::OnTeamCreated;
 using TeamService::OnTeamJoined;
 using TeamService::OnTeamLeft;
 
+/// Nothing in the game lists, creates or asks of teams yet: these are for the team screens to come, and tests call
+/// them.
 TaskOf<std::vector<std::shared_ptr<Team>>> SuggestedTeams();
 /// An empty term gives the suggestions.
 TaskOf<std::vector<std::shared_ptr<Team>>> Search(std::string term);

@@ -31,6 +31,8 @@ public:
     Task InitializeChannelAsync();
     /// Adds older messages, and for a leader the pending join requests, to the list and yields them. Throws `Cancelled`
     /// when the server does not answer in time.
+    /// This and the three senders below are for the team chat screen to come; nothing in the game calls them yet, tests
+    /// do.
     TaskOf<ChatMessages> GetHistoryAsync(int limit = DefaultHistoryLimit, NullableText fromMessageId = "",
                                          CancellationToken token = {});
     void RefreshJoinRequests();

@@ -56,6 +56,7 @@ TaskOf<JsonReply<ReplyList<TournamentMatchItem>>> ListMatches(TournamentAndSched
 TaskOf<JsonReply<TournamentAddScoreResponse>> AddScore(TournamentAndScheduleId schedule, int score);
 TaskOf<JsonReply<TournamentBulkAddScoresResponse>> AddScores(TournamentAndScheduleId schedule,
                                                              std::vector<PlayerScore> scores);
+/// Nothing in the game asks for it yet; tests call it.
 TaskOf<JsonReply<TournamentInitResponse>> GetTournamentInitialConfig();
 TaskOf<bool> TournamentHealthCheck();
 
