@@ -41,6 +41,11 @@ std::string_view Animator::CurrentClip(int layer) const {
 
 void Animator::Update() { Advance(speed * (unscaledTime ? Time::UnscaledDelta() : Time::Delta())); }
 
+void Animator::OnEnable() {
+    // Only once bound: the first time, the joints may still be being built.
+    if (!bindings_.empty()) Pose();
+}
+
 void Animator::Advance(float seconds) {
     std::vector<int> ended;
     for (std::size_t i = 0; i < layers_.size(); ++i) {

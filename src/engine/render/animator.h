@@ -64,6 +64,9 @@ private:
     };
 
     void Update() override;
+    /// Switched on again, it shows its pose at once rather than the one it had when switched off: a component that is
+    /// switched on during a frame has its first update in the next one, after this frame is drawn.
+    void OnEnable() override;
     void Bind();
     bool IsSet(int parameter) const { return parameters_[parameter].value_or(0) != 0; }
     bool Allows(const AnimationGraph::Transition& transition, const Playhead& playhead) const;

@@ -58,6 +58,26 @@ TEST_F(AnimatorTest, FadesAndLayersBlend) {
     EXPECT_EQ(arm.LocalPosition(), Vec3(1, 1, 0));
 }
 
+TEST_F(AnimatorTest, SwitchedOnAgainItShowsItsPoseInThatFrame) {
+    /// Switches a node on in its own update, as a feature that takes a figure back does.
+    struct SwitchOn final : Component {
+        explicit SwitchOn(Node& target) : target(target) {}
+        void Update() override {
+            if (target) target->SetActive(true);
+            target = {};
+        }
+        Ref<Node> target;
+    };
+    animator.Play("strike");
+    RunFrames(1);
+    EXPECT_EQ(arm.LocalPosition(), Vec3(5, 0, 0));
+    body.SetActive(false);
+    animator.Play("idle");
+    NewNode().Add<SwitchOn>(body);
+    RunFrames(1);
+    EXPECT_EQ(arm.LocalPosition(), Vec3(1, 0, 0));
+}
+
 TEST_F(AnimatorTest, RefusesFaultyFiles) {
     EXPECT_THROW(GraphOf(R"({"layers": [{"start": "nowhere"}]})"), AssetError);
     EXPECT_THROW(GraphOf(R"({"clips": {"a": {"length": 0}}})"), AssetError);
