@@ -21,6 +21,11 @@
 #include "game/ui/screens/ui_manager.h"
 
 namespace qs {
+namespace {
+
+constexpr float TimedCardAboveMiddle = 190;
+
+}  // namespace
 
 void BuildEvents(Node& root) {
     AnswerGodSetShops();
@@ -40,14 +45,16 @@ void BuildEvents(Node& root) {
     root.AddChild("TimedEventsPanel").Add<TimedEventsPanel>();
     ShopAnswers().claimTimedEventTrack = [] { TimedEventsPanel::Instance()->ClaimAllClaimable(); };
     // The growth and gacha tiles on either side of the road; the wider timed event's card under them, clear of both
-    // side stacks.
+    // side stacks. The card hangs from the middle of the screen, as the road does, so that at any height it lies on the
+    // open road between the first gates and the crowd rather than over the gates' labels.
     Node& panel = *UIManager::Instance()->preGamePanel;
     const auto column = [&](std::string name, bool right) -> Node& {
         return kit::Named(name, kit::Column(panel, 0, RoadsideTilePlace(right)));
     };
     BuildTimedGrowthPanelButton(column("GrowthColumn", false));
     BuildAgeGachaButton(column("GachaColumn", true));
-    Node& timedRow = kit::Named("TimedEventRow", kit::Row(panel, Theme::Gap, At::Top(320, 100, -45, 336)));
+    Node& timedRow =
+        kit::Named("TimedEventRow", kit::Row(panel, Theme::Gap, At::Center(320, 100, -45, TimedCardAboveMiddle)));
     BuildTimedEventLabel(timedRow);
 }
 

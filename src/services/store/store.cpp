@@ -16,4 +16,6 @@ void Store::Purchase(std::string productId, Callback<bool> done) {
     });
 }
 
+std::string Store::PriceText(const std::string& /*productId*/) const { return "Free"; }
+
 }  // namespace qs

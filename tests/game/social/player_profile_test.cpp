@@ -92,6 +92,28 @@ TEST_F(PlayerProfile, TheCardShowsTheFirstMountAndReadsAnAbsentNameAsEmpty) {
     EXPECT_EQ(Slot<Clipboard>().lastCopied, "0123456789abcdefghij");
 }
 
+TEST_F(PlayerProfile, ANameOfBlanksIsRefusedAndANameIsKeptWithoutTheBlanksAroundIt) {
+    Me().playerName = "Zed";
+    Play("tap @PlayerProfileOpenButton\nwait 0.5\ntap @Rename\nwait 0.5");
+    const auto confirm = [this](std::string_view typed) {
+        Panel().nameChangeInputField->SetText(typed);
+        Play("tap @Confirm\nwait 0.5");
+    };
+    for (const std::string_view refused : {"   ", " \t ", "  Zed "}) {
+        confirm(refused);
+        Play("expect Please enter a different name.");
+        EXPECT_EQ(Me().playerName, "Zed") << refused;
+        Play("wait 2.5");
+    }
+    EXPECT_TRUE(Slot<LocalBackend>().Requests("/player/save").empty());
+
+    confirm("  Ann ");
+    Play("until Name Changed Successfully!");
+    EXPECT_EQ(Me().playerName, "Ann");
+    EXPECT_EQ(Json::Parse(Slot<LocalBackend>().Requests("/player/save").back().body)["player_name"].AsString(), "Ann");
+    EXPECT_EQ(Panel().playerNameText->GetText(), "Ann");
+}
+
 TEST_F(PlayerProfile, ANameAsLongAsTheFieldTakesStaysOnTheCard) {
     Me().playerName = std::string(64, 'W');
     Play("tap @PlayerProfileOpenButton\nwait 0.5");

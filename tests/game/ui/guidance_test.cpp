@@ -2,6 +2,8 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/inspection.h"
+#include "engine/ui/screen.h"
 #include "game/ui/guidance/dialogue.h"
 #include "game/ui/guidance/dialogue_box_manager.h"
 #include "game/ui/guidance/dialogue_manager.h"
@@ -87,6 +89,34 @@ TEST_F(GuidanceTest, ADialogueTakesOneTapForEachPartEvenUnderTheLock) {
 
     dialogues->StartDialogue(Count(LoadAsset<DialogueTable>(DialogueTable::Asset).dialogues));
     Play("wait 1\nexpect quite forgotten");
+}
+
+TEST_F(GuidanceTest, APointerAtABalanceLeavesTheLevelsHeadingInView) {
+    const auto& table = LoadAsset<DialogueTable>(DialogueTable::Asset).dialogues;
+    const auto energy = std::ranges::find(table, "Energy", &Dialogue::dialogueName);
+    ASSERT_NE(energy, table.end());
+    const auto heading = [] {
+        const auto texts = VisibleTexts();
+        return std::ranges::find_if(texts, [](const auto& shown) { return shown.text.starts_with("Level "); })->rect;
+    };
+    const auto shows = [](std::string_view text) {
+        return std::ranges::any_of(VisibleTexts(), [&](const VisibleText& shown) { return shown.text == text; });
+    };
+    const auto hidesTheHeading = [&] {
+        const Rect place = heading();
+        return std::ranges::any_of(VisibleTexts(), [&](const VisibleText& shown) {
+            return !shown.text.starts_with("Level ") && !IsEmpty(Intersect(shown.rect, place));
+        });
+    };
+    DialogueManager::Instance()->StartDialogue(static_cast<int>(energy - table.begin()));
+    // The money balance has its neighbours under it and the heading beside it: the arrow points alone.
+    Play("until Spend your money\nwait 1");
+    EXPECT_FALSE(shows("Money"));
+    EXPECT_FALSE(hidesTheHeading());
+    // The energy's pointer stands under it, clear of the heading, with its caption.
+    Play("tap 0.5 0.5\nuntil each level costs\nwait 1");
+    EXPECT_TRUE(shows("Energy"));
+    EXPECT_FALSE(hidesTheHeading());
 }
 
 TEST_F(GuidanceTest, ARunOfToastsShowsOnlyItsFirst) {

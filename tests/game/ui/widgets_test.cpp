@@ -102,6 +102,22 @@ TEST_F(WidgetsTest, TheSixteenthWorldTextReusesTheFirstWhateverItsRarity) {
     EXPECT_FLOAT_EQ(shown[0]->node().Scale().x, 2);
 }
 
+TEST_F(WidgetsTest, FarHitsGrowButNoneOutgrowsAGatesValue) {
+    NewNode().Add<Camera>();
+    auto& texts = screen.Add<FloatingText>();
+    const auto shownSize = [&](float size, float distance) {
+        texts.LaunchWorldSpace("9", {0, 0, distance}, 0, size);
+        RunSeconds(0.15);
+        return Scene::Root().GetAllInChildren<Text>().back()->node().Scale().x;
+    };
+    // Near, a pet's hit is twice a troop's; far off both grow, the pet's only up to the largest size.
+    EXPECT_FLOAT_EQ(shownSize(1, 10), 1);
+    EXPECT_FLOAT_EQ(shownSize(2, 10), 2);
+    EXPECT_FLOAT_EQ(shownSize(1, 38), 2);
+    EXPECT_FLOAT_EQ(shownSize(2, 38), 2.5f);
+    EXPECT_FLOAT_EQ(shownSize(3.2f, 10), 2.5f);
+}
+
 TEST_F(WidgetsTest, TheBubbleStaysOnScreenUntilTheInterfaceIsTouched) {
     AddPlate(screen, {{0, 0}, {100, 100}});
     auto& popup = BuildItemDescriptionPopup(screen);

@@ -87,6 +87,13 @@ std::string UpperCase(std::string text) {
     return text;
 }
 
+std::string Trimmed(std::string_view text) {
+    constexpr std::string_view Blanks = " \t\r\n";
+    const auto first = text.find_first_not_of(Blanks);
+    if (first == std::string_view::npos) return {};
+    return std::string(text.substr(first, text.find_last_not_of(Blanks) - first + 1));
+}
+
 std::string GetTimelineText(int eraIndex) {
     return fmt::format("Timeline {}, Era {}", eraIndex / ErasPerTimeline + 1, eraIndex % ErasPerTimeline + 1);
 }

@@ -38,4 +38,7 @@ std::string UnlocksAtText(int eraIndex, int erasPerTimeline);
 /// Changes only the letters a to z.
 std::string UpperCase(std::string text);
 
+/// Without the spaces, tabs and line breaks at either end.
+std::string Trimmed(std::string_view text);
+
 }  // namespace qs::Extentions

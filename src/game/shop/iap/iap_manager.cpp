@@ -9,20 +9,6 @@
 
 namespace qs {
 
-std::string_view PriceText(IAPProduct product) {
-    switch (product) {
-        using enum IAPProduct;
-        case RaceEnergySmall: return "$0.99";
-        case RaceEnergyMedium: return "$2.99";
-        case RaceEnergyLarge: return "$4.99";
-        case RacePackSmall: return "$1.99";
-        case RacePackMedium: return "$4.99";
-        case RacePackLarge: return "$9.99";
-        case LastSprint: return "$2.99";
-    }
-    return "";
-}
-
 namespace IAPManager {
 
 void Purchase(IAPProduct product, const std::string& placement, Callback<> onSuccess) {
@@ -38,7 +24,7 @@ void Purchase(IAPProduct product, const std::string& placement, Callback<> onSuc
 
 void IAPButtonBehaviour::SetProduct(IAPProduct product) {
     iapProduct = product;
-    if (priceText) priceText->SetText(std::string(PriceText(product)));
+    if (priceText) priceText->SetText(Slot<Store>().PriceText(std::string(EnumName(product))));
 }
 
 IAPButtonBehaviour& MakeIAPButton(kit::TileButton& button, IAPProduct product) {

@@ -23,7 +23,7 @@ void Purchase(IAPProduct product, const std::string& placement, Callback<> onSuc
 
 }  // namespace IAPManager
 
-/// The button of one product, which shows its price. What a tap buys is its owner's to bind.
+/// The button of one product, which shows its price as the store answers it. What a tap buys is its owner's to bind.
 class IAPButtonBehaviour : public Component {
 public:
     IAPProduct iapProduct{};

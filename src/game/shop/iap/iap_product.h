@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string_view>
-
 #include <boost/describe.hpp>
 
 namespace qs {
@@ -18,8 +16,5 @@ enum class IAPProduct {
 };
 BOOST_DESCRIBE_ENUM(IAPProduct, RaceEnergySmall, RaceEnergyMedium, RaceEnergyLarge, RacePackSmall, RacePackMedium,
                     RacePackLarge, LastSprint)
-
-/// What its button shows.
-std::string_view PriceText(IAPProduct product);
 
 }  // namespace qs

@@ -2,6 +2,7 @@
 
 #include "game/ads/rewarded_ad_button_behaviour.h"
 #include "game/ui/kit/kit.h"
+#include "services/store/store.h"
 
 namespace qs {
 namespace {
@@ -28,8 +29,10 @@ std::array<PackView, 3> BuildPackRow(Node& parent, const std::string& kind, Spri
         for (int more = 0; more < i; ++more) {
             kit::Icon(tile.node, icon, At::BottomRight(48, 48, -6 - 30 * more, -6));
         }
+        // Its price reads as the store answers it, as on every button that sells something.
+        const std::string price = Slot<Store>().PriceText(names[i] + kind);
         packs[i] = {.quantityText = kit::InkLabel(card, "", 32, At::TopStrip(40, 144)),
-                    .button = kit::Named("Get", kit::Button(card, "Free", Theme::Green, At::Bottom(176, 76, 0, 14)))};
+                    .button = kit::Named("Get", kit::Button(card, price, Theme::Green, At::Bottom(176, 76, 0, 14)))};
     }
     return packs;
 }

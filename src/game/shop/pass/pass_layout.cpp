@@ -122,11 +122,11 @@ BattlePassView BuildBattlePassView(Node& layer) {
 }
 
 PassButtonsView BuildPassButtonsView(Node& layer) {
-    // On the road between the distant gates and the labels over the crowd, and narrow enough to pass between the
+    // On the road just over the crowd, under the timed event's card, and narrow enough to pass between the
     // patrol's card bonus on the left and the shop's tiles on the right.
     constexpr float Side = 88;
     constexpr float Gap = 8;
-    Node& row = kit::Named("PassRow", kit::Row(layer, Gap, At::Center(3 * Side + 2 * Gap, Side, -15, 135)));
+    Node& row = kit::Named("PassRow", kit::Row(layer, Gap, At::Center(3 * Side + 2 * Gap, Side, -15, 85)));
     auto& pass = kit::Named("SeasonPassButton", kit::SideButton(row, "season_pass", "Pass", At::Size(Side, Side)));
     auto& quests = kit::Named("QuestsButton", kit::SideButton(row, "📜", "Quests", At::Size(Side, Side)));
     auto& tracked = kit::Named("TrackedQuestsButton", kit::SideButton(row, "🎯", "Tracked", At::Size(Side, Side)));

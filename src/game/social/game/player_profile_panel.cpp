@@ -155,7 +155,8 @@ void PlayerProfilePanel::CloseNameChangePanel() {
 }
 
 void PlayerProfilePanel::ConfirmNameChange() {
-    const std::string name = nameChangeInputField->GetText();
+    // A name of blanks is as empty as none, and blanks around a name are not part of it.
+    const std::string name = Extentions::Trimmed(nameChangeInputField->GetText());
     if (name.empty() || name == cachedPlayerName) return Toast("Please enter a different name.");
     SendPlayerName(*this, name, [this, name] {
         playerNameText->SetText(name);

@@ -6,10 +6,11 @@
 
 namespace qs {
 
-/// Marks something on the screen that shows a picture, such as a balance. A dialogue that is about that picture
-/// points at it rather than showing the picture alone.
+/// Marks something on the screen that a dialogue's pointer must not hide. One that shows a picture, such as a
+/// balance, is also what a dialogue about that picture points at, rather than showing the picture alone.
 class DialogueTarget final : public Component {
 public:
+    /// None for what is only kept clear, such as the level's heading.
     Sprite picture;
 
     /// The one that shows the picture now, if any.

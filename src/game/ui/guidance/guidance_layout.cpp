@@ -67,6 +67,9 @@ DialogueObject& BuildDialogueObject(Node& overlay) {
 void PlaceIndicatedObject(DialogueObject& view, const DialogueTarget* target) {
     Node& caption = view.indicatedObjectText->node();
     Image& arrow = *view.indicatedObjectArrow;
+    Node& backing = view.indicatedObjectBacking->node();
+    caption.SetActive(true);
+    backing.SetActive(true);
     if (!target) {
         At::Top(200, 200, 0, -500).ApplyTo(view.indicatedObjetImage->node());
         At::TopStrip(60, -290).ApplyTo(caption);
@@ -75,8 +78,9 @@ void PlaceIndicatedObject(DialogueObject& view, const DialogueTarget* target) {
         return;
     }
     // The thing shows its own picture: an arrow points at it, with the caption on the side of the screen's middle.
-    // The arrow stands under the thing, unless it would hide a neighbour that also shows a picture (as in a column
-    // of balances): then it stands beside it.
+    // The arrow stands under the thing, unless it would hide a neighbour that a pointer must not hide (as in a column
+    // of balances): then it stands beside it. Where the caption beside it would hide one too (the level's heading
+    // beside the balances), the arrow points alone: the dialogue's own line names the thing.
     constexpr float ArrowSize = 48, CaptionHeight = 52, CaptionPadding = 36, Margin = 8;
     const float captionWidth = view.indicatedObjectText->PreferredSize().x + CaptionPadding;
     const Rect thing = target->Place();
@@ -97,7 +101,10 @@ void PlaceIndicatedObject(DialogueObject& view, const DialogueTarget* target) {
         const float edge = side > 0 ? thing.max.x : thing.min.x;
         arrowMiddle = {edge + side * (Margin / 2 + ArrowSize / 2), thing.Center().y};
         arrow.sprite = side > 0 ? "arrow_left" : "arrow_right";
-        captionMiddle = calloutAt(arrowMiddle).first;
+        std::tie(captionMiddle, area) = calloutAt(arrowMiddle);
+        const bool captionHasRoom = !target->AnotherIsIn(area);
+        caption.SetActive(captionHasRoom);
+        backing.SetActive(captionHasRoom);
     }
     // The box pops up from its middle, so these are the places that it has at its full size.
     const Vec2 box(view.node().Position());
@@ -108,7 +115,7 @@ void PlaceIndicatedObject(DialogueObject& view, const DialogueTarget* target) {
     place(arrow.node(), Vec2(ArrowSize), arrowMiddle);
     // On a pill of its own, as it lies over whatever stands beside the thing.
     place(caption, {captionWidth, CaptionHeight}, captionMiddle);
-    place(view.indicatedObjectBacking->node(), {captionWidth, CaptionHeight}, captionMiddle);
+    place(backing, {captionWidth, CaptionHeight}, captionMiddle);
 }
 
 DialogueBox& BuildDialogueBox(Node& parent) {

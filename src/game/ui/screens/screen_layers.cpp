@@ -1,5 +1,6 @@
 #include "game/ui/screens/screen_layers.h"
 
+#include "game/ui/guidance/dialogue_target.h"
 #include "game/ui/guidance/guidance_layout.h"
 #include "game/ui/kit/kit.h"
 #include "game/ui/screens/ui_manager.h"
@@ -28,6 +29,7 @@ Image& TopRamp(Node& parent) {
 Text& LevelLabel(Node& parent) {
     Node& holder = kit::Area(parent, "LevelLabel", At::Top(230, 64, 0, 16));
     holder.Add<CanvasGroup>().blocksRaycasts = false;
+    holder.Add<DialogueTarget>();
     return kit::Label(holder, "", 46, At::Fill());
 }
 

@@ -15,6 +15,9 @@ namespace {
 constexpr int WorldTextCount = 15;
 /// In world units, at size 1.
 constexpr float WorldFontSize = 0.62f;
+/// The largest size a world text is drawn at, however far and however marked (a critical or a pet's hit): its letters
+/// stay smaller than a gate's value, which it must not hide.
+constexpr float MostWorldSize = 2.5f;
 constexpr Color UnseenWhite = Color::White.WithAlpha(0);
 
 /// Far texts grow, so that a hit at the end of the range can be read as well as a near one.
@@ -98,7 +101,7 @@ void FloatingText::LaunchWorldSpace(std::string text, Vec3 worldPos, Color color
     holder.SetLocalEuler({});
     holder.SetPosition(worldPos);
     holder.SetScale(0);
-    Tween::Scale(holder, size * DistanceScale(worldPos), 0.1f).SetEase(Ease::OutSine);
+    Tween::Scale(holder, std::min(size * DistanceScale(worldPos), MostWorldSize), 0.1f).SetEase(Ease::OutSine);
     animation == TextAnimation::Roll ? RollAside(holder) : RiseAndShrink(holder);
 }
 
