@@ -67,8 +67,7 @@ void Engine::SetPaused(bool paused) {
     if (std::exchange(paused_, paused) == paused) return;
     Slot<Scene>().NotifyPause(paused);
     // A minimised game may be ended without another frame.
-    Slot<PrefsStore>().RequestSync();
-    Slot<PrefsStore>().Commit();
+    Slot<PrefsStore>().CommitSynced();
 }
 
 void Engine::Quit() {

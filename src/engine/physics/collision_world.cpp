@@ -5,6 +5,8 @@
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 
 #include <algorithm>
+#include <array>
+#include <bit>
 
 #include "engine/physics/bullet_math.h"
 
@@ -92,12 +94,23 @@ struct CollisionWorld::Entry {
     Collider* collider = nullptr;  // leaves the world before it is freed
     std::optional<std::uint32_t> placedVersion;
     btDbvtNode* leaf = nullptr;
+    int layer = 0;  // whose tree holds the leaf
     Volume volume;
 };
 
-struct CollisionWorld::Tree : btDbvt {};
+struct CollisionWorld::Trees {
+    std::array<btDbvt, sizeof(LayerMask) * 8> byLayer;
 
-CollisionWorld::CollisionWorld() : tree_(std::make_unique<Tree>()) {}
+    /// Calls `visit` with each tree of the mask that holds anything.
+    template <class Function>
+    void ForEachIn(LayerMask mask, Function visit) {
+        for (; mask != 0; mask &= mask - 1) {
+            if (const btDbvt& tree = byLayer[std::countr_zero(mask)]; tree.m_root) visit(tree);
+        }
+    }
+};
+
+CollisionWorld::CollisionWorld() : trees_(std::make_unique<Trees>()) {}
 CollisionWorld::~CollisionWorld() = default;
 
 void CollisionWorld::Add(Collider& collider) {
@@ -108,7 +121,7 @@ void CollisionWorld::Add(Collider& collider) {
 
 void CollisionWorld::Remove(Collider& collider) {
     Entry& entry = entries_.at(collider.worldIndex_);
-    if (entry.leaf) tree_->remove(entry.leaf);
+    if (entry.leaf) trees_->byLayer[entry.layer].remove(entry.leaf);
     entry = entries_.back();
     entry.collider->worldIndex_ = collider.worldIndex_;
     entries_.pop_back();
@@ -123,16 +136,21 @@ void CollisionWorld::Invalidate(const Collider& collider) {
 void CollisionWorld::Sync() {
     if (std::exchange(synced_, true)) return;
     for (Entry& entry : entries_) {
-        if (entry.placedVersion != entry.collider->node().TransformVersion()) Place(entry);
+        const Node& node = entry.collider->node();
+        if (entry.placedVersion != node.TransformVersion() || entry.layer != node.layer) Place(entry);
     }
 }
 
 void CollisionWorld::Place(Entry& entry) {
-    entry.placedVersion = entry.collider->node().TransformVersion();
+    const Node& node = entry.collider->node();
+    entry.placedVersion = node.TransformVersion();
     entry.volume = Volume::Of(*entry.collider);
-    if (entry.leaf) tree_->remove(entry.leaf);
+    if (entry.leaf) trees_->byLayer[entry.layer].remove(entry.leaf);
+    entry.layer = node.layer;
     // What has shrunk to nothing is not there to be hit.
-    entry.leaf = entry.volume.half.fuzzyZero() ? nullptr : tree_->insert(entry.volume.Bounds(), entry.collider);
+    entry.leaf = entry.volume.half.fuzzyZero()
+                     ? nullptr
+                     : trees_->byLayer.at(entry.layer).insert(entry.volume.Bounds(), entry.collider);
 }
 
 template <class Function>
@@ -144,7 +162,9 @@ void CollisionWorld::VisitHits(Vec3 origin, Vec3 direction, float length, LayerM
         const float distance = volume.EntryDistance(ToBullet(origin), ToBullet(direction));
         if (distance > 0 && distance <= length) hit(collider, distance);
     });
-    btDbvt::rayTest(tree_->m_root, ToBullet(origin), ToBullet(origin + direction * length), visitor);
+    trees_->ForEachIn(mask, [&](const btDbvt& tree) {
+        btDbvt::rayTest(tree.m_root, ToBullet(origin), ToBullet(origin + direction * length), visitor);
+    });
 }
 
 std::vector<RaycastHit> CollisionWorld::Cast(Vec3 origin, Vec3 direction, float length, LayerMask mask) {
@@ -187,7 +207,8 @@ std::vector<Ref<Collider>> CollisionWorld::Overlapping(const Volume& volume, Lay
         if (!IsInMask(collider, mask) || !volume.Overlaps(other)) return;
         found.emplace_back(volume.pose.getOrigin().distance2(other.pose.getOrigin()), collider.worldIndex_);
     });
-    tree_->collideTV(tree_->m_root, volume.Bounds(), visitor);
+    const btDbvtVolume bounds = volume.Bounds();
+    trees_->ForEachIn(mask, [&](const btDbvt& tree) { tree.collideTV(tree.m_root, bounds, visitor); });
     std::ranges::sort(found);
 
     std::vector<Ref<Collider>> colliders;

@@ -7,7 +7,8 @@
 
 namespace qs {
 
-/// The colliders that are switched on, in a tree of bounding boxes. Only those that have moved are placed anew.
+/// The colliders that are switched on, in a tree of bounding boxes for each layer, so that a query opens only those of
+/// its mask. Only those that have moved, or changed layer, are placed anew.
 class CollisionWorld {
 public:
     CollisionWorld();
@@ -29,7 +30,7 @@ public:
 private:
     struct Volume;
     struct Entry;
-    struct Tree;
+    struct Trees;
 
     void Sync();
     /// Calls `hit` with each collider of the mask that the ray enters, and how far along.
@@ -38,7 +39,7 @@ private:
     void Place(Entry& entry);
     std::vector<Ref<Collider>> Overlapping(const Volume& volume, LayerMask mask);
 
-    std::unique_ptr<Tree> tree_;
+    std::unique_ptr<Trees> trees_;
     std::vector<Entry> entries_;
     bool synced_ = false;
 };

@@ -13,4 +13,9 @@ void RigidBody::AddExplosionForce(float force, Vec3 origin, float radius) {
 
 void RigidBody::OnEnable() { Slot<RigidBodyWorld>().Add(*this); }
 
+void RigidBody::OnDisable() {
+    pendingImpulse_ = {};
+    pendingTorque_ = {};
+}
+
 }  // namespace qs

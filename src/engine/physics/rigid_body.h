@@ -19,6 +19,8 @@ public:
 
 protected:
     void OnEnable() override;
+    /// What it was not yet given is forgotten, so that a body that is used again starts at rest.
+    void OnDisable() override;
 
 private:
     friend class RigidBodyWorld;

@@ -49,6 +49,7 @@ public:
 
     std::string name;
     std::string tag;
+    /// A change reaches the node's colliders in the next frame.
     int layer = 0;
 
     // The tree

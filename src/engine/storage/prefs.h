@@ -19,7 +19,8 @@ void DeleteKey(std::string_view key);
 void DeleteAll();
 /// Grows with every change of a value, so that one read very often can be kept until the next.
 std::uint64_t Changes();
-/// Makes this frame's commit one that also survives a power cut.
+/// Makes this frame's commit one that also survives a power cut; if one did so less than a second ago, the first
+/// commit after that second. Every commit survives the game being killed.
 void Flush();
 
 }  // namespace qs::Prefs

@@ -17,9 +17,8 @@ void PrefsStore::Open(const std::filesystem::path& folder) {
 }
 
 void PrefsStore::Close() {
-    RequestSync();
     framesUntilRetry_ = 0;
-    Commit();
+    CommitSynced();
     if (file_) file_->WriteBackup();
     file_.reset();
 }
@@ -56,11 +55,19 @@ void PrefsStore::RaiseRevision(std::int64_t revision) {
     revisionRaised_ = true;
 }
 
+void PrefsStore::CommitSynced() {
+    RequestSync();
+    framesSinceSync_ = FramesBetweenSyncs;
+    Commit();
+}
+
 void PrefsStore::Commit() {
+    framesSinceSync_ = std::min(framesSinceSync_ + 1, FramesBetweenSyncs);
     if (framesUntilRetry_ > 0 && --framesUntilRetry_ > 0) return;
+    const bool syncs = syncRequested_ && framesSinceSync_ >= FramesBetweenSyncs;
     try {
-        if (!changed_.empty() || revisionRaised_ || (syncRequested_ && !lastWriteSynced_)) Write();
-        syncRequested_ = false;
+        if (!changed_.empty() || revisionRaised_ || (syncs && !lastWriteSynced_)) Write(syncs);
+        if (syncs) syncRequested_ = false;
     } catch (const SaveError& error) {
         framesUntilRetry_ = FramesBetweenRetries;
         if (std::exchange(failing_, true)) return;
@@ -69,12 +76,13 @@ void PrefsStore::Commit() {
     }
 }
 
-void PrefsStore::Write() {
-    if (file_) file_->Write(contents_.values, changed_, contents_.revision + 1, syncRequested_);
+void PrefsStore::Write(bool synced) {
+    if (file_) file_->Write(contents_.values, changed_, contents_.revision + 1, synced);
     ++contents_.revision;
     changed_.clear();
     revisionRaised_ = false;
-    lastWriteSynced_ = syncRequested_;
+    lastWriteSynced_ = synced;
+    if (synced) framesSinceSync_ = 0;
     if (std::exchange(failing_, false)) Log::Info("The save can be written again.");
 }
 

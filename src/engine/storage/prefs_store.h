@@ -29,12 +29,15 @@ public:
     void Set(std::string_view key, PrefValue value);
     void Delete(std::string_view key);
     void DeleteAll();
+    /// Asks that a commit soon also survives a power cut: this frame's, unless one did less than a second ago.
     void RequestSync() { syncRequested_ = true; }
     /// Grows with every change of the values, so that one read very often can be kept until the next.
     std::uint64_t Changes() const { return changes_; }
 
     /// Writes the frame's changes as one transaction. After a failure they are kept and tried again a little later.
     void Commit();
+    /// Commits and syncs at once, for when the game may end without another frame.
+    void CommitSynced();
 
     /// Counts the commits over the life of the save; 0 for a new one.
     std::int64_t Revision() const { return contents_.revision; }
@@ -49,8 +52,10 @@ public:
 
 private:
     static constexpr int FramesBetweenRetries = 60;
+    /// The wall breaks blocks in many frames in a row, and each one asks for a sync; the disk gets one a second.
+    static constexpr int FramesBetweenSyncs = 60;
 
-    void Write();
+    void Write(bool synced);
     void Report(SaveTrouble trouble);
 
     SaveContents contents_;
@@ -59,6 +64,7 @@ private:
     std::vector<SaveTrouble> troubles_;
     std::uint64_t changes_ = 0;
     int framesUntilRetry_ = 0;
+    int framesSinceSync_ = FramesBetweenSyncs;
     bool revisionRaised_ = false;
     bool syncRequested_ = false;
     bool lastWriteSynced_ = true;

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
+#include <optional>
 
 #include "engine/base/files.h"
 #include "engine/base/log.h"
@@ -48,9 +49,14 @@ public:
     /// Runs a statement that returns no rows.
     template <class... Values>
     void Run(const Values&... values) {
-        int index = 0;
-        (Check(database_, Bind(++index, values)), ...);
-        NextRow();
+        try {
+            int index = 0;
+            (Check(database_, Bind(++index, values)), ...);
+            NextRow();
+        } catch (const SaveError&) {
+            sqlite3_reset(statement_);
+            throw;
+        }
         sqlite3_reset(statement_);
     }
 
@@ -185,21 +191,38 @@ void SaveFile::MoveAside() {
     }
 }
 
+struct SaveFile::Writer {
+    explicit Writer(sqlite3* database)
+        : syncs(database, "PRAGMA synchronous = FULL"), doesNotSync(database, "PRAGMA synchronous = NORMAL"),
+          begin(database, "BEGIN"), store(database, "INSERT OR REPLACE INTO prefs VALUES(?, ?)"),
+          remove(database, "DELETE FROM prefs WHERE key = ?"),
+          revision(database, "INSERT OR REPLACE INTO meta VALUES('revision', ?)"), commit(database, "COMMIT") {}
+
+    Statement syncs, doesNotSync, begin, store, remove, revision, commit;
+    std::optional<bool> synced;
+};
+
+SaveFile::~SaveFile() = default;
+
 void SaveFile::Write(const PrefValues& values, const PrefKeys& changed, std::int64_t revision, bool synced) {
     sqlite3* const database = database_.get();
     try {
-        Execute(database, synced ? "PRAGMA synchronous = FULL; BEGIN" : "PRAGMA synchronous = NORMAL; BEGIN");
-        Statement store(database, "INSERT OR REPLACE INTO prefs VALUES(?, ?)");
-        Statement remove(database, "DELETE FROM prefs WHERE key = ?");
+        if (!writer_) writer_ = std::make_unique<Writer>(database);
+        Writer& writer = *writer_;
+        if (writer.synced != synced) {
+            (synced ? writer.syncs : writer.doesNotSync).Run();
+            writer.synced = synced;
+        }
+        writer.begin.Run();
         for (const std::string& key : changed) {
             if (const auto found = values.find(key); found != values.end()) {
-                std::visit([&](const auto& value) { store.Run(key, value); }, found->second);
+                std::visit([&](const auto& value) { writer.store.Run(key, value); }, found->second);
             } else {
-                remove.Run(key);
+                writer.remove.Run(key);
             }
         }
-        Statement(database, "INSERT OR REPLACE INTO meta VALUES('revision', ?)").Run(revision);
-        Execute(database, "COMMIT");
+        writer.revision.Run(revision);
+        writer.commit.Run();
     } catch (const SaveError& error) {
         sqlite3_exec(database, "ROLLBACK", nullptr, nullptr, nullptr);
         throw SaveError(fmt::format("the save {} cannot be written: {}", path_.string(), error.what()));

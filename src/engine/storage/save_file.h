@@ -37,6 +37,7 @@ public:
 
     /// Opens or creates the file and reads it into `contents`. Throws `SaveError`.
     SaveFile(const std::filesystem::path& folder, SaveContents& contents);
+    ~SaveFile();
 
     Recovery GetRecovery() const { return recovery_; }
     /// Stores the changed keys (those that `values` lacks are deleted) in one transaction. Throws `SaveError`.
@@ -60,6 +61,8 @@ private:
     struct CloseDatabase {
         void operator()(sqlite3* database) const;
     };
+    /// The statements of a write, prepared with the first.
+    struct Writer;
 
     /// False when the file is damaged.
     bool TryRead(SaveContents& contents);
@@ -71,6 +74,7 @@ private:
     std::filesystem::path path_;
     std::filesystem::path backupPath_;
     std::unique_ptr<sqlite3, CloseDatabase> database_;
+    std::unique_ptr<Writer> writer_;
     Recovery recovery_ = Recovery::NotNeeded;
 };
 

@@ -53,6 +53,12 @@ TEST_F(PhysicsTest, RaysHitInOrderWithinLengthAndMaskButNotWhatTheyStartIn) {
     const auto notNear = [](const Collider& collider) { return collider.node().name != "near"; };
     EXPECT_EQ(Physics::Raycast({}, Axis::Forward, 50, AllLayers, notNear)->collider->node().name, "ball");
     EXPECT_FALSE(Physics::Raycast({}, Axis::Forward, 4.5f, AllLayers, notNear));
+
+    // A collider that changes its layer is found on its new one from the next frame on.
+    Physics::Raycast({}, Axis::Forward, 50)->collider->node().layer = 3;
+    RunFrames(1);
+    EXPECT_THAT(Ahead({}, 50, MaskOf(3)), ElementsAre("near", "far"));
+    EXPECT_THAT(Ahead({}, 50, MaskOf(0)), ElementsAre("ball"));
 }
 
 TEST_F(PhysicsTest, CollidersFollowTheirNodesAndLeaveWithThem) {

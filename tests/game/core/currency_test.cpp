@@ -40,6 +40,20 @@ TEST_F(Currencies, AChangeIsStoredAnnouncedAndReported) {
     EXPECT_THAT(Transactions(), ElementsAre("Money 50 150 gift", "Money -170 -20 upgrade"));
 }
 
+TEST_F(Currencies, InARunTheChangesOfAFrameAreAnnouncedOnceAtItsEnd) {
+    auto& currencies = StartRun({});
+    std::vector<int> heard;
+    Game().OnCurrencyCountChanged.Add(currencies, [&] { heard.push_back(currencies.GetCurrencyCount(Money)); });
+    Game().OnCurrencyCountChangedByType.Add(currencies, [&](CurrencyType, int added) { heard.push_back(added); });
+
+    currencies.AddBaseIncome("wall");
+    currencies.AddCurrency(Money, 5, "gift");
+    currencies.SpendCurrency(Money, 1, "shield");
+    EXPECT_THAT(heard, ElementsAre(10, 5));
+    RunFrames(2);
+    EXPECT_THAT(heard, ElementsAre(10, 5, 14));
+}
+
 TEST_F(Currencies, ARaceHasItsOwnBalancesButSharesTheGems) {
     Prefs::SetInt("MoneyCount", 100);
     GameplaySaveScopeStorage::CaptureRaceEventScope(7, 0);

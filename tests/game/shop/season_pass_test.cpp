@@ -43,6 +43,15 @@ TEST_F(SeasonPass, ASaveAfterMidnightLeavesTheNextDayItsQuests) {
     EXPECT_EQ(Pass().GetBattlePassSaveData().dailyQuestProgress, (std::vector<int>{0, 0, 0, 0}));
 }
 
+// A run advances quests many times a frame; what completes nothing is stored by the frame's end, all of it.
+TEST_F(SeasonPass, ProgressThatCompletesNothingIsStoredByTheEndOfItsFrame) {
+    Play(PassSave("[0,0,0,0,0]") + "launch");
+    GameManager::Instance()->OnAnvilLevelUpgraded.Invoke();
+    GameManager::Instance()->OnAnvilLevelUpgraded.Invoke();
+    Play("wait 0.1");
+    EXPECT_EQ(Stored().seasonalQuestProgress.at(4), 2);
+}
+
 // The day's last quest counts for everyone, but only the premium track offers or pays its claim.
 TEST_F(SeasonPass, ALockedPremiumQuestOffersNothingUntilTheTrackIsTaken) {
     Play(PassSave() + "launch");

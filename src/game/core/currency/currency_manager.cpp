@@ -1,6 +1,7 @@
 #include "game/core/currency/currency_manager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "game/core/cards/card_state.h"
 #include "game/core/currency/inventory_item.h"
@@ -124,9 +125,8 @@ void CurrencyManager::AddCurrencyInternal(CurrencyType type, int count, const st
     const int balance = SaturatingAdd(ReadCurrencyCount(type, scope), count);
     if (Store(type, balance, scope)) {
         if (trackInLevelCollection && IsPlaying()) collectedInLevelCounts[type] = SaturatingAdd(Collected(type), count);
-        GameManager& game = *GameManager::Instance();
-        game.OnCurrencyCountChanged.Invoke();
-        game.OnCurrencyCountChangedByType.Invoke(type, count);
+        AnnounceChange();
+        GameManager::Instance()->OnCurrencyCountChangedByType.Invoke(type, count);
         if (updateUi) OnCurrencyTextDue.Invoke(type);
     }
     // What a run gains is reported in one go when it has ended.
@@ -136,9 +136,8 @@ void CurrencyManager::AddCurrencyInternal(CurrencyType type, int count, const st
 void CurrencyManager::SpendCurrencyInternal(CurrencyType type, int count, const std::string& source, Scope scope) {
     const int balance = SaturateToInt(static_cast<double>(ReadCurrencyCount(type, scope)) - count);
     if (Store(type, balance, scope)) {
-        GameManager& game = *GameManager::Instance();
-        game.OnCurrencyCountChanged.Invoke();
-        game.OnCurrencyCountSpent.Invoke(type, count);
+        AnnounceChange();
+        GameManager::Instance()->OnCurrencyCountSpent.Invoke(type, count);
         OnCurrencyTextDue.Invoke(type);
     }
     if (!IsPlaying()) Report(type, -std::int64_t{count}, balance, source);
@@ -146,6 +145,18 @@ void CurrencyManager::SpendCurrencyInternal(CurrencyType type, int count, const 
 
 void CurrencyManager::SetCurrencyCountInternal(CurrencyType type, int count, Scope scope, bool updateUi) {
     if (Store(type, count, scope) && updateUi) OnCurrencyTextDue.Invoke(type);
+}
+
+void CurrencyManager::AnnounceChange() {
+    if (IsPlaying()) {
+        changeUnannounced_ = true;
+        return;
+    }
+    GameManager::Instance()->OnCurrencyCountChanged.Invoke();
+}
+
+void CurrencyManager::LateUpdate() {
+    if (std::exchange(changeUnannounced_, false)) GameManager::Instance()->OnCurrencyCountChanged.Invoke();
 }
 
 bool CurrencyManager::Store(CurrencyType type, int count, Scope scope) {

@@ -101,12 +101,17 @@ public:
     void MultiplyCollectedCurrencies();
 
 private:
+    void LateUpdate() override;
+
     void AddCurrencyInternal(CurrencyType type, int count, const std::string& source, GameplaySaveScope scope,
                              bool updateUi, bool trackInLevelCollection);
     void SpendCurrencyInternal(CurrencyType type, int count, const std::string& source, GameplaySaveScope scope);
     /// Writes a balance, and tells whether that was in its home scope.
     bool Store(CurrencyType type, int count, GameplaySaveScope scope);
     int Collected(CurrencyType type) const;
+    /// Raises `OnCurrencyCountChanged`; in a run, where the wall changes the balances many times a frame and those who
+    /// hear of it only show them, once at the end of the frame.
+    void AnnounceChange();
 
     void SetPrestigeCardIncomeMultiplier();
     void HandleOnPrestigePriviligeCardPurchased(PreviligeCardType cardType, PreviligeCardRarity rarity);
@@ -121,6 +126,7 @@ private:
     float artifactIncome_ = 1;
     std::vector<float> cardIncomeShares_;
     bool levelFailed_ = false;
+    bool changeUnannounced_ = false;
 };
 
 /// What the player has of a currency.

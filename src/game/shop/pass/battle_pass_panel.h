@@ -88,8 +88,13 @@ public:
     const std::vector<Ref<QuestLabel>>& SeasonalQuestLabels() const { return seasonalQuestLabels; }
 
 private:
+    void LateUpdate() override;
+    void OnDestroy() override;
+
     void LoadData();
     void SaveData() const;
+    /// Stores progress that no quest completed, which comes from every block that a run breaks.
+    void StoreProgress();
     void EnsureBuilt();
     void PopulateRewardsRow();
     void PopulateQuestLabels();
@@ -123,6 +128,8 @@ private:
     std::vector<Ref<QuestLabel>> dailyQuestLabels;
     std::vector<Ref<QuestLabel>> seasonalQuestLabels;
     bool areQuestLabelsPopulated = false;
+    /// Stored at the end of the frame, once for all of its progress.
+    bool progressUnstored_ = false;
     ModalScope modal_;
 };
 

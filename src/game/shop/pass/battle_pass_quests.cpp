@@ -1,5 +1,7 @@
 #include "game/shop/pass/battle_pass_panel.h"
 
+#include <utility>
+
 #include "engine/base/enum_names.h"
 #include "engine/storage/record.h"
 #include "game/core/flow/level_manager.h"
@@ -94,9 +96,9 @@ void BattlePassPanel::ApplyProgressForQuestType(QuestType questType, int progres
         return;
     const std::vector<QuestSlot> completed =
         ApplyProgress(saveData, content, questType, progressAmount, EquippedHeroes());
-    // Blocks that break in a run advance a quest many times a second; a completed one is flushed.
+    // Blocks that break in a run advance a quest many times a frame; a completed one is flushed.
     if (completed.empty()) {
-        StoreRecord(SaveKey, saveData);
+        progressUnstored_ = true;
     } else {
         SaveData();
     }
@@ -107,6 +109,14 @@ void BattlePassPanel::ApplyProgressForQuestType(QuestType questType, int progres
     game.OnBattlePassQuestProgressChanged.Invoke();
     if (areQuestLabelsPopulated && isPanelOpen) RefreshQuestLabels();
 }
+
+void BattlePassPanel::StoreProgress() {
+    if (std::exchange(progressUnstored_, false)) StoreRecord(SaveKey, saveData);
+}
+
+void BattlePassPanel::LateUpdate() { StoreProgress(); }
+
+void BattlePassPanel::OnDestroy() { StoreProgress(); }
 
 int BattlePassPanel::GetSeasonalQuestIndex(const QuestData& quest) const {
     const auto& seasonal = Content().seasonalQuests;
