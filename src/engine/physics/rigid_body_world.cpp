@@ -2,6 +2,9 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/physics/bullet_math.h"
 #include "engine/physics/physics.h"
 
@@ -22,6 +25,61 @@ btDefaultCollisionConstructionInfo SmallPools() {
     info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
     return info;
 }
+
+/// Pairs every two bodies that may meet as soon as both are there, whatever their bounds. The pieces meet only the
+/// ground, whose bounds have no end, so a tree of bounds would find the same pairs at the cost of rebuilding itself
+/// as they fall.
+class PairsAtOnce final : public btBroadphaseInterface {
+public:
+    ~PairsAtOnce() override {
+        for (btBroadphaseProxy* proxy : proxies_) delete proxy;
+    }
+
+    btBroadphaseProxy* createProxy(const btVector3& min, const btVector3& max, int /*shapeType*/, void* owner,
+                                   int group, int mask, btDispatcher* /*dispatcher*/) override {
+        auto* proxy = new btBroadphaseProxy(min, max, owner, group, mask);
+        proxy->m_uniqueId = ++lastId_;
+        // The cache keeps only the pairs whose groups and masks let them meet.
+        for (btBroadphaseProxy* other : proxies_) pairs_.addOverlappingPair(other, proxy);
+        proxies_.push_back(proxy);
+        return proxy;
+    }
+    void destroyProxy(btBroadphaseProxy* proxy, btDispatcher* dispatcher) override {
+        pairs_.removeOverlappingPairsContainingProxy(proxy, dispatcher);
+        proxies_.erase(std::ranges::find(proxies_, proxy));
+        delete proxy;
+    }
+    void setAabb(btBroadphaseProxy* proxy, const btVector3& min, const btVector3& max, btDispatcher*) override {
+        proxy->m_aabbMin = min;
+        proxy->m_aabbMax = max;
+    }
+    void getAabb(btBroadphaseProxy* proxy, btVector3& min, btVector3& max) const override {
+        min = proxy->m_aabbMin;
+        max = proxy->m_aabbMax;
+    }
+    void rayTest(const btVector3& /*from*/, const btVector3& /*to*/, btBroadphaseRayCallback& callback,
+                 const btVector3& /*min*/, const btVector3& /*max*/) override {
+        for (btBroadphaseProxy* proxy : proxies_) callback.process(proxy);
+    }
+    void aabbTest(const btVector3& min, const btVector3& max, btBroadphaseAabbCallback& callback) override {
+        for (btBroadphaseProxy* proxy : proxies_) {
+            if (TestAabbAgainstAabb2(min, max, proxy->m_aabbMin, proxy->m_aabbMax)) callback.process(proxy);
+        }
+    }
+    void calculateOverlappingPairs(btDispatcher* /*dispatcher*/) override {}
+    btOverlappingPairCache* getOverlappingPairCache() override { return &pairs_; }
+    const btOverlappingPairCache* getOverlappingPairCache() const override { return &pairs_; }
+    void getBroadphaseAabb(btVector3& min, btVector3& max) const override {
+        min = btVector3(-BT_LARGE_FLOAT, -BT_LARGE_FLOAT, -BT_LARGE_FLOAT);
+        max = -min;
+    }
+    void printStats() override {}
+
+private:
+    btHashedOverlappingPairCache pairs_;
+    std::vector<btBroadphaseProxy*> proxies_;
+    int lastId_ = 0;
+};
 
 btVector3 InertiaOf(const btCollisionShape& shape) {
     btVector3 inertia;
@@ -45,7 +103,7 @@ struct RigidBodyWorld::Simulation {
     btRigidBody ground{0, nullptr, &plane};
     btDefaultCollisionConfiguration configuration{SmallPools()};
     btCollisionDispatcher dispatcher{&configuration};
-    btDbvtBroadphase broadphase;
+    PairsAtOnce broadphase;
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
 };

@@ -1,5 +1,7 @@
 #include "game/ui/audio/audio_manager.h"
 
+#include <utility>
+
 #include "engine/audio/audio.h"
 #include "engine/base/assets.h"
 #include "engine/render/camera.h"
@@ -22,25 +24,36 @@ void AudioManager::Init() {
 }
 
 void AudioManager::Play(std::string_view clipName, float delay, float volume, float pitch) {
-    Schedule(clipName, delay, volume * volume, pitch);
+    Schedule(FileOf(clipName), delay, volume * volume, pitch);
+}
+
+void AudioManager::Play(Sound sound, float delay, float volume, float pitch) {
+    if (!std::exchange(soundFilesFound_, true)) {
+        for (const Sound each : EnumValues<Sound>())
+            soundFiles_[static_cast<std::size_t>(each)] = FileOf(ClipName(each));
+    }
+    Schedule(soundFiles_[static_cast<std::size_t>(sound)], delay, volume * volume, pitch);
 }
 
 void AudioManager::Play3D(std::string_view clipName, Vec3 position, float delay, float volume, float pitch) {
     const auto listener = Camera::Main();
     const float distance = listener ? glm::distance(listener->node().Position(), position) : 0;
-    Schedule(clipName, delay, volume * NearDistance / std::max(distance, NearDistance), pitch);
+    Schedule(FileOf(clipName), delay, volume * NearDistance / std::max(distance, NearDistance), pitch);
 }
 
 void AudioManager::StopAllAudio() { Slot<Audio>().StopAll(); }
 
 void AudioManager::HandleOnQualitySettingChanged() { Slot<Audio>().SetMuted(!DataManager::GetAudio()); }
 
-void AudioManager::Schedule(std::string_view clipName, float delay, float gain, float pitch) {
-    // Looked up once: every shot that lands plays a sound.
+const std::string* AudioManager::FileOf(std::string_view clipName) {
     if (!clips_) clips_ = &LoadAsset<ClipTable>("sounds/clips.json");
     const auto clip = clips_->find(clipName);
-    if (clip == clips_->end()) return;
-    const auto play = [path = std::string_view(clip->second), gain, pitch] { Slot<Audio>().Play(path, gain, pitch); };
+    return clip == clips_->end() ? nullptr : &clip->second;
+}
+
+void AudioManager::Schedule(const std::string* file, float delay, float gain, float pitch) {
+    if (!file) return;
+    const auto play = [path = std::string_view(*file), gain, pitch] { Slot<Audio>().Play(path, gain, pitch); };
     if (delay > 0) {
         Tween::Delay(this, delay, play);
     } else {
