@@ -33,6 +33,7 @@ public:
     bool IsCancellationRequested() const { return token_.IsCancellationRequested(); }
     void Cancel();
     /// Counts real time.
+    /// Nothing in the game cancels on a timer yet; tests do.
     void CancelAfter(float seconds);
 
 private:

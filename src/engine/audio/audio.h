@@ -32,6 +32,7 @@ public:
     /// While muted, nothing starts.
     void SetMuted(bool muted);
     /// What sounds now.
+    /// For tests; nothing in the game asks.
     std::vector<Voice> Playing() const;
 
 private:

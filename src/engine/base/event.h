@@ -27,6 +27,7 @@ public:
         static_assert(std::is_member_function_pointer_v<Method>, "remove a lambda by its ListenerId");
         RemoveMethod(RefTo(owner).GetHandle(), detail::MethodId::Of(method));
     }
+    /// Nothing in the game removes a listener by its id yet: owners end theirs; tests do.
     void Remove(const ListenerId& id);
     void RemoveAll(Ref<Object> owner);
     void Clear();

@@ -11,10 +11,6 @@ float MoveTowards(float current, float target, float maxStep) {
     return std::abs(target - current) <= maxStep ? target : current + std::copysign(1.f, target - current) * maxStep;
 }
 
-Vec3 MoveTowards(Vec3 current, Vec3 target, float maxStep) {
-    return glm::distance(current, target) <= maxStep ? target : current + Normalized(target - current) * maxStep;
-}
-
 Vec3 Normalized(Vec3 vector) {
     const float length = glm::length(vector);
     return length > Tiny ? vector / length : Vec3(0);

@@ -74,7 +74,6 @@ constexpr Color Lerp(Color a, Color b, float t) {
 constexpr float InverseLerp(float a, float b, float value) { return a == b ? 0 : Clamp01((value - a) / (b - a)); }
 
 float MoveTowards(float current, float target, float maxStep);
-Vec3 MoveTowards(Vec3 current, Vec3 target, float maxStep);
 
 /// The direction of a vector, or zero for one too short to have any.
 Vec3 Normalized(Vec3 vector);

@@ -94,8 +94,4 @@ std::string NumberText(float value) {
     return std::isfinite(value) ? fmt::format("{}", value == 0 ? 0.0f : value) : NonFiniteText(value);
 }
 
-std::string NumberText(double value) {
-    return std::isfinite(value) ? fmt::format("{}", value == 0 ? 0.0 : value) : NonFiniteText(value);
-}
-
 }  // namespace qs

@@ -19,7 +19,6 @@ std::string NumberText(int value, std::string_view pattern);
 
 /// The shortest text that reads back as the same number: "3", "0.1", "1.5".
 std::string NumberText(float value);
-std::string NumberText(double value);
 
 /// The number that the whole text spells; none for anything else, or for one that `T` cannot hold.
 template <class T>

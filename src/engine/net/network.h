@@ -24,6 +24,7 @@ public:
     /// once, to any host, this machine's included.
     void SetReachable(bool reachable);
     /// Whether no request is out.
+    /// For tests; nothing in the game asks.
     bool IsIdle() const;
 
     /// The frame's step that calls the callbacks.

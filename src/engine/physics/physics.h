@@ -29,6 +29,7 @@ std::optional<RaycastHit> Raycast(Vec3 origin, Vec3 direction, float length, Lay
 std::optional<RaycastHit> Raycast(Vec3 origin, Vec3 direction, float length, LayerMask mask,
                                   const std::function<bool(const Collider&)>& accepts);
 /// Nearest first.
+/// Nothing in the game asks for every hit yet; tests do.
 std::vector<RaycastHit> RaycastAll(Vec3 origin, Vec3 direction, float length, LayerMask mask = AllLayers);
 /// Ordered by the distance of their centres.
 std::vector<Ref<Collider>> OverlapSphere(Vec3 center, float radius, LayerMask mask = AllLayers);

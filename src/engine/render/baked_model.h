@@ -23,6 +23,7 @@ struct BakedModel {
     std::vector<BakedJoint> joints;
     float shadow = 0;
 
+    /// For tests; nothing in the game counts them.
     int TriangleCount() const;
 };
 

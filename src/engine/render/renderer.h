@@ -26,6 +26,7 @@ public:
     /// window presents it. What the canvas does not cover is letterbox.
     RenderStats Send();
     /// Prepares and sends a frame.
+    /// For tests; the window prepares and sends a frame in two steps.
     RenderStats Draw(int width, int height);
     /// Draws a frame, with smooth edges, into a PNG file. Throws when that cannot be written.
     RenderStats SaveScreenshot(const std::filesystem::path& file, int width, int height);

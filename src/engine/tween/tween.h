@@ -185,6 +185,7 @@ public:
     /// A name for `KillId`; nothing in the game sets one yet.
     Tween SetId(std::string id) const;
     /// Lets killing and completing by that target reach it.
+    /// Nothing in the game sets one yet.
     Tween SetTarget(Ref<Object> target) const;
     Tween Unscaled(bool unscaled = true) const;
     /// The end value counts from the start value.

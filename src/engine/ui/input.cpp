@@ -45,7 +45,7 @@ Node* HitNode(Vec2 point) {
 /// A finger that is down, and who owns its press and its drag.
 class Finger {
 public:
-    Finger(int id, Vec2 point) : touch{id, TouchPhase::Began, point}, event_{id, point, point, {}, HitNode(point)} {
+    Finger(int id, Vec2 point) : touch{id, TouchPhase::Began, point}, event_{point, point, {}, HitNode(point)} {
         beganOverUi = static_cast<bool>(event_.hit);
     }
 

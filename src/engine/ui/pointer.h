@@ -7,7 +7,6 @@ namespace qs {
 
 /// One finger, or the mouse, in screen points.
 struct PointerEvent {
-    int pointerId = 0;
     Vec2 position;
     Vec2 pressPosition;
     /// Since the last event.

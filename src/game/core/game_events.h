@@ -33,7 +33,7 @@ struct GameEvents {
     Event<> OnLevelEndEntered;
     Event<int> OnUIFillableCompleted;  ///< fillable data index
     Event<> OnSuccessPanelOpened;
-    Event<> OnFailPanelOpened;
+    Event<> OnFailPanelOpened;  ///< nothing raises or hears it yet
 
     // Shop
     Event<bool> OnShopPanelOpenStateChanged;  ///< isOpen
@@ -43,23 +43,23 @@ struct GameEvents {
     Event<> OnIncrementalUpgraded;
     Event<> OnEvolveUpgraded;
     Event<> OnIncomeUpgraded;
-    Event<> OnCapacityUpgraded;
+    Event<> OnCapacityUpgraded;  ///< nothing raises or hears it yet
     Event<> OnSpecialUpgradeLeveledUp;
-    Event<> OnSpecialUpgradeUnlocked;
-    Event<> OnTemporaryCurrencyCollected;
+    Event<> OnSpecialUpgradeUnlocked;      ///< nothing raises or hears it yet
+    Event<> OnTemporaryCurrencyCollected;  ///< nothing raises or hears it yet
     Event<> OnDiamondsSpent;
     Event<> OnDiamondsAdded;
     Event<> OnCurrencyCountChanged;
     Event<CurrencyType, int> OnCurrencyCountChangedByType;  ///< count
     Event<CurrencyType, int> OnCurrencyCountSpent;          ///< amount
-    Event<> OnSkipItAdded;
-    Event<> OnSkipItSpent;
-    Event<float> OnFireRateAdded;
-    Event<float> OnRangeAdded;
+    Event<> OnSkipItAdded;                                  ///< nothing raises or hears it yet
+    Event<> OnSkipItSpent;                                  ///< nothing raises or hears it yet
+    Event<float> OnFireRateAdded;                           ///< nothing raises or hears it yet
+    Event<float> OnRangeAdded;                              ///< nothing raises or hears it yet
 
     // Troops
     Event<> OnTroopCountChanged;
-    Event<> OnTroopCountUpgraded;
+    Event<> OnTroopCountUpgraded;  ///< nothing raises or hears it yet
     Event<> OnTroopLevelUpgraded;
 
     // Season pass, quests and funds
@@ -126,7 +126,7 @@ struct GameEvents {
     Event<> OnChapterStartCamFinishedMoving;
     Event<> OnChapterUnlocksSequenceFinished;
     Event<> OnPrestigeUnlocksSequenceFinished;
-    Event<> OnUnlocksSectionFinished;
+    Event<> OnUnlocksSectionFinished;  ///< nothing raises or hears it yet
     Event<> OnOnboardingCompleted;
 
     // Heroes
@@ -171,9 +171,9 @@ struct GameEvents {
     Event<> OnMountPanelStarFilled;
     Event<> OnMountPanelTierLeveledUp;
     Event<> OnMountPanelTierTransitionVisual;
-    Event<> OnClickMountTransformationButton;
-    Event<> OnClickMountUpgradePanelButton;
-    Event<> OnClickMountContentItemButton;
+    Event<> OnClickMountTransformationButton;  ///< nothing raises or hears it yet
+    Event<> OnClickMountUpgradePanelButton;    ///< nothing raises or hears it yet
+    Event<> OnClickMountContentItemButton;     ///< nothing raises or hears it yet
     Event<bool> OnActiveStatusMountPanel;
     Event<int> OnClickMountVisual;  ///< index
     Event<> OnMountedMountChanged;

@@ -45,6 +45,7 @@ WeekdayFlags FromSystemDayOfWeek(int day);
 /// Monday 0 to Sunday 6; None for anything else.
 /// Nothing in the game counts from Monday yet; tests do.
 WeekdayFlags FromIndexMonday0(int index);
+/// Nothing in the game asks yet; tests do.
 bool Contains(WeekdayFlags mask, int systemDay);
 }  // namespace WeekdayFlagsUtil
 

@@ -67,6 +67,7 @@ struct CurrencyProgression {
 
     /// The first of that type, or none.
     CurrencyTrack* GetTrack(GridType type);
+    /// Nothing in the game reads a track through a constant progression yet.
     const CurrencyTrack* GetTrack(GridType type) const;
     CurrencyProgressionState GetAllState() const;
     /// Tracks that it does not name keep their place.

@@ -82,6 +82,7 @@ public:
     void SaveNow();
     /// Restores the mine, the counts and the cursors; false, and nothing changed, without a readable mine record.
     bool LoadNow();
+    /// For tools and testers; nothing in the game calls it.
     void ClearSave();
 
 private:

@@ -32,6 +32,7 @@ public:
     /// `PreviligeCardKeys` declares that the save holds.
     static void BackfillPreviligeCardKeysIfNeeded();
     /// The registry is read once a launch; call this after changing its key behind this class's back.
+    /// For tests; nothing in the game calls it.
     static void ForgetCache();
 };
 

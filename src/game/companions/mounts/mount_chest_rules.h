@@ -28,6 +28,7 @@ struct MountChestDataSO {
     std::vector<MountChestRarityByLevelStruct> mountChestRarityByLevelStructs;
 
     /// Refills every level's percents from its place and the level, scaled to sum to 100.
+    /// An authoring tool for the table; nothing in the game calls it.
     void Rebuild();
 
     /// In hundredths of a percent, rounded half to even, 0 to 10000.

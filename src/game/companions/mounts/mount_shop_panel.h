@@ -27,6 +27,7 @@ public:
     void ClosePanel();
     bool IsPanelOpen() const;
     bool AreAnyFreeRewardsClaimable() const { return shop_.AreAnyFreeRewardsClaimable(); }
+    /// Builds the shop if need be; for tests, as nothing in the game asks for the view.
     const MountShopView& View();
     /// The shop's stored counters, for tests; nothing in the game reads them from here.
     const TimedOfferDataListWrapper& Counters() const { return shop_.timedOfferSaveData; }

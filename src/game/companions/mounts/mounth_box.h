@@ -19,6 +19,7 @@ public:
     void Setup(const MountDataSO* mount, Rarity mountRarity, int amount, Color rarityColor);
 
     /// The mount's level as its texts show it: 0 before its first upgrade, and without the store.
+    /// Nothing in the game asks yet; tests do.
     static int GetMountLevel(const MountDataSO* mount);
 };
 

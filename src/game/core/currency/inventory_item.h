@@ -21,6 +21,7 @@ struct InventoryItem {
     bool isStackable = true;
 
     /// "Gems [Epic] - Non-Consumable - Stackable"
+    /// For logs and tests; nothing in the game shows it.
     std::string ToString() const;
 };
 BOOST_DESCRIBE_STRUCT(InventoryItem, (),

@@ -39,6 +39,7 @@ std::string GetRefreshText(TimePeriod period, DateTime now);
 /// Starts the counters of ended periods afresh, and gives every offer past the list's end a counter.
 void RefreshTimedOffers(TimedOfferDataListWrapper& counters, const std::vector<TimePeriod>& offers, DateTime now);
 /// Whether either of the first two offers, the free ones, is below the limit.
+/// Nothing in the game calls this form yet: the shops ask their own `AreAnyFreeRewardsClaimable`; tests call it.
 bool AreAnyFreeRewardsClaimable(const TimedOfferDataListWrapper& counters, int maxTimedOffers);
 
 }  // namespace qs

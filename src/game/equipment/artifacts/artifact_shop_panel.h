@@ -28,6 +28,7 @@ public:
     bool IsPanelOpen() const;
     /// As stored: a period that has ended since the shop last opened still counts until it opens again.
     bool AreAnyFreeRewardsClaimable() const { return shop_.AreAnyFreeRewardsClaimable(); }
+    /// Builds the shop if need be; for tests, as nothing in the game asks for the view.
     const ArtifactShopView& View();
     const TimedOfferDataListWrapper& Counters() const { return shop_.timedOfferSaveData; }
 

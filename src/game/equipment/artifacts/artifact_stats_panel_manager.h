@@ -17,6 +17,7 @@ public:
 
     /// Shows the artifact, with its unlock or star-up.
     void OpenPanel(int artifactId);
+    /// Nothing in the game calls it yet; tests do.
     void ClosePanel();
     ArtifactDetailPopup& Popup();
 

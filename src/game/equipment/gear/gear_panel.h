@@ -55,6 +55,7 @@ public:
     GearRartiyTypePair& AddGear(GearRartiyTypePair gear);
     void EquipGear(GearRartiyTypePair& gear);
     void UnequipGear(GearRartiyTypePair& gear);
+    /// For testers; nothing in the game calls it.
     void UnequipAllGear();
     void IncrementLevelOfType(GearType type);
     /// The base and two identical copies; tells whether they merged.

@@ -76,7 +76,7 @@ public:
     bool HasAnyFreeClaimable();
     bool HasAnyRewardAdClaimable();
     bool HasAnyPurchasable();
-    /// Nothing in the game asks yet: the badge asks the ones above.
+    /// Nothing in the game asks yet: the badge asks the first two above, and nothing asks the third.
     bool HasAnyClaimable() { return HasAnyFreeClaimable() || HasAnyRewardAdClaimable() || HasAnyPurchasable(); }
 
     EventPacks::Counts GetCounts(int index);

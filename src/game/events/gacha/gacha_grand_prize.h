@@ -90,12 +90,14 @@ public:
     bool IsPurchaseAvailable(int index);
     /// False when none is left; a prize without a limit is always bought.
     bool RegisterPurchase(int index, bool saveNow);
+    /// Nothing in the game asks yet.
     bool HasAnyPurchasable();
     /// This and the two below are for tools and testers; nothing in the game calls them, as a new week reads fresh
     /// keys.
     void ClearPurchasesForCurrent();
     void ClearPurchasesForEvent(const GachaEventConfig* config, int weekIndex);
     void ReloadRemainingCounts();
+    /// Nothing in the game calls it yet.
     static bool TryGetActiveWeekIndex(ConfigRow<GachaEventConfig> config, int& weekIndex);
 
 private:

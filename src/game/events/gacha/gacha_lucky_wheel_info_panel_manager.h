@@ -12,6 +12,7 @@ namespace qs {
 /// week apart from the others. It is filled once, when first opened.
 class GachaLuckyWheelInfoPanelManager final : public MonoSingleton<GachaLuckyWheelInfoPanelManager> {
 public:
+    /// Nothing reads these yet: the popup of the kit keeps its own timing.
     float panelOpenDuration = 0.25f;
     float panelCloseDuration = 0.2f;
 

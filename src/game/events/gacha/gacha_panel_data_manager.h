@@ -20,6 +20,7 @@ public:
     void EnsureLoaded();
     /// Writes the whole record and flushes.
     void SaveToPrefs();
+    /// For tools and testers; nothing in the game calls it.
     void ClearPrefs();
     /// This and the one below hand the record over as text, for tools; nothing in the game calls them.
     std::string GetRawSaveString() const;

@@ -106,6 +106,7 @@ public:
     bool HasAnyClaimable() { return HasAnyCompletedUnclaimed(); }
     /// Nothing in the game asks yet.
     bool HasAnyIncomplete();
+    /// Nothing in the game asks yet.
     bool HasAnyGoActionAvailable();
     /// Nothing in the game asks yet.
     bool HasAnyActionAvailable() { return HasAnyCompletedUnclaimed() || HasAnyGoActionAvailable(); }

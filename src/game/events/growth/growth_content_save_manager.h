@@ -23,10 +23,12 @@ public:
     static void Upsert(const GrowthContentSaveData& entry, std::span<const std::uint64_t> activeKeys);
     /// For tools; nothing in the game calls it.
     static void PruneToActive(std::span<const std::uint64_t> activeKeys);
+    /// For tools; nothing in the game calls it.
     static void Remove(std::uint64_t instanceKey);
 
     /// Counts spending towards the running occurrence of `config`, and tells the badges.
     void AddProgress(const GrowthEventConfig* config, int delta);
+    /// For tools and testers; nothing in the game sets the progress outright.
     void SetProgress(const GrowthEventConfig* config, int value);
 
 private:

@@ -39,6 +39,7 @@ public:
     /// The empty window when there is none.
     bool TryGetNearestUpcomingWindow(GrowthEventWindow& window) const;
     std::int64_t GetSecondsUntilNearestUpcomingStart(DateTime now) const;
+    /// Nothing in the game asks yet.
     static std::int64_t GetSecondsUntilWindowEnd(const GrowthEventWindow& window, DateTime now);
     /// The keys of the windows of the last refresh, in its order.
     std::vector<std::uint64_t> ActiveKeys() const;
@@ -47,8 +48,10 @@ public:
     /// Nothing in the game asks for the list yet.
     void GetActiveConfigs(std::vector<const GrowthEventConfig*>& list) const;
     int GetRemainingSecondsToEventEnd(const GrowthEventConfig* config) const;
+    /// Nothing in the game asks yet.
     DateTime GetEventEndDateTime(const GrowthEventConfig* config) const;
 
+    /// This and the one below are for a first-visit popup to come; nothing in the game calls them yet.
     bool IsFirstEntryInInstance(const GrowthEventWindow& window);
     void MarkEntered(const GrowthEventWindow& window);
 

@@ -22,6 +22,7 @@ struct GrowthPackConfig {
 
     // Authoring
     void AutoNamePacks(const std::string& baseName = "Growth Pack");
+    /// Nothing in the game calls it.
     void CopyRewardsFromFirstPack();
 };
 BOOST_DESCRIBE_STRUCT(GrowthPackConfig, (), (GrowthEventType, Packs))

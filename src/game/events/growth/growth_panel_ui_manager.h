@@ -32,6 +32,7 @@ public:
     bool HasClaimableInAnyActiveEvent();
     bool HasAnyClaimableActionInAnyActiveEvent();
     bool HasClaimableInContentPanel(const GrowthEventConfig* config, int cycle);
+    /// Nothing in the game asks by type yet.
     bool HasClaimableInContentPanel(GrowthEventType type);
 
     static bool HasClaimableForInstance(const GrowthEventConfig* config, int cycle);

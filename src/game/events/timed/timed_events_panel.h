@@ -33,6 +33,7 @@ public:
     bool IsFundPurchased() const { return saveData.isFundPurchased; }
     /// None while no event runs.
     const std::optional<TimedEventConfig>& GetCurrentTimedEventConfig() const { return currentEventConfig; }
+    /// Nothing in the game shows the sum yet.
     std::map<RewardType, int> GetTotalPaidRewardsCount() const;
     /// The seconds until the event ends; below 1 once it has.
     int RemainingSeconds() const;

@@ -34,6 +34,7 @@ public:
 
     /// Its base value until the first perma step is bought.
     float GetPermaSkillValue(ScrollSkillType type) const;
+    /// Nothing in the game asks for it alone yet.
     float GetNormalSkillTotal(ScrollSkillType type) const;
     /// Nothing in the game asks for the sum yet; tests do.
     float GetTotalValueForSkill(ScrollSkillType type) const {

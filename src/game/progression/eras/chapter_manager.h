@@ -40,6 +40,7 @@ public:
 
     const ChapterData* GetCurrentChapterData() const { return GetChapterData(CurrentChapterIndex()); }
     const ChapterData* GetChapterData(int eraIndex) const;
+    /// This and the one below are for a race screen to come; nothing in the game calls them yet.
     const ChapterData* GetRaceChapterData(int eraIndex) const;
     const ChapterData* GetRaceChapterData() const { return GetRaceChapterData(raceChapterIndex_); }
     /// Nothing in the game asks yet; the index below is what it reads.

@@ -44,8 +44,6 @@ private:
 /// Loads and shows one introduction at a time; a newer request wins over one that is still loading.
 class FeatureInfoPanelManager : public MonoSingleton<FeatureInfoPanelManager> {
 public:
-    static constexpr float CanvasFadeDuration = 0.2f;
-
     FeatureInfoPanelType selectedPanelType = FeatureInfoPanelType::None;
     kit::PanelView canvas;
 

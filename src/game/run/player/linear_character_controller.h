@@ -45,6 +45,7 @@ public:
     bool IsBouncingBack() const { return isBouncingBack_; }
 
     /// Moves the corridor in which the player can be steered, leaving the player where the finger put it.
+    /// Nothing in the game calls this form yet.
     void ChangeBounds(float center, float lenght, float changeTime);
     void ChangeBounds(Vec2 boundsNew, float changeTime);
 

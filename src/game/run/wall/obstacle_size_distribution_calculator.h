@@ -13,6 +13,7 @@ struct ObstacleDistribution {
     /// Indexed by `BreakableObstacleSize`.
     using Counts = std::array<int, BreakableObstacleSizeCount>;
 
+    /// For logs and tests; nothing in the game shows it.
     std::string ToString() const;
 
     /// Counted from 1.

@@ -50,6 +50,7 @@ public:
     /// Over the funds that the era has opened, paid cells only once taken.
     int GetAllClaimableRewardsCount() const;
     /// Claimable cells on the page.
+    /// Nothing in the game asks yet.
     int GetClaimableRewardCount() const;
     bool IsFundPurchased() const { return saveData.isFundPurchased; }
     /// None while no fund is shown.

@@ -39,6 +39,7 @@ public:
 
     bool IsBattlePassPurchased() const { return saveData.isBattlePassPurchased; }
     const BattlePassSaveData& GetBattlePassSaveData() const { return saveData; }
+    /// For tests; nothing in the game asks.
     int Level() const;
     /// The pass's tables.
     static const PassContent& Content();

@@ -42,6 +42,7 @@ public:
     bool IsInitialized() const { return _isInitialized; }
     /// Nothing in the game asks here yet: the race asks its own window.
     bool IsRaceWindowActive() const;
+    /// Nothing in the game asks yet.
     std::int64_t NextUnixSeconds() const;
 
     /// Refreshes the board once it stands; otherwise starts it, and offers a reward that is due.

@@ -16,6 +16,7 @@ inline constexpr GearType ProfileGearSlots[] = {GearType::Weapon, GearType::Armo
 struct PlayerContent {
     struct EquippedGearData {
         int gearId = -1;
+        /// Nothing in the game shows it yet.
         int gearLevel = 0;
         Rarity gearRarity{};
     };

@@ -23,6 +23,7 @@ public:
     /// Gives it to a currency, without an action.
     void Initialize(CurrencyType type, Sprite currencySprite);
     /// Shows the "+" and makes a tap do something, until the bar next changes its set.
+    /// Nothing in the game calls it yet; tests do.
     void SetAction(Callback<> action);
     void ShowBalance();
 

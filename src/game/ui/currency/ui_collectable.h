@@ -44,6 +44,7 @@ public:
     Vec3 GetUITargetPosition(CurrencyType type) const;
 
     // One icon flies for each unit. They pay nothing.
+    /// Nothing in the game calls this form yet; tests do.
     void Launch(CurrencyType type, Vec3 worldPos, int collectedAmount);
     /// `screenPos` is measured from the centre of the screen.
     void LaunchAnimatonScreenPos(CurrencyType type, Vec2 screenPos, int collectedAmount);

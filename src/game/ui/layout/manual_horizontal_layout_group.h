@@ -31,6 +31,7 @@ public:
     void SpaceEvenly();
 
     // These rebuild as well.
+    /// Nothing in the game calls it yet.
     void SetSpacing(float value);
     void SetSpacingZero() { SetSpacing(0); }
     void SetPadding(float left, float right, float top, float bottom);

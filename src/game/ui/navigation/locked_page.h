@@ -4,18 +4,13 @@
 
 namespace qs {
 
-class Component;
 class Node;
 
-/// The page behind a tab whose feature the game does not have yet.
+/// What a page shows of a feature that a later era opens.
 namespace LockedPage {
 
-/// A feature's icon, greyed and padlocked, `y` above the middle. Pages that a later era opens show it too.
+/// A feature's icon, greyed and padlocked, `y` above the middle.
 void AddEmblem(Node& parent, const std::string& icon, float y);
-
-/// Each feature has a page of its own, made when it is first shown.
-void Show(Component& feature, const std::string& title, const std::string& icon);
-void Hide(Component& feature);
 
 }  // namespace LockedPage
 }  // namespace qs

@@ -31,6 +31,7 @@ public:
     /// As a tap on the tab does.
     void OpenViaNavigation(int tabIndex);
     /// Opens a page and one of its sub tabs, if there is such a one.
+    /// Nothing in the game calls it yet; tests do.
     bool TryOpenViaNavigation(int tabIndex, int subTabIndex);
     /// Shows a tab as the active one without opening its page.
     void ActivateTabByIndex(int index);

@@ -10,7 +10,7 @@
 
 namespace qs::social {
 
-/// Nothing in the game calls it yet; it is kept for the social screens to come.
+/// Nothing in the game reads the inbox yet; it is kept, with the operations below, for the social screens to come.
 struct InboxItem {
     static constexpr bool SnakeCaseJson = true;
 

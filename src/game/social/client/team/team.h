@@ -16,6 +16,7 @@ struct TeamMember {
     /// Nothing in the game shows a member's profile yet.
     Player GetProfile() const;
     /// Neither changes this object's role.
+    /// This and the one below are for the team screens to come; nothing in the game calls them yet.
     TaskOf<bool> PromoteMemberAsync() const;
     TaskOf<bool> DemoteMemberAsync() const;
 
@@ -38,12 +39,14 @@ public:
     /// The members without those who have only asked to join.
     std::vector<TeamMember> GetTeamMembers() const;
     /// Whether the local player is one of them.
+    /// Nothing in the game asks yet.
     bool IsMember() const;
 
     // These refresh this object from the reply, and throw when that cannot be converted.
     /// These three are for the team screens to come; nothing in the game calls them yet, tests do.
     TaskOf<bool> JoinAsync();
     TaskOf<bool> UpdateTeamInfoAsync(const TeamSettings& settings);
+    /// Nothing in the game calls it yet.
     TaskOf<bool> KickMemberAsync(const TeamMember& member);
 
     // The backend applies these to the player's own team, whichever object they are called on.

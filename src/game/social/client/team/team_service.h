@@ -23,6 +23,7 @@ std::shared_ptr<Team> FromTeamResponse(const TeamReply& reply);
 /// Leaves the id, the online count, the country and the objectives as they are.
 void UpdateFromResponse(const TeamReply& reply, Team& team);
 
+/// Nothing in the game calls it yet.
 TaskOf<std::optional<Player>> GetPlayerAsync();
 /// Never throws: empty both without a team and when the request fails.
 TaskOf<std::string> GetMyTeamIdAsync();
