@@ -193,10 +193,13 @@ void SaveFile::MoveAside() {
 
 struct SaveFile::Writer {
     explicit Writer(sqlite3* database)
-        : syncs(database, "PRAGMA synchronous = FULL"), doesNotSync(database, "PRAGMA synchronous = NORMAL"),
-          begin(database, "BEGIN"), store(database, "INSERT OR REPLACE INTO prefs VALUES(?, ?)"),
+        : syncs(database, "PRAGMA synchronous = FULL"),
+          doesNotSync(database, "PRAGMA synchronous = NORMAL"),
+          begin(database, "BEGIN"),
+          store(database, "INSERT OR REPLACE INTO prefs VALUES(?, ?)"),
           remove(database, "DELETE FROM prefs WHERE key = ?"),
-          revision(database, "INSERT OR REPLACE INTO meta VALUES('revision', ?)"), commit(database, "COMMIT") {}
+          revision(database, "INSERT OR REPLACE INTO meta VALUES('revision', ?)"),
+          commit(database, "COMMIT") {}
 
     Statement syncs, doesNotSync, begin, store, remove, revision, commit;
     std::optional<bool> synced;
