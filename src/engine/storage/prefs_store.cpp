@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/base/log.h"
+#include "engine/base/time.h"
 
 namespace qs {
 
@@ -57,14 +58,13 @@ void PrefsStore::RaiseRevision(std::int64_t revision) {
 
 void PrefsStore::CommitSynced() {
     RequestSync();
-    framesSinceSync_ = FramesBetweenSyncs;
+    lastSync_ = NeverSynced;
     Commit();
 }
 
 void PrefsStore::Commit() {
-    framesSinceSync_ = std::min(framesSinceSync_ + 1, FramesBetweenSyncs);
     if (framesUntilRetry_ > 0 && --framesUntilRetry_ > 0) return;
-    const bool syncs = syncRequested_ && framesSinceSync_ >= FramesBetweenSyncs;
+    const bool syncs = syncRequested_ && Time::RealNow() - lastSync_ >= SecondsBetweenSyncs;
     try {
         if (!changed_.empty() || revisionRaised_ || (syncs && !lastWriteSynced_)) Write(syncs);
         if (syncs) syncRequested_ = false;
@@ -82,7 +82,7 @@ void PrefsStore::Write(bool synced) {
     changed_.clear();
     revisionRaised_ = false;
     lastWriteSynced_ = synced;
-    if (synced) framesSinceSync_ = 0;
+    if (synced) lastSync_ = Time::RealNow();
     if (std::exchange(failing_, false)) Log::Info("The save can be written again.");
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -53,7 +54,8 @@ public:
 private:
     static constexpr int FramesBetweenRetries = 60;
     /// The wall breaks blocks in many frames in a row, and each one asks for a sync; the disk gets one a second.
-    static constexpr int FramesBetweenSyncs = 60;
+    static constexpr double SecondsBetweenSyncs = 1;
+    static constexpr double NeverSynced = -std::numeric_limits<double>::infinity();
 
     void Write(bool synced);
     void Report(SaveTrouble trouble);
@@ -64,7 +66,8 @@ private:
     std::vector<SaveTrouble> troubles_;
     std::uint64_t changes_ = 0;
     int framesUntilRetry_ = 0;
-    int framesSinceSync_ = FramesBetweenSyncs;
+    /// When a commit last synced, by `Time::RealNow`; the first is never kept waiting.
+    double lastSync_ = NeverSynced;
     bool revisionRaised_ = false;
     bool syncRequested_ = false;
     bool lastWriteSynced_ = true;
