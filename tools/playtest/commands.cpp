@@ -11,6 +11,7 @@
 #include "playtest/bot/chores.h"
 #include "playtest/driver.h"
 #include "playtest/monkey.h"
+#include "playtest/screen_check.h"
 #include "playtest/sight.h"
 
 namespace qs {
@@ -133,6 +134,15 @@ Command CallWithKey(Function function, Arguments& line) {
     return Call(function, key, line.Rest());
 }
 
+Command ParseScreenCheck(Arguments& line) {
+    ScreenCheckOptions options;
+    if (!line.AtEnd()) {
+        if (line.Word() != "only") throw ScriptError("the option is only SCREEN");
+        options.only = line.Text();
+    }
+    return [=](Driver& driver, std::ostream& out) { CheckScreens(driver, options, out); };
+}
+
 Command ParseTestUser(Arguments& line) {
     const std::string word = line.Word();
     if (word == "on") return Call(&Driver::SetTestUser, std::optional(true), std::optional<bool>());
@@ -192,6 +202,7 @@ const std::map<std::string, Parser> Parsers = {
     {"chores", [](Arguments&) { return Call(bot::DoChores); }},
     {"campaign", ParseCampaign},
     {"monkey", [](Arguments& line) { return Call(RunMonkey, ReadDuration(line)); }},
+    {"screen-check", ParseScreenCheck},
     {"browse", [](Arguments& line) { return Call(Browse, ReadDuration(line), nullptr); }},
 };
 
