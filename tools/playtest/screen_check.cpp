@@ -77,6 +77,8 @@ struct Drawn {
     const VisibleText* text;
     int order;
     float alpha;
+    /// Its rectangle on the screen holds more than its lines.
+    bool turned;
 };
 
 /// A graphic that hides what lies below it, where it is drawn.
@@ -107,9 +109,9 @@ std::vector<std::string> TextFaults(bool atRest) {
     for (const VisibleText& text : visible) {
         const auto order = orders.find(text.node.Get());
         if (text.inWorld || order == orders.end()) continue;
-        drawn.push_back({&text, order->second.first, order->second.second});
         const Node& node = *text.node;
         const Mat4& matrix = node.WorldMatrix();
+        drawn.push_back({&text, order->second.first, order->second.second, matrix[0].y != 0 || matrix[1].x != 0});
         const Rect lines = TransformRect(matrix, node.Get<Text>()->Bounds());
         if (Overflows(lines, TransformRect(matrix, node.LocalRect()))) {
             faults.push_back(Quote(text.text) + " is cut by its box");
@@ -125,7 +127,8 @@ std::vector<std::string> TextFaults(bool atRest) {
             const Rect shared = Intersect(a->text->rect, b->text->rect);
             const float lower = std::min(a->text->rect.Size().y, b->text->rect.Size().y);
             if (shared.Size().x <= Slack || shared.Size().y <= OverlapShare * lower) continue;
-            if (std::min(a->alpha, b->alpha) < SettledAlpha || AreRelated(*a->text, *b->text)) continue;
+            if (a->turned || b->turned || std::min(a->alpha, b->alpha) < SettledAlpha) continue;
+            if (AreRelated(*a->text, *b->text)) continue;
             const auto [first, last] = std::minmax(a->order, b->order);
             const bool hidden = std::ranges::any_of(covers, [&](const Cover& cover) {
                 return cover.order > first && cover.order < last && Encloses(Inset(cover.rect, -1), shared);
