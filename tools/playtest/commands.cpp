@@ -136,9 +136,15 @@ Command CallWithKey(Function function, Arguments& line) {
 
 Command ParseScreenCheck(Arguments& line) {
     ScreenCheckOptions options;
-    if (!line.AtEnd()) {
-        if (line.Word() != "only") throw ScriptError("the option is only SCREEN");
-        options.only = line.Text();
+    while (!line.AtEnd()) {
+        const std::string word = line.Word();
+        if (word == "list" || word == "screenshots") {
+            (word == "list" ? options.list : options.screenshots) = true;
+        } else if (word == "only" && !line.AtEnd()) {
+            options.only = line.Text();
+        } else {
+            throw ScriptError("the options are list, screenshots and only SCREEN");
+        }
     }
     return [=](Driver& driver, std::ostream& out) { CheckScreens(driver, options, out); };
 }

@@ -14,6 +14,7 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "game/core/game_manager.h"
+#include "game/ui/screens/ui_manager.h"
 #include "playtest/bot/bot.h"
 #include "playtest/driver.h"
 #include "playtest/sight.h"
@@ -32,7 +33,7 @@ constexpr float OverlapShare = 0.25f;
 /// The frames after a tap on which it looks, the last at rest.
 constexpr int OpeningFrames[] = {1, 2, 3, 4, 6, 8, 11, 15, 20, 26, 34, 44, 56, 70, 90};
 /// How many screens deep the walk goes from the pre-run screen.
-constexpr int MostDepth = 4;
+constexpr int MostDepth = 6;
 
 /// What starts a level or a raid, or leaves a scene: the walk plays one level of its own at the end.
 const std::set<std::string, std::less<>> Untapped = {"TapToStart"};
@@ -79,6 +80,8 @@ struct Drawn {
     float alpha;
     /// Its rectangle on the screen holds more than its lines.
     bool turned;
+    /// Effects fly over everything, as a text that follows a thing of the world or a prize on its way to a counter.
+    bool flies;
 };
 
 /// A graphic that hides what lies below it, where it is drawn.
@@ -103,6 +106,7 @@ std::vector<std::string> TextFaults(bool atRest) {
         }
     }
 
+    const Ref<Node> effects = UIManager::Instance() ? UIManager::Instance()->UISpacePanel : Ref<Node>();
     const std::vector<VisibleText> visible = Sight::Texts();
     std::vector<Drawn> drawn;
     std::vector<std::string> faults;
@@ -111,7 +115,8 @@ std::vector<std::string> TextFaults(bool atRest) {
         if (text.inWorld || order == orders.end()) continue;
         const Node& node = *text.node;
         const Mat4& matrix = node.WorldMatrix();
-        drawn.push_back({&text, order->second.first, order->second.second, matrix[0].y != 0 || matrix[1].x != 0});
+        drawn.push_back({&text, order->second.first, order->second.second, matrix[0].y != 0 || matrix[1].x != 0,
+                         effects && node.IsWithin(*effects)});
         const Rect lines = TransformRect(matrix, node.Get<Text>()->Bounds());
         if (Overflows(lines, TransformRect(matrix, node.LocalRect()))) {
             faults.push_back(Quote(text.text) + " is cut by its box");
@@ -127,7 +132,7 @@ std::vector<std::string> TextFaults(bool atRest) {
             const Rect shared = Intersect(a->text->rect, b->text->rect);
             const float lower = std::min(a->text->rect.Size().y, b->text->rect.Size().y);
             if (shared.Size().x <= Slack || shared.Size().y <= OverlapShare * lower) continue;
-            if (a->turned || b->turned || std::min(a->alpha, b->alpha) < SettledAlpha) continue;
+            if (a->turned || b->turned || a->flies || b->flies || std::min(a->alpha, b->alpha) < SettledAlpha) continue;
             if (AreRelated(*a->text, *b->text)) continue;
             const auto [first, last] = std::minmax(a->order, b->order);
             const bool hidden = std::ranges::any_of(covers, [&](const Cover& cover) {
@@ -173,7 +178,9 @@ public:
         bot::GoHome(driver_);
         Look("home", 0, true);
         // A screen that it cannot find again is left; the pre-run screen it walks until it has tapped all there is.
-        while (!WalkScreen("home", {}, 0)) bot::GoHome(driver_);
+        std::vector<std::string> taps;
+        std::vector<Signature> way;
+        while (!WalkScreen("home", taps, way)) ComeBack({}, {}, {});
         PlayALevel();
     }
 
@@ -185,9 +192,13 @@ private:
     void Look(const std::string& screen, int frame, bool atRest) {
         if (!options_.only.empty() && screen.find(options_.only) == screen.npos) return;
         for (const std::string& fault : TextFaults(atRest)) {
-            if (IsAllowed(screen, fault) || !reported_.insert(screen + '\t' + fault).second) continue;
-            out_ << fmt::format("{} at {}x{}, frame {}: {}\n", screen, driver_.Options().size.x,
-                                driver_.Options().size.y, frame, fault);
+            // Once, on the first screen that shows it.
+            if (IsAllowed(screen, fault) || !reported_.insert(fault).second) continue;
+            const glm::ivec2 size = driver_.Options().size;
+            out_ << fmt::format("{} at {}x{}, frame {}: {}\n", screen, size.x, size.y, frame, fault);
+            if (options_.screenshots) {
+                driver_.Screenshot(fmt::format("screen-check-{}x{}-{}.png", size.x, size.y, Count(reported_)));
+            }
         }
     }
 
@@ -200,27 +211,47 @@ private:
         }
     }
 
-    /// Taps each control of this screen once, looks into what it opens and comes back. False when it cannot.
-    bool WalkScreen(const std::string& screen, const std::vector<std::string>& taps, int depth) {
+    /// Taps each control of this screen once, looks into what it opens and comes back. False when it cannot. A tap
+    /// that leads to one of the screens on the way here has closed this one, and opens nothing.
+    bool WalkScreen(const std::string& screen, std::vector<std::string>& taps, std::vector<Signature>& way) {
         const Signature before = Controls();
+        const Ref<Node> scene = Scene::Root();
+        way.push_back(before);
+        bool cameBack = true;
         for (const std::string& control : before) {
             if (tapped_.contains(control) || Untapped.contains(control.substr(control.rfind('/') + 1))) continue;
             const auto point = PointOf(control);
             if (!point) continue;
             tapped_.insert(control);
             const std::string opened = screen + " > @" + control.substr(control.rfind('/') + 1);
-            driver_.Tap(*point);
-            WatchOpening(opened);
+            TapAndWatch(*point, opened);
             const Signature after = Controls();
-            screens_ += IsSameScreen(before, after) ? 0 : 1;
-            if (depth + 1 < MostDepth && !IsSameScreen(before, after) && IsMenu()) {
-                std::vector<std::string> deeper = taps;
-                deeper.push_back(control);
-                WalkScreen(opened, deeper, depth + 1);
+            const bool opens =
+                IsMenu() && std::ranges::none_of(way, [&](const Signature& on) { return IsSameScreen(on, after); });
+            if (opens) {
+                ++screens_;
+                if (options_.list) out_ << opened << '\n';
+                if (Count(way) < MostDepth) {
+                    taps.push_back(control);
+                    WalkScreen(opened, taps, way);
+                    taps.pop_back();
+                }
             }
-            if (!ComeBack(before, taps)) return false;
+            if (!ComeBack(before, scene, taps)) {
+                cameBack = false;
+                break;
+            }
         }
-        return true;
+        way.pop_back();
+        return cameBack;
+    }
+
+    /// And into the next scene, if the tap leads there.
+    void TapAndWatch(Vec2 point, const std::string& screen) {
+        const Ref<Node> scene = Scene::Root();
+        driver_.Tap(point);
+        WatchOpening(screen);
+        if (!scene) driver_.WaitForScene();
     }
 
     static bool IsMenu() { return GameManager::GetGameState() != GameState::Playing; }
@@ -232,20 +263,27 @@ private:
         return std::nullopt;
     }
 
-    /// By the back key, or else from the pre-run screen by the same taps.
-    bool ComeBack(const Signature& screen, const std::vector<std::string>& taps) {
-        if (IsSameScreen(Controls(), screen)) return true;
-        if (IsMenu()) {
+    /// By the back key, or else from the pre-run screen by the same taps; from the first scene, if the screen lay in
+    /// another that has gone since.
+    bool ComeBack(const Signature& screen, const Ref<Node>& scene, const std::vector<std::string>& taps) {
+        if (scene && IsSameScreen(Controls(), screen)) return true;
+        if (scene && IsMenu()) {
             driver_.PressKey("escape");
             driver_.Wait(1);
             if (IsSameScreen(Controls(), screen)) return true;
+        }
+        if (!scene) {
+            driver_.Quit();
+            driver_.Launch();
         }
         bot::GoHome(driver_);
         for (const std::string& control : taps) {
             const auto point = PointOf(control);
             if (!point) return false;
+            const Ref<Node> root = Scene::Root();
             driver_.Tap(*point);
             driver_.Wait(1.5);
+            if (!root) driver_.WaitForScene();
         }
         return IsSameScreen(Controls(), screen);
     }

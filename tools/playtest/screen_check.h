@@ -16,6 +16,10 @@ std::vector<std::string> TextFaults(bool atRest);
 struct ScreenCheckOptions {
     /// Only the screens whose path of taps holds this, as "@CrewTab" or "run"; all when empty.
     std::string only;
+    /// Prints the path of taps to each screen that it opens.
+    bool list = false;
+    /// Takes a screenshot of each fault as it first shows, numbered in the order of the lines.
+    bool screenshots = false;
 };
 
 /// From the pre-run screen, taps every control that it has not tapped yet on each screen that opens, down to a few
