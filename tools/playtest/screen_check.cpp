@@ -38,19 +38,15 @@ constexpr int MostDepth = 6;
 /// What starts a level or a raid, or leaves a scene: the walk plays one level of its own at the end.
 const std::set<std::string, std::less<>> Untapped = {"TapToStart"};
 
-/// Known cases let through: each says why. Screen and text as printed.
-struct Allowance {
-    std::string_view screen, text;
-};
-constexpr Allowance Allowed[] = {
-    {"", ""},  // none
+/// Known cases let through, each with why: a part of a fault's line as printed.
+constexpr std::string_view Allowed[] = {
+    // A fund's top card drops in from above, over the page's title, for the first frames of its opening.
+    "overlaps \"Raid Fund\"", "overlaps \"Mine Fund\"", "overlaps \"Prestige Fund\"", "overlaps \"Tower Fund\"",
+    "overlaps \"Race Fund\"",
 };
 
-bool IsAllowed(std::string_view screen, std::string_view fault) {
-    return std::ranges::any_of(Allowed, [&](const Allowance& allowance) {
-        return !allowance.text.empty() && screen.find(allowance.screen) != screen.npos &&
-               fault.find(allowance.text) != fault.npos;
-    });
+bool IsAllowed(std::string_view fault) {
+    return std::ranges::any_of(Allowed, [&](std::string_view allowed) { return fault.find(allowed) != fault.npos; });
 }
 
 std::string Quote(std::string_view text) {
@@ -118,11 +114,13 @@ std::vector<std::string> TextFaults(bool atRest) {
         drawn.push_back({&text, order->second.first, order->second.second, matrix[0].y != 0 || matrix[1].x != 0,
                          effects && node.IsWithin(*effects)});
         const Rect lines = TransformRect(matrix, node.Get<Text>()->Bounds());
+        // A list may scroll its rows out of its mask, and out of the screen.
+        const bool listed = node.GetInParent<ScrollView>() != nullptr;
         if (Overflows(lines, TransformRect(matrix, node.LocalRect()))) {
             faults.push_back(Quote(text.text) + " is cut by its box");
-        } else if (!node.GetInParent<ScrollView>() && Overflows(Intersect(lines, Screen::Bounds()), text.rect)) {
+        } else if (!listed && Overflows(Intersect(lines, Screen::Bounds()), text.rect)) {
             faults.push_back(Quote(text.text) + " is cut by a mask");
-        } else if (atRest && Overflows(lines, Screen::Bounds())) {
+        } else if (atRest && !listed && Overflows(lines, Screen::Bounds())) {
             faults.push_back(Quote(text.text) + " is cut by the screen");
         }
     }
@@ -193,7 +191,7 @@ private:
         if (!options_.only.empty() && screen.find(options_.only) == screen.npos) return;
         for (const std::string& fault : TextFaults(atRest)) {
             // Once, on the first screen that shows it.
-            if (IsAllowed(screen, fault) || !reported_.insert(fault).second) continue;
+            if (IsAllowed(fault) || !reported_.insert(fault).second) continue;
             const glm::ivec2 size = driver_.Options().size;
             out_ << fmt::format("{} at {}x{}, frame {}: {}\n", screen, size.x, size.y, frame, fault);
             if (options_.screenshots) {
