@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # The screen check on a copy of the late save, at the shortest and the tallest screen, side by side: see
-# docs/playtest.md. The late save is made once, by the soak's own scripts, in the folder given.
+# docs/playtest.md. The late save is made anew, by the soak's own scripts, in the folder given.
 # Usage: tests/screen_check_test.sh PLAYTEST FOLDER [SCREEN]
 set -euo pipefail
 playtest=$1
 folder=$2
 only=${3:+ only $3}
-[ -d "$folder/late" ] || "$(dirname "$0")/../tools/soak/late_save/make" "$playtest" "$folder/late"
+"$(dirname "$0")/../tools/soak/late_save/make" "$playtest" "$folder/late"
 
 pids=()
 for size in 720x1280 720x1600; do

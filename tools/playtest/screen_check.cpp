@@ -41,8 +41,15 @@ const std::set<std::string, std::less<>> Untapped = {"TapToStart"};
 /// Known cases let through, each with why: a part of a fault's line as printed.
 constexpr std::string_view Allowed[] = {
     // A fund's top card drops in from above, over the page's title, for the first frames of its opening.
-    "overlaps \"Raid Fund\"", "overlaps \"Mine Fund\"", "overlaps \"Prestige Fund\"", "overlaps \"Tower Fund\"",
+    "overlaps \"Raid Fund\"",
+    "overlaps \"Mine Fund\"",
+    "overlaps \"Prestige Fund\"",
+    "overlaps \"Tower Fund\"",
     "overlaps \"Race Fund\"",
+    // The weapon stack's level-up banner: its text comes in at twice its size, and shrinks as it shakes.
+    "\"LEVEL UP!\" is cut by its box",
+    "overlaps \"LEVEL UP!\"",
+    "\"LEVEL UP!\" overlaps",
 };
 
 bool IsAllowed(std::string_view fault) {
