@@ -6,14 +6,18 @@
 #include "engine/base/json_record.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/template_loader.h"
+#include "engine/ui/text.h"
+#include "game/core/currency/currency_manager.h"
 #include "game/core/game_manager.h"
 #include "game/core/util/feature_gate.h"
+#include "game/core/util/texts.h"
 #include "game/events/gacha/gacha_draw_save.h"
 #include "game/events/gacha/gacha_quest_panel_manager.h"
 #include "game/events/gacha/gacha_schedule.h"
 #include "game/events/growth/growth_layout.h"
 #include "game/persistence/gameplay_save_scope_storage.h"
 #include "game/progression/eras/chapter_manager.h"
+#include "game/ui/currency/currency_count_label.h"
 #include "game/ui/currency/ui_collectable.h"
 #include "game/ui/widgets/inventory_item_box.h"
 #include "support/game_test.h"
@@ -63,6 +67,39 @@ TEST_P(GachaEndTest, AnEndWhileADrawSpinsLosesNothing) {
         EXPECT_EQ(Saved(saved, key), amount) << key;
     }
     EXPECT_EQ(Saved(saved, "GachaTokenCount"), 0);
+}
+
+/// How a spinning batch ends: it lands, it is skipped, or the panel closes.
+class GachaSpinEndTest : public GameTest, public testing::WithParamInterface<const char*> {};
+INSTANTIATE_TEST_SUITE_P(Ends, GachaSpinEndTest, testing::Values("wait 20", "tap @SkipDraw", "tap @Close"));
+
+/// The batch is paid in the frame of its draw, but the top bar shows the prizes only once the spin is over; then every
+/// label shows its whole balance, whichever currencies the bar shows by then.
+TEST_P(GachaSpinEndTest, TheTopBarShowsThePrizesWhenTheSpinEnds) {
+    const auto shown = [](CurrencyType type) {
+        const auto label = UICollectable::Instance()->GetLabel(type);
+        return label ? label->countText->GetText() : "none";
+    };
+    Play(kGachaEraSave);
+    Play(R"(
+        set GachaTokenCount int 10
+        clock 172800
+        launch
+        wait 1
+        tap @Gacha
+        wait 1
+        tap @DrawTen
+        wait 0.3
+    )");
+    ASSERT_GT(Balance(CurrencyType::GachaCoin), 0);
+    EXPECT_EQ(shown(CurrencyType::GachaCoin), "0");
+    // The payment shows at once.
+    EXPECT_EQ(shown(CurrencyType::GachaToken), "0");
+    Play(GetParam());
+    const std::vector<CurrencyType> bar = UICollectable::Instance()->GetDisplayedCurrencyLabels();
+    ASSERT_FALSE(bar.empty());
+    for (const CurrencyType type : bar)
+        EXPECT_EQ(shown(type), Extentions::ToStringShortenedNumber(Balance(type))) << EnumName(type);
 }
 
 /// The button shows on the pre-run screen of the game and is hidden in a race, even in a race era that has the heroes.
