@@ -172,5 +172,23 @@ TEST_F(GachaQuitTest, AClaimedQuestTicksItsRewardsAndOnlyThen) {
     }
 }
 
+/// The quest row is the growth missions' row: its bar stops at the target, its text shows the progress as it stands.
+TEST_F(GachaQuitTest, AQuestRowShowsItsProgressPastTheTarget) {
+    Play("launch");
+    const GrowthMissionRowView view = BuildGrowthMissionRowView(Scene::Root().AddChild("Quest"));
+    GachaQuestItemController& row = view.node->Add<GachaQuestItemController>(view);
+    const struct {
+        int progress, target;
+        const char* text;
+        float fill;
+    } cases[] = {{30, 25, "30/25", 1}, {5, 20, "5/20", 0.25f}, {0, 0, "0/1", 0}};
+    for (const auto& [progress, target, text, fill] : cases) {
+        SCOPED_TRACE(text);
+        row.Init("Open * chests", {}, progress >= target, false, false, {}, progress, target, {});
+        EXPECT_EQ(view.fillSlider->label->GetText(), text);
+        EXPECT_FLOAT_EQ(view.fillSlider->NormalizedValue(), fill);
+    }
+}
+
 }  // namespace
 }  // namespace qs
