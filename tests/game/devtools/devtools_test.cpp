@@ -321,6 +321,8 @@ TEST_F(Devtools, TheWalkthroughUsesTheRaceTournamentAndLogsWhatComesBack) {
     EXPECT_THAT(log, HasSubstr("[TournementDisplay] Connection status: online"));
     EXPECT_THAT(log, HasSubstr("[TournementDisplay] Server time: "));
     EXPECT_THAT(log, HasSubstr("Tournament found with ID 1"));
+    EXPECT_THAT(log, HasSubstr("HasJoined: False"));
+    EXPECT_THAT(log, HasSubstr("HasJoined: True"));
 }
 
 TEST_F(Devtools, TheCategoryLoggerWritesEveryCategorisedLineAndKeepsItsSettings) {
