@@ -36,20 +36,23 @@ int Saved(const PrefValues& values, const std::string& key) {
     return found == values.end() ? 0 : std::get<int>(found->second);
 }
 
+/// Ten tokens spent on a batch of ten, whose spin has just begun.
+constexpr std::string_view kTenDrawsSpinning = R"(
+    set GachaTokenCount int 10
+    clock 172800
+    launch
+    wait 1
+    tap @Gacha
+    wait 1
+    tap @DrawTen
+    wait 0.3
+)";
+
 /// What the week's record says was won must have arrived, whatever the draws were: the batch is granted with its
 /// payment, before the spins, so that neither a quit nor a kill between them loses it.
 TEST_P(GachaEndTest, AnEndWhileADrawSpinsLosesNothing) {
     Play(kGachaEraSave);
-    Play(R"(
-        set GachaTokenCount int 10
-        clock 172800
-        launch
-        wait 1
-        tap @Gacha
-        wait 1
-        tap @DrawTen
-        wait 0.3
-    )");
+    Play(kTenDrawsSpinning);
     // Read while the game runs.
     const GachaEventConfig event = AllGachaEvents().front();
     Play(GetParam());
@@ -81,16 +84,7 @@ TEST_P(GachaSpinEndTest, TheTopBarShowsThePrizesWhenTheSpinEnds) {
         return label ? label->countText->GetText() : "none";
     };
     Play(kGachaEraSave);
-    Play(R"(
-        set GachaTokenCount int 10
-        clock 172800
-        launch
-        wait 1
-        tap @Gacha
-        wait 1
-        tap @DrawTen
-        wait 0.3
-    )");
+    Play(kTenDrawsSpinning);
     ASSERT_GT(Balance(CurrencyType::GachaCoin), 0);
     EXPECT_EQ(shown(CurrencyType::GachaCoin), "0");
     // The payment shows at once.
