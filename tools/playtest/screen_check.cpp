@@ -50,6 +50,8 @@ constexpr std::string_view Allowed[] = {
     "\"LEVEL UP!\" is cut by its box",
     "overlaps \"LEVEL UP!\"",
     "\"LEVEL UP!\" overlaps",
+    // The energy that a level takes rises from its counter as the level starts, over whatever lies above it.
+    "overlaps \"-1\"",
 };
 
 bool IsAllowed(std::string_view fault) {
