@@ -23,6 +23,22 @@ TEST(Markup, KeepsOnlyWhatAPlayerReads) {
     for (const auto& [markup, plain] : cases) EXPECT_EQ(StripMarkup(markup), plain);
 }
 
+TEST(Markup, EscapedTextReadsAsItsOwnCharactersInTheStyleAroundIt) {
+    for (const std::string_view outside :
+         {"<color=#ff0000><size=300>HACKED</size></color>", "<sprite=3><b>", "<lt>", "<<>>", "a < b", ""}) {
+        EXPECT_EQ(StripMarkup(EscapeMarkup(outside)), outside);
+        const std::string framed = "<size=20>Reason: " + EscapeMarkup(outside) + "</size>!";
+        const auto chars = ParseMarkup(framed, 40);
+        ASSERT_EQ(chars.size(), outside.size() + 9) << outside;
+        for (std::size_t i = 0; i < chars.size(); ++i) {
+            EXPECT_EQ(chars[i].sprite, -1);
+            EXPECT_FALSE(chars[i].color);
+            EXPECT_FALSE(chars[i].bold);
+            EXPECT_EQ(chars[i].size, i + 1 < chars.size() ? 0.5f : 1) << outside << " at " << i;
+        }
+    }
+}
+
 TEST(Markup, TagsNestByKindAndMayCloseInAnyOrder) {
     const auto chars =
         ParseMarkup("<color=#f00><size=20><voffset=-0.2em>a<color=#00FF0080>b</color>c</color>d</size>e", 40);
