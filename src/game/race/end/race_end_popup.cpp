@@ -8,6 +8,7 @@
 #include "game/shop/popups/popup_offer_manager.h"
 #include "game/social/game/tournament_backend_manager.h"
 #include "game/ui/audio/audio_manager.h"
+#include "game/ui/guidance/dialogue_box_manager.h"
 #include "game/ui/kit/kit.h"
 #include "game/ui/rewards/rewards_panel.h"
 #include "game/ui/widgets/inventory_item_box.h"
@@ -80,7 +81,15 @@ void RaceEndPopupOffer::OnClaimed(const std::vector<std::pair<const InventoryIte
     ClosePopup();
 }
 
-void RaceEndPopupOffer::OnClaimFailed() { isClaimingReward = false; }
+void RaceEndPopupOffer::OnClaimFailed(const std::string& reason) {
+    isClaimingReward = false;
+    const auto board = LeaderBoardManager::Instance();
+    if (board && board->TryGetPendingRaceEndReward()) return Toast("The reward could not be claimed. Reason:", reason);
+    // The reward has ended: there is nothing left to try again.
+    Toast("No reward is left to claim for this race. Reason:", reason);
+    shouldConsumePendingReward = true;
+    ClosePopup();
+}
 
 void RaceEndPopupOffer::SetRewardBoxes() {
     const std::optional<LeaderboardRewardTier> tier = LeaderBoardManager::TakeQueuedRewardTier();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "game/race/end/race_end_rules.h"
@@ -40,7 +41,7 @@ public:
 private:
     static bool IsBoardOfALaterCycle();
     void OnClaimed(const std::vector<std::pair<const InventoryItem*, int>>& rewards);
-    void OnClaimFailed();
+    void OnClaimFailed(const std::string& reason);
 
     bool shouldConsumePendingReward = false;
     bool isClaimingReward = false;
