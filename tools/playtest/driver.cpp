@@ -146,8 +146,7 @@ void Driver::Refuse(const std::string& path, int status, const std::string& mess
     RequireRunning();
     LocalBackend* const backend = Context::Current().Find<LocalBackend>();
     if (!backend) throw PlaytestFailure("the settings name a server of their own, which the driver cannot steer");
-    backend->Force(path, {.status = status,
-                          .body = Json::Object({{"error_code", status}, {"msg", message}}).Dump()});
+    backend->Force(path, {.status = status, .body = Json::Object({{"error_code", status}, {"msg", message}}).Dump()});
 }
 
 void Driver::ApplyOnline() const {

@@ -103,12 +103,6 @@ void LeaveUntouchedOnClose(sqlite3* database, bool untouched) {
     sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, untouched ? 1 : 0, nullptr);
 }
 
-/// Takes from group and others what they may do with it, and leaves the owner's rights as they are.
-void KeepToOwner(const fs::path& path) {
-    std::error_code ignored;  // Absent, or not ours to change: opening it tells what matters.
-    fs::permissions(path, fs::perms::group_all | fs::perms::others_all, fs::perm_options::remove, ignored);
-}
-
 /// SQLite makes a new file readable by all, and gives its journal and shared memory the file's own mode: so the file
 /// is made first, for its owner alone, and those of an earlier version are narrowed, journals and all.
 void MakeOwnerOnly(const fs::path& database) {
