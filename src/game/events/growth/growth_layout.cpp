@@ -13,36 +13,37 @@ namespace {
 
 constexpr int MiddleBoxCount = 4, MissionBoxCount = 2;
 constexpr Vec2 ShopCell{208, 300};
-constexpr float EventRowHeight = 330, MissionRowHeight = 160, PackRowHeight = 190, BoxSize = 84,
+constexpr float EventRowHeight = 300, MissionRowHeight = 160, PackRowHeight = 190, BoxSize = 84,
                 TasksHeaderHeight = 330, SwitchHeight = 76;
 
 }  // namespace
 
 GrowthEventRowView BuildGrowthEventRowView(Node& list) {
-    constexpr float TextLeft = 176, MarkerSize = 40, LabelHeight = 28;
+    // Three rows fit the list of the shortest screen, as three events often run at once.
+    constexpr float TextLeft = 152, BandTop = 152, BandBottom = 76, MarkerSize = 36, LabelHeight = 26;
     Image& card = kit::Named("GrowthEvent", kit::Card(list, Theme::White, At::Strip(EventRowHeight)));
-    const auto tile = kit::IconTile(card, {}, Theme::Purple, At::TopLeft(140, 140, 16, 16));
-    InventoryItemBox& tickets = BuildInventoryItemBox(card.node(), 72);
-    At::TopLeft(72, 72, 50, 118).ApplyTo(tickets.node());
-    auto& go = kit::Named("Go", kit::Button(card, "Go", Theme::Green, At::BottomRight(180, 72, 16, 14)));
+    const auto tile = kit::IconTile(card, {}, Theme::Purple, At::TopLeft(120, 120, 16, 16));
+    InventoryItemBox& tickets = BuildInventoryItemBox(card.node(), 60);
+    At::TopLeft(60, 60, 84, 88).ApplyTo(tickets.node());
+    auto& go = kit::Named("Go", kit::Button(card, "Go", Theme::Green, At::BottomRight(170, 62, 16, 10)));
 
     // The rounds, each a marker over its name, on a band that takes what a row gains on a tall screen.
-    Image& band = kit::Box(card, Theme::Paper, At::Fill(16, 16, 206, 100), 16);
+    Image& band = kit::Box(card, Theme::Paper, At::Fill(16, 16, BandTop, BandBottom), 16);
     Node& track = kit::Row(band, 64, At::Fill(0, 0, 0, LabelHeight));
     std::vector<Ref<Image>> markers;
     for (int round = 0; round < GrowthContentSaveData::MaxRoundsSaved; ++round) {
         Image& marker = kit::Box(track, Theme::Purple, At::Size(MarkerSize, MarkerSize), MarkerSize / 2);
         kit::InkLabel(marker, fmt::format("Round {}", round + 1), Theme::LeastSize,
-                      At::Bottom(104, LabelHeight, 0, -LabelHeight - 6));
+                      At::Bottom(104, LabelHeight, 0, -LabelHeight - 4));
         marker.node().SetActive(false);
         markers.push_back(marker);
     }
     return {.node = card.node(),
             .growthEventImage = tile.icon,
-            .eventNameText = kit::InkLabel(card, "", 34, At::TopStrip(44, 18, TextLeft, 16), Align::Left),
-            .endTimeText = kit::InkLabel(card, "", 26, At::TopStrip(34, 70, TextLeft, 16), Align::Left),
-            .durationText = kit::Note(card, "", Theme::LeastSize, At::TopStrip(28, 112, TextLeft, 16), Align::Left),
-            .roundText = kit::InkLabel(card, "", Theme::BodySize, At::BottomLeft(300, 40, 20, 30), Align::Left),
+            .eventNameText = kit::InkLabel(card, "", 34, At::TopStrip(42, 14, TextLeft, 16), Align::Left),
+            .endTimeText = kit::InkLabel(card, "", 26, At::TopStrip(32, 60, TextLeft, 16), Align::Left),
+            .durationText = kit::Note(card, "", Theme::LeastSize, At::TopStrip(26, 98, TextLeft, 16), Align::Left),
+            .roundText = kit::InkLabel(card, "", Theme::BodySize, At::BottomLeft(300, 40, 20, 22), Align::Left),
             .roundImages = std::move(markers),
             .itemBox = tickets,
             .goEventContentButton = go,

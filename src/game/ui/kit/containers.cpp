@@ -140,11 +140,13 @@ ScrollView& kit::ScrollGrid(Parent parent, Vec2 cellSize, int columns, float spa
 
 // A list's items grow as a grid's rows do, each to the same height.
 void kit::FitRows(ScrollView& list, float least) {
-    /// How much taller than its least a cell may grow: further, its picture and price would drift apart.
-    constexpr float MostStretch = 1.6f;
+    /// How much taller than its least a grid's cell may grow: further, its picture and price would drift apart. A
+    /// list's item, as wide as the list, has the room to lay out what it gains and may grow further.
+    constexpr float MostCellStretch = 1.6f, MostItemStretch = 2;
     Node& content = *list.content;
     auto* grid = content.Get<GridLayout>();
     auto* column = grid ? nullptr : content.Get<StackLayout>();
+    const float mostStretch = grid ? MostCellStretch : MostItemStretch;
     if (grid ? grid->columns <= 0 : !column || column->GrowthAxis() != 1) return;
     std::vector<Node*> shown;
     for (int i = 0; i < content.ChildCount(); ++i) {
@@ -158,7 +160,7 @@ void kit::FitRows(ScrollView& list, float least) {
     const float edge = group.padding.bottom;
     const float spacing = grid ? grid->spacing.y : column->spacing;
     const float room = list.node().Size().y - 2 * edge - spacing * static_cast<float>(rows - 1);
-    const float height = std::clamp(room / static_cast<float>(rows), least, least * MostStretch);
+    const float height = std::clamp(room / static_cast<float>(rows), least, least * mostStretch);
     if (grid) {
         grid->cellSize.y = height;
     } else {
