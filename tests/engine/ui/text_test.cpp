@@ -83,6 +83,25 @@ TEST_F(TextTest, ShrinksToFitButNotPastItsLeastSize) {
     EXPECT_EQ(Lay("Double Diamonds", {0, 0}, true).fontSize, 40);
 }
 
+// A line that its box would cut even at the least size takes more lines where the box is tall enough; otherwise it
+// stays one line, as a box without room for more could only cut it elsewhere.
+TEST_F(TextTest, ALineTooLongAtItsLeastSizeTakesTheLinesThatItsBoxHasRoomFor) {
+    const char* text = "Collect coins at the coin gates in your runs to fill the track.";
+    const TextLayout tall = Lay(text, {480, 150}, false, 20);
+    EXPECT_GT(tall.lineCount, 1);
+    EXPECT_GT(tall.fontSize, 20);
+    EXPECT_LE(tall.bounds.Size().x, 480.5f);
+    EXPECT_LE(tall.bounds.Size().y, 150.5f);
+
+    const TextLayout low = Lay(text, {480, 40}, false, 20);
+    EXPECT_EQ(low.lineCount, 1);
+    EXPECT_FLOAT_EQ(low.fontSize, 20);
+
+    const TextLayout fitting = Lay("Coin Rush", {480, 150}, false, 20);
+    EXPECT_EQ(fitting.lineCount, 1);
+    EXPECT_FLOAT_EQ(fitting.fontSize, 40);
+}
+
 TEST_F(TextTest, FollowsChangesOfItsTextRectangleAndMode) {
     Text& text = AddRect(screen, {{0, 0}, {400, 50}}).Add<Text>();
     text.alignment = TextAnchor::MiddleRight;

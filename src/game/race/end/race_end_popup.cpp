@@ -16,7 +16,7 @@
 namespace qs {
 namespace {
 
-constexpr float BoxSize = 128;
+constexpr float BoxSize = 128, BoxGap = 32;
 
 PopupOffer& RaceEndPopup(Node& layer) {
     const kit::PanelView view = kit::Popup(layer, "Race Over", Theme::Gold, {640, 900});
@@ -32,7 +32,10 @@ PopupOffer& RaceEndPopup(Node& layer) {
     for (int i = 0; i < RaceEndPopupOffer::BoxCount; ++i) {
         popup.totalRewardsBoxes.push_back(BuildInventoryItemBox(rewards, BoxSize));
     }
-    popup.rows.rowLength = 3 * (BoxSize + 16);
+    // A row spreads its boxes over its whole length, whatever their number: a length of two neighbours keeps the
+    // two prizes of the richest tier side by side in the middle, and rows of at most two keep any more apart.
+    popup.rows.rowLength = BoxSize + BoxGap;
+    popup.rows.maxItemsPerRow = 2;
     popup.rows.rowYOffset = BoxSize + 20;
 
     auto& claim = kit::Named("Claim", kit::Button(body, "Claim", Theme::Green, At::Bottom(300, 96, 0, 16)));

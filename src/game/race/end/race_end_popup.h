@@ -16,8 +16,8 @@ class Text;
 /// them. Closing tells the leaderboard whether they were taken, so that an unclaimed reward comes again.
 class RaceEndPopupOffer : public PopupOffer {
 public:
-    /// Enough for the largest tier.
-    static constexpr int BoxCount = 8;
+    /// Two rows of two: twice what the richest tier pays.
+    static constexpr int BoxCount = 4;
 
     using PopupOffer::PopupOffer;
 
