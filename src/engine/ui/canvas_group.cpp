@@ -22,9 +22,15 @@ void CanvasGroup::SetShown(bool shown) {
     blocksRaycasts = shown;
 }
 
-void CanvasGroup::Appear(float openingSeconds) {
+void CanvasGroup::Appear(float openingSeconds, float unseenSeconds) {
     appearedOn_ = Time::Frame();
-    openedAt_ = Input::IsAnswering() ? 0 : Time::UnscaledNow() + openingSeconds;
+    openingSeconds_ = openingSeconds;
+    openedAt_ = Input::IsAnswering() ? 0 : Time::UnscaledNow() + unseenSeconds + openingSeconds;
+}
+
+void CanvasGroup::AppearAgain() {
+    appearedOn_ = Time::Frame();
+    openedAt_ = Time::UnscaledNow() + openingSeconds_;
 }
 
 bool CanvasGroup::TakesPressMadeOn(std::int64_t madeOn) const {

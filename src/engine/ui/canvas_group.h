@@ -21,9 +21,14 @@ public:
 
     /// Marks it as appearing now, over an opening of that many seconds. A press that the player made before it
     /// appeared lands on all below it as on a backdrop, and acts on nothing. Unless the player asked for it, so that it
-    /// opens while a touch is answered (`Input::IsAnswering`), neither does any press until it has opened: the player
-    /// may have been aiming at what it covers.
-    void Appear(float openingSeconds);
+    /// opens while a touch is answered (`Input::IsAnswering`), neither does any press until it has opened, after
+    /// `unseenSeconds` in which the player cannot see it yet: the player may have been aiming at what it covers.
+    void Appear(float openingSeconds, float unseenSeconds = 0);
+    /// Appears anew, as by itself and over the same opening: for one that opened out of sight, under what has now
+    /// gone.
+    void AppearAgain();
+    /// The frame in which it last appeared.
+    std::int64_t AppearedOn() const { return appearedOn_; }
 
     /// Whether a press made on the picture of that frame may act on a node, as far as the groups on and above it are
     /// concerned; by default one made now.
@@ -42,6 +47,7 @@ private:
 
     std::int64_t appearedOn_ = 0;
     double openedAt_ = 0;
+    float openingSeconds_ = 0;
 
     void Awake() override;
     void CopyTo(Node& clone) const override { clone.Add<CanvasGroup>(*this); }

@@ -24,7 +24,7 @@ Vec3 WorldCenter(const Node& node) { return node.TransformPoint(Vec3(node.LocalR
 }  // namespace
 
 void AppearOnScreen(CanvasGroup& group, float openingSeconds) {
-    group.Appear(LevelTransitionPanel::SecondsUntilUncovered() + openingSeconds);
+    group.Appear(openingSeconds, LevelTransitionPanel::SecondsUntilUncovered());
 }
 
 void FadeCanvasIn(Ref<CanvasGroup> canvasGroup, float duration, Callback<> onComplete) {
