@@ -11,6 +11,7 @@
 #include "playtest/bot/chores.h"
 #include "playtest/driver.h"
 #include "playtest/monkey.h"
+#include "playtest/screen_check.h"
 #include "playtest/sight.h"
 
 namespace qs {
@@ -141,6 +142,21 @@ Command CallWithKey(Function function, Arguments& line) {
     return Call(function, key, line.Rest());
 }
 
+Command ParseScreenCheck(Arguments& line) {
+    ScreenCheckOptions options;
+    while (!line.AtEnd()) {
+        const std::string word = line.Word();
+        if (word == "list" || word == "screenshots") {
+            (word == "list" ? options.list : options.screenshots) = true;
+        } else if (word == "only" && !line.AtEnd()) {
+            options.only = line.Text();
+        } else {
+            throw ScriptError("the options are list, screenshots and only SCREEN");
+        }
+    }
+    return [=](Driver& driver, std::ostream& out) { CheckScreens(driver, options, out); };
+}
+
 Command ParseTestUser(Arguments& line) {
     const std::string word = line.Word();
     if (word == "on") return Call(&Driver::SetTestUser, std::optional(true), std::optional<bool>());
@@ -201,6 +217,7 @@ const std::map<std::string, Parser> Parsers = {
     {"chores", [](Arguments&) { return Call(bot::DoChores); }},
     {"campaign", ParseCampaign},
     {"monkey", [](Arguments& line) { return Call(RunMonkey, ReadDuration(line)); }},
+    {"screen-check", ParseScreenCheck},
     {"browse", [](Arguments& line) { return Call(Browse, ReadDuration(line), nullptr); }},
 };
 

@@ -1,5 +1,7 @@
 #include "game/equipment/timed_item_purchase_label.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "engine/base/enum_names.h"
@@ -82,6 +84,8 @@ void TimedItemPurchaseLabel::BuildDisplay() {
 
 bool TimedItemPurchaseLabel::IsAtLimit() const { return currentAmount >= maxAmount; }
 
+int TimedItemPurchaseLabel::TakesLeft() const { return std::max(0, maxAmount - currentAmount); }
+
 void TimedItemPurchaseLabel::HandleLabel() {
     button->interactable = !IsAtLimit();
     button->SetAffordable(!IsAtLimit());
@@ -90,7 +94,7 @@ void TimedItemPurchaseLabel::HandleLabel() {
 
 void TimedItemPurchaseLabel::HandleItemTypeText() {
     itemTypeText->SetText(TimedItemTitle(timePeriod, isPack ? std::string(EnumName(packType)) : ItemName(itemType),
-                                         isPack, maxAmount - currentAmount, maxAmount));
+                                         isPack, TakesLeft(), maxAmount));
 }
 
 std::string TimedItemPurchaseLabel::Source(const char* what) const {

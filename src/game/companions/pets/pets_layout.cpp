@@ -190,7 +190,7 @@ PetBuildView BuildPetBuildView(Node& layer, int cells) {
         kit::Note(*cell.emptyGroup, "Build to roll a bonus", 22, At::Fill(10));
         view.cells.push_back(cell);
     }
-    view.buildButton = kit::Named("BuildNow", kit::Button(body, "BUILD", Theme::Green, At::Bottom(340, 110, 0, 10)));
+    view.buildButton = kit::Named("BuildNow", kit::Button(body, "BUILD", Theme::Green, At::Bottom(340, 130, 0, 10)));
     return view;
 }
 
