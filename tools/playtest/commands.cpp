@@ -182,6 +182,12 @@ const std::map<std::string, Parser> Parsers = {
     {"resume", [](Arguments&) { return Call(&Driver::SetPaused, false); }},
     {"offline", [](Arguments&) { return Call(&Driver::SetOnline, false); }},
     {"online", [](Arguments&) { return Call(&Driver::SetOnline, true); }},
+    {"refuse",
+     [](Arguments& line) {
+         const std::string path = line.Word();
+         const int status = line.Number<int>();
+         return Call(&Driver::Refuse, path, status, line.Rest());
+     }},
 
     {"wait", [](Arguments& line) { return Call(&Driver::Wait, ReadDuration(line)); }},
     {"clock", [](Arguments& line) { return Call(&Driver::AdvanceClock, line.Number<double>()); }},

@@ -19,6 +19,7 @@
 #include "game/core/flow/scene_controller.h"
 #include "game/devtools/test_user.h"
 #include "playtest/sight.h"
+#include "services/local_backend/local_backend.h"
 #include "services/local_services.h"
 #include "services/publisher/connectivity.h"
 #include "services/publisher/identity.h"
@@ -140,6 +141,13 @@ void Driver::SetPaused(bool paused) {
 void Driver::SetOnline(bool online) {
     online_ = online;
     if (game_) ApplyOnline();
+}
+
+void Driver::Refuse(const std::string& path, int status, const std::string& message) {
+    RequireRunning();
+    LocalBackend* const backend = Context::Current().Find<LocalBackend>();
+    if (!backend) throw PlaytestFailure("the settings name a server of their own, which the driver cannot steer");
+    backend->Force(path, {.status = status, .body = Json::Object({{"error_code", status}, {"msg", message}}).Dump()});
 }
 
 void Driver::ApplyOnline() const {

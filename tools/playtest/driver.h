@@ -71,6 +71,8 @@ public:
     void SetPaused(bool paused);
     /// Whether any server can be reached, now and in later launches.
     void SetOnline(bool online);
+    /// Has the local backend refuse the next request for the path, as "/player/save", with that status and message.
+    void Refuse(const std::string& path, int status, const std::string& message);
     bool IsRunning() const { return game_ != nullptr; }
     void RequireRunning() const;
 
