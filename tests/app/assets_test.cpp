@@ -1,9 +1,15 @@
 #include "engine/base/assets.h"
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+#include <set>
+
 #include "engine/base/files.h"
 #include "engine/ui/icons.h"
 #include "engine/ui/image.h"
 #include "engine/ui/markup.h"
+#include "game/core/config/skill_data.h"
+#include "game/heroes/collection/hero_data.h"
 #include "game/ui/audio/clip_table.h"
 #include "game/ui/audio/sound.h"
 #include "game/ui/kit/text_sprite.h"
@@ -86,6 +92,52 @@ TEST_F(AssetsTest, EveryTextSpriteIsTheIconItIsNamedFor) {
             if (c != '_') iconName += starts ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : c;
         }
         EXPECT_EQ(iconName, name);
+    }
+}
+
+/// What a sprite comes out as on screen, so that two names of one picture read alike.
+std::string Picture(const Sprite& sprite) {
+    const auto& icons = Slot<Icons>().All();
+    const auto found = icons.find(sprite.name);
+    if (found == icons.end()) {
+        // An emoji is drawn from its first code point alone.
+        std::string_view rest = sprite.name;
+        TakeCodePoint(rest);
+        return sprite.name.substr(0, sprite.name.size() - rest.size());
+    }
+    const IconData& icon = found->second;
+    std::string picture = !icon.same.empty() ? Picture(icon.same) : !icon.svg.empty() ? icon.svg : Picture(icon.emoji);
+    if (icon.turns != 0) picture += fmt::format(" turned {}", icon.turns);
+    if (icon.tint) picture += fmt::format(" in {} {} {}", icon.tint->r, icon.tint->g, icon.tint->b);
+    if (icon.mark) picture += " marked " + Picture(icon.mark);
+    return picture;
+}
+
+// The icon is what tells one card from the next in the run's reveal and on the hero pages, so no two skills may share
+// one; nor may a skill wear a hero's face. A hero's perma steps raise its built-in skill and show that skill's icon.
+TEST_F(AssetsTest, EverySkillHasAPictureOfItsOwn) {
+    std::vector<std::pair<std::string, Sprite>> shown;
+    const auto addCards = [&](const std::vector<SkillData>& cards) {
+        for (const SkillData& card : cards) shown.emplace_back(card.skillName, card.skillIcon);
+    };
+    addCards(LoadAsset<std::vector<SkillData>>("data/skills.json"));
+    addCards(LoadAsset<std::vector<SkillData>>("data/backup_skills.json"));
+    for (const HeroData& hero : LoadAsset<std::vector<HeroData>>("data/heroes.json")) {
+        addCards(hero.heroSkills);
+        addCards(hero.permaSkills);
+        shown.emplace_back("the face of " + hero.Name, hero.Icon);
+        shown.emplace_back(hero.HeroDefaultSkillName, hero.HeroDefaultSkillIcon);
+        for (const ScrollSkillDataSO& step : hero.ScrollSkillDatas) {
+            shown.emplace_back(step.IsPermaSkill ? hero.HeroDefaultSkillName : step.DescriptionStr, step.SkillIcon);
+        }
+    }
+
+    std::map<std::string, std::set<std::string>> ownersOfPicture;
+    for (const auto& [owner, sprite] : shown) {
+        if (sprite) ownersOfPicture[Picture(sprite)].insert(owner);
+    }
+    for (const auto& [picture, owners] : ownersOfPicture) {
+        EXPECT_EQ(owners.size(), 1u) << fmt::format("{} all show {}", fmt::join(owners, ", "), picture);
     }
 }
 

@@ -11,6 +11,7 @@
 #include "playtest/bot/chores.h"
 #include "playtest/driver.h"
 #include "playtest/monkey.h"
+#include "playtest/screen_check.h"
 #include "playtest/sight.h"
 
 namespace qs {
@@ -67,6 +68,14 @@ std::function<Vec2()> ReadPoint(Arguments& line) {
         const auto point = Sight::TapPointOfNode(name);
         if (!point) throw PlaytestFailure(fmt::format("no node named {} is in view and within reach", name));
         return *point;
+    };
+}
+
+Command ParseMash(Arguments& line) {
+    const std::function<Vec2()> at = ReadPoint(line);
+    return [=, seconds = ReadDuration(line)](Driver& driver, std::ostream&) {
+        driver.RequireRunning();
+        driver.Mash(at(), seconds);
     };
 }
 
@@ -133,6 +142,21 @@ Command CallWithKey(Function function, Arguments& line) {
     return Call(function, key, line.Rest());
 }
 
+Command ParseScreenCheck(Arguments& line) {
+    ScreenCheckOptions options;
+    while (!line.AtEnd()) {
+        const std::string word = line.Word();
+        if (word == "list" || word == "screenshots") {
+            (word == "list" ? options.list : options.screenshots) = true;
+        } else if (word == "only" && !line.AtEnd()) {
+            options.only = line.Text();
+        } else {
+            throw ScriptError("the options are list, screenshots and only SCREEN");
+        }
+    }
+    return [=](Driver& driver, std::ostream& out) { CheckScreens(driver, options, out); };
+}
+
 Command ParseTestUser(Arguments& line) {
     const std::string word = line.Word();
     if (word == "on") return Call(&Driver::SetTestUser, std::optional(true), std::optional<bool>());
@@ -158,6 +182,12 @@ const std::map<std::string, Parser> Parsers = {
     {"resume", [](Arguments&) { return Call(&Driver::SetPaused, false); }},
     {"offline", [](Arguments&) { return Call(&Driver::SetOnline, false); }},
     {"online", [](Arguments&) { return Call(&Driver::SetOnline, true); }},
+    {"refuse",
+     [](Arguments& line) {
+         const std::string path = line.Word();
+         const int status = line.Number<int>();
+         return Call(&Driver::Refuse, path, status, line.Rest());
+     }},
 
     {"wait", [](Arguments& line) { return Call(&Driver::Wait, ReadDuration(line)); }},
     {"clock", [](Arguments& line) { return Call(&Driver::AdvanceClock, line.Number<double>()); }},
@@ -166,6 +196,7 @@ const std::map<std::string, Parser> Parsers = {
 
     {"tap", ParseTap},
     {"drag", ParseDrag},
+    {"mash", ParseMash},
     {"type", [](Arguments& line) { return Call(&Driver::Type, line.Rest()); }},
     {"key", [](Arguments& line) { return Call(&Driver::PressKey, line.Word()); }},
 
@@ -192,6 +223,7 @@ const std::map<std::string, Parser> Parsers = {
     {"chores", [](Arguments&) { return Call(bot::DoChores); }},
     {"campaign", ParseCampaign},
     {"monkey", [](Arguments& line) { return Call(RunMonkey, ReadDuration(line)); }},
+    {"screen-check", ParseScreenCheck},
     {"browse", [](Arguments& line) { return Call(Browse, ReadDuration(line), nullptr); }},
 };
 

@@ -5,7 +5,7 @@
 namespace qs {
 namespace {
 
-float CurrencyDataSO::* FieldOf(CurrencyType type) {
+double CurrencyDataSO::* FieldOf(CurrencyType type) {
     switch (type) {
         case CurrencyType::Money: return &CurrencyDataSO::MoneyCount;
         case CurrencyType::Diamonds: return &CurrencyDataSO::DiamondsCount;
@@ -16,11 +16,11 @@ float CurrencyDataSO::* FieldOf(CurrencyType type) {
 
 }  // namespace
 
-void CurrencyDataSO::SetCurrencyCount(CurrencyType type, float count) {
+void CurrencyDataSO::SetCurrencyCount(CurrencyType type, double count) {
     if (const auto field = FieldOf(type)) this->*field = count;
 }
 
-float CurrencyDataSO::GetCurrencyCountByType(CurrencyType type) const {
+double CurrencyDataSO::GetCurrencyCountByType(CurrencyType type) const {
     const auto field = FieldOf(type);
     return field ? this->*field : 0;
 }

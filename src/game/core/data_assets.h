@@ -12,14 +12,15 @@ enum class CurrencyType;
 struct CurrencyDataSO : BaseDataSO {
     static constexpr const char* AssetName = "CurrencyData";
 
-    float MoneyCount = 0;
-    float DiamondsCount = 0;
-    float ScrollsCount = 0;
+    // Doubles, so that any balance is held exactly; older files, which hold floats, read as they are.
+    double MoneyCount = 0;
+    double DiamondsCount = 0;
+    double ScrollsCount = 0;
 
     /// Other currencies than these three are ignored, and read as 0.
-    void SetCurrencyCount(CurrencyType type, float count);
+    void SetCurrencyCount(CurrencyType type, double count);
     /// For tools and tests; nothing in the game reads the record this way yet.
-    float GetCurrencyCountByType(CurrencyType type) const;
+    double GetCurrencyCountByType(CurrencyType type) const;
 };
 BOOST_DESCRIBE_STRUCT(CurrencyDataSO, (), (MoneyCount, DiamondsCount, ScrollsCount))
 

@@ -32,6 +32,8 @@ void SetInputFieldPlaceholder(InputField& field, std::string text) {
 }
 
 std::string Decimal(float value) { return NumberText(value); }
+/// A currency asset's count: a whole number, or what an older file held.
+std::string AmountText(double value) { return NumberText(value, "0.##"); }
 
 }  // namespace
 
@@ -70,8 +72,8 @@ void DebugCanvasManager::FillAssetFields() {
         view_.chapterInputField->SetText(std::to_string(scene->CurrentChapterIndex));
     }
     if (const CurrencyDataSO* currency = CurrencyAsset()) {
-        view_.moneyInputField->SetText(Decimal(currency->MoneyCount));
-        view_.diamondInputField->SetText(Decimal(currency->DiamondsCount));
+        view_.moneyInputField->SetText(AmountText(currency->MoneyCount));
+        view_.diamondInputField->SetText(AmountText(currency->DiamondsCount));
     }
     filling_ = wasFilling;
 }
@@ -108,14 +110,14 @@ void DebugCanvasManager::InitializeCurrencyPanel() {
     const auto edit = [this](CurrencyType type) {
         return [this, type](const std::string& text) {
             CurrencyDataSO* currency = filling_ ? nullptr : CurrencyAsset();
-            const auto value = devtools::ParseDecimal(text);
+            const auto value = devtools::ParseTruncated(text);
             if (!value || !currency) return;
             if (type == CurrencyType::Scroll) {
                 const auto currencies = CurrencyManager::Instance();
                 if (!currencies) return;
-                currencies->SetCurrencyCount(CurrencyType::Scroll, *devtools::ParseTruncated(text));
+                currencies->SetCurrencyCount(CurrencyType::Scroll, *value);
             }
-            currency->SetCurrencyCount(type, static_cast<float>(*value));
+            currency->SetCurrencyCount(type, *value);
             DataHandler::SaveData(*currency);
         };
     };
@@ -126,19 +128,18 @@ void DebugCanvasManager::InitializeCurrencyPanel() {
 }
 
 void DebugCanvasManager::HandleSetCurrency() {
-    const std::string& moneyText = view_.moneyInputField->GetText();
-    const std::string& diamondText = view_.diamondInputField->GetText();
-    const auto money = devtools::ParseDecimal(moneyText);
-    const auto diamonds = devtools::ParseDecimal(diamondText);
+    // The asset and the balance take the same whole number.
+    const auto money = devtools::ParseTruncated(view_.moneyInputField->GetText());
+    const auto diamonds = devtools::ParseTruncated(view_.diamondInputField->GetText());
     CurrencyDataSO* currency = CurrencyAsset();
     const auto currencies = CurrencyManager::Instance();
     const auto game = GameManager::Instance();
     if (!money || !diamonds || !currency || !currencies || !game) return;
-    currency->MoneyCount = static_cast<float>(*money);
-    currency->DiamondsCount = static_cast<float>(*diamonds);
+    currency->MoneyCount = *money;
+    currency->DiamondsCount = *diamonds;
     DataHandler::SaveData(*currency);
-    currencies->SetCurrencyCount(CurrencyType::Money, *devtools::ParseTruncated(moneyText));
-    currencies->SetCurrencyCount(CurrencyType::Diamonds, *devtools::ParseTruncated(diamondText));
+    currencies->SetCurrencyCount(CurrencyType::Money, *money);
+    currencies->SetCurrencyCount(CurrencyType::Diamonds, *diamonds);
     game->OnCurrencyCountChanged.Invoke();
 }
 

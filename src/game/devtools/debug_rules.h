@@ -18,6 +18,9 @@ std::optional<int> ParseWholeNumber(std::string_view text);
 /// A number truncated towards zero and clamped to the range of an int.
 std::optional<int> ParseTruncated(std::string_view text);
 
+/// "True" or "False", as the console writes a flag.
+constexpr std::string_view BoolText(bool value) { return value ? "True" : "False"; }
+
 /// The level field shows the level counted from 1; the counter under "LevelNo" counts from 0.
 std::string LevelFieldText(int levelNo);
 /// What a typed level stores: one less, never below 0.

@@ -4,6 +4,7 @@
 
 #include "engine/base/log.h"
 #include "game/core/game_manager.h"
+#include "game/devtools/debug_rules.h"
 #include "game/social/client/player/board_player.h"
 #include "game/social/client/tournament/tournament.h"
 #include "game/social/client/tournament/tournament_manager.h"
@@ -190,7 +191,7 @@ void TournementDisplay::LogTournament(const social::Tournament& tournament, std:
     Info(fmt::format("{}. TournamentId: {}, ScheduleId: {}, State: {}, Start: {}, End: {}, HasJoined: {}", message,
                      tournament.TournamentId(), tournament.TournamentData.scheduleID,
                      StateName(tournament.TournamentData.tournamentState), tournament.StartTime(), tournament.EndTime(),
-                     tournament.HasJoined));
+                     devtools::BoolText(tournament.HasJoined)));
 }
 
 void TournementDisplay::LogBoardPlayers(std::string_view message,

@@ -1,5 +1,7 @@
 #include "game/equipment/timed_item_purchase_label.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "engine/base/enum_names.h"
@@ -12,6 +14,7 @@
 #include "game/core/currency/inventory_item.h"
 #include "game/core/game_manager.h"
 #include "game/core/util/arithmetic.h"
+#include "game/ui/kit/free_button.h"
 #include "game/ui/kit/kit.h"
 #include "game/ui/kit/text_sprite.h"
 #include "game/ui/navigation/shop_link.h"
@@ -82,6 +85,8 @@ void TimedItemPurchaseLabel::BuildDisplay() {
 
 bool TimedItemPurchaseLabel::IsAtLimit() const { return currentAmount >= maxAmount; }
 
+int TimedItemPurchaseLabel::TakesLeft() const { return std::max(0, maxAmount - currentAmount); }
+
 void TimedItemPurchaseLabel::HandleLabel() {
     button->interactable = !IsAtLimit();
     button->SetAffordable(!IsAtLimit());
@@ -90,7 +95,7 @@ void TimedItemPurchaseLabel::HandleLabel() {
 
 void TimedItemPurchaseLabel::HandleItemTypeText() {
     itemTypeText->SetText(TimedItemTitle(timePeriod, isPack ? std::string(EnumName(packType)) : ItemName(itemType),
-                                         isPack, maxAmount - currentAmount, maxAmount));
+                                         isPack, TakesLeft(), maxAmount));
 }
 
 std::string TimedItemPurchaseLabel::Source(const char* what) const {
@@ -159,8 +164,10 @@ void TimedItemRVPurchaseLabel::GiveReard() {
 void TimedItemRVPurchaseLabel::HandleLabel() {
     TimedItemPurchaseLabel::HandleLabel();
     const bool atLimit = IsAtLimit();
-    freeLabelTransform->SetActive(!atLimit && currentAmount == 0);
+    const bool isFree = !atLimit && currentAmount == 0;
+    freeLabelTransform->SetActive(isFree);
     rvLabelTransform->SetActive(!atLimit && currentAmount > 0);
+    button->SetColor(isFree ? kit::FreeColor : Theme::Blue);
     claimedLabel->SetActive(atLimit);
     exclamationMark->ToggleExlamation(!atLimit);
 }

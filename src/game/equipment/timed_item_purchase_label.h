@@ -87,6 +87,8 @@ public:
 
 protected:
     bool IsAtLimit() const;
+    /// Never below 0: a stored count may lie above a limit that was lowered since.
+    int TakesLeft() const;
     /// Gives the single item and shows it.
     void GiveItem();
     /// "Daily_timed_item_reward"

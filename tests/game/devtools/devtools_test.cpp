@@ -137,6 +137,33 @@ TEST_F(Devtools, CurrenciesChangeOnSetAndOnlyFromNumbers) {
     EXPECT_EQ(view.moneyInputField->GetText(), "0");
 }
 
+/// What is typed lands as one whole number in the asset and in the balance, even past what a float holds exactly.
+TEST_F(Devtools, TheAssetAndTheBalanceTakeTheSameWholeNumber) {
+    // An older file holds floats.
+    game.Set("Data_CurrencyData", R"({"MoneyCount":1500.5,"DiamondsCount":3,"ScrollsCount":0})");
+    LaunchAsTester();
+    const DebugCanvasView& view = Canvas()->View();
+    EXPECT_EQ(view.moneyInputField->GetText(), "1500.5");
+    const struct {
+        const char* typed;
+        int whole;
+    } cases[] = {{"16777217", 16777217}, {"2000000001", 2000000001}, {"1500.7", 1500}, {"1e20", 2147483647}};
+    Play("tap @Pages\ntap Currency");
+    for (const auto& [typed, whole] : cases) {
+        SCOPED_TRACE(typed);
+        view.moneyInputField->SetText(typed);
+        view.diamondInputField->SetText(typed);
+        Play("tap Set");
+        const CurrencyDataSO& asset = *DataHandler::GetData<CurrencyDataSO>();
+        EXPECT_EQ(static_cast<double>(asset.MoneyCount), whole);
+        EXPECT_EQ(static_cast<double>(asset.DiamondsCount), whole);
+        EXPECT_EQ(Balance(CurrencyType::Money), whole);
+        EXPECT_EQ(Balance(CurrencyType::Diamonds), whole);
+    }
+    Play("quit\nlaunch");
+    EXPECT_EQ(DataHandler::GetData<CurrencyDataSO>()->MoneyCount, 2147483647);
+}
+
 TEST_F(Devtools, HoldingSeesThroughAndTheCameraFieldsMoveTheLiveCamera) {
     LaunchAsTester();
     Play("tap @Pages\ntap In-Game");
@@ -294,6 +321,8 @@ TEST_F(Devtools, TheWalkthroughUsesTheRaceTournamentAndLogsWhatComesBack) {
     EXPECT_THAT(log, HasSubstr("[TournementDisplay] Connection status: online"));
     EXPECT_THAT(log, HasSubstr("[TournementDisplay] Server time: "));
     EXPECT_THAT(log, HasSubstr("Tournament found with ID 1"));
+    EXPECT_THAT(log, HasSubstr("HasJoined: False"));
+    EXPECT_THAT(log, HasSubstr("HasJoined: True"));
 }
 
 TEST_F(Devtools, TheCategoryLoggerWritesEveryCategorisedLineAndKeepsItsSettings) {

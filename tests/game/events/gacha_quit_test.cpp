@@ -6,14 +6,18 @@
 #include "engine/base/json_record.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/template_loader.h"
+#include "engine/ui/text.h"
+#include "game/core/currency/currency_manager.h"
 #include "game/core/game_manager.h"
 #include "game/core/util/feature_gate.h"
+#include "game/core/util/texts.h"
 #include "game/events/gacha/gacha_draw_save.h"
 #include "game/events/gacha/gacha_quest_panel_manager.h"
 #include "game/events/gacha/gacha_schedule.h"
 #include "game/events/growth/growth_layout.h"
 #include "game/persistence/gameplay_save_scope_storage.h"
 #include "game/progression/eras/chapter_manager.h"
+#include "game/ui/currency/currency_count_label.h"
 #include "game/ui/currency/ui_collectable.h"
 #include "game/ui/widgets/inventory_item_box.h"
 #include "support/game_test.h"
@@ -32,20 +36,23 @@ int Saved(const PrefValues& values, const std::string& key) {
     return found == values.end() ? 0 : std::get<int>(found->second);
 }
 
+/// Ten tokens spent on a batch of ten, whose spin has just begun.
+constexpr std::string_view kTenDrawsSpinning = R"(
+    set GachaTokenCount int 10
+    clock 172800
+    launch
+    wait 1
+    tap @Gacha
+    wait 1
+    tap @DrawTen
+    wait 0.3
+)";
+
 /// What the week's record says was won must have arrived, whatever the draws were: the batch is granted with its
 /// payment, before the spins, so that neither a quit nor a kill between them loses it.
 TEST_P(GachaEndTest, AnEndWhileADrawSpinsLosesNothing) {
     Play(kGachaEraSave);
-    Play(R"(
-        set GachaTokenCount int 10
-        clock 172800
-        launch
-        wait 1
-        tap @Gacha
-        wait 1
-        tap @DrawTen
-        wait 0.3
-    )");
+    Play(kTenDrawsSpinning);
     // Read while the game runs.
     const GachaEventConfig event = AllGachaEvents().front();
     Play(GetParam());
@@ -63,6 +70,30 @@ TEST_P(GachaEndTest, AnEndWhileADrawSpinsLosesNothing) {
         EXPECT_EQ(Saved(saved, key), amount) << key;
     }
     EXPECT_EQ(Saved(saved, "GachaTokenCount"), 0);
+}
+
+/// How a spinning batch ends: it lands, it is skipped, or the panel closes.
+class GachaSpinEndTest : public GameTest, public testing::WithParamInterface<const char*> {};
+INSTANTIATE_TEST_SUITE_P(Ends, GachaSpinEndTest, testing::Values("wait 20", "tap @SkipDraw", "tap @Close"));
+
+/// The batch is paid in the frame of its draw, but the top bar shows the prizes only once the spin is over; then every
+/// label shows its whole balance, whichever currencies the bar shows by then.
+TEST_P(GachaSpinEndTest, TheTopBarShowsThePrizesWhenTheSpinEnds) {
+    const auto shown = [](CurrencyType type) {
+        const auto label = UICollectable::Instance()->GetLabel(type);
+        return label ? label->countText->GetText() : "none";
+    };
+    Play(kGachaEraSave);
+    Play(kTenDrawsSpinning);
+    ASSERT_GT(Balance(CurrencyType::GachaCoin), 0);
+    EXPECT_EQ(shown(CurrencyType::GachaCoin), "0");
+    // The payment shows at once.
+    EXPECT_EQ(shown(CurrencyType::GachaToken), "0");
+    Play(GetParam());
+    const std::vector<CurrencyType> bar = UICollectable::Instance()->GetDisplayedCurrencyLabels();
+    ASSERT_FALSE(bar.empty());
+    for (const CurrencyType type : bar)
+        EXPECT_EQ(shown(type), Extentions::ToStringShortenedNumber(Balance(type))) << EnumName(type);
 }
 
 /// The button shows on the pre-run screen of the game and is hidden in a race, even in a race era that has the heroes.
@@ -132,6 +163,24 @@ TEST_F(GachaQuitTest, AClaimedQuestTicksItsRewardsAndOnlyThen) {
         row.Init("Open * chests", rewards, true, !claimed, claimed, {}, 5, 5, {});
         EXPECT_EQ(view.completeStampGo->IsActiveSelf(), claimed);
         for (int i = 0; i < 2; ++i) EXPECT_EQ(view.inventoryItemBoxes[i]->checkMarkGo->IsActiveSelf(), claimed);
+    }
+}
+
+/// The quest row is the growth missions' row: its bar stops at the target, its text shows the progress as it stands.
+TEST_F(GachaQuitTest, AQuestRowShowsItsProgressPastTheTarget) {
+    Play("launch");
+    const GrowthMissionRowView view = BuildGrowthMissionRowView(Scene::Root().AddChild("Quest"));
+    GachaQuestItemController& row = view.node->Add<GachaQuestItemController>(view);
+    const struct {
+        int progress, target;
+        const char* text;
+        float fill;
+    } cases[] = {{30, 25, "30/25", 1}, {5, 20, "5/20", 0.25f}, {0, 0, "0/1", 0}};
+    for (const auto& [progress, target, text, fill] : cases) {
+        SCOPED_TRACE(text);
+        row.Init("Open * chests", {}, progress >= target, false, false, {}, progress, target, {});
+        EXPECT_EQ(view.fillSlider->label->GetText(), text);
+        EXPECT_FLOAT_EQ(view.fillSlider->NormalizedValue(), fill);
     }
 }
 

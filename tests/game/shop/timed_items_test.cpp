@@ -82,6 +82,19 @@ TEST_F(TimedItems, AnOfferPackGivesEachOfItsRewardsWithinItsLimit) {
     EXPECT_EQ(purchases, 1);
 }
 
+/// A stored count at or above the item's limit, as after the limit was lowered, is sold out with none left.
+TEST_F(TimedItems, ACountAboveTheLimitIsSoldOutWithNoneLeft) {
+    for (const int count : {1, 2, 7}) {
+        SCOPED_TRACE(count);
+        auto& label = static_cast<TimedItemGemPurhcaseLabel&>(Item(
+            {.kind = TimedItemKind::Gem, .itemType = CurrencyType::Candy, .itemAmount = 100, .maxAmount = 1}, count));
+        EXPECT_EQ(label.itemTypeText->GetText(), "Daily Candy\n<size=20>(0/1)</size>");
+        EXPECT_EQ(label.gemCostText->GetText(), "Sold Out");
+        EXPECT_FALSE(label.button->interactable);
+        Play("quit");
+    }
+}
+
 using DiamondOffer = GameTest;
 
 TEST_F(DiamondOffer, TheFreeClaimPaysAfterItsAdvertAndComesBackADayLaterAPricedOneBuysMoney) {

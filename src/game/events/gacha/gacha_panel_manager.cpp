@@ -20,6 +20,7 @@
 #include "game/events/gacha/gacha_quest_panel_manager.h"
 #include "game/events/gacha/gacha_ui_manager.h"
 #include "game/persistence/saved_keys.h"
+#include "game/ui/currency/ui_collectable.h"
 #include "game/ui/kit/kit.h"
 #include "game/ui/rewards/rewards_panel.h"
 #include "game/ui/widgets/exclamation_mark.h"
@@ -125,9 +126,10 @@ bool GachaPanelManager::TryStartDraw(int count) {
     GachaDrawBook* book = dataManager ? &dataManager->Book() : nullptr;
     _batch = GachaDraws::Draw(*_activeConfig, book, _activeWeekIndex, count, limitedRewardCycle);
     // All of the batch is stored and granted in the frame that pays for it, so that no end of the game between the
-    // spins and the popup can lose it; the spins only show it.
+    // spins and the popup can lose it; the spins only show it, and the top bar shows the prizes once they are over.
     if (dataManager) dataManager->SaveToPrefs();
     _batchRewards = GachaDraws::Rewards(_batch);
+    if (const auto bar = UICollectable::Instance()) bar->HoldBack(_batchRewards);
     for (const auto& [item, amount] : _batchRewards) GachaUi::Give(item, amount, DrawSource);
     GameManager& game = *GameManager::Instance();
     if (_batch.limitedCycleReached) game.OnGachaLimitedRewardCycleReached.Invoke(*_batch.limitedCycleReached);
@@ -154,6 +156,7 @@ void GachaPanelManager::FinishDraw() {
 
 void GachaPanelManager::ShowDrawRewards() {
     _batch = {};
+    if (const auto bar = UICollectable::Instance()) bar->RevealHeldBack();
     const std::vector<std::pair<CurrencyType, int>> rewards = std::exchange(_batchRewards, {});
     if (const auto panel = RewardsPanel::Instance(); panel && !rewards.empty()) panel->DisplayRewards(rewards);
 }
@@ -341,7 +344,8 @@ void GachaPanelManager::RefreshQuestExclamationMark() {
 
 void GachaPanelManager::HandleOnCurrencyCountChanged() {
     RefreshDrawButtons();
-    RefreshGrandPrizeExclamationMark();
+    // The prizes of a spinning batch are paid but not yet shown: the badge waits for the end of the draw.
+    if (!_isDrawing) RefreshGrandPrizeExclamationMark();
 }
 
 void GachaPanelManager::HandleGrandPrizeButtonClicked() {

@@ -15,7 +15,8 @@ class GachaEventManager;
 
 /// The draw panel: one or ten tokens buy draws from the event's table, every hundredth draw of the week adds a
 /// limited prize and every period the ultimate one, and milestones of the week's draws are claimed once. A batch is
-/// stored before it spins and granted when the spin ends, is skipped, or the panel closes, pauses or quits.
+/// stored and granted in the frame that pays for it, and shown, on the top bar too, when the spin ends, is skipped,
+/// or the panel closes or pauses.
 class GachaPanelManager final : public MonoSingleton<GachaPanelManager> {
 public:
     static constexpr const char* SkipAnimationPrefKey = "Velmora.Gacha.SkipAnimV1";
@@ -63,7 +64,7 @@ private:
     void StartNextDrawAnimation();
     void PlayDrawAnimation(int prizeIndex);
     void StopDrawAnimation();
-    /// What the batch granted, in the popup.
+    /// What the batch granted, on the top bar and in the popup.
     void ShowDrawRewards();
     int WeekDraws() const;
     void RefreshAllUi();

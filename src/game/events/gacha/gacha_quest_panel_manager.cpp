@@ -1,7 +1,5 @@
 #include "game/events/gacha/gacha_quest_panel_manager.h"
 
-#include <fmt/format.h>
-
 #include "engine/base/enum_names.h"
 #include "engine/base/log.h"
 #include "engine/ui/scroll_view.h"
@@ -28,10 +26,8 @@ void GachaQuestItemController::Init(const std::string& missionTextStr,
                                     const std::vector<std::pair<CurrencyType, int>>& rewards, bool isMissionCompleted,
                                     bool isCanCompletable, bool isMissionClaimed, Callback<> itemButtonAction,
                                     int progress, int target, Callback<> goQuestButtonAction) {
-    target = std::max(1, target);
     view_.missionText->SetText(missionTextStr);
-    view_.fillSlider->SetCount(std::clamp(progress, 0, target), target);
-    view_.fillSlider->label->SetText(fmt::format("{}/{}", std::clamp(progress, 0, target), target));
+    GrowthUi::ShowMissionProgress(*view_.fillSlider, progress, target);
     // Only as many boxes as there are rewards with amounts.
     GrowthUi::ShowBoxes(view_.inventoryItemBoxes, rewards);
     view_.completeStampGo->SetActive(isMissionClaimed);

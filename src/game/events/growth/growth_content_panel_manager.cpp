@@ -131,8 +131,7 @@ void GrowthContentPanelManager::RefreshMissionsUiOnly() {
         const bool completed = _save.Progress >= target;
         const bool claimable = completed && !GrowthMissions::IsMissionClaimed(_save, i);
         row.missionText->SetText(MissionText(_config->missionStr, target));
-        row.fillSlider->SetCount(std::min(_save.Progress, target), target);
-        row.fillSlider->label->SetText(fmt::format("{}/{}", _save.Progress, target));
+        ShowMissionProgress(*row.fillSlider, _save.Progress, target);
         ShowBoxes(row.inventoryItemBoxes,
                   GrowthMissions::Rewards(mission.growthMissionCompleteInventoryItems,
                                           mission.growthMissionCompleteInventoryItemsRewardAmounts));

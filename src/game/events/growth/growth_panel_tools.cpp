@@ -2,14 +2,18 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "engine/async/wait.h"
 #include "engine/base/enum_names.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/text.h"
 #include "game/core/currency/currency_manager.h"
 #include "game/core/time/time_manager.h"
 #include "game/events/growth/growth_event_manager.h"
 #include "game/ui/currency/ui_collectable.h"
+#include "game/ui/kit/surfaces.h"
 #include "game/ui/rewards/rewards_panel.h"
 #include "game/ui/widgets/inventory_item_box.h"
 
@@ -33,6 +37,12 @@ std::string MissionText(const std::string& pattern, int target) {
             text += character;
     }
     return text;
+}
+
+void ShowMissionProgress(kit::ProgressBar& bar, int progress, int target) {
+    target = std::max(1, target);
+    bar.SetCount(std::clamp(progress, 0, target), target);
+    bar.label->SetText(fmt::format("{}/{}", progress, target));
 }
 
 void ShowBoxes(const std::vector<Ref<InventoryItemBox>>& boxes,

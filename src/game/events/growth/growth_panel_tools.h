@@ -14,6 +14,9 @@ namespace qs {
 
 class InventoryItemBox;
 struct GrowthEventConfig;
+namespace kit {
+class ProgressBar;
+}
 
 // What the growth event's screens share.
 namespace GrowthUi {
@@ -23,6 +26,8 @@ DateTime Now();
 std::vector<std::uint64_t> ActiveKeys();
 /// Every "*" shows the target.
 std::string MissionText(const std::string& pattern, int target);
+/// A mission's bar, filled up to its target (at least 1), with the progress as it stands over it: "30/25".
+void ShowMissionProgress(kit::ProgressBar& bar, int progress, int target);
 /// Only as many as there are boxes, items and amounts.
 void ShowBoxes(const std::vector<Ref<InventoryItemBox>>& boxes,
                const std::vector<std::pair<CurrencyType, int>>& rewards);

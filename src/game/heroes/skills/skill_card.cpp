@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "engine/tween/tween.h"
 #include "game/core/util/extentions.h"
 #include "game/heroes/collection/hero_data.h"
@@ -75,7 +77,10 @@ void SkillCard::ShowRarity(SkillRarity rarity) {
 }
 
 void SkillCard::ShowSkillCard() {
-    view_.skillNameText->node().SetScale(3);
+    // The name comes in large, but no wider than its card: any wider would run over the next card's name.
+    constexpr float LargestNameScale = 3;
+    const float width = view_.skillNameText->Bounds().Size().x;
+    view_.skillNameText->node().SetScale(width > 0 ? std::clamp(Size.x / width, 1.f, LargestNameScale) : 1);
     view_.skillNameText->color.a = 0;
     view_.unrevealedSection->SetActive(false);
     view_.unlockedSection->SetActive(true);
@@ -107,8 +112,11 @@ void SkillCard::HideHeroLabel() { Tween::LocalMoveY(view_.heroLabelTransform, 0,
 void SkillCard::EnlargeName() {
     constexpr int LettersPerLine = 9;
     Text& name = *view_.skillNameText;
+    // Over the whole card, whose icon is too small to see on the stack.
+    At::Fill(8, 8, 12, 12).ApplyTo(name.node());
     name.fontSize = name.minFontSize = 50;
     name.alignment = TextAnchor::UpperCenter;
+    name.wrap = true;
     std::string lines = name.GetText();
     if (Count(lines) > LettersPerLine) std::ranges::replace(lines, ' ', '\n');
     name.SetText(std::move(lines));

@@ -51,10 +51,7 @@ void BuildFace(Node& card, SkillCardView& view) {
     view.skillIconImage = kit::Icon(view.iconContainer, {}, At::Size(128, 128));
     view.skillValueText = kit::Label(face, "", 58, At::BottomStrip(66, 32, 16, 16));
     view.skillValueText->color = Theme::Yellow;
-    // The name comes in large, and stays within its own card beside the others.
-    Node& nameClip = kit::Area(face, "NameClip");
-    nameClip.Add<ClipMask>();
-    view.skillNameText = kit::Label(nameClip, "", 40, At::TopStrip(54, 12, 8, 8));
+    view.skillNameText = kit::Label(face, "", 40, At::TopStrip(54, 12, 8, 8));
     view.unlockedSection = face;
 }
 

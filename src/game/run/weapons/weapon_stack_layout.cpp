@@ -30,7 +30,7 @@ void BuildGearSection(WeaponStackView& view) {
     view.gearSection = section;
     view.equippedWeaponGearBox = section.AddChild("GearBox");
     view.equippedWeaponGearBox->SetSize({66, 66});
-    view.equippedGearWeaponDamageText = AddDamageLabel(section, 26, At::Center(90, 0, 0, -46));
+    view.equippedGearWeaponDamageText = AddDamageLabel(section, 26, At::Center(90, 0, 0, -58));
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "game/core/currency/currency_manager.h"
 #include "game/core/util/texts.h"
 #include "game/ui/guidance/dialogue_target.h"
 
@@ -22,10 +21,7 @@ void CurrencyCountLabel::SetAction(Callback<> action) {
     button->onClick.Add(this, [action] { action(); });
 }
 
-void CurrencyCountLabel::ShowBalance() {
-    countText->SetText(
-        Extentions::ToStringShortenedNumber(CurrencyManager::Instance()->GetCurrencyCount(currencyType)));
-}
+void CurrencyCountLabel::ShowCount(int count) { countText->SetText(Extentions::ToStringShortenedNumber(count)); }
 
 void CurrencyCountLabel::ShowAction(bool shown) {
     button->onClick.Clear();

@@ -25,7 +25,7 @@ public:
     /// Shows the "+" and makes a tap do something, until the bar next changes its set.
     /// Nothing in the game calls it yet; tests do.
     void SetAction(Callback<> action);
-    void ShowBalance();
+    void ShowCount(int count);
 
 private:
     void ShowAction(bool shown);

@@ -1,5 +1,6 @@
 #include "game/ui/currency/ui_collectable.h"
 
+#include "engine/base/math.h"
 #include "engine/base/random.h"
 #include "engine/render/camera.h"
 #include "engine/tween/tween.h"
@@ -77,7 +78,7 @@ void UICollectable::SetCurrencyLabels(std::vector<CurrencyType> currencyTypes, L
     for (const CurrencyType type : shown_.currencies) {
         CurrencyCountLabel& label = currencyCountLabelPool.GetInstance();
         label.Initialize(type, IconOf(type));
-        label.ShowBalance();
+        label.ShowCount(DisplayedCount(type));
         currencyLabelMap[type] = label;
     }
 
@@ -119,12 +120,30 @@ Vec3 UICollectable::GetUITargetPosition(CurrencyType type) const {
     return label ? Camera::Main()->ScreenToWorld(label->node().Position(), PickupDepth) : Vec3();
 }
 
+void UICollectable::HoldBack(const std::vector<std::pair<CurrencyType, int>>& amounts) {
+    for (const auto& [type, amount] : amounts) {
+        if (amount > 0) heldBack_[type] = SaturatingAdd(heldBack_[type], amount);
+    }
+}
+
+void UICollectable::RevealHeldBack() {
+    for (const auto& [type, amount] : std::exchange(heldBack_, {})) UpdateCurrencyText(type);
+}
+
+int UICollectable::DisplayedCount(CurrencyType type) const {
+    const auto held = heldBack_.find(type);
+    const int balance = CurrencyManager::Instance()->GetCurrencyCount(type);
+    return held == heldBack_.end() ? balance : SaturatingAdd(balance, -held->second);
+}
+
 void UICollectable::UpdateCurrencyText(CurrencyType type) {
     const auto label = GetLabel(type);
     if (!label) return;
+    label->ShowCount(DisplayedCount(type));
+    // What is paid while it is held back changes nothing that shows.
+    if (heldBack_.contains(type)) return;
     Tween::CompleteAll(label);
     Tween::PunchScale(label, 0.15f, 0.3f, 0, 0);
-    label->ShowBalance();
 }
 
 void UICollectable::Launch(CurrencyType type, Vec3 worldPos, int collectedAmount) {

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/core/currency/currency_type.h"
@@ -36,6 +37,14 @@ public:
     /// Race coins in a race, else money.
     static CurrencyType GetPrimaryProgressCurrencyType();
 
+    /// Keeps these amounts out of what the bar shows, for rewards that are paid before they are revealed: until
+    /// `RevealHeldBack`, a label shows its balance less what is held back of it.
+    void HoldBack(const std::vector<std::pair<CurrencyType, int>>& amounts);
+    /// Shows every balance whole again.
+    void RevealHeldBack();
+    /// The balance less what is held back of it.
+    int DisplayedCount(CurrencyType type) const;
+
     // For a currency that is not on show, these do nothing and give none or zero.
     void UpdateCurrencyText(CurrencyType type);
     Ref<CurrencyCountLabel> GetLabel(CurrencyType type) const;
@@ -60,6 +69,7 @@ private:
     BasicPool<CurrencyCountLabel> currencyCountLabelPool;
     std::map<CurrencyType, Ref<CurrencyCountLabel>> currencyLabelMap;
     CurrencyBarState shown_;
+    std::map<CurrencyType, int> heldBack_;
 };
 
 }  // namespace qs

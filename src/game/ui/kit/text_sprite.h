@@ -5,46 +5,25 @@
 
 namespace qs {
 
-/// The pictures that a text shows among its letters, each by its number in the icon tables (inline_sprites.json).
-enum class TextSprite {
-    Money = 0,
-    Diamonds = 1,
-    PrestigeToken = 2,
-    Coins = 3,
-    PrestigePoint = 4,
-    Scroll = 5,
-    Energy = 6,
-    GearStone = 7,
-    HeroToken = 8,
-    Gems = 9,
-    Tier = 11,
-    Lock = 12,
-    Critical = 15,
-    RareChestKey = 16,
-    EpicChestKey = 17,
-    BattleTicket = 19,
-    GiantHuntTicket = 20,
-    Pickaxe = 21,
-    Coal = 24,
-    Ruby = 25,
-    Clock = 26,
-    PetFood = 27,
-    PetEgg = 28,
-    Candy = 29,
-    Horseshoe = 30,
-    Paw = 31,
-    Mount = 32,
-    GachaCoin = 38,
-    GachaToken = 39,
-    GrowthEventTicket = 41,
-    SeasonPass = 42,
-    RaceEnergy = 43,
-    RaceCoin = 44,
-};
-BOOST_DESCRIBE_ENUM(TextSprite, Money, Diamonds, PrestigeToken, Coins, PrestigePoint, Scroll, Energy, GearStone,
-                    HeroToken, Gems, Tier, Lock, Critical, RareChestKey, EpicChestKey, BattleTicket, GiantHuntTicket,
-                    Pickaxe, Coal, Ruby, Clock, Horseshoe, Paw, Mount, GachaCoin, GachaToken, GrowthEventTicket,
-                    SeasonPass, RaceEnergy, RaceCoin)
+// Every picture that a text can show among its letters, with its number in the icon tables (inline_sprites.json). The
+// enum and its description are both made from this one list, so that no member can be left out of either.
+#define QS_TEXT_SPRITES(X)                                                                                            \
+    X(Money, 0), X(Diamonds, 1), X(PrestigeToken, 2), X(Coins, 3), X(PrestigePoint, 4), X(Scroll, 5), X(Energy, 6),   \
+        X(GearStone, 7), X(HeroToken, 8), X(Gems, 9), X(Tier, 11), X(Lock, 12), X(Critical, 15), X(RareChestKey, 16), \
+        X(EpicChestKey, 17), X(BattleTicket, 19), X(GiantHuntTicket, 20), X(Pickaxe, 21), X(Coal, 24), X(Ruby, 25),   \
+        X(Clock, 26), X(PetFood, 27), X(PetEgg, 28), X(Candy, 29), X(Horseshoe, 30), X(Paw, 31), X(Mount, 32),        \
+        X(GachaCoin, 38), X(GachaToken, 39), X(GrowthEventTicket, 41), X(SeasonPass, 42), X(RaceEnergy, 43),          \
+        X(RaceCoin, 44)
+#define QS_TEXT_SPRITE_MEMBER(name, number) name = number
+#define QS_TEXT_SPRITE_NAME(name, number) name
+
+/// The pictures that a text shows among its letters, each by its number in the icon tables.
+enum class TextSprite { QS_TEXT_SPRITES(QS_TEXT_SPRITE_MEMBER) };
+BOOST_DESCRIBE_ENUM(TextSprite, QS_TEXT_SPRITES(QS_TEXT_SPRITE_NAME))
+
+#undef QS_TEXT_SPRITE_NAME
+#undef QS_TEXT_SPRITE_MEMBER
+#undef QS_TEXT_SPRITES
 
 /// `<sprite=N>`, which puts the picture into a text.
 std::string SpriteTag(TextSprite sprite);

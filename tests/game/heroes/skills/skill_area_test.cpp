@@ -1,8 +1,13 @@
+#include <gmock/gmock.h>
+
+#include <set>
+
 #include "game/heroes/skills/skill_card.h"
 #include "game/heroes/skills/skill_effects.h"
 #include "game/heroes/skills/skill_purchase_area.h"
 #include "game/heroes/skills/skill_purchase_panel.h"
 #include "game/run/road_test.h"
+#include "playtest/screen_check.h"
 
 namespace qs {
 namespace {
@@ -86,6 +91,32 @@ TEST_F(SkillArea, CardsChangeTheRunButShowingOneDoesNot) {
     const float beforeCard = currencies.incomeMultiplier - 0.5f;
     currencies.SetArtifactIncomeMultiplier(2);
     EXPECT_FLOAT_EQ(currencies.incomeMultiplier, 2 * beforeCard + 0.5f) << "an artifact write keeps the card's share";
+}
+
+TEST_F(SkillArea, TheNamesOfDrawnCardsAreNeverCutNorCrossEachOtherWhileTheyAreRevealed) {
+    Launch();
+    RunFrom(0);
+    Config().skillAreaPurchaseableUpgrades.Rows() = {{1, Draw}, {1, Draw}, {1, Draw}};
+    area = Place<SkillPurchaseArea>({{.kind = "SkillArea", .z = 200}});
+    CurrencyManager::Instance()->SetCurrencyCount(CurrencyType::Coins, 3);
+    Touch(*area);
+    Play("wait 1");
+    Touch(*area);
+    // From the draw, through the turn and the flight to the stack, frame by frame.
+    std::set<std::string> faults;
+    for (int frame = 0; frame < 10 * 60; ++frame) {
+        game.Step();
+        for (const std::string& fault : TextFaults(false)) {
+            for (const auto& card : SkillPurchasePanel::Instance()->skillCardStack) {
+                if (fault.find(card->skillData->skillName) != fault.npos) faults.insert(fault);
+            }
+            for (const auto& card : SkillPurchasePanel::Instance()->skillCards) {
+                if (card->skillData && fault.find(card->skillData->skillName) != fault.npos) faults.insert(fault);
+            }
+        }
+    }
+    EXPECT_EQ(Count(SkillPurchasePanel::Instance()->skillCardStack), 3);
+    EXPECT_THAT(faults, testing::IsEmpty());
 }
 
 }  // namespace

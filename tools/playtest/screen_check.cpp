@@ -1,0 +1,335 @@
+#include "playtest/screen_check.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <map>
+#include <ostream>
+#include <set>
+#include <unordered_map>
+
+#include "engine/engine.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/screen.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/text.h"
+#include "game/core/game_manager.h"
+#include "game/ui/screens/ui_manager.h"
+#include "playtest/bot/bot.h"
+#include "playtest/driver.h"
+#include "playtest/sight.h"
+
+namespace qs {
+namespace {
+
+/// Screen points by which a text may stray: the rounding of a glyph's edge.
+constexpr float Slack = 3;
+/// What lies over a text at this opacity or more hides it from the text above.
+constexpr float CoveringAlpha = 0.5f;
+/// Fainter texts are fading, as pages do when one gives way to the next: they may cross.
+constexpr float SettledAlpha = 0.9f;
+/// Two texts overlap when they share so much of the lower one's height, and `Slack` of width.
+constexpr float OverlapShare = 0.25f;
+/// The frames after a tap on which it looks, the last at rest.
+constexpr int OpeningFrames[] = {1, 2, 3, 4, 6, 8, 11, 15, 20, 26, 34, 44, 56, 70, 90};
+/// How many screens deep the walk goes from the pre-run screen.
+constexpr int MostDepth = 6;
+
+/// What starts a level or a raid, or leaves a scene: the walk plays one level of its own at the end.
+const std::set<std::string, std::less<>> Untapped = {"TapToStart"};
+
+/// Known cases let through, each with why: a part of a fault's line as printed.
+constexpr std::string_view Allowed[] = {
+    // A fund's top card drops in from above, over the page's title, for the first frames of its opening.
+    "overlaps \"Raid Fund\"",
+    "overlaps \"Mine Fund\"",
+    "overlaps \"Prestige Fund\"",
+    "overlaps \"Tower Fund\"",
+    "overlaps \"Race Fund\"",
+    // The weapon stack's level-up banner: its text comes in at twice its size, and shrinks as it shakes.
+    "\"LEVEL UP!\" is cut by its box",
+    "overlaps \"LEVEL UP!\"",
+    "\"LEVEL UP!\" overlaps",
+    // The energy that a level takes rises from its counter as the level starts, over whatever lies above it.
+    "overlaps \"-1\"",
+};
+
+bool IsAllowed(std::string_view fault) {
+    return std::ranges::any_of(Allowed, [&](std::string_view allowed) { return fault.find(allowed) != fault.npos; });
+}
+
+std::string Quote(std::string_view text) {
+    constexpr std::size_t Longest = 48;
+    return fmt::format("\"{}{}\"", text.substr(0, Longest), text.size() > Longest ? "…" : "");
+}
+
+bool Strays(float inner, float outer, bool below) { return below ? inner < outer - Slack : inner > outer + Slack; }
+
+/// Whether the lines stray out of the rectangle on an axis along which it sets a limit.
+bool Overflows(const Rect& lines, const Rect& box) {
+    for (int axis = 0; axis < 2; ++axis) {
+        if (box.Size()[axis] <= 0) continue;
+        if (Strays(lines.min[axis], box.min[axis], true) || Strays(lines.max[axis], box.max[axis], false)) return true;
+    }
+    return false;
+}
+
+/// A text and its outline, its shadow or its children belong together.
+bool AreRelated(const VisibleText& a, const VisibleText& b) {
+    return a.node->IsWithin(*b.node) || b.node->IsWithin(*a.node) || a.text == b.text;
+}
+
+struct Drawn {
+    const VisibleText* text;
+    int order;
+    float alpha;
+    /// Its rectangle on the screen holds more than its lines.
+    bool turned;
+    /// Effects fly over everything, as a text that follows a thing of the world or a prize on its way to a counter.
+    bool flies;
+};
+
+/// A graphic that hides what lies below it, where it is drawn.
+struct Cover {
+    Rect rect;
+    int order;
+};
+
+}  // namespace
+
+std::vector<std::string> TextFaults(bool atRest) {
+    const std::vector<UiItem> items = CollectScreenItems(WalkFor::Drawing);
+    std::unordered_map<const Node*, std::pair<int, float>> orders;
+    std::vector<Cover> covers;
+    for (int i = 0; i < Count(items); ++i) {
+        const UiItem& item = items[i];
+        const Node& node = item.graphic->node();
+        if (dynamic_cast<const Text*>(item.graphic)) {
+            orders.emplace(&node, std::pair(i, item.graphic->color.a * item.scope.alpha));
+        } else if (item.graphic->color.a * item.scope.alpha >= CoveringAlpha) {
+            covers.push_back({Intersect(TransformRect(node.WorldMatrix(), node.LocalRect()), item.scope.clip), i});
+        }
+    }
+
+    const Ref<Node> effects = UIManager::Instance() ? UIManager::Instance()->UISpacePanel : Ref<Node>();
+    const std::vector<VisibleText> visible = Sight::Texts();
+    std::vector<Drawn> drawn;
+    std::vector<std::string> faults;
+    for (const VisibleText& text : visible) {
+        const auto order = orders.find(text.node.Get());
+        if (text.inWorld || order == orders.end()) continue;
+        const Node& node = *text.node;
+        const Mat4& matrix = node.WorldMatrix();
+        drawn.push_back({&text, order->second.first, order->second.second, matrix[0].y != 0 || matrix[1].x != 0,
+                         effects && node.IsWithin(*effects)});
+        const Rect lines = TransformRect(matrix, node.Get<Text>()->Bounds());
+        // A list may scroll its rows out of its mask, and out of the screen.
+        const bool listed = node.GetInParent<ScrollView>() != nullptr;
+        if (Overflows(lines, TransformRect(matrix, node.LocalRect()))) {
+            faults.push_back(Quote(text.text) + " is cut by its box");
+        } else if (!listed && Overflows(Intersect(lines, Screen::Bounds()), text.rect)) {
+            faults.push_back(Quote(text.text) + " is cut by a mask");
+        } else if (atRest && !listed && Overflows(lines, Screen::Bounds())) {
+            faults.push_back(Quote(text.text) + " is cut by the screen");
+        }
+    }
+
+    for (auto a = drawn.begin(); a != drawn.end(); ++a) {
+        for (auto b = a + 1; b != drawn.end(); ++b) {
+            const Rect shared = Intersect(a->text->rect, b->text->rect);
+            const float lower = std::min(a->text->rect.Size().y, b->text->rect.Size().y);
+            if (shared.Size().x <= Slack || shared.Size().y <= OverlapShare * lower) continue;
+            if (a->turned || b->turned || a->flies || b->flies || std::min(a->alpha, b->alpha) < SettledAlpha) continue;
+            if (AreRelated(*a->text, *b->text)) continue;
+            const auto [first, last] = std::minmax(a->order, b->order);
+            const bool hidden = std::ranges::any_of(covers, [&](const Cover& cover) {
+                return cover.order > first && cover.order < last && Encloses(Inset(cover.rect, -1), shared);
+            });
+            if (!hidden) faults.push_back(Quote(a->text->text) + " overlaps " + Quote(b->text->text));
+        }
+    }
+    return faults;
+}
+
+namespace {
+
+/// The names from the root down, which a list's rows share.
+std::string PathOf(const Node& node) {
+    std::string path = node.name;
+    for (const Node* parent = node.Parent(); parent; parent = parent->Parent()) path.insert(0, parent->name + "/");
+    return path;
+}
+
+using Signature = std::set<std::string>;
+
+Signature Controls() {
+    Signature controls;
+    for (const TapTarget& target : TapTargets()) controls.insert(PathOf(*target.node));
+    return controls;
+}
+
+/// Whether two screens are one, allowing a badge or a button that came or went.
+bool IsSameScreen(const Signature& a, const Signature& b) {
+    std::vector<std::string> shared;
+    std::ranges::set_intersection(a, b, std::back_inserter(shared));
+    const std::size_t all = a.size() + b.size() - shared.size();
+    return all == 0 || 5 * shared.size() >= 4 * all;
+}
+
+class ScreenWalk {
+public:
+    ScreenWalk(Driver& driver, const ScreenCheckOptions& options, std::ostream& out)
+        : driver_(driver), options_(options), out_(out) {}
+
+    void Walk() {
+        bot::GoHome(driver_);
+        Look("home", 0, true);
+        // A screen that it cannot find again is left; the pre-run screen it walks until it has tapped all there is.
+        std::vector<std::string> taps;
+        std::vector<Signature> way;
+        while (!WalkScreen("home", taps, way)) ComeBack({}, {}, {});
+        PlayALevel();
+    }
+
+    int FaultCount() const { return Count(reported_); }
+    int ScreenCount() const { return screens_; }
+    int TapCount() const { return Count(tapped_); }
+
+private:
+    void Look(const std::string& screen, int frame, bool atRest) {
+        if (!options_.only.empty() && screen.find(options_.only) == screen.npos) return;
+        for (const std::string& fault : TextFaults(atRest)) {
+            // Once, on the first screen that shows it.
+            if (IsAllowed(fault) || !reported_.insert(fault).second) continue;
+            const glm::ivec2 size = driver_.Options().size;
+            out_ << fmt::format("{} at {}x{}, frame {}: {}\n", screen, size.x, size.y, frame, fault);
+            if (options_.screenshots) {
+                driver_.Screenshot(fmt::format("screen-check-{}x{}-{}.png", size.x, size.y, Count(reported_)));
+            }
+        }
+    }
+
+    void WatchOpening(const std::string& screen) {
+        int frame = 0;
+        for (const int sample : OpeningFrames) {
+            driver_.Step(sample - frame);
+            frame = sample;
+            Look(screen, frame, sample == OpeningFrames[std::size(OpeningFrames) - 1]);
+        }
+    }
+
+    /// Taps each control of this screen once, looks into what it opens and comes back. False when it cannot. A tap
+    /// that leads to one of the screens on the way here has closed this one, and opens nothing.
+    bool WalkScreen(const std::string& screen, std::vector<std::string>& taps, std::vector<Signature>& way) {
+        const Signature before = Controls();
+        const Ref<Node> scene = Scene::Root();
+        way.push_back(before);
+        bool cameBack = true;
+        for (const std::string& control : before) {
+            if (tapped_.contains(control) || Untapped.contains(control.substr(control.rfind('/') + 1))) continue;
+            const auto point = PointOf(control);
+            if (!point) continue;
+            tapped_.insert(control);
+            const std::string opened = screen + " > @" + control.substr(control.rfind('/') + 1);
+            TapAndWatch(*point, opened);
+            const Signature after = Controls();
+            const bool opens =
+                IsMenu() && std::ranges::none_of(way, [&](const Signature& on) { return IsSameScreen(on, after); });
+            if (opens) {
+                ++screens_;
+                if (options_.list) out_ << opened << '\n';
+                if (Count(way) < MostDepth) {
+                    taps.push_back(control);
+                    WalkScreen(opened, taps, way);
+                    taps.pop_back();
+                }
+            }
+            if (!ComeBack(before, scene, taps)) {
+                cameBack = false;
+                break;
+            }
+        }
+        way.pop_back();
+        return cameBack;
+    }
+
+    /// And into the next scene, if the tap leads there.
+    void TapAndWatch(Vec2 point, const std::string& screen) {
+        const Ref<Node> scene = Scene::Root();
+        driver_.Tap(point);
+        WatchOpening(screen);
+        if (!scene) driver_.WaitForScene();
+    }
+
+    static bool IsMenu() { return GameManager::GetGameState() != GameState::Playing; }
+
+    static std::optional<Vec2> PointOf(const std::string& control) {
+        for (const TapTarget& target : TapTargets()) {
+            if (PathOf(*target.node) == control) return target.point;
+        }
+        return std::nullopt;
+    }
+
+    /// By the back key, or else from the pre-run screen by the same taps; from the first scene, if the screen lay in
+    /// another that has gone since.
+    bool ComeBack(const Signature& screen, const Ref<Node>& scene, const std::vector<std::string>& taps) {
+        if (scene && IsSameScreen(Controls(), screen)) return true;
+        if (scene && IsMenu()) {
+            driver_.PressKey("escape");
+            driver_.Wait(1);
+            if (IsSameScreen(Controls(), screen)) return true;
+        }
+        if (!scene) {
+            driver_.Quit();
+            driver_.Launch();
+        }
+        bot::GoHome(driver_);
+        for (const std::string& control : taps) {
+            const auto point = PointOf(control);
+            if (!point) return false;
+            const Ref<Node> root = Scene::Root();
+            driver_.Tap(*point);
+            driver_.Wait(1.5);
+            if (!root) driver_.WaitForScene();
+        }
+        return IsSameScreen(Controls(), screen);
+    }
+
+    /// Through skill areas, whose cards are revealed as it runs: it looks at every frame from the tap on.
+    void PlayALevel() {
+        bot::GoHome(driver_);
+        int frame = 0;
+        driver_.frameRunner = [&](Engine& engine) {
+            engine.Frame(Driver::FrameSeconds);
+            Look("run", ++frame, false);
+        };
+        try {
+            bot::Run(driver_);
+        } catch (...) {
+            driver_.frameRunner = {};
+            throw;
+        }
+        driver_.frameRunner = {};
+    }
+
+    Driver& driver_;
+    const ScreenCheckOptions& options_;
+    std::ostream& out_;
+    std::set<std::string> tapped_;
+    std::set<std::string> reported_;
+    int screens_ = 0;
+};
+
+}  // namespace
+
+void CheckScreens(Driver& driver, const ScreenCheckOptions& options, std::ostream& out) {
+    ScreenWalk walk(driver, options, out);
+    walk.Walk();
+    out << fmt::format("The screen check tapped {} controls, which opened {} screens, and played a level.\n",
+                       walk.TapCount(), walk.ScreenCount());
+    if (walk.FaultCount() > 0) {
+        throw PlaytestFailure(fmt::format("{} texts are cut or overlap; see the lines above", walk.FaultCount()));
+    }
+}
+
+}  // namespace qs

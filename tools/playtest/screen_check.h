@@ -1,0 +1,30 @@
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace qs {
+
+class Driver;
+
+/// What is wrong with the texts that a player sees now, one line each: a text cut by its box, by a mask or by the
+/// screen, or two texts of unrelated nodes that overlap. A row of a list that is partly scrolled out of it, and a text
+/// under a popup, are not faults; nor, while something moves in, is a text that the screen's edge cuts.
+std::vector<std::string> TextFaults(bool atRest);
+
+struct ScreenCheckOptions {
+    /// Only the screens whose path of taps holds this, as "@CrewTab" or "run"; all when empty.
+    std::string only;
+    /// Prints the path of taps to each screen that it opens.
+    bool list = false;
+    /// Takes a screenshot of each fault as it first shows, numbered in the order of the lines.
+    bool screenshots = false;
+};
+
+/// From the pre-run screen, taps every control that it has not tapped yet on each screen that opens, down to a few
+/// screens deep, and comes back; then plays a level. It looks at the texts at rest and on frames of every opening, and
+/// fails, naming screen, size, frame and texts, when it found a fault.
+void CheckScreens(Driver& driver, const ScreenCheckOptions& options, std::ostream& out);
+
+}  // namespace qs
