@@ -1,5 +1,7 @@
 #include "game/race/end/race_end_popup.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "engine/storage/prefs.h"
@@ -104,6 +106,16 @@ TEST_F(RaceEndPopup, TwoPrizesStandSideBySideInTheMiddleAndMoreTakeASecondRow) {
     ASSERT_EQ(four.size(), 4u);
     EXPECT_EQ(four[2], Vec2(left.x, -popup.rows.rowYOffset));
     EXPECT_GT(popup.rows.rowYOffset, width);
+}
+
+// A prize that a tier pays but the popup has no box for would be granted unseen.
+TEST_F(RaceEndPopup, NoAuthoredTierPaysMorePrizesThanThePopupHasBoxes) {
+    const auto& tiers = LeaderBoardManager::Instance()->Config().rewardTiers;
+    ASSERT_FALSE(tiers.empty());
+    for (const LeaderboardRewardTier& tier : tiers) {
+        const auto paid = std::ranges::count_if(tier.rewards, [](const auto& reward) { return reward.quantity > 0; });
+        EXPECT_LE(paid, RaceEndPopupOffer::BoxCount) << "ranks " << tier.rankFrom << " to " << tier.rankTo;
+    }
 }
 
 TEST_F(RaceEndPopup, ARefusedClaimSaysWhyAndKeepsThePopupForAnotherTryAndItsCloseLetsItGo) {

@@ -131,6 +131,9 @@ TEST_F(TournamentTest, AClaimThatFindsNothingLeftToClaimIsToldApartFromOtherFail
               fmt::format(R"({{"error_code":{},"msg":"No result to claim"}})", status));
         EXPECT_EQ(claim(hearsGone), told);
     }
+    // A page that is not the backend's, such as a proxy's, says nothing of the claim.
+    Force("/tournament/result/claim", 404, "<html>Not Found</html>");
+    EXPECT_THAT(claim(true), testing::StartsWith("failed: "));
     Backend().Force("/tournament/result/claim", {.drop = true});
     EXPECT_THAT(claim(true), testing::StartsWith("failed: "));
     EXPECT_EQ(claim(true), "claimed");

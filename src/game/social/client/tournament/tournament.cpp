@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/social/client/player/social.h"
+#include "game/social/client/request/generic_response_ops.h"
 #include "game/social/client/tournament/tournament_data_store.h"
 #include "game/social/client/tournament/tournament_manager.h"
 #include "game/social/client/tournament/tournament_ops.h"
@@ -16,9 +17,10 @@ struct TournamentEvents {
     Event<int, int> claimed;
 };
 
-/// Not found, or gone.
+/// Not found, or gone, in the backend's own words: a bare 404 from a proxy or a wrong host settles nothing.
 bool SaysNothingIsLeftToClaim(const ReplyStatus& reply) {
-    return reply.isHttpError && (reply.responseCode == 404 || reply.responseCode == 410);
+    if (!reply.isHttpError || (reply.responseCode != 404 && reply.responseCode != 410)) return false;
+    return GetTournamentErrorResponse(reply).ErrorCode == reply.responseCode;
 }
 
 Task FetchBoard(TournamentAndScheduleId schedule, Callback<BoardRows> onResponse) {
