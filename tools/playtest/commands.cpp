@@ -71,6 +71,14 @@ std::function<Vec2()> ReadPoint(Arguments& line) {
     };
 }
 
+Command ParseMash(Arguments& line) {
+    const std::function<Vec2()> at = ReadPoint(line);
+    return [=, seconds = ReadDuration(line)](Driver& driver, std::ostream&) {
+        driver.RequireRunning();
+        driver.Mash(at(), seconds);
+    };
+}
+
 Command ParseDrag(Arguments& line) {
     const std::function<Vec2()> from = ReadPoint(line);
     const std::function<Vec2()> to = ReadPoint(line);
@@ -188,6 +196,7 @@ const std::map<std::string, Parser> Parsers = {
 
     {"tap", ParseTap},
     {"drag", ParseDrag},
+    {"mash", ParseMash},
     {"type", [](Arguments& line) { return Call(&Driver::Type, line.Rest()); }},
     {"key", [](Arguments& line) { return Call(&Driver::PressKey, line.Word()); }},
 

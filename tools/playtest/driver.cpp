@@ -14,6 +14,7 @@
 #include "engine/scene/scene.h"
 #include "engine/storage/prefs_store.h"
 #include "engine/ui/input.h"
+#include "engine/ui/inspection.h"
 #include "engine/ui/screen.h"
 #include "game/core/flow/scene_controller.h"
 #include "game/devtools/test_user.h"
@@ -221,22 +222,32 @@ void Driver::PressKey(std::string_view key) {
     Step();
 }
 
+Vec2 Driver::WhenItTakesPresses(const std::function<std::optional<Vec2>()>& find, std::string_view what) {
+    std::optional<Vec2> point;
+    WaitUntil(
+        [&] {
+            point = find();
+            if (!point) throw PlaytestFailure(std::string(what));
+            return TakesPressAt(*point);
+        },
+        fmt::format("a press to act where {} is not", what));
+    return *point;
+}
+
 void Driver::TapText(std::string_view text) {
     Expect(text);
-    const auto point = Sight::TapPointOfText(text);
-    if (!point) throw PlaytestFailure(fmt::format("\"{}\" is covered", text));
-    Tap(*point);
+    Tap(WhenItTakesPresses([&] { return Sight::TapPointOfText(text); }, fmt::format("\"{}\" is covered", text)));
 }
 
 void Driver::TapNode(std::string_view name) {
     RequireRunning();
-    const auto point = Sight::TapPointOfNode(name);
-    if (!point) throw PlaytestFailure(fmt::format("no node named {} is in view and within reach", name));
-    Tap(*point);
+    Tap(WhenItTakesPresses([&] { return Sight::TapPointOfNode(name); },
+                           fmt::format("no node named {} is in view and within reach", name)));
 }
 
 void Driver::Drag(Vec2 from, Vec2 to, double seconds) {
     RequireRunning();
+    WaitUntil([&] { return TakesPressAt(from); }, "a press to act where the touch begins");
     if (onStroke) onStroke({from, to, seconds, PlayedSeconds()});
     Input::Press(Finger, from);
     Step();
@@ -247,6 +258,19 @@ void Driver::Drag(Vec2 from, Vec2 to, double seconds) {
     }
     Input::Release(Finger, to);
     Step();
+}
+
+void Driver::Mash(Vec2 point, double seconds) {
+    RequireRunning();
+    // About ten taps a second.
+    constexpr int FramesDown = 2, FramesUp = 4;
+    for (const double end = PlayedSeconds() + seconds; PlayedSeconds() < end;) {
+        if (onStroke) onStroke({point, point, 0, PlayedSeconds()});
+        Input::Press(Finger, point);
+        Step(FramesDown);
+        Input::Release(Finger, point);
+        Step(FramesUp);
+    }
 }
 
 void Driver::Expect(std::string_view text) const {
