@@ -16,15 +16,10 @@ constexpr Vec2 ShopCell{208, 300};
 constexpr float EventRowHeight = 300, MissionRowHeight = 160, PackRowHeight = 190, BoxSize = 84,
                 TasksHeaderHeight = 330, SwitchHeight = 76;
 
-}  // namespace
-
-namespace {
-
-/// The band of rounds: a marker for each, over its name.
-constexpr float BandTop = 152, BandBottom = 76, MarkerSize = 36, LabelHeight = 26, LabelWidth = 110,
-                /// From one marker's middle to the next, at every size.
-    MarkerPitch = 112, MarkerGap = 4;
-/// A row grows at most by this much (`FitGrowthEventRows`), all of it for its band, whose markers grow with it.
+/// An event's band of rounds, a marker for each over its name, and the pitch from one marker's middle to the next.
+constexpr float BandTop = 152, BandBottom = 76, MarkerSize = 36, LabelHeight = 26, LabelWidth = 110, MarkerGap = 4,
+                MarkerPitch = 112;
+/// An event's row grows at most by this much (`FitGrowthEventRows`), all of it for its band.
 constexpr float BandGrowth = 72;
 
 /// Sizes the band's markers and names to the height that their row has been given: the band holds them with a
