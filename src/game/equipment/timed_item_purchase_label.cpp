@@ -208,7 +208,9 @@ Kind& NewLabel(Node& parent, const TimedShopItem& item) {
     label.packType = item.packType;
     label.rewards = item.rewards;
     label.maxAmount = item.maxAmount;
-    label.itemTypeText = kit::InkLabel(card, "", 24, At::TopStrip(64, 8, 8, 8));
+    // The title keeps clear of the card's outline and rounded corners.
+    constexpr float TitleMargin = Theme::Outline + 8;
+    label.itemTypeText = kit::InkLabel(card, "", 24, At::TopStrip(64, 8, TitleMargin, TitleMargin));
     label.itemTypeImage = kit::Icon(card, "", At::Center(80, 80, 0, 24));
     label.itemAmountText = kit::InkLabel(card, "", 30, At::Center(160, 36, 0, -28));
     label.rewardsParent = kit::Area(card, "Pack", At::Center(160, 160, 0, 13));

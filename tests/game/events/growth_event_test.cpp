@@ -199,7 +199,7 @@ TEST_F(GrowthEvents, AGoButtonClosesThePageAndLeavesTheTabBarShowing) {
 }
 
 // Two running events share the height of their list, with no empty band under them; each names its rounds.
-TEST_F(GrowthEvents, AFewEventsFillTheirListAndNameTheirRounds) {
+TEST_F(GrowthEvents, AFewEventsGrowTheirRoundsAndStandUnderTheTabs) {
     Play("clock 172800\ntap @Growth\nwait 1\nexpect Deep Dig\nexpect Scroll Surge\nexpect Round 1\nexpect Round 5");
     const Ref<Node> row = Scene::FindNamed("GrowthEvent");
     ASSERT_TRUE(row);
@@ -210,10 +210,19 @@ TEST_F(GrowthEvents, AFewEventsFillTheirListAndNameTheirRounds) {
     }
     ASSERT_EQ(rows.size(), 2u);
     const Rect list = Screen::RectOf(*content.Parent());
-    const float above = list.max.y - rows.front().max.y, below = rows.back().min.y - list.min.y;
-    EXPECT_GE(below, 0);
-    EXPECT_LE(below, above + 1);
-    EXPECT_LT(below + above, 0.25f * list.Size().y);
+    // The rows start at the list's top, as a list's do, and have grown from their least of 300.
+    EXPECT_LT(list.max.y - rows.front().max.y, 30);
+    EXPECT_GT(rows.front().Size().y, 330);
+    // What they gained went into the rounds: each marker and its name fill their band but for a little room.
+    const GrowthEventRowView& view = row->Get<GrowthRow<GrowthEventRowView>>()->view;
+    const Rect band = Screen::RectOf(*view.roundTrack->Parent());
+    const Rect marker = Screen::RectOf(view.roundImages[0]->node());
+    const Rect name = Screen::RectOf(view.roundNames[0]->node());
+    EXPECT_GT(marker.Size().y, 40);
+    EXPECT_GE(marker.min.y, name.max.y);
+    EXPECT_GE(name.min.y, band.min.y);
+    EXPECT_LE(marker.max.y, band.max.y);
+    EXPECT_LT(band.Size().y - (marker.max.y - name.min.y), 0.5f * marker.Size().y);
 }
 
 TEST_F(GrowthEvents, TheOpenListFollowsWindowsThatStartAndEnd) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/storage/prefs.h"
+#include "engine/ui/screen.h"
 #include "game/persistence/gameplay_save_scope_storage.h"
 #include "game/race/end/race_end_rules.h"
 #include "game/shop/popups/popup_offer_manager.h"
@@ -140,6 +141,27 @@ TEST_F(RaceEndPopup, AClaimOfARewardThatHasEndedSaysSoAndCloses) {
         "wait 0.5\ntap @RaceEndPopup/Claim\nwait 0.5\nexpect-no You finished in\n"
         "expect No reward is left to claim for this race. Reason:No pending race end reward could be resolved.");
     EXPECT_FALSE(PopupOfferManager::Instance()->currentPopup);
+}
+
+// Claim stands close under the prizes, whether they take one row or two.
+TEST_F(RaceEndPopup, ClaimStandsCloseUnderThePrizesInOneRowOrTwo) {
+    const LeaderboardCurrencyReward gems{CurrencyType::Gems, 1000}, keys{CurrencyType::EpicChestKey, 5},
+        coins{CurrencyType::Coins, 200};
+    for (const std::vector<LeaderboardCurrencyReward>& rewards :
+         {std::vector{gems}, std::vector{gems, keys}, std::vector{gems, keys, coins}}) {
+        SCOPED_TRACE(rewards.size());
+        RaceEndPopupOffer& popup = Show({.rankFrom = 1, .rankTo = 1, .rewards = rewards});
+        game.Wait(0.5);
+        float lowest = Screen::RectOf(*popup.view.body).max.y;
+        for (const auto& box : ShownBoxes(popup)) lowest = std::min(lowest, Screen::RectOf(box->node()).min.y);
+        const Rect claim = Screen::RectOf(*popup.view.window->FindDescendant("Claim"));
+        const Rect window = Screen::RectOf(*popup.view.window);
+        EXPECT_GT(lowest - claim.max.y, 20);
+        EXPECT_LT(lowest - claim.max.y, 80);
+        EXPECT_GT(claim.min.y, window.min.y);
+        popup.ClosePopup();
+        game.Wait(0.5);
+    }
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "engine/storage/prefs.h"
+#include "engine/ui/screen.h"
 #include "engine/ui/text.h"
 #include "game/core/currency/currency_manager.h"
 #include "game/core/game_manager.h"
@@ -66,6 +67,21 @@ TEST_F(TimedItems, AGemItemTakesExactlyItsPriceAndShortOfItOffersGems) {
     EXPECT_EQ(Balance(CurrencyType::Candy), 100);
     EXPECT_EQ(PopupOfferManager::Instance()->requested.back(), PopupOfferType::GemTopUpOffers);
     EXPECT_EQ(purchases, 1);
+}
+
+// A long title (the artifacts' daily chest) shrinks to keep clear of its card's outline and rounded corners, rather
+// than run to the edge.
+TEST_F(TimedItems, ALongTitleKeepsClearOfItsCardsEdges) {
+    TimedItemPurchaseLabel& label =
+        Item({.kind = TimedItemKind::Gem, .timePeriod = TimePeriod::Daily, .itemType = CurrencyType::BronzeChest});
+    game.Wait(0.1);
+    const Rect card = Screen::RectOf(label.node());
+    const Rect title = Screen::RectOf(label.itemTypeText->node());
+    const Rect lines = label.itemTypeText->Bounds();
+    const float middle = (title.min.x + title.max.x) / 2;
+    EXPECT_GT(lines.Size().x, 0.8f * title.Size().x);
+    EXPECT_GE(middle + lines.min.x - card.min.x, Theme::Outline + 8);
+    EXPECT_GE(card.max.x - (middle + lines.max.x), Theme::Outline + 8);
 }
 
 TEST_F(TimedItems, AnOfferPackGivesEachOfItsRewardsWithinItsLimit) {

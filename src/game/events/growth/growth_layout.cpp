@@ -16,25 +16,50 @@ constexpr Vec2 ShopCell{208, 300};
 constexpr float EventRowHeight = 300, MissionRowHeight = 160, PackRowHeight = 190, BoxSize = 84,
                 TasksHeaderHeight = 330, SwitchHeight = 76;
 
+/// An event's band of rounds, a marker for each over its name, and the pitch from one marker's middle to the next.
+constexpr float BandTop = 152, BandBottom = 76, MarkerSize = 36, LabelHeight = 26, LabelWidth = 110, MarkerGap = 4,
+                MarkerPitch = 112;
+/// An event's row grows at most by this much (`FitGrowthEventRows`), all of it for its band.
+constexpr float BandGrowth = 72;
+
+/// Sizes the band's markers and names to the height that their row has been given: the band holds them with a
+/// little room around and no more, the markers growing to twice their least and the names by a quarter.
+void FitRounds(const GrowthEventRowView& row) {
+    const float band = row.node->Size().y - BandTop - BandBottom;
+    const float grown = std::clamp(band / (EventRowHeight - BandTop - BandBottom) - 1, 0.f, 1.f);
+    const float marker = MarkerSize * (1 + grown), label = LabelHeight * (1 + grown / 4);
+    const float room = std::max(0.f, (band - marker - MarkerGap - label) / 2);
+    At::Fill(0, 0, room, room + MarkerGap + label).ApplyTo(*row.roundTrack);
+    row.roundTrack->Get<StackLayout>()->spacing = MarkerPitch - marker;
+    for (std::size_t i = 0; i < row.roundImages.size(); ++i) {
+        Image& image = *row.roundImages[i];
+        At::Size(marker, marker).ApplyTo(image.node());
+        image.box.radius = marker / 2;
+        At::Bottom(LabelWidth, label, 0, -label - MarkerGap).ApplyTo(row.roundNames[i]->node());
+        row.roundNames[i]->fontSize = Theme::LeastSize * (1 + grown / 4);
+    }
+    RebuildLayout(*row.roundTrack);
+}
+
 }  // namespace
 
 GrowthEventRowView BuildGrowthEventRowView(Node& list) {
     // Three rows fit the list of the shortest screen, as three events often run at once.
-    constexpr float TextLeft = 152, BandTop = 152, BandBottom = 76, MarkerSize = 36, LabelHeight = 26;
+    constexpr float TextLeft = 152;
     Image& card = kit::Named("GrowthEvent", kit::Card(list, Theme::White, At::Strip(EventRowHeight)));
     const auto tile = kit::IconTile(card, {}, Theme::Purple, At::TopLeft(120, 120, 16, 16));
     InventoryItemBox& tickets = BuildInventoryItemBox(card.node(), 60);
     At::TopLeft(60, 60, 84, 88).ApplyTo(tickets.node());
     auto& go = kit::Named("Go", kit::Button(card, "Go", Theme::Green, At::BottomRight(170, 62, 16, 10)));
 
-    // The rounds, each a marker over its name, on a band that takes what a row gains on a tall screen.
     Image& band = kit::Box(card, Theme::Paper, At::Fill(16, 16, BandTop, BandBottom), 16);
-    Node& track = kit::Row(band, 64, At::Fill(0, 0, 0, LabelHeight));
+    Node& track = kit::Row(band, MarkerPitch - MarkerSize, At::Fill(0, 0, 0, LabelHeight));
     std::vector<Ref<Image>> markers;
+    std::vector<Ref<Text>> names;
     for (int round = 0; round < GrowthContentSaveData::MaxRoundsSaved; ++round) {
         Image& marker = kit::Box(track, Theme::Purple, At::Size(MarkerSize, MarkerSize), MarkerSize / 2);
-        kit::InkLabel(marker, fmt::format("Round {}", round + 1), Theme::LeastSize,
-                      At::Bottom(104, LabelHeight, 0, -LabelHeight - 4));
+        names.push_back(kit::InkLabel(marker, fmt::format("Round {}", round + 1), Theme::LeastSize,
+                                      At::Bottom(LabelWidth, LabelHeight, 0, -LabelHeight - MarkerGap)));
         marker.node().SetActive(false);
         markers.push_back(marker);
     }
@@ -44,7 +69,9 @@ GrowthEventRowView BuildGrowthEventRowView(Node& list) {
             .endTimeText = kit::InkLabel(card, "", 26, At::TopStrip(32, 60, TextLeft, 16), Align::Left),
             .durationText = kit::Note(card, "", Theme::LeastSize, At::TopStrip(26, 98, TextLeft, 16), Align::Left),
             .roundText = kit::InkLabel(card, "", Theme::BodySize, At::BottomLeft(300, 40, 20, 22), Align::Left),
+            .roundTrack = track,
             .roundImages = std::move(markers),
+            .roundNames = std::move(names),
             .itemBox = tickets,
             .goEventContentButton = go,
             .exclamationMark = kit::Badge(go)};
@@ -112,7 +139,13 @@ GrowthShopRowView BuildGrowthShopRowView(Node& grid) {
 
 void FitGrowthShopRows(ScrollView& shop) { kit::FitRows(shop, ShopCell.y); }
 
-void FitGrowthEventRows(ScrollView& events) { kit::FitRows(events, EventRowHeight); }
+void FitGrowthEventRows(ScrollView& events) {
+    kit::FitRows(events, EventRowHeight, EventRowHeight + BandGrowth, false);
+    Node& content = *events.content;
+    for (int i = 0; i < content.ChildCount(); ++i) {
+        if (const auto* row = content.Child(i).Get<GrowthRow<GrowthEventRowView>>()) FitRounds(row->view);
+    }
+}
 
 GrowthView BuildGrowthView(Node& layer) {
     const kit::PanelView page = kit::Page(layer, "Growth Events", Theme::Purple);

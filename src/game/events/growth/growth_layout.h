@@ -26,8 +26,12 @@ struct GrowthEventRowView {
     Ref<Text> endTimeText;
     Ref<Text> durationText;
     Ref<Text> roundText;
+    /// Holds the markers in a row.
+    Ref<Node> roundTrack;
     /// One marker for each round a table may hold; those past the event's rounds are hidden.
     std::vector<Ref<Image>> roundImages;
+    /// The name under each marker.
+    std::vector<Ref<Text>> roundNames;
     /// The tickets that the event pays in all.
     Ref<InventoryItemBox> itemBox;
     Ref<kit::TileButton> goEventContentButton;
@@ -100,7 +104,7 @@ struct GrowthShopRowView {
 GrowthShopRowView BuildGrowthShopRowView(Node& grid);
 /// Lets the shop's rows fill its page; after the offers shown have changed.
 void FitGrowthShopRows(ScrollView& shop);
-/// Lets a few running events share the height of their list.
+/// Lets a few running events share the height of their list, their bands of rounds growing with them.
 void FitGrowthEventRows(ScrollView& events);
 
 struct GrowthView {

@@ -16,10 +16,12 @@
 namespace qs {
 namespace {
 
-constexpr float BoxSize = 128, BoxGap = 32;
+constexpr float BoxSize = 128, BoxGap = 32, RewardsTop = 370, ClaimHeight = 96, ClaimBottom = 16;
+/// The paper's width, and its height with one row of prizes: the body's insets, the prizes and a gap above Claim.
+constexpr Vec2 PopupSize{640, 68 + RewardsTop + BoxSize + 48 + ClaimHeight + ClaimBottom + 24};
 
 PopupOffer& RaceEndPopup(Node& layer) {
-    const kit::PanelView view = kit::Popup(layer, "Race Over", Theme::Gold, {640, 900});
+    const kit::PanelView view = kit::Popup(layer, "Race Over", Theme::Gold, PopupSize);
     view.root->name = "RaceEndPopup";
     auto& popup = view.root->Add<RaceEndPopupOffer>(view);
     Node& body = *view.body;
@@ -28,7 +30,7 @@ PopupOffer& RaceEndPopup(Node& layer) {
     popup.raceRankText = kit::InkLabel(body, "", Theme::TitleSize, At::TopStrip(60, 220, 16, 16));
     kit::Note(body, "Your prizes", Theme::BodySize, At::TopStrip(44, 300, 16, 16));
 
-    Node& rewards = kit::Area(body, "Rewards", At::Top(BoxSize, BoxSize, 0, 370));
+    Node& rewards = kit::Area(body, "Rewards", At::Top(BoxSize, BoxSize, 0, RewardsTop));
     for (int i = 0; i < RaceEndPopupOffer::BoxCount; ++i) {
         popup.totalRewardsBoxes.push_back(BuildInventoryItemBox(rewards, BoxSize));
     }
@@ -38,10 +40,14 @@ PopupOffer& RaceEndPopup(Node& layer) {
     popup.rows.maxItemsPerRow = 2;
     popup.rows.rowYOffset = BoxSize + 20;
 
-    auto& claim = kit::Named("Claim", kit::Button(body, "Claim", Theme::Green, At::Bottom(300, 96, 0, 16)));
+    auto& claim =
+        kit::Named("Claim", kit::Button(body, "Claim", Theme::Green, At::Bottom(300, ClaimHeight, 0, ClaimBottom)));
     popup.BindTake(claim, [&popup] { popup.OnClickClaimButton(); });
 
-    popup.SetRewardBoxes();
+    // The paper grows by a row when the prizes take a second one, so that Claim stays close under them.
+    if (popup.SetRewardBoxes() > popup.rows.maxItemsPerRow) {
+        view.window->SetSize({PopupSize.x, PopupSize.y + popup.rows.rowYOffset});
+    }
     popup.SetRaceRankText();
     return popup;
 }
@@ -94,7 +100,7 @@ void RaceEndPopupOffer::OnClaimFailed(const std::string& reason) {
     ClosePopup();
 }
 
-void RaceEndPopupOffer::SetRewardBoxes() {
+int RaceEndPopupOffer::SetRewardBoxes() {
     const std::optional<LeaderboardRewardTier> tier = LeaderBoardManager::TakeQueuedRewardTier();
     std::vector<Ref<InventoryItemBox>> shown;
     std::size_t cursor = 0;
@@ -115,6 +121,7 @@ void RaceEndPopupOffer::SetRewardBoxes() {
     }
     const std::vector<Vec2> positions = rows.Positions(static_cast<int>(shown.size()));
     for (std::size_t i = 0; i < shown.size(); ++i) shown[i]->node().SetAnchoredPosition(positions[i]);
+    return Count(shown);
 }
 
 /// Once a later cycle runs, the board is that cycle's: it would place the player anew, not where the prize was won.

@@ -33,8 +33,8 @@ public:
     /// For tests; nothing in the game asks.
     bool IsClaimingReward() const { return isClaimingReward; }
 
-    /// Shows the rewards of the tier that the leaderboard queued, which it takes.
-    void SetRewardBoxes();
+    /// Shows the rewards of the tier that the leaderboard queued, which it takes; gives how many show.
+    int SetRewardBoxes();
     /// Asks the tournament for the final place.
     void SetRaceRankText();
 

@@ -139,7 +139,7 @@ ScrollView& kit::ScrollGrid(Parent parent, Vec2 cellSize, int columns, float spa
 }
 
 // A list's items grow as a grid's rows do, each to the same height.
-void kit::FitRows(ScrollView& list, float least) {
+void kit::FitRows(ScrollView& list, float least, std::optional<float> most, bool middle) {
     /// How much taller than its least a grid's cell may grow: further, its picture and price would drift apart. A
     /// list's item, as wide as the list, has the room to lay out what it gains and may grow further.
     constexpr float MostCellStretch = 1.6f, MostItemStretch = 2;
@@ -155,18 +155,19 @@ void kit::FitRows(ScrollView& list, float least) {
     if (shown.empty()) return;
     const int rows = (Count(shown) - 1) / (grid ? grid->columns : 1) + 1;
     LayoutGroup& group = grid ? static_cast<LayoutGroup&>(*grid) : *column;
-    // The top's padding is the bottom's, and half of what the rows leave once they have grown their most: a tall
-    // screen shows the grid in the middle of the list rather than an empty band under it.
+    // The top's padding is the bottom's, and in the middle half of what the rows leave once they have grown their
+    // most: a tall screen shows the grid in the middle of the list rather than an empty band under it.
     const float edge = group.padding.bottom;
     const float spacing = grid ? grid->spacing.y : column->spacing;
     const float room = list.node().Size().y - 2 * edge - spacing * static_cast<float>(rows - 1);
-    const float height = std::clamp(room / static_cast<float>(rows), least, least * mostStretch);
+    const float height =
+        std::clamp(room / static_cast<float>(rows), least, std::max(least, most.value_or(least * mostStretch)));
     if (grid) {
         grid->cellSize.y = height;
     } else {
         for (Node* item : shown) item->SetSize({item->Size().x, height});
     }
-    group.padding.top = edge + std::max(0.0f, room - height * static_cast<float>(rows)) / 2;
+    group.padding.top = edge + (middle ? std::max(0.0f, room - height * static_cast<float>(rows)) / 2 : 0);
     RebuildLayout(content);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/ui/scroll_view.h"
 #include "game/ui/kit/place.h"
 #include "game/ui/kit/theme.h"
@@ -28,9 +30,11 @@ ScrollView& ScrollList(Parent parent, float spacing = Theme::Gap, At at = At::Fi
 ScrollView& ScrollRow(Parent parent, float spacing = Theme::Gap, At at = At::Fill());
 ScrollView& ScrollGrid(Parent parent, Vec2 cellSize, int columns = 0, float spacing = Theme::Gap, At at = At::Fill());
 /// Stretches the cells of a scroll grid with a fixed number of columns, `least` tall at the least, so that a few rows
-/// fill the list's height rather than leave an empty band under them; rows that overflow it keep `least`. Call it
-/// whenever the shown cells change.
-void FitRows(ScrollView& list, float least);
+/// fill the list's height rather than leave an empty band under them; rows that overflow it keep `least`. They grow
+/// to `most` at the most (by default a little more than `least` for a grid's cell, twice it for a list's item); rows
+/// that still leave room stand in the middle of the list, or at its top when not `middle`. Call it whenever the shown
+/// cells change.
+void FitRows(ScrollView& list, float least, std::optional<float> most = {}, bool middle = true);
 /// Its content hangs from the top and is as wide as the view; give it a height and place the items yourself.
 ScrollView& ScrollArea(Parent parent, At at = At::Fill());
 
