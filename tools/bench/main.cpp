@@ -17,10 +17,11 @@ namespace {
 /// Of the late eras, the one with the most triangles.
 constexpr int HeaviestEra = 18;
 constexpr int TriangleBudget = 45'000;
-// Times against the fixed work: 16.7 ms, 1 ms and 33 ms, where it takes 2.2 ms.
+// Times against the fixed work: 16.7 ms, 1 ms, 33 ms and 0.3 ms, where it takes 2.2 ms.
 constexpr double LevelChangeBudget = 7.5;
 constexpr double SlowFrameBudget = 0.45;
 constexpr double PanelOpenBudget = 15;
+constexpr double IdleUpdateBudget = 0.14;
 constexpr int CannotMeasure = 2;
 
 /// Prints figures as they come, and remembers whether all were within their budgets.
@@ -70,7 +71,7 @@ void MeasureUpdates(Report& report, int era) {
     report.Add("level_change", levelChange.Least(), work, LevelChangeBudget);
     report.Add("update_p99", slowFrame.Least(), work, SlowFrameBudget);
     report.Add("update_scaling", fourfoldMean.Least() / mean.Least(), "x", 4.5);
-    report.Add("idle_update", idle.Least(), "ms", 0.3);
+    report.Add("idle_update", idle.Least(), work, IdleUpdateBudget);
 }
 
 /// The quickest try of each, as the others were disturbed; then the slowest panel.
