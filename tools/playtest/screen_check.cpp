@@ -182,6 +182,8 @@ public:
         : driver_(driver), options_(options), out_(out) {}
 
     void Walk() {
+        // What the launch brings up by itself, as the end of a race that ended while the game was away.
+        WatchOpening("launch");
         bot::GoHome(driver_);
         Look("home", 0, true);
         // A screen that it cannot find again is left; the pre-run screen it walks until it has tapped all there is.
@@ -215,6 +217,29 @@ private:
             driver_.Step(sample - frame);
             frame = sample;
             Look(screen, frame, sample == OpeningFrames[std::size(OpeningFrames) - 1]);
+        }
+        LookAtListEnds(screen, frame);
+    }
+
+    /// The rows that the screen at rest leaves below a list's fold: each list in view is moved to its end, looked at,
+    /// and put back where it was, so that the taps that follow find their controls.
+    void LookAtListEnds(const std::string& screen, int frame) {
+        const Ref<Node> root = Scene::Root();
+        if (!root) return;
+        for (const Ref<ScrollView>& list : root->GetAllInChildren<ScrollView>()) {
+            if (!list) continue;
+            const Vec2 was = list->NormalizedPosition();
+            const int axis = list->vertical ? 1 : 0;
+            const float end = list->vertical ? 0.f : 1.f;
+            if (std::abs(was[axis] - end) < 0.01f) continue;
+            list->StopMovement();
+            list->vertical ? list->SetVerticalPosition(end) : list->SetHorizontalPosition(end);
+            driver_.Step(1);
+            if (!list) continue;
+            if (list->NormalizedPosition() != was) Look(screen + " (at the list's end)", frame, true);
+            list->vertical ? list->SetVerticalPosition(was.y) : list->SetHorizontalPosition(was.x);
+            list->StopMovement();
+            driver_.Step(1);
         }
     }
 
