@@ -162,9 +162,24 @@ std::string PathOf(const Node& node) {
 
 using Signature = std::set<std::string>;
 
+/// How many rows of a list, which share one path, it taps: the first, and a few after it that may differ.
+constexpr int MostRows = 3;
+
+/// Each control in view by its path; the rows after the first that share it by "#2" and so on.
+std::vector<std::pair<std::string, Vec2>> NamedTargets() {
+    std::vector<std::pair<std::string, Vec2>> named;
+    std::map<std::string, int> seen;
+    for (const TapTarget& target : TapTargets()) {
+        const std::string path = PathOf(*target.node);
+        const int row = ++seen[path];
+        if (row <= MostRows) named.emplace_back(row == 1 ? path : fmt::format("{}#{}", path, row), target.point);
+    }
+    return named;
+}
+
 Signature Controls() {
     Signature controls;
-    for (const TapTarget& target : TapTargets()) controls.insert(PathOf(*target.node));
+    for (const auto& named : NamedTargets()) controls.insert(named.first);
     return controls;
 }
 
@@ -289,8 +304,8 @@ private:
     static bool IsMenu() { return GameManager::GetGameState() != GameState::Playing; }
 
     static std::optional<Vec2> PointOf(const std::string& control) {
-        for (const TapTarget& target : TapTargets()) {
-            if (PathOf(*target.node) == control) return target.point;
+        for (const auto& [name, point] : NamedTargets()) {
+            if (name == control) return point;
         }
         return std::nullopt;
     }
