@@ -159,6 +159,33 @@ TEST_F(SaveTest, AFolderThatIsInUseOrNoFolderIsRefused) {
     EXPECT_THAT([&] { second.Open(file / "below"); }, ThrowsMessage<SaveError>(HasSubstr("below cannot be written")));
 }
 
+TEST_F(SaveTest, TheFolderAndEveryFileInItAreTheOwnersAlone) {
+    const auto shared = [this] {
+        std::vector<std::string> shared;
+        const auto check = [&](const fs::path& path) {
+            if ((fs::status(path).permissions() & (fs::perms::group_all | fs::perms::others_all)) != fs::perms::none) {
+                shared.push_back(path.filename());
+            }
+        };
+        check(folder.path);
+        for (const auto& entry : fs::directory_iterator(folder.path)) check(entry.path());
+        return shared;
+    };
+    const auto loosen = [](const fs::path& path) { fs::permissions(path, fs::perms::all, fs::perm_options::add); };
+    // A new save in a folder that others may read, and then one that an earlier version left open to all.
+    loosen(folder.path);
+    for (int launch = 0; launch < 2; ++launch) {
+        Launch();
+        Prefs::SetInt("gems", launch);
+        RunFrames(1);
+        EXPECT_TRUE(fs::exists(file.string() + "-wal"));
+        EXPECT_TRUE(fs::exists(folder.path / "save.backup.db"));
+        EXPECT_THAT(shared(), testing::IsEmpty()) << "launch " << launch;
+        for (const auto& entry : fs::directory_iterator(folder.path)) loosen(entry.path());
+        loosen(folder.path);
+    }
+}
+
 TEST_F(SaveTest, BlankAndUnreadableRecordsAreAbsent) {
     Prefs::SetString("blank", " ");
     Prefs::SetString("broken", "[1,");

@@ -109,7 +109,10 @@ TEST_F(LocalBackendTest, ARaceIsKeptAcrossRestartsAndCanBeClaimedAgain) {
     now = Anchor + 6 * Day;
     EXPECT_EQ(Post("/tournament/score", ids + R"(,"score":1})"),
               R"(4002 {"error_code":4002,"msg":"Tournament has ended"})");
-    for (int i = 0; i < 2; ++i) EXPECT_EQ(Post("/tournament/result/claim", ids + "}"), "200 {}");
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(Post("/tournament/result/claim", ids + "}"), "200 {}");
+        Start();
+    }
     EXPECT_EQ(
         Post("/tournament/result"),
         R"(200 {"tournaments":[{"id":1,"schedule_id":1,"start_date":1767398400,"end_date":1767571199,"state":2}]})");

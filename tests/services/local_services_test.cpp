@@ -111,7 +111,7 @@ TEST_F(LocalServicesTest, TheUserIdLastsAndTheSecretMustBePrivate) {
     EXPECT_FALSE(HasWarning("hush"));
 }
 
-TEST_F(LocalServicesTest, AnalyticsGoesToARotatedFile) {
+TEST_F(LocalServicesTest, AnalyticsGoesToARotatedFileForItsOwnerAlone) {
     const fs::path file = folder.path / "analytics.jsonl";
     WriteFileAtomically(file, std::string(3 << 20, '\n'));
     Launch();
@@ -120,6 +120,7 @@ TEST_F(LocalServicesTest, AnalyticsGoesToARotatedFile) {
     EXPECT_EQ(line["level"], 3);
     EXPECT_EQ(line["parameters"].Dump(), R"({"currency":"Gems","amount":-5,"final_amount":20,"source":"chest"})");
     EXPECT_TRUE(fs::exists(folder.path / "analytics.jsonl.1"));
+    EXPECT_EQ(fs::status(file).permissions() & (fs::perms::group_all | fs::perms::others_all), fs::perms::none);
 }
 
 TEST_F(LocalServicesTest, ADoubleTapBuysOnceInALaterFrame) {

@@ -12,6 +12,10 @@ namespace qs {
 /// The whole game on a fresh save, not yet launched. Once it runs, its managers can be reached through `Instance`.
 class GameTest : public testing::Test {
 protected:
+    GameTest() = default;
+    /// On a screen of another size, for one.
+    explicit GameTest(DriverOptions options) : game(std::move(options)) {}
+
     /// Runs playtest commands, one a line. A failure ends the test.
     void Play(std::string_view script);
 

@@ -95,7 +95,7 @@ FrameCosts Stage::PlayHeavyRun(int bareTriangles, const std::filesystem::path& l
         const double bareStart = WallMs(), bareStartProcessor = ProcessMs();
         bare.Draw(size.x, size.y);
         const double sent = WallMs();
-        window_.Present(Input::SceneNumber());
+        window_.Present(Input::CurrentPicture());
         const double presented = WallMs();
         glFinish();
         costs.bareDrawMs.Add(WallMs() - bareStart);

@@ -71,6 +71,14 @@ std::function<Vec2()> ReadPoint(Arguments& line) {
     };
 }
 
+Command ParseMash(Arguments& line) {
+    const std::function<Vec2()> at = ReadPoint(line);
+    return [=, seconds = ReadDuration(line)](Driver& driver, std::ostream&) {
+        driver.RequireRunning();
+        driver.Mash(at(), seconds);
+    };
+}
+
 Command ParseDrag(Arguments& line) {
     const std::function<Vec2()> from = ReadPoint(line);
     const std::function<Vec2()> to = ReadPoint(line);
@@ -174,6 +182,12 @@ const std::map<std::string, Parser> Parsers = {
     {"resume", [](Arguments&) { return Call(&Driver::SetPaused, false); }},
     {"offline", [](Arguments&) { return Call(&Driver::SetOnline, false); }},
     {"online", [](Arguments&) { return Call(&Driver::SetOnline, true); }},
+    {"refuse",
+     [](Arguments& line) {
+         const std::string path = line.Word();
+         const int status = line.Number<int>();
+         return Call(&Driver::Refuse, path, status, line.Rest());
+     }},
 
     {"wait", [](Arguments& line) { return Call(&Driver::Wait, ReadDuration(line)); }},
     {"clock", [](Arguments& line) { return Call(&Driver::AdvanceClock, line.Number<double>()); }},
@@ -182,6 +196,7 @@ const std::map<std::string, Parser> Parsers = {
 
     {"tap", ParseTap},
     {"drag", ParseDrag},
+    {"mash", ParseMash},
     {"type", [](Arguments& line) { return Call(&Driver::Type, line.Rest()); }},
     {"key", [](Arguments& line) { return Call(&Driver::PressKey, line.Word()); }},
 

@@ -14,10 +14,12 @@
 #include "engine/scene/scene.h"
 #include "engine/storage/prefs_store.h"
 #include "engine/ui/input.h"
+#include "engine/ui/inspection.h"
 #include "engine/ui/screen.h"
 #include "game/core/flow/scene_controller.h"
 #include "game/devtools/test_user.h"
 #include "playtest/sight.h"
+#include "services/local_backend/local_backend.h"
 #include "services/local_services.h"
 #include "services/publisher/connectivity.h"
 #include "services/publisher/identity.h"
@@ -141,6 +143,13 @@ void Driver::SetOnline(bool online) {
     if (game_) ApplyOnline();
 }
 
+void Driver::Refuse(const std::string& path, int status, const std::string& message) {
+    RequireRunning();
+    LocalBackend* const backend = Context::Current().Find<LocalBackend>();
+    if (!backend) throw PlaytestFailure("the settings name a server of their own, which the driver cannot steer");
+    backend->Force(path, {.status = status, .body = Json::Object({{"error_code", status}, {"msg", message}}).Dump()});
+}
+
 void Driver::ApplyOnline() const {
     // The device says so, and every host is out of reach: the local services and any that the settings name.
     Slot<Connectivity>().reachable = online_;
@@ -213,22 +222,32 @@ void Driver::PressKey(std::string_view key) {
     Step();
 }
 
+Vec2 Driver::WhenItTakesPresses(const std::function<std::optional<Vec2>()>& find, std::string_view what) {
+    std::optional<Vec2> point;
+    WaitUntil(
+        [&] {
+            point = find();
+            if (!point) throw PlaytestFailure(std::string(what));
+            return TakesPressAt(*point);
+        },
+        fmt::format("a press to act where {} is not", what));
+    return *point;
+}
+
 void Driver::TapText(std::string_view text) {
     Expect(text);
-    const auto point = Sight::TapPointOfText(text);
-    if (!point) throw PlaytestFailure(fmt::format("\"{}\" is covered", text));
-    Tap(*point);
+    Tap(WhenItTakesPresses([&] { return Sight::TapPointOfText(text); }, fmt::format("\"{}\" is covered", text)));
 }
 
 void Driver::TapNode(std::string_view name) {
     RequireRunning();
-    const auto point = Sight::TapPointOfNode(name);
-    if (!point) throw PlaytestFailure(fmt::format("no node named {} is in view and within reach", name));
-    Tap(*point);
+    Tap(WhenItTakesPresses([&] { return Sight::TapPointOfNode(name); },
+                           fmt::format("no node named {} is in view and within reach", name)));
 }
 
 void Driver::Drag(Vec2 from, Vec2 to, double seconds) {
     RequireRunning();
+    WaitUntil([&] { return TakesPressAt(from); }, "a press to act where the touch begins");
     if (onStroke) onStroke({from, to, seconds, PlayedSeconds()});
     Input::Press(Finger, from);
     Step();
@@ -239,6 +258,19 @@ void Driver::Drag(Vec2 from, Vec2 to, double seconds) {
     }
     Input::Release(Finger, to);
     Step();
+}
+
+void Driver::Mash(Vec2 point, double seconds) {
+    RequireRunning();
+    // About ten taps a second.
+    constexpr int FramesDown = 2, FramesUp = 4;
+    for (const double end = PlayedSeconds() + seconds; PlayedSeconds() < end;) {
+        if (onStroke) onStroke({point, point, 0, PlayedSeconds()});
+        Input::Press(Finger, point);
+        Step(FramesDown);
+        Input::Release(Finger, point);
+        Step(FramesUp);
+    }
 }
 
 void Driver::Expect(std::string_view text) const {

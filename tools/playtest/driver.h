@@ -71,6 +71,8 @@ public:
     void SetPaused(bool paused);
     /// Whether any server can be reached, now and in later launches.
     void SetOnline(bool online);
+    /// Has the local backend refuse the next request for the path, as "/player/save", with that status and message.
+    void Refuse(const std::string& path, int status, const std::string& message);
     bool IsRunning() const { return game_ != nullptr; }
     void RequireRunning() const;
 
@@ -92,10 +94,14 @@ public:
 
     // Touches
 
+    // Each touch first waits until what it begins on takes presses, as a player waits for a popup to open.
+
     void Tap(Vec2 point);
     void TapText(std::string_view text);
     void TapNode(std::string_view name);
     void Drag(Vec2 from, Vec2 to, double seconds);
+    /// Taps there for that long, as fast as an impatient player does, and waits for nothing.
+    void Mash(Vec2 point, double seconds);
     /// Into the text field that has the focus, as a keyboard would.
     void Type(const std::string& text);
     /// "enter", "backspace" or "escape".
@@ -123,6 +129,8 @@ private:
     void ApplyOnline() const;
     void Stop();
     void CheckErrors();
+    /// Where `find` finds the target once a press there would act on it; it may move as it opens.
+    Vec2 WhenItTakesPresses(const std::function<std::optional<Vec2>()>& find, std::string_view what);
 
     DriverOptions options_;
     bool ownsSaveDir_;

@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <fstream>
+#include <string>
 #include <system_error>
 
 namespace qs {
@@ -48,8 +49,19 @@ void WriteFileAtomically(const fs::path& path, std::string_view contents) {
 bool AppendLine(const fs::path& path, std::string_view line, std::uintmax_t maxBytes) {
     std::error_code error;
     if (fs::file_size(path, error) >= maxBytes && !error) fs::rename(path, path.string() + ".1", error);
-    std::ofstream file(path, std::ios::app | std::ios::binary);
-    return static_cast<bool>(file << line << '\n' << std::flush);
+    const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (file < 0) return false;
+    KeepToOwner(path);
+    std::string text(line);
+    text += '\n';
+    const bool written = WriteAll(file, text);
+    ::close(file);
+    return written;
+}
+
+void KeepToOwner(const fs::path& path) {
+    std::error_code ignored;
+    fs::permissions(path, fs::perms::group_all | fs::perms::others_all, fs::perm_options::remove, ignored);
 }
 
 }  // namespace qs

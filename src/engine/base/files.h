@@ -15,7 +15,12 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path);
 /// it. Throws `std::system_error`.
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view contents);
 
-/// Appends a line to a log file, which is first renamed to "<name>.1" once it has reached `maxBytes`. False on failure.
+/// Appends a line to a log file, which is first renamed to "<name>.1" once it has reached `maxBytes`. Only its owner
+/// may read it. False on failure.
 bool AppendLine(const std::filesystem::path& path, std::string_view line, std::uintmax_t maxBytes);
+
+/// Takes from group and others whatever they may do with the file or folder, and leaves its owner's rights as they
+/// are. Does nothing to what is absent or not ours to change.
+void KeepToOwner(const std::filesystem::path& path);
 
 }  // namespace qs

@@ -135,16 +135,16 @@ glm::ivec2 Window::PixelSize() const {
     return glm::max(size, 1);
 }
 
-void Window::Present(int scene) {
+void Window::Present(Input::Picture picture) {
     // Until this picture shows, the player still sees the last one: a click made meanwhile was aimed at its scene,
     // even if the frames since have replaced that scene.
     HandleEvents();
     SDL_GL_SwapWindow(native_->window.get());
-    shownScene_ = scene;
+    shown_ = picture;
 }
 
 void Window::HandleEvents() {
-    Input::FeedSeenOn(shownScene_, [this] {
+    Input::FeedSeenOn(shown_, [this] {
         for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
     });
 }

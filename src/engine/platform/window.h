@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/base/math.h"
+#include "engine/ui/input.h"
 
 union SDL_Event;
 
@@ -32,9 +33,9 @@ public:
     /// Feeds the engine's input with what has happened, as made on the picture on the screen. While minimised, it
     /// waits a little for something to happen.
     void PollEvents();
-    /// Shows what has been drawn, a picture of the given scene as the input counts scenes. What happened before
-    /// then is fed first, as made on the picture that it replaces.
-    void Present(int scene);
+    /// Shows what has been drawn, a picture as the input counts them. What happened before then is fed first, as
+    /// made on the picture that it replaces.
+    void Present(Input::Picture picture);
 
     /// Closed by the player, or asked to end by SIGINT or SIGTERM.
     bool IsClosed() const { return closed_; }
@@ -54,8 +55,8 @@ private:
     std::unique_ptr<Native> native_;
     bool closed_ = false;
     bool minimised_ = false;
-    /// The scene of the picture on screen, as the input counts scenes.
-    int shownScene_ = 0;
+    /// The picture on screen.
+    Input::Picture shown_;
 };
 
 }  // namespace qs

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/render/renderer.h"
+#include "engine/ui/input.h"
 
 namespace qs {
 
@@ -27,8 +28,8 @@ public:
 private:
     Window& window_;
     Renderer renderer_;
-    /// Of the frame that has been sent and not yet shown, the scene that it shows, as the input counts scenes.
-    std::optional<int> waitingScene_;
+    /// The frame that has been sent and not yet shown.
+    std::optional<Input::Picture> waiting_;
 };
 
 }  // namespace qs

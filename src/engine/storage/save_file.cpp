@@ -103,13 +103,23 @@ void LeaveUntouchedOnClose(sqlite3* database, bool untouched) {
     sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, untouched ? 1 : 0, nullptr);
 }
 
+/// SQLite makes a new file readable by all, and gives its journal and shared memory the file's own mode: so the file
+/// is made first, for its owner alone, and those of an earlier version are narrowed, journals and all.
+void MakeOwnerOnly(const fs::path& database) {
+    const int made = ::open(database.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (made >= 0) ::close(made);
+    for (const char* suffix : {"", "-wal", "-shm"}) KeepToOwner(database.string() + suffix);
+}
+
 }  // namespace
 
 SaveFile::FolderLock::FolderLock(const fs::path& folder) {
     std::error_code ignored;  // Opening the lock reports a folder that could not be made.
     fs::create_directories(folder, ignored);
+    KeepToOwner(folder);
     if (::access(folder.c_str(), W_OK) == 0) {
         file_ = ::open((folder / "save.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+        KeepToOwner(folder / "save.lock");
     }
     if (file_ < 0) {
         throw SaveError(fmt::format("the save folder {} cannot be written: {}", folder.string(), std::strerror(errno)));
@@ -138,6 +148,7 @@ void SaveFile::Connect() {
     // SQLite would take an emptied file for a new one. Without a backup it is one: a first launch was cut short.
     const bool isNew = !fs::exists(path_) || (fs::is_empty(path_) && !fs::exists(backupPath_));
     if (!isNew && fs::is_empty(path_)) throw DamageError("the file is empty");
+    MakeOwnerOnly(path_);
 
     sqlite3* database = nullptr;
     const int status = sqlite3_open(path_.c_str(), &database);

@@ -1,5 +1,8 @@
 #include "engine/ui/canvas_group.h"
 
+#include "engine/base/time.h"
+#include "engine/ui/input.h"
+
 namespace qs {
 namespace {
 
@@ -18,6 +21,31 @@ void CanvasGroup::SetShown(bool shown) {
     interactable = shown;
     blocksRaycasts = shown;
 }
+
+void CanvasGroup::Appear(float openingSeconds, float unseenSeconds) {
+    appearedOn_ = Time::Frame();
+    openingSeconds_ = openingSeconds;
+    openedAt_ = Input::IsAnswering() ? 0 : Time::UnscaledNow() + unseenSeconds + openingSeconds;
+}
+
+void CanvasGroup::AppearAgain() {
+    appearedOn_ = Time::Frame();
+    openedAt_ = Time::UnscaledNow() + openingSeconds_;
+}
+
+bool CanvasGroup::TakesPressMadeOn(std::int64_t madeOn) const {
+    return madeOn >= appearedOn_ && Time::UnscaledNow() >= openedAt_;
+}
+
+bool CanvasGroup::TakesPress(const Node& node, std::int64_t madeOn) {
+    for (const Node* current = &node; current; current = current->Parent()) {
+        const auto* group = current->Get<CanvasGroup>();
+        if (group && group->IsEnabled() && !group->TakesPressMadeOn(madeOn)) return false;
+    }
+    return true;
+}
+
+bool CanvasGroup::TakesPress(const Node& node) { return TakesPress(node, Time::Frame()); }
 
 bool CanvasGroup::AllowInteraction(const Node& node) {
     for (const Node* current = &node; current; current = current->Parent()) {

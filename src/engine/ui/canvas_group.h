@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/ui/ui_element.h"
@@ -18,6 +19,22 @@ public:
     /// Shows it and lets it take touches, or the opposite, at once.
     void SetShown(bool shown);
 
+    /// Marks it as appearing now, over an opening of that many seconds. A press that the player made before it
+    /// appeared lands on all below it as on a backdrop, and acts on nothing. Unless the player asked for it, so that it
+    /// opens while a touch is answered (`Input::IsAnswering`), neither does any press until it has opened, after
+    /// `unseenSeconds` in which the player cannot see it yet: the player may have been aiming at what it covers.
+    void Appear(float openingSeconds, float unseenSeconds = 0);
+    /// Appears anew, as by itself and over the same opening: for one that opened out of sight, under what has now
+    /// gone.
+    void AppearAgain();
+    /// The frame in which it last appeared.
+    std::int64_t AppearedOn() const { return appearedOn_; }
+
+    /// Whether a press made on the picture of that frame may act on a node, as far as the groups on and above it are
+    /// concerned; by default one made now.
+    static bool TakesPress(const Node& node, std::int64_t madeOn);
+    static bool TakesPress(const Node& node);
+
     /// Whether the groups on and above a node let its controls work.
     static bool AllowInteraction(const Node& node);
     /// The active nodes whose group ignores those above it: a hidden branch must still be searched for these.
@@ -26,6 +43,12 @@ public:
     void Affect(UiScope& scope) const override;
 
 private:
+    bool TakesPressMadeOn(std::int64_t madeOn) const;
+
+    std::int64_t appearedOn_ = 0;
+    double openedAt_ = 0;
+    float openingSeconds_ = 0;
+
     void Awake() override;
     void CopyTo(Node& clone) const override { clone.Add<CanvasGroup>(*this); }
 };

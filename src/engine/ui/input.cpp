@@ -6,6 +6,8 @@
 
 #include "engine/base/log.h"
 #include "engine/base/scope_exit.h"
+#include "engine/base/time.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/canvas_walk.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/pointer.h"
@@ -45,7 +47,9 @@ Node* HitNode(Vec2 point) {
 /// A finger that is down, and who owns its press and its drag.
 class Finger {
 public:
-    Finger(int id, Vec2 point) : touch{id, TouchPhase::Began, point}, event_{point, point, {}, HitNode(point)} {
+    /// `madeOn` is the frame whose picture the player saw when putting it down.
+    Finger(int id, Vec2 point, std::int64_t madeOn)
+        : touch{id, TouchPhase::Began, point}, event_{point, point, {}, HitNode(point)}, madeOn_(madeOn) {
         beganOverUi = static_cast<bool>(event_.hit);
     }
 
@@ -53,6 +57,9 @@ public:
     bool IsLifted() const { return touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled; }
 
     void Press() {
+        // On what was not yet shown, or is still opening, it lands as on a backdrop: it acts on nothing.
+        inert_ = event_.hit && !CanvasGroup::TakesPress(*event_.hit, madeOn_);
+        if (inert_) return;
         pressed_ = event_.hit ? FindPressTarget(*event_.hit) : nullptr;
         if (pressed_) {
             pressHandlers_ = HandlersOn<PressHandler>(*pressed_);
@@ -67,7 +74,7 @@ public:
         event_.position = touch.position = point;
         touch.deltaPosition += event_.delta;
         touch.phase = TouchPhase::Moved;
-        if (!dragging_ && glm::distance(point, event_.pressPosition) > DragThreshold) BeginDrag();
+        if (glm::distance(point, event_.pressPosition) > DragThreshold) BeginDrag();
         Send(dragHandlers_, &DragHandler::OnDrag, event_);
     }
 
@@ -86,13 +93,15 @@ private:
     bool IsOverPressed() const {
         Node* under = HitNode(touch.position);
         if (under && FindPressTarget(*under) == pressed_.Get()) return true;
-        // A button shrinks when it is pressed, and so draws away from under a finger on its edge.
+        // A button shrinks when it is pressed, and so draws away from under a finger on its edge; but what has
+        // opened over it since takes the finger.
         const bool hasShrunk = pressed_->Scale().x > 0 && pressed_->Scale().x < 1;
-        return hasShrunk && pressedRect_.Contains(touch.position) && !Screen::Contains(*pressed_, touch.position);
+        return hasShrunk && pressedRect_.Contains(touch.position) && !Screen::Contains(*pressed_, touch.position) &&
+               (!under || CanvasGroup::TakesPress(*under, madeOn_));
     }
 
     void BeginDrag() {
-        dragging_ = true;
+        if (std::exchange(dragging_, true) || inert_) return;
         const auto accepts = [&](const Ref<Component>& component) {
             return dynamic_cast<DragHandler&>(*component).AcceptsDrag(event_.position - event_.pressPosition);
         };
@@ -109,6 +118,9 @@ private:
     }
 
     PointerEvent event_;
+    std::int64_t madeOn_;
+    /// Landed on what it may not act on, so it drags nothing either.
+    bool inert_ = false;
     Ref<Node> pressed_;
     Rect pressedRect_;
     Handlers pressHandlers_;
@@ -126,8 +138,8 @@ struct Signal {
     float notches = 0;
     std::string text;
     Key key = Key::Enter;
-    /// The scenes that had been replaced when it was made: what the player saw when the finger went down.
-    int scene = 0;
+    /// What the player saw when it was made.
+    Input::Picture seenOn;
 };
 
 class InputState {
@@ -162,7 +174,9 @@ public:
     std::function<void(Key)> unfocusedKey;
     int scene = 0;
     /// Set while a window feeds what was made on an older picture.
-    std::optional<int> seenOn;
+    std::optional<Input::Picture> seenOn;
+    bool answering = false;
+    int unprompted = 0;
 
 private:
     /// Whether the signal belongs to a touch that began on an earlier scene, and is to be dropped.
@@ -170,7 +184,7 @@ private:
         const int id = signal.fingerId;
         switch (signal.kind) {
             case Signal::Kind::Press:
-                if (signal.scene == scene) return stale_.erase(id), false;
+                if (signal.seenOn.scene == scene) return stale_.erase(id), false;
                 stale_.insert(id);
                 return true;
             case Signal::Kind::Move: return stale_.contains(id);
@@ -192,6 +206,8 @@ private:
     }
 
     void Handle(const Signal& signal) {
+        answering = true;
+        const ScopeExit answered([this] { answering = false; });
         if (IsStale(signal)) {
             // The mouse still hovers.
             if (signal.fingerId == 0 && signal.kind != Signal::Kind::Press) pointer = signal.point;
@@ -230,7 +246,7 @@ private:
     }
 
     void Press(const Signal& signal) {
-        Finger& finger = fingers.emplace_back(signal.fingerId, signal.point);
+        Finger& finger = fingers.emplace_back(signal.fingerId, signal.point, signal.seenOn.frame);
         if (focused && !(finger.Hit() && finger.Hit()->IsWithin(focused->node()))) focused->EndEdit();
         finger.Press();
     }
@@ -248,7 +264,7 @@ private:
 
 void Feed(Signal signal) {
     InputState& state = Slot<InputState>();
-    signal.scene = state.seenOn.value_or(state.scene);
+    signal.seenOn = state.seenOn.value_or(Input::CurrentPicture());
     state.queue.push_back(std::move(signal));
 }
 
@@ -269,10 +285,10 @@ void Input::Wheel(Vec2 point, float notches) {
 void Input::Type(std::string text) { Feed({.kind = Signal::Kind::Type, .text = std::move(text)}); }
 void Input::PressKey(Key key) { Feed({.kind = Signal::Kind::Key, .key = key}); }
 void Input::OnUnfocusedKey(std::function<void(Key)> handler) { Slot<InputState>().unfocusedKey = std::move(handler); }
-int Input::SceneNumber() { return Slot<InputState>().scene; }
-void Input::FeedSeenOn(int scene, const std::function<void()>& feed) {
-    std::optional<int>& seenOn = Slot<InputState>().seenOn;
-    seenOn = scene;
+Input::Picture Input::CurrentPicture() { return {Slot<InputState>().scene, Time::Frame()}; }
+void Input::FeedSeenOn(Picture picture, const std::function<void()>& feed) {
+    std::optional<Picture>& seenOn = Slot<InputState>().seenOn;
+    seenOn = picture;
     const ScopeExit reset([&seenOn] { seenOn.reset(); });
     feed();
 }
@@ -284,6 +300,17 @@ bool Input::PointerUp() { return FirstFinger() && FirstFinger()->IsLifted(); }
 Vec2 Input::PointerPosition() { return FirstFinger() ? FirstFinger()->touch.position : Slot<InputState>().pointer; }
 bool Input::IsOverUi(Vec2 point) { return HitNode(point) != nullptr; }
 bool Input::IsPointerOverUi() { return PointerDown() ? FirstFinger()->beganOverUi : IsOverUi(PointerPosition()); }
+
+bool Input::IsAnswering() {
+    const InputState& state = Slot<InputState>();
+    return state.answering && state.unprompted == 0;
+}
+void Input::Unprompted(const std::function<void()>& open) {
+    int& unprompted = Slot<InputState>().unprompted;
+    ++unprompted;
+    const ScopeExit reset([&unprompted] { --unprompted; });
+    open();
+}
 
 void Input::Focus(InputField* field) { Slot<InputState>().focused = field; }
 InputField* Input::FocusedField() { return Slot<InputState>().focused.Get(); }

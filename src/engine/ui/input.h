@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -37,12 +38,17 @@ void Type(std::string text);
 void PressKey(Key key);
 /// What a key does while no text field has the focus; nothing unless the game says.
 void OnUnfocusedKey(std::function<void(Key)> handler);
-/// Counts the scenes that have replaced the first one.
-int SceneNumber();
-/// Whatever `feed` feeds counts as made while that scene was on screen. A window reads the events of a frame only
+/// What a frame drew: the count of the scenes that had replaced the first one, and the frame's number.
+struct Picture {
+    int scene = 0;
+    std::int64_t frame = 0;
+};
+/// The one that the frame now running draws, or that the last one drew.
+Picture CurrentPicture();
+/// Whatever `feed` feeds counts as made while that picture was on screen. A window reads the events of a frame only
 /// after it has drawn, and a frame that builds a new scene is slow: what the player aimed at the picture before may
-/// otherwise act on the new scene.
-void FeedSeenOn(int scene, const std::function<void()>& feed);
+/// otherwise act on the new scene, or on a popup that has opened since.
+void FeedSeenOn(Picture picture, const std::function<void()>& feed);
 
 // What the game asks.
 
@@ -59,6 +65,12 @@ Vec2 PointerPosition();
 bool IsOverUi(Vec2 point);
 /// The same for the first finger; in the frame of its press, as things stood before anything reacted.
 bool IsPointerOverUi();
+
+/// Whether the game is answering a touch or a key of the player now: what opens meanwhile, the player asked for.
+bool IsAnswering();
+/// Runs `open` as if nothing were being answered, for what opens by itself although a touch set it off: the next of
+/// a queue, when a tap closed the one before.
+void Unprompted(const std::function<void()>& open);
 
 /// Sends typed text to this field; null ends that.
 void Focus(InputField* field);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/pointer.h"
 #include "engine/ui/screen.h"
 #include "engine/ui/scroll_view.h"
@@ -105,13 +106,18 @@ Ref<Node> HitTest(Vec2 point) {
     return hit ? &hit->node() : nullptr;
 }
 
+bool TakesPressAt(Vec2 point) {
+    const Ref<Node> hit = HitTest(point);
+    return !hit || CanvasGroup::TakesPress(*hit);
+}
+
 Landing LandingAt(Vec2 point) {
     Landing landing{.point = point};
     const Ref<Node> hit = HitTest(point);
     if (!hit) return landing;
     landing.rect = Screen::RectOf(*hit);
     Node* target = FindPressTarget(*hit);
-    landing.tappable = target && target->Get<PressHandler>()->IsTappable();
+    landing.tappable = target && target->Get<PressHandler>()->IsTappable() && CanvasGroup::TakesPress(*hit);
     if (const auto* list = hit->GetInParent<ScrollView>(); list && list->content) {
         landing.scrolled = Screen::RectOf(*list->content);
     }

@@ -33,9 +33,11 @@ std::vector<TapTarget> TapTargets();
 
 /// The node of the front graphic that catches a point, or none.
 Ref<Node> HitTest(Vec2 point);
+/// Whether a press there now may act on what catches it: not while that is still opening by itself.
+bool TakesPressAt(Vec2 point);
 
 /// What a touch at a point would land on: the names from the root down to the node of the front graphic that catches
-/// it, where that node is, whether a tap would do anything, and where the content of the list around it is. A tool
+/// it, where that node is, whether a tap would do anything now, and where the content of the list around it is. A tool
 /// that plays touches again in another process compares them, to touch only once the same thing is in the same place
 /// and in the same state, and to scroll a list where it came to rest elsewhere. An empty path and rectangles where
 /// nothing catches it, and an empty list's rectangle outside a list.

@@ -79,6 +79,10 @@ private:
         if (name == "size") return Open(sizes_, ParseLength(value, unitsPerEm_));
         if (name == "voffset") return Open(rises_, ParseLength(value, unitsPerEm_));
         if (name == "sprite") return ReadSprite(value);
+        if (tag == "lt") {
+            Append('<', -1);
+            return true;
+        }
         if (tag == "/color") return Close(colors_);
         if (tag == "/size") return Close(sizes_);
         if (tag == "/voffset") return Close(rises_);
@@ -118,6 +122,13 @@ std::vector<StyledChar> ParsePlain(std::string_view text) {
     std::vector<StyledChar> chars;
     while (!text.empty()) chars.push_back({.code = TakeCodePoint(text)});
     return chars;
+}
+
+std::string EscapeMarkup(std::string_view text) {
+    std::string escaped;
+    escaped.reserve(text.size());
+    for (const char c : text) escaped += c == '<' ? std::string_view("<lt>") : std::string_view(&c, 1);
+    return escaped;
 }
 
 std::string StripMarkup(std::string_view text) {

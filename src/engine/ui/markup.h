@@ -21,9 +21,14 @@ struct StyledChar {
     bool bold = false;
 };
 
-/// Reads `<color>`, `<size>`, `<b>`, `<voffset>` and `<sprite=N>`. An unclosed tag lasts to the end, a stray closing
-/// tag does nothing, and whatever else stands in angle brackets is text. Plain numbers count `unitsPerEm` to the em.
+/// Reads `<color>`, `<size>`, `<b>`, `<voffset>`, `<sprite=N>`, and `<lt>`, which stands for a '<'. An unclosed tag
+/// lasts to the end, a stray closing tag does nothing, and whatever else stands in angle brackets is text. Plain
+/// numbers count `unitsPerEm` to the em.
 std::vector<StyledChar> ParseMarkup(std::string_view text, float unitsPerEm);
+
+/// Text that `ParseMarkup` reads as the very characters given, in the style around it: for what came from outside,
+/// such as a server's reason, where it stands in a text that has tags of its own.
+std::string EscapeMarkup(std::string_view text);
 
 /// Takes every character as it stands.
 std::vector<StyledChar> ParsePlain(std::string_view text);

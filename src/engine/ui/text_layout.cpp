@@ -109,20 +109,34 @@ float Excess(const std::vector<Line>& lines, Vec2 room) {
     return std::max(room.x > 0 ? extent.x / room.x : 0, room.y > 0 ? height / room.y : 0);
 }
 
-/// The lines at the largest scale that fits, or at the smallest one allowed.
-std::pair<std::vector<Line>, float> FitLines(const std::vector<PlacedGlyph>& glyphs, const TextFit& fit) {
+using FittedLines = std::pair<std::vector<Line>, float>;
+
+bool Fits(const FittedLines& fitted, Vec2 room) { return Excess(fitted.first, room) * fitted.second <= Tolerance; }
+
+/// Broken at the room's width, at the largest scale whose lines fit, or at the smallest one allowed.
+FittedLines WrapLines(const std::vector<PlacedGlyph>& glyphs, const TextFit& fit, float minScale) {
     const Vec2 room = fit.rect.Size();
-    const float minScale = std::clamp(fit.minFontSize / fit.fontSize, 0.1f, 1.f);
-    if (!fit.wrap || room.x <= 0) {
-        auto lines = BreakLines(glyphs, std::numeric_limits<float>::infinity(), false, fit.fontSize);
-        const float scale = std::max(minScale, 1 / std::max(1.f, Excess(lines, room)));
-        return {std::move(lines), scale};
-    }
     for (float scale = 1;; scale = std::max(minScale, scale * ShrinkStep)) {
         const bool isLast = scale <= minScale;
-        auto lines = BreakLines(glyphs, room.x / scale, isLast, fit.fontSize);
-        if (isLast || Excess(lines, room) * scale <= Tolerance) return {std::move(lines), scale};
+        FittedLines fitted{BreakLines(glyphs, room.x / scale, isLast, fit.fontSize), scale};
+        if (isLast || Fits(fitted, room)) return fitted;
     }
+}
+
+/// The lines at the largest scale that fits, or at the smallest one allowed.
+FittedLines FitLines(const std::vector<PlacedGlyph>& glyphs, const TextFit& fit) {
+    const Vec2 room = fit.rect.Size();
+    const float minScale = std::clamp(fit.minFontSize / fit.fontSize, 0.1f, 1.f);
+    if (fit.wrap && room.x > 0) return WrapLines(glyphs, fit, minScale);
+
+    auto lines = BreakLines(glyphs, std::numeric_limits<float>::infinity(), false, fit.fontSize);
+    const float scale = std::max(minScale, 1 / std::max(1.f, Excess(lines, room)));
+    FittedLines line{std::move(lines), scale};
+    // A line that is too long even at the least size would be cut by its box; one that is tall enough for more
+    // lines takes them.
+    if (Fits(line, room) || room.x <= 0 || room.y <= 0) return line;
+    FittedLines wrapped = WrapLines(glyphs, fit, minScale);
+    return Fits(wrapped, room) ? std::move(wrapped) : std::move(line);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "game/energy/out_of_energy_panel.h"
 #include "game/shop/cards/previlige_card_offer.h"
 #include "game/ui/guidance/dialogue_target.h"
+#include "game/ui/kit/free_button.h"
 #include "game/ui/kit/kit.h"
 #include "game/ui/kit/text_sprite.h"
 #include "game/ui/widgets/exclamation_mark.h"
@@ -59,9 +60,9 @@ OutOfEnergyView BuildOutOfEnergyView(OutOfEnergyPanel& panel) {
                    At::TopStrip(110, 276, 16, 16));
 
     constexpr float ActionY = 400;
-    auto& claim =
-        kit::Button(body, fmt::format("Free +{}{}", OutOfEnergyPanel::RewardedEnergy, SpriteTag(TextSprite::Energy)),
-                    Theme::Green, At::Top(360, 108, 0, ActionY + 4));
+    auto& claim = kit::FreeButton(
+        body, fmt::format("Free +{}{}", OutOfEnergyPanel::RewardedEnergy, SpriteTag(TextSprite::Energy)),
+        At::Top(360, 108, 0, ActionY + 4));
     view.rewardedEnergyButton = kit::Named("EnergyAd", claim);
     MakeRewardedAdButton(claim, RewardedAdType::EnergyRefill);
     claim.onClickBound.Add(panel, &OutOfEnergyPanel::WatchRewardedForEnergyClaim);

@@ -14,6 +14,7 @@
 #include "game/core/currency/inventory_item.h"
 #include "game/core/game_manager.h"
 #include "game/core/util/arithmetic.h"
+#include "game/ui/kit/free_button.h"
 #include "game/ui/kit/kit.h"
 #include "game/ui/kit/text_sprite.h"
 #include "game/ui/navigation/shop_link.h"
@@ -163,8 +164,10 @@ void TimedItemRVPurchaseLabel::GiveReard() {
 void TimedItemRVPurchaseLabel::HandleLabel() {
     TimedItemPurchaseLabel::HandleLabel();
     const bool atLimit = IsAtLimit();
-    freeLabelTransform->SetActive(!atLimit && currentAmount == 0);
+    const bool isFree = !atLimit && currentAmount == 0;
+    freeLabelTransform->SetActive(isFree);
     rvLabelTransform->SetActive(!atLimit && currentAmount > 0);
+    button->SetColor(isFree ? kit::FreeColor : Theme::Blue);
     claimedLabel->SetActive(atLimit);
     exclamationMark->ToggleExlamation(!atLimit);
 }

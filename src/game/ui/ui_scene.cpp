@@ -41,7 +41,7 @@ void BuildUi(Node& root) {
     root.AddChild("SaveTroubleNotice").Add<SaveTroubleNotice>();
     BuildSettings(root);
 
-    BuildRewardsPanel(*screens.overlayPanel);
+    BuildRewardsPanel(*screens.overlayPanel).popupLayer = screens.popupPanel;
     BuildWidgets(root);
 }
 

@@ -118,7 +118,8 @@ Json AddScores(Call& call) {
     return AddPoints(call, points);
 }
 
-/// The game pays the reward and remembers having done so, so there is nothing to record.
+/// The game pays the reward and remembers having done so, so there is nothing to record: a repeated claim is answered
+/// as the first was, and a claim whose answer was lost still pays once.
 Json Claim(Call& call) {
     const RaceSchedule schedule = RequestedSchedule(call);
     if (!HasJoined(call, schedule) || PhaseOf(schedule, call.now) != Phase::Completed) {

@@ -71,7 +71,7 @@ TEST_F(WindowTest, AClickMadeWhileTheOldSceneStillShowedNeverActsOnTheNew) {
     window.PollEvents();
     RunFrames(1);
     Click();
-    window.Present(Input::SceneNumber());
+    window.Present(Input::CurrentPicture());
     Frame();
     Frame();
     ExpectOnlyAClickOnTheNewPictureCounts(1);

@@ -161,6 +161,86 @@ TEST_F(InputTest, ATouchThatBeganInOneSceneNeverActsInTheNext) {
     }
 }
 
+/// A popup over the corner: a plate that catches every touch, with a button of its own on it, hidden until it opens.
+class PopupTest : public InputTest {
+protected:
+    PopupTest() {
+        group.SetShown(false);
+        AddPlate(group.node(), Corner).Add<Button>().onClick.Add(screen, [this] { ++popupClicks; });
+    }
+
+    void Open() {
+        group.SetShown(true);
+        group.Appear(Opening);
+    }
+
+    static constexpr float Opening = 0.25f;
+    CanvasGroup& group = AddRect(screen, Corner).Add<CanvasGroup>();
+    int popupClicks = 0;
+};
+
+TEST_F(PopupTest, OneThatOpensByItselfTakesNoTapUntilItHasOpened) {
+    AddButton(screen);
+    group.node().SetAsLastSibling();
+    Open();
+    EXPECT_FALSE(TakesPressAt(Inside));
+    EXPECT_FALSE(LandingAt(Inside).tappable);
+    Tap(Inside);
+    DragTo(Inside, Inside + Vec2(0, 50));
+    Lift();
+    EXPECT_EQ(clicks + popupClicks, 0) << "neither the popup nor what it covers";
+
+    RunSeconds(Opening);
+    EXPECT_TRUE(LandingAt(Inside).tappable);
+    Tap(Inside);
+    EXPECT_EQ(popupClicks, 1);
+    EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(PopupTest, OneThatATapOpensTakesTapsAtOnceButNoneMadeBeforeItShowed) {
+    Button& opener = AddButton(screen, {{300, 0}, {500, 200}});
+    opener.onClick.Add(screen, [this] { Open(); });
+    const Vec2 onOpener{400, 100};
+    Tap(onOpener);
+    Tap(Inside);
+    EXPECT_EQ(popupClicks, 1);
+
+    // Tapped twice before the picture with the popup showed: the second tap was aimed at what was there before.
+    group.SetShown(false);
+    Input::Press(0, onOpener);
+    Input::Release(0, onOpener);
+    Input::Press(0, Inside);
+    Input::Release(0, Inside);
+    RunFrames(4);
+    EXPECT_TRUE(group.blocksRaycasts);
+    EXPECT_EQ(popupClicks, 1);
+
+    // What opens after another, as a queue does when a tap closes the one before, opens by itself.
+    group.SetShown(false);
+    opener.onClick.Clear();
+    opener.onClick.Add(screen, [this] { Input::Unprompted([this] { Open(); }); });
+    Tap(onOpener);
+    Tap(Inside);
+    EXPECT_EQ(popupClicks, 1);
+}
+
+TEST_F(PopupTest, AFingerDownBeforeItOpenedActsOnNothing) {
+    // The button under the finger has shrunk as buttons do when pressed, and the finger is on its former edge.
+    Button& below = AddButton(screen);
+    group.node().SetAsLastSibling();
+    const Vec2 edge{195, 100};
+    Input::Press(0, edge);
+    RunFrames(1);
+    below.node().SetScale(0.9f);
+    Open();
+    RunSeconds(Opening);
+    Lift();
+    EXPECT_EQ(clicks + popupClicks, 0);
+
+    Tap(edge);
+    EXPECT_EQ(popupClicks, 1);
+}
+
 TEST_F(InputTest, ClearingListenersKeepsTheBoundOnes) {
     Button& button = AddButton(screen);
     button.onClickBound.Add(screen, [&] { clicks += 10; });

@@ -23,6 +23,22 @@ TEST(Markup, KeepsOnlyWhatAPlayerReads) {
     for (const auto& [markup, plain] : cases) EXPECT_EQ(StripMarkup(markup), plain);
 }
 
+TEST(Markup, EscapedTextReadsAsItsOwnCharactersInTheStyleAroundIt) {
+    for (const std::string_view outside :
+         {"<color=#ff0000><size=300>HACKED</size></color>", "<sprite=3><b>", "<lt>", "<<>>", "a < b", ""}) {
+        EXPECT_EQ(StripMarkup(EscapeMarkup(outside)), outside);
+        const std::string framed = "<size=20>Reason: " + EscapeMarkup(outside) + "</size>!";
+        const auto chars = ParseMarkup(framed, 40);
+        ASSERT_EQ(chars.size(), outside.size() + 9) << outside;
+        for (std::size_t i = 0; i < chars.size(); ++i) {
+            EXPECT_EQ(chars[i].sprite, -1);
+            EXPECT_FALSE(chars[i].color);
+            EXPECT_FALSE(chars[i].bold);
+            EXPECT_EQ(chars[i].size, i + 1 < chars.size() ? 0.5f : 1) << outside << " at " << i;
+        }
+    }
+}
+
 TEST(Markup, TagsNestByKindAndMayCloseInAnyOrder) {
     const auto chars =
         ParseMarkup("<color=#f00><size=20><voffset=-0.2em>a<color=#00FF0080>b</color>c</color>d</size>e", 40);
@@ -65,6 +81,25 @@ TEST_F(TextTest, ShrinksToFitButNotPastItsLeastSize) {
     EXPECT_FLOAT_EQ(Lay("Double Diamonds", {50, 60}, false, 20).fontSize, 20);
     EXPECT_LT(Lay("one\n\ntwo", {500, 60}, false).fontSize, 20);
     EXPECT_EQ(Lay("Double Diamonds", {0, 0}, true).fontSize, 40);
+}
+
+// A line that its box would cut even at the least size takes more lines where the box is tall enough; otherwise it
+// stays one line, as a box without room for more could only cut it elsewhere.
+TEST_F(TextTest, ALineTooLongAtItsLeastSizeTakesTheLinesThatItsBoxHasRoomFor) {
+    const char* text = "Collect coins at the coin gates in your runs to fill the track.";
+    const TextLayout tall = Lay(text, {480, 150}, false, 20);
+    EXPECT_GT(tall.lineCount, 1);
+    EXPECT_GT(tall.fontSize, 20);
+    EXPECT_LE(tall.bounds.Size().x, 480.5f);
+    EXPECT_LE(tall.bounds.Size().y, 150.5f);
+
+    const TextLayout low = Lay(text, {480, 40}, false, 20);
+    EXPECT_EQ(low.lineCount, 1);
+    EXPECT_FLOAT_EQ(low.fontSize, 20);
+
+    const TextLayout fitting = Lay("Coin Rush", {480, 150}, false, 20);
+    EXPECT_EQ(fitting.lineCount, 1);
+    EXPECT_FLOAT_EQ(fitting.fontSize, 40);
 }
 
 TEST_F(TextTest, FollowsChangesOfItsTextRectangleAndMode) {

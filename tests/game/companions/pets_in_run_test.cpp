@@ -1,5 +1,9 @@
+#include <limits>
+
 #include "engine/storage/record.h"
+#include "engine/ui/screen.h"
 #include "game/companions/pets/pet_build_panel_controller.h"
+#include "game/companions/pets/pet_card_controller.h"
 #include "game/companions/pets/pet_card_roll_controller.h"
 #include "game/companions/pets/pet_cards_manager.h"
 #include "game/companions/pets/pet_manager.h"
@@ -142,9 +146,8 @@ TEST_F(PetsInRun, RaidsGetNeitherPetsNorBonuses) {
     EXPECT_EQ(TroopManager::Instance()->petShooterProperties.critDamageMultiplier, 0);
 }
 
-TEST_F(PetsInRun, ASummonsEggHatchesByItselfAndItsCardsLandInTheGridFromOnePool) {
-    Play(
-        R"(set OnboardingCompleteData string {"list":[{"featureType":5,"isCompleted":true},{"featureType":6,"isCompleted":true},{"featureType":8,"isCompleted":true},{"featureType":7,"isCompleted":true}]}
+constexpr std::string_view PetsPage =
+    R"(set OnboardingCompleteData string {"list":[{"featureType":5,"isCompleted":true},{"featureType":6,"isCompleted":true},{"featureType":8,"isCompleted":true},{"featureType":7,"isCompleted":true}]}
 set PrestigeOnboardingCompleted int 1
 set IsChapterNew int 0
 set CurrentChapterIndex int 12
@@ -154,9 +157,21 @@ launch
 tap @CrewTab
 wait 0.3
 tap @PetsSubTab
-wait 0.5
-tap @Summon10
-wait 4)");
+wait 0.5)";
+
+Rect ShownCardsRect(const Node& parent) {
+    constexpr float Far = std::numeric_limits<float>::max();
+    Rect all{Vec2(Far), Vec2(-Far)};
+    for (const Ref<Node>& card : parent.Children()) {
+        if (!card->IsActiveSelf()) continue;
+        const Rect rect = Screen::RectOf(*card);
+        all = {glm::min(all.min, rect.min), glm::max(all.max, rect.max)};
+    }
+    return all;
+}
+
+TEST_F(PetsInRun, ASummonsEggHatchesByItselfAndItsCardsLandInTheGridFromOnePool) {
+    Play(std::string(PetsPage) + "\ntap @Summon10\nwait 4");
     const PetCardRollController& roll = *PetCardRollController::Instance();
     ASSERT_TRUE(roll.IsPanelOpen());
     ASSERT_EQ(roll.LastRollResults().size(), 10);
@@ -181,6 +196,32 @@ wait 4)");
     EXPECT_TRUE(roll.IsPanelOpen());
     Play("tap @TapToClose\nwait 0.5");
     EXPECT_FALSE(roll.IsPanelOpen());
+}
+
+TEST_F(PetsInRun, ALoneSummonedPetIsShownLargeAndTenStillFitTheScreen) {
+    Play(std::string(PetsPage) + "\ntap @Summon1\nwait 4");
+    const Node& grid = *UIManager::Instance()->overlayPanel->FindDescendant("SummonReveal")->FindDescendant("Cards");
+    const Rect screen = Screen::Bounds();
+    EXPECT_GE(ShownCardsRect(grid).Size().x, screen.Size().x / 3);
+
+    Play("tap @TapToClose\nwait 0.5\ntap @Summon10\nwait 4.5");
+    const Rect ten = ShownCardsRect(grid);
+    EXPECT_GE(ten.min.x, screen.min.x);
+    EXPECT_LE(ten.max.x, screen.max.x);
+    EXPECT_GE(ten.Size().x, screen.Size().x * 0.85f);
+}
+
+class PetsPageOnATallScreen : public GameTest {
+protected:
+    PetsPageOnATallScreen() : GameTest({.size = {720, 1600}}) {}
+};
+
+TEST_F(PetsPageOnATallScreen, TheCardsFillTheirShelfRatherThanLeaveABandUnderThem) {
+    Play(PetsPage);
+    const Node& cards = *PetCardsManager::Instance()->GetPetCardController(0)->node().Parent();
+    const float shelf = Screen::RectOf(*cards.Parent()).Size().y;
+    EXPECT_GE(ShownCardsRect(cards).Size().y, shelf * 0.9f);
+    EXPECT_LE(ShownCardsRect(cards).Size().y, shelf);
 }
 
 }  // namespace

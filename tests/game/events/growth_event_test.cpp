@@ -5,6 +5,7 @@
 #include "engine/scene/template_loader.h"
 #include "engine/storage/record.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/screen.h"
 #include "game/companions/mounts/mount_save_load.h"
 #include "game/companions/pets/pet_cards_manager.h"
 #include "game/core/currency/currency_manager.h"
@@ -195,6 +196,24 @@ TEST_F(GrowthEvents, AGoButtonClosesThePageAndLeavesTheTabBarShowing) {
     Play("tap @CrewTab\nwait 0.6");
     EXPECT_FALSE(GrowthGoPanelManager::TryOpenViaNavigation(0, 0));
     EXPECT_TRUE(GrowthGoPanelManager::TryOpenViaNavigation(1, 0));
+}
+
+// Two running events share the height of their list, with no empty band under them; each names its rounds.
+TEST_F(GrowthEvents, AFewEventsFillTheirListAndNameTheirRounds) {
+    Play("clock 172800\ntap @Growth\nwait 1\nexpect Deep Dig\nexpect Scroll Surge\nexpect Round 1\nexpect Round 5");
+    const Ref<Node> row = Scene::FindNamed("GrowthEvent");
+    ASSERT_TRUE(row);
+    Node& content = *row->Parent();
+    std::vector<Rect> rows;
+    for (int i = 0; i < content.ChildCount(); ++i) {
+        if (content.Child(i).IsActiveSelf()) rows.push_back(Screen::RectOf(content.Child(i)));
+    }
+    ASSERT_EQ(rows.size(), 2u);
+    const Rect list = Screen::RectOf(*content.Parent());
+    const float above = list.max.y - rows.front().max.y, below = rows.back().min.y - list.min.y;
+    EXPECT_GE(below, 0);
+    EXPECT_LE(below, above + 1);
+    EXPECT_LT(below + above, 0.25f * list.Size().y);
 }
 
 TEST_F(GrowthEvents, TheOpenListFollowsWindowsThatStartAndEnd) {

@@ -2,8 +2,13 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
+#include "engine/ui/inspection.h"
+#include "engine/ui/screen.h"
 #include "game/core/currency/currency_manager.h"
 #include "game/core/game_manager.h"
+#include "game/heroes/cards/hero_card_controller.h"
 #include "game/heroes/collection/hero_data.h"
 #include "game/heroes/collection/hero_queries.h"
 #include "game/heroes/collection/hero_save_data.h"
@@ -69,7 +74,11 @@ TEST_F(HeroesPanelTest, AProgressBeyondTheTrackIsAFinishedTrack) {
     const HeroData& hero = *GetRosterHero(0);
     Give(CurrencyType::Scroll, 900);
     OpenPage();
-    Play(fmt::format("expect MAX\nexpect 900 / {}", hero.NeedCardCounts.back()));
+    // Its card has no next price to count the scrolls towards, and says so as the upgrade button does.
+    const kit::ProgressBar& bar = *Panel().Page()->Card(0).View().slider;
+    EXPECT_EQ(bar.label->GetText(), "MAX");
+    EXPECT_EQ(bar.NormalizedValue(), 1);
+    Play("expect-no 900 /");
     EXPECT_FALSE(Panel().TryUpgrade(hero));
     EXPECT_EQ(Panel().CheckAvailableUpgradeHeroes().front(), 1);
     EXPECT_EQ(GetHeroPerkValue(hero), hero.PerkValue(hero.heroPerkMaxLevel));
@@ -127,6 +136,22 @@ TEST_F(HeroesPanelTest, OnlyTheLastGainOfHeroCardsIsCountedUpAndOnlyOnce) {
     OpenPage();
     Play(fmt::format("wait 0.4\nexpect 15 / {}\nwait 1.3\nexpect +10", needed));
     Play("wait 3\ntap @BattleTab\nwait 0.5\ntap @CrewTab\nwait 1\nexpect-no +10");
+}
+
+TEST_F(HeroesPanelTest, TheCardBeingUnlockedSaysSoClearOfItsName) {
+    Launch(0, -1);
+    OpenPage();
+    const HeroCardView& card = Panel().Page()->Card(1).View();
+    ASSERT_EQ(Panel().Page()->Card(1).GetCardStateStype(), CardStateTypes::CurrentlyUnlock);
+    const auto texts = VisibleTexts();
+    const auto rectOf = [&](const Text& text) {
+        const auto shown = std::ranges::find(texts, Ref<Node>(text.node()), &VisibleText::node);
+        EXPECT_NE(shown, texts.end()) << text.GetText();
+        return shown == texts.end() ? Rect{} : shown->rect;
+    };
+    // Apart by a few points, as a descender that meets the line below reads as one word run into the next.
+    const Rect label = Inset(rectOf(*card.currentlyUnlockingTMP), -2);
+    EXPECT_TRUE(IsEmpty(Intersect(label, Inset(rectOf(*card.heroNameTMP), -2))));
 }
 
 TEST_F(HeroesPanelTest, GemsSpentSinceThePriceWasShownBuyNothing) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/storage/prefs.h"
+#include "game/persistence/gameplay_save_scope_storage.h"
 #include "game/race/end/race_end_rules.h"
 #include "game/shop/popups/popup_offer_manager.h"
 #include "game/ui/widgets/inventory_item_box.h"
@@ -84,14 +85,48 @@ TEST_F(RaceEndPopup, ShowsOnlyTheRewardsThatPayCentredAndConsumesTheTier) {
     Play("wait 0.5\nexpect You finished in 40th place!");
 }
 
-TEST_F(RaceEndPopup, ARefusedClaimKeepsThePopupForAnotherTryAndItsCloseLetsItGo) {
+// Every tier pays one or two prizes: two stand side by side in the middle of the card, not at its edges, and more
+// than two take a second row rather than crowd the first.
+TEST_F(RaceEndPopup, TwoPrizesStandSideBySideInTheMiddleAndMoreTakeASecondRow) {
+    const LeaderboardCurrencyReward gems{CurrencyType::Gems, 1000}, keys{CurrencyType::EpicChestKey, 5};
+    RaceEndPopupOffer& popup = Show({.rankFrom = 1, .rankTo = 1, .rewards = {gems, keys}});
+    game.Wait(0.5);
+    const auto shown = ShownBoxes(popup);
+    ASSERT_EQ(shown.size(), 2u);
+    const float width = shown[0]->node().Size().x;
+    const Vec2 left = shown[0]->node().AnchoredPosition(), right = shown[1]->node().AnchoredPosition();
+    EXPECT_EQ(left.x, -right.x);
+    EXPECT_EQ(left.y, right.y);
+    EXPECT_GT(right.x - left.x, width);
+    EXPECT_LT(right.x - left.x, 1.5f * width);
+
+    const std::vector<Vec2> four = popup.rows.Positions(RaceEndPopupOffer::BoxCount);
+    ASSERT_EQ(four.size(), 4u);
+    EXPECT_EQ(four[2], Vec2(left.x, -popup.rows.rowYOffset));
+    EXPECT_GT(popup.rows.rowYOffset, width);
+}
+
+TEST_F(RaceEndPopup, ARefusedClaimSaysWhyAndKeepsThePopupForAnotherTryAndItsCloseLetsItGo) {
+    GameplaySaveScopeStorage::SetRaceGlobalString(LeaderBoardManager::PendingRewardPopupKey, "1|9|0");
     RaceEndPopupOffer& popup = Show({.rankFrom = 1, .rankTo = 3, .rewards = {{CurrencyType::Gems, 300}}});
     game.Wait(0.5);
     const int gems = Prefs::GetInt("GemsCount");
-    Play("tap @RaceEndPopup/Claim\ntap @RaceEndPopup/Claim\nwait 0.5\nexpect You finished in");
+    // The player never joined, so the server holds no result of theirs.
+    Play(
+        "tap @RaceEndPopup/Claim\ntap @RaceEndPopup/Claim\nwait 0.5\nexpect You finished in\n"
+        "expect The reward could not be claimed. Reason:Tournament result 1 could not be resolved.");
     EXPECT_FALSE(popup.IsClaimingReward());
     EXPECT_EQ(Prefs::GetInt("GemsCount"), gems);
     Play("tap @RaceEndPopup/Close\nwait 0.5\nexpect-no You finished in");
+    EXPECT_FALSE(PopupOfferManager::Instance()->currentPopup);
+    EXPECT_EQ(GameplaySaveScopeStorage::GetRaceGlobalString(LeaderBoardManager::PendingRewardPopupKey), "1|9|0");
+}
+
+TEST_F(RaceEndPopup, AClaimOfARewardThatHasEndedSaysSoAndCloses) {
+    Show({.rankFrom = 1, .rankTo = 3, .rewards = {{CurrencyType::Gems, 300}}});
+    Play(
+        "wait 0.5\ntap @RaceEndPopup/Claim\nwait 0.5\nexpect-no You finished in\n"
+        "expect No reward is left to claim for this race. Reason:No pending race end reward could be resolved.");
     EXPECT_FALSE(PopupOfferManager::Instance()->currentPopup);
 }
 

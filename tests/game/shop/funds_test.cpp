@@ -1,4 +1,6 @@
 #include "engine/scene/scene.h"
+#include "engine/ui/screen.h"
+#include "engine/ui/scroll_view.h"
 #include "game/core/currency/currency_manager.h"
 #include "game/core/game_manager.h"
 #include "game/persistence/dynamic_prefs_registry.h"
@@ -63,6 +65,36 @@ TEST_F(Funds, AFundThatIsNotThereShowsNothingAndClaimsNothing) {
     EXPECT_EQ(Balance(CurrencyType::Gems), gems);
     Manager().ClosePanel();
     EXPECT_FALSE(Manager().IsPanelOpen());
+}
+
+// A strip of one tab offers no choice, as that tab is the fund shown: it is hidden and the track rises into its room.
+// The race's page, with one type and one fund, shows neither strip.
+TEST_F(Funds, AStripOfOneTabIsHiddenAndTheTrackTakesItsRoom) {
+    const auto look = [] {
+        Manager().OpenPanel();
+        const FundsView& view = *Manager().View();
+        const auto shown = [](const Ref<ScrollView>& strip) { return strip->node().Parent()->IsActiveSelf(); };
+        const std::tuple result{shown(view.typeTabs), shown(view.numberTabs),
+                                Screen::RectOf(*view.topSection).min.y - Screen::RectOf(*view.rewardsSection).max.y};
+        Manager().ClosePanel();
+        return result;
+    };
+    Launch();
+    const auto [types, numbers, gap] = look();
+    EXPECT_TRUE(types);
+    EXPECT_FALSE(numbers);
+
+    Play("quit\nset PrestigeLevel int 9\nlaunch");
+    const auto [bothTypes, bothNumbers, bothGap] = look();
+    EXPECT_TRUE(bothTypes);
+    EXPECT_TRUE(bothNumbers);
+    EXPECT_GT(bothGap, gap + 50);
+
+    Play("quit\nset GameModeIndex int 5\nset CurrentChapterIndex int 20\nlaunch");
+    const auto [raceTypes, raceNumbers, raceGap] = look();
+    EXPECT_FALSE(raceTypes);
+    EXPECT_FALSE(raceNumbers);
+    EXPECT_LT(raceGap, gap - 50);
 }
 
 }  // namespace

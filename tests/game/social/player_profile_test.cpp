@@ -114,6 +114,22 @@ TEST_F(PlayerProfile, ANameOfBlanksIsRefusedAndANameIsKeptWithoutTheBlanksAround
     EXPECT_EQ(Panel().playerNameText->GetText(), "Ann");
 }
 
+TEST_F(PlayerProfile, AServersReasonForARefusalShowsAsItStands) {
+    const std::string reason = "<color=#ff0000><size=300>HACKED</size></color>";
+    const auto refuse = [&] {
+        Slot<LocalBackend>().Force("/player/save",
+                                   {.status = 400, .body = R"({"error_code":400,"msg":")" + reason + R"("})"});
+    };
+    refuse();
+    Play("tap @PlayerProfileOpenButton\nwait 0.5\ntap @Rename\nwait 0.5");
+    Panel().nameChangeInputField->SetText("Ann");
+    Play("tap @Confirm\nwait 0.5\nexpect Player data update failed. Reason:" + reason + "\nwait 2.5");
+    // So does the refusal of a new avatar.
+    Play("tap @Close\nwait 0.5\ntap @Avatars\nwait 1\ntap @Avatar4\nwait 0.3\ntap @AvatarAction\nwait 0.3");
+    refuse();
+    Play("tap @AvatarAction\nwait 0.5\nexpect Player data update failed. Reason:" + reason);
+}
+
 TEST_F(PlayerProfile, ANameAsLongAsTheFieldTakesStaysOnTheCard) {
     Me().playerName = std::string(64, 'W');
     Play("tap @PlayerProfileOpenButton\nwait 0.5");

@@ -122,6 +122,51 @@ TEST_F(RaceLeaderboard, ACycleThatEndedWhileTheGameWasClosedPaysItsPlaceOnceInNo
     EXPECT_EQ(Prefs::GetInt("GemsCount"), gems + prize);
 }
 
+TEST_F(RaceLeaderboard, AClaimThatTheServerHasNoLongerEndsTheRewardUnpaidAndSaysSo) {
+    LaunchInRace();
+    UpgradeAnvil(40);
+    game.Wait(0.5);
+    const int tier = Board().GetLocalPlayerEntry()->rewardTierIndex;
+    ASSERT_GE(tier, 0);
+    Play("kill\nclock " + std::to_string(ToTheTenthCycle) + "\nlaunch\nwait 1.5");
+    GameManager::Instance()->ExitRace();
+    game.WaitForNextScene();
+    const int gems = Prefs::GetInt("GemsCount");
+
+    // A server that records claims refuses the repeat of one whose answer was lost.
+    Slot<LocalBackend>().Force("/tournament/result/claim",
+                               {.status = 404, .body = R"({"error_code":404,"msg":"No result to claim"})"});
+    Play(
+        "until Race Over\ntap @RaceEndPopup/Claim\nwait 1\nexpect-no Race Over\n"
+        "expect No reward is left to claim for this race. Reason:Error 404: No result to claim");
+    EXPECT_EQ(Prefs::GetInt("GemsCount"), gems);
+    EXPECT_EQ(Storage::GetRaceGlobalInt(RewardClaimKey(1, 9)), 1);
+    EXPECT_EQ(Storage::GetRaceGlobalString(LeaderBoardManager::PendingRewardPopupKey), "");
+    Play("kill\nlaunch\nwait 2\nexpect-no Race Over");
+    EXPECT_EQ(Prefs::GetInt("GemsCount"), gems);
+}
+
+TEST_F(RaceLeaderboard, AClaimWhoseAnswerWasLostToAKillPaysOnceAtTheNextTry) {
+    LaunchInRace();
+    UpgradeAnvil(40);
+    game.Wait(0.5);
+    const int tier = Board().GetLocalPlayerEntry()->rewardTierIndex;
+    ASSERT_GE(tier, 0);
+    const int prize = Board().Config().rewardTiers[static_cast<std::size_t>(tier)].rewards.at(0).quantity;
+    Play("kill\nclock " + std::to_string(ToTheTenthCycle) + "\nlaunch\nwait 1.5");
+    GameManager::Instance()->ExitRace();
+    game.WaitForNextScene();
+    const int gems = Prefs::GetInt("GemsCount");
+
+    Slot<LocalBackend>().Force("/tournament/result/claim", {.delay = 5});
+    Play("until Race Over\ntap @RaceEndPopup/Claim\nwait 1\nkill\nlaunch\nuntil Race Over");
+    EXPECT_EQ(Prefs::GetInt("GemsCount"), gems);
+    Play("tap @RaceEndPopup/Claim\nwait 1\nexpect-no Race Over");
+    EXPECT_EQ(Prefs::GetInt("GemsCount"), gems + prize);
+    Play("kill\nlaunch\nwait 2\nexpect-no Race Over");
+    EXPECT_EQ(Prefs::GetInt("GemsCount"), gems + prize);
+}
+
 TEST_F(RaceLeaderboard, AnUnjoinedPlayerRecordsNoCandidate) {
     Play("set IsChapterNew int 0\nset LevelNo int 7\nlaunch");
     game.Wait(1.5);

@@ -106,6 +106,36 @@ TEST_F(TournamentTest, ARaceIsJoinedScoredFinishedAndClaimed) {
     EXPECT_EQ(TournamentManager::GetTournamentResultById(1)->TournamentData.scheduleID, 10);
 }
 
+TEST_F(TournamentTest, AClaimThatFindsNothingLeftToClaimIsToldApartFromOtherFailures) {
+    StartAndJoin();
+    Clock::Advance(TimeSpan::FromSeconds(RaceEnd - Now));
+    Refresh();
+    const auto result = TournamentManager::GetTournamentResultById(1);
+    ASSERT_TRUE(result);
+    Catch<std::string> outcome;
+    const auto claim = [&](bool hearsGone) {
+        result->Claim({outcome, [&] { outcome.push_back("claimed"); }},
+                      {outcome, [&](const std::string& error) { outcome.push_back("failed: " + error); }},
+                      hearsGone ? Callback<std::string>(
+                                      outcome, [&](const std::string& error) { outcome.push_back("gone: " + error); })
+                                : nullptr);
+        return Next(outcome);
+    };
+    const std::tuple<int, bool, const char*> cases[] = {{404, true, "gone: Error 404: No result to claim"},
+                                                        {410, true, "gone: Error 410: No result to claim"},
+                                                        {409, true, "failed: Error 409: No result to claim"},
+                                                        {500, true, "failed: Error 500: No result to claim"},
+                                                        {404, false, "failed: Error 404: No result to claim"}};
+    for (const auto& [status, hearsGone, told] : cases) {
+        Force("/tournament/result/claim", status,
+              fmt::format(R"({{"error_code":{},"msg":"No result to claim"}})", status));
+        EXPECT_EQ(claim(hearsGone), told);
+    }
+    Backend().Force("/tournament/result/claim", {.drop = true});
+    EXPECT_THAT(claim(true), testing::StartsWith("failed: "));
+    EXPECT_EQ(claim(true), "claimed");
+}
+
 TEST_F(TournamentTest, OfflineScoresCountAtOnceSurviveARelaunchAndGoOutOnce) {
     StartAndJoin();
     SetOnline(false);

@@ -1,9 +1,13 @@
+#include <algorithm>
+#include <cmath>
+
 #include "engine/base/assets.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/inspection.h"
 #include "engine/ui/screen.h"
+#include "engine/ui/text.h"
 #include "game/ui/guidance/dialogue.h"
 #include "game/ui/guidance/dialogue_box_manager.h"
 #include "game/ui/guidance/dialogue_manager.h"
@@ -132,6 +136,36 @@ TEST_F(GuidanceTest, ARunOfToastsShowsOnlyItsFirst) {
         Play("wait 0.3");
     }
     Play("expect Fourth\nexpect Fifth");
+}
+
+/// The contrast ratio of two opaque colours, from 1 (alike) to 21 (black on white).
+float Contrast(Color a, Color b) {
+    const auto luminance = [](Color c) {
+        const auto linear = [](float v) { return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+        return 0.2126f * linear(c.r) + 0.7152f * linear(c.g) + 0.0722f * linear(c.b);
+    };
+    const auto [dark, light] = std::minmax(luminance(a), luminance(b));
+    return (light + 0.05f) / (dark + 0.05f);
+}
+
+// Over the dark mine as over a white card: the text stands on an opaque backing of the toast's own, and the backing's
+// rim is so far from its fill that any screen behind parts from one of them by at least 3:1.
+TEST_F(GuidanceTest, AToastOfEachTypeReadsOverAnyScreen) {
+    for (const auto type : {DialogueBoxType::Normal, DialogueBoxType::Warning, DialogueBoxType::Error}) {
+        const std::string text = "Toast " + std::to_string(static_cast<int>(type));
+        DialogueBoxManager::Instance()->LaunchDialogue(text, type);
+        Play("wait 0.1");
+        const auto texts = VisibleTexts();
+        const auto shown = std::ranges::find(texts, text, &VisibleText::text);
+        ASSERT_NE(shown, texts.end()) << text;
+        const Text& label = *shown->node->Get<Text>();
+        const Image& backing = *shown->node->GetInParent<Image>();
+        EXPECT_EQ(backing.color.a, 1) << text;
+        EXPECT_GE(Contrast(label.color, backing.color), 4.5f) << text;
+        EXPECT_GT(backing.box.outline, 0) << text;
+        EXPECT_GE(Contrast(backing.color, backing.box.outlineColor), 9) << text;
+        Play("wait 0.3");
+    }
 }
 
 }  // namespace

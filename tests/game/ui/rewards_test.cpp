@@ -1,5 +1,8 @@
+#include "engine/ui/button.h"
 #include "game/core/game_manager.h"
+#include "game/ui/kit/kit.h"
 #include "game/ui/rewards/rewards_panel.h"
+#include "game/ui/screens/ui_manager.h"
 #include "support/game_test.h"
 
 namespace qs {
@@ -21,6 +24,24 @@ TEST_F(RewardsInGame, BoxesStandFiveToACentredRowUntilATouch) {
     Play("tap 0.5 0.9\nwait 0.5\nexpect-no Rewards");
     EXPECT_FALSE(panel->isPanelOpen);
     EXPECT_EQ(GameManager::GetGameState(), GameState::StandBy);
+}
+
+TEST_F(RewardsInGame, APopupThatOpenedBehindThemTakesNoTapMeantToCloseThem) {
+    Play("launch\nuntil Tap to start");
+    const auto panel = RewardsPanel::Instance();
+    panel->DisplayReward(CurrencyType::Gems, 300);
+    // As the next of a queue opens when the popup that granted them closes.
+    const kit::PanelView popup = kit::Popup(UIManager::Instance()->popupPanel, "Offer");
+    int takes = 0;
+    kit::Named("Take", kit::Button(popup.body, "Take", Theme::Green, At::Center(300, 96))).onClick.Add(popup.root, [&] {
+        ++takes;
+    });
+    popup.Show();
+    Play("wait 1\ntap 0.5 0.9\nmash @Take 0.2");
+    EXPECT_FALSE(panel->isPanelOpen);
+    EXPECT_EQ(takes, 0);
+    Play("tap Take");
+    EXPECT_EQ(takes, 1);
 }
 
 }  // namespace

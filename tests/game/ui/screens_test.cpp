@@ -1,6 +1,9 @@
+#include <cctype>
+
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/screen.h"
+#include "game/ui/kit/free_button.h"
 #include "game/ui/screens/ui_manager.h"
 #include "support/game_test.h"
 
@@ -62,6 +65,36 @@ TEST_F(ScreensTest, TheBannerNeverLiesOverAControl) {
         Play("wait 0.2");
     }
     Play("expect No Thanks\nexpect-no Placeholder banner");
+}
+
+// A button that gives something for nothing is of one colour on every screen, also one that plays an advert first.
+TEST_F(ScreensTest, EveryFreeButtonIsOfTheOneFreeColour) {
+    int seen = 0;
+    const auto check = [&seen] {
+        for (const VisibleText& text : Sight::Texts()) {
+            std::string word = text.text.substr(0, text.text.find(' '));
+            std::ranges::transform(word, word.begin(), [](unsigned char letter) { return std::tolower(letter); });
+            const auto* button = text.node ? text.node->GetInParent<kit::TileButton>() : nullptr;
+            if (word != "free" || !button) continue;
+            EXPECT_EQ(button->image->color, kit::FreeColor) << text.text << " on " << button->node().Path();
+            ++seen;
+        }
+    };
+    Play(R"(
+        set PrestigeOnboardingCompleted int 1
+        set CurrentChapterIndex int 4
+        set PreviousWorldCompleteLevel int 40
+        set LevelNo int 42
+        set PatrolMechanicOnboarded int 1
+        launch
+        tap @ShopTab
+        wait 0.6
+    )");
+    check();
+    Play("tap @BattleTab\nwait 0.6\ntap @Patrol\nwait 1\nexpect Fast Patrol");
+    check();
+    // The daily gems, the daily diamonds and the patrol's advert.
+    EXPECT_GE(seen, 3);
 }
 
 }  // namespace

@@ -74,8 +74,9 @@ PetCardController& BuildPetCard(Node& parent) {
     auto& card = button.node().Add<PetCardController>();
     card.button = button;
     card.petCardBgImage = button.image;
-    card.petImage = kit::Icon(button, "", At::Top(96, 96, 0, 10));
-    card.petNameTMP = kit::Label(button, "", 24, At::TopStrip(30, 108, 6, 6));
+    // The picture takes what a tall screen adds to the card's height.
+    card.petImage = kit::Icon(button, "", At::Fill(10, 10, 10, 90));
+    card.petNameTMP = kit::Label(button, "", 24, At::BottomStrip(30, 58, 6, 6));
     card.petLevelTMP = kit::Label(button, "", 22, At::TopLeft(70, 28, 8, 6), Align::Left);
     card.lockGo = kit::Icon(button, "lock", At::TopLeft(36, 36, 6, 6)).node();
     card.equippedGo = kit::Icon(button, "check", At::TopLeft(40, 40, 6, 40)).node();

@@ -2,6 +2,8 @@
 
 #include "game/companions/pets/pet_card_roll_controller.h"
 
+#include <algorithm>
+
 #include "engine/render/animator.h"
 #include "game/companions/pets/pet_card_controller.h"
 #include "game/companions/pets/pet_cards_manager.h"
@@ -67,6 +69,8 @@ void PetCardRollController::ClearCards() {
 
 void PetCardRollController::SpawnCards(float scale) {
     const PetCardsManager& cards = *PetCardsManager::Instance();
+    const auto shown = std::ranges::count_if(lastRollResults, [](const ConfigRow<PetData>& pet) { return !!pet; });
+    reveal_->gridRect->SetScale(SummonGridScale(static_cast<int>(shown)));
     const Vec2 middle = reveal_->gridRect->Size() * Vec2(0.5f, -0.5f);
     for (const ConfigRow<PetData>& pet : lastRollResults) {
         if (!pet) continue;

@@ -1,5 +1,7 @@
 #include "game/companions/pets/pets_layout.h"
 
+#include <algorithm>
+
 #include "engine/render/animator.h"
 #include "engine/render/model_preview.h"
 #include "game/companions/pets/pet_card_controller.h"
@@ -17,6 +19,9 @@ constexpr Vec2 CardCell{150, 196};
 constexpr int OwnedSteps = 4;
 constexpr float SummonGap = 14;
 constexpr int SummonColumns = 4;
+constexpr Vec2 SummonRoom{SummonColumns * (SummonCardSize.x + SummonGap), 700};
+/// Larger, a lone card's texts would look blown up beside its picture.
+constexpr float LargestSummonScale = 2;
 
 ModelPreview& Preview(kit::Parent parent, At at) {
     ModelPreview& preview = kit::Area(parent, "Model", at).Add<ModelPreview>();
@@ -89,12 +94,14 @@ PetsView BuildPetsView(Node& layer) {
     view.shopBadge = kit::Badge(*view.shopButton);
 
     Image& shelf = kit::Card(body, Theme::Navy, At::Fill(0, 0, SlotHeight + SummonHeight + 30, 0));
-    ScrollView& list = kit::ScrollGrid(shelf, CardCell, 4, 12, At::Fill(8));
-    view.cards = list.content;
+    view.cardList = kit::ScrollGrid(shelf, CardCell, 4, 12, At::Fill(8));
+    view.cards = view.cardList->content;
     view.lock = kit::LockCover(body);
     view.lock.node->SetActive(false);
     return view;
 }
+
+void FitPetCards(const PetsView& view) { kit::FitRows(*view.cardList, CardCell.y); }
 
 PetDetailView BuildPetDetailView(Node& layer) {
     PetDetailView view{.popup = kit::Popup(layer, "Pet", Theme::Gold, {660, 1000})};
@@ -149,7 +156,7 @@ SummonRevealView BuildSummonRevealView(Node& layer) {
     view.eggAnimator = root.Add<Animator>("egg");
     view.eggAnimator->unscaledTime = true;
     view.eggAnimationOnComplete = root.Add<AnimationOnComplete>();
-    view.gridRect = kit::Area(root, "Cards", At::Center(SummonColumns * (SummonCardSize.x + SummonGap), 700, 0, 60));
+    view.gridRect = kit::Area(root, "Cards", At::Center(SummonRoom.x, SummonRoom.y, 0, 60));
     ManualGridLayout& grid = view.gridRect->Add<ManualGridLayout>();
     grid.cellSize = SummonCardSize;
     grid.spacing = Vec2(SummonGap);
@@ -161,6 +168,15 @@ SummonRevealView BuildSummonRevealView(Node& layer) {
     view.hint = kit::Label(root, "", 30, At::BottomStrip(50, 200));
     view.tapToClose = kit::Named("TapToClose", kit::Tappable(*view.overlay.backdrop));
     return view;
+}
+
+float SummonGridScale(int cards) {
+    if (cards <= 0) return 1;
+    const int columns = std::min(cards, SummonColumns);
+    const int rows = (cards - 1) / SummonColumns + 1;
+    const auto span = [](int count, float cell) { return static_cast<float>(count) * (cell + SummonGap) - SummonGap; };
+    return std::min({LargestSummonScale, SummonRoom.x / span(columns, SummonCardSize.x),
+                     SummonRoom.y / span(rows, SummonCardSize.y)});
 }
 
 PetBuildView BuildPetBuildView(Node& layer, int cells) {

@@ -44,12 +44,16 @@ struct PetsView {
     Ref<kit::TileButton> statsButton;
     Ref<kit::TileButton> shopButton;
     Ref<ExclamationMark> shopBadge;
+    Ref<ScrollView> cardList;
     Ref<Node> cards;
     kit::LockCoverView lock;
     /// Shown while a pet looks for a slot: keeps the slots as they are.
     Ref<kit::TileButton> cancelChoiceButton;
 };
 PetsView BuildPetsView(Node& layer);
+/// On a tall screen the cards grow to fill their shelf rather than leave a band under them. Call it when the page
+/// opens.
+void FitPetCards(const PetsView& view);
 
 struct OwnedEffectRowView {
     Ref<Image> card;
@@ -109,6 +113,8 @@ struct SummonRevealView {
     Ref<Button> tapToClose;
 };
 SummonRevealView BuildSummonRevealView(Node& layer);
+/// The scale of the cards' room for a summon of so many: the cards of a few are drawn larger, to fill it as ten do.
+float SummonGridScale(int cards);
 
 /// One slot of the build.
 struct BuildStatItemView {

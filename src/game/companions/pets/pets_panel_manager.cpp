@@ -87,6 +87,7 @@ void PetsPanelManager::OpenPanel() {
         view_->lock.label->SetText("<size=42>Unlocks at:</size>\n<color=yellow>" +
                                    Extentions::GetTimelineText(UnlockEra()) + "</color>");
     }
+    FitPetCards(*view_);
     PetsUIToThreeDSlotController::Instance()->SetActiveAutoAllViewCameras();
     SetPetPanelCurrencyLabels();
     view_->page.Show();

@@ -1,5 +1,6 @@
 #include "game/core/flow/level_transition_panel.h"
 
+#include "engine/base/time.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas_group.h"
 
@@ -25,6 +26,12 @@ void LevelTransitionPanel::FadePanelOut() {
     cover->alpha = 1;
     cover->blocksRaycasts = false;
     Tween::Fade(*cover, 0, FadeSeconds).SetEase(Ease::InSine);
+    uncoveredAt_ = Time::Now() + FadeSeconds;
+}
+
+float LevelTransitionPanel::SecondsUntilUncovered() {
+    const auto panel = Instance();
+    return panel ? static_cast<float>(std::max(panel->uncoveredAt_ - Time::Now(), 0.0)) : 0;
 }
 
 }  // namespace qs

@@ -13,9 +13,13 @@ public:
     void FadePanelIn();
     /// Uncovers it.
     void FadePanelOut();
+    /// What is left of its fade out: until then, the player hardly sees the scene.
+    static float SecondsUntilUncovered();
 
 private:
     void Start() override;
+
+    double uncoveredAt_ = 0;
 };
 
 }  // namespace qs

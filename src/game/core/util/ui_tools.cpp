@@ -7,11 +7,13 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/screen.h"
 #include "engine/ui/scroll_view.h"
+#include "game/core/flow/level_transition_panel.h"
 
 namespace qs::Extentions {
 namespace {
 
 void FadeCanvas(CanvasGroup& group, bool shown, float duration, Callback<> onComplete) {
+    if (shown && (!group.blocksRaycasts || group.alpha <= 0)) AppearOnScreen(group, duration);
     group.interactable = group.blocksRaycasts = shown;
     const Tween fade = Tween::Fade(group, shown ? 1.f : 0.f, duration).SetEase(Ease::Linear);
     if (onComplete) fade.OnComplete(group, [onComplete] { onComplete(); });
@@ -20,6 +22,10 @@ void FadeCanvas(CanvasGroup& group, bool shown, float duration, Callback<> onCom
 Vec3 WorldCenter(const Node& node) { return node.TransformPoint(Vec3(node.LocalRect().Center(), 0)); }
 
 }  // namespace
+
+void AppearOnScreen(CanvasGroup& group, float openingSeconds) {
+    group.Appear(openingSeconds, LevelTransitionPanel::SecondsUntilUncovered());
+}
 
 void FadeCanvasIn(Ref<CanvasGroup> canvasGroup, float duration, Callback<> onComplete) {
     FadeCanvas(*canvasGroup, true, duration, std::move(onComplete));

@@ -19,6 +19,10 @@ namespace Extentions {
 void FadeCanvasIn(Ref<CanvasGroup> canvasGroup, float duration, Callback<> onComplete = {});
 void FadeCanvasOut(Ref<CanvasGroup> canvasGroup, float duration, Callback<> onComplete = {});
 
+/// Marks a group as appearing now, over an opening of that many seconds (`CanvasGroup::Appear`). One that appears while
+/// the scene is still behind the cover between levels counts its opening from when the cover has gone.
+void AppearOnScreen(CanvasGroup& group, float openingSeconds);
+
 /// Whether a screen point lies within half the node's size of its pivot.
 bool IsPointerOverUIElement(const Node& node, Vec2 screenPosition);
 /// Clicks the frontmost usable button at a screen point, looking through one panel.

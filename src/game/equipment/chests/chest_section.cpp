@@ -4,6 +4,7 @@
 #include "game/core/game_manager.h"
 #include "game/core/util/feature_gate.h"
 #include "game/core/util/texts.h"
+#include "game/ui/kit/free_button.h"
 #include "game/ui/kit/kit.h"
 
 namespace qs {
@@ -45,8 +46,8 @@ ChestSectionView BuildChestSection(Node& parent, At at) {
     view.rare = BuildCard(cards, ChestType::Rare);
     view.epic = BuildCard(cards, ChestType::Epic);
     // The day's free chest takes the place of the Rare chest's two buttons.
-    view.rareFreeClaimButton = kit::Named(
-        "FreeChest", kit::Button(view.rare.node, "FREE", Theme::Green, At::BottomStrip(ButtonHeight, 22, 22, 22)));
+    view.rareFreeClaimButton =
+        kit::Named("FreeChest", kit::FreeButton(view.rare.node, "FREE", At::BottomStrip(ButtonHeight, 22, 22, 22)));
     std::string reason;
     if (const FeaureUnlockData* unlock = Config().FindFeatureUnlock(FeatureType::Gear))
         reason = "Unlocks at " + Extentions::GetTimelineText(unlock->unlockedEraIndex);

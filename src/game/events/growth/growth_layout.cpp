@@ -1,7 +1,10 @@
 #include "game/events/growth/growth_layout.h"
 
+#include <fmt/format.h>
+
 #include "engine/ui/scroll_view.h"
 #include "game/events/growth/growth_content_save.h"
+#include "game/ui/kit/free_button.h"
 #include "game/ui/kit/kit.h"
 #include "game/ui/widgets/inventory_item_box.h"
 
@@ -10,29 +13,37 @@ namespace {
 
 constexpr int MiddleBoxCount = 4, MissionBoxCount = 2;
 constexpr Vec2 ShopCell{208, 300};
-constexpr float EventRowHeight = 200, MissionRowHeight = 160, PackRowHeight = 190, BoxSize = 84,
+constexpr float EventRowHeight = 300, MissionRowHeight = 160, PackRowHeight = 190, BoxSize = 84,
                 TasksHeaderHeight = 330, SwitchHeight = 76;
 
 }  // namespace
 
 GrowthEventRowView BuildGrowthEventRowView(Node& list) {
+    // Three rows fit the list of the shortest screen, as three events often run at once.
+    constexpr float TextLeft = 152, BandTop = 152, BandBottom = 76, MarkerSize = 36, LabelHeight = 26;
     Image& card = kit::Named("GrowthEvent", kit::Card(list, Theme::White, At::Strip(EventRowHeight)));
     const auto tile = kit::IconTile(card, {}, Theme::Purple, At::TopLeft(120, 120, 16, 16));
-    InventoryItemBox& tickets = BuildInventoryItemBox(card.node(), 72);
-    At::BottomLeft(72, 72, 40, 10).ApplyTo(tickets.node());
-    auto& go = kit::Named("Go", kit::Button(card, "Go", Theme::Green, At::BottomRight(140, 64, 16, 16)));
+    InventoryItemBox& tickets = BuildInventoryItemBox(card.node(), 60);
+    At::TopLeft(60, 60, 84, 88).ApplyTo(tickets.node());
+    auto& go = kit::Named("Go", kit::Button(card, "Go", Theme::Green, At::BottomRight(170, 62, 16, 10)));
+
+    // The rounds, each a marker over its name, on a band that takes what a row gains on a tall screen.
+    Image& band = kit::Box(card, Theme::Paper, At::Fill(16, 16, BandTop, BandBottom), 16);
+    Node& track = kit::Row(band, 64, At::Fill(0, 0, 0, LabelHeight));
     std::vector<Ref<Image>> markers;
     for (int round = 0; round < GrowthContentSaveData::MaxRoundsSaved; ++round) {
-        Image& marker = kit::Box(card, Theme::Purple, At::TopLeft(14, 14, 150 + 20 * round, 172), 7);
+        Image& marker = kit::Box(track, Theme::Purple, At::Size(MarkerSize, MarkerSize), MarkerSize / 2);
+        kit::InkLabel(marker, fmt::format("Round {}", round + 1), Theme::LeastSize,
+                      At::Bottom(104, LabelHeight, 0, -LabelHeight - 4));
         marker.node().SetActive(false);
         markers.push_back(marker);
     }
     return {.node = card.node(),
             .growthEventImage = tile.icon,
-            .eventNameText = kit::InkLabel(card, "", Theme::BodySize, At::TopStrip(40, 14, 150, 170), Align::Left),
-            .endTimeText = kit::InkLabel(card, "", Theme::SmallSize, At::TopStrip(32, 58, 150, 170), Align::Left),
-            .durationText = kit::Note(card, "", Theme::LeastSize, At::TopStrip(26, 92, 150, 16), Align::Left),
-            .roundText = kit::InkLabel(card, "", Theme::SmallSize, At::TopStrip(32, 134, 150, 170), Align::Left),
+            .eventNameText = kit::InkLabel(card, "", 34, At::TopStrip(42, 14, TextLeft, 16), Align::Left),
+            .endTimeText = kit::InkLabel(card, "", 26, At::TopStrip(32, 60, TextLeft, 16), Align::Left),
+            .durationText = kit::Note(card, "", Theme::LeastSize, At::TopStrip(26, 98, TextLeft, 16), Align::Left),
+            .roundText = kit::InkLabel(card, "", Theme::BodySize, At::BottomLeft(300, 40, 20, 22), Align::Left),
             .roundImages = std::move(markers),
             .itemBox = tickets,
             .goEventContentButton = go,
@@ -73,7 +84,7 @@ GrowthPackRowView BuildGrowthPackRowView(Node& list) {
         view.inventoryItemBoxes.push_back(box);
     }
     const At action = At::Right(160, 80, 16, 10);
-    view.freeButton = kit::Named("Free", kit::Button(card, "Free", Theme::Green, action));
+    view.freeButton = kit::Named("Free", kit::FreeButton(card, "Free", action));
     view.rvButton = kit::Named("Watch", kit::Button(card, "Watch", Theme::Blue, action));
     // Nothing here costs real money.
     view.iapButton = kit::Named("Get", kit::Button(card, "Get", Theme::Gold, action));
@@ -100,6 +111,8 @@ GrowthShopRowView BuildGrowthShopRowView(Node& grid) {
 }
 
 void FitGrowthShopRows(ScrollView& shop) { kit::FitRows(shop, ShopCell.y); }
+
+void FitGrowthEventRows(ScrollView& events) { kit::FitRows(events, EventRowHeight); }
 
 GrowthView BuildGrowthView(Node& layer) {
     const kit::PanelView page = kit::Page(layer, "Growth Events", Theme::Purple);

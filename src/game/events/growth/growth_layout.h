@@ -100,6 +100,8 @@ struct GrowthShopRowView {
 GrowthShopRowView BuildGrowthShopRowView(Node& grid);
 /// Lets the shop's rows fill its page; after the offers shown have changed.
 void FitGrowthShopRows(ScrollView& shop);
+/// Lets a few running events share the height of their list.
+void FitGrowthEventRows(ScrollView& events);
 
 struct GrowthView {
     kit::PanelView page;

@@ -99,6 +99,7 @@ void GrowthTimedPanelManager::Rebuild() {
         SetRoundVisuals(row, fitted.RoundIndex, config.RoundCount(), entry && GrowthMissions::IsRoundClaimed(fitted));
     }
     view_.emptyText->node().SetActive(_activeCount == 0);
+    FitGrowthEventRows(*view_.events);
     view_.events->ScrollToTop();
     if (std::exchange(playIntroOnNextRebuild_, false)) StartRoutine(PlayRowIntros(RowNodes()));
     UpdateItemTexts();

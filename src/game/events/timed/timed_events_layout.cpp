@@ -18,7 +18,7 @@ TimedEventsView BuildTimedEventsView(Node& layer) {
     Image& card = kit::Card(top, Theme::White, At::Fill());
     const auto thumbnail = kit::IconTile(card, {}, Theme::Orange, At::TopLeft(150, 150, 16, 16));
     Text& description = kit::Note(card, "", Theme::BodySize, At::TopStrip(150, 16, 184, 16), Align::Left);
-    Image& clock = kit::Card(card, Theme::Navy, At::BottomLeft(300, 56, 16, 16));
+    Image& clock = kit::Card(card, Theme::Navy, At::BottomLeft(270, 56, 16, 16));
     kit::Label(clock, "⏱", 30, At::Left(44, 44, 8));
     Image& progress = kit::Card(card, Theme::Navy, At::BottomRight(150, 56, 190, 16));
     const Ref<Image> icon = kit::Icon(progress, {}, At::Left(44, 44, 8));

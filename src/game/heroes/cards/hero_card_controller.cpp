@@ -82,10 +82,16 @@ void HeroCardController::Refresh() {
 }
 
 void HeroCardController::ShowScrollCount(const HeroData& hero) {
-    // A finished track goes on showing its last cost.
+    view_.sliderIcon->sprite = "scroll";
+    // The bar counts towards the next step's price; a finished track has none, and says so as its upgrade button does.
+    if (IsTrackFinished(hero)) {
+        view_.slider->SetMaxValue(1);
+        view_.slider->SetValue(1);
+        view_.slider->label->SetText("MAX");
+        return;
+    }
     const float cost = hero.NeedCardCounts.empty() ? 0 : ClampedAt(hero.NeedCardCounts, GetHeroProgress(hero));
     const int scrolls = Balance(CurrencyType::Scroll);
-    view_.sliderIcon->sprite = "scroll";
     view_.slider->SetMaxValue(cost);
     view_.slider->SetValue(static_cast<float>(scrolls));
     view_.slider->label->SetText(fmt::format("{} / {}", scrolls, NumberText(cost)));

@@ -15,7 +15,8 @@ HeroCardView BuildHeroCardView(Node& grid, std::string name) {
     Image& portrait = kit::Box(face, Theme::Ink.WithAlpha(0.25f), At::TopStrip(104, 10, 10, 10), 14);
     view.heroImage = kit::Icon(portrait, "", At::Fill(6));
     view.lockIcon = kit::Icon(face, "lock", At::TopRight(36, 36, 10, 12)).node();
-    view.currentlyUnlockingTMP = kit::Label(portrait, "Unlocking", 22, At::BottomStrip(28));
+    // Clear of the name, which starts where the portrait ends.
+    view.currentlyUnlockingTMP = kit::Label(portrait, "Unlocking", 22, At::BottomStrip(28, 6));
     view.currentlyUnlockingTMP->color = Theme::Yellow;
     Image& plate = kit::Card(face, Theme::Purple, At::TopLeft(44, 44, 4, 4));
     plate.box.radius = Image::Round;

@@ -45,6 +45,8 @@ HeroPerksData& GetHeroPerksRecord(int index) {
 
 int GetHeroProgress(const HeroData& hero) { return ClampProgress(hero, CardOrNew(hero).ProgressLevel); }
 
+bool IsTrackFinished(const HeroData& hero) { return GetHeroProgress(hero) == Count(hero.ScrollSkillDatas); }
+
 int GetHeroLevel(const HeroData& hero) { return std::max(CardOrNew(hero).HeroLevel, 0); }
 
 int GetShownHeroLevel(const HeroData& hero) { return SaturatingAdd(GetHeroLevel(hero), 1); }

@@ -19,6 +19,8 @@ HeroPerksData& GetHeroPerksRecord(int index);
 
 /// The steps bought, never outside the track.
 int GetHeroProgress(const HeroData& hero);
+/// Every step of the track is bought: there is no next price to count towards.
+bool IsTrackFinished(const HeroData& hero);
 /// From 0.
 int GetHeroLevel(const HeroData& hero);
 /// From 1, as the player counts.

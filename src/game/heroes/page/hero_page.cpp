@@ -38,8 +38,8 @@ UnlockPrice PriceNow(const HeroData& hero) { return PriceToUnlock(hero, Balance(
 const char* PriceColor(bool isCovered) { return isCovered ? "white" : "red"; }
 
 std::string UpgradeLabel(const HeroData& hero) {
+    if (!hero.isComingSoon && IsTrackFinished(hero)) return "MAX";
     const int progress = GetHeroProgress(hero);
-    if (!hero.isComingSoon && progress == Count(hero.ScrollSkillDatas)) return "MAX";
     const auto cost = CostOfStep(hero, progress);
     if (!cost || !Collection().IsTrainable(hero)) return Unknown;
     const std::string scrolls = "</color> " + SpriteTag(TextSprite::Scroll) + NumberText(cost->scrolls);

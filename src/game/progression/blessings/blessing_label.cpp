@@ -8,6 +8,7 @@
 #include "game/core/flow/level_manager.h"
 #include "game/progression/blessings/blessing_manager.h"
 #include "game/ui/guidance/dialogue_box_manager.h"
+#include "game/ui/kit/free_button.h"
 #include "game/ui/kit/text_sprite.h"
 #include "game/ui/navigation/shop_link.h"
 
@@ -62,6 +63,7 @@ void BlessingLabel::HandleButtons() {
     kit::TileButton& button = *view_.activateButton;
     button.node().SetActive(offer != Active && offer != Advert);
     button.interactable = offer != DailyMax;
+    button.SetColor(offer == Free ? kit::FreeColor : Theme::Green);
     const BlessingCardPerks& perks = BlessingManager::Instance()->Perks();
     button.label->color = offer == Gems && perks.PriceFactor() != 1 ? DiscountedPrice : Theme::White;
     if (offer == Gems) {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "game/ads/rewarded_ad_button_behaviour.h"
+#include "game/ui/kit/free_button.h"
 #include "game/ui/kit/kit.h"
 
 namespace qs {
@@ -38,7 +39,7 @@ PatrolView BuildPatrolView(Node& layer, int fastPatrolHours) {
     kit::InkLabel(fast, fmt::format("Fast Patrol: {} hours of loot at once", fastPatrolHours), 28,
                   At::TopStrip(40, 12, 16, 16));
     auto& gems = kit::Named("FastPatrol", kit::Button(fast, "", Theme::Green, At::BottomLeft(256, 92, 30, 20)));
-    auto& advert = kit::Named("FastPatrolAd", kit::Button(fast, "Free", Theme::Blue, At::BottomRight(256, 92, 30, 20)));
+    auto& advert = kit::Named("FastPatrolAd", kit::FreeButton(fast, "Free", At::BottomRight(256, 92, 30, 20)));
     MakeRewardedAdButton(advert, RewardedAdType::PatrolClaim);
 
     return {.popup = popup,

@@ -8,6 +8,7 @@
 #include "game/shop/popups/popup_offer_manager.h"
 #include "game/social/game/tournament_backend_manager.h"
 #include "game/ui/audio/audio_manager.h"
+#include "game/ui/guidance/dialogue_box_manager.h"
 #include "game/ui/kit/kit.h"
 #include "game/ui/rewards/rewards_panel.h"
 #include "game/ui/widgets/inventory_item_box.h"
@@ -15,7 +16,7 @@
 namespace qs {
 namespace {
 
-constexpr float BoxSize = 128;
+constexpr float BoxSize = 128, BoxGap = 32;
 
 PopupOffer& RaceEndPopup(Node& layer) {
     const kit::PanelView view = kit::Popup(layer, "Race Over", Theme::Gold, {640, 900});
@@ -31,7 +32,10 @@ PopupOffer& RaceEndPopup(Node& layer) {
     for (int i = 0; i < RaceEndPopupOffer::BoxCount; ++i) {
         popup.totalRewardsBoxes.push_back(BuildInventoryItemBox(rewards, BoxSize));
     }
-    popup.rows.rowLength = 3 * (BoxSize + 16);
+    // A row spreads its boxes over its whole length, whatever their number: a length of two neighbours keeps the
+    // two prizes of the richest tier side by side in the middle, and rows of at most two keep any more apart.
+    popup.rows.rowLength = BoxSize + BoxGap;
+    popup.rows.maxItemsPerRow = 2;
     popup.rows.rowYOffset = BoxSize + 20;
 
     auto& claim = kit::Named("Claim", kit::Button(body, "Claim", Theme::Green, At::Bottom(300, 96, 0, 16)));
@@ -80,7 +84,15 @@ void RaceEndPopupOffer::OnClaimed(const std::vector<std::pair<const InventoryIte
     ClosePopup();
 }
 
-void RaceEndPopupOffer::OnClaimFailed() { isClaimingReward = false; }
+void RaceEndPopupOffer::OnClaimFailed(const std::string& reason) {
+    isClaimingReward = false;
+    const auto board = LeaderBoardManager::Instance();
+    if (board && board->TryGetPendingRaceEndReward()) return Toast("The reward could not be claimed. Reason:", reason);
+    // The reward has ended: there is nothing left to try again.
+    Toast("No reward is left to claim for this race. Reason:", reason);
+    shouldConsumePendingReward = true;
+    ClosePopup();
+}
 
 void RaceEndPopupOffer::SetRewardBoxes() {
     const std::optional<LeaderboardRewardTier> tier = LeaderBoardManager::TakeQueuedRewardTier();

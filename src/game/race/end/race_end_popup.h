@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "game/race/end/race_end_rules.h"
@@ -15,8 +16,8 @@ class Text;
 /// them. Closing tells the leaderboard whether they were taken, so that an unclaimed reward comes again.
 class RaceEndPopupOffer : public PopupOffer {
 public:
-    /// Enough for the largest tier.
-    static constexpr int BoxCount = 8;
+    /// Two rows of two: twice what the richest tier pays.
+    static constexpr int BoxCount = 4;
 
     using PopupOffer::PopupOffer;
 
@@ -40,7 +41,7 @@ public:
 private:
     static bool IsBoardOfALaterCycle();
     void OnClaimed(const std::vector<std::pair<const InventoryItem*, int>>& rewards);
-    void OnClaimFailed();
+    void OnClaimFailed(const std::string& reason);
 
     bool shouldConsumePendingReward = false;
     bool isClaimingReward = false;

@@ -90,7 +90,7 @@ std::vector<std::string> CardBenefits(PreviligeCardType type, PreviligeCardRarit
             return {fmt::format("Pet and mount shop items <color=green>x{}</color>",
                                 data.petShopDailyOffersRewardMultiplier),
                     fmt::format("Tower rewards <color=green>x{}</color>", data.towerRewardsMultiplier),
-                    "Opens the second pet slot"};
+                    "Opens the third pet slot"};
         }
     }
     return {};

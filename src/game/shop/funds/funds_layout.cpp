@@ -40,13 +40,9 @@ FundsView BuildFundsView(Node& layer) {
     auto& pass =
         kit::Named("PremiumPass", kit::Button(card, "Unlock Fund", Theme::Gold, At::BottomRight(176, 72, 16, 14)));
 
-    const float typeTop = TopHeight + Theme::Gap;
-    ScrollView& typeTabs = TabStrip(page.body, "FundTypes", At::TopStrip(TypeStripHeight, typeTop, 0, 0));
-    ScrollView& numberTabs =
-        TabStrip(page.body, "FundNumbers", At::TopStrip(NumberStripHeight, typeTop + TypeStripHeight + 6, 0, 0));
-
-    const float rewardsTop = typeTop + TypeStripHeight + 6 + NumberStripHeight + Theme::Gap;
-    Node& rewards = kit::Area(page.body, "Rewards", At::Fill(20, 20, rewardsTop, 20));
+    ScrollView& typeTabs = TabStrip(page.body, "FundTypes", At::TopStrip(TypeStripHeight));
+    ScrollView& numberTabs = TabStrip(page.body, "FundNumbers", At::TopStrip(NumberStripHeight));
+    Node& rewards = kit::Area(page.body, "Rewards", At::Fill());
     Image& header = kit::Card(rewards, Theme::Navy, At::TopStrip(HeaderHeight));
     kit::Label(header, "Free", Theme::BodySize, At::Left(200, 50, 30));
     kit::Label(header, "Premium", Theme::BodySize, At::Right(300, 50, 20));
@@ -54,19 +50,37 @@ FundsView BuildFundsView(Node& layer) {
     ScrollView& rows = kit::ScrollArea(rewards, At::Fill(0, 0, HeaderHeight + 6, 0));
     kit::FadeEnds(rows, Theme::Indigo, 24, 48);
 
-    return {.page = page,
-            .thumbnail = thumbnail.icon,
-            .descriptionText = description,
-            .totalPaidRewardsBoxes = totalBoxes,
-            .premiumPassButton = pass,
-            .topSection = top,
-            .rewardsSection = rewards,
-            .topRest = top.AnchoredPosition(),
-            .rewardsRest = rewards.AnchoredPosition(),
-            .typeTabs = typeTabs,
-            .numberTabs = numberTabs,
-            .rows = rows,
-            .fundsRewardsFundIcon = fundIcon};
+    FundsView view{.page = page,
+                   .thumbnail = thumbnail.icon,
+                   .descriptionText = description,
+                   .totalPaidRewardsBoxes = totalBoxes,
+                   .premiumPassButton = pass,
+                   .topSection = top,
+                   .rewardsSection = rewards,
+                   .topRest = top.AnchoredPosition(),
+                   .typeTabs = typeTabs,
+                   .numberTabs = numberTabs,
+                   .rows = rows,
+                   .fundsRewardsFundIcon = fundIcon};
+    PlaceFundTabStrips(view, true, true);
+    return view;
+}
+
+void PlaceFundTabStrips(FundsView& view, bool showTypes, bool showNumbers) {
+    constexpr float StripGap = 6;
+    float top = TopHeight + Theme::Gap;
+    const auto place = [&top](ScrollView& strip, bool shown, float height) {
+        Node& area = *strip.node().Parent();
+        area.SetActive(shown);
+        if (!shown) return;
+        At::TopStrip(height, top, 0, 0).ApplyTo(area);
+        top += height + StripGap;
+    };
+    place(*view.typeTabs, showTypes, TypeStripHeight);
+    place(*view.numberTabs, showNumbers, NumberStripHeight);
+    if (showTypes || showNumbers) top += Theme::Gap - StripGap;
+    At::Fill(20, 20, top, 20).ApplyTo(*view.rewardsSection);
+    view.rewardsRest = view.rewardsSection->AnchoredPosition();
 }
 
 FundTabView BuildFundTypeTabView(Node& strip) {

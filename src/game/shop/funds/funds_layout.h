@@ -31,6 +31,8 @@ struct FundsView {
     Ref<Image> fundsRewardsFundIcon;
 };
 FundsView BuildFundsView(Node& layer);
+/// Shows or hides each tab strip, and lets the track take the room of a hidden one.
+void PlaceFundTabStrips(FundsView& view, bool showTypes, bool showNumbers);
 
 /// A tab of either strip: an icon where it has one, a name and a badge.
 struct FundTabView {

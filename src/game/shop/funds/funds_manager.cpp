@@ -316,9 +316,10 @@ void FundsManager::HandleTabButtons() {
         SetX(tab.node(), -(w * 0.5f) - StripMargin - (w + TabGap) * static_cast<float>(k));
     }
 
+    std::vector<const FundData*> numbers;
     if (shown) {
         fundNumberTabButtonsPool.CloseAll();
-        const std::vector<const FundData*> numbers = NumberTabFunds(funds, *shown, GetFundLevel(shown->fundType));
+        numbers = NumberTabFunds(funds, *shown, GetFundLevel(shown->fundType));
         for (int k = 0; k < Count(numbers); ++k) {
             FundNumberTabButton& tab = fundNumberTabButtonsPool.GetInstance();
             tab.InitButton(*numbers[k]);
@@ -330,6 +331,8 @@ void FundsManager::HandleTabButtons() {
         SetFundNumberTabsContainer(Count(numbers));
         activeTabIndex = shown->fundNumber;
     }
+    // A strip of one tab, as the race's, offers no choice: that tab is the fund shown.
+    PlaceFundTabStrips(*view_, Count(types) > 1, Count(numbers) > 1);
     if (const auto button = FundsPanelButton::Instance()) button->HandleExclamation();
 }
 

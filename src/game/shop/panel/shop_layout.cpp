@@ -1,6 +1,7 @@
 #include "game/shop/panel/shop_layout.h"
 
 #include "game/ads/rewarded_ad_button_behaviour.h"
+#include "game/ui/kit/free_button.h"
 #include "game/ui/kit/kit.h"
 #include "services/store/store.h"
 
@@ -43,7 +44,7 @@ FreeGemsView FreeGems(ScrollView& list) {
     const kit::ListRowView row = kit::ListRow(list.content, "gems", Theme::Purple, "Daily Gems", 210);
     row.detail->SetText("A gift of gems every day");
     const At action = At::Right(190, 84, 16);
-    auto& free = kit::Named("ClaimFreeGems", kit::Button(row.card, "Free", Theme::Green, action));
+    auto& free = kit::Named("ClaimFreeGems", kit::FreeButton(row.card, "Free", action));
     auto& rewarded = kit::Named("WatchForGems", kit::Button(row.card, "Watch", Theme::Blue, action));
     MakeRewardedAdButton(rewarded, RewardedAdType::GemClaim);
     Image& countdown = kit::Pill(row.card, action);
@@ -77,7 +78,7 @@ ShopView BuildShopView(Node& layer) {
     const kit::ListRowView diamonds = kit::ListRow(offers.content, "diamonds", Theme::Blue, "Daily Diamonds", 210);
     diamonds.detail->SetText("For a video, once a day");
     view.freeDiamondsButton =
-        kit::Named("ClaimFreeDiamonds", kit::Button(diamonds.card, "FREE", Theme::Green, At::Right(190, 84, 16)));
+        kit::Named("ClaimFreeDiamonds", kit::FreeButton(diamonds.card, "FREE", At::Right(190, 84, 16)));
     view.freeDiamondsExclamation = kit::Badge(*view.freeDiamondsButton);
     Image& adIcon = kit::Icon(*view.freeDiamondsButton, "ad", At::TopLeft(52, 52, -16, -18));
     adIcon.node().SetLocalEuler({0, 0, 10});

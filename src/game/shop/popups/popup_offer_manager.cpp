@@ -1,6 +1,7 @@
 #include "game/shop/popups/popup_offer_manager.h"
 
 #include "engine/scene/prefab.h"
+#include "engine/ui/input.h"
 #include "game/shop/popups/popup_offer.h"
 #include "game/ui/screens/ui_manager.h"
 
@@ -36,7 +37,8 @@ void PopupOfferManager::YieldNextFromQueue() {
     if (PopupQueue.empty()) return;
     const PopupBuilder next = PopupQueue.front();
     PopupQueue.pop_front();
-    OpenPopup(next);
+    // The tap that closed the one before did not ask for this one.
+    Input::Unprompted([&] { OpenPopup(next); });
 }
 
 }  // namespace qs

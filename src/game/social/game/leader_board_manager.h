@@ -63,7 +63,7 @@ public:
     /// The reward waiting to be claimed, of the linked race; none for another race or an unknown tier.
     std::optional<RaceRewardRecord> TryGetPendingRaceEndReward();
     /// Claims the pending reward on the server and then pays it; `onClaimed` gets what to show. False when the claim
-    /// could not start.
+    /// could not start. When the server says that nothing is left to claim, the reward ends unpaid before `onError`.
     bool TryClaimPendingRaceEndRewards(Callback<RewardList> onClaimed, Callback<std::string> onError);
     /// The popup closed after its claim.
     void HandleRaceEndRewardsPopupConsumed();
@@ -118,6 +118,8 @@ private:
     void TryGrantRewardsForEndedWindow(const RaceEventWindow& window);
     void TryGrantRewardsForEndedWindowFromCandidate(const RaceEventWindow& window);
     void TryFinalizeEndedRaceRewardFromCandidate();
+    /// Marks the cycle claimed and forgets its reward.
+    void SettlePendingRaceEndReward(const RaceRewardRecord& pending);
     void CompletePendingRaceEndRewardClaim(const RaceRewardRecord& pending, bool alreadyClaimed,
                                            const RewardList& display, Callback<RewardList> onClaimed,
                                            Callback<std::string> onError);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/log.h"
 #include "engine/storage/prefs.h"
 #include "game/core/currency/currency_manager.h"
 #include "game/core/game_manager.h"
@@ -225,7 +226,14 @@ bool LeaderBoardManager::TryClaimPendingRaceEndRewards(Callback<RewardList> onCl
         return TournamentBackendManager::Instance()->ClaimResult(
             {this,
              [=, this] { CompletePendingRaceEndRewardClaim(record, alreadyClaimed, display, onClaimed, onError); }},
-            onError);
+            onError, 0,
+            // The answer to an earlier claim was lost, or the server never had the result: either way it pays
+            // nothing now, and the popup would come back at every start for a claim that cannot succeed.
+            {this, [=, this](const std::string& reason) {
+                 Log::Warning("The race's reward of cycle {} ends unclaimed: {}", record.cycleIndex, reason);
+                 SettlePendingRaceEndReward(record);
+                 onError(reason);
+             }});
     };
     if (backend->IsInitialized()) return claim();
     backend->EnsureInitialization({this, [=](bool succeeded) {
@@ -248,12 +256,16 @@ void LeaderBoardManager::CompletePendingRaceEndRewardClaim(const RaceRewardRecor
             !GrantRewardTier(tiers[static_cast<std::size_t>(pending.tierIndex)], RaceEndRewardSource, false)) {
             return onError("Race end rewards could not be granted locally.");
         }
-        MarkClaimed(pending.stableId, pending.cycleIndex);
     }
+    SettlePendingRaceEndReward(pending);
+    onClaimed(display);
+}
+
+void LeaderBoardManager::SettlePendingRaceEndReward(const RaceRewardRecord& pending) {
+    MarkClaimed(pending.stableId, pending.cycleIndex);
     DeleteRecord(RewardCandidateKey);
     DeleteRecord(PendingRewardPopupKey);
     _hasQueuedPendingRaceEndRewardPopup = false;
-    onClaimed(display);
 }
 
 bool LeaderBoardManager::GrantRewardTier(const LeaderboardRewardTier& tier, const std::string& source,

@@ -15,6 +15,8 @@ namespace {
 
 constexpr const char* AvatarUnlockSource = "avatar_unlock";
 
+void ToastRefusal(const std::string& reason) { Toast("Player data update failed. Reason:", reason); }
+
 }  // namespace
 
 std::shared_ptr<social::Player> CurrentPlayer() {
@@ -52,27 +54,25 @@ void SendPlayerName(Component& owner, const std::string& name, std::function<voi
         return Toast("Player data is not available. Please try again later.");
     }
     player->playerName = name;
-    social::Social::Instance().UpdatePlayer(
-        *player,
-        {owner,
-         [kept] {
-             Toast("Name Changed Successfully!");
-             kept();
-         }},
-        {owner, [](const std::string& reason) { Toast("Player data update failed. Reason:" + reason); }},
-        // Without a network the name is kept on the device, as it is.
-        {owner, [kept](const std::string& error) {
-             Log::Warning("the new name was not sent: {}", error);
-             kept();
-         }});
+    social::Social::Instance().UpdatePlayer(*player,
+                                            {owner,
+                                             [kept] {
+                                                 Toast("Name Changed Successfully!");
+                                                 kept();
+                                             }},
+                                            {owner, ToastRefusal},
+                                            // Without a network the name is kept on the device, as it is.
+                                            {owner, [kept](const std::string& error) {
+                                                 Log::Warning("the new name was not sent: {}", error);
+                                                 kept();
+                                             }});
 }
 
 void SendProfilePicture(Component& owner, const std::string& picture, const std::string& successToast) {
     if (const auto player = CurrentPlayer()) {
         player->profilePicture = picture;
         social::Social::Instance().UpdatePlayer(
-            *player, {owner, [successToast] { Toast(successToast); }},
-            {owner, [](const std::string& reason) { Toast("Player data update failed. Reason:" + reason); }},
+            *player, {owner, [successToast] { Toast(successToast); }}, {owner, ToastRefusal},
             // Without a network the picture is kept on the device.
             {owner, [](const std::string& error) { Log::Warning("the new picture was not sent: {}", error); }});
     }

@@ -318,13 +318,14 @@ void TournamentBackendManager::AnswerWithBoard(const std::shared_ptr<Tournament>
                           }});
 }
 
-bool TournamentBackendManager::ClaimResult(Callback<> onResponse, Callback<std::string> onError, int tournamentId) {
+bool TournamentBackendManager::ClaimResult(Callback<> onResponse, Callback<std::string> onError, int tournamentId,
+                                           Callback<std::string> onGone) {
     const auto result = GetTournamentResultById(tournamentId);
     if (!result) {
         onError(fmt::format("Tournament result {} could not be resolved.", ResolveTournamentId()));
         return false;
     }
-    result->Claim(onResponse, onError);
+    result->Claim(onResponse, onError, onGone);
     return true;
 }
 

@@ -71,8 +71,10 @@ public:
                   Callback<std::string> onError);
     /// A copy of the player's row of the last board, else of the one kept since the start; none before either.
     bool TryGetLocalBoardPlayer(std::optional<social::BoardPlayer>& row);
-    /// False when there is no result of the player's to claim.
-    bool ClaimResult(Callback<> onResponse, Callback<std::string> onError, int tournamentId = 0);
+    /// False when there is no result of the player's to claim. `onGone` hears the server say that nothing is left to
+    /// claim, if it is given.
+    bool ClaimResult(Callback<> onResponse, Callback<std::string> onError, int tournamentId = 0,
+                     Callback<std::string> onGone = {});
 
 protected:
     void OnEnable() override;

@@ -50,7 +50,8 @@ void DialogueBoxManager::LaunchDialogueBuilt(const std::string& prefix, const st
 Color DialogueBoxManager::ResolveColor(DialogueBoxType type) {
     switch (type) {
         case DialogueBoxType::Warning: return Theme::Gold;
-        case DialogueBoxType::Error: return Theme::Red;
+        // Lighter than the theme's red, which is too dark to read on the toast's ink.
+        case DialogueBoxType::Error: return Color::Hex(0xff6b7a);
         default: return Color::White;
     }
 }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "engine/ui/markup.h"
 #include "game/core/mono_singleton.h"
 #include "game/core/pools/basic_pool.h"
 
@@ -43,5 +45,8 @@ private:
 
 /// Shows an ordinary toast.
 inline void Toast(const std::string& text) { DialogueBoxManager::Instance()->LaunchDialogue(text); }
+/// Shows an ordinary toast of the game's own text, which may have tags, and then one that came from outside, such as a
+/// server's reason, which shows as it stands.
+inline void Toast(const std::string& text, std::string_view outside) { Toast(text + EscapeMarkup(outside)); }
 
 }  // namespace qs

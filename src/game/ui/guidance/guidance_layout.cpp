@@ -119,7 +119,11 @@ void PlaceIndicatedObject(DialogueObject& view, const DialogueTarget* target) {
 }
 
 DialogueBox& BuildDialogueBox(Node& parent) {
-    Image& pill = kit::Named("Toast", kit::Box(parent, Theme::Ink.WithAlpha(0.88f), At::Size(660, 92), Theme::Radius));
+    // A toast lies over whatever screen is open, dark or light: its text stands on ink of its own, and a light rim
+    // parts the ink from a dark screen.
+    Image& pill = kit::Named("Toast", kit::Box(parent, Theme::Ink, At::Size(660, 92), Theme::Radius));
+    pill.box.outline = Theme::Outline;
+    pill.box.outlineColor = Theme::Paper;
     Text& text = kit::Label(pill, "", Theme::BodySize, At::Fill(20, 20, 6, 6));
     text.wrap = true;
     return pill.node().Add<DialogueBox>(text, pill.node().Add<CanvasGroup>());

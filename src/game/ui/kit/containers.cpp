@@ -1,6 +1,7 @@
 #include "game/ui/kit/containers.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/ui/image.h"
 #include "engine/ui/layout_group.h"
@@ -137,22 +138,35 @@ ScrollView& kit::ScrollGrid(Parent parent, Vec2 cellSize, int columns, float spa
     return view;
 }
 
+// A list's items grow as a grid's rows do, each to the same height.
 void kit::FitRows(ScrollView& list, float least) {
-    /// How much taller than its least a cell may grow: further, its picture and price would drift apart.
-    constexpr float MostStretch = 1.6f;
+    /// How much taller than its least a grid's cell may grow: further, its picture and price would drift apart. A
+    /// list's item, as wide as the list, has the room to lay out what it gains and may grow further.
+    constexpr float MostCellStretch = 1.6f, MostItemStretch = 2;
     Node& content = *list.content;
     auto* grid = content.Get<GridLayout>();
-    if (!grid || grid->columns <= 0) return;
-    int shown = 0;
-    for (int i = 0; i < content.ChildCount(); ++i) shown += content.Child(i).IsActiveSelf() ? 1 : 0;
-    if (shown == 0) return;
-    const int rows = (shown - 1) / grid->columns + 1;
+    auto* column = grid ? nullptr : content.Get<StackLayout>();
+    const float mostStretch = grid ? MostCellStretch : MostItemStretch;
+    if (grid ? grid->columns <= 0 : !column || column->GrowthAxis() != 1) return;
+    std::vector<Node*> shown;
+    for (int i = 0; i < content.ChildCount(); ++i) {
+        if (content.Child(i).IsActiveSelf()) shown.push_back(&content.Child(i));
+    }
+    if (shown.empty()) return;
+    const int rows = (Count(shown) - 1) / (grid ? grid->columns : 1) + 1;
+    LayoutGroup& group = grid ? static_cast<LayoutGroup&>(*grid) : *column;
     // The top's padding is the bottom's, and half of what the rows leave once they have grown their most: a tall
     // screen shows the grid in the middle of the list rather than an empty band under it.
-    const float edge = grid->padding.bottom;
-    const float room = list.node().Size().y - 2 * edge - grid->spacing.y * static_cast<float>(rows - 1);
-    grid->cellSize.y = std::clamp(room / static_cast<float>(rows), least, least * MostStretch);
-    grid->padding.top = edge + std::max(0.0f, room - grid->cellSize.y * static_cast<float>(rows)) / 2;
+    const float edge = group.padding.bottom;
+    const float spacing = grid ? grid->spacing.y : column->spacing;
+    const float room = list.node().Size().y - 2 * edge - spacing * static_cast<float>(rows - 1);
+    const float height = std::clamp(room / static_cast<float>(rows), least, least * mostStretch);
+    if (grid) {
+        grid->cellSize.y = height;
+    } else {
+        for (Node* item : shown) item->SetSize({item->Size().x, height});
+    }
+    group.padding.top = edge + std::max(0.0f, room - height * static_cast<float>(rows)) / 2;
     RebuildLayout(content);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/ui/markup.h"
 #include "game/ui/kit/containers.h"
+#include "game/ui/kit/free_button.h"
 #include "game/ui/kit/labels.h"
 #include "game/ui/widgets/button_behaviour.h"
 
@@ -58,6 +59,10 @@ kit::TileButton& kit::Button(Parent parent, std::string text, Color color, At at
     TileButton& button = BareButton(parent, NameFor(text), color, at);
     button.label = Label(button, std::move(text), LabelSizeFor(at), Face(14, 14));
     return button;
+}
+
+kit::TileButton& kit::FreeButton(Parent parent, std::string text, At at) {
+    return Button(parent, std::move(text), FreeColor, at);
 }
 
 kit::TileButton& kit::PriceButton(Parent parent, Sprite currency, std::string price, At at) {

@@ -1,6 +1,7 @@
 #include "game/ui/kit/panels.h"
 
 #include "engine/tween/tween.h"
+#include "game/core/util/ui_tools.h"
 #include "game/ui/kit/labels.h"
 
 namespace qs {
@@ -28,7 +29,9 @@ void kit::PanelView::Show() const {
     const bool wasShown = std::exchange(group->blocksRaycasts, true);
     group->interactable = true;
     Tween::Fade(group, 1, FadeSeconds).SetEase(Ease::Linear).Unscaled();
-    if (wasShown || window == root) return;
+    if (wasShown) return;
+    Extentions::AppearOnScreen(*group, window == root ? FadeSeconds : std::max(FadeSeconds, SpringSeconds));
+    if (window == root) return;
     window->SetScale(SpringStartScale);
     Tween::Scale(window, 1, SpringSeconds).SetEase(Ease::OutBack).Unscaled();
 }

@@ -1,6 +1,7 @@
 #include "game/ui/rewards/rewards_panel.h"
 
 #include "engine/base/log.h"
+#include "engine/base/time.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas_group.h"
 #include "game/core/currency/currency_manager.h"
@@ -134,6 +135,7 @@ void RewardsPanel::ArangeItemBoxes() {
 }
 
 void RewardsPanel::OpenPanel() {
+    if (!isPanelOpen) openedOn_ = Time::Frame();
     Extentions::FadeCanvasIn(canvasGroup, FadeSeconds);
     Tween::KillAll(panelRectTransform);
     panelRectTransform->SetScale(BodyZoom);
@@ -142,6 +144,11 @@ void RewardsPanel::OpenPanel() {
 }
 
 void RewardsPanel::ClosePanel() {
+    if (isPanelOpen && popupLayer) {
+        for (const auto& group : popupLayer->GetAllInChildren<CanvasGroup>()) {
+            if (group->blocksRaycasts && group->AppearedOn() >= openedOn_) group->AppearAgain();
+        }
+    }
     Extentions::FadeCanvasOut(canvasGroup, FadeSeconds);
     Tween::KillAll(panelRectTransform);
     Tween::Scale(panelRectTransform, BodyZoom, ZoomSeconds).SetEase(Ease::InSine);

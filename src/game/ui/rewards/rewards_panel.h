@@ -44,6 +44,9 @@ public:
     void OpenPanel();
     void ClosePanel();
     void ClearRewards();
+    /// Whatever opened by itself in the layer of popups while it was open has not been seen yet: it opens anew as
+    /// this closes, and takes no taps meant to close this.
+    Ref<Node> popupLayer;
 
     void OnPointerDown(const PointerEvent& /*event*/) override { ClosePanel(); }
 
@@ -53,6 +56,8 @@ private:
     void AddItemBox(const InventoryItem* item, int quantity);
     void AddGearBox(const GearData* gear, Rarity rarity);
     void ArangeItemBoxes();
+
+    std::int64_t openedOn_ = 0;
 };
 
 RewardsPanel& BuildRewardsPanel(Node& layer);

@@ -16,6 +16,11 @@ struct TournamentEvents {
     Event<int, int> claimed;
 };
 
+/// Not found, or gone.
+bool SaysNothingIsLeftToClaim(const ReplyStatus& reply) {
+    return reply.isHttpError && (reply.responseCode == 404 || reply.responseCode == 410);
+}
+
 Task FetchBoard(TournamentAndScheduleId schedule, Callback<BoardRows> onResponse) {
     onResponse((co_await TournamentRepository::GetBoard(schedule)).response.boardPlayers);
 }
@@ -95,11 +100,12 @@ void Tournament::ListMatches(Callback<std::vector<TournamentMatchItem>> onRespon
 
 Event<int, int>& TournamentResult::OnTournamentClaimed() { return Slot<TournamentEvents>().claimed; }
 
-void TournamentResult::Claim(Callback<> onResponse, Callback<std::string> onError) const {
+void TournamentResult::Claim(Callback<> onResponse, Callback<std::string> onError, Callback<std::string> onGone) const {
     if (TournamentData.tournamentState != TournamentState::Completed) return onError("Tournament is not completed.");
     StartTask(PublisherCore(), [=, schedule = TournamentData.Ids()]() -> Task {
         const auto reply = co_await TournamentOps::ClaimTournament(schedule);
-        if (!IsAccepted(reply)) co_return onError(ErrorText(reply));
+        if (!IsAccepted(reply))
+            co_return (SaysNothingIsLeftToClaim(reply) && onGone ? onGone : onError)(ErrorText(reply));
         onResponse();
         OnTournamentClaimed().Invoke(schedule.tournamentId, schedule.scheduleId);
     });

@@ -47,7 +47,9 @@ public:
     static Event<int, int>& OnTournamentClaimed();
 
     int TournamentId() const { return TournamentData.tournamentID; }
-    void Claim(Callback<> onResponse, Callback<std::string> onError) const;
+    /// A refusal by which the server says that nothing is left to claim, as the result is unknown to it or claimed
+    /// already, goes to `onGone` when there is one; every other failure to `onError`.
+    void Claim(Callback<> onResponse, Callback<std::string> onError, Callback<std::string> onGone = {}) const;
     void GetBoard(Callback<BoardRows> onResponse) const;
 
     social::TournamentData TournamentData;
