@@ -10,6 +10,7 @@
 
 #include "engine/engine.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/image.h"
 #include "engine/ui/screen.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
@@ -74,6 +75,25 @@ bool Overflows(const Rect& lines, const Rect& box) {
     return false;
 }
 
+/// The nearest ancestor that draws a ground under the text: the panel, card or badge that it is written on.
+const Node* GroundOf(const Node& node) {
+    for (const Node* parent = node.Parent(); parent; parent = parent->Parent()) {
+        const auto* image = parent->Get<Image>();
+        if (image && image->IsEnabled() && image->color.a > 0 && !image->pictureOnly) return parent;
+    }
+    return nullptr;
+}
+
+/// Whether lines written on a ground run off its side. A caption whose middle lies off the ground is beside it, as
+/// under an icon, and may be wider; so may lines that go off its top or bottom, as a tile's caption over its edge.
+bool RunsOffSide(const Rect& lines, const Rect& ground) {
+    const Vec2 middle = (lines.min + lines.max) / 2.f;
+    if (middle.x < ground.min.x || middle.x > ground.max.x || middle.y < ground.min.y || middle.y > ground.max.y) {
+        return false;
+    }
+    return Strays(lines.min.x, ground.min.x, true) || Strays(lines.max.x, ground.max.x, false);
+}
+
 /// A text and its outline, its shadow or its children belong together.
 bool AreRelated(const VisibleText& a, const VisibleText& b) {
     return a.node->IsWithin(*b.node) || b.node->IsWithin(*a.node) || a.text == b.text;
@@ -131,6 +151,10 @@ std::vector<std::string> TextFaults(bool atRest) {
             faults.push_back(Quote(text.text) + " is cut by a mask");
         } else if (atRest && !listed && Overflows(lines, Screen::Bounds())) {
             faults.push_back(Quote(text.text) + " is cut by the screen");
+        } else if (const Node* ground = GroundOf(node);
+                   atRest && ground && !listed &&
+                   RunsOffSide(lines, TransformRect(ground->WorldMatrix(), ground->LocalRect()))) {
+            faults.push_back(Quote(text.text) + " runs off " + ground->name);
         }
     }
 
