@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "bench/fixed_work.h"
 #include "bench/heavy_run.h"
 #include "bench/launch.h"
 #include "bench/stage.h"
@@ -16,7 +17,10 @@ namespace {
 /// Of the late eras, the one with the most triangles.
 constexpr int HeaviestEra = 18;
 constexpr int TriangleBudget = 45'000;
-constexpr double OneFrameMs = 16.7;
+// Times against the fixed work: 16.7 ms, 1 ms and 33 ms, where it takes 2.2 ms.
+constexpr double LevelChangeBudget = 7.5;
+constexpr double SlowFrameBudget = 0.45;
+constexpr double PanelOpenBudget = 15;
 constexpr int CannotMeasure = 2;
 
 /// Prints figures as they come, and remembers whether all were within their budgets.
@@ -26,6 +30,14 @@ public:
         fmt::print("{} {:g} {} {:g}\n", name, Rounded(value), unit, Rounded(budget));
         std::fflush(stdout);
         holds_ &= value <= budget;
+    }
+    /// As a ratio to the fixed work done beside it, by the same clock; then both times, for reading.
+    void Add(std::string_view name, double ms, const FixedWork& work, double budget) {
+        const double ratio = ms / work.Ms();
+        fmt::print("{} {:g} x {:g} {:g} ms, the fixed work {:g} ms\n", name, Rounded(ratio), Rounded(budget),
+                   Rounded(ms), Rounded(work.Ms()));
+        std::fflush(stdout);
+        holds_ &= ratio <= budget;
     }
     bool Holds() const { return holds_; }
 
@@ -44,16 +56,19 @@ void MeasureLaunch(Report& report, int era) {
 void MeasureUpdates(Report& report, int era) {
     constexpr int Tries = 5;
     Samples levelChange, slowFrame, mean, fourfoldMean, idle;
+    FixedWork work(ThreadMs);
     for (int i = 0; i < Tries; ++i) {
         const UpdateTimes times = TimeUpdates(era, HeavyTroops);
+        // Just after the slowest frames, which come at the wall at the end of the level, and the level change.
+        work.Time();
         levelChange.Add(times.levelChange);
         slowFrame.Add(times.playing.Quantile(0.99));
         mean.Add(times.playing.Mean());
         idle.Add(times.idle.Mean());
         fourfoldMean.Add(TimeUpdates(era, 4 * HeavyTroops).playing.Mean());
     }
-    report.Add("level_change", levelChange.Least(), "ms", OneFrameMs);
-    report.Add("update_p99", slowFrame.Least(), "ms", 1);
+    report.Add("level_change", levelChange.Least(), work, LevelChangeBudget);
+    report.Add("update_p99", slowFrame.Least(), work, SlowFrameBudget);
     report.Add("update_scaling", fourfoldMean.Least() / mean.Least(), "x", 4.5);
     report.Add("idle_update", idle.Least(), "ms", 0.3);
 }
@@ -61,11 +76,13 @@ void MeasureUpdates(Report& report, int era) {
 /// The quickest try of each, as the others were disturbed; then the slowest panel.
 void MeasurePanels(Report& report, Stage& stage) {
     double worstMs = 0;
-    for (const auto& [panel, times] : stage.OpenEveryPanel()) {
-        fmt::print(stderr, "{}: {:.1f} ms\n", panel, times.Least());
-        worstMs = std::max(worstMs, times.Least());
+    const PanelTimes times = stage.OpenEveryPanel();
+    for (const auto& [panel, tries] : times.byPanel) {
+        fmt::print(stderr, "{}: {:.1f} ms, {:.2f} x the fixed work\n", panel, tries.Least(),
+                   tries.Least() / times.work.Ms());
+        worstMs = std::max(worstMs, tries.Least());
     }
-    report.Add("panel_open", worstMs, "ms", 33);
+    report.Add("panel_open", worstMs, times.work, PanelOpenBudget);
 }
 
 /// The medians of each part, which need not add up to the median of the whole.

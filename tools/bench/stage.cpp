@@ -110,8 +110,9 @@ FrameCosts Stage::PlayHeavyRun(int bareTriangles, const std::filesystem::path& l
     return costs;
 }
 
-double Stage::TimeOpening(const PanelRoute& panel) {
+double Stage::TimeOpening(const PanelRoute& panel, FixedWork& work) {
     for (const std::string_view tap : panel.way) bot::TapAndLook(driver_, tap);
+    work.Time();
     std::vector<double> frameEnds;
     driver_.frameRunner = [&](Engine& engine) {
         engine.Frame(Driver::FrameSeconds, [&] { Show(); });
@@ -120,6 +121,7 @@ double Stage::TimeOpening(const PanelRoute& panel) {
     driver_.TapNode(panel.opener);
     driver_.WaitUntil(panel.isOpen, panel.name);
     driver_.frameRunner = {};
+    work.Time();
     GoBack(driver_, panel);
     return frameEnds.back() - frameEnds[FramesBeforeLift - 1];
 }
@@ -142,13 +144,13 @@ PanelTimes Stage::OpenEveryPanel() {
     }
     PanelTimes times;
     for (int i = 0; i < PanelTries; ++i) {
-        for (const PanelRoute& panel : NormalPanels()) times[panel.name].Add(TimeOpening(panel));
+        for (const PanelRoute& panel : NormalPanels()) times.byPanel[panel.name].Add(TimeOpening(panel, times.work));
         NextLevel();
         bot::ClearTheWay(driver_);
     }
     JoinTheRace(driver_);
     for (int i = 0; i < PanelTries; ++i) {
-        times[RaceBoard().name].Add(TimeOpening(RaceBoard()));
+        times.byPanel[RaceBoard().name].Add(TimeOpening(RaceBoard(), times.work));
         NextLevel();
         bot::ClearTheWay(driver_);
     }

@@ -4,6 +4,7 @@
 #include <map>
 #include <string_view>
 
+#include "bench/fixed_work.h"
 #include "bench/meters.h"
 #include "engine/platform/window.h"
 #include "engine/render/presenter.h"
@@ -39,7 +40,11 @@ struct FrameCosts {
 
 /// For each of the largest panels, in milliseconds from the frame in which the finger lifts to the end of the first
 /// frame that shows it complete: built, filled, and switched on, if still fading in.
-using PanelTimes = std::map<std::string_view, Samples>;
+struct PanelTimes {
+    std::map<std::string_view, Samples> byPanel;
+    /// By the wall clock, beside each opening.
+    FixedWork work{WallMs};
+};
 
 struct PanelRoute;
 
@@ -65,7 +70,8 @@ private:
 
     /// Draws a frame, as the game does when the next frame is due or not; one that is shown at once is also finished.
     RenderStats Show(bool nextIsDue = false);
-    double TimeOpening(const PanelRoute& panel);
+    /// Does the fixed work just before the tap and again once the panel is open.
+    double TimeOpening(const PanelRoute& panel, FixedWork& work);
     void NextLevel();
 
     int era_;
