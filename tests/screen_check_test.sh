@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The screen check on a copy of the late save, at the shortest and the tallest screen, side by side: see
-# docs/playtest.md. The late save is made anew, by the soak's own scripts, in the folder given.
+# The screen check on copies of the late save, at the shortest and the tallest screen, all at once: see
+# docs/playtest.md. The late save is made anew, by the soak's own scripts, in the folder given. It is played on its own
+# day, and again on a day after its race has ended, which shows the race's end as the game starts.
 # Usage: tests/screen_check_test.sh PLAYTEST FOLDER [SCREEN]
 set -euo pipefail
 playtest=$1
@@ -9,15 +10,23 @@ only=${3:+ only $3}
 "$(dirname "$0")/../tools/soak/late_save/make" "$playtest" "$folder/late"
 
 pids=()
-for size in 720x1280 720x1600; do
-    rm -rf "$folder/$size"
-    cp -r "$folder/late" "$folder/$size"
-    printf 'launch\nscreen-check%s\n' "$only" |
-        "$playtest" --save-dir "$folder/$size" --now 2026-03-10T12:00:00Z --size "$size" - >"$folder/$size.txt" 2>&1 &
-    pids+=($!)
+runs=()
+for day in 2026-03-10T12:00:00Z 2026-03-15T12:00:00Z; do
+    for size in 720x1280 720x1600; do
+        run=${day%%T*}-$size
+        rm -rf "${folder:?}/$run"
+        cp -r "$folder/late" "$folder/$run"
+        printf 'launch\nscreen-check%s\n' "$only" |
+            "$playtest" --save-dir "$folder/$run" --now "$day" --size "$size" - >"$folder/$run.txt" 2>&1 &
+        pids+=($!)
+        runs+=("$run")
+    done
 done
 status=0
 for pid in "${pids[@]}"; do wait "$pid" || status=1; done
-# The faults, and the summary, without the listing of the screen that a failure adds.
-grep -hv $'^text\t\\|^tap\t' "$folder"/720x1280.txt "$folder"/720x1600.txt || true
+# The faults, and the summaries, without the listing of the screen that a failure adds.
+for run in "${runs[@]}"; do
+    echo "On ${run%-*} at ${run##*-}:"
+    grep -v $'^text\t\\|^tap\t' "$folder/$run.txt" || true
+done
 exit $status

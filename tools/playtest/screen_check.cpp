@@ -10,6 +10,7 @@
 
 #include "engine/engine.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/image.h"
 #include "engine/ui/screen.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
@@ -74,6 +75,25 @@ bool Overflows(const Rect& lines, const Rect& box) {
     return false;
 }
 
+/// The nearest ancestor that draws a ground under the text: the panel, card or badge that it is written on.
+const Node* GroundOf(const Node& node) {
+    for (const Node* parent = node.Parent(); parent; parent = parent->Parent()) {
+        const auto* image = parent->Get<Image>();
+        if (image && image->IsEnabled() && image->color.a > 0 && !image->pictureOnly) return parent;
+    }
+    return nullptr;
+}
+
+/// Whether lines written on a ground run off its side. A caption whose middle lies off the ground is beside it, as
+/// under an icon, and may be wider; so may lines that go off its top or bottom, as a tile's caption over its edge.
+bool RunsOffSide(const Rect& lines, const Rect& ground) {
+    const Vec2 middle = (lines.min + lines.max) / 2.f;
+    if (middle.x < ground.min.x || middle.x > ground.max.x || middle.y < ground.min.y || middle.y > ground.max.y) {
+        return false;
+    }
+    return Strays(lines.min.x, ground.min.x, true) || Strays(lines.max.x, ground.max.x, false);
+}
+
 /// A text and its outline, its shadow or its children belong together.
 bool AreRelated(const VisibleText& a, const VisibleText& b) {
     return a.node->IsWithin(*b.node) || b.node->IsWithin(*a.node) || a.text == b.text;
@@ -131,6 +151,10 @@ std::vector<std::string> TextFaults(bool atRest) {
             faults.push_back(Quote(text.text) + " is cut by a mask");
         } else if (atRest && !listed && Overflows(lines, Screen::Bounds())) {
             faults.push_back(Quote(text.text) + " is cut by the screen");
+        } else if (const Node* ground = GroundOf(node);
+                   atRest && ground && !listed &&
+                   RunsOffSide(lines, TransformRect(ground->WorldMatrix(), ground->LocalRect()))) {
+            faults.push_back(Quote(text.text) + " runs off " + ground->name);
         }
     }
 
@@ -162,9 +186,24 @@ std::string PathOf(const Node& node) {
 
 using Signature = std::set<std::string>;
 
+/// How many rows of a list, which share one path, it taps: the first, and a few after it that may differ.
+constexpr int MostRows = 3;
+
+/// Each control in view by its path; the rows after the first that share it by "#2" and so on.
+std::vector<std::pair<std::string, Vec2>> NamedTargets() {
+    std::vector<std::pair<std::string, Vec2>> named;
+    std::map<std::string, int> seen;
+    for (const TapTarget& target : TapTargets()) {
+        const std::string path = PathOf(*target.node);
+        const int row = ++seen[path];
+        if (row <= MostRows) named.emplace_back(row == 1 ? path : fmt::format("{}#{}", path, row), target.point);
+    }
+    return named;
+}
+
 Signature Controls() {
     Signature controls;
-    for (const TapTarget& target : TapTargets()) controls.insert(PathOf(*target.node));
+    for (const auto& named : NamedTargets()) controls.insert(named.first);
     return controls;
 }
 
@@ -182,6 +221,8 @@ public:
         : driver_(driver), options_(options), out_(out) {}
 
     void Walk() {
+        // What the launch brings up by itself, as the end of a race that ended while the game was away.
+        WatchOpening("launch");
         bot::GoHome(driver_);
         Look("home", 0, true);
         // A screen that it cannot find again is left; the pre-run screen it walks until it has tapped all there is.
@@ -215,6 +256,29 @@ private:
             driver_.Step(sample - frame);
             frame = sample;
             Look(screen, frame, sample == OpeningFrames[std::size(OpeningFrames) - 1]);
+        }
+        LookAtListEnds(screen, frame);
+    }
+
+    /// The rows that the screen at rest leaves below a list's fold: each list in view is moved to its end, looked at,
+    /// and put back where it was, so that the taps that follow find their controls.
+    void LookAtListEnds(const std::string& screen, int frame) {
+        const Ref<Node> root = Scene::Root();
+        if (!root) return;
+        for (const Ref<ScrollView>& list : root->GetAllInChildren<ScrollView>()) {
+            if (!list) continue;
+            const Vec2 was = list->NormalizedPosition();
+            const int axis = list->vertical ? 1 : 0;
+            const float end = list->vertical ? 0.f : 1.f;
+            if (std::abs(was[axis] - end) < 0.01f) continue;
+            list->StopMovement();
+            list->vertical ? list->SetVerticalPosition(end) : list->SetHorizontalPosition(end);
+            driver_.Step(1);
+            if (!list) continue;
+            if (list->NormalizedPosition() != was) Look(screen + " (at the list's end)", frame, true);
+            list->vertical ? list->SetVerticalPosition(was.y) : list->SetHorizontalPosition(was.x);
+            list->StopMovement();
+            driver_.Step(1);
         }
     }
 
@@ -264,8 +328,8 @@ private:
     static bool IsMenu() { return GameManager::GetGameState() != GameState::Playing; }
 
     static std::optional<Vec2> PointOf(const std::string& control) {
-        for (const TapTarget& target : TapTargets()) {
-            if (PathOf(*target.node) == control) return target.point;
+        for (const auto& [name, point] : NamedTargets()) {
+            if (name == control) return point;
         }
         return std::nullopt;
     }

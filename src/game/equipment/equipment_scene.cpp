@@ -38,7 +38,7 @@ void AnswerLoadout() {
         GearBox* box = place.GetInChildren<GearBox>(Include::Inactive);
         if (!box) {
             box = &BuildGearBox(place);
-            box->node().SetScale(place.Size().x / GearBox::Size);
+            box->SetRestScale(place.Size().x / GearBox::Size);
         }
         const GearPanel& gear = *GearPanel::Instance();
         const GearRartiyTypePair* weapon = gear.GetEquippedGearData(GearType::Weapon);

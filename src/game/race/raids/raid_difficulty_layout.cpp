@@ -39,7 +39,9 @@ void BuildActions(Node& body, RaidDifficultyView& view) {
 
     view.quickWinButton =
         kit::Button(body, "Quick Win", Theme::Purple, At::BottomRight(ActionWidth, 136, 0, TicketRowY));
-    At::TopStrip(44, 6, 16, 16).ApplyTo(view.quickWinButton->label->node());
+    // The label sits above the verdict, at the size that its strip holds.
+    At::TopStrip(50, 2, 16, 16).ApplyTo(view.quickWinButton->label->node());
+    view.quickWinButton->label->fontSize = 44;
     Image& verdict = kit::Box(view.quickWinButton, Theme::Paper, At::Fill(14, 14, 52, 16), 14);
     view.quickWinButtonText = kit::Label(verdict, "", 26, At::Fill(6, 6, 1, 1));
     view.quickWinButtonExclamationMark = kit::Badge(view.quickWinButton);

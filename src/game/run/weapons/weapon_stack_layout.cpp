@@ -52,7 +52,7 @@ WeaponStackView BuildWeaponStackView(Node& layer) {
     view.parentTransform->SetScale(1.25f);
     // In the column of the others, as narrow as they are, so that it keeps out of the right lane.
     view.equippedWeaponSpawnPoint = root.AddChild("Equipped", {WeaponStackView::ColumnX, 0, 0});
-    view.equippedWeaponDamageText = AddDamageLabel(root, 36, At::Center(96, 0, WeaponStackView::ColumnX - 6, 64));
+    view.equippedWeaponDamageText = AddDamageLabel(root, 36, At::Center(96, 0, WeaponStackView::ColumnX - 6, 74));
     view.mergeBlastParticle = root.AddChild("MergeBlast").Add<ManualBlastParticle>();
     return view;
 }

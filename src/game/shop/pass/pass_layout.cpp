@@ -157,16 +157,16 @@ TrackedQuestsView BuildTrackedQuestsView(Node& layer) {
 }
 
 QuestNotificationView BuildQuestNotificationView(Node& layer) {
-    Image& card = kit::Named("QuestNotification", kit::Card(layer, Theme::White, At::TopLeft(420, 116, 0, 236)));
+    Image& card = kit::Named("QuestNotification", kit::Card(layer, Theme::White, At::TopLeft(420, 140, 0, 236)));
     card.raycastTarget = false;
     const auto tile = kit::IconTile(card, {}, Theme::Purple, At::Left(84, 84, 12));
-    Text& description = kit::Label(card, "", Theme::SmallSize, At::TopStrip(40, 22, 108, 70), Align::Left);
+    Text& description = kit::Label(card, "", Theme::SmallSize, At::TopStrip(40, 46, 108, 70), Align::Left);
     auto& bar = kit::Bar(card, Theme::Green, At::BottomStrip(32, 14, 108, 70));
-    // A tag over the top edge, clear of the description.
-    Node& tag = kit::Area(card, "CompletedTag", At::TopRight(170, 40, 10, -22));
+    // A tag at the top of the card, above the description: what lies under the card stays hidden as it grows in.
+    Node& tag = kit::Area(card, "CompletedTag", At::TopRight(170, 36, 10, 8));
     Text& completed = kit::Label(tag, "Completed!", Theme::BodySize, At::Fill());
     completed.color = Theme::Yellow;
-    Image& tick = kit::Icon(card, "check", At::Right(52, 52, 10, 14));
+    Image& tick = kit::Icon(card, "check", At::Right(52, 52, 10, 4));
     return {.notificationLabelRect = card.node(),
             .questBackgroundImage = card,
             .questIconImage = tile.icon,

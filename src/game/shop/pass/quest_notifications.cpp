@@ -72,7 +72,7 @@ void QuestTracker::UpdateProgress() {
 }
 
 void QuestNotificationManager::Init() {
-    view_ = Instantiate(BuildQuestNotificationView, *UIManager::Instance()->popupPanel);
+    view_ = Instantiate(BuildQuestNotificationView, *UIManager::Instance()->overlayPanel);
     SetX(*view_->notificationLabelRect, HiddenX);
     trackerParentTransform = kit::Named(
         "QuestTrackers", kit::Area(UIManager::Instance()->gamePanel, "QuestTrackers", At::TopRight(270, 150, 14, 176)));
