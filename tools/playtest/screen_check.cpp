@@ -39,24 +39,32 @@ constexpr int MostDepth = 6;
 /// What starts a level or a raid, or leaves a scene: the walk plays one level of its own at the end.
 const std::set<std::string, std::less<>> Untapped = {"TapToStart"};
 
-/// Known cases let through, each with why: a part of a fault's line as printed.
-constexpr std::string_view Allowed[] = {
-    // A fund's top card drops in from above, over the page's title, for the first frames of its opening.
-    "overlaps \"Raid Fund\"",
-    "overlaps \"Mine Fund\"",
-    "overlaps \"Prestige Fund\"",
-    "overlaps \"Tower Fund\"",
-    "overlaps \"Race Fund\"",
-    // The weapon stack's level-up banner: its text comes in at twice its size, and shrinks as it shakes.
-    "\"LEVEL UP!\" is cut by its box",
-    "overlaps \"LEVEL UP!\"",
-    "\"LEVEL UP!\" overlaps",
-    // The energy that a level takes rises from its counter as the level starts, over whatever lies above it.
-    "overlaps \"-1\"",
+/// A known case let through: a part of a fault's line as printed, on the screens whose name holds `screen`.
+struct Allowance {
+    std::string_view screen;
+    std::string_view fault;
 };
 
-bool IsAllowed(std::string_view fault) {
-    return std::ranges::any_of(Allowed, [&](std::string_view allowed) { return fault.find(allowed) != fault.npos; });
+/// Known cases let through, each with why.
+constexpr Allowance Allowed[] = {
+    // A fund's top card drops in from above, over the page's title, for the first frames of its opening.
+    {"", "overlaps \"Raid Fund\""},
+    {"", "overlaps \"Mine Fund\""},
+    {"", "overlaps \"Prestige Fund\""},
+    {"", "overlaps \"Tower Fund\""},
+    {"", "overlaps \"Race Fund\""},
+    // The weapon stack's level-up banner: its text comes in at twice its size, and shrinks as it shakes.
+    {"", "\"LEVEL UP!\" is cut by its box"},
+    {"", "overlaps \"LEVEL UP!\""},
+    {"", "\"LEVEL UP!\" overlaps"},
+    // The energy that a level takes rises from its counter as the level starts, over whatever lies above it.
+    {"run", "overlaps \"-1\""},
+};
+
+bool IsAllowed(std::string_view screen, std::string_view fault) {
+    return std::ranges::any_of(Allowed, [&](const Allowance& allowed) {
+        return screen.find(allowed.screen) != screen.npos && fault.find(allowed.fault) != fault.npos;
+    });
 }
 
 std::string Quote(std::string_view text) {
@@ -241,7 +249,7 @@ private:
         if (!options_.only.empty() && screen.find(options_.only) == screen.npos) return;
         for (const std::string& fault : TextFaults(atRest)) {
             // Once, on the first screen that shows it.
-            if (IsAllowed(fault) || !reported_.insert(fault).second) continue;
+            if (IsAllowed(screen, fault) || !reported_.insert(fault).second) continue;
             const glm::ivec2 size = driver_.Options().size;
             out_ << fmt::format("{} at {}x{}, frame {}: {}\n", screen, size.x, size.y, frame, fault);
             if (options_.screenshots) {
