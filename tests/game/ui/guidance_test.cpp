@@ -144,7 +144,8 @@ float Contrast(Color a, Color b) {
         const auto linear = [](float v) { return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
         return 0.2126f * linear(c.r) + 0.7152f * linear(c.g) + 0.0722f * linear(c.b);
     };
-    const auto [dark, light] = std::minmax(luminance(a), luminance(b));
+    // By value: the pair of references that the two-argument form returns would outlive its temporaries.
+    const auto [dark, light] = std::minmax({luminance(a), luminance(b)});
     return (light + 0.05f) / (dark + 0.05f);
 }
 
