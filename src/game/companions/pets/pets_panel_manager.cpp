@@ -119,12 +119,6 @@ void PetsPanelManager::SetPetPanelCurrencyLabels() {
                                                  LayoutAxisType::Horizontal);
 }
 
-Color PetsPanelManager::GetPetRarityColor(Rarity rarity) {
-    const auto& colors = Config().rarityColors;
-    const int level = RarityLevel(rarity);
-    return level >= 0 && level < Count(colors) ? colors[level] : Color::White;
-}
-
 void PetsPanelManager::HandleOnPriveligeCardPurchase(PreviligeCardType type, PreviligeCardRarity rarity) {
     if (type != PreviligeCardType::Pets || rarity != PreviligeCardRarity::Basic) return;
     PetCardsManager::Instance()->SetPetCardSlotSave(CardSlot, EmptySlot);

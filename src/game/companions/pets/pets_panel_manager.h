@@ -29,8 +29,6 @@ public:
     void ShowNavigationBar();
     void SetPetPanelCurrencyLabels();
 
-    /// White for a rarity that the table lacks.
-    static Color GetPetRarityColor(Rarity rarity);
     PetsView& View() { return *view_; }
     bool HasView() const { return view_ != nullptr; }
 

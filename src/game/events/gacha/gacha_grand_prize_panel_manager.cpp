@@ -2,13 +2,11 @@
 
 #include "engine/base/enum_names.h"
 #include "engine/ui/scroll_view.h"
-#include "game/companions/mounts/mount_panel_manager.h"
 #include "game/companions/mounts/mount_rules.h"
 #include "game/companions/mounts/mount_save_load.h"
 #include "game/companions/mounts/mounth_box.h"
 #include "game/companions/pets/pet_box.h"
 #include "game/companions/pets/pet_cards_manager.h"
-#include "game/companions/pets/pets_panel_manager.h"
 #include "game/core/config/config_row.h"
 #include "game/core/currency/currency_manager.h"
 #include "game/core/flow/level_manager.h"
@@ -23,6 +21,7 @@
 #include "game/ui/kit/kit.h"
 #include "game/ui/rewards/rewards_panel.h"
 #include "game/ui/widgets/inventory_item_box.h"
+#include "game/ui/widgets/rarity_look.h"
 #include "services/publisher/analytics.h"
 
 namespace qs {
@@ -128,8 +127,7 @@ void GachaGrandPrizePanelManager::SetupBox(int index, const GachaGrandPrize& pri
             if (const MountDataSO* mount = MountOf(prize)) {
                 MounthBox* kept = Kept<MounthBox>(row.box);
                 MounthBox& box = kept ? *kept : BuildMounthBox(parent);
-                box.Setup(mount, mount->mountRarity, amount,
-                          MountPanelManager::GetMountRarityColor(mount->mountRarity));
+                box.Setup(mount, mount->mountRarity, amount, RarityLookOf(RarityLevel(mount->mountRarity)).frame);
                 row.box = box.node();
             }
             break;
@@ -137,7 +135,7 @@ void GachaGrandPrizePanelManager::SetupBox(int index, const GachaGrandPrize& pri
             if (const PetData* pet = PetOf(prize)) {
                 PetBox* kept = Kept<PetBox>(row.box);
                 PetBox& box = kept ? *kept : BuildPetBox(parent);
-                box.Setup(pet, pet->rarity, amount, PetsPanelManager::GetPetRarityColor(pet->rarity));
+                box.Setup(pet, pet->rarity, amount, RarityLookOf(RarityLevel(pet->rarity)).frame);
                 row.box = box.node();
             }
             break;
@@ -244,14 +242,13 @@ void GachaGrandPrizePanelManager::Grant(const GachaGrandPrize& prize) {
             save.SaveAll();
             if (rewards)
                 rewards->DisplayReward(mount, mount->mountRarity, amount,
-                                       MountPanelManager::GetMountRarityColor(mount->mountRarity));
+                                       RarityLookOf(RarityLevel(mount->mountRarity)).frame);
             return;
         }
         case GachaGrandPrizeItemType::PetCard: {
             const PetData* pet = PetOf(prize);
             PetCardsManager::Instance()->AddPetCards(pet->petID, amount);
-            if (rewards)
-                rewards->DisplayReward(pet, pet->rarity, amount, PetsPanelManager::GetPetRarityColor(pet->rarity));
+            if (rewards) rewards->DisplayReward(pet, pet->rarity, amount, RarityLookOf(RarityLevel(pet->rarity)).frame);
             return;
         }
         case GachaGrandPrizeItemType::Gear:

@@ -4,13 +4,11 @@
 
 #include "engine/base/enum_names.h"
 #include "engine/ui/scroll_view.h"
-#include "game/companions/mounts/mount_panel_manager.h"
 #include "game/companions/mounts/mount_rules.h"
 #include "game/companions/mounts/mount_save_load.h"
 #include "game/companions/mounts/mounth_box.h"
 #include "game/companions/pets/pet_box.h"
 #include "game/companions/pets/pet_cards_manager.h"
-#include "game/companions/pets/pets_panel_manager.h"
 #include "game/core/currency/currency_manager.h"
 #include "game/core/flow/level_manager.h"
 #include "game/core/game_manager.h"
@@ -28,6 +26,7 @@
 #include "game/ui/rewards/rewards_panel.h"
 #include "game/ui/screens/ui_manager.h"
 #include "game/ui/widgets/inventory_item_box.h"
+#include "game/ui/widgets/rarity_look.h"
 #include "services/publisher/analytics.h"
 
 namespace qs {
@@ -144,10 +143,10 @@ void GrowthShopManager::Rebuild() {
         } else if (const MountDataSO* mount = OfferedMount(offer)) {
             row.node->name = "MountOffer";
             BuildMounthBox(*row.boxParent)
-                .Setup(mount, mount->mountRarity, 0, MountPanelManager::GetMountRarityColor(mount->mountRarity));
+                .Setup(mount, mount->mountRarity, 0, RarityLookOf(RarityLevel(mount->mountRarity)).frame);
         } else if (const PetData* pet = OfferedPet(offer)) {
             row.node->name = "PetOffer";
-            BuildPetBox(*row.boxParent).Setup(pet, pet->rarity, 0, PetsPanelManager::GetPetRarityColor(pet->rarity));
+            BuildPetBox(*row.boxParent).Setup(pet, pet->rarity, 0, RarityLookOf(RarityLevel(pet->rarity)).frame);
         }
         // An offer whose mount, pet or gear the tables lack shows no box.
         const bool unlocked = IsUnlocked(offer);
@@ -206,8 +205,7 @@ void GrowthShopManager::TryBuy(int index) {
         case GrowthShopItemType::PetCard: {
             const PetData& pet = *OfferedPet(offer);
             PetCardsManager::Instance()->AddPetCards(pet.petID, amount);
-            if (rewards)
-                rewards->DisplayReward(&pet, pet.rarity, amount, PetsPanelManager::GetPetRarityColor(pet.rarity));
+            if (rewards) rewards->DisplayReward(&pet, pet.rarity, amount, RarityLookOf(RarityLevel(pet.rarity)).frame);
             break;
         }
         case GrowthShopItemType::MountCard: {
@@ -215,7 +213,7 @@ void GrowthShopManager::TryBuy(int index) {
             MountSaveLoad::Instance()->AddMountCards(offer.mountData, amount);
             if (rewards)
                 rewards->DisplayReward(&mount, mount.mountRarity, amount,
-                                       MountPanelManager::GetMountRarityColor(mount.mountRarity));
+                                       RarityLookOf(RarityLevel(mount.mountRarity)).frame);
             break;
         }
     }

@@ -1,13 +1,12 @@
 #include "game/race/shops/race_event_shop_items.h"
 
-#include "game/companions/mounts/mount_panel_manager.h"
 #include "game/companions/mounts/mount_rules.h"
 #include "game/companions/pets/pet_cards_manager.h"
-#include "game/companions/pets/pets_panel_manager.h"
 #include "game/core/currency/currency_manager.h"
 #include "game/core/currency/inventory_item.h"
 #include "game/core/game_manager.h"
 #include "game/equipment/gear/gear_panel.h"
+#include "game/ui/widgets/rarity_look.h"
 
 namespace qs {
 namespace {
@@ -67,9 +66,8 @@ Rarity RarityOf(const Item& item) {
 }
 
 Color RarityColorOf(const Item& item) {
-    if (item.itemCurrencyType == Type::PetCard) return PetsPanelManager::GetPetRarityColor(RarityOf(item));
-    if (item.itemCurrencyType == Type::MountCard) return MountPanelManager::GetMountRarityColor(RarityOf(item));
-    return Color::White;
+    const bool companion = item.itemCurrencyType == Type::PetCard || item.itemCurrencyType == Type::MountCard;
+    return companion ? RarityLookOf(RarityLevel(RarityOf(item))).frame : Color::White;
 }
 
 }  // namespace qs
