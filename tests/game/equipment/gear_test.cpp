@@ -170,6 +170,22 @@ TEST_F(GearRules, ThreeIdenticalPiecesMergeIntoTheNextRarityKeepingTheWornOne) {
     EXPECT_EQ(Count(gear.Pieces()), 2 + 3);
 }
 
+TEST_F(GearRules, AMergeOfPickedCopiesTakesTheFirstThreeOwnedAndKeepsTheWornState) {
+    GearRartiyTypePair& first = Add(0);
+    Add(0, Rarity::Rare);
+    Add(0);
+    GearRartiyTypePair& worn = Add(0);
+    GearRartiyTypePair& fourth = Add(0);
+    gear.EquipGear(worn);
+    ASSERT_TRUE(gear.MergeFirstCopies(0, Rarity::Common));
+    EXPECT_EQ(first.gearRarity, Rarity::Rare);
+    EXPECT_EQ(gear.GetEquippedGear(GearType::Helmet), &first);
+    EXPECT_EQ(fourth.gearRarity, Rarity::Common);
+    EXPECT_EQ(Count(gear.Pieces()), 3);
+    EXPECT_FALSE(gear.MergeFirstCopies(0, Rarity::Common)) << "one copy is left";
+    EXPECT_FALSE(gear.MergeFirstCopies(1, Rarity::Common)) << "none is owned";
+}
+
 TEST_F(GearRules, MergeAllKeepsTheWornStateAndMergesEachGroupOnce) {
     for (int i = 0; i < 3; ++i) Add(0, Rarity::Base);
     for (int i = 0; i < 3; ++i) Add(1, Rarity::Base);
@@ -254,11 +270,7 @@ TEST_F(GearManagerTest, EveryChangeIsStoredAtOnce) {
          }},
         {"equip", [](GearManager& gear) { gear.EquipGear(*gear.FindPiece(1, Rarity::Common)); }},
         {"level up", [](GearManager& gear) { EXPECT_TRUE(gear.LevelUp(GearType::Armor)); }},
-        {"merge",
-         [](GearManager& gear) {
-             std::vector<GearRartiyTypePair*> copies = gear.GetIdenticalGears(*gear.FindPiece(1, Rarity::Common));
-             EXPECT_TRUE(gear.MergeItems(gear.FindPiece(1, Rarity::Common), {copies[0], copies[1]}));
-         }},
+        {"merge", [](GearManager& gear) { EXPECT_TRUE(gear.MergeCopiesOf(1, Rarity::Common)); }},
         {"unequip", [](GearManager& gear) { gear.UnequipGear(*gear.FindPiece(1, Rarity::Rare)); }},
     };
     for (const auto& [name, change] : changes) {

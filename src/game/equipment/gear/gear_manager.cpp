@@ -102,8 +102,8 @@ bool GearManager::LevelUp(GearType type) {
     return true;
 }
 
-bool GearManager::MergeItems(GearRartiyTypePair* baseGear, const std::vector<GearRartiyTypePair*>& additiveGears) {
-    if (!Collection().MergeItems(baseGear, additiveGears)) return false;
+bool GearManager::MergeCopiesOf(int gearID, Rarity rarity) {
+    if (!Collection().MergeFirstCopies(gearID, rarity)) return false;
     SaveGears();
     GameManager::Instance()->OnItemMerged.Invoke(1);
     return true;

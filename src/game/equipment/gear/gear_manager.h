@@ -49,8 +49,8 @@ public:
     void IncrementLevelOfType(GearType type);
     /// Raises the slot one level and pays its price in gear stones; nothing when they fall short.
     bool LevelUp(GearType type);
-    /// The base and two identical copies; tells whether they merged.
-    bool MergeItems(GearRartiyTypePair* baseGear, const std::vector<GearRartiyTypePair*>& additiveGears);
+    /// The first three owned copies of that piece and rarity; tells whether they merged.
+    bool MergeCopiesOf(int gearID, Rarity rarity);
     /// One merge of each group, and the rewards screen shows what they made.
     void MergeAllMergableGears();
 

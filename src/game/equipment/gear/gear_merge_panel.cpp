@@ -180,13 +180,7 @@ void GearMergePanel::MergeItems() {
     const GearData* data = view_.baseMergableGearBox->GearDataShown();
     if (!data) return;
     const Rarity rarity = view_.baseMergableGearBox->RarityShown();
-    GearManager& gear = *GearManager::Instance();
-    // The first three in the list merge, whichever copies were picked; a piece that is not owned has no twin in it.
-    std::vector<GearRartiyTypePair*> owned = gear.GetIdenticalGears({rarity, data->gearID});
-    if (Count(owned) < AdditiveBoxCount + 1) return;
-    GearRartiyTypePair* base = owned.front();
-    const std::vector<GearRartiyTypePair*> additives(owned.begin() + 1, owned.begin() + 1 + AdditiveBoxCount);
-    if (!gear.MergeItems(base, additives)) return;
+    if (!GearManager::Instance()->MergeCopiesOf(data->gearID, rarity)) return;
     RewardsPanel::Instance()->DisplayReward(data, NextRarity(rarity));
     ResetMergeBoxes();
     HandleStatsBox();
