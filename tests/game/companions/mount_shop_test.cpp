@@ -37,7 +37,8 @@ TEST_F(MountShop, AShopThatWasNotOpenedKeepsItsStoredCountsWhenAnItemIsTakenElse
     MountShopPanel::Instance()->OpenPanel();
     const auto counts = [] {
         std::vector<int> all;
-        for (const auto& label : MountStable::Instance()->Shop().timedOfferSaveData.list) all.push_back(label.purchaseCount);
+        for (const auto& label : MountStable::Instance()->Shop().timedOfferSaveData.list)
+            all.push_back(label.purchaseCount);
         return all;
     };
     ASSERT_EQ(counts().size(), MountShopPanel::Items().size());

@@ -46,8 +46,8 @@ void MountStable::Init() {
 
 bool MountStable::BuyContentExp(int amount) {
     const Ref<MountSaveLoad> store = MountSaveLoad::Instance();
-    if (!store || !CanBuyContentExp(MountContentPanelController::Table(), store->data, amount,
-                                    Owned(CurrencyType::Horseshoe)))
+    if (!store ||
+        !CanBuyContentExp(MountContentPanelController::Table(), store->data, amount, Owned(CurrencyType::Horseshoe)))
         return false;
     Spend(CurrencyType::Horseshoe, amount, HorseshoeSource);
     TryAddExp(amount);
