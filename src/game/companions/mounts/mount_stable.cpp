@@ -62,8 +62,9 @@ bool MountStable::LevelUp() {
 }
 
 bool MountStable::QuickLevelUp() {
-    const Ref<MountContentPanelController> content = MountContentPanelController::Instance();
-    if (!content || !BuyContentExp(content->GetRemainingExpToFillCurrentStar())) return false;
+    const Ref<MountSaveLoad> store = MountSaveLoad::Instance();
+    if (!store || !BuyContentExp(ContentProgressOf(store->data).RemainingExp(MountContentPanelController::Table())))
+        return false;
     GameManager::Instance()->OnMountPanelQuickLevelUpPressed.Invoke();
     return true;
 }
