@@ -29,7 +29,7 @@ void MountChestController::OnChestButtonClicked() {
     if (Time::UnscaledNow() < clickGuardUntilTime_) return;
     clickGuardUntilTime_ = Time::UnscaledNow() + minClickInterval;
     const std::vector<int> drawn = MountStable::Instance()->OpenChest();
-    if (!drawn.empty()) ShowCards(drawn);
+    if (!drawn.empty()) OnChestOpened(drawn);
 }
 
 void MountChestController::SetManualRewardForTutorial(int mountId) {
@@ -37,11 +37,11 @@ void MountChestController::SetManualRewardForTutorial(int mountId) {
         Log::Error("Mount data cannot be null for tutorial reward!");
         return;
     }
-    ShowCards({mountId});
+    OnChestOpened({mountId});
     clickGuardUntilTime_ = Time::UnscaledNow() + minClickInterval;
 }
 
-void MountChestController::ShowCards(const std::vector<int>& drawn) {
+void MountChestController::OnChestOpened(const std::vector<int>& drawn) {
     if (const Ref<MountPanelManager> panel = MountPanelManager::Instance()) panel->RefreshMountPanelStates();
     MountChestAnimationController& reveal = Reveal();
     reveal.SetRewardsCache(drawn);

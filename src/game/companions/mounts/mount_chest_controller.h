@@ -32,7 +32,8 @@ public:
     MountChestAnimationController& Reveal();
 
 private:
-    void ShowCards(const std::vector<int>& drawn);
+    /// Shows the cards that the stable gave.
+    void OnChestOpened(const std::vector<int>& drawn);
 
     double clickGuardUntilTime_ = 0;
 };
