@@ -36,8 +36,8 @@ public:
     /// A fresh stable for the tutorial: no cards, no content level, nobody ridden, all stored.
     void ResetForTutorial();
 
+    /// The mount shop's counters under its key: its page hands them to its items, whose taps take them.
     TimedOfferShop& Shop() { return shop_; }
-    const TimedOfferShop& Shop() const { return shop_; }
 
 private:
     bool BuyContentExp(int amount);
