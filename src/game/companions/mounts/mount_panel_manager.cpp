@@ -58,11 +58,6 @@ std::string Need(int have, int need) {
 MountPanelManager::MountPanelManager() = default;
 MountPanelManager::~MountPanelManager() = default;
 
-void MountPanelManager::InitData() {
-    MountSaveLoad::Instance()->Init();
-    MountContentPanelController::Instance()->InitData();
-}
-
 void MountPanelManager::Build() {
     std::vector<std::string> icons;
     for (const MountDataSO& mount : Definitions()) icons.push_back(mount.mountIcon);

@@ -113,8 +113,11 @@ void GearManager::MergeAllMergableGears() {
     const auto made = Collection().MergeAllMergableGears();
     if (made.empty()) return;
     SaveGears();
+    std::vector<GrantedItem> shown;
+    for (const auto& [data, rarity] : made)
+        if (data) shown.push_back(GrantedItem::Gear(data->gearID, rarity));
     // The rewards open before the quests count the merges.
-    RewardsPanel::Instance()->DisplayRewards(made);
+    RewardsPanel::Instance()->DisplayRewards(shown);
     GameManager::Instance()->OnItemMerged.Invoke(Count(made));
 }
 

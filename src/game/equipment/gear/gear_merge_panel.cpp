@@ -181,7 +181,7 @@ void GearMergePanel::MergeItems() {
     if (!data) return;
     const Rarity rarity = view_.baseMergableGearBox->RarityShown();
     if (!GearManager::Instance()->MergeCopiesOf(data->gearID, rarity)) return;
-    RewardsPanel::Instance()->DisplayReward(data, NextRarity(rarity));
+    RewardsPanel::Instance()->DisplayReward(GrantedItem::Gear(data->gearID, NextRarity(rarity)));
     ResetMergeBoxes();
     HandleStatsBox();
     CheckForMergable();
