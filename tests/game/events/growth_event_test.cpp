@@ -24,6 +24,7 @@
 #include "game/ui/spawning/loading_during_checker.h"
 #include "game/ui/widgets/inventory_item_box.h"
 #include "support/game_test.h"
+#include "support/shop_offers.h"
 
 namespace qs {
 namespace {
@@ -275,14 +276,7 @@ TEST(GrowthShopRules, UnlockTextsNameTheTimelineAndTheEra) {
 }
 
 TEST(GrowthShopRules, EveryKindOfOfferGrantsWhatItNamesToTheNormalProfile) {
-    GrowthShopItemStruct offer{.mountData = 3,
-                               .petData = 4,
-                               .mountItemAmount = 1,
-                               .petItemAmount = 2,
-                               .gearData = 5,
-                               .gearRarity = Rarity::Epic,
-                               .gearItemAmount = 3,
-                               .inventoryItemAmount = 4};
+    auto offer = OfferNamingEveryKind<GrowthShopItemStruct>();
     const std::map<GrowthShopItemType, std::pair<GrantedItem, const char*>> expected{
         {GrowthShopItemType::MountCard, {{.kind = GrantKind::MountCard, .id = 3, .amount = 1}, "MountOffer"}},
         {GrowthShopItemType::PetCard, {{.kind = GrantKind::PetCard, .id = 4, .amount = 2}, "PetOffer"}},

@@ -17,6 +17,7 @@
 #include "game/race/shops/race_event_shop_rules.h"
 #include "support/engine_test.h"
 #include "support/game_test.h"
+#include "support/shop_offers.h"
 
 namespace qs {
 namespace {
@@ -99,14 +100,7 @@ TEST(RaceEventShopRules, AnItemHandsOverTheAmountOfItsKindAsTheCurrencyThatShows
 
 // Gems go to the normal profile, where they are spent; energy, keys and race energy to the race's own.
 TEST(RaceEventShopRules, EveryKindOfItemGrantsWhatItNamesToItsKeeper) {
-    RaceEventShopItemStruct item{.mountData = 3,
-                                 .petData = 4,
-                                 .mountItemAmount = 1,
-                                 .petItemAmount = 2,
-                                 .gearData = 5,
-                                 .gearRarity = Rarity::Epic,
-                                 .gearItemAmount = 3,
-                                 .inventoryItemAmount = 4};
+    auto item = OfferNamingEveryKind<RaceEventShopItemStruct>();
     const auto race = [](CurrencyType currency) {
         return GrantedItem{.kind = GrantKind::RaceCurrency, .id = static_cast<int>(currency), .amount = 4};
     };
