@@ -83,8 +83,4 @@ void GearPanel::HandleGearBoxes() {
     if (tab && GameManager::Instance()->isGameInitialized) tab->HandleExclamation();
 }
 
-const GearCollection& GearPanel::Gear() const { return GearManager::Instance()->Gear(); }
-
-GearRartiyTypePair& GearPanel::AddGear(GearRartiyTypePair gear) { return GearManager::Instance()->AddGear(gear); }
-
 }  // namespace qs

@@ -3,7 +3,6 @@
 #include <string_view>
 
 #include "game/core/mono_singleton.h"
-#include "game/equipment/gear/gear_rules.h"
 
 namespace qs {
 
@@ -33,10 +32,6 @@ public:
     bool AreAnyActionsAvailable() const;
     /// Refreshes the page and the tab's badge.
     void HandleGearBoxes();
-
-    /// The shops' grants still ask the gear here; everything else asks `GearManager`.
-    const GearCollection& Gear() const;
-    GearRartiyTypePair& AddGear(GearRartiyTypePair gear);
 
 private:
     bool isPanelOpen = false;
