@@ -16,7 +16,6 @@
 #include "game/core/game_manager.h"
 #include "game/core/util/texts.h"
 #include "game/progression/eras/chapter_manager.h"
-#include "game/shop/cards/privelage_cards_manager.h"
 #include "game/ui/currency/ui_collectable.h"
 #include "game/ui/navigation/navigation_bar.h"
 #include "game/ui/screens/ui_manager.h"
