@@ -10,6 +10,7 @@
 #include "game/companions/mounts/mount_panel_manager.h"
 #include "game/companions/mounts/mount_save_load.h"
 #include "game/companions/mounts/mount_shop_panel.h"
+#include "game/companions/mounts/mount_stable.h"
 #include "game/companions/mounts/mount_transformation_panel_controller.h"
 #include "game/companions/mounts/mounth_box.h"
 #include "game/companions/pets/pet_box.h"
@@ -76,6 +77,7 @@ void BuildCompanions(Node& root) {
     root.AddChild("MountShopPanel").Add<MountShopPanel>();
 
     root.AddChild("MountSaveLoad").Add<MountSaveLoad>();
+    root.AddChild("MountStable").Add<MountStable>();
     root.AddChild("MountPanelManager").Add<MountPanelManager>();
 
     root.AddChild("MountManager").Add<MountManager>();
