@@ -122,6 +122,7 @@ bool PetCardsManager::UpgradePet(const PetData& pet) {
 }
 
 bool PetCardsManager::EquipPet(const PetData& pet, int slot) {
+    // The pet taken out of the slot raises no unequip.
     const int previous = petSaveSettings.SlotPet(slot);
     if (!qs::EquipPet(pet.petID, slot, petSaveSettings)) return false;
     SavePetCards();

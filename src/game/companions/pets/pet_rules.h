@@ -169,7 +169,7 @@ bool AddSummonedCards(const PetData& pet, int amount, PetSaveSettings& save);
 /// Locked pets that have the cards for unlocking wait to be unlocked, as the page's cards show them; tells whether any
 /// changed.
 bool MarkReadyToUnlock(const std::vector<PetData>& pets, PetSaveSettings& save);
-/// The Pets card opens the third slot.
+/// The Pets card opens the third slot while it is closed; a pet already in it stays.
 bool OpenCardSlot(PetSaveSettings& save);
 /// Without the card the third slot is closed, and a pet in it goes back to the list; tells whether it changed.
 bool CloseCardSlot(PetSaveSettings& save);
