@@ -49,7 +49,7 @@ Task MountOnboarding::Grant() {
     const int horseshoes = MountContentPanelController::Instance()->GetRemainingExpToFillCurrentStar();
     CurrencyManager::Instance()->SetCurrencyCount(CurrencyType::Horseshoe, horseshoes);
     RewardsPanel& rewards = *RewardsPanel::Instance();
-    rewards.DisplayReward(CurrencyType::Horseshoe, horseshoes);
+    rewards.DisplayReward(GrantedItem::Of(CurrencyType::Horseshoe, horseshoes));
     co_await Until([&rewards] { return rewards.isPanelOpen; });
     co_await Until([&rewards] { return !rewards.isPanelOpen; });
 }

@@ -237,32 +237,29 @@ void GachaGrandPrizePanelManager::Grant(const GachaGrandPrize& prize) {
     const int amount = prize.GetItemRewardAmount();
     switch (prize.gachaGrandPrizeItemType) {
         case GachaGrandPrizeItemType::MountCard: {
-            const MountDataSO* mount = MountOf(prize);
             MountSaveLoad& save = *MountSaveLoad::Instance();
             save.data.mountSaves[prize.MountData].mountCardCount =
                 SaturatingAdd(save.data.mountSaves[prize.MountData].mountCardCount, amount);
             save.SaveAll();
             if (rewards)
-                rewards->DisplayReward(mount, mount->mountRarity, amount,
-                                       MountPanelManager::GetMountRarityColor(mount->mountRarity));
+                rewards->DisplayReward({.kind = GrantKind::MountCard, .id = prize.MountData, .amount = amount});
             return;
         }
         case GachaGrandPrizeItemType::PetCard: {
             const PetData* pet = PetOf(prize);
             PetCardsManager::Instance()->AddPetCards(pet->petID, amount);
-            if (rewards)
-                rewards->DisplayReward(pet, pet->rarity, amount, PetsPanelManager::GetPetRarityColor(pet->rarity));
+            if (rewards) rewards->DisplayReward({.kind = GrantKind::PetCard, .id = pet->petID, .amount = amount});
             return;
         }
         case GachaGrandPrizeItemType::Gear:
             GearPanel::Instance()->AddGear({.gearRarity = prize.GearRarity, .gearID = prize.GearData});
-            if (rewards) rewards->DisplayReward(GearOf(prize), prize.GearRarity);
+            if (rewards) rewards->DisplayReward(GrantedItem::Gear(prize.GearData, prize.GearRarity));
             return;
         case GachaGrandPrizeItemType::Energy: GachaUi::Give(CurrencyType::Energy, amount, PurchaseSource); break;
         case GachaGrandPrizeItemType::Gem: GachaUi::Give(CurrencyType::Gems, amount, PurchaseSource); break;
         case GachaGrandPrizeItemType::EpicChestKey: GachaUi::Give(*prize.RewardItem, amount, PurchaseSource); break;
     }
-    if (rewards) rewards->DisplayReward(*prize.RewardItem, amount);
+    if (rewards) rewards->DisplayReward(GrantedItem::Of(*prize.RewardItem, amount));
 }
 
 }  // namespace qs

@@ -23,7 +23,7 @@ void Give(CurrencyType item, int amount, const char* source) {
 void Grant(const std::vector<std::pair<CurrencyType, int>>& rewards, const char* source) {
     for (const auto& [item, amount] : rewards) Give(item, amount, source);
     if (!rewards.empty())
-        if (const auto panel = RewardsPanel::Instance()) panel->DisplayRewards(rewards);
+        if (const auto panel = RewardsPanel::Instance()) panel->DisplayRewards(GrantedCurrencies(rewards));
 }
 
 bool ResolveWindow(ConfigRow<GachaEventConfig>& config, ConfigRow<GachaEventConfig> fallback,

@@ -191,31 +191,28 @@ void GrowthShopManager::TryBuy(int index) {
         case GrowthShopItemType::Gems:
         case GrowthShopItemType::EpicChestKey:
             currencies->AddCurrency(*offer.Currency(), amount, PurchaseSource);
-            if (rewards) rewards->DisplayReward(*offer.Currency(), amount);
+            if (rewards) rewards->DisplayReward(GrantedItem::Of(*offer.Currency(), amount));
             break;
         case GrowthShopItemType::Energy:
             EnergyManager::Instance()->AddEnergy(amount, PurchaseSource);
-            if (rewards) rewards->DisplayReward(CurrencyType::Energy, amount);
+            if (rewards) rewards->DisplayReward(GrantedItem::Of(CurrencyType::Energy, amount));
             break;
         case GrowthShopItemType::GearCard: {
             GearPanel& gear = *GearPanel::Instance();
             for (int i = 0; i < amount; ++i) gear.AddGear({.gearRarity = offer.gearRarity, .gearID = offer.gearData});
-            if (rewards) rewards->DisplayReward(gear.Gear().GetGearDataById(offer.gearData), offer.gearRarity);
+            if (rewards) rewards->DisplayReward(GrantedItem::Gear(offer.gearData, offer.gearRarity));
             break;
         }
         case GrowthShopItemType::PetCard: {
             const PetData& pet = *OfferedPet(offer);
             PetCardsManager::Instance()->AddPetCards(pet.petID, amount);
-            if (rewards)
-                rewards->DisplayReward(&pet, pet.rarity, amount, PetsPanelManager::GetPetRarityColor(pet.rarity));
+            if (rewards) rewards->DisplayReward({.kind = GrantKind::PetCard, .id = pet.petID, .amount = amount});
             break;
         }
         case GrowthShopItemType::MountCard: {
-            const MountDataSO& mount = *OfferedMount(offer);
             MountSaveLoad::Instance()->AddMountCards(offer.mountData, amount);
             if (rewards)
-                rewards->DisplayReward(&mount, mount.mountRarity, amount,
-                                       MountPanelManager::GetMountRarityColor(mount.mountRarity));
+                rewards->DisplayReward({.kind = GrantKind::MountCard, .id = offer.mountData, .amount = amount});
             break;
         }
     }

@@ -48,12 +48,13 @@ void ShowGranted(const Item& item) {
     if (!rewards || amount < 1) return;
     switch (item.itemCurrencyType) {
         case Type::MountCard:
-            rewards->DisplayReward(MountOf(item), RarityOf(item), amount, RarityColorOf(item));
+            rewards->DisplayReward({.kind = GrantKind::MountCard, .id = item.mountData, .amount = amount});
             return;
-        case Type::PetCard: rewards->DisplayReward(PetOf(item), RarityOf(item), amount, RarityColorOf(item)); return;
-        // One box, however many copies.
-        case Type::GearCard: rewards->DisplayReward(GearOf(item), item.gearRarity); return;
-        default: rewards->DisplayReward(item.GetInventoryCurrencyType(), amount); return;
+        case Type::PetCard:
+            rewards->DisplayReward({.kind = GrantKind::PetCard, .id = item.petData, .amount = amount});
+            return;
+        case Type::GearCard: rewards->DisplayReward(GrantedItem::Gear(item.gearData, item.gearRarity)); return;
+        default: rewards->DisplayReward(GrantedItem::Of(item.GetInventoryCurrencyType(), amount)); return;
     }
 }
 
