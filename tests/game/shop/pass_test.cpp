@@ -222,11 +222,11 @@ TEST_F(PassContentTest, TheSeasonCanBePlayed) {
     for (const RowRewardsData& row : content.rewards.rowRewardsDatas) {
         for (const auto* list : {&row.paidRewards, &row.exclusivePaidRewards}) {
             for (const RewardData& reward : *list) {
-                EXPECT_TRUE(PassRewardCurrency(reward.rewardType)) << EnumName(reward.rewardType);
+                EXPECT_TRUE(PassPaysReward(reward.rewardType)) << EnumName(reward.rewardType);
                 EXPECT_GT(reward.quantity, 0);
             }
         }
-        EXPECT_TRUE(PassRewardCurrency(row.freeReward.rewardType)) << EnumName(row.freeReward.rewardType);
+        EXPECT_TRUE(PassPaysReward(row.freeReward.rewardType)) << EnumName(row.freeReward.rewardType);
         EXPECT_GT(row.freeReward.quantity, 0);
     }
     EXPECT_GE(Count(content.dailyQuests), DailyQuestCount + 1);

@@ -106,7 +106,6 @@ private:
     void ShowTab(int tabIndex);
     void ResetScrollRects();
     void HandleTimerTexts();
-    void GiveReward(RewardType item, int quantity);
     void ListenForQuestEvents();
     void ActivateBattlePass();
     void ActivateExclusiveBattlePass();
