@@ -199,6 +199,13 @@ TEST_F(Pass, ARerollSwapsForAQuestNotOfTheDayOrNotAtAll) {
 }
 
 // An offer lays its totals out in two rows; a row of one box has nothing to divide.
+// Unlike a fund, the pass pays the mounts' rewards and neither the mine's currencies nor event tickets.
+TEST(PassRules, ThePassPaysTheMountsRewardsButNotTheMinesOrTheEvents) {
+    using enum RewardType;
+    for (const RewardType type : {Horseshoe, MountChestKey, Gem, Energy}) EXPECT_TRUE(PassPaysReward(type));
+    for (const RewardType type : {Coal, Ruby, EventTicket}) EXPECT_FALSE(PassPaysReward(type));
+}
+
 TEST(PassRules, TotalsFillTwoRowsAndALoneBoxSitsInTheMiddle) {
     const struct {
         int index, count;
