@@ -18,9 +18,9 @@
 #include "game/equipment/gear/gear_panel.h"
 #include "game/persistence/saved_keys.h"
 #include "game/run/levels/run_progress.h"
-#include "game/ui/rewards/grants.h"
 #include "game/ui/kit/kit.h"
 #include "game/ui/navigation/shop_link.h"
+#include "game/ui/rewards/grants.h"
 #include "game/ui/screens/ui_manager.h"
 #include "services/publisher/analytics.h"
 
