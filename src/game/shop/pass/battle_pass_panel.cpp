@@ -107,19 +107,22 @@ void BattlePassPanel::ClaimAllClaimable() {
     const std::vector<RewardData> claimed = qs::ClaimAllClaimable(saveData, Content(), isExclusiveRewardsEnabled);
     std::vector<GrantedItem> shown;
     for (const RewardData& reward : claimed) {
-        if (const std::optional<GrantedItem> item = TrackRewardItem(reward)) {
-            shown.push_back(*item);
-            if (PassPaysReward(reward.rewardType)) Grants::Give(*item, RewardSource);
-        }
-        const auto levels = LevelManager::Instance();
-        Analytics::Event("battle_pass_reward_claimed", levels ? levels->levelNo : 0,
-                         {{"reward_type", EnumName(reward.rewardType)}, {"quantity", reward.quantity}});
+        if (const std::optional<GrantedItem> item = TrackRewardItem(reward)) shown.push_back(*item);
+        GiveReward(reward.rewardType, reward.quantity);
     }
     SaveData();
     SetLevel();
     if (claimed.empty()) return;
     if (const auto rewards = RewardsPanel::Instance()) rewards->DisplayRewards(shown);
     GameManager::Instance()->OnBattlePassRewardClaimed.Invoke();
+}
+
+void BattlePassPanel::GiveReward(RewardType item, int quantity) {
+    if (const std::optional<GrantedItem> granted = TrackRewardItem({item, quantity}); granted && PassPaysReward(item))
+        Grants::Give(*granted, RewardSource);
+    const auto levels = LevelManager::Instance();
+    Analytics::Event("battle_pass_reward_claimed", levels ? levels->levelNo : 0,
+                     {{"reward_type", EnumName(item)}, {"quantity", quantity}});
 }
 
 // The tracks

@@ -106,6 +106,7 @@ private:
     void ShowTab(int tabIndex);
     void ResetScrollRects();
     void HandleTimerTexts();
+    void GiveReward(RewardType item, int quantity);
     void ListenForQuestEvents();
     void ActivateBattlePass();
     void ActivateExclusiveBattlePass();
