@@ -7,6 +7,7 @@
 #include "game/companions/pets/pet_box.h"
 #include "game/companions/pets/pet_cards_manager.h"
 #include "game/ui/rewards/grants.h"
+#include "game/ui/widgets/rarity_look.h"
 
 namespace qs {
 namespace {

@@ -58,6 +58,8 @@ std::string Need(int have, int need) {
 MountPanelManager::MountPanelManager() = default;
 MountPanelManager::~MountPanelManager() = default;
 
+Color MountPanelManager::GetMountRarityColor(Rarity rarity) { return RarityFrameColor(rarity); }
+
 void MountPanelManager::Build() {
     std::vector<std::string> icons;
     for (const MountDataSO& mount : Definitions()) icons.push_back(mount.mountIcon);
@@ -252,7 +254,7 @@ void MountPanelManager::RefreshUpgrade() {
     if (!Definitions().empty()) {
         const MountDataSO& shown = Definitions()[std::min(tier, Count(Definitions()) - 1)];
         view.tierMountIcon->sprite = shown.mountIcon;
-        view.tierMountTile->color = RarityLookOf(RarityLevel(shown.mountRarity)).frame;
+        view.tierMountTile->color = GetMountRarityColor(shown.mountRarity);
     }
     view.tierText->SetText(fmt::format("Tier {}", tier));
     view.tierStarText->SetText(fmt::format("Tier {} {}-Star", tier, star));
@@ -311,8 +313,7 @@ void MountPanelManager::RefreshTransformation() {
         const MountCellView& cell = view.cells[i];
         const MountSave* save = mounts.data.Find(i);
         const bool owned = save && IsOwned(save->mountCardStatusType);
-        cell.tile->color =
-            i == tab.GetCurrentId() ? Theme::Gold : RarityLookOf(RarityLevel(Definitions()[i].mountRarity)).frame;
+        cell.tile->color = i == tab.GetCurrentId() ? Theme::Gold : GetMountRarityColor(Definitions()[i].mountRarity);
         cell.lock->SetActive(!owned);
         cell.tick->SetActive(i == mounts.data.mountedId);
         ShowBadge(*cell.badge,
@@ -335,7 +336,7 @@ void MountPanelManager::RefreshTransformation() {
     view.detailModel->node().SetActive(hasRoom);
     view.detailModel->SetActiveMountModel(hasRoom ? id : -1);
     view.mountIcon->sprite = mount.mountIcon;
-    view.mountTile->color = RarityLookOf(RarityLevel(mount.mountRarity)).frame;
+    view.mountTile->color = GetMountRarityColor(mount.mountRarity);
     view.mountName->SetText(fmt::format("{}  <size=24>{} · Level {}</size>", mount.mountName,
                                         EnumName(mount.mountRarity), EffectiveMountLevel(save->mountLevel)));
     view.skillName->SetText(mount.mountSkillName);

@@ -24,6 +24,8 @@ public:
     /// The mounts themselves, as a go button of an event wants.
     void OnClickTransformationPanelButton() { ShowTab(1); }
     void RefreshMountPanelStates();
+    /// The colour behind a mount of that rarity; white for one that the table lacks.
+    static Color GetMountRarityColor(Rarity rarity);
 
     /// The page's parts, built on the first call.
     const MountView& View();

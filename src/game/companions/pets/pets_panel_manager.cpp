@@ -20,6 +20,7 @@
 #include "game/ui/navigation/navigation_bar.h"
 #include "game/ui/screens/ui_manager.h"
 #include "game/ui/widgets/exclamation_mark.h"
+#include "game/ui/widgets/rarity_look.h"
 
 namespace qs {
 
@@ -103,6 +104,8 @@ void PetsPanelManager::ShowNavigationBar() {
     NavigationBar::Instance()->ShowNavigationBar();
     SetPetPanelCurrencyLabels();
 }
+
+Color PetsPanelManager::GetPetRarityColor(Rarity rarity) { return RarityFrameColor(rarity); }
 
 void PetsPanelManager::SetPetPanelCurrencyLabels() {
     UICollectable::Instance()->SetCurrencyLabels({CurrencyType::Gems, CurrencyType::PetEgg, CurrencyType::PetFood},

@@ -31,6 +31,8 @@ public:
     /// Brings the bottom bar back, with the page's currencies.
     void ShowNavigationBar();
     void SetPetPanelCurrencyLabels();
+    /// The colour behind a pet of that rarity; white for one that the table lacks.
+    static Color GetPetRarityColor(Rarity rarity);
 
     PetsView& View() { return *view_; }
     bool HasView() const { return view_ != nullptr; }

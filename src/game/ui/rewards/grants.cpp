@@ -8,7 +8,6 @@
 #include "engine/base/context.h"
 #include "engine/base/enum_names.h"
 #include "game/ui/rewards/rewards_panel.h"
-#include "game/ui/widgets/rarity_look.h"
 
 namespace qs {
 namespace {
@@ -59,10 +58,5 @@ std::string NameOf(const GrantedItem& item) { return RulesOf(item.kind).name(ite
 Color ColorOf(const GrantedItem& item) { return RulesOf(item.kind).color(item); }
 
 }  // namespace Grants
-
-Color RarityFrameColor(Rarity rarity) {
-    const int level = RarityLevel(rarity);
-    return HasRarityLook(level) ? RarityLookOf(level).frame : Color::White;
-}
 
 }  // namespace qs

@@ -58,7 +58,4 @@ Box& KeptOrBuilt(Node* kept, const Build& build) {
     return build();
 }
 
-/// The frame colour of a rarity, white past the end of the table: the colour of companions' boxes.
-Color RarityFrameColor(Rarity rarity);
-
 }  // namespace qs

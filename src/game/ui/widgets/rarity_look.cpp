@@ -22,6 +22,11 @@ RarityLook RarityLookOf(int level) {
 
 bool HasRarityLook(int level) { return HasIndex(Config().rarityColors, level); }
 
+Color RarityFrameColor(Rarity rarity) {
+    const int level = RarityLevel(rarity);
+    return HasRarityLook(level) ? RarityLookOf(level).frame : Color::White;
+}
+
 std::string RarityName(Rarity rarity) { return Extentions::UpperCase(EnumName(rarity)); }
 
 }  // namespace qs

@@ -18,6 +18,8 @@ struct RarityLook {
 RarityLook RarityLookOf(int level);
 /// Whether the frame table has an entry for the level itself.
 bool HasRarityLook(int level);
+/// The frame colour of a rarity, white past the end of the table: the colour of companions' cards and boxes.
+Color RarityFrameColor(Rarity rarity);
 
 /// The name a player reads, in capitals.
 std::string RarityName(Rarity rarity);
