@@ -1,7 +1,6 @@
-#include "game/companions/companions_scene.h"
-
 #include "engine/scene/prefab.h"
 #include "game/companions/companion_power.h"
+#include "game/companions/companions_scene.h"
 #include "game/companions/mounts/mount_chest_controller.h"
 #include "game/companions/mounts/mount_content_panel_controller.h"
 #include "game/companions/mounts/mount_equipper.h"
@@ -26,10 +25,41 @@
 #include "game/companions/pets/pets_panel_manager.h"
 #include "game/progression/battle_power/battle_power_manager.h"
 #include "game/run/troops/loadout.h"
+#include "game/ui/navigation/navigation_bar.h"
+#include "game/ui/navigation/tab_pages.h"
 #include "game/ui/onboarding/onboarding_manager.h"
 #include "game/ui/rewards/reward_boxes.h"
 
 namespace qs {
+namespace {
+
+bool AreAnyMountActionsAvailable() {
+    return MountTransformationPanelController::Instance()->AnyActionableExists() ||
+           MountShopPanel::Instance()->AreAnyFreeRewardsClaimable() ||
+           MountContentPanelController::Instance()->AreAnyActionsAvailable();
+}
+
+/// The pets and the mounts are the second and third sub tabs of the crew's page, after the heroes.
+void AddCrewSubPages() {
+    const auto bar = NavigationBar::Instance();
+    if (!bar) return;
+    constexpr int Crew = NavigationBar::CrewPage;
+    bar->pages.AddSubPage(Crew, 1,
+                          {.tab = {"Pets", "paw"},
+                           .open = OpenPanelOf<PetsPanelManager>,
+                           .close = ClosePanelOf<PetsPanelManager>,
+                           .hasActions = PanelHasActions<PetsPanelManager>});
+    bar->pages.AddSubPage(Crew, 2,
+                          {.tab = {"Mounts", "mount"},
+                           .open = OpenPanelOf<MountPanelManager>,
+                           .close = ClosePanelOf<MountPanelManager>,
+                           .hasActions = AreAnyMountActionsAvailable,
+                           .unlockedBy = FeatureType::Mounts});
+    // The mounts' shop opens over their page.
+    bar->pages.AddClosing(ClosePanelOf<MountShopPanel>, Crew, 2);
+}
+
+}  // namespace
 
 void BuildCompanions(Node& root) {
     BattlePowerManager::Companions() = {.pets = PetBattlePower, .mounts = MountBattlePower};
@@ -79,6 +109,7 @@ void BuildCompanions(Node& root) {
     root.AddChild("MountTransformation").Add<MountTransformationPanelController>();
     root.AddChild("MountChest").Add<MountChestController>();
     root.AddChild("MountOnboarding").Add<MountOnboarding>();
+    AddCrewSubPages();
 }
 
 }  // namespace qs

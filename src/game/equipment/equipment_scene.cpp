@@ -1,5 +1,3 @@
-#include "game/equipment/equipment_scene.h"
-
 #include "engine/scene/prefab.h"
 #include "game/equipment/artifacts/artifact_chest_save_manager.h"
 #include "game/equipment/artifacts/artifact_onboarding.h"
@@ -9,11 +7,14 @@
 #include "game/equipment/artifacts/artifact_shop_panel.h"
 #include "game/equipment/artifacts/artifact_stats_panel_manager.h"
 #include "game/equipment/chests/chest_manager.h"
+#include "game/equipment/equipment_scene.h"
 #include "game/equipment/gear/gear_box.h"
 #include "game/equipment/gear/gear_panel.h"
 #include "game/equipment/gear/gear_set_bonuses_manager.h"
 #include "game/equipment/items/inventory_manager.h"
 #include "game/run/troops/loadout.h"
+#include "game/ui/navigation/navigation_bar.h"
+#include "game/ui/navigation/tab_pages.h"
 #include "game/ui/onboarding/onboarding_manager.h"
 #include "game/ui/rewards/reward_boxes.h"
 #include "game/ui/widgets/inventory_item_box.h"
@@ -44,6 +45,26 @@ void AnswerLoadout() {
         const GearRartiyTypePair* weapon = gear.GetEquippedGearData(GearType::Weapon);
         box->Setup(gear.GetGearData(weapon), weapon ? weapon->gearRarity : Rarity::Base);
     };
+}
+
+/// The gear is the gear page's own panel and its first sub tab; the artifacts are its third, after the talents.
+void AddGearPages() {
+    const auto bar = NavigationBar::Instance();
+    if (!bar) return;
+    constexpr int Gear = NavigationBar::GearPage;
+    bar->pages.SetOpening(Gear, OpenPanelOf<GearPanel>, ClosePanelOf<GearPanel>);
+    bar->pages.AddSubPage(Gear, 0,
+                          {.tab = {"Equipment", "🛡️"},
+                           .open = OpenPanelOf<GearPanel>,
+                           .close = ClosePanelOf<GearPanel>,
+                           .hasActions = PanelHasActions<GearPanel>});
+    bar->pages.AddSubPage(Gear, 2,
+                          {.tab = {"Artifacts", "🏺"},
+                           .open = OpenPanelOf<ArtifactPanelManager>,
+                           .close = ClosePanelOf<ArtifactPanelManager>,
+                           .hasActions = PanelHasActions<ArtifactPanelManager>});
+    // The artifacts' shop opens over their page.
+    bar->pages.AddClosing(ClosePanelOf<ArtifactShopPanel>, Gear, 2);
 }
 
 }  // namespace
@@ -78,6 +99,7 @@ void BuildEquipment(Node& root) {
     root.AddChild("ArtifactStatsPanelManager").Add<ArtifactStatsPanelManager>();
     root.AddChild("ArtifactPanelManager").Add<ArtifactPanelManager>();
     root.AddChild("ArtifactOnboarding").Add<ArtifactOnboarding>();
+    AddGearPages();
 }
 
 }  // namespace qs

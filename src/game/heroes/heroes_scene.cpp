@@ -1,9 +1,8 @@
-#include "game/heroes/heroes_scene.h"
-
 #include "game/heroes/cards/hero_card_animate_controller.h"
 #include "game/heroes/collection/hero_save_data.h"
 #include "game/heroes/collection/heroes_panel.h"
 #include "game/heroes/figures/hero_manager.h"
+#include "game/heroes/heroes_scene.h"
 #include "game/heroes/perks/perks_panel.h"
 #include "game/heroes/skills/skill_purchase_area.h"
 #include "game/heroes/skills/skill_purchase_panel.h"
@@ -11,6 +10,8 @@
 #include "game/persistence/data_handler.h"
 #include "game/run/levels/road_geometry.h"
 #include "game/run/levels/road_object_kinds.h"
+#include "game/ui/navigation/navigation_bar.h"
+#include "game/ui/navigation/tab_pages.h"
 
 namespace qs {
 
@@ -20,6 +21,12 @@ void BuildHeroes(Node& root) {
     DataHandler::RegisterData<SelectedHeroDataSO>();
 
     root.AddChild("HeroesPanel").Add<HeroesPanel>();
+    if (const auto bar = NavigationBar::Instance()) {
+        constexpr int Crew = NavigationBar::CrewPage;
+        bar->pages.SetOpening(Crew, OpenPanelOf<HeroesPanel>, ClosePanelOf<HeroesPanel>);
+        bar->pages.AddSubPage(
+            Crew, 0, {.tab = {"Heroes", "🦸"}, .open = OpenPanelOf<HeroesPanel>, .close = ClosePanelOf<HeroesPanel>});
+    }
     root.AddChild("PerksPanel").Add<PerksPanel>();
     root.AddChild("HeroCardAnimateController").Add<HeroCardAnimateController>();
 

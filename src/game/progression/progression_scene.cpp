@@ -1,5 +1,3 @@
-#include "game/progression/progression_scene.h"
-
 #include "game/progression/anvil/anvil_button.h"
 #include "game/progression/battle_power/battle_power_manager.h"
 #include "game/progression/blessings/blessing_manager.h"
@@ -13,12 +11,15 @@
 #include "game/progression/incremental/incremental_manager.h"
 #include "game/progression/patrol/patrol_manager.h"
 #include "game/progression/prestige/prestige_manager.h"
+#include "game/progression/progression_scene.h"
 #include "game/progression/talents/talent_manager.h"
 #include "game/progression/upgrades/chapter_upgrades_manager.h"
 #include "game/progression/upgrades/special_upgrades_prompt_panel.h"
 #include "game/run/levels/road_object_kinds.h"
 #include "game/run/levels/run_progress.h"
 #include "game/ui/kit/place.h"
+#include "game/ui/navigation/navigation_bar.h"
+#include "game/ui/navigation/tab_pages.h"
 #include "game/ui/onboarding/onboarding_manager.h"
 #include "game/ui/recommendations/recommendations_manager.h"
 #include "game/ui/screens/ui_manager.h"
@@ -88,6 +89,14 @@ void BuildProgression(Node& root) {
 
     BuildAnvil(root);
     root.AddChild("TalentManager").Add<TalentManager>();
+    // The second sub tab of the gear page.
+    if (const auto bar = NavigationBar::Instance()) {
+        bar->pages.AddSubPage(NavigationBar::GearPage, 1,
+                              {.tab = {"Talents", "🔬"},
+                               .open = OpenPanelOf<TalentManager>,
+                               .close = ClosePanelOf<TalentManager>,
+                               .hasActions = PanelHasActions<TalentManager>});
+    }
     OnboardingManager::Instance()->RegisterTutorial(FeatureType::Talents,
                                                     [] { TalentManager::Instance()->OnboardMechanic(); });
     BuildBlessings(root);
