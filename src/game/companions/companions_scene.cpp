@@ -1,28 +1,37 @@
+#include "game/companions/companions_scene.h"
+
 #include "engine/scene/prefab.h"
 #include "game/companions/companion_power.h"
-#include "game/companions/companions_scene.h"
 #include "game/companions/mounts/mount_chest_controller.h"
+#include "game/companions/mounts/mount_chest_rules.h"
 #include "game/companions/mounts/mount_content_panel_controller.h"
 #include "game/companions/mounts/mount_equipper.h"
 #include "game/companions/mounts/mount_manager.h"
 #include "game/companions/mounts/mount_onboarding.h"
 #include "game/companions/mounts/mount_panel_manager.h"
+#include "game/companions/mounts/mount_rules.h"
 #include "game/companions/mounts/mount_save_load.h"
 #include "game/companions/mounts/mount_shop_panel.h"
 #include "game/companions/mounts/mount_transformation_panel_controller.h"
 #include "game/companions/mounts/mounth_box.h"
 #include "game/companions/pets/pet_box.h"
 #include "game/companions/pets/pet_build_panel_controller.h"
+#include "game/companions/pets/pet_build_rules.h"
 #include "game/companions/pets/pet_card_roll_controller.h"
 #include "game/companions/pets/pet_cards_manager.h"
 #include "game/companions/pets/pet_level_rarity_controller.h"
 #include "game/companions/pets/pet_manager.h"
 #include "game/companions/pets/pet_onboarding.h"
+#include "game/companions/pets/pet_rules.h"
 #include "game/companions/pets/pet_shop_manager.h"
 #include "game/companions/pets/pet_slots.h"
 #include "game/companions/pets/pet_stats_controller.h"
+#include "game/companions/pets/pet_summon_rules.h"
 #include "game/companions/pets/pets_info_panel_controller.h"
 #include "game/companions/pets/pets_panel_manager.h"
+#include "game/core/asset_kinds.h"
+#include "game/core/game_config.h"
+#include "game/equipment/timed_item_purchase_label.h"
 #include "game/progression/battle_power/battle_power_manager.h"
 #include "game/run/troops/loadout.h"
 #include "game/ui/navigation/navigation_bar.h"
@@ -31,6 +40,17 @@
 #include "game/ui/rewards/reward_boxes.h"
 
 namespace qs {
+
+const AssetKind AssetKinds[] = {AssetKind::Record<MountChestDataSO>(MountChestController::DataPath),
+                                AssetKind::List<TimedShopItem>(MountShopPanel::ItemsPath),
+                                AssetKind::Record<MountStatsDataSO>(MountContentPanelController::TablePath),
+                                AssetKind::List<MountDataSO>(TablePath(&GameConfig::mountDataSOs)),
+                                AssetKind::Record<PetBuildData>(PetBuildPath),
+                                AssetKind::Record<PetOthersData>(PetOthersPath),
+                                AssetKind::Record<PetRarityTables>(PetRaritiesPath),
+                                AssetKind::List<TimedShopItem>(PetShopManager::ItemsPath),
+                                AssetKind::List<PetData>(TablePath(&GameConfig::petDatas))};
+
 namespace {
 
 bool AreAnyMountActionsAvailable() {

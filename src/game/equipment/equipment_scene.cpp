@@ -1,3 +1,5 @@
+#include "game/equipment/equipment_scene.h"
+
 #include "engine/scene/prefab.h"
 #include "game/equipment/artifacts/artifact_chest_save_manager.h"
 #include "game/equipment/artifacts/artifact_onboarding.h"
@@ -7,7 +9,6 @@
 #include "game/equipment/artifacts/artifact_shop_panel.h"
 #include "game/equipment/artifacts/artifact_stats_panel_manager.h"
 #include "game/equipment/chests/chest_manager.h"
-#include "game/equipment/equipment_scene.h"
 #include "game/equipment/gear/gear_box.h"
 #include "game/equipment/gear/gear_panel.h"
 #include "game/equipment/gear/gear_set_bonuses_manager.h"

@@ -1,8 +1,9 @@
+#include "game/heroes/heroes_scene.h"
+
 #include "game/heroes/cards/hero_card_animate_controller.h"
 #include "game/heroes/collection/hero_save_data.h"
 #include "game/heroes/collection/heroes_panel.h"
 #include "game/heroes/figures/hero_manager.h"
-#include "game/heroes/heroes_scene.h"
 #include "game/heroes/perks/perks_panel.h"
 #include "game/heroes/skills/skill_purchase_area.h"
 #include "game/heroes/skills/skill_purchase_panel.h"

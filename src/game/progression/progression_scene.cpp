@@ -1,3 +1,5 @@
+#include "game/progression/progression_scene.h"
+
 #include "game/progression/anvil/anvil_button.h"
 #include "game/progression/battle_power/battle_power_manager.h"
 #include "game/progression/blessings/blessing_manager.h"
@@ -11,7 +13,6 @@
 #include "game/progression/incremental/incremental_manager.h"
 #include "game/progression/patrol/patrol_manager.h"
 #include "game/progression/prestige/prestige_manager.h"
-#include "game/progression/progression_scene.h"
 #include "game/progression/talents/talent_manager.h"
 #include "game/progression/upgrades/chapter_upgrades_manager.h"
 #include "game/progression/upgrades/special_upgrades_prompt_panel.h"

@@ -1,3 +1,5 @@
+#include "game/race/race_scene.h"
+
 #include "engine/base/enum_names.h"
 #include "engine/base/log.h"
 #include "game/core/config/raid_data.h"
@@ -16,7 +18,6 @@
 #include "game/race/event/current_race_window.h"
 #include "game/race/event/race_event_manager.h"
 #include "game/race/intro/feature_info_panel_manager.h"
-#include "game/race/race_scene.h"
 #include "game/race/raids/raid_difficulty_selection_panel.h"
 #include "game/race/raids/raid_payout.h"
 #include "game/race/raids/raids_panel.h"

@@ -1,3 +1,5 @@
+#include "game/shop/shop_scene.h"
+
 #include "game/shop/cards/daily_reward_panel.h"
 #include "game/shop/cards/previlige_cards_ui_position_controller.h"
 #include "game/shop/cards/privelage_cards_manager.h"
@@ -14,7 +16,6 @@
 #include "game/shop/popups/popup_offer_manager.h"
 #include "game/shop/popups/scene_start_popups.h"
 #include "game/shop/popups/starter_pack.h"
-#include "game/shop/shop_scene.h"
 #include "game/ui/kit/kit.h"
 #include "game/ui/navigation/navigation_bar.h"
 #include "game/ui/navigation/shop_link.h"

@@ -44,8 +44,8 @@ TEST_F(TabPagesTest, PanelsCloseInTheOrderOfTheirPagesAndPlacesWhateverTheOrderO
     pages.SetOpening(0, Open<'x'>, Close<'x'>);
 
     pages.CloseAll();
-    EXPECT_THAT(Done(), ElementsAre("close x", "close h", "close p", "close m", "close s", "close g", "close t",
-                                    "close f"));
+    EXPECT_THAT(Done(),
+                ElementsAre("close x", "close h", "close p", "close m", "close s", "close g", "close t", "close f"));
     // A page keeps its own panel open, and the panel that is also its first sub tab's closes once.
     pages.CloseFor(1);
     EXPECT_THAT(Done(), ElementsAre("close x", "close p", "close m", "close s", "close g", "close t", "close f"));

@@ -7,6 +7,7 @@
 #include "engine/base/assets.h"
 #include "engine/base/math.h"
 #include "engine/storage/prefs.h"
+#include "game/core/asset_kinds.h"
 #include "game/core/currency/currency_manager.h"
 #include "game/core/game_manager.h"
 #include "game/core/time/time_manager.h"
@@ -17,9 +18,10 @@
 
 namespace qs {
 
-std::span<const GachaQuestConfig> AllGachaQuests() {
-    return LoadAsset<std::vector<GachaQuestConfig>>("data/gacha_quests.json");
-}
+constexpr std::string_view GachaQuestsPath = "data/gacha_quests.json";
+const AssetKind AssetKinds[] = {AssetKind::List<GachaQuestConfig>(GachaQuestsPath)};
+
+std::span<const GachaQuestConfig> AllGachaQuests() { return LoadAsset<std::vector<GachaQuestConfig>>(GachaQuestsPath); }
 
 namespace GachaQuests {
 
@@ -88,6 +90,7 @@ void GachaQuestDataManager::EnsureCaches() {
         if (Prefs::HasKey(key)) DynamicPrefsRegistry::TrackInt(key);
         return Prefs::GetInt(key);
     };
+
     if (Count(_progressCache) != missions) {
         _progressCache.assign(missions, 0);
         for (int i = 0; i < missions; ++i) _progressCache[i] = read(GetProgressKey(i));

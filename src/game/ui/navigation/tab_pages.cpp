@@ -1,5 +1,4 @@
 #include "game/ui/navigation/tab_pages.h"
-
 #include <algorithm>
 #include <climits>
 

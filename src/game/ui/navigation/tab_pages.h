@@ -2,9 +2,9 @@
 
 #include <map>
 #include <optional>
-#include <utility>
 #include <vector>
 
+#include <utility>
 #include "game/core/util/feature_gate.h"
 #include "game/ui/navigation/navigation_bar_tab.h"
 
