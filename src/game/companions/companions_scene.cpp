@@ -62,11 +62,7 @@ void AddCrewSubPages() {
     const auto bar = NavigationBar::Instance();
     if (!bar) return;
     constexpr int Crew = NavigationBar::CrewPage;
-    bar->pages.AddSubPage(Crew, 1,
-                          {.tab = {"Pets", "paw"},
-                           .open = OpenPanelOf<PetsPanelManager>,
-                           .close = ClosePanelOf<PetsPanelManager>,
-                           .hasActions = PanelHasActions<PetsPanelManager>});
+    bar->pages.AddSubPage(Crew, 1, PanelSubPage<PetsPanelManager>({"Pets", "paw"}));
     bar->pages.AddSubPage(Crew, 2,
                           {.tab = {"Mounts", "mount"},
                            .open = OpenPanelOf<MountPanelManager>,

@@ -52,16 +52,8 @@ void AddGearPages() {
     if (!bar) return;
     constexpr int Gear = NavigationBar::GearPage;
     bar->pages.SetOpening(Gear, OpenPanelOf<GearPanel>, ClosePanelOf<GearPanel>);
-    bar->pages.AddSubPage(Gear, 0,
-                          {.tab = {"Equipment", "🛡️"},
-                           .open = OpenPanelOf<GearPanel>,
-                           .close = ClosePanelOf<GearPanel>,
-                           .hasActions = PanelHasActions<GearPanel>});
-    bar->pages.AddSubPage(Gear, 2,
-                          {.tab = {"Artifacts", "🏺"},
-                           .open = OpenPanelOf<ArtifactPanelManager>,
-                           .close = ClosePanelOf<ArtifactPanelManager>,
-                           .hasActions = PanelHasActions<ArtifactPanelManager>});
+    bar->pages.AddSubPage(Gear, 0, PanelSubPage<GearPanel>({"Equipment", "🛡️"}));
+    bar->pages.AddSubPage(Gear, 2, PanelSubPage<ArtifactPanelManager>({"Artifacts", "🏺"}));
     // The artifacts' shop opens over their page.
     bar->pages.AddClosing(ClosePanelOf<ArtifactShopPanel>, Gear, 2);
 }

@@ -92,11 +92,7 @@ void BuildProgression(Node& root) {
     root.AddChild("TalentManager").Add<TalentManager>();
     // The second sub tab of the gear page.
     if (const auto bar = NavigationBar::Instance()) {
-        bar->pages.AddSubPage(NavigationBar::GearPage, 1,
-                              {.tab = {"Talents", "🔬"},
-                               .open = OpenPanelOf<TalentManager>,
-                               .close = ClosePanelOf<TalentManager>,
-                               .hasActions = PanelHasActions<TalentManager>});
+        bar->pages.AddSubPage(NavigationBar::GearPage, 1, PanelSubPage<TalentManager>({"Talents", "🔬"}));
     }
     OnboardingManager::Instance()->RegisterTutorial(FeatureType::Talents,
                                                     [] { TalentManager::Instance()->OnboardMechanic(); });

@@ -94,4 +94,13 @@ bool PanelHasActions() {
     return Panel::Instance()->AreAnyActionsAvailable();
 }
 
+/// A sub tab that shows a feature's panel, whose badge shows when the panel has something to do.
+template <class Panel>
+SubPage PanelSubPage(NavigationSubTabData tab) {
+    return {.tab = std::move(tab),
+            .open = OpenPanelOf<Panel>,
+            .close = ClosePanelOf<Panel>,
+            .hasActions = PanelHasActions<Panel>};
+}
+
 }  // namespace qs
