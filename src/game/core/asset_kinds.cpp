@@ -26,7 +26,8 @@ bool Claims(const AssetKind::Declaration& kind, std::string_view path) {
 const AssetKind::Declaration* KindOf(std::string_view path) {
     const AssetKind::Declaration* found = nullptr;
     for (const AssetKind::Declaration& kind : Declared()) {
-        if (Claims(kind, path) && (!found || kind.begin.size() + kind.end.size() > found->begin.size() + found->end.size()))
+        if (Claims(kind, path) &&
+            (!found || kind.begin.size() + kind.end.size() > found->begin.size() + found->end.size()))
             found = &kind;
     }
     return found;
@@ -50,7 +51,6 @@ AssetKind AssetKind::Other(std::string_view begin, std::string_view end, void (*
 AssetKind AssetKind::Declare(Declaration declaration) {
     Declared().push_back(declaration);
     return {};
-
 }
 
 bool LoadByKind(std::string_view path) {

@@ -8,8 +8,8 @@
 
 namespace qs {
 
-/// The files whose path begins and ends so, and how the game reads them. Each kind is declared at namespace scope beside
-/// the code that reads its files, as a `SavedKey` is, so that it stands before `main`:
+/// The files whose path begins and ends so, and how the game reads them. Each kind is declared at namespace scope
+/// beside the code that reads its files, as a `SavedKey` is, so that it stands before `main`:
 ///
 ///     const AssetKind AssetKinds[] = {AssetKind::Record<MineContent>(MineContentPath)};
 

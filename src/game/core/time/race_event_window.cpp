@@ -20,7 +20,6 @@ RaceEventWindow CurrentOrNextRaceWindow(const RaceEventConfig& config, DateTime 
     const ScheduleOccurrence occurrence = CurrentOrNextOccurrence(config.Schedule, anchor, now);
     isActiveNow = occurrence.active;
     return {RaceEventConfigId::Of(&config), occurrence.cycleIndex, occurrence.start, occurrence.end};
-
 }
 
 }  // namespace qs

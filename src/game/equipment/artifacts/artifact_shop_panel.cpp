@@ -28,7 +28,6 @@ const SavedKey TimedOffersKey =
 
 ArtifactShopView BuildArtifactShopView(Node& layer) {
     ArtifactShopView view{.page = TimedOfferPage(layer, "Artifact Shop", Theme::Purple)};
-
     view.marketScrollRect = kit::ScrollGrid(*view.page.panel.body, ItemCell, 3, Theme::Gap, view.page.ListArea());
     return view;
 }

@@ -77,7 +77,6 @@ ButtonType GachaGiftPackPanelDataManager::TypeOf(int index) const {
 EventPacks::Counts GachaGiftPackPanelDataManager::GetCounts(int index) {
     EnsurePackClaimCounts();
     if (!HasIndex(_packFreeClaimCounts, index)) return {};
-
     return {.free = _packFreeClaimCounts[index], .reward = _packRewardClaimCounts[index]};
 }
 

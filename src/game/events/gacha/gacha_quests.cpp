@@ -90,7 +90,6 @@ void GachaQuestDataManager::EnsureCaches() {
         if (Prefs::HasKey(key)) DynamicPrefsRegistry::TrackInt(key);
         return Prefs::GetInt(key);
     };
-
     if (Count(_progressCache) != missions) {
         _progressCache.assign(missions, 0);
         for (int i = 0; i < missions; ++i) _progressCache[i] = read(GetProgressKey(i));

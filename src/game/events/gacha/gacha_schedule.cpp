@@ -62,7 +62,6 @@ std::optional<WeekdayRun> TryGetConsecutiveWeekdayRange(GachaWeekdayFlags mask) 
     const int bits = static_cast<int>(mask) & 0xFF;
     if (bits == 0) return std::nullopt;
     if (bits == static_cast<int>(GachaWeekdayFlags::All)) return WeekdayRun{0, 6};
-
     int start = -1;
     for (int day = 0; day < DaysPerWeek; ++day) {
         if (!InMask(mask, day) || InMask(mask, day - 1)) continue;

@@ -15,7 +15,6 @@ const AssetKind AssetKinds[] = {
 SkillAreaSteps StepsForEra(SkillAreaSteps steps, int eraIndex) {
     constexpr int ExtraPosition = 5;
     constexpr SkillAreaPurchaseableUpgrade Extra{40, SkillAreaPurchaseableType::UpgradeSkill};
-
     if (eraIndex >= HeroSkillsEraIndex) steps.insert(steps.begin() + std::min(ExtraPosition, Count(steps)), Extra);
     return steps;
 }
