@@ -14,6 +14,7 @@
 #include "game/companions/mounts/mount_shop_panel.h"
 #include "game/companions/mounts/mount_stable.h"
 #include "game/companions/mounts/mount_transformation_panel_controller.h"
+#include "game/companions/pets/pet_build_manager.h"
 #include "game/companions/pets/pet_build_panel_controller.h"
 #include "game/companions/pets/pet_build_rules.h"
 #include "game/companions/pets/pet_card_roll_controller.h"
@@ -25,6 +26,7 @@
 #include "game/companions/pets/pet_shop_manager.h"
 #include "game/companions/pets/pet_slots.h"
 #include "game/companions/pets/pet_stats_controller.h"
+#include "game/companions/pets/pet_summon_manager.h"
 #include "game/companions/pets/pet_summon_rules.h"
 #include "game/companions/pets/pets_info_panel_controller.h"
 #include "game/companions/pets/pets_panel_manager.h"
@@ -96,6 +98,8 @@ void BuildCompanions(Node& root) {
 
     root.AddChild("PetsPanelManager").Add<PetsPanelManager>();
     root.AddChild("PetCardsManager").Add<PetCardsManager>();
+    root.AddChild("PetSummonManager").Add<PetSummonManager>();
+    root.AddChild("PetBuildManager").Add<PetBuildManager>();
     root.AddChild("PetCardRoll").Add<PetCardRollController>();
     root.AddChild("PetSlots").Add<PetsUIToThreeDSlotController>();
     root.AddChild("PetsInfoPanel").Add<PetsInfoPanelController>();

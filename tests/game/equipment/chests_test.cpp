@@ -67,6 +67,20 @@ TEST(ChestRules, EveryTenthOpeningGivesTheGuaranteeAndTheOthersWalkTheChances) {
     EXPECT_EQ(GuaranteeText(Rare, 19), "Guaranteed<color=green> Common</color> gear\nin<color=yellow> 1</color> opens");
 }
 
+// Gear keeps the rolled piece at the reward's rarity; an item is the chest's gear stones.
+TEST(ChestRules, EveryRewardTypeGrantsGearOfItsRarityOrTheChestsStones) {
+    const std::pair<ChestRewardType, GrantedItem> cases[] = {
+        {ChestRewardType::BaseGear, GrantedItem::Gear(7, Rarity::Base)},
+        {ChestRewardType::CommonGear, GrantedItem::Gear(7, Rarity::Common)},
+        {ChestRewardType::RareGear, GrantedItem::Gear(7, Rarity::Rare)},
+        {ChestRewardType::EpicGear, GrantedItem::Gear(7, Rarity::Epic)},
+        {ChestRewardType::Item, GrantedItem::Of(CurrencyType::GearStone, 15)},
+    };
+    ASSERT_EQ(std::size(cases), EnumValues<ChestRewardType>().size());
+    for (const auto& [type, item] : cases) EXPECT_EQ(ChestRewardItem(type, ChestType::Epic, 7), item) << EnumName(type);
+    EXPECT_EQ(ChestRewardItem(ChestRewardType::Item, ChestType::Rare, 7).amount, 5);
+}
+
 TEST(ChestRules, AChestWithoutAGuaranteeRollsEveryTimeAndSaysNothingOfOne) {
     ChestConfig plain = Rare;
     plain.guaranteeEveryOpens = 0;
