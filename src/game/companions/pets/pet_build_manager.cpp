@@ -10,9 +10,7 @@ namespace qs {
 namespace {
 
 const PetBuildData& Catalogue() { return LoadAsset<PetBuildData>(PetBuildPath); }
-const PetLevelRarityData& Table() {
-    return LoadAsset<PetRarityTables>(PetRaritiesPath).petBuildLevelRarityData;
-}
+const PetLevelRarityData& Table() { return LoadAsset<PetRarityTables>(PetRaritiesPath).petBuildLevelRarityData; }
 float Draw01() { return Random::Value(); }
 
 }  // namespace

@@ -11,9 +11,7 @@
 namespace qs {
 namespace {
 
-const PetLevelRarityData& SummonTable() {
-    return LoadAsset<PetRarityTables>(PetRaritiesPath).petSummonLevelRarityData;
-}
+const PetLevelRarityData& SummonTable() { return LoadAsset<PetRarityTables>(PetRaritiesPath).petSummonLevelRarityData; }
 
 }  // namespace
 
