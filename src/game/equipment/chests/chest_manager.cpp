@@ -15,7 +15,7 @@
 #include "game/core/util/texts.h"
 #include "game/equipment/chests/chest_opening_panel.h"
 #include "game/equipment/chests/drop_chances_panel.h"
-#include "game/equipment/gear/gear_panel.h"
+#include "game/equipment/gear/gear_manager.h"
 #include "game/persistence/saved_keys.h"
 #include "game/run/levels/run_progress.h"
 #include "game/ui/kit/kit.h"
@@ -242,7 +242,7 @@ std::vector<ChestOpeningEntry> ChestManager::GiveRewards(const std::vector<Chest
 }
 
 ChestOpeningEntry ChestManager::GiveGear(const GearData& gear, Rarity rarity) {
-    GearPanel::Instance()->AddGear({rarity, gear.gearID});
+    GearManager::Instance()->AddGear({rarity, gear.gearID});
     return GearEntry{gear.gearID, rarity};
 }
 
