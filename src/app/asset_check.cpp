@@ -6,7 +6,7 @@
 #include "engine/base/context.h"
 #include "engine/base/log.h"
 #include "engine/ui/font.h"
-#include "game/wiring/asset_kinds.h"
+#include "game/core/asset_kinds.h"
 
 namespace qs {
 

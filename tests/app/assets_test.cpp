@@ -8,12 +8,12 @@
 #include "engine/ui/icons.h"
 #include "engine/ui/image.h"
 #include "engine/ui/markup.h"
+#include "game/core/asset_kinds.h"
 #include "game/core/config/skill_data.h"
 #include "game/heroes/collection/hero_data.h"
 #include "game/ui/audio/clip_table.h"
 #include "game/ui/audio/sound.h"
 #include "game/ui/kit/text_sprite.h"
-#include "game/wiring/asset_kinds.h"
 #include "support/engine_test.h"
 #include "support/game_test.h"
 
@@ -59,7 +59,8 @@ using AssetsTest = EngineTest;
 TEST_F(AssetsTest, EveryFileLoadsAndEveryNameInItLeadsSomewhere) {
     for (const std::string& path : ListAssets("")) {
         if (path.ends_with(".svg")) continue;
-        EXPECT_TRUE(LoadByKind(path)) << path << " needs a row in src/game/wiring/asset_kinds.cpp";
+        EXPECT_EQ(KindsClaiming(path), 1) << path << " needs one kind, declared beside the code that reads it";
+        EXPECT_TRUE(LoadByKind(path)) << path;
         if (path.ends_with(".json")) ExpectNamesResolve(path, "", Json::Parse(ReadAssetFile(path)));
     }
 }

@@ -3,33 +3,79 @@
 #include "game/companions/companion_grants.h"
 #include "game/companions/companion_power.h"
 #include "game/companions/mounts/mount_chest_controller.h"
+#include "game/companions/mounts/mount_chest_rules.h"
 #include "game/companions/mounts/mount_content_panel_controller.h"
 #include "game/companions/mounts/mount_equipper.h"
 #include "game/companions/mounts/mount_manager.h"
 #include "game/companions/mounts/mount_onboarding.h"
 #include "game/companions/mounts/mount_panel_manager.h"
+#include "game/companions/mounts/mount_rules.h"
 #include "game/companions/mounts/mount_save_load.h"
 #include "game/companions/mounts/mount_shop_panel.h"
 #include "game/companions/mounts/mount_stable.h"
 #include "game/companions/mounts/mount_transformation_panel_controller.h"
 #include "game/companions/pets/pet_build_manager.h"
 #include "game/companions/pets/pet_build_panel_controller.h"
+#include "game/companions/pets/pet_build_rules.h"
 #include "game/companions/pets/pet_card_roll_controller.h"
 #include "game/companions/pets/pet_cards_manager.h"
 #include "game/companions/pets/pet_level_rarity_controller.h"
 #include "game/companions/pets/pet_manager.h"
 #include "game/companions/pets/pet_onboarding.h"
+#include "game/companions/pets/pet_rules.h"
 #include "game/companions/pets/pet_shop_manager.h"
 #include "game/companions/pets/pet_slots.h"
 #include "game/companions/pets/pet_stats_controller.h"
 #include "game/companions/pets/pet_summon_manager.h"
+#include "game/companions/pets/pet_summon_rules.h"
 #include "game/companions/pets/pets_info_panel_controller.h"
 #include "game/companions/pets/pets_panel_manager.h"
+#include "game/core/asset_kinds.h"
+#include "game/core/game_config.h"
+#include "game/equipment/timed_item_purchase_label.h"
 #include "game/progression/battle_power/battle_power_manager.h"
 #include "game/run/troops/loadout.h"
+#include "game/ui/navigation/navigation_bar.h"
+#include "game/ui/navigation/tab_pages.h"
 #include "game/ui/onboarding/onboarding_manager.h"
 
 namespace qs {
+
+const AssetKind AssetKinds[] = {AssetKind::Record<MountChestDataSO>(MountChestController::DataPath),
+                                AssetKind::List<TimedShopItem>(MountShopPanel::ItemsPath),
+                                AssetKind::Record<MountStatsDataSO>(MountContentPanelController::TablePath),
+                                AssetKind::List<MountDataSO>(TablePath(&GameConfig::mountDataSOs)),
+                                AssetKind::Record<PetBuildData>(PetBuildPath),
+                                AssetKind::Record<PetOthersData>(PetOthersPath),
+                                AssetKind::Record<PetRarityTables>(PetRaritiesPath),
+                                AssetKind::List<TimedShopItem>(PetShopManager::ItemsPath),
+                                AssetKind::List<PetData>(TablePath(&GameConfig::petDatas))};
+
+namespace {
+
+bool AreAnyMountActionsAvailable() {
+    return MountTransformationPanelController::Instance()->AnyActionableExists() ||
+           MountShopPanel::Instance()->AreAnyFreeRewardsClaimable() ||
+           MountContentPanelController::Instance()->AreAnyActionsAvailable();
+}
+
+/// The pets and the mounts are the second and third sub tabs of the crew's page, after the heroes.
+void AddCrewSubPages() {
+    const auto bar = NavigationBar::Instance();
+    if (!bar) return;
+    constexpr int Crew = NavigationBar::CrewPage;
+    bar->pages.AddSubPage(Crew, 1, PanelSubPage<PetsPanelManager>({"Pets", "paw"}));
+    bar->pages.AddSubPage(Crew, 2,
+                          {.tab = {"Mounts", "mount"},
+                           .open = OpenPanelOf<MountPanelManager>,
+                           .close = ClosePanelOf<MountPanelManager>,
+                           .hasActions = AreAnyMountActionsAvailable,
+                           .unlockedBy = FeatureType::Mounts});
+    // The mounts' shop opens over their page.
+    bar->pages.AddClosing(ClosePanelOf<MountShopPanel>, Crew, 2);
+}
+
+}  // namespace
 
 void BuildCompanions(Node& root) {
     BattlePowerManager::Companions() = {.pets = PetBattlePower, .mounts = MountBattlePower};
@@ -75,6 +121,7 @@ void BuildCompanions(Node& root) {
     root.AddChild("MountTransformation").Add<MountTransformationPanelController>();
     root.AddChild("MountChest").Add<MountChestController>();
     root.AddChild("MountOnboarding").Add<MountOnboarding>();
+    AddCrewSubPages();
 }
 
 }  // namespace qs

@@ -1,8 +1,13 @@
 #include "game/core/data_assets.h"
 
+#include "game/core/asset_kinds.h"
 #include "game/core/currency/currency_type.h"
 
 namespace qs {
+
+const AssetKind AssetKinds[] = {AssetKind::Record<CurrencyDataSO>("data/datas/", "CurrencyData.json"),
+                                AssetKind::Record<SceneDataSO>("data/datas/", "SceneData.json")};
+
 namespace {
 
 double CurrencyDataSO::* FieldOf(CurrencyType type) {

@@ -5,11 +5,24 @@
 #include "engine/base/context.h"
 #include "engine/base/log.h"
 #include "engine/platform/clipboard.h"
+#include "game/core/asset_kinds.h"
 #include "game/core/cards/card_state.h"
+#include "game/core/config/raid_data.h"
+#include "game/core/config/skill_data.h"
 
 namespace qs {
 
-void GameConfig::LoadValues() { static_cast<ConfigValues&>(*this) = LoadAsset<ConfigValues>("data/game_config.json"); }
+constexpr std::string_view ValuesPath = "data/game_config.json";
+const AssetKind AssetKinds[] = {AssetKind::Record<ConfigValues>(ValuesPath),
+                                AssetKind::List<RaidData>(TablePath(&GameConfig::raidDatas)),
+                                AssetKind::List<SkillData>(TablePath(&GameConfig::skillDatas))};
+
+const GameConfig& UnloadedConfig() {
+    static const GameConfig unloaded;
+    return unloaded;
+}
+
+void GameConfig::LoadValues() { static_cast<ConfigValues&>(*this) = LoadAsset<ConfigValues>(ValuesPath); }
 
 const FeaureUnlockData* GameConfig::FindFeatureUnlock(FeatureType feature) const {
     const auto row = std::ranges::find(featureUnlockDatas, feature, &FeaureUnlockData::featureType);

@@ -64,4 +64,13 @@ private:
     bool prestigeCardApplied_ = false;
 };
 
+/// The configuration as no scene has loaded it, which names the files of its tables.
+const GameConfig& UnloadedConfig();
+
+/// The file of one of its tables, for declaring the kind of that file beside its rows.
+template <class Row>
+std::string_view TablePath(ConfigTable<Row> GameConfig::* table) {
+    return (UnloadedConfig().*table).Path();
+}
+
 }  // namespace qs

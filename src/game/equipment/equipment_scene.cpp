@@ -15,6 +15,8 @@
 #include "game/equipment/gear/gear_set_bonuses_manager.h"
 #include "game/equipment/items/inventory_manager.h"
 #include "game/run/troops/loadout.h"
+#include "game/ui/navigation/navigation_bar.h"
+#include "game/ui/navigation/tab_pages.h"
 #include "game/ui/onboarding/onboarding_manager.h"
 
 namespace qs {
@@ -45,6 +47,18 @@ void AnswerLoadout() {
     };
 }
 
+/// The gear is the gear page's own panel and its first sub tab; the artifacts are its third, after the talents.
+void AddGearPages() {
+    const auto bar = NavigationBar::Instance();
+    if (!bar) return;
+    constexpr int Gear = NavigationBar::GearPage;
+    bar->pages.SetOpening(Gear, OpenPanelOf<GearPanel>, ClosePanelOf<GearPanel>);
+    bar->pages.AddSubPage(Gear, 0, PanelSubPage<GearPanel>({"Equipment", "🛡️"}));
+    bar->pages.AddSubPage(Gear, 2, PanelSubPage<ArtifactPanelManager>({"Artifacts", "🏺"}));
+    // The artifacts' shop opens over their page.
+    bar->pages.AddClosing(ClosePanelOf<ArtifactShopPanel>, Gear, 2);
+}
+
 }  // namespace
 
 void BuildEquipment(Node& root) {
@@ -69,6 +83,7 @@ void BuildEquipment(Node& root) {
     root.AddChild("ArtifactStatsPanelManager").Add<ArtifactStatsPanelManager>();
     root.AddChild("ArtifactPanelManager").Add<ArtifactPanelManager>();
     root.AddChild("ArtifactOnboarding").Add<ArtifactOnboarding>();
+    AddGearPages();
 }
 
 }  // namespace qs

@@ -11,6 +11,8 @@
 #include "game/persistence/data_handler.h"
 #include "game/run/levels/road_geometry.h"
 #include "game/run/levels/road_object_kinds.h"
+#include "game/ui/navigation/navigation_bar.h"
+#include "game/ui/navigation/tab_pages.h"
 
 namespace qs {
 
@@ -20,6 +22,12 @@ void BuildHeroes(Node& root) {
     DataHandler::RegisterData<SelectedHeroDataSO>();
 
     root.AddChild("HeroesPanel").Add<HeroesPanel>();
+    if (const auto bar = NavigationBar::Instance()) {
+        constexpr int Crew = NavigationBar::CrewPage;
+        bar->pages.SetOpening(Crew, OpenPanelOf<HeroesPanel>, ClosePanelOf<HeroesPanel>);
+        bar->pages.AddSubPage(
+            Crew, 0, {.tab = {"Heroes", "🦸"}, .open = OpenPanelOf<HeroesPanel>, .close = ClosePanelOf<HeroesPanel>});
+    }
     root.AddChild("PerksPanel").Add<PerksPanel>();
     root.AddChild("HeroCardAnimateController").Add<HeroCardAnimateController>();
 

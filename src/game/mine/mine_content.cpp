@@ -3,8 +3,11 @@
 #include <algorithm>
 
 #include "engine/base/assets.h"
+#include "game/core/asset_kinds.h"
 
 namespace qs {
+
+const AssetKind AssetKinds[] = {AssetKind::Record<MineContent>(MineContentPath)};
 
 const CurrencyProgression* MineContent::Progression(const std::string& name) const {
     const auto found = std::ranges::find(progressions, name, &CurrencyProgression::name);

@@ -11,12 +11,6 @@
 namespace qs {
 namespace {
 
-/// What the game tells of the race. Until it does, no race is played and none is on.
-struct RaceSources {
-    bool (*isRaceGameplayActive)() = [] { return false; };
-    std::optional<RaceScope> (*currentRaceScope)() = [] { return std::optional<RaceScope>(); };
-};
-
 std::optional<RaceScope> CurrentRaceScope() { return Slot<RaceSources>().currentRaceScope(); }
 
 using Storage = GameplaySaveScopeStorage;

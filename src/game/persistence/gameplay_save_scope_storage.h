@@ -17,6 +17,12 @@ enum class GameplaySaveScope {
     RaceEvent,
 };
 
+/// What the game tells of the race, in a slot of the context. Until it does, no race is played and none is on.
+struct RaceSources {
+    bool (*isRaceGameplayActive)() = [] { return false; };
+    std::optional<RaceScope> (*currentRaceScope)() = [] { return std::optional<RaceScope>(); };
+};
+
 /// Lets one key name hold one value in the normal profile and another in a race. Those of a race all live in
 /// one record, the race bundle, which holds the run state of a single cycle. Nothing but a change of the captured scope
 /// flushes.

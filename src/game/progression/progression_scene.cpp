@@ -19,6 +19,8 @@
 #include "game/run/levels/road_object_kinds.h"
 #include "game/run/levels/run_progress.h"
 #include "game/ui/kit/place.h"
+#include "game/ui/navigation/navigation_bar.h"
+#include "game/ui/navigation/tab_pages.h"
 #include "game/ui/onboarding/onboarding_manager.h"
 #include "game/ui/recommendations/recommendations_manager.h"
 #include "game/ui/screens/ui_manager.h"
@@ -88,6 +90,10 @@ void BuildProgression(Node& root) {
 
     BuildAnvil(root);
     root.AddChild("TalentManager").Add<TalentManager>();
+    // The second sub tab of the gear page.
+    if (const auto bar = NavigationBar::Instance()) {
+        bar->pages.AddSubPage(NavigationBar::GearPage, 1, PanelSubPage<TalentManager>({"Talents", "🔬"}));
+    }
     OnboardingManager::Instance()->RegisterTutorial(FeatureType::Talents,
                                                     [] { TalentManager::Instance()->OnboardMechanic(); });
     BuildBlessings(root);

@@ -29,6 +29,9 @@
 #include "game/shop/shop_hooks.h"
 #include "game/social/game/leader_board_manager.h"
 #include "game/social/game/tournament_backend_manager.h"
+#include "game/ui/navigation/navigation_bar.h"
+#include "game/ui/navigation/race_navigation_bar.h"
+#include "game/ui/navigation/tab_pages.h"
 #include "game/ui/recommendations/recommendations_manager.h"
 #include "game/ui/screens/game_mode_manager.h"
 #include "game/ui/screens/ui_manager.h"
@@ -103,10 +106,44 @@ void AnswerRaidHub() {
     };
 }
 
+template <int SubTab>
+void OpenRaids() {
+    RaidsPanel::Instance()->OpenPanel(SubTab);
+}
+
+/// The raids' page of the normal tab bar, with the raids and the challenges on one panel.
+void AddRaidsPage() {
+    const auto bar = NavigationBar::Instance();
+    if (!bar) return;
+    constexpr int Raids = NavigationBar::RaidsPage;
+    bar->pages.SetOpening(Raids, OpenRaids<0>, ClosePanelOf<RaidsPanel>);
+    bar->pages.AddSubPage(Raids, 0, {.tab = {"Raids", "🏰"}, .open = OpenRaids<0>, .hasActions = [] {
+                                         return RaidsPanel::Instance()->AreAnyRaidsAvailable();
+                                     }});
+    bar->pages.AddSubPage(Raids, 1, {.tab = {"Challenges", "trophy"}, .open = OpenRaids<1>, .hasActions = [] {
+                                         return RaidsPanel::Instance()->AreAnyChallengesAvailable();
+                                     }});
+}
+
+/// The race's shops on its own tab bar, and its fund, which any page closes.
+void AddRacePages() {
+    const auto bar = RaceNavigationBar::Instance();
+    if (!bar) return;
+    using Bar = RaceNavigationBar;
+    bar->pages.SetOpening(Bar::ShopPage, OpenPanelIfPresent<RaceShopPanelManager>,
+                          ClosePanelIfPresent<RaceShopPanelManager>);
+    bar->pages.SetOpening(Bar::EventShopPage, OpenPanelIfPresent<RaceEventShopPanelManager>,
+                          ClosePanelIfPresent<RaceEventShopPanelManager>);
+    bar->pages.AddClosing([] {
+        if (const auto fund = RaceFundManager::Instance()) fund->CloseRaceFundPanel(false);
+    });
+}
+
 }  // namespace
 
 void BuildRace(Node& root) {
     root.AddChild("RaidsPanel").Add<RaidsPanel>();
+    AddRaidsPage();
     AnswerRaidHub();
     AnswerShop();
     RegisterRaceCurrencyGrants();
@@ -144,6 +181,7 @@ void BuildRace(Node& root) {
     BuildRaceEndPopup();
     BuildFeatureInfoPanels(*screens.overlayPanel);
     root.AddChild("RaceEventShop").Add<RaceEventShopPanelManager>();
+    AddRacePages();
 }
 
 }  // namespace qs

@@ -17,7 +17,9 @@
 #include "game/shop/popups/scene_start_popups.h"
 #include "game/shop/popups/starter_pack.h"
 #include "game/ui/kit/kit.h"
+#include "game/ui/navigation/navigation_bar.h"
 #include "game/ui/navigation/shop_link.h"
+#include "game/ui/navigation/tab_pages.h"
 #include "game/ui/onboarding/scene_start_actions_manager.h"
 #include "game/ui/screens/ui_manager.h"
 
@@ -50,6 +52,9 @@ void BuildShop(Node& root) {
     BuildDiamondBurst(*UIManager::Instance()->UISpacePanel).node().SetAsFirstSibling();
 
     root.AddChild("ShopManager").Add<ShopManager>();
+    if (const auto bar = NavigationBar::Instance()) {
+        bar->pages.SetOpening(NavigationBar::ShopPage, OpenPanelOf<ShopManager>, ClosePanelOf<ShopManager>);
+    }
     root.AddChild("GemOffersManager").Add<GemOffersManager>();
 
     BuildSeasonPass(root);

@@ -4,6 +4,8 @@
 #include "game/social/game/leaderboard_panel_manager.h"
 #include "game/social/game/player_profile_panel.h"
 #include "game/social/game/tournament_backend_manager.h"
+#include "game/ui/navigation/race_navigation_bar.h"
+#include "game/ui/navigation/tab_pages.h"
 #include "game/ui/screens/ui_manager.h"
 
 namespace qs {
@@ -13,6 +15,10 @@ void BuildSocial(Node& root) {
     root.AddChild("LeaderBoard").Add<LeaderBoardManager>();
     root.AddChild("PlayerProfilePanel").Add<PlayerProfilePanel>();
     root.AddChild("LeaderboardPanel").Add<LeaderboardPanelManager>();
+    if (const auto bar = RaceNavigationBar::Instance()) {
+        bar->pages.SetOpening(RaceNavigationBar::LeaderboardPage, OpenPanelIfPresent<LeaderboardPanelManager>,
+                              ClosePanelIfPresent<LeaderboardPanelManager>);
+    }
     BuildPlayerProfileOpenButton(*UIManager::Instance()->preGamePanel);
 }
 

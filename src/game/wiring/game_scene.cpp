@@ -20,7 +20,6 @@
 #include "game/ui/ui_scene.h"
 #include "game/wiring/game_hooks.h"
 #include "game/wiring/start_up.h"
-#include "game/wiring/tab_bars.h"
 
 namespace qs {
 
@@ -47,8 +46,6 @@ void BuildGameScene(Node& root) {
     BuildSocial(root);
     BuildRace(root);
     BuildDevtools(root);
-
-    WireTabBars();
 }
 
 }  // namespace qs

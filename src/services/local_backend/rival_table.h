@@ -14,6 +14,8 @@ struct RivalProfile {
 BOOST_DESCRIBE_STRUCT(RivalProfile, (), (name, country, picture))
 
 /// assets/data/rivals.json: who races against the player, and how fast.
+inline constexpr const char* RivalTablePath = "data/rivals.json";
+
 struct RivalTable {
     /// Eras that the best possible rival gets through in a whole race.
     double bestEras = 0;

@@ -26,7 +26,7 @@ int ScoreAfter(double eras, const RivalTable& table) {
 }  // namespace
 
 std::vector<Rival> RivalsAt(const RaceSchedule& schedule, std::int64_t now) {
-    const auto& table = LoadAsset<RivalTable>("data/rivals.json");
+    const auto& table = LoadAsset<RivalTable>(RivalTablePath);
     const double gone = static_cast<double>(std::clamp(now, schedule.start, schedule.end) - schedule.start) /
                         static_cast<double>(schedule.end - schedule.start);
     std::mt19937 draw(static_cast<std::uint32_t>(schedule.id));

@@ -9,15 +9,13 @@
 namespace qs {
 namespace {
 
-const PetBuildData& Catalogue() { return LoadAsset<PetBuildData>("data/pet_build.json"); }
-const PetLevelRarityData& Table() {
-    return LoadAsset<PetRarityTables>("data/pet_rarities.json").petBuildLevelRarityData;
-}
+const PetBuildData& Catalogue() { return LoadAsset<PetBuildData>(PetBuildPath); }
+const PetLevelRarityData& Table() { return LoadAsset<PetRarityTables>(PetRaritiesPath).petBuildLevelRarityData; }
 float Draw01() { return Random::Value(); }
 
 }  // namespace
 
-const PetOthersData& PetBuildManager::Others() { return LoadAsset<PetOthersData>("data/pet_others.json"); }
+const PetOthersData& PetBuildManager::Others() { return LoadAsset<PetOthersData>(PetOthersPath); }
 
 void PetBuildManager::InitData() {
     if (std::exchange(isDataInitialized, true)) return;

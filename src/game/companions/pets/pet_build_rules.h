@@ -32,6 +32,8 @@ struct PetBuildContentGroup {
 BOOST_DESCRIBE_STRUCT(PetBuildContentGroup, (), (rarity, petBuildContents))
 
 /// assets/data/pet_build.json: the bonuses of each rarity; groups of one rarity count as one pool.
+inline constexpr const char* PetBuildPath = "data/pet_build.json";
+
 struct PetBuildData {
     std::vector<PetBuildContentGroup> petBuildContentGroups;
 

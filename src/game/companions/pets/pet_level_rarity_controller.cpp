@@ -36,7 +36,7 @@ PetLevelRarityController::PetLevelRarityController() = default;
 PetLevelRarityController::~PetLevelRarityController() = default;
 
 const PetLevelRarityData& PetLevelRarityController::Table() const {
-    const PetRarityTables& tables = LoadAsset<PetRarityTables>("data/pet_rarities.json");
+    const PetRarityTables& tables = LoadAsset<PetRarityTables>(PetRaritiesPath);
     return rarityPanelType == RarityPanelType::Build ? tables.petBuildLevelRarityData : tables.petSummonLevelRarityData;
 }
 

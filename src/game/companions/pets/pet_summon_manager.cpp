@@ -11,14 +11,12 @@
 namespace qs {
 namespace {
 
-const PetLevelRarityData& SummonTable() {
-    return LoadAsset<PetRarityTables>("data/pet_rarities.json").petSummonLevelRarityData;
-}
+const PetLevelRarityData& SummonTable() { return LoadAsset<PetRarityTables>(PetRaritiesPath).petSummonLevelRarityData; }
 
 }  // namespace
 
 const std::vector<float>& PetSummonManager::Thresholds() {
-    return LoadAsset<PetOthersData>("data/pet_others.json").summonLevelBarThresholds;
+    return LoadAsset<PetOthersData>(PetOthersPath).summonLevelBarThresholds;
 }
 
 const SummonProgress& PetSummonManager::Progress() {

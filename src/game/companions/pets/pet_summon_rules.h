@@ -33,6 +33,9 @@ struct PetLevelRarityData {
 BOOST_DESCRIBE_STRUCT(PetLevelRarityData, (), (petLevelRarityListStructs))
 
 /// assets/data/pet_rarities.json: the summon's table, by summon level, and the build's, by build level - 1.
+inline constexpr const char* PetRaritiesPath = "data/pet_rarities.json";
+inline constexpr const char* PetOthersPath = "data/pet_others.json";
+
 struct PetRarityTables {
     PetLevelRarityData petSummonLevelRarityData;
     PetLevelRarityData petBuildLevelRarityData;

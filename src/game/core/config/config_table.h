@@ -14,6 +14,7 @@ template <class Row>
 class ConfigTable {
 public:
     explicit ConfigTable(std::string_view path) : path_(path) {}
+    std::string_view Path() const { return path_; }
     ConfigTable(const ConfigTable&) = delete;
     ConfigTable& operator=(const ConfigTable&) = delete;
 

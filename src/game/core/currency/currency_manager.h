@@ -39,8 +39,10 @@ public:
 
     // What the features answer and hear, since currencies name none of them.
 
+    static float NoRaceCoinBoost() { return 1.f; }
+
     /// What the race's boosts multiply the race coins of a run by; 1 without them.
-    float (*raceCoinMultiplier)() = [] { return 1.f; };
+    float (*raceCoinMultiplier)() = NoRaceCoinBoost;
     /// Raised when the prestige card raises the base income: the income upgrade shows its new value.
     Event<> OnPrestigeCardIncomeApplied;
     /// Raised when what the currency bar shows of a currency has changed: the bar hears it.

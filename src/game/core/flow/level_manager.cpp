@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/base/assets.h"
+#include "game/core/asset_kinds.h"
 #include "game/core/flow/level_index.h"
 #include "game/core/flow/level_lists.h"
 #include "game/core/flow/scene_controller.h"
@@ -11,10 +12,14 @@
 #include "game/persistence/gameplay_save_scope_storage.h"
 
 namespace qs {
+
+constexpr std::string_view LevelListsPath = "data/level_lists.json";
+const AssetKind AssetKinds[] = {AssetKind::Record<LevelLists>(LevelListsPath)};
+
 namespace {
 
 const std::vector<std::string>& TemplatesOf(GameMode mode) {
-    const LevelLists& lists = LoadAsset<LevelLists>("data/level_lists.json");
+    const LevelLists& lists = LoadAsset<LevelLists>(LevelListsPath);
     switch (mode) {
         case GameMode::GiantHunt: return lists.giantHunt;
         case GameMode::BreakThrough:

@@ -18,8 +18,10 @@ public:
     Ref<Text> percentageText;
     /// What to read ahead of the game scene, all in the frame before it loads.
     std::vector<std::function<void()>> preloads;
-    /// Whether the social backend has answered, or given up; the game scene waits for it.
-    bool (*hasSocialAnswered)() = [] { return true; };
+    /// Whether the social backend has answered, or given up; the game scene waits for it. Without one there is nothing
+    /// to wait for.
+    static bool NoSocialToWaitFor() { return true; }
+    bool (*hasSocialAnswered)() = NoSocialToWaitFor;
 
 private:
     void Start() override;

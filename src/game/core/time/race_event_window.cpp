@@ -1,9 +1,12 @@
 #include "game/core/time/race_event_window.h"
 
 #include "engine/base/assets.h"
+#include "game/core/asset_kinds.h"
 #include "game/core/time/event_schedule.h"
 
 namespace qs {
+
+const AssetKind AssetKinds[] = {AssetKind::Record<RaceEventConfig>(RaceEventConfig::Asset)};
 
 const RaceEventConfig& TheRaceEventConfig() { return LoadAsset<RaceEventConfig>(RaceEventConfig::Asset); }
 

@@ -6,9 +6,14 @@
 
 #include "engine/base/assets.h"
 #include "engine/base/enum_names.h"
+#include "game/core/asset_kinds.h"
 #include "game/core/util/texts.h"
 
 namespace qs {
+
+constexpr std::string_view ArtifactsPath = "data/artifacts.json";
+const AssetKind AssetKinds[] = {AssetKind::Record<ArtifactCatalogue>(ArtifactsPath)};
+
 namespace {
 
 template <class List, class Member>
@@ -46,7 +51,7 @@ const ArtifactChestDataSO* ArtifactCatalogue::FindChest(int chestId) const {
     return FindFirst(chests, chestId, &ArtifactChestDataSO::chestId);
 }
 
-const ArtifactCatalogue& Artifacts() { return LoadAsset<ArtifactCatalogue>("data/artifacts.json"); }
+const ArtifactCatalogue& Artifacts() { return LoadAsset<ArtifactCatalogue>(ArtifactsPath); }
 
 Color ColorOf(const std::vector<ArtifactRarityColor>& table, Rarity rarity) {
     const auto found = std::ranges::find(table, rarity, &ArtifactRarityColor::rarity);

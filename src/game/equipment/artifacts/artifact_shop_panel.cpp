@@ -2,13 +2,17 @@
 
 #include "engine/base/assets.h"
 #include "engine/ui/scroll_view.h"
+#include "game/core/asset_kinds.h"
 #include "game/core/game_manager.h"
+#include "game/equipment/timed_item_purchase_label.h"
 #include "game/equipment/timed_offer_page.h"
 #include "game/persistence/saved_keys.h"
 #include "game/ui/kit/kit.h"
 #include "game/ui/screens/ui_manager.h"
 
 namespace qs {
+
+const AssetKind AssetKinds[] = {AssetKind::List<TimedShopItem>(ArtifactShopPanel::ItemsPath)};
 
 struct ArtifactShopView {
     TimedOfferPage page;

@@ -1,5 +1,7 @@
 #include "game/equipment/chests/chest_rules.h"
 
+#include "game/core/asset_kinds.h"
+#include "game/core/game_config.h"
 #include "game/core/time/server_day.h"
 #include "game/ui/kit/text_sprite.h"
 
@@ -8,6 +10,8 @@
 #include <fmt/format.h>
 
 namespace qs {
+
+const AssetKind AssetKinds[] = {AssetKind::List<ChestConfig>(TablePath(&GameConfig::chestConfigs))};
 
 bool ChestSaveData::ResetIfNewDay(const std::string& today) {
     if (!MoveOnToLaterDay(lastFreeChestResetDate, today)) return false;

@@ -5,9 +5,15 @@
 #include <fmt/format.h>
 
 #include "engine/base/math.h"
+#include "game/core/asset_kinds.h"
 #include "game/core/config/config_row.h"
+#include "game/core/game_config.h"
 
 namespace qs {
+
+const AssetKind AssetKinds[] = {AssetKind::List<GearData>(TablePath(&GameConfig::gearDatas)),
+                                AssetKind::List<SetBonus>(TablePath(&GameConfig::setBonuses))};
+
 namespace {
 
 bool IsIdentical(const GearRartiyTypePair& a, const GearRartiyTypePair& b) {

@@ -9,13 +9,15 @@
 #include "engine/base/log.h"
 #include "engine/storage/prefs.h"
 #include "game/ads/ad_manager.h"
+#include "game/core/asset_kinds.h"
 #include "game/persistence/dynamic_prefs_registry.h"
 
 namespace qs {
 
-std::span<const GachaPackConfig> AllGachaPacks() {
-    return LoadAsset<std::vector<GachaPackConfig>>("data/gacha_packs.json");
-}
+constexpr std::string_view GachaPacksPath = "data/gacha_packs.json";
+const AssetKind AssetKinds[] = {AssetKind::List<GachaPackConfig>(GachaPacksPath)};
+
+std::span<const GachaPackConfig> AllGachaPacks() { return LoadAsset<std::vector<GachaPackConfig>>(GachaPacksPath); }
 
 namespace GachaGiftPacks {
 

@@ -7,6 +7,7 @@
 #include "engine/base/assets.h"
 #include "engine/base/math.h"
 #include "engine/storage/prefs.h"
+#include "game/core/asset_kinds.h"
 #include "game/core/currency/currency_manager.h"
 #include "game/core/time/time_manager.h"
 #include "game/events/gacha/gacha_event_manager.h"
@@ -14,8 +15,11 @@
 
 namespace qs {
 
+constexpr std::string_view GachaGrandPrizesPath = "data/gacha_grand_prizes.json";
+const AssetKind AssetKinds[] = {AssetKind::List<GachaGrandPrizeConfig>(GachaGrandPrizesPath)};
+
 std::span<const GachaGrandPrizeConfig> AllGachaGrandPrizes() {
-    return LoadAsset<std::vector<GachaGrandPrizeConfig>>("data/gacha_grand_prizes.json");
+    return LoadAsset<std::vector<GachaGrandPrizeConfig>>(GachaGrandPrizesPath);
 }
 
 int GachaGrandPrize::GetItemRewardAmount() const {

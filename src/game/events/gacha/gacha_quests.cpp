@@ -7,6 +7,7 @@
 #include "engine/base/assets.h"
 #include "engine/base/math.h"
 #include "engine/storage/prefs.h"
+#include "game/core/asset_kinds.h"
 #include "game/core/currency/currency_manager.h"
 #include "game/core/game_manager.h"
 #include "game/core/time/time_manager.h"
@@ -17,9 +18,10 @@
 
 namespace qs {
 
-std::span<const GachaQuestConfig> AllGachaQuests() {
-    return LoadAsset<std::vector<GachaQuestConfig>>("data/gacha_quests.json");
-}
+constexpr std::string_view GachaQuestsPath = "data/gacha_quests.json";
+const AssetKind AssetKinds[] = {AssetKind::List<GachaQuestConfig>(GachaQuestsPath)};
+
+std::span<const GachaQuestConfig> AllGachaQuests() { return LoadAsset<std::vector<GachaQuestConfig>>(GachaQuestsPath); }
 
 namespace GachaQuests {
 

@@ -7,11 +7,15 @@
 
 #include "engine/base/assets.h"
 #include "engine/base/math.h"
+#include "game/core/asset_kinds.h"
 
 namespace qs {
 
+constexpr std::string_view GachaEventsPath = "data/gacha_events.json";
+const AssetKind AssetKinds[] = {AssetKind::List<GachaEventConfig>(GachaEventsPath)};
+
 const std::vector<GachaEventConfig>& AllGachaEvents() {
-    return LoadAsset<std::vector<GachaEventConfig>>("data/gacha_events.json");
+    return LoadAsset<std::vector<GachaEventConfig>>(GachaEventsPath);
 }
 
 std::uint64_t GachaInstanceKey(std::uint32_t stableId, int weekIndex) {

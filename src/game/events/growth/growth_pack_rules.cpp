@@ -7,12 +7,14 @@
 
 #include "engine/base/assets.h"
 #include "engine/base/math.h"
+#include "game/core/asset_kinds.h"
 
 namespace qs {
 
-std::span<const GrowthPackConfig> AllGrowthPacks() {
-    return LoadAsset<std::vector<GrowthPackConfig>>("data/growth_packs.json");
-}
+constexpr std::string_view GrowthPacksPath = "data/growth_packs.json";
+const AssetKind AssetKinds[] = {AssetKind::List<GrowthPackConfig>(GrowthPacksPath)};
+
+std::span<const GrowthPackConfig> AllGrowthPacks() { return LoadAsset<std::vector<GrowthPackConfig>>(GrowthPacksPath); }
 
 void GrowthPackConfig::AutoNamePacks(const std::string& baseName) { EventPacks::AutoNamePacks(Packs, baseName); }
 

@@ -3,9 +3,13 @@
 #include <fmt/format.h>
 
 #include "engine/base/assets.h"
+#include "game/core/asset_kinds.h"
 #include "game/core/util/texts.h"
 
 namespace qs {
+
+constexpr std::string_view GrowthShopPath = "data/growth_shop.json";
+const AssetKind AssetKinds[] = {AssetKind::List<GrowthShopItemStruct>(GrowthShopPath)};
 
 int GrowthShopItemStruct::GrantedAmount() const {
     switch (itemCurrencyType) {
@@ -32,7 +36,7 @@ std::optional<FeatureType> GrowthShopItemStruct::GetFeatureType() const {
 }
 
 const std::vector<GrowthShopItemStruct>& AllGrowthShopItems() {
-    return LoadAsset<std::vector<GrowthShopItemStruct>>("data/growth_shop.json");
+    return LoadAsset<std::vector<GrowthShopItemStruct>>(GrowthShopPath);
 }
 
 namespace GrowthShop {

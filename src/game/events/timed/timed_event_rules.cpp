@@ -6,12 +6,18 @@
 #include "engine/base/log.h"
 #include "engine/base/math.h"
 #include "engine/storage/record.h"
+#include "game/core/asset_kinds.h"
+#include "game/core/game_config.h"
 #include "game/core/util/texts.h"
 #include "game/events/event_calendar.h"
+#include "game/events/timed/timed_event_config.h"
 #include "game/shop/funds/fund_rules.h"
 #include "game/shop/tracks/track_claims.h"
 
 namespace qs {
+
+const AssetKind AssetKinds[] = {AssetKind::List<TimedEventConfig>(TablePath(&GameConfig::timedEventConfigs))};
+
 namespace {
 
 std::optional<DateTime> ReadDate(std::string_view text) { return DateTime::ParseExact(text, "yyyy-MM-dd"); }

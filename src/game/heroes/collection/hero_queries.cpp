@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "game/core/asset_kinds.h"
 #include "game/core/config/skill_data.h"
+#include "game/core/game_config.h"
 #include "game/core/game_manager.h"
 #include "game/heroes/collection/hero_data.h"
 #include "game/heroes/collection/hero_save_data.h"
@@ -10,6 +12,12 @@
 #include "game/persistence/data_handler.h"
 
 namespace qs {
+
+const AssetKind AssetKinds[] = {AssetKind::List<HeroData>(TablePath(&GameConfig::heroDatas)),
+                                AssetKind::Record<HeroCardDataSO>("data/datas/", "HeroCardData.json"),
+                                AssetKind::Record<HeroPerksDataSO>("data/datas/", "HeroPerksData.json"),
+                                AssetKind::Record<SelectedHeroDataSO>("data/datas/", "SelectedHeroData.json")};
+
 namespace {
 
 HeroCardStruct CardOrNew(const HeroData& hero) {

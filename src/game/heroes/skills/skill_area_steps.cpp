@@ -3,9 +3,14 @@
 #include <algorithm>
 
 #include "engine/base/math.h"
+#include "game/core/asset_kinds.h"
+#include "game/core/game_config.h"
 #include "game/heroes/skills/skill_pool.h"
 
 namespace qs {
+
+const AssetKind AssetKinds[] = {
+    AssetKind::List<SkillAreaPurchaseableUpgrade>(TablePath(&GameConfig::skillAreaPurchaseableUpgrades))};
 
 SkillAreaSteps StepsForEra(SkillAreaSteps steps, int eraIndex) {
     constexpr int ExtraPosition = 5;

@@ -5,8 +5,14 @@
 
 #include "engine/base/assets.h"
 #include "engine/base/random.h"
+#include "game/core/asset_kinds.h"
+#include "game/core/config/skill_data.h"
 
 namespace qs {
+
+constexpr std::string_view BackupSkillsPath = "data/backup_skills.json";
+const AssetKind AssetKinds[] = {AssetKind::List<SkillData>(BackupSkillsPath)};
+
 namespace {
 
 bool Fits(const SkillData& skill, SkillDraw draw) {
@@ -52,6 +58,6 @@ void SortSkillsForDisplay(std::vector<SkillData>& skills, int eraIndex) {
     });
 }
 
-const std::vector<SkillData>& BackupSkills() { return LoadAsset<std::vector<SkillData>>("data/backup_skills.json"); }
+const std::vector<SkillData>& BackupSkills() { return LoadAsset<std::vector<SkillData>>(BackupSkillsPath); }
 
 }  // namespace qs

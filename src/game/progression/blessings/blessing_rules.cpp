@@ -5,9 +5,13 @@
 #include "engine/base/assets.h"
 #include "engine/base/enum_names.h"
 #include "engine/base/math.h"
+#include "game/core/asset_kinds.h"
 #include "game/core/time/server_day.h"
 
 namespace qs {
+
+constexpr std::string_view BlessingsPath = "data/blessings.json";
+const AssetKind AssetKinds[] = {AssetKind::List<BlessingData>(BlessingsPath)};
 
 std::string BlessingData::ValueText(int level) const {
     return fmt::format("{}{}{}", valuePrefix, ValueAt(level), valueSuffix);
@@ -17,7 +21,7 @@ int BlessingData::LevelOf(int experience) const {
     return static_cast<int>(std::ranges::upper_bound(levelTresholds, experience) - levelTresholds.begin()) - 1;
 }
 
-std::span<const BlessingData> AllBlessings() { return LoadAsset<std::vector<BlessingData>>("data/blessings.json"); }
+std::span<const BlessingData> AllBlessings() { return LoadAsset<std::vector<BlessingData>>(BlessingsPath); }
 
 int BlessingSaveData::RemainingLevels(int levelNo) const {
     return std::max(0, SaturatingAdd(expiresAtLevel, -levelNo));

@@ -5,11 +5,16 @@
 #include "engine/base/assets.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/core/asset_kinds.h"
 #include "game/core/game_manager.h"
 #include "game/ui/kit/text_sprite.h"
 #include "game/ui/screens/ui_manager.h"
 
 namespace qs {
+
+constexpr std::string_view EvolveSpritesPath = "data/evolve_sprites.json";
+const AssetKind AssetKinds[] = {AssetKind::List<std::string>(EvolveSpritesPath)};
+
 namespace {
 
 constexpr Vec2 RunPosition{47.19f, 290.2f};
@@ -17,7 +22,7 @@ constexpr float RunHeight = 320;
 constexpr float DropSeconds = 0.45f;
 
 const std::string& EvolveSprite(int level) {
-    return ClampedAt(LoadAsset<std::vector<std::string>>("data/evolve_sprites.json"), level);
+    return ClampedAt(LoadAsset<std::vector<std::string>>(EvolveSpritesPath), level);
 }
 
 }  // namespace

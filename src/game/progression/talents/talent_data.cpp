@@ -4,8 +4,12 @@
 
 #include "engine/base/log.h"
 #include "engine/base/math.h"
+#include "game/core/asset_kinds.h"
+#include "game/core/game_config.h"
 
 namespace qs {
+
+const AssetKind AssetKinds[] = {AssetKind::List<TalentData>(TablePath(&GameConfig::talentDatas))};
 
 const TalentUpgradeCosts& TalentData::CostAt(int level) const { return ClampedAt(upgradeCosts, level); }
 

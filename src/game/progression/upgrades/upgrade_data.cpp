@@ -4,8 +4,14 @@
 
 #include "engine/base/math.h"
 #include "engine/base/number_text.h"
+#include "game/core/asset_kinds.h"
+#include "game/core/game_config.h"
 
 namespace qs {
+
+const AssetKind AssetKinds[] = {AssetKind::List<UpgradeData>(TablePath(&GameConfig::chapterUpgradeDatas)),
+                                AssetKind::List<UpgradeData>(TablePath(&GameConfig::prestigeUpgradeDatas))};
+
 namespace {
 
 int Linear(int base, int step, int level) { return SaturateToInt(base + static_cast<double>(step) * level); }

@@ -7,6 +7,7 @@
 #include "engine/storage/prefs.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas_group.h"
+#include "game/core/asset_kinds.h"
 #include "game/core/currency/currency_manager.h"
 #include "game/core/flow/level_manager.h"
 #include "game/core/game_manager.h"
@@ -14,10 +15,14 @@
 #include "game/persistence/gameplay_save_scope_storage.h"
 #include "game/persistence/saved_keys.h"
 #include "game/race/energy/race_energy_display.h"
+#include "game/race/energy/race_energy_rules.h"
 #include "game/race/event/race_event_manager.h"
 #include "game/social/game/tournament_backend_manager.h"
 
 namespace qs {
+
+const AssetKind AssetKinds[] = {AssetKind::Record<RaceEnergyConfig>(RaceEnergyConfig::Asset)};
+
 namespace {
 
 using Storage = GameplaySaveScopeStorage;

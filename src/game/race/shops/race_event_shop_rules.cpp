@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "engine/base/assets.h"
+#include "game/core/asset_kinds.h"
 #include "game/core/game_manager.h"
 #include "game/core/util/feature_gate.h"
 #include "game/core/util/texts.h"
@@ -12,6 +13,9 @@
 #include "game/progression/eras/chapter_manager.h"
 
 namespace qs {
+
+const AssetKind AssetKinds[] = {AssetKind::Record<RaceEventShopItemDataSO>(RaceEventShopItemDataSO::Asset)};
+
 namespace {
 
 using Storage = GameplaySaveScopeStorage;

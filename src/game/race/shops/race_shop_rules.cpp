@@ -5,8 +5,11 @@
 #include <fmt/format.h>
 
 #include "engine/base/assets.h"
+#include "game/core/asset_kinds.h"
 
 namespace qs {
+
+const AssetKind AssetKinds[] = {AssetKind::Record<RaceShopConfigData>(RaceShopConfigData::Asset)};
 
 std::string RaceShopPackData::RaceEnergyText() const {
     std::string text;

@@ -2,11 +2,16 @@
 
 #include "engine/base/assets.h"
 #include "engine/render/camera.h"
+#include "game/core/asset_kinds.h"
 #include "game/run/camera/camera_data.h"
 #include "game/run/camera/camera_manager.h"
 #include "game/run/player/gm_player.h"
 
 namespace qs {
+
+constexpr std::string_view CamerasPath = "data/cameras.json";
+const AssetKind AssetKinds[] = {AssetKind::List<CameraData>(CamerasPath)};
+
 namespace {
 
 void BuildVirtualCamera(Node& parent, const CameraData& data) {
@@ -29,7 +34,7 @@ void BuildCameras(Node& root) {
     auto& manager = root.AddChild("CameraManager").Add<CameraManager>();
     manager.rig = eye.Add<CameraRig>();
     manager.virtualCamerasParent = manager.node();
-    for (const CameraData& data : LoadAsset<std::vector<CameraData>>("data/cameras.json")) {
+    for (const CameraData& data : LoadAsset<std::vector<CameraData>>(CamerasPath)) {
         BuildVirtualCamera(manager.node(), data);
         manager.blendSeconds.push_back(data.blendSeconds);
     }

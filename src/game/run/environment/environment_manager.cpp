@@ -4,7 +4,9 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/image.h"
+#include "game/core/asset_kinds.h"
 #include "game/core/game_manager.h"
+#include "game/run/environment/environment_data.h"
 #include "game/run/environment/era_look.h"
 #include "game/run/environment/road_part.h"
 #include "game/run/environment/scenery.h"
@@ -12,6 +14,9 @@
 #include "game/ui/screens/ui_manager.h"
 
 namespace qs {
+
+const AssetKind AssetKinds[] = {AssetKind::Record<EnvironmentData>("environments/")};
+
 namespace {
 
 /// Enough to reach into the fog from behind the longest wall.

@@ -2,11 +2,16 @@
 
 #include "engine/base/assets.h"
 #include "engine/base/context.h"
+#include "game/core/asset_kinds.h"
 #include "game/core/game_manager.h"
 #include "game/run/environment/look_file.h"
 #include "game/run/levels/run_progress.h"
 
 namespace qs {
+
+constexpr std::string_view TroopRanksPath = "data/troop_ranks.json";
+const AssetKind AssetKinds[] = {AssetKind::Record<LookFile>("looks/"), AssetKind::List<TroopRank>(TroopRanksPath)};
+
 namespace {
 
 ModelSpec Dress(const LookFile& file, const TroopRank& rank) {
@@ -23,7 +28,7 @@ EraLook Assemble(const std::string& path) {
         throw AssetError(path + ": needs weapons, walls, and the wall colours \"wall\" and \"deep\"");
     }
     EraLook look{.environment = file.environment, .wallColor = file.wallPalette.at("wall")};
-    for (const TroopRank& rank : LoadAsset<std::vector<TroopRank>>("data/troop_ranks.json"))
+    for (const TroopRank& rank : LoadAsset<std::vector<TroopRank>>(TroopRanksPath))
         look.troops.push_back(Dress(file, rank));
     for (const WeaponLook& weapon : file.weapons) {
         Palette palette = weapon.palette;

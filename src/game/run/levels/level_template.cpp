@@ -2,11 +2,18 @@
 
 #include "engine/base/assets.h"
 #include "engine/scene/scene.h"
+#include "game/core/asset_kinds.h"
+#include "game/core/game_config.h"
+#include "game/run/levels/chapter_data.h"
 #include "game/run/levels/passed_object.h"
 #include "game/run/levels/road_object_kinds.h"
 #include "game/run/obstacles/obstacle_layout.h"
 
 namespace qs {
+
+const AssetKind AssetKinds[] = {AssetKind::Record<LevelTemplate>("levels/"),
+                                AssetKind::List<ChapterData>(TablePath(&GameConfig::Chapters)),
+                                AssetKind::List<ChapterData>(TablePath(&GameConfig::RaceChapters))};
 
 const LevelTemplate& LoadLevelTemplate(const std::string& name) {
     return LoadAsset<LevelTemplate>("levels/" + name + ".json");

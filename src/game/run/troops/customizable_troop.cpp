@@ -2,6 +2,7 @@
 
 #include "engine/base/assets.h"
 #include "engine/render/model.h"
+#include "game/core/asset_kinds.h"
 #include "game/core/game_manager.h"
 #include "game/run/combat/shooter.h"
 #include "game/run/environment/era_look.h"
@@ -10,11 +11,15 @@
 #include "game/run/weapons/weapon_stack.h"
 
 namespace qs {
+
+constexpr std::string_view GearLooksPath = "data/gear_looks.json";
+const AssetKind AssetKinds[] = {AssetKind::Record<GearLooks>(GearLooksPath)};
+
 namespace {
 
 constexpr float SaddleHeight = 0.6f;
 
-const GearLooks& Looks() { return LoadAsset<GearLooks>("data/gear_looks.json"); }
+const GearLooks& Looks() { return LoadAsset<GearLooks>(GearLooksPath); }
 
 bool UsesGear() { return GameManager::Instance()->UsesRaceCarryOverMetaSystems(); }
 

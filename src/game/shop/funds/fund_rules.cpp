@@ -5,9 +5,13 @@
 #include "engine/base/assets.h"
 #include "engine/base/math.h"
 #include "engine/storage/record.h"
+#include "game/core/asset_kinds.h"
 #include "game/shop/tracks/track_claims.h"
 
 namespace qs {
+
+constexpr std::string_view FundsPath = "data/funds.json";
+const AssetKind AssetKinds[] = {AssetKind::List<FundData>(FundsPath)};
 
 std::string FundData::GetFundSaveKey() const { return fmt::format("{}_{}SaveData", fundName, fundNumber); }
 
@@ -16,7 +20,7 @@ int FundData::LastUnlockValue() const {
     return rows.empty() ? 0 : rows.back().rowUnlockValue;
 }
 
-const std::vector<FundData>& AllFunds() { return LoadAsset<std::vector<FundData>>("data/funds.json"); }
+const std::vector<FundData>& AllFunds() { return LoadAsset<std::vector<FundData>>(FundsPath); }
 
 FundSaveData NewFundSave(int rowCount) { return {UnclaimedFlags(rowCount), UnclaimedFlags(rowCount), false}; }
 

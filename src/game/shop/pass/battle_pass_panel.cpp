@@ -4,6 +4,7 @@
 #include "engine/base/enum_names.h"
 #include "engine/base/log.h"
 #include "engine/storage/record.h"
+#include "game/core/asset_kinds.h"
 #include "game/core/currency/currency_manager.h"
 #include "game/core/flow/level_manager.h"
 #include "game/core/game_manager.h"
@@ -12,6 +13,7 @@
 #include "game/persistence/saved_keys.h"
 #include "game/run/levels/run_progress.h"
 #include "game/shop/pass/pass_buttons.h"
+#include "game/shop/pass/pass_rules.h"
 #include "game/shop/pass/quest_notifications.h"
 #include "game/shop/pass/tracked_quests_panel.h"
 #include "game/shop/popups/popup_offer.h"
@@ -25,6 +27,9 @@
 #include "services/publisher/analytics.h"
 
 namespace qs {
+
+const AssetKind AssetKinds[] = {AssetKind::Record<PassContent>(PassContentPath)};
+
 namespace {
 
 constexpr const char* RewardSource = "battle_pass_reward";

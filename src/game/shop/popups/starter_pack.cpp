@@ -7,6 +7,7 @@
 #include "engine/storage/prefs.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/core/asset_kinds.h"
 #include "game/core/currency/currency_manager.h"
 #include "game/core/flow/level_manager.h"
 #include "game/core/game_manager.h"
@@ -24,6 +25,10 @@
 #include "services/publisher/analytics.h"
 
 namespace qs {
+
+constexpr std::string_view StarterPackPath = "data/starter_pack.json";
+const AssetKind AssetKinds[] = {AssetKind::List<StarterPackEraAttributes>(StarterPackPath)};
+
 namespace {
 
 /// The shortcut waits for the fifth level, and no era after the fifth has a pack.
@@ -51,7 +56,7 @@ void TakeStarterPack(PopupOffer& popup, int money, int diamonds) {
 }  // namespace
 
 const std::vector<StarterPackEraAttributes>& AllStarterPacks() {
-    return LoadAsset<std::vector<StarterPackEraAttributes>>("data/starter_pack.json");
+    return LoadAsset<std::vector<StarterPackEraAttributes>>(StarterPackPath);
 }
 
 const StarterPackEraAttributes* StarterPackOfEra(int eraIndex) {

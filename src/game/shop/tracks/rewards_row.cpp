@@ -5,10 +5,15 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/core/asset_kinds.h"
 #include "game/shop/tracks/progression_indicator.h"
 #include "game/ui/kit/theme.h"
 
 namespace qs {
+
+constexpr std::string_view ProgressionIndicatorsPath = "data/progression_indicators.json";
+const AssetKind AssetKinds[] = {AssetKind::List<ProgressionIndicator>(ProgressionIndicatorsPath)};
+
 namespace {
 
 constexpr float CellPitch = 100;
@@ -45,7 +50,7 @@ void RewardsRow::FillCells(std::vector<Ref<ClaimableRewardLabel>>& cells, Node& 
 }
 
 void RewardsRow::ShowGoal(FundType fundType) {
-    const auto& indicators = LoadAsset<std::vector<ProgressionIndicator>>("data/progression_indicators.json");
+    const auto& indicators = LoadAsset<std::vector<ProgressionIndicator>>(ProgressionIndicatorsPath);
     const auto found = std::ranges::find(indicators, fundType, &ProgressionIndicator::fundType);
     progressIndicator->SetActive(found != indicators.end());
     levelBadge->SetActive(found == indicators.end());

@@ -9,8 +9,14 @@
 #include <fmt/format.h>
 
 #include "engine/base/assets.h"
+#include "game/core/asset_kinds.h"
+#include "services/local_backend/rival_table.h"
 
 namespace qs {
+
+const AssetKind AssetKinds[] = {AssetKind::Record<LeaderboardConfig>(LeaderboardConfig::Asset),
+                                AssetKind::Record<backend::RivalTable>(backend::RivalTablePath)};
+
 namespace {
 
 constexpr int DefaultEraWeight = 1000000;

@@ -6,11 +6,16 @@
 #include "engine/base/assets.h"
 #include "engine/render/camera.h"
 #include "engine/tween/tween.h"
+#include "game/core/asset_kinds.h"
 #include "game/core/game_manager.h"
 #include "game/ui/audio/clip_table.h"
 #include "game/ui/settings/data_manager.h"
 
 namespace qs {
+
+constexpr std::string_view ClipTablePath = "sounds/clips.json";
+const AssetKind AssetKinds[] = {AssetKind::Record<ClipTable>(ClipTablePath)};
+
 namespace {
 
 /// A placed sound is at full volume up to this distance.
@@ -46,7 +51,7 @@ void AudioManager::StopAllAudio() { Slot<Audio>().StopAll(); }
 void AudioManager::HandleOnQualitySettingChanged() { Slot<Audio>().SetMuted(!DataManager::GetAudio()); }
 
 const std::string* AudioManager::FileOf(std::string_view clipName) {
-    if (!clips_) clips_ = &LoadAsset<ClipTable>("sounds/clips.json");
+    if (!clips_) clips_ = &LoadAsset<ClipTable>(ClipTablePath);
     const auto clip = clips_->find(clipName);
     return clip == clips_->end() ? nullptr : &clip->second;
 }

@@ -3,12 +3,16 @@
 #include "engine/base/assets.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas_group.h"
+#include "game/core/asset_kinds.h"
 #include "game/core/game_manager.h"
 #include "game/core/util/extentions.h"
 #include "game/ui/audio/haptics.h"
 #include "game/ui/guidance/dialogue_object.h"
 
 namespace qs {
+
+const AssetKind AssetKinds[] = {AssetKind::Record<DialogueTable>(DialogueTable::Asset)};
+
 namespace {
 
 constexpr float FadeSeconds = 0.2f;

@@ -21,7 +21,8 @@ void SubTabBinding::Select(Component& owner) {
             Log::Warning("{} has no sub tab {}", owner.node().name, i);
             continue;
         }
-        subTab->onSubTabClickedAction = {owner, subPages[i].open};
+        subTab->onSubTabClickedAction = {owner,
+                                         [page = page_, i] { NavigationBar::Instance()->pages.OpenSubPage(page, i); }};
         subMarks_[i] = subTab->exclamationMark;
     }
 }

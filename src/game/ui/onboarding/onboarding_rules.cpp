@@ -1,8 +1,13 @@
 #include "game/ui/onboarding/onboarding_rules.h"
+#include "game/core/asset_kinds.h"
+#include "game/core/game_config.h"
 
 #include <algorithm>
 
 namespace qs {
+
+const AssetKind AssetKinds[] = {
+    AssetKind::List<OnboardingRequierements>(TablePath(&GameConfig::onboardingRequierements))};
 
 OnboardingCompleteDataList AlignOnboardings(const OnboardingTable& table, const OnboardingCompleteDataList& stored) {
     OnboardingCompleteDataList aligned;

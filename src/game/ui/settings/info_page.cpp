@@ -1,12 +1,16 @@
 #include "game/ui/settings/info_page.h"
 
 #include "engine/base/assets.h"
+#include "game/core/asset_kinds.h"
 #include "game/ui/kit/kit.h"
 #include "game/ui/notices/notice.h"
 #include "game/ui/screens/ui_manager.h"
 #include "game/ui/settings/info_page_data.h"
 
 namespace qs {
+
+const AssetKind AssetKinds[] = {AssetKind::Record<InfoPage>("data/pages/")};
+
 namespace {
 
 constexpr float TextTop = 66;

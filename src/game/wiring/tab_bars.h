@@ -1,8 +1,0 @@
-#pragma once
-
-namespace qs {
-
-/// Gives the tab bars the panels of their pages, once the features stand.
-void WireTabBars();
-
-}  // namespace qs
