@@ -64,4 +64,7 @@ private:
     bool prestigeCardApplied_ = false;
 };
 
+/// The configuration of this scene, which its game manager holds.
+GameConfig& Config();
+
 }  // namespace qs

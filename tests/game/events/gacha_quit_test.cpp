@@ -8,6 +8,7 @@
 #include "engine/scene/template_loader.h"
 #include "engine/ui/text.h"
 #include "game/core/currency/currency_manager.h"
+#include "game/core/game_config.h"
 #include "game/core/game_manager.h"
 #include "game/core/util/feature_gate.h"
 #include "game/core/util/texts.h"

@@ -12,6 +12,7 @@
 #include "game/companions/mounts/mount_rules.h"
 #include "game/companions/mounts/mount_save_load.h"
 #include "game/core/currency/currency_manager.h"
+#include "game/core/game_config.h"
 #include "game/core/game_manager.h"
 #include "game/ui/screens/ui_manager.h"
 

@@ -6,6 +6,7 @@
 
 #include "game/companions/pets/pet_cards_manager.h"
 #include "game/companions/pets/pets_panel_manager.h"
+#include "game/core/game_config.h"
 #include "game/core/util/texts.h"
 #include "game/ui/kit/kit.h"
 #include "game/ui/widgets/exclamation_mark.h"

@@ -2,6 +2,7 @@
 
 #include "engine/storage/record.h"
 #include "game/core/currency/currency_manager.h"
+#include "game/core/game_config.h"
 #include "game/core/game_manager.h"
 #include "game/core/util/feature_gate.h"
 #include "game/equipment/gear/gear_inspection_panel.h"

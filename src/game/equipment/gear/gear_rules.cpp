@@ -6,6 +6,7 @@
 
 #include "engine/base/math.h"
 #include "game/core/config/config_row.h"
+#include "game/core/game_config.h"
 
 namespace qs {
 namespace {

@@ -13,6 +13,7 @@
 #include "game/companions/pets/pets_panel_manager.h"
 #include "game/core/currency/currency_manager.h"
 #include "game/core/flow/level_manager.h"
+#include "game/core/game_config.h"
 #include "game/core/game_manager.h"
 #include "game/core/util/feature_gate.h"
 #include "game/energy/energy_manager.h"
