@@ -7,7 +7,7 @@
 #include "engine/storage/record.h"
 #include "game/companions/pets/pet_card_controller.h"
 #include "game/core/currency/currency_manager.h"
-#include "game/core/game_manager.h"
+#include "game/core/game_config.h"
 #include "game/persistence/saved_keys.h"
 
 namespace qs {

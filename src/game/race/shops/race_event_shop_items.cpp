@@ -6,7 +6,6 @@
 #include "game/companions/pets/pets_panel_manager.h"
 #include "game/core/currency/currency_manager.h"
 #include "game/core/currency/inventory_item.h"
-#include "game/core/game_manager.h"
 #include "game/equipment/gear/gear_panel.h"
 
 namespace qs {

@@ -7,7 +7,7 @@
 #include "game/companions/pets/pet_cards_manager.h"
 #include "game/core/currency/currency_manager.h"
 #include "game/core/flow/level_manager.h"
-#include "game/core/game_manager.h"
+#include "game/core/game_mode.h"
 #include "game/energy/energy_manager.h"
 #include "game/equipment/gear/gear_panel.h"
 #include "game/race/energy/race_energy_manager.h"

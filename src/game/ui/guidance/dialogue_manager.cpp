@@ -3,7 +3,7 @@
 #include "engine/base/assets.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas_group.h"
-#include "game/core/game_manager.h"
+#include "game/core/game_mode.h"
 #include "game/core/util/extentions.h"
 #include "game/ui/audio/haptics.h"
 #include "game/ui/guidance/dialogue_object.h"
