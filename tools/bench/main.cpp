@@ -24,8 +24,8 @@ constexpr double SlowFrameBudget = 1;
 constexpr double PanelOpenBudget = 35;
 constexpr double IdleUpdateBudget = 0.2;
 // Four times the crowd takes some 3.3 times as many shots from their pool, each in one step, with at most 14,000 in
-// flight against 5,400; past the processor's last cache each shot and joint costs more to reach: 4.4 to 5.5 on a machine
-// of 8 MB, 3.1 to 3.4 on one of more. Work that grew with the square of the crowd would take some 16.
+// flight against 5,400; past the processor's last cache each shot and joint costs more to reach: 4.4 to 5.5 on a
+// machine of 8 MB, 3.1 to 3.4 on one of more. Work that grew with the square of the crowd would take some 16.
 constexpr double ScalingBudget = 7;
 constexpr int CannotMeasure = 2;
 

@@ -1,6 +1,6 @@
 #include "game/companions/companions_scene.h"
 
-#include "engine/scene/prefab.h"
+#include "game/companions/companion_grants.h"
 #include "game/companions/companion_power.h"
 #include "game/companions/mounts/mount_chest_controller.h"
 #include "game/companions/mounts/mount_content_panel_controller.h"
@@ -10,9 +10,8 @@
 #include "game/companions/mounts/mount_panel_manager.h"
 #include "game/companions/mounts/mount_save_load.h"
 #include "game/companions/mounts/mount_shop_panel.h"
+#include "game/companions/mounts/mount_stable.h"
 #include "game/companions/mounts/mount_transformation_panel_controller.h"
-#include "game/companions/mounts/mounth_box.h"
-#include "game/companions/pets/pet_box.h"
 #include "game/companions/pets/pet_build_panel_controller.h"
 #include "game/companions/pets/pet_card_roll_controller.h"
 #include "game/companions/pets/pet_cards_manager.h"
@@ -27,7 +26,6 @@
 #include "game/progression/battle_power/battle_power_manager.h"
 #include "game/run/troops/loadout.h"
 #include "game/ui/onboarding/onboarding_manager.h"
-#include "game/ui/rewards/reward_boxes.h"
 
 namespace qs {
 
@@ -46,14 +44,7 @@ void BuildCompanions(Node& root) {
     OnboardingManager& onboarding = *OnboardingManager::Instance();
     onboarding.RegisterTutorial(FeatureType::Pet, [] { PetOnboarding::Instance()->OnboardMechanic(); });
     onboarding.RegisterTutorial(FeatureType::Mounts, [] { MountOnboarding::Instance()->OnboardMechanic(); });
-    RegisterRewardBox<const MountDataSO*, Rarity, int, Color>(
-        [](Node& container, const MountDataSO* mount, Rarity rarity, int amount, Color rarityColor) {
-            Instantiate(BuildMounthBox, container).Setup(mount, rarity, amount, rarityColor);
-        });
-    RegisterRewardBox<const PetData*, Rarity, int, Color>(
-        [](Node& container, const PetData* pet, Rarity rarity, int amount, Color rarityColor) {
-            Instantiate(BuildPetBox, container).Setup(pet, rarity, amount, rarityColor);
-        });
+    RegisterCompanionGrants();
 
     root.AddChild("PetShopManager").Add<PetShopManager>();
 
@@ -72,6 +63,7 @@ void BuildCompanions(Node& root) {
     root.AddChild("MountShopPanel").Add<MountShopPanel>();
 
     root.AddChild("MountSaveLoad").Add<MountSaveLoad>();
+    root.AddChild("MountStable").Add<MountStable>();
     root.AddChild("MountPanelManager").Add<MountPanelManager>();
 
     root.AddChild("MountManager").Add<MountManager>();

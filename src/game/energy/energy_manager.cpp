@@ -69,7 +69,8 @@ bool WearsGodSet() {
 
 Task IntroduceEnergy() {
     co_await DialogueManager::Instance()->Play(OnboardingDialogue);
-    RewardsPanel::Instance()->DisplayReward(CurrencyType::Energy, Config().energySettings.defaultEnergy);
+    RewardsPanel::Instance()->DisplayReward(
+        GrantedItem::Of(CurrencyType::Energy, Config().energySettings.defaultEnergy));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "game/energy/energy_scene.h"
 
 #include "game/core/flow/level_manager.h"
+#include "game/energy/currency_grants.h"
 #include "game/energy/energy_manager.h"
 #include "game/energy/energy_timer.h"
 #include "game/energy/out_of_energy_panel.h"
@@ -28,6 +29,7 @@ bool RedirectForEnergy(GameMode mode) {
 
 void BuildEnergy(Node& root) {
     root.AddChild("EnergyManager").Add<EnergyManager>();
+    RegisterCurrencyGrants();
     ShopHooks& shop = ShopAnswers();
     shop.addEnergy = [](int amount, const std::string& source) {
         EnergyManager::Instance()->AddEnergy(amount, source);

@@ -47,7 +47,7 @@ void OutOfEnergyPanel::WatchRewardedForEnergyClaim() {
 
 void OutOfEnergyPanel::ClaimFreeEnergyWithRewarded() {
     EnergyManager::Instance()->AddEnergy(RewardedEnergy, "out_of_energy_panel_rewarded_claim");
-    RewardsPanel::Instance()->DisplayReward(CurrencyType::Energy, RewardedEnergy);
+    RewardsPanel::Instance()->DisplayReward(GrantedItem::Of(CurrencyType::Energy, RewardedEnergy));
     Refresh();
 }
 

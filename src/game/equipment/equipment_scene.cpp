@@ -1,6 +1,5 @@
 #include "game/equipment/equipment_scene.h"
 
-#include "engine/scene/prefab.h"
 #include "game/equipment/artifacts/artifact_chest_save_manager.h"
 #include "game/equipment/artifacts/artifact_onboarding.h"
 #include "game/equipment/artifacts/artifact_panel_manager.h"
@@ -10,13 +9,12 @@
 #include "game/equipment/artifacts/artifact_stats_panel_manager.h"
 #include "game/equipment/chests/chest_manager.h"
 #include "game/equipment/gear/gear_box.h"
+#include "game/equipment/gear/gear_grants.h"
 #include "game/equipment/gear/gear_panel.h"
 #include "game/equipment/gear/gear_set_bonuses_manager.h"
 #include "game/equipment/items/inventory_manager.h"
 #include "game/run/troops/loadout.h"
 #include "game/ui/onboarding/onboarding_manager.h"
-#include "game/ui/rewards/reward_boxes.h"
-#include "game/ui/widgets/inventory_item_box.h"
 
 namespace qs {
 namespace {
@@ -52,16 +50,7 @@ void BuildEquipment(Node& root) {
     AnswerLoadout();
     OnboardingManager::Instance()->RegisterTutorial(FeatureType::Artifacts,
                                                     [] { ArtifactOnboarding::Instance()->OnboardMechanic(); });
-    RegisterRewardBox<const InventoryItem*, int>([](Node& container, const InventoryItem* item, int quantity) {
-        Instantiate(BuildInventoryItemBox, container, InventoryItemBox::DefaultSize)
-            .Setup(item, static_cast<float>(quantity));
-    });
-    RegisterRewardBox<const GearData*, Rarity>([](Node& container, const GearData* gear, Rarity rarity) {
-        Instantiate(BuildGearBox, container).Setup(gear, rarity);
-    });
-    RegisterRewardBox<GearEntry>([](Node& container, GearEntry gear) {
-        Instantiate(BuildGearBox, container).Setup(FindGearData(gear.gearID), gear.rarity);
-    });
+    RegisterGearGrants();
 
     root.AddChild("InventoryManager").Add<InventoryManager>();
 

@@ -106,7 +106,7 @@ std::string TimedItemPurchaseLabel::Source(const char* what) const {
 void TimedItemPurchaseLabel::GiveItem() {
     const int amount = Scaled(itemAmount, cardBonusMultiplier);
     CurrencyManager::Instance()->AddCurrency(itemType, amount, Source("reward"));
-    if (const auto panel = RewardsPanel::Instance()) panel->DisplayReward(ItemOf(itemType), amount);
+    if (const auto panel = RewardsPanel::Instance()) panel->DisplayReward(GrantedItem::Of(itemType, amount));
 }
 
 void TimedItemGemPurhcaseLabel::InitLabel(int count) {
@@ -181,12 +181,12 @@ void TimedItemIAPPurhcaseLabel::TryGetItem() {
 void TimedItemIAPPurhcaseLabel::GiveReward() {
     currentAmount += 1;
     if (isPack) {
-        std::vector<std::pair<const InventoryItem*, int>> shown;
+        std::vector<GrantedItem> shown;
         for (const TimedItemPurchaseLabelRewards& reward : rewards) {
             const int amount = Scaled(reward.itemAmount, cardBonusMultiplier);
             Log::Info("Giving reward: {} Amount: {}", EnumName(reward.currencyType), amount);
             CurrencyManager::Instance()->AddCurrency(reward.currencyType, amount, Source("reward"));
-            shown.emplace_back(ItemOf(reward.currencyType), amount);
+            shown.push_back(GrantedItem::Of(reward.currencyType, amount));
         }
         if (const auto panel = RewardsPanel::Instance()) panel->DisplayRewards(shown);
     } else {

@@ -162,13 +162,13 @@ void MineGridManager::AwardDrill_Void(int amount) { MineToolDragController::Inst
 void MineGridManager::AwardPickaxe_Void(int amount) { MineToolDragController::Instance()->AddPickaxe(amount); }
 
 void MineGridManager::HandleOnTreasureCollected(MineTreasureCell& cell) {
-    std::vector<std::pair<const InventoryItem*, int>> rewards;
+    std::vector<GrantedItem> rewards;
     CurrencyManager& currencies = *CurrencyManager::Instance();
     for (const auto& [type, amount, source] : {std::tuple{CurrencyType::Coal, cell.coalCount, "mining_treasure_coal"},
                                                {CurrencyType::Ruby, cell.rubyCount, "mining_treasure_ruby"},
                                                {CurrencyType::Gems, cell.gemCount, "mining_treasure_gem"}}) {
         if (amount <= 0) continue;
-        rewards.emplace_back(CurrencyManager::GetInventoryItemByCurrencyType(type), amount);
+        rewards.push_back(GrantedItem::Of(type, amount));
         currencies.AddCurrency(type, amount, source);
     }
     RewardsPanel::Instance()->DisplayRewards(rewards);

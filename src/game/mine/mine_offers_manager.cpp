@@ -85,7 +85,7 @@ void MineOffersManager::HandleFreeClaimButtons() {
 void MineOffersManager::GrantPickaxes(int count, const char* source) const {
     CurrencyManager::Instance()->AddCurrency(CurrencyType::Pickaxe, count, source);
     MineToolDragController::Instance()->HandleUI();
-    RewardsPanel::Instance()->DisplayReward(ItemOf(CurrencyType::Pickaxe), count);
+    RewardsPanel::Instance()->DisplayReward(GrantedItem::Of(CurrencyType::Pickaxe, count));
 }
 
 void MineOffersManager::ClaimFreePickaxes() {
@@ -123,10 +123,9 @@ void MineOffersManager::TryPurchaseSuperMineBundle() {
     currencies.AddCurrency(CurrencyType::Dynamite, s.superMineBundleDynamiteCount, "super_mine_bundle");
     currencies.AddCurrency(CurrencyType::Drill, s.superMineBundleDrillCount, "super_mine_bundle");
     MineToolDragController::Instance()->HandleUI();
-    RewardsPanel::Instance()->DisplayRewards(std::vector<std::pair<const InventoryItem*, int>>{
-        {ItemOf(CurrencyType::Pickaxe), s.superMineBundlePickaxeCount},
-        {ItemOf(CurrencyType::Dynamite), s.superMineBundleDynamiteCount},
-        {ItemOf(CurrencyType::Drill), s.superMineBundleDrillCount}});
+    RewardsPanel::Instance()->DisplayRewards({GrantedItem::Of(CurrencyType::Pickaxe, s.superMineBundlePickaxeCount),
+                                              GrantedItem::Of(CurrencyType::Dynamite, s.superMineBundleDynamiteCount),
+                                              GrantedItem::Of(CurrencyType::Drill, s.superMineBundleDrillCount)});
 }
 
 void MineOffersManager::OpenPanel() {

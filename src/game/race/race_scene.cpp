@@ -22,6 +22,7 @@
 #include "game/race/raids/raid_difficulty_selection_panel.h"
 #include "game/race/raids/raid_payout.h"
 #include "game/race/raids/raids_panel.h"
+#include "game/race/shops/race_currency_grants.h"
 #include "game/race/shops/race_event_shop_panel_manager.h"
 #include "game/race/shops/race_shop_panel_manager.h"
 #include "game/run/raids/raid_run.h"
@@ -109,6 +110,7 @@ void BuildRace(Node& root) {
     root.AddChild("RaidsPanel").Add<RaidsPanel>();
     AnswerRaidHub();
     AnswerShop();
+    RegisterRaceCurrencyGrants();
 
     auto& races = root.AddChild("RaceEventManager").Add<RaceEventManager>();
     TournamentBackendManager::Instance()->scheduleAnchor = [] {

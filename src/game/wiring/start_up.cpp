@@ -2,8 +2,7 @@
 
 #include "game/ads/daily_limited_button_manager.h"
 #include "game/companions/mounts/mount_manager.h"
-#include "game/companions/mounts/mount_panel_manager.h"
-#include "game/companions/mounts/mount_shop_panel.h"
+#include "game/companions/mounts/mount_stable.h"
 #include "game/companions/pets/pet_manager.h"
 #include "game/companions/pets/pet_shop_manager.h"
 #include "game/companions/pets/pets_panel_manager.h"
@@ -151,8 +150,7 @@ void InitializeManagers(GameManager& game) {
     PetShopManager::Instance()->Init();
     PetsPanelManager::Instance()->InitData();
     PetManager::Instance()->Init();
-    MountShopPanel::Instance()->Init();
-    MountPanelManager::Instance()->InitData();
+    MountStable::Instance()->Init();
     MountManager::Instance()->Init();
     BattlePowerManager::Instance()->Init();
     GrowthPanelUIManager::Instance()->Init();

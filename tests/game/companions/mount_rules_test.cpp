@@ -218,6 +218,47 @@ TEST(MountContentLevel, TheLastRowFillsToItsCapAndPullsBackALevelPastTheTable) {
     EXPECT_TRUE(MountContentProgress{}.IsOnLastRow(empty));
 }
 
+TEST(MountContentLevel, HorseshoesBuyExperienceIntoTheRecordUpToItsCap) {
+    const MountStatsDataSO table = TableOf(23, 4);
+    MountSystemSave save{.mountContentLevel = 10, .mountContentSliderValue = 0.5f};
+    struct Case {
+        int amount, horseshoes;
+        bool bought;
+    };
+    for (const auto [amount, horseshoes, bought] : {Case{2, 2, true}, {3, 2, false}, {0, 5, false}, {-1, 5, false}})
+        EXPECT_EQ(CanBuyContentExp(table, save, amount, horseshoes), bought) << amount << " for " << horseshoes;
+
+    // The rest of star 10 opens tier 1, and a whole piece more fills its first star.
+    EXPECT_EQ(AddContentExp(table, save, 6), (std::vector<bool>{true, false}));
+    EXPECT_EQ(save.mountContentLevel, 12);
+    EXPECT_EQ(save.mountContentSliderValue, 0);
+    EXPECT_TRUE(AddContentExp(table, save, 0).empty());
+    EXPECT_EQ(save.mountContentLevel, 12);
+
+    save = {.mountContentLevel = 22, .mountContentSliderValue = 1};
+    EXPECT_FALSE(CanBuyContentExp(table, save, 1, 100));
+    const MountContentProgress stored = ContentProgressOf({.mountContentLevel = -3, .mountContentSliderValue = 2});
+    EXPECT_EQ(stored.level, 0);
+    EXPECT_EQ(stored.fill, 1);
+}
+
+TEST(MountSave, OnlyAnOwnedMountIsRiddenAndRidingItAgainGetsOff) {
+    MountSystemSave save;
+    save.EnsureMountCount(3);
+    save.SetMountCardStatus(1, MountCardStatusType::Unlocked);
+    save.SetMountCardStatus(2, MountCardStatusType::Mounted);
+    for (const int refused : {0, 3, -1}) {
+        EXPECT_FALSE(ToggleRide(save, refused)) << refused;
+        EXPECT_EQ(save.mountedId, -1);
+    }
+    EXPECT_TRUE(ToggleRide(save, 1));
+    EXPECT_EQ(save.mountedId, 1);
+    EXPECT_TRUE(ToggleRide(save, 2));
+    EXPECT_EQ(save.mountedId, 2);
+    EXPECT_TRUE(ToggleRide(save, 2));
+    EXPECT_EQ(save.mountedId, -1);
+}
+
 TEST(MountCards, UnlockingTakesCardsAndUpgradingCardsAndHorseshoes) {
     const MountDataSO mount{
         .mountUnlockCardValue = 10, .mountUpgradeBaseValues = {10, 100}, .mountUpgradePerLevelValue = {5, 50}};
@@ -310,6 +351,24 @@ TEST(MountChest, EachDrawPicksARarityByWeightThenAMountOfIt) {
     EXPECT_TRUE(chest.Roll(mounts, 3, 1, [] { return 0.5f; }).empty());         // no Legendary mount
     EXPECT_TRUE(chest.Roll(mounts, 3, 2, [] { return 0.5f; }).empty());
     EXPECT_TRUE(chest.Roll(mounts, 3, 3, [] { return 0.5f; }).empty());
+}
+
+TEST(MountChest, OpeningGivesACardForEachDrawAndWithoutKeysOrDrawsChangesNothing) {
+    using enum Rarity;
+    const std::vector<MountDataSO> mounts = {{.mountRarity = Common}, {.mountRarity = Rare}};
+    const MountChestDataSO chest{.mountDataSOs = {0, 1}, .mountChestRarityByLevelStructs = {{{{Common, 100}}}}};
+    MountSystemSave save;
+    save.EnsureMountCount(2);
+    const auto first = [] { return 0.f; };
+    EXPECT_TRUE(OpenChest(chest, mounts, save, 0, 0, first).empty());
+    EXPECT_TRUE(OpenChest(chest, mounts, save, 3, 1, first).empty());  // a level past the table
+    EXPECT_EQ(save.GetMountCardCount(0), 0);
+    EXPECT_EQ(OpenChest(chest, mounts, save, 3, 0, first), (std::vector<int>{0, 0, 0}));
+    EXPECT_EQ(save.GetMountCardCount(0), 3);
+    EXPECT_EQ(save.GetMountCardCount(1), 0);
+    GrantChestCards(save, {1, 7});
+    EXPECT_EQ(save.GetMountCardCount(1), 1);
+    EXPECT_EQ(save.mountSaves.size(), 2u);
 }
 
 }  // namespace

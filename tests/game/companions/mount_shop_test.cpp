@@ -1,5 +1,6 @@
 #include "engine/storage/prefs.h"
 #include "game/companions/mounts/mount_shop_panel.h"
+#include "game/companions/mounts/mount_stable.h"
 #include "game/core/game_manager.h"
 #include "game/equipment/timed_offer_shop.h"
 #include "support/game_test.h"
@@ -36,7 +37,8 @@ TEST_F(MountShop, AShopThatWasNotOpenedKeepsItsStoredCountsWhenAnItemIsTakenElse
     MountShopPanel::Instance()->OpenPanel();
     const auto counts = [] {
         std::vector<int> all;
-        for (const auto& label : MountShopPanel::Instance()->Counters().list) all.push_back(label.purchaseCount);
+        for (const auto& label : MountStable::Instance()->Shop().timedOfferSaveData.list)
+            all.push_back(label.purchaseCount);
         return all;
     };
     ASSERT_EQ(counts().size(), MountShopPanel::Items().size());

@@ -7,12 +7,17 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/template_loader.h"
 #include "engine/ui/text.h"
+#include "game/companions/mounts/mount_save_load.h"
+#include "game/companions/pets/pet_cards_manager.h"
 #include "game/core/currency/currency_manager.h"
 #include "game/core/game_config.h"
 #include "game/core/game_manager.h"
 #include "game/core/util/feature_gate.h"
 #include "game/core/util/texts.h"
+#include "game/energy/energy_manager.h"
+#include "game/equipment/gear/gear_panel.h"
 #include "game/events/gacha/gacha_draw_save.h"
+#include "game/events/gacha/gacha_grand_prize_panel_manager.h"
 #include "game/events/gacha/gacha_quest_panel_manager.h"
 #include "game/events/gacha/gacha_schedule.h"
 #include "game/events/growth/growth_layout.h"
@@ -183,6 +188,33 @@ TEST_F(GachaQuitTest, AQuestRowShowsItsProgressPastTheTarget) {
         EXPECT_EQ(view.fillSlider->label->GetText(), text);
         EXPECT_FLOAT_EQ(view.fillSlider->NormalizedValue(), fill);
     }
+}
+
+/// Each of the week's grand prizes reaches its keeper: the cards of the mount and of the pet, one piece of gear, and
+/// energy, gems and keys in the normal profile.
+TEST_F(GachaQuitTest, EveryGrandPrizeReachesItsKeeper) {
+    Play(kGachaEraSave);
+    Play("set GachaCoinCount int 5000\nclock 172800\nlaunch\nwait 1\ntap @Gacha\nwait 1\ntap @GrandPrize\nwait 1");
+    const auto pieces = [] {
+        return std::ranges::count_if(GearPanel::Instance()->Gear().Pieces(),
+                                     [](const GearRartiyTypePair& piece) { return piece.gearID == 30; });
+    };
+    const auto petCards = [] { return PetCardsManager::Instance()->GetPetSaveSettings().Find(2)->petCardCount; };
+    const auto mountCards = [] { return MountSaveLoad::GetMountSave(3)->mountCardCount; };
+    const auto energy = [] { return EnergyManager::Instance()->GetCurrentEnergy(); };
+    const auto before = std::tuple(pieces(), petCards(), mountCards(), energy(), Balance(CurrencyType::Gems),
+                                   Balance(CurrencyType::EpicChestKey));
+
+    GachaGrandPrizePanelManager& prizes = *GachaGrandPrizePanelManager::Instance();
+    for (int i = 0; i < 6; ++i) prizes.TryPurchase(i);
+    const auto [gear, pets, mounts, energyBefore, gems, keys] = before;
+    EXPECT_EQ(pieces(), gear + 1);
+    EXPECT_EQ(petCards(), pets + 5);
+    EXPECT_EQ(mountCards(), mounts + 5);
+    EXPECT_EQ(energy(), energyBefore + 20);
+    EXPECT_EQ(Balance(CurrencyType::Gems), gems + 300);
+    EXPECT_EQ(Balance(CurrencyType::EpicChestKey), keys + 2);
+    EXPECT_EQ(Balance(CurrencyType::GachaCoin), 5000 - 400 - 150 - 150 - 40 - 100 - 120);
 }
 
 }  // namespace

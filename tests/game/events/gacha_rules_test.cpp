@@ -1,10 +1,14 @@
+#include <map>
+
 #include <gtest/gtest.h>
 
+#include "engine/base/enum_names.h"
 #include "engine/base/json_record.h"
 #include "engine/base/math.h"
 #include "engine/base/random.h"
 #include "game/events/gacha/gacha_draw_rules.h"
 #include "game/events/gacha/gacha_event_manager.h"
+#include "game/events/gacha/gacha_grand_prize_grants.h"
 #include "support/engine_test.h"
 
 namespace qs {
@@ -40,6 +44,35 @@ ConfigRow<GachaEventConfig> Listing(const GachaEventConfig& config) {
 
 /// Monday of week `week`, plus days and hours.
 DateTime InWeek(int week, int day, int hour = 12) { return WeekZero.AddDays(7 * week + day).AddHours(hour); }
+
+// A gear prize is one piece whatever it says; a prize of a currency that names no reward item grants nothing.
+TEST(GachaGrandPrizes, EveryKindOfPrizeGrantsWhatItNames) {
+    using Type = GachaGrandPrizeItemType;
+    GachaGrandPrize prize{.MountData = 3,
+                          .MountCardAmount = 1,
+                          .PetData = 4,
+                          .PetCardAmount = 2,
+                          .GearData = 5,
+                          .GearRarity = Rarity::Epic,
+                          .RewardItem = CurrencyType::EpicChestKey,
+                          .RewardAmount = 6};
+    const std::map<Type, GrantedItem> expected{
+        {Type::MountCard, {.kind = GrantKind::MountCard, .id = 3, .amount = 1}},
+        {Type::PetCard, {.kind = GrantKind::PetCard, .id = 4, .amount = 2}},
+        {Type::Gear, GrantedItem::Gear(5, Rarity::Epic, 1)},
+        {Type::Energy, GrantedItem::Of(CurrencyType::Energy, 6)},
+        {Type::Gem, GrantedItem::Of(CurrencyType::Gems, 6)},
+        {Type::EpicChestKey, GrantedItem::Of(CurrencyType::EpicChestKey, 6)},
+    };
+    for (const Type type : EnumValues<Type>()) {
+        prize.gachaGrandPrizeItemType = type;
+        ASSERT_TRUE(expected.contains(type)) << EnumName(type);
+        EXPECT_EQ(GrantedItemOf(prize), expected.at(type)) << EnumName(type);
+        GachaGrandPrize unnamed = prize;
+        unnamed.RewardItem.reset();
+        EXPECT_EQ(GrantedItemOf(unnamed).has_value(), expected.at(type).kind != GrantKind::Currency) << EnumName(type);
+    }
+}
 
 TEST(GachaSchedule, WeeksCountFromTheMondayBeforeTheAnchor) {
     EXPECT_EQ(GetAnchorWeekStartLocal(DateTime(2026, 1, 1, 15), true), WeekZero);

@@ -1,3 +1,5 @@
+#include <map>
+
 #include <fmt/format.h>
 
 #include "engine/base/enum_names.h"
@@ -16,11 +18,13 @@
 #include "game/events/growth/growth_go_panel_manager.h"
 #include "game/events/growth/growth_panel_ui_manager.h"
 #include "game/events/growth/growth_shop.h"
+#include "game/events/growth/growth_shop_grants.h"
 #include "game/events/growth/growth_shop_manager.h"
 #include "game/events/growth/growth_timed_panel_manager.h"
 #include "game/ui/spawning/loading_during_checker.h"
 #include "game/ui/widgets/inventory_item_box.h"
 #include "support/game_test.h"
+#include "support/shop_offers.h"
 
 namespace qs {
 namespace {
@@ -269,6 +273,25 @@ TEST(GrowthShopRules, UnlockTextsNameTheTimelineAndTheEra) {
     EXPECT_EQ(GrowthShop::UnlockText(7, 5), "Unlocks at\nTimeline 2,\nEra 3");
     EXPECT_EQ(GrowthShop::UnlockText(5, 5), "Unlocks at\nTimeline 2,\nEra 1");
     EXPECT_EQ(GrowthShop::UnlockText(0, 5), "");
+}
+
+TEST(GrowthShopRules, EveryKindOfOfferGrantsWhatItNamesToTheNormalProfile) {
+    auto offer = OfferNamingEveryKind<GrowthShopItemStruct>();
+    const std::map<GrowthShopItemType, std::pair<GrantedItem, const char*>> expected{
+        {GrowthShopItemType::MountCard, {{.kind = GrantKind::MountCard, .id = 3, .amount = 1}, "MountOffer"}},
+        {GrowthShopItemType::PetCard, {{.kind = GrantKind::PetCard, .id = 4, .amount = 2}, "PetOffer"}},
+        {GrowthShopItemType::GearCard, {GrantedItem::Gear(5, Rarity::Epic, 3), nullptr}},
+        {GrowthShopItemType::Gems, {GrantedItem::Of(CurrencyType::Gems, 4), nullptr}},
+        {GrowthShopItemType::Energy, {GrantedItem::Of(CurrencyType::Energy, 4), nullptr}},
+        {GrowthShopItemType::EpicChestKey, {GrantedItem::Of(CurrencyType::EpicChestKey, 4), nullptr}},
+    };
+    for (const GrowthShopItemType type : EnumValues<GrowthShopItemType>()) {
+        offer.itemCurrencyType = type;
+        ASSERT_TRUE(expected.contains(type)) << EnumName(type);
+        const auto& [granted, row] = expected.at(type);
+        EXPECT_EQ(GrantedItemOf(offer), granted) << EnumName(type);
+        EXPECT_STREQ(CardRowName(offer), row) << EnumName(type);
+    }
 }
 
 /// Late enough for pets and mounts to be open.

@@ -1,18 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 
+#include "engine/base/enum_names.h"
 #include "engine/scene/template_loader.h"
 #include "engine/storage/prefs.h"
 #include "game/companions/mounts/mount_save_load.h"
 #include "game/companions/pets/pet_cards_manager.h"
 #include "game/equipment/gear/gear_panel.h"
 #include "game/race/energy/race_energy_manager.h"
+#include "game/race/shops/race_event_shop_items.h"
 #include "game/race/shops/race_event_shop_panel_manager.h"
 #include "game/race/shops/race_event_shop_purchases.h"
 #include "game/race/shops/race_event_shop_rules.h"
 #include "support/engine_test.h"
 #include "support/game_test.h"
+#include "support/shop_offers.h"
 
 namespace qs {
 namespace {
@@ -91,6 +95,28 @@ TEST(RaceEventShopRules, AnItemHandsOverTheAmountOfItsKindAsTheCurrencyThatShows
     }
     item.priceAmount = 40;
     EXPECT_EQ(item.PriceText(), SpriteTag(TextSprite::GrowthEventTicket) + "40");
+}
+
+// Gems go to the normal profile, where they are spent; energy, keys and race energy to the race's own.
+TEST(RaceEventShopRules, EveryKindOfItemGrantsWhatItNamesToItsKeeper) {
+    auto item = OfferNamingEveryKind<RaceEventShopItemStruct>();
+    const auto race = [](CurrencyType currency) {
+        return GrantedItem{.kind = GrantKind::RaceCurrency, .id = static_cast<int>(currency), .amount = 4};
+    };
+    const std::map<Type, GrantedItem> expected{
+        {Type::MountCard, {.kind = GrantKind::MountCard, .id = 3, .amount = 1}},
+        {Type::PetCard, {.kind = GrantKind::PetCard, .id = 4, .amount = 2}},
+        {Type::GearCard, GrantedItem::Gear(5, Rarity::Epic, 3)},
+        {Type::Gems, GrantedItem::Of(CurrencyType::Gems, 4)},
+        {Type::Energy, race(CurrencyType::Energy)},
+        {Type::EpicChestKey, race(CurrencyType::EpicChestKey)},
+        {Type::RaceEnergy, race(CurrencyType::RaceEnergy)},
+    };
+    for (const Type type : EnumValues<Type>()) {
+        item.itemCurrencyType = type;
+        ASSERT_TRUE(expected.contains(type)) << EnumName(type);
+        EXPECT_EQ(GrantedItemOf(item), expected.at(type)) << EnumName(type);
+    }
 }
 
 using RaceEventShopContent = EngineTest;

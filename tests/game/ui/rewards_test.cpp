@@ -13,8 +13,8 @@ using RewardsInGame = GameTest;
 TEST_F(RewardsInGame, BoxesStandFiveToACentredRowUntilATouch) {
     Play("launch\nuntil Tap to start");
     const auto panel = RewardsPanel::Instance();
-    panel->DisplayReward(CurrencyType::Coal, 5);
-    panel->DisplayRewards(std::vector(7, std::pair(CurrencyType::Gems, 1500)));
+    panel->DisplayReward(GrantedItem::Of(CurrencyType::Coal, 5));
+    panel->DisplayRewards(std::vector(7, GrantedItem::Of(CurrencyType::Gems, 1500)));
     Play("wait 1\nexpect 1.5K");
     ASSERT_EQ(panel->rewardsContainer->ChildCount(), 7);
     EXPECT_EQ(panel->itemBoxes[0]->AnchoredPosition(), Vec2(-240, 60));
@@ -29,7 +29,7 @@ TEST_F(RewardsInGame, BoxesStandFiveToACentredRowUntilATouch) {
 TEST_F(RewardsInGame, APopupThatOpenedBehindThemTakesNoTapMeantToCloseThem) {
     Play("launch\nuntil Tap to start");
     const auto panel = RewardsPanel::Instance();
-    panel->DisplayReward(CurrencyType::Gems, 300);
+    panel->DisplayReward(GrantedItem::Of(CurrencyType::Gems, 300));
     // As the next of a queue opens when the popup that granted them closes.
     const kit::PanelView popup = kit::Popup(UIManager::Instance()->popupPanel, "Offer");
     int takes = 0;

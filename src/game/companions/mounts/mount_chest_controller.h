@@ -10,7 +10,8 @@ class Button;
 class MountChestAnimationController;
 struct MountChestDataSO;
 
-/// Opens every mount chest key at once, for one mount card each, and shows the cards in its own reveal.
+/// The mount page's chest button: the stable opens every key at once, for one mount card each, and this shows the
+/// cards in its own reveal.
 class MountChestController : public MonoSingleton<MountChestController> {
 public:
     static constexpr const char* DataPath = "data/mount_chests.json";
@@ -27,14 +28,12 @@ public:
     void OnChestButtonClicked();
     /// Opens the chest for exactly that mount, and takes whatever keys are held without giving more for them.
     void SetManualRewardForTutorial(int mountId);
-    /// The level of the mount content, which sets the odds.
-    static int CurrentMountProgression();
     /// Built when first shown.
     MountChestAnimationController& Reveal();
 
 private:
-    /// Grants one card for each mount, and shows them.
-    void OnChestOpened(const std::vector<int>& rolled);
+    /// Shows the cards that the stable gave.
+    void OnChestOpened(const std::vector<int>& drawn);
 
     double clickGuardUntilTime_ = 0;
 };

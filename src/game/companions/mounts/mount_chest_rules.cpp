@@ -57,4 +57,16 @@ std::vector<int> MountChestDataSO::Roll(const std::vector<MountDataSO>& mounts, 
     return rolled;
 }
 
+std::vector<int> OpenChest(const MountChestDataSO& chest, const std::vector<MountDataSO>& mounts, MountSystemSave& save,
+                           int keys, int chestLevel, const std::function<float()>& random) {
+    if (keys < 1) return {};
+    std::vector<int> drawn = chest.Roll(mounts, keys, chestLevel, random);
+    GrantChestCards(save, drawn);
+    return drawn;
+}
+
+void GrantChestCards(MountSystemSave& save, const std::vector<int>& drawn) {
+    for (const int id : drawn) save.SetMountCardCount(id, save.GetMountCardCount(id) + 1);
+}
+
 }  // namespace qs

@@ -40,4 +40,11 @@ struct MountChestDataSO {
 };
 BOOST_DESCRIBE_STRUCT(MountChestDataSO, (), (mountDataSOs, mountChestRarityByLevelStructs))
 
+/// Every key held opens at once, one draw each, and each mount drawn gains a card. No key, or a roll that yields
+/// nothing, opens nothing and leaves the record as it was. The mounts drawn, which cost all the keys held.
+std::vector<int> OpenChest(const MountChestDataSO& chest, const std::vector<MountDataSO>& mounts, MountSystemSave& save,
+                           int keys, int chestLevel, const std::function<float()>& random);
+/// One card for each mount drawn; a draw outside the list gives none.
+void GrantChestCards(MountSystemSave& save, const std::vector<int>& drawn);
+
 }  // namespace qs

@@ -8,6 +8,7 @@
 #include "game/companions/mounts/mount_layout.h"
 #include "game/companions/mounts/mount_panel_manager.h"
 #include "game/companions/mounts/mount_save_load.h"
+#include "game/companions/mounts/mount_stable.h"
 #include "game/companions/mounts/mount_transformation_panel_controller.h"
 #include "game/core/currency/currency_manager.h"
 #include "game/core/game_manager.h"
@@ -37,10 +38,7 @@ Task Step(Ref<Button> button) {
 void MountOnboarding::OnboardMechanic() { StartRoutine(Run()); }
 
 void MountOnboarding::SetUp() {
-    MountSaveLoad& mounts = *MountSaveLoad::Instance();
-    mounts.DeleteAll();
-    mounts.SaveAll();
-    MountContentPanelController::Instance()->ResetAllRuntimeValues();
+    MountStable::Instance()->ResetForTutorial();
     MountTransformationPanelController::Instance()->ResetAllRuntimeData();
     CurrencyManager::Instance()->SetCurrencyCount(CurrencyType::MountChestKey, 1);
     MountPanelManager::Instance()->RefreshMountPanelStates();
@@ -51,7 +49,7 @@ Task MountOnboarding::Grant() {
     const int horseshoes = MountContentPanelController::Instance()->GetRemainingExpToFillCurrentStar();
     CurrencyManager::Instance()->SetCurrencyCount(CurrencyType::Horseshoe, horseshoes);
     RewardsPanel& rewards = *RewardsPanel::Instance();
-    rewards.DisplayReward(CurrencyType::Horseshoe, horseshoes);
+    rewards.DisplayReward(GrantedItem::Of(CurrencyType::Horseshoe, horseshoes));
     co_await Until([&rewards] { return rewards.isPanelOpen; });
     co_await Until([&rewards] { return !rewards.isPanelOpen; });
 }

@@ -58,11 +58,6 @@ std::string Need(int have, int need) {
 MountPanelManager::MountPanelManager() = default;
 MountPanelManager::~MountPanelManager() = default;
 
-void MountPanelManager::InitData() {
-    MountSaveLoad::Instance()->Init();
-    MountContentPanelController::Instance()->InitData();
-}
-
 Color MountPanelManager::GetMountRarityColor(Rarity rarity) {
     const auto& colors = Config().rarityColors;
     const int level = RarityLevel(rarity);

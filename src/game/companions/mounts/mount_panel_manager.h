@@ -16,9 +16,6 @@ public:
     MountPanelManager();
     ~MountPanelManager() override;
 
-    /// Loads the store even before the Mounts era, so that cards granted earlier are kept, and the content level that
-    /// the run's bonuses, battle power and badges read.
-    void InitData();
     void OpenPanel();
     void ClosePanel();
     bool IsPanelOpen() const;

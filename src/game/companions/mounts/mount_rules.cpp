@@ -331,4 +331,28 @@ std::vector<bool> MountContentProgress::AddExp(const MountStatsDataSO& table, in
     return filled;
 }
 
+MountContentProgress ContentProgressOf(const MountSystemSave& save) {
+    return {.level = std::max(save.mountContentLevel, 0), .fill = Clamp01(save.mountContentSliderValue)};
+}
+
+bool CanBuyContentExp(const MountStatsDataSO& table, const MountSystemSave& save, int amount, int horseshoes) {
+    return amount >= 1 && horseshoes >= amount && !ContentProgressOf(save).IsAtHardCap(table);
+}
+
+std::vector<bool> AddContentExp(const MountStatsDataSO& table, MountSystemSave& save, int amount) {
+    if (amount < 1) return {};
+    MountContentProgress progress = ContentProgressOf(save);
+    std::vector<bool> filled = progress.AddExp(table, amount);
+    save.SetMountContentLevel(progress.level);
+    save.SetMountContentSliderValue(progress.fill);
+    return filled;
+}
+
+bool ToggleRide(MountSystemSave& save, int index) {
+    const MountSave* mount = save.Find(index);
+    if (!mount || !IsOwned(mount->mountCardStatusType)) return false;
+    save.mountedId = save.mountedId == index ? -1 : index;
+    return true;
+}
+
 }  // namespace qs

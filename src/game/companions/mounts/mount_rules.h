@@ -254,6 +254,19 @@ struct MountContentProgress {
     std::vector<bool> AddExp(const MountStatsDataSO& table, int amount);
 };
 
+/// The content level as the record holds it, within its range.
+MountContentProgress ContentProgressOf(const MountSystemSave& save);
+/// Whether horseshoes buy so much experience of the content level now: not at its cap, not less than one point, and
+/// not more than are held.
+bool CanBuyContentExp(const MountStatsDataSO& table, const MountSystemSave& save, int amount, int horseshoes);
+/// Adds experience to the record's content level; for each piece that fills, whether it opened a new tier. Less than
+/// one point changes nothing.
+std::vector<bool> AddContentExp(const MountStatsDataSO& table, MountSystemSave& save, int amount);
+
+/// Rides an owned mount, or gets off it when it is the one ridden; false, with nothing changed, for a mount that is
+/// not owned or not in the list.
+bool ToggleRide(MountSystemSave& save, int index);
+
 /// What the mounts write into a run.
 struct MountRunStats {
     float mountDamageMultiplier = 1;

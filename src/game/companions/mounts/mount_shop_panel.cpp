@@ -2,7 +2,7 @@
 
 #include "engine/base/assets.h"
 #include "engine/ui/scroll_view.h"
-#include "game/core/game_manager.h"
+#include "game/companions/mounts/mount_stable.h"
 #include "game/equipment/timed_offer_page.h"
 #include "game/persistence/saved_keys.h"
 #include "game/ui/kit/kit.h"
@@ -34,9 +34,8 @@ MountShopPanel::~MountShopPanel() = default;
 
 const std::vector<TimedShopItem>& MountShopPanel::Items() { return LoadAsset<std::vector<TimedShopItem>>(ItemsPath); }
 
-void MountShopPanel::Init() {
-    shop_.LoadTimedOffersFor(Items());
-    GameManager::Instance()->OnTimedOfferPurchased.Add(this, [this] { shop_.SaveTimedOffersData(); });
+bool MountShopPanel::AreAnyFreeRewardsClaimable() const {
+    return MountStable::Instance()->Shop().AreAnyFreeRewardsClaimable();
 }
 
 const MountShopView& MountShopPanel::View() {
@@ -47,7 +46,8 @@ const MountShopView& MountShopPanel::View() {
 void MountShopPanel::Build() {
     view_ = std::make_unique<MountShopView>(BuildMountShopView(*UIManager::Instance()->panelsPanel));
     view_->page.panel.close->onClickBound.Add(this, &MountShopPanel::ClosePanel);
-    for (const TimedShopItem& item : Items()) shop_.AddTimedOffer(*view_->marketScrollRect->content, item);
+    TimedOfferShop& shop = MountStable::Instance()->Shop();
+    for (const TimedShopItem& item : Items()) shop.AddTimedOffer(*view_->marketScrollRect->content, item);
 }
 
 bool MountShopPanel::IsPanelOpen() const { return view_ && view_->page.IsOpen(); }
@@ -55,7 +55,7 @@ bool MountShopPanel::IsPanelOpen() const { return view_ && view_->page.IsOpen();
 void MountShopPanel::OpenPanel() {
     if (IsPanelOpen() || !UIManager::Instance()) return;
     if (!view_) Build();
-    view_->page.Open(shop_);
+    view_->page.Open(MountStable::Instance()->Shop());
     kit::FitRows(*view_->marketScrollRect, ItemCell.y);
     view_->marketScrollRect->ScrollToTop();
 }

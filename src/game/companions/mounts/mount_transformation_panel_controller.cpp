@@ -1,6 +1,7 @@
 #include "game/companions/mounts/mount_transformation_panel_controller.h"
 
 #include "game/companions/mounts/mount_save_load.h"
+#include "game/companions/mounts/mount_stable.h"
 #include "game/core/currency/currency_manager.h"
 #include "game/core/game_config.h"
 #include "game/core/game_manager.h"
@@ -27,33 +28,11 @@ void MountTransformationPanelController::ShowById(int id) {
     if (id >= 0 && id < Count(Definitions())) currentId_ = id;
 }
 
-void MountTransformationPanelController::OnClickUnlock() {
-    const Ref<MountSaveLoad> mounts = MountSaveLoad::Instance();
-    MountSave* save = mounts ? mounts->data.Find(currentId_) : nullptr;
-    if (!save || currentId_ >= Count(Definitions())) return;
-    if (!Unlock(Definitions()[currentId_], *save)) return;
-    mounts->SaveAll();
-}
+void MountTransformationPanelController::OnClickUnlock() { MountStable::Instance()->UnlockMount(currentId_); }
 
-void MountTransformationPanelController::OnClickUpgrade() {
-    const Ref<MountSaveLoad> mounts = MountSaveLoad::Instance();
-    MountSave* save = mounts ? mounts->data.Find(currentId_) : nullptr;
-    if (!save || currentId_ >= Count(Definitions())) return;
-    const MountDataSO& mount = Definitions()[currentId_];
-    const int horseshoes = mount.UpgradeCost(save->mountLevel).horseshoes;
-    if (!Upgrade(mount, *save, Owned(CurrencyType::Horseshoe))) return;
-    CurrencyManager::Instance()->SpendCurrency(CurrencyType::Horseshoe, horseshoes, "spend_mount_upgrade_button");
-    GameManager::Instance()->OnMountLevelUpgraded.Invoke();
-    mounts->SaveAll();
-}
+void MountTransformationPanelController::OnClickUpgrade() { MountStable::Instance()->UpgradeMount(currentId_); }
 
-void MountTransformationPanelController::OnClickMountToggle() {
-    const Ref<MountSaveLoad> mounts = MountSaveLoad::Instance();
-    const MountSave* save = mounts ? mounts->data.Find(currentId_) : nullptr;
-    if (!save || !IsOwned(save->mountCardStatusType)) return;
-    mounts->SetMounted(mounts->data.mountedId == currentId_ ? -1 : currentId_);
-    mounts->SaveAll();
-}
+void MountTransformationPanelController::OnClickMountToggle() { MountStable::Instance()->ToggleRide(currentId_); }
 
 bool MountTransformationPanelController::TryFindFirstActionable(int& index, bool& canUnlockAny,
                                                                 bool& canUpgradeAny) const {
@@ -85,10 +64,6 @@ bool MountTransformationPanelController::AnyActionableExists() const {
 
 void MountTransformationPanelController::ResetAllRuntimeData() {
     currentId_ = -1;
-    if (const Ref<MountSaveLoad> mounts = MountSaveLoad::Instance()) {
-        mounts->SetMounted(-1);
-        mounts->SaveAll();
-    }
     ShowById(0);
 }
 

@@ -5,7 +5,8 @@
 
 namespace qs {
 
-/// Unlocks and upgrades mounts with their cards and horseshoes, and chooses the one that is ridden.
+/// The mounts' tab: which mount is selected, and what its buttons ask of the stable, which unlocks and upgrades mounts
+/// with their cards and horseshoes and chooses the one that is ridden.
 class MountTransformationPanelController : public MonoSingleton<MountTransformationPanelController> {
 public:
     /// Of every owned mount, in percent points.
@@ -25,7 +26,7 @@ public:
     bool TryFindFirstActionable(int& index, bool& canUnlockAny, bool& canUpgradeAny) const;
     bool AnyActionableExists() const;
 
-    /// Nothing selected and nobody ridden, stored.
+    /// Back to the first mount, as the tutorial starts.
     void ResetAllRuntimeData();
 
 private:

@@ -47,7 +47,7 @@ void PetOnboarding::OnboardMechanic() { StartRoutine(Run()); }
 Task PetOnboarding::Grant() {
     CurrencyManager::Instance()->AddCurrency(CurrencyType::PetEgg, 1, "pet_onboarding_add_pet_egg");
     RewardsPanel& rewards = *RewardsPanel::Instance();
-    rewards.DisplayReward(CurrencyType::PetEgg, 1);
+    rewards.DisplayReward(GrantedItem::Of(CurrencyType::PetEgg, 1));
     if (PetsPanelManager::Instance()->HasView()) PetCardRollController::Instance()->SetRollButtons();
     co_await Until([&rewards] { return rewards.isPanelOpen; });
     co_await Until([&rewards] { return !rewards.isPanelOpen; });

@@ -62,7 +62,7 @@ Task RunArtifactTutorial() {
     }
     const int starDust = Prepare(*artifact);
     co_await DialogueManager::Instance()->Play(TutorialDialogue);
-    RewardsPanel::Instance()->DisplayReward(CurrencyType::StarDust, starDust);
+    RewardsPanel::Instance()->DisplayReward(GrantedItem::Of(CurrencyType::StarDust, starDust));
     co_await Until([] { return RewardsPanel::Instance()->isPanelOpen; });
     co_await Until([] { return !RewardsPanel::Instance()->isPanelOpen; });
 

@@ -90,7 +90,7 @@ void ChestOpeningPanel::ProceedCurrentOpening() {
     if (openingIndex >= Count(currentOpenings)) {
         isOpeningActive = false;
         view_.panel.Hide();
-        RewardsPanel::Instance()->DisplayRewards(currentOpenings);
+        RewardsPanel::Instance()->DisplayRewards(GrantedItemsOf(currentOpenings));
         return;
     }
     const Rarity rarity = SetUpEntry(currentOpenings[openingIndex]);

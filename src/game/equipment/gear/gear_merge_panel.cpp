@@ -186,7 +186,7 @@ void GearMergePanel::MergeItems() {
     GearRartiyTypePair* base = owned.front();
     const std::vector<GearRartiyTypePair*> additives(owned.begin() + 1, owned.begin() + 1 + AdditiveBoxCount);
     if (!gear.MergeItems(base, additives)) return;
-    RewardsPanel::Instance()->DisplayReward(data, NextRarity(rarity));
+    RewardsPanel::Instance()->DisplayReward(GrantedItem::Gear(data->gearID, NextRarity(rarity)));
     ResetMergeBoxes();
     HandleStatsBox();
     CheckForMergable();

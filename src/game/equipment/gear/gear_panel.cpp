@@ -173,7 +173,10 @@ void GearPanel::MergeAllMergableGears() {
     const auto made = Collection().MergeAllMergableGears();
     if (made.empty()) return;
     SaveGears();
-    RewardsPanel::Instance()->DisplayRewards(made);
+    std::vector<GrantedItem> shown;
+    for (const auto& [data, rarity] : made)
+        if (data) shown.push_back(GrantedItem::Gear(data->gearID, rarity));
+    RewardsPanel::Instance()->DisplayRewards(shown);
     GameManager::Instance()->OnItemMerged.Invoke(Count(made));
 }
 

@@ -46,7 +46,7 @@ Ref<GearBox> FirstWornSlot(const GearPage& page) {
 
 Task Grant(CurrencyType currency, int amount) {
     CurrencyManager::Instance()->AddCurrency(currency, amount, Source);
-    RewardsPanel::Instance()->DisplayReward(currency, amount);
+    RewardsPanel::Instance()->DisplayReward(GrantedItem::Of(currency, amount));
     co_await Until([] { return RewardsPanel::Instance()->isPanelOpen; });
 }
 

@@ -2,48 +2,24 @@
 
 #include "engine/base/enum_names.h"
 #include "engine/ui/scroll_view.h"
-#include "game/companions/mounts/mount_panel_manager.h"
-#include "game/companions/mounts/mount_rules.h"
-#include "game/companions/mounts/mount_save_load.h"
-#include "game/companions/mounts/mounth_box.h"
-#include "game/companions/pets/pet_box.h"
-#include "game/companions/pets/pet_cards_manager.h"
-#include "game/companions/pets/pets_panel_manager.h"
 #include "game/core/config/config_row.h"
 #include "game/core/currency/currency_manager.h"
 #include "game/core/flow/level_manager.h"
 #include "game/core/game_manager.h"
 #include "game/core/time/time_manager.h"
-#include "game/energy/energy_manager.h"
-#include "game/equipment/gear/gear_box.h"
-#include "game/equipment/gear/gear_panel.h"
 #include "game/events/gacha/gacha_event_manager.h"
+#include "game/events/gacha/gacha_grand_prize_grants.h"
 #include "game/events/gacha/gacha_panel_manager.h"
 #include "game/events/gacha/gacha_panel_tools.h"
 #include "game/ui/kit/kit.h"
+#include "game/ui/rewards/grants.h"
 #include "game/ui/rewards/rewards_panel.h"
-#include "game/ui/widgets/inventory_item_box.h"
 #include "services/publisher/analytics.h"
 
 namespace qs {
 namespace {
 
 constexpr Vec2 PrizeCell{200, 300};
-
-const MountDataSO* MountOf(const GachaGrandPrize& prize) { return FindMountData(prize.MountData); }
-
-/// The box that a row kept for a prize of the same kind; null for none.
-template <class Box>
-Box* Kept(const Ref<Node>& box) {
-    return box ? box->Require<Box>() : nullptr;
-}
-
-const PetData* PetOf(const GachaGrandPrize& prize) { return PetCardsManager::GetPetData(prize.PetData); }
-
-const GearData* GearOf(const GachaGrandPrize& prize) {
-    const Ref<GearPanel> gear = GearPanel::Instance();
-    return gear ? gear->Gear().GetGearDataById(prize.GearData) : nullptr;
-}
 
 }  // namespace
 
@@ -76,33 +52,11 @@ Ref<GachaGrandPrizeDataManager> GachaGrandPrizePanelManager::Data() {
     return data;
 }
 
-std::string GachaGrandPrizePanelManager::NameOf(const GachaGrandPrize& prize) {
-    if (!prize.Name.empty()) return prize.Name;
-    switch (prize.gachaGrandPrizeItemType) {
-        case GachaGrandPrizeItemType::MountCard: return MountOf(prize) ? MountOf(prize)->mountName : "";
-        case GachaGrandPrizeItemType::PetCard: return PetOf(prize) ? PetOf(prize)->petName : "";
-        case GachaGrandPrizeItemType::Gear: return GearOf(prize) ? GearOf(prize)->gearName : "";
-        default: return prize.RewardItem ? std::string(EnumName(*prize.RewardItem)) : "";
-    }
-}
+std::string GachaGrandPrizePanelManager::NameOf(const GachaGrandPrize& prize) { return GrantedItemName(prize); }
 
 bool GachaGrandPrizePanelManager::CanGrant(const GachaGrandPrize& prize) {
-    if (prize.GetItemRewardAmount() < 1) return false;
-    switch (prize.gachaGrandPrizeItemType) {
-        case GachaGrandPrizeItemType::MountCard:
-            return MountOf(prize) && MountSaveLoad::Instance() &&
-                   HasIndex(MountSaveLoad::Instance()->data.mountSaves, prize.MountData);
-        case GachaGrandPrizeItemType::PetCard: {
-            // Cards go only to a pet that has a card record.
-            const Ref<PetCardsManager> cards = PetCardsManager::Instance();
-            return PetOf(prize) && cards && cards->GetPetSaveSettings().Find(PetOf(prize)->petID);
-        }
-        case GachaGrandPrizeItemType::Gear: return GearOf(prize) != nullptr;
-        case GachaGrandPrizeItemType::Energy: return prize.RewardItem && EnergyManager::Instance();
-        case GachaGrandPrizeItemType::Gem:
-        case GachaGrandPrizeItemType::EpicChestKey: return prize.RewardItem && CurrencyManager::Instance();
-    }
-    return false;
+    const std::optional<GrantedItem> granted = GrantedItemOf(prize);
+    return prize.GetItemRewardAmount() >= 1 && granted && Grants::CanGive(*granted);
 }
 
 bool GachaGrandPrizePanelManager::CanPurchase(int index, const GachaGrandPrize* prize) {
@@ -116,48 +70,14 @@ bool GachaGrandPrizePanelManager::CanPurchase(int index, const GachaGrandPrize* 
 
 void GachaGrandPrizePanelManager::SetupBox(int index, const GachaGrandPrize& prize) {
     Row& row = _items[index];
-    const int kind = static_cast<int>(prize.gachaGrandPrizeItemType);
-    if (row.boxKind != kind && row.box) {
-        row.box->Destroy();
+    const std::optional<GrantedItem> granted = GrantedItemOf(prize);
+    Node* kept = row.box.Get();
+    if (!granted) {
+        if (kept) kept->Destroy();
         row.box = nullptr;
+        return;
     }
-    Node& parent = *row.view.boxParent;
-    const int amount = prize.GetItemRewardAmount();
-    switch (prize.gachaGrandPrizeItemType) {
-        case GachaGrandPrizeItemType::MountCard:
-            if (const MountDataSO* mount = MountOf(prize)) {
-                MounthBox* kept = Kept<MounthBox>(row.box);
-                MounthBox& box = kept ? *kept : BuildMounthBox(parent);
-                box.Setup(mount, mount->mountRarity, amount,
-                          MountPanelManager::GetMountRarityColor(mount->mountRarity));
-                row.box = box.node();
-            }
-            break;
-        case GachaGrandPrizeItemType::PetCard:
-            if (const PetData* pet = PetOf(prize)) {
-                PetBox* kept = Kept<PetBox>(row.box);
-                PetBox& box = kept ? *kept : BuildPetBox(parent);
-                box.Setup(pet, pet->rarity, amount, PetsPanelManager::GetPetRarityColor(pet->rarity));
-                row.box = box.node();
-            }
-            break;
-        case GachaGrandPrizeItemType::Gear:
-            if (const GearData* gear = GearOf(prize)) {
-                GearBox* kept = Kept<GearBox>(row.box);
-                GearBox& box = kept ? *kept : BuildGearBox(parent);
-                box.Setup(gear, prize.GearRarity);
-                row.box = box.node();
-            }
-            break;
-        default:
-            if (prize.RewardItem) {
-                InventoryItemBox* kept = Kept<InventoryItemBox>(row.box);
-                InventoryItemBox& box = kept ? *kept : BuildInventoryItemBox(parent, 120);
-                box.Setup(*prize.RewardItem, static_cast<float>(amount));
-                row.box = box.node();
-            }
-    }
-    row.boxKind = row.box ? kind : -1;
+    row.box = Grants::Show(*row.view.boxParent, *granted, kept, {.itemSize = 120});
 }
 
 void GachaGrandPrizePanelManager::RefreshItems() {
@@ -233,36 +153,9 @@ void GachaGrandPrizePanelManager::TryPurchase(int index) {
 }
 
 void GachaGrandPrizePanelManager::Grant(const GachaGrandPrize& prize) {
-    const Ref<RewardsPanel> rewards = RewardsPanel::Instance();
-    const int amount = prize.GetItemRewardAmount();
-    switch (prize.gachaGrandPrizeItemType) {
-        case GachaGrandPrizeItemType::MountCard: {
-            const MountDataSO* mount = MountOf(prize);
-            MountSaveLoad& save = *MountSaveLoad::Instance();
-            save.data.mountSaves[prize.MountData].mountCardCount =
-                SaturatingAdd(save.data.mountSaves[prize.MountData].mountCardCount, amount);
-            save.SaveAll();
-            if (rewards)
-                rewards->DisplayReward(mount, mount->mountRarity, amount,
-                                       MountPanelManager::GetMountRarityColor(mount->mountRarity));
-            return;
-        }
-        case GachaGrandPrizeItemType::PetCard: {
-            const PetData* pet = PetOf(prize);
-            PetCardsManager::Instance()->AddPetCards(pet->petID, amount);
-            if (rewards)
-                rewards->DisplayReward(pet, pet->rarity, amount, PetsPanelManager::GetPetRarityColor(pet->rarity));
-            return;
-        }
-        case GachaGrandPrizeItemType::Gear:
-            GearPanel::Instance()->AddGear({.gearRarity = prize.GearRarity, .gearID = prize.GearData});
-            if (rewards) rewards->DisplayReward(GearOf(prize), prize.GearRarity);
-            return;
-        case GachaGrandPrizeItemType::Energy: GachaUi::Give(CurrencyType::Energy, amount, PurchaseSource); break;
-        case GachaGrandPrizeItemType::Gem: GachaUi::Give(CurrencyType::Gems, amount, PurchaseSource); break;
-        case GachaGrandPrizeItemType::EpicChestKey: GachaUi::Give(*prize.RewardItem, amount, PurchaseSource); break;
-    }
-    if (rewards) rewards->DisplayReward(*prize.RewardItem, amount);
+    const GrantedItem granted = *GrantedItemOf(prize);
+    Grants::Give(granted, PurchaseSource);
+    if (const Ref<RewardsPanel> rewards = RewardsPanel::Instance()) rewards->DisplayReward(granted);
 }
 
 }  // namespace qs

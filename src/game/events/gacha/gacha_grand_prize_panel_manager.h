@@ -48,8 +48,8 @@ private:
 
     struct Row {
         GrowthShopRowView view;
+        /// The prize's box, which the next prize reuses when it is of the same kind.
         Ref<Node> box;
-        int boxKind = -1;
     };
 
     GachaGrandPrizeView view_;

@@ -158,7 +158,8 @@ void GachaPanelManager::ShowDrawRewards() {
     _batch = {};
     if (const auto bar = UICollectable::Instance()) bar->RevealHeldBack();
     const std::vector<std::pair<CurrencyType, int>> rewards = std::exchange(_batchRewards, {});
-    if (const auto panel = RewardsPanel::Instance(); panel && !rewards.empty()) panel->DisplayRewards(rewards);
+    if (const auto panel = RewardsPanel::Instance(); panel && !rewards.empty())
+        panel->DisplayRewards(GrantedCurrencies(rewards));
 }
 
 void GachaPanelManager::HandleSkipDrawAnimationButtonClicked() {

@@ -1,10 +1,9 @@
 #include "game/events/gacha/gacha_panel_tools.h"
 
-#include "game/core/currency/currency_manager.h"
 #include "game/core/time/time_manager.h"
-#include "game/energy/energy_manager.h"
 #include "game/events/gacha/gacha_event_manager.h"
 #include "game/ui/kit/kit.h"
+#include "game/ui/rewards/grants.h"
 #include "game/ui/rewards/rewards_panel.h"
 
 namespace qs {
@@ -12,18 +11,13 @@ namespace qs {
 namespace GachaUi {
 
 void Give(CurrencyType item, int amount, const char* source) {
-    if (amount <= 0) return;
-    if (item == CurrencyType::Energy) {
-        if (const auto energy = EnergyManager::Instance()) energy->AddEnergy(amount, source);
-    } else if (const auto currencies = CurrencyManager::Instance()) {
-        currencies->AddCurrency(item, amount, source);
-    }
+    if (amount > 0) Grants::Give(GrantedItem::Of(item, amount), source);
 }
 
 void Grant(const std::vector<std::pair<CurrencyType, int>>& rewards, const char* source) {
     for (const auto& [item, amount] : rewards) Give(item, amount, source);
     if (!rewards.empty())
-        if (const auto panel = RewardsPanel::Instance()) panel->DisplayRewards(rewards);
+        if (const auto panel = RewardsPanel::Instance()) panel->DisplayRewards(GrantedCurrencies(rewards));
 }
 
 bool ResolveWindow(ConfigRow<GachaEventConfig>& config, ConfigRow<GachaEventConfig> fallback,

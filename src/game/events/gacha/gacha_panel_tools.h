@@ -12,7 +12,7 @@ namespace qs {
 // What the gacha event's panels share.
 namespace GachaUi {
 
-/// Energy through its own manager, the rest through the currencies; nothing for an amount below 1.
+/// To the normal profile, as `Grants::Give` hands a currency over; nothing for an amount below 1.
 void Give(CurrencyType item, int amount, const char* source);
 /// Pays what is listed and shows it in one popup, equal items apart.
 void Grant(const std::vector<std::pair<CurrencyType, int>>& rewards, const char* source);

@@ -58,7 +58,7 @@ void Grant(const std::vector<std::pair<CurrencyType, int>>& rewards, const char*
     if (!currencies) return;
     for (const auto& [currency, amount] : rewards) currencies->AddCurrency(currency, amount, source);
     if (!rewards.empty())
-        if (const auto panel = RewardsPanel::Instance()) panel->DisplayRewards(rewards);
+        if (const auto panel = RewardsPanel::Instance()) panel->DisplayRewards(GrantedCurrencies(rewards));
 }
 
 void PlayItemBoxesAnimation(const std::vector<Ref<InventoryItemBox>>& boxes) {

@@ -31,15 +31,6 @@ std::optional<FeatureType> GrowthShopItemStruct::GetFeatureType() const {
     return FeatureType::Mounts;
 }
 
-std::optional<CurrencyType> GrowthShopItemStruct::Currency() const {
-    switch (itemCurrencyType) {
-        case GrowthShopItemType::Gems: return CurrencyType::Gems;
-        case GrowthShopItemType::Energy: return CurrencyType::Energy;
-        case GrowthShopItemType::EpicChestKey: return CurrencyType::EpicChestKey;
-        default: return std::nullopt;
-    }
-}
-
 const std::vector<GrowthShopItemStruct>& AllGrowthShopItems() {
     return LoadAsset<std::vector<GrowthShopItemStruct>>("data/growth_shop.json");
 }

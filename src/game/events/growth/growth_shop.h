@@ -40,8 +40,6 @@ struct GrowthShopItemStruct {
     int GrantedAmount() const;
     /// None for offers that are always open.
     std::optional<FeatureType> GetFeatureType() const;
-    /// The currency of a Gems, Energy or EpicChestKey offer.
-    std::optional<CurrencyType> Currency() const;
 };
 BOOST_DESCRIBE_STRUCT(GrowthShopItemStruct, (),
                       (mountData, petData, customItemName, customItemSprite, itemCurrencyType, mountItemAmount,

@@ -4,31 +4,22 @@
 
 #include "engine/base/enum_names.h"
 #include "engine/ui/scroll_view.h"
-#include "game/companions/mounts/mount_panel_manager.h"
-#include "game/companions/mounts/mount_rules.h"
-#include "game/companions/mounts/mount_save_load.h"
-#include "game/companions/mounts/mounth_box.h"
-#include "game/companions/pets/pet_box.h"
-#include "game/companions/pets/pet_cards_manager.h"
-#include "game/companions/pets/pets_panel_manager.h"
 #include "game/core/currency/currency_manager.h"
 #include "game/core/flow/level_manager.h"
 #include "game/core/game_config.h"
 #include "game/core/game_manager.h"
 #include "game/core/util/feature_gate.h"
-#include "game/energy/energy_manager.h"
-#include "game/equipment/gear/gear_box.h"
-#include "game/equipment/gear/gear_panel.h"
 #include "game/events/growth/growth_panel_tools.h"
 #include "game/events/growth/growth_panel_ui_manager.h"
+#include "game/events/growth/growth_shop_grants.h"
 #include "game/events/growth/growth_timed_panel_manager.h"
 #include "game/progression/eras/chapter_manager.h"
 #include "game/ui/guidance/dialogue_box_manager.h"
 #include "game/ui/kit/kit.h"
 #include "game/ui/kit/text_sprite.h"
+#include "game/ui/rewards/grants.h"
 #include "game/ui/rewards/rewards_panel.h"
 #include "game/ui/screens/ui_manager.h"
-#include "game/ui/widgets/inventory_item_box.h"
 #include "services/publisher/analytics.h"
 
 namespace qs {
@@ -37,43 +28,7 @@ using namespace GrowthUi;
 
 // The ticket shop
 
-namespace {
-
-/// The mount whose cards an offer sells, if the table has it.
-const MountDataSO* OfferedMount(const GrowthShopItemStruct& offer) {
-    return offer.itemCurrencyType == GrowthShopItemType::MountCard ? FindMountData(offer.mountData) : nullptr;
-}
-
-/// The pet whose cards an offer sells, if the table has it.
-const PetData* OfferedPet(const GrowthShopItemStruct& offer) {
-    if (offer.itemCurrencyType != GrowthShopItemType::PetCard) return nullptr;
-    return PetCardsManager::GetPetData(offer.petData);
-}
-
-}  // namespace
-
-std::string GrowthShopManager::ItemName(const GrowthShopItemStruct& offer) {
-    if (!offer.customItemName.empty()) return offer.customItemName;
-    switch (offer.itemCurrencyType) {
-        case GrowthShopItemType::Gems: return "Gems";
-        case GrowthShopItemType::Energy: return "Energy";
-        case GrowthShopItemType::EpicChestKey: return "Epic Chest Key";
-        case GrowthShopItemType::GearCard: {
-            const Ref<GearPanel> gear = GearPanel::Instance();
-            const GearData* data = gear ? gear->Gear().GetGearDataById(offer.gearData) : nullptr;
-            return data ? data->gearName : "Unknown";
-        }
-        case GrowthShopItemType::PetCard: {
-            const PetData* pet = OfferedPet(offer);
-            return pet ? pet->petName : "Unknown";
-        }
-        case GrowthShopItemType::MountCard: {
-            const MountDataSO* mount = OfferedMount(offer);
-            return mount ? mount->mountName : "Unknown";
-        }
-    }
-    return "Unknown";
-}
+std::string GrowthShopManager::ItemName(const GrowthShopItemStruct& offer) { return GrantedItemName(offer); }
 
 bool GrowthShopManager::IsUnlocked(const GrowthShopItemStruct& offer) {
     const std::optional<FeatureType> gate = offer.GetFeatureType();
@@ -87,19 +42,7 @@ bool GrowthShopManager::CanAfford(const GrowthShopItemStruct& offer) {
 }
 
 bool GrowthShopManager::CanGrant(const GrowthShopItemStruct& offer) {
-    if (offer.GrantedAmount() < 1) return false;
-    switch (offer.itemCurrencyType) {
-        case GrowthShopItemType::Gems:
-        case GrowthShopItemType::EpicChestKey: return static_cast<bool>(CurrencyManager::Instance());
-        case GrowthShopItemType::Energy: return static_cast<bool>(EnergyManager::Instance());
-        case GrowthShopItemType::GearCard: {
-            const Ref<GearPanel> gear = GearPanel::Instance();
-            return gear && gear->Gear().GetGearDataById(offer.gearData);
-        }
-        case GrowthShopItemType::PetCard: return OfferedPet(offer) && PetCardsManager::Instance();
-        case GrowthShopItemType::MountCard: return OfferedMount(offer) && MountSaveLoad::Instance();
-    }
-    return false;
+    return offer.GrantedAmount() >= 1 && Grants::CanGive(GrantedItemOf(offer));
 }
 
 void GrowthShopManager::OpenPanel() {
@@ -136,20 +79,12 @@ void GrowthShopManager::Rebuild() {
         row.amountText->SetText(fmt::format("x{}", offer.GrantedAmount()));
         row.buyButton->SetText(GrowthShop::PriceText(offer));
         row.boxParent->DestroyChildren();
-        if (const std::optional<CurrencyType> currency = offer.Currency()) {
-            BuildInventoryItemBox(*row.boxParent, 120).Setup(*currency, static_cast<float>(offer.GrantedAmount()));
-        } else if (offer.itemCurrencyType == GrowthShopItemType::GearCard && CanGrant(offer)) {
-            GearBox& box = BuildGearBox(*row.boxParent);
-            box.Setup(GearPanel::Instance()->Gear().GetGearDataById(offer.gearData), offer.gearRarity);
-            box.SetButtonClickedAction([&box] { box.OpenGearLookUpPanel(); });
-        } else if (const MountDataSO* mount = OfferedMount(offer)) {
-            row.node->name = "MountOffer";
-            BuildMounthBox(*row.boxParent)
-                .Setup(mount, mount->mountRarity, 0, MountPanelManager::GetMountRarityColor(mount->mountRarity));
-        } else if (const PetData* pet = OfferedPet(offer)) {
-            row.node->name = "PetOffer";
-            BuildPetBox(*row.boxParent).Setup(pet, pet->rarity, 0, PetsPanelManager::GetPetRarityColor(pet->rarity));
-        }
+        GrantedItem shown = GrantedItemOf(offer);
+        const char* cards = CardRowName(offer);
+        // The row tells the amount of cards beside their box.
+        if (cards) shown.amount = 0;
+        if (Grants::Show(*row.boxParent, shown, nullptr, {.itemSize = 120, .offer = true}) && cards)
+            row.node->name = cards;
         // An offer whose mount, pet or gear the tables lack shows no box.
         const bool unlocked = IsUnlocked(offer);
         row.lockGo->SetActive(!unlocked);
@@ -186,45 +121,14 @@ void GrowthShopManager::TryBuy(int index) {
     // An offer that cannot be handed over keeps the price.
     if (!CanGrant(offer)) return Toast("Not available yet");
     if (offer.priceAmount >= 1) currencies->SpendCurrency(offer.priceCurrencyType, offer.priceAmount, PurchaseSource);
-    const int amount = offer.GrantedAmount();
-    const Ref<RewardsPanel> rewards = RewardsPanel::Instance();
-    switch (offer.itemCurrencyType) {
-        case GrowthShopItemType::Gems:
-        case GrowthShopItemType::EpicChestKey:
-            currencies->AddCurrency(*offer.Currency(), amount, PurchaseSource);
-            if (rewards) rewards->DisplayReward(*offer.Currency(), amount);
-            break;
-        case GrowthShopItemType::Energy:
-            EnergyManager::Instance()->AddEnergy(amount, PurchaseSource);
-            if (rewards) rewards->DisplayReward(CurrencyType::Energy, amount);
-            break;
-        case GrowthShopItemType::GearCard: {
-            GearPanel& gear = *GearPanel::Instance();
-            for (int i = 0; i < amount; ++i) gear.AddGear({.gearRarity = offer.gearRarity, .gearID = offer.gearData});
-            if (rewards) rewards->DisplayReward(gear.Gear().GetGearDataById(offer.gearData), offer.gearRarity);
-            break;
-        }
-        case GrowthShopItemType::PetCard: {
-            const PetData& pet = *OfferedPet(offer);
-            PetCardsManager::Instance()->AddPetCards(pet.petID, amount);
-            if (rewards)
-                rewards->DisplayReward(&pet, pet.rarity, amount, PetsPanelManager::GetPetRarityColor(pet.rarity));
-            break;
-        }
-        case GrowthShopItemType::MountCard: {
-            const MountDataSO& mount = *OfferedMount(offer);
-            MountSaveLoad::Instance()->AddMountCards(offer.mountData, amount);
-            if (rewards)
-                rewards->DisplayReward(&mount, mount.mountRarity, amount,
-                                       MountPanelManager::GetMountRarityColor(mount.mountRarity));
-            break;
-        }
-    }
+    const GrantedItem granted = GrantedItemOf(offer);
+    Grants::Give(granted, PurchaseSource);
+    if (const Ref<RewardsPanel> rewards = RewardsPanel::Instance()) rewards->DisplayReward(granted);
     Analytics::Event("growth_shop_purchased", AnalyticsLevel(),
                      {{"item_type", std::string(EnumName(offer.itemCurrencyType))},
                       {"item_name", ItemName(offer)},
                       {"price", offer.priceAmount},
-                      {"reward_amount", amount}});
+                      {"reward_amount", granted.amount}});
     RefreshAffordability();
 }
 

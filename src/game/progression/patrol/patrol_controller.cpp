@@ -32,7 +32,7 @@ void Pay(const PatrolRewards& rewards, const char* reasonPrefix, const char* ana
     for (const auto& [type, amount] : rewards) {
         CurrencyManager::Instance()->AddCurrency(type, amount, fmt::format("{}{}", reasonPrefix, EnumName(type)));
     }
-    RewardsPanel::Instance()->DisplayRewards(rewards);
+    RewardsPanel::Instance()->DisplayRewards(GrantedCurrencies(rewards));
     Analytics::Event(analyticsEvent, AnalyticsLevel());
 }
 

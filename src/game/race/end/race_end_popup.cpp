@@ -83,7 +83,7 @@ void RaceEndPopupOffer::OnClickClaimButton() {
     }
 }
 
-void RaceEndPopupOffer::OnClaimed(const std::vector<std::pair<const InventoryItem*, int>>& rewards) {
+void RaceEndPopupOffer::OnClaimed(const LeaderBoardManager::RewardList& rewards) {
     isClaimingReward = false;
     if (!rewards.empty()) RewardsPanel::Instance()->DisplayRewards(rewards);
     shouldConsumePendingReward = true;

@@ -40,7 +40,7 @@ public:
 
 private:
     static bool IsBoardOfALaterCycle();
-    void OnClaimed(const std::vector<std::pair<const InventoryItem*, int>>& rewards);
+    void OnClaimed(const LeaderBoardManager::RewardList& rewards);
     void OnClaimFailed(const std::string& reason);
 
     bool shouldConsumePendingReward = false;

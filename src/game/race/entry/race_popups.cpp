@@ -60,9 +60,8 @@ void GrantLastSprint() {
         energy->AddEnergy(LastSprintOffer::EnergyAmount, "last_sprint_offer", /*allowOverflow=*/true);
     }
     CurrencyManager::Instance()->AddCurrency(CurrencyType::Gems, LastSprintOffer::GemAmount, "last_sprint_offer");
-    RewardsPanel::Instance()->DisplayRewards(std::vector<std::pair<const InventoryItem*, int>>{
-        {CurrencyManager::GetInventoryItemByCurrencyType(CurrencyType::RaceEnergy), LastSprintOffer::EnergyAmount},
-        {CurrencyManager::GetInventoryItemByCurrencyType(CurrencyType::Gems), LastSprintOffer::GemAmount}});
+    RewardsPanel::Instance()->DisplayRewards({GrantedItem::Of(CurrencyType::RaceEnergy, LastSprintOffer::EnergyAmount),
+                                              GrantedItem::Of(CurrencyType::Gems, LastSprintOffer::GemAmount)});
     if (const auto button = LastSprintOfferButton::Instance()) button->DisableButton();
 }
 

@@ -33,9 +33,7 @@ void RefreshHub() {
     RaidsPanel::Instance()->HandleExclamation();
 }
 
-void Present(const RaidRewards& rewards) {
-    RewardsPanel::Instance()->DisplayRewards(std::vector<RaidRewards::value_type>(rewards.begin(), rewards.end()));
-}
+void Present(const RaidRewards& rewards) { RewardsPanel::Instance()->DisplayRewards(GrantedCurrencies(rewards)); }
 
 }  // namespace
 
@@ -211,7 +209,7 @@ void RaidDifficultySelectionPanel::TryWatcheRewardedAdForTicketRefill() {
 }
 
 void RaidDifficultySelectionPanel::RefillTickets() {
-    RewardsPanel::Instance()->DisplayReward(currentRaidData.ticketCurrencyType, 1);
+    RewardsPanel::Instance()->DisplayReward(GrantedItem::Of(currentRaidData.ticketCurrencyType, 1));
     RaidsPanel::Instance()->AddRaidTickets(currentRaidData.raidType, 1);
     Redraw();
 }

@@ -6,47 +6,21 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
-#include "game/companions/mounts/mount_rules.h"
-#include "game/companions/mounts/mounth_box.h"
-#include "game/companions/pets/pet_box.h"
-#include "game/companions/pets/pet_rules.h"
 #include "game/core/currency/currency_manager.h"
 #include "game/core/game_manager.h"
-#include "game/equipment/gear/gear_box.h"
 #include "game/race/shops/race_event_shop_items.h"
 #include "game/race/shops/race_event_shop_purchases.h"
-#include "game/ui/widgets/inventory_item_box.h"
+#include "game/ui/rewards/grants.h"
 
 namespace qs {
 namespace {
 
 using Item = RaceEventShopItemStruct;
-using Type = RaceEventShopItemType;
 
 const std::vector<Item>& Items() { return RaceEventShopItems().raceEventShopItemStructs; }
 
 void BuildItemBox(const Item& item, Node& parent) {
-    const int amount = item.GetItemAmount();
-    switch (item.itemCurrencyType) {
-        case Type::MountCard:
-            if (const MountDataSO* mount = MountOf(item)) {
-                BuildMounthBox(parent).Setup(mount, mount->mountRarity, amount, RarityColorOf(item));
-            }
-            return;
-        case Type::PetCard:
-            if (const PetData* pet = PetOf(item))
-                BuildPetBox(parent).Setup(pet, pet->rarity, amount, RarityColorOf(item));
-            return;
-        case Type::GearCard:
-            if (const GearData* gear = GearOf(item)) BuildGearBox(parent).Setup(gear, item.gearRarity);
-            return;
-        default:
-            if (const InventoryItem* inventory =
-                    CurrencyManager::GetInventoryItemByCurrencyType(item.GetInventoryCurrencyType())) {
-                BuildInventoryItemBox(parent, 120).Setup(inventory, static_cast<float>(amount));
-            }
-            return;
-    }
+    Grants::Show(parent, GrantedItemOf(item), nullptr, {.itemSize = 120});
 }
 
 }  // namespace
@@ -145,7 +119,7 @@ void RaceEventShopPanelObjectController::RefreshCell(int index) {
     cell.SetBox([&item](Node& parent) { BuildItemBox(item, parent); });
     cell.SetItemAmount(fmt::format("x{}", item.GetItemAmount()));
     cell.SetPriceText(item.PriceText());
-    cell.SetItemBGImageColor(RarityColorOf(item));
+    cell.SetItemBGImageColor(Grants::ColorOf(GrantedItemOf(item)));
     const bool available = RaceEventShopPurchases::IsAvailable(item);
     cell.SetActiveLockGo(!available);
     if (!available) {

@@ -2,16 +2,11 @@
 
 #include "engine/base/enum_names.h"
 #include "engine/base/log.h"
-#include "game/companions/mounts/mount_rules.h"
-#include "game/companions/mounts/mount_save_load.h"
-#include "game/companions/pets/pet_cards_manager.h"
 #include "game/core/currency/currency_manager.h"
 #include "game/core/flow/level_manager.h"
 #include "game/core/game_mode.h"
-#include "game/energy/energy_manager.h"
-#include "game/equipment/gear/gear_panel.h"
-#include "game/race/energy/race_energy_manager.h"
 #include "game/race/shops/race_event_shop_items.h"
+#include "game/ui/rewards/grants.h"
 #include "game/ui/rewards/rewards_panel.h"
 #include "services/publisher/analytics.h"
 #include "services/publisher/cloud_storage.h"
@@ -20,41 +15,10 @@ namespace qs::RaceEventShopPurchases {
 namespace {
 
 using Item = RaceEventShopItemStruct;
-using Type = RaceEventShopItemType;
 
-/// Gems go to the normal profile, where they are spent; energy and keys to the race's own, as they always have.
-void Grant(const Item& item) {
-    const std::string source = PurchaseSource;
-    const int amount = item.GetItemAmount();
-    CurrencyManager& currencies = *CurrencyManager::Instance();
-    switch (item.itemCurrencyType) {
-        case Type::MountCard: MountSaveLoad::Instance()->AddMountCards(item.mountData, amount); break;
-        case Type::PetCard: PetCardsManager::Instance()->AddPetCards(item.petData, amount); break;
-        case Type::GearCard:
-            for (int i = 0; i < amount; ++i) {
-                GearPanel::Instance()->AddGear({.gearRarity = item.gearRarity, .gearID = item.gearData});
-            }
-            break;
-        case Type::Gems: currencies.AddCurrency(CurrencyType::Gems, amount, source); break;
-        case Type::Energy: EnergyManager::Instance()->AddRaceEventEnergy(amount, source); break;
-        case Type::EpicChestKey: currencies.AddCurrencyToRaceEvent(CurrencyType::EpicChestKey, amount, source); break;
-        case Type::RaceEnergy: RaceEnergyManager::Instance()->AddEnergy(amount, source, /*allowOverflow=*/true); break;
-    }
-}
-
-void ShowGranted(const Item& item) {
+void ShowGranted(const GrantedItem& granted) {
     const auto rewards = RewardsPanel::Instance();
-    const int amount = item.GetItemAmount();
-    if (!rewards || amount < 1) return;
-    switch (item.itemCurrencyType) {
-        case Type::MountCard:
-            rewards->DisplayReward(MountOf(item), RarityOf(item), amount, RarityColorOf(item));
-            return;
-        case Type::PetCard: rewards->DisplayReward(PetOf(item), RarityOf(item), amount, RarityColorOf(item)); return;
-        // One box, however many copies.
-        case Type::GearCard: rewards->DisplayReward(GearOf(item), item.gearRarity); return;
-        default: rewards->DisplayReward(item.GetInventoryCurrencyType(), amount); return;
-    }
+    if (rewards && granted.amount >= 1) rewards->DisplayReward(granted);
 }
 
 void SendPurchased(const Item& item) {
@@ -73,21 +37,7 @@ void SendPurchased(const Item& item) {
 
 bool IsAvailable(const Item& item) { return item.IsUnlocked() || InRaceMode(); }
 
-bool CanGrant(const Item& item) {
-    switch (item.itemCurrencyType) {
-        case Type::MountCard: return MountOf(item) && MountSaveLoad::Instance();
-        case Type::PetCard: {
-            const auto cards = PetCardsManager::Instance();
-            return PetOf(item) && cards && cards->GetPetSaveSettings().Find(item.petData);
-        }
-        case Type::GearCard: return GearOf(item) != nullptr;
-        case Type::Gems:
-        case Type::EpicChestKey: return static_cast<bool>(CurrencyManager::Instance());
-        case Type::Energy: return static_cast<bool>(EnergyManager::Instance());
-        case Type::RaceEnergy: return static_cast<bool>(RaceEnergyManager::Instance());
-    }
-    return false;
-}
+bool CanGrant(const Item& item) { return Grants::CanGive(GrantedItemOf(item)); }
 
 RaceEventShopBuyer BuyerOf(const Item& item) {
     const auto currencies = CurrencyManager::Instance();
@@ -101,10 +51,11 @@ bool Buy(const Item& item) {
     const auto currencies = CurrencyManager::Instance();
     if (!currencies || PurchaseRefusal(item, BuyerOf(item)) != RaceEventShopRefusal::None) return false;
     if (item.priceAmount > 0) currencies->SpendCurrency(item.priceCurrencyType, item.priceAmount, PurchaseSource);
-    Grant(item);
+    const GrantedItem granted = GrantedItemOf(item);
+    Grants::Give(granted, PurchaseSource);
     item.IncrementPurchaseCount();
     Slot<CloudStorage>().Save();
-    ShowGranted(item);
+    ShowGranted(granted);
     SendPurchased(item);
     return true;
 }

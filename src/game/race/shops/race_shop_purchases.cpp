@@ -99,11 +99,11 @@ void TryPurchaseWithLimit(IAPProduct product, const std::string& source) {
 
 void GivePackRewards(const RaceShopPackData& pack) {
     const std::string source = pack.purchaseSource + "_purchase";
-    std::vector<std::pair<const InventoryItem*, int>> shown;
+    std::vector<GrantedItem> shown;
     for (const RaceShopPackReward& reward : pack.rewards) {
         GrantReward(reward, source);
-        if (const InventoryItem* item = CurrencyManager::GetInventoryItemByCurrencyType(reward.currencyType)) {
-            shown.emplace_back(item, reward.amount);
+        if (CurrencyManager::GetInventoryItemByCurrencyType(reward.currencyType)) {
+            shown.push_back(GrantedItem::Of(reward.currencyType, reward.amount));
         }
     }
     if (!pack.boosts.empty()) {
@@ -117,16 +117,17 @@ void GivePackRewards(const RaceShopPackData& pack) {
 void PurchaseRaceEnergyOffer(IAPProduct product, const std::string& source) {
     const RaceShopPackData* pack = RaceShopConfig().GetPackData(product);
     if (!pack || pack->rewards.empty() || pack->rewards.front().currencyType != CurrencyType::RaceEnergy) return;
-    IAPManager::Purchase(product, source, {Buyer(), [pack] {
-                                               const int amount = pack->rewards.front().amount;
-                                               if (const auto energy = RaceEnergyManager::Instance()) {
-                                                   energy->AddEnergy(amount, "race_energy_pack",
-                                                                     /*allowOverflow=*/true);
-                                               }
-                                               if (const auto rewards = RewardsPanel::Instance()) {
-                                                   rewards->DisplayReward(CurrencyType::RaceEnergy, amount);
-                                               }
-                                           }});
+    IAPManager::Purchase(product, source,
+                         {Buyer(), [pack] {
+                              const int amount = pack->rewards.front().amount;
+                              if (const auto energy = RaceEnergyManager::Instance()) {
+                                  energy->AddEnergy(amount, "race_energy_pack",
+                                                    /*allowOverflow=*/true);
+                              }
+                              if (const auto rewards = RewardsPanel::Instance()) {
+                                  rewards->DisplayReward(GrantedItem::Of(CurrencyType::RaceEnergy, amount));
+                              }
+                          }});
 }
 
 }  // namespace qs

@@ -72,7 +72,7 @@ void DailyRewardPanel::SetPanel(PreviligeCardRarity rarity) {
 void DailyRewardPanel::Claim() {
     if (!view_ || !view_->panel.IsShown()) return;
     if (claimAction_) claimAction_();
-    RewardsPanel::Instance()->DisplayRewards(rewards_);
+    RewardsPanel::Instance()->DisplayRewards(GrantedCurrencies(rewards_));
     view_->panel.Hide();
 }
 

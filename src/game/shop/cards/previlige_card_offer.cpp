@@ -96,7 +96,7 @@ void PreviligeCardOffer::OnPurchaseSuccess() {
     switch (cardType) {
         case PreviligeCardType::Skarvens: {
             const int gems = SkarvensData(Config(), cardRarity).receiveOnPurchaseGemsCount;
-            RewardsPanel::Instance()->DisplayReward(CurrencyType::Gems, gems);
+            RewardsPanel::Instance()->DisplayReward(GrantedItem::Of(CurrencyType::Gems, gems));
             CurrencyManager::Instance()->AddCurrency(
                 CurrencyType::Gems, gems, fmt::format("{}_{}_purchase_gems", EnumName(cardType), EnumName(cardRarity)));
             if (const auto slots = PreviligeCardsUIPositionController::Instance()) {
@@ -113,7 +113,8 @@ void PreviligeCardOffer::OnPurchaseSuccess() {
         case PreviligeCardType::Energy: {
             const EnergyCardData& data = cardRarity == PreviligeCardRarity::Premium ? Config().premiumEnergyCardData
                                                                                     : Config().basicEnergyCardData;
-            RewardsPanel::Instance()->DisplayReward(CurrencyType::Energy, data.receiveOnPurchaseEnergyCount);
+            RewardsPanel::Instance()->DisplayReward(
+                GrantedItem::Of(CurrencyType::Energy, data.receiveOnPurchaseEnergyCount));
             ShopAnswers().addEnergy(data.receiveOnPurchaseEnergyCount, "energy_card_receive_on_purchase_reward");
             Config().InitEnergyCardData();
             ShopAnswers().refreshEnergyCounter();
@@ -203,8 +204,8 @@ void PreviligeCardOffer::OnClickClaim() {
         CurrencyType::Gems, data.claimDailyGemsCount,
         fmt::format("{}_{}_daily_gems_reward", EnumName(cardType), EnumName(cardRarity)));
     ShopAnswers().addEnergy(data.claimDailyEnergyCount, "skarvens_card_daily_claim");
-    RewardsPanel::Instance()->DisplayRewards(std::vector<std::pair<CurrencyType, int>>{
-        {CurrencyType::Energy, data.claimDailyEnergyCount}, {CurrencyType::Gems, data.claimDailyGemsCount}});
+    RewardsPanel::Instance()->DisplayRewards({GrantedItem::Of(CurrencyType::Energy, data.claimDailyEnergyCount),
+                                              GrantedItem::Of(CurrencyType::Gems, data.claimDailyGemsCount)});
     EnableRewardUI(true, false, true);
 }
 

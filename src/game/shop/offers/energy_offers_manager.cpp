@@ -24,7 +24,7 @@ void EnergyOffersManager::Bind(const ShopView& view) {
 void EnergyOffersManager::GivePack(PackSize size) {
     const int energy = EnergyOf(energyOfferSettings, size);
     ShopAnswers().addEnergy(energy, EnergyPackSource(size));
-    RewardsPanel::Instance()->DisplayReward(CurrencyType::Energy, energy);
+    RewardsPanel::Instance()->DisplayReward(GrantedItem::Of(CurrencyType::Energy, energy));
 }
 
 }  // namespace qs

@@ -90,12 +90,12 @@ void GemOffersManager::ClaimFreeGemsWithRewarded() { GiveGems(FreeGemAmount, "re
 void GemOffersManager::GivePack(PackSize size) {
     const int gems = qs::GemsOf(gemOfferSettings, size);
     CurrencyManager::Instance()->AddCurrency(CurrencyType::Gems, gems, GemPackSource(size));
-    RewardsPanel::Instance()->DisplayReward(CurrencyType::Gems, gems);
+    RewardsPanel::Instance()->DisplayReward(GrantedItem::Of(CurrencyType::Gems, gems));
 }
 
 void GemOffersManager::GiveGems(int amount, const std::string& source) {
     CurrencyManager::Instance()->AddCurrency(CurrencyType::Gems, amount, source);
-    RewardsPanel::Instance()->DisplayReward(CurrencyType::Gems, amount);
+    RewardsPanel::Instance()->DisplayReward(GrantedItem::Of(CurrencyType::Gems, amount));
     HandleButtons();
 }
 

@@ -103,7 +103,7 @@ void ShopDiamondOfferButton::HandleButtonAction() {
     currencies.SpendCurrency(CurrencyType::Diamonds, price, "shop_money_purchase");
     if (diamondAmount > 0) {
         currencies.AddCurrency(CurrencyType::Money, diamondAmount, "shop_money_purchase");
-        RewardsPanel::Instance()->DisplayReward(CurrencyType::Money, diamondAmount);
+        RewardsPanel::Instance()->DisplayReward(GrantedItem::Of(CurrencyType::Money, diamondAmount));
     }
     HandleAffordability();
 }
@@ -113,7 +113,7 @@ void ShopDiamondOfferButton::Claim() {
     Prefs::SetString(ReactivationKey, std::to_string(reactivationTime));
     if (diamondAmount > 0) {
         CurrencyManager::Instance()->AddCurrency(CurrencyType::Diamonds, diamondAmount, "shop_free_diamond_claim");
-        RewardsPanel::Instance()->DisplayReward(CurrencyType::Diamonds, diamondAmount);
+        RewardsPanel::Instance()->DisplayReward(GrantedItem::Of(CurrencyType::Diamonds, diamondAmount));
     }
     HandleAffordability();
 }

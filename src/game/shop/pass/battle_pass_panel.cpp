@@ -104,10 +104,10 @@ void BattlePassPanel::HandleOnUnlockNextRowButtonClick() {
 
 void BattlePassPanel::ClaimAllClaimable() {
     const std::vector<RewardData> claimed = qs::ClaimAllClaimable(saveData, Content(), isExclusiveRewardsEnabled);
-    std::vector<std::pair<const InventoryItem*, int>> shown;
+    std::vector<GrantedItem> shown;
     for (const RewardData& reward : claimed) {
         if (const InventoryItem* item = ClaimableRewardLabel::GetInventoryItemByRewardType(reward.rewardType))
-            shown.emplace_back(item, reward.quantity);
+            shown.push_back(GrantedItem::Of(item->currencyType, reward.quantity));
         GiveReward(reward.rewardType, reward.quantity);
     }
     SaveData();

@@ -39,8 +39,8 @@ void TakeStarterPack(PopupOffer& popup, int money, int diamonds) {
     currencies.AddCurrency(CurrencyType::Money, money, "starter_pack_money");
     currencies.AddCurrency(CurrencyType::Diamonds, diamonds, "starter_pack_diamond");
     if (const auto rewards = RewardsPanel::Instance())
-        rewards->DisplayRewards(std::vector<std::pair<CurrencyType, int>>{{CurrencyType::Money, money},
-                                                                          {CurrencyType::Diamonds, diamonds}});
+        rewards->DisplayRewards(
+            {GrantedItem::Of(CurrencyType::Money, money), GrantedItem::Of(CurrencyType::Diamonds, diamonds)});
     if (const auto shortcut = StoneAgeOfferButton::Instance())
         shortcut->DisableButton();
     else

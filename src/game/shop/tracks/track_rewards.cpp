@@ -12,10 +12,10 @@ namespace qs {
 
 void PayTrackRewards(const std::vector<RewardData>& claimed, TrackRewardCurrency currencyOf, std::string_view source,
                      std::string_view analyticsEvent) {
-    std::vector<std::pair<const InventoryItem*, int>> shown;
+    std::vector<GrantedItem> shown;
     for (const RewardData& reward : claimed) {
         if (const InventoryItem* item = ClaimableRewardLabel::GetInventoryItemByRewardType(reward.rewardType))
-            shown.emplace_back(item, reward.quantity);
+            shown.push_back(GrantedItem::Of(item->currencyType, reward.quantity));
         if (const std::optional<CurrencyType> currency = currencyOf(reward.rewardType)) {
             if (*currency == CurrencyType::Energy)
                 ShopAnswers().addEnergy(reward.quantity, std::string(source));

@@ -8,12 +8,11 @@
 #include "engine/async/task.h"
 #include "engine/base/event.h"
 #include "game/core/config/config_row.h"
+#include "game/core/granted_item.h"
 #include "game/core/mono_singleton.h"
 #include "game/social/game/leaderboard_rules.h"
 
 namespace qs {
-
-struct InventoryItem;
 
 /// The race's leaderboard in a game scene: follows the race's window second by second, turns race progress into score
 /// deltas for the race's tournament, ranks the board, and settles the reward of each cycle, also of one that ended
@@ -26,7 +25,8 @@ public:
     static constexpr float RaceEventPollingIntervalSeconds = 1;
     static constexpr const char* RaceEndRewardSource = "race_leaderboard_reward";
 
-    using RewardList = std::vector<std::pair<const InventoryItem*, int>>;
+    /// What a claim shows.
+    using RewardList = std::vector<GrantedItem>;
 
     ConfigRow<LeaderboardConfig> config{LeaderboardConfigs, 0};
 

@@ -213,7 +213,7 @@ bool LeaderBoardManager::TryClaimPendingRaceEndRewards(Callback<RewardList> onCl
     if (currencies) {
         for (const LeaderboardCurrencyReward& reward : tier.rewards) {
             const InventoryItem* item = CurrencyManager::GetInventoryItemByCurrencyType(reward.currencyType);
-            if (reward.quantity > 0 && item) display.emplace_back(item, reward.quantity);
+            if (reward.quantity > 0 && item) display.push_back(GrantedItem::Of(reward.currencyType, reward.quantity));
         }
     }
     const auto backend = TournamentBackendManager::Instance();
@@ -286,7 +286,7 @@ bool LeaderBoardManager::GrantRewardTier(const LeaderboardRewardTier& tier, cons
         paid = true;
         if (const InventoryItem* item = CurrencyManager::GetInventoryItemByCurrencyType(reward.currencyType);
             displayRewards && item) {
-            display.emplace_back(item, reward.quantity);
+            display.push_back(GrantedItem::Of(reward.currencyType, reward.quantity));
         }
     }
     if (displayRewards && !display.empty()) RewardsPanel::Instance()->DisplayRewards(display);

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <variant>
+#include <vector>
 
 #include "game/core/config/config_row.h"
 #include "game/core/currency/inventory_item.h"
+#include "game/core/granted_item.h"
 
 namespace qs {
 
@@ -25,5 +27,8 @@ struct InventoryItemEntry {
 
 /// One reward that a chest has granted.
 using ChestOpeningEntry = std::variant<GearEntry, InventoryItemEntry>;
+
+/// The rewards as granted items, for the rewards popup; an item that the configuration lacks is left out.
+std::vector<GrantedItem> GrantedItemsOf(const std::vector<ChestOpeningEntry>& entries);
 
 }  // namespace qs

@@ -1,13 +1,11 @@
 #include "game/ui/rewards/rewards_panel.h"
 
-#include "engine/base/log.h"
 #include "engine/base/time.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas_group.h"
-#include "game/core/currency/currency_manager.h"
 #include "game/core/util/ui_tools.h"
 #include "game/ui/audio/haptics.h"
-#include "game/ui/rewards/reward_boxes.h"
+#include "game/ui/rewards/grants.h"
 
 namespace qs {
 namespace {
@@ -32,76 +30,13 @@ void PopIn(Node& box, float delay) {
     });
 }
 
-/// Builds a box of the kind that the feature owning it registered.
-template <class... Reward>
-void AddBox(Node& container, Reward... reward) {
-    if (const auto build = Slot<RewardBox<Reward...>>().build) return build(container, reward...);
-    Log::Error("[RewardsPanel] No box is registered for a reward of this kind.");
-}
-
 }  // namespace
 
-void RewardsPanel::DisplayReward(const InventoryItem* item, int quantity) {
-    Display([&] { AddItemBox(item, quantity); });
-}
+void RewardsPanel::DisplayReward(const GrantedItem& item) { DisplayRewards({item}); }
 
-void RewardsPanel::DisplayReward(CurrencyType currencyType, int quantity) {
-    DisplayReward(CurrencyManager::GetInventoryItemByCurrencyType(currencyType), quantity);
-}
-
-void RewardsPanel::DisplayReward(const GearData* item, Rarity rarity) {
-    Display([&] { AddGearBox(item, rarity); });
-}
-
-void RewardsPanel::DisplayReward(const MountDataSO* mountData, Rarity rarity, int amount, Color rarityColor) {
-    Display([&] { AddBox(*rewardsContainer, mountData, rarity, amount, rarityColor); });
-}
-
-void RewardsPanel::DisplayReward(const PetData* petData, Rarity rarity, int amount, Color rarityColor) {
-    Display([&] { AddBox(*rewardsContainer, petData, rarity, amount, rarityColor); });
-}
-
-void RewardsPanel::DisplayRewards(const std::vector<std::tuple<const MountDataSO*, Rarity, int, Color>>& mounts) {
+void RewardsPanel::DisplayRewards(const std::vector<GrantedItem>& items) {
     Display([&] {
-        for (const auto& [mount, rarity, amount, color] : mounts)
-            AddBox(*rewardsContainer, mount, rarity, amount, color);
-    });
-}
-
-void RewardsPanel::DisplayRewards(const std::vector<const InventoryItem*>& items) {
-    Display([&] {
-        for (const InventoryItem* item : items) AddItemBox(item, 0);
-    });
-}
-
-void RewardsPanel::DisplayRewards(const std::vector<std::pair<const InventoryItem*, int>>& items) {
-    Display([&] {
-        for (const auto& [item, quantity] : items) AddItemBox(item, quantity);
-    });
-}
-
-void RewardsPanel::DisplayRewards(const std::vector<std::pair<CurrencyType, int>>& currencies) {
-    Display([&] {
-        for (const auto& [type, quantity] : currencies) {
-            const InventoryItem* item = CurrencyManager::GetInventoryItemByCurrencyType(type);
-            if (item) AddItemBox(item, quantity);
-        }
-    });
-}
-
-void RewardsPanel::DisplayRewards(const std::vector<std::pair<const GearData*, Rarity>>& gears) {
-    Display([&] {
-        for (const auto& [gear, rarity] : gears) AddGearBox(gear, rarity);
-    });
-}
-
-void RewardsPanel::DisplayRewards(const std::vector<ChestOpeningEntry>& entries) {
-    Display([&] {
-        for (const ChestOpeningEntry& entry : entries) {
-            if (const auto* gear = std::get_if<GearEntry>(&entry)) AddBox(*rewardsContainer, *gear);
-            if (const auto* item = std::get_if<InventoryItemEntry>(&entry))
-                AddItemBox(item->inventoryItem.Get(), item->quantity);
-        }
+        for (const GrantedItem& item : items) Grants::Show(*rewardsContainer, item);
     });
 }
 
@@ -112,10 +47,6 @@ void RewardsPanel::Display(const std::function<void()>& addBoxes) {
     itemBoxes = rewardsContainer->Children();
     ArangeItemBoxes();
 }
-
-void RewardsPanel::AddItemBox(const InventoryItem* item, int quantity) { AddBox(*rewardsContainer, item, quantity); }
-
-void RewardsPanel::AddGearBox(const GearData* gear, Rarity rarity) { AddBox(*rewardsContainer, gear, rarity); }
 
 void RewardsPanel::ClearRewards() {
     rewardsContainer->DestroyChildren();
