@@ -4,7 +4,7 @@
 
 #include "engine/storage/prefs.h"
 #include "game/companions/mounts/mount_shop_panel.h"
-#include "game/companions/pets/pet_build_panel_controller.h"
+#include "game/companions/pets/pet_build_manager.h"
 #include "game/companions/pets/pet_cards_manager.h"
 #include "game/core/config/raid_data.h"
 #include "game/core/currency/currency_manager.h"
@@ -236,8 +236,8 @@ TEST_F(Chores, TheBotBuildsThePetsWithItsCandyAndLocksABonusThatCounts) {
     )");
     bot::TendPets(game);
     EXPECT_LT(Balance(CurrencyType::Candy), 200);
-    EXPECT_FALSE(PetBuildPanelController::Instance()->CheckIsThereEnoughCandy());
-    const std::string build = Prefs::GetString(PetBuildPanelController::SaveKey);
+    EXPECT_FALSE(PetBuildManager::Instance()->CheckIsThereEnoughCandy());
+    const std::string build = Prefs::GetString(PetBuildManager::SaveKey);
     EXPECT_NE(build.find(R"("sel":true)"), std::string::npos) << build;
     EXPECT_TRUE(bot::IsReadyToStart());
 }

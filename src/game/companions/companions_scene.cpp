@@ -12,6 +12,7 @@
 #include "game/companions/mounts/mount_shop_panel.h"
 #include "game/companions/mounts/mount_stable.h"
 #include "game/companions/mounts/mount_transformation_panel_controller.h"
+#include "game/companions/pets/pet_build_manager.h"
 #include "game/companions/pets/pet_build_panel_controller.h"
 #include "game/companions/pets/pet_card_roll_controller.h"
 #include "game/companions/pets/pet_cards_manager.h"
@@ -21,6 +22,7 @@
 #include "game/companions/pets/pet_shop_manager.h"
 #include "game/companions/pets/pet_slots.h"
 #include "game/companions/pets/pet_stats_controller.h"
+#include "game/companions/pets/pet_summon_manager.h"
 #include "game/companions/pets/pets_info_panel_controller.h"
 #include "game/companions/pets/pets_panel_manager.h"
 #include "game/progression/battle_power/battle_power_manager.h"
@@ -50,6 +52,8 @@ void BuildCompanions(Node& root) {
 
     root.AddChild("PetsPanelManager").Add<PetsPanelManager>();
     root.AddChild("PetCardsManager").Add<PetCardsManager>();
+    root.AddChild("PetSummonManager").Add<PetSummonManager>();
+    root.AddChild("PetBuildManager").Add<PetBuildManager>();
     root.AddChild("PetCardRoll").Add<PetCardRollController>();
     root.AddChild("PetSlots").Add<PetsUIToThreeDSlotController>();
     root.AddChild("PetsInfoPanel").Add<PetsInfoPanelController>();

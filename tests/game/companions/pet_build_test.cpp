@@ -48,6 +48,19 @@ TEST(PetBuild, ANewBuildRollsItsOpenSlotsAndOneSlotStaysUnlocked) {
     EXPECT_TRUE(build.slots[0].isSelected);
 }
 
+TEST(PetBuild, ATapLocksOrUnlocksAnOpenSlotWithinTheCap) {
+    PetBuild build = Fresh(1);
+    using enum PetBuildLockChange;
+    EXPECT_EQ(build.ToggleLock(0), Changed);
+    EXPECT_TRUE(build.slots[0].isSelected);
+    // Two open slots: the second must stay unlocked, and the closed ones take no tap.
+    EXPECT_EQ(build.ToggleLock(1), Refused);
+    EXPECT_EQ(build.ToggleLock(2), Ignored);
+    EXPECT_EQ(build.ToggleLock(9), Ignored);
+    EXPECT_EQ(build.ToggleLock(0), Changed);
+    EXPECT_EQ(build.SelectedCount(), 0);
+}
+
 TEST(PetBuild, ThePriceGrowsWithTheLocksAndRoundsHalfToEven) {
     PetBuild build = Fresh(2);
     EXPECT_EQ(build.WholePrice(Others), 10);

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "engine/base/json_record.h"
 #include "game/companions/pets/pet_summon_rules.h"
 #include "support/engine_test.h"
@@ -61,6 +63,116 @@ TEST(PetCards, UnlockingTakesTheFirstLevelsCardsAndUpgradingFoodToo) {
     EXPECT_TRUE(CanUpgrade(pet, owned, 30));
     EXPECT_FALSE(CanUpgrade(pet, owned, 29));
     EXPECT_FALSE(CanUpgrade(pet, {.level = 3, .petCardCount = 15}, 30));
+}
+
+/// Pet 0 owned at level 3 in slot 0, pet 1 locked; the second slot is still closed by the summon level.
+PetSaveSettings Stable() {
+    using enum PetCardStatusType;
+    return {.petCardSlotSaves = {{0, 0}, {SummonSlot, SummonLockedSlot}, {CardSlot, CardLockedSlot}},
+            .petCardSaves = {{.Id = 0, .level = 3, .petCardCount = 20, .petCardStatusType = Equipped},
+                             {.Id = 1, .petCardCount = 4}}};
+}
+
+TEST(PetActions, UnlockingAndUpgradingSpendTheCardsAndRefusalsChangeNothing) {
+    const PetData owned = Pet(0), locked = Pet(1);
+    PetSaveSettings save = Stable();
+    // Short of cards, owned already, or without a record.
+    EXPECT_FALSE(UnlockPet(locked, save));
+    EXPECT_FALSE(UnlockPet(owned, save));
+    EXPECT_FALSE(UnlockPet(Pet(7), save));
+    EXPECT_FALSE(UpgradePet(locked, save, 1000));
+    EXPECT_FALSE(UpgradePet(owned, save, 29));
+    EXPECT_FALSE(UpgradePet(Pet(7), save, 1000));
+    EXPECT_EQ(ToJsonText(save), ToJsonText(Stable()));
+
+    const std::optional<PetUpgradeCost> paid = UpgradePet(owned, save, 30);
+    ASSERT_TRUE(paid);
+    EXPECT_EQ(paid->food, 30);
+    EXPECT_EQ(*save.Find(0),
+              (PetCardSave{.Id = 0, .level = 4, .petCardCount = 5, .petCardStatusType = PetCardStatusType::Equipped}));
+
+    save.Find(1)->petCardCount = 7;
+    EXPECT_TRUE(UnlockPet(locked, save));
+    EXPECT_EQ(*save.Find(1),
+              (PetCardSave{.Id = 1, .petCardCount = 2, .petCardStatusType = PetCardStatusType::Unlocked}));
+}
+
+TEST(PetActions, EquippingTakesAnOpenSlotAndSendsTheReplacedPetBackToTheList) {
+    using enum PetCardStatusType;
+    PetSaveSettings save = Stable();
+    save.Find(1)->petCardStatusType = Unlocked;
+    // Outside the list, or closed by the summon level or the Pets card.
+    for (const int slot : {-1, 3, SummonSlot, CardSlot}) EXPECT_FALSE(EquipPet(1, slot, save)) << slot;
+    EXPECT_EQ(ToJsonText(save.petCardSlotSaves), ToJsonText(Stable().petCardSlotSaves));
+
+    EXPECT_TRUE(EquipPet(1, 0, save));
+    EXPECT_EQ(save.SlotPet(0), 1);
+    EXPECT_EQ(save.Find(1)->petCardStatusType, Equipped);
+    EXPECT_EQ(save.Find(0)->petCardStatusType, Unlocked);
+
+    EXPECT_EQ(UnequipPet(1, save), 0);
+    EXPECT_EQ(save.SlotPet(0), EmptySlot);
+    EXPECT_EQ(save.Find(1)->petCardStatusType, Unlocked);
+    // A pet in no slot only goes back to the list.
+    save.Find(0)->petCardStatusType = Equipped;
+    EXPECT_EQ(UnequipPet(0, save), -1);
+    EXPECT_EQ(save.Find(0)->petCardStatusType, Unlocked);
+}
+
+TEST(PetActions, CardsAddUpAndALockedPetWithEnoughWaitsToBeUnlocked) {
+    const std::vector<PetData> pets{Pet(0), Pet(1)};
+    PetSaveSettings save = Stable();
+    EXPECT_FALSE(AddPetCards(7, 3, save));
+    EXPECT_TRUE(AddPetCards(0, std::numeric_limits<int>::max(), save));
+    EXPECT_EQ(save.Find(0)->petCardCount, std::numeric_limits<int>::max());
+
+    // A summon marks the pet only if it had its cards before the new ones; the page's cards mark it once it has.
+    EXPECT_TRUE(AddSummonedCards(pets[1], 1, save));
+    EXPECT_EQ(save.Find(1)->petCardStatusType, PetCardStatusType::Locked);
+    EXPECT_TRUE(MarkReadyToUnlock(pets, save));
+    EXPECT_FALSE(MarkReadyToUnlock(pets, save));
+    EXPECT_EQ(save.Find(1)->petCardStatusType, PetCardStatusType::WaitingUnlock);
+    save.Find(1)->petCardStatusType = PetCardStatusType::Locked;
+    EXPECT_TRUE(AddSummonedCards(pets[1], 1, save));
+    EXPECT_EQ(*save.Find(1),
+              (PetCardSave{.Id = 1, .petCardCount = 6, .petCardStatusType = PetCardStatusType::WaitingUnlock}));
+    EXPECT_EQ(save.Find(0)->petCardStatusType, PetCardStatusType::Equipped);
+}
+
+TEST(PetActions, TheSummonLevelAndThePetsCardOpenTheirSlots) {
+    PetSaveSettings save = Stable();
+    EXPECT_FALSE(OpenSummonSlot(SummonSlotLevelIndex - 1, save));
+    EXPECT_TRUE(OpenSummonSlot(SummonSlotLevelIndex, save));
+    EXPECT_FALSE(OpenSummonSlot(SummonSlotLevelIndex, save));
+    EXPECT_EQ(save.SlotPet(SummonSlot), EmptySlot);
+
+    EXPECT_FALSE(CloseCardSlot(save));
+    EXPECT_TRUE(OpenCardSlot(save));
+    EXPECT_TRUE(EquipPet(1, CardSlot, save));
+    // Bought again while it lasts, the card leaves its slot's pet where it is.
+    EXPECT_FALSE(OpenCardSlot(save));
+    EXPECT_EQ(save.SlotPet(CardSlot), 1);
+    // Once it is over, the pet goes back to the list.
+    EXPECT_TRUE(CloseCardSlot(save));
+    EXPECT_EQ(save.SlotPet(CardSlot), CardLockedSlot);
+    EXPECT_EQ(save.Find(1)->petCardStatusType, PetCardStatusType::Unlocked);
+
+    PetSaveSettings twoSlots{.petCardSlotSaves = {{0, EmptySlot}, {1, EmptySlot}}};
+    EXPECT_FALSE(OpenCardSlot(twoSlots));
+    EXPECT_FALSE(CloseCardSlot(twoSlots));
+}
+
+TEST(PetActions, TheCardsShowTheOwnedFirstAndThoseReadyToUnlockBeforeTheLocked) {
+    using enum PetCardStatusType;
+    const std::vector<PetData> pets{Pet(0, Rarity::Common), Pet(1, Rarity::Epic),   Pet(2, Rarity::Rare),
+                                    Pet(3, Rarity::Epic),   Pet(4, Rarity::Common), Pet(5, Rarity::Rare)};
+    const PetSaveSettings save{.petCardSaves = {{.Id = 0, .petCardStatusType = Unlocked},
+                                                {.Id = 1, .petCardStatusType = Unlocked},
+                                                {.Id = 2, .petCardStatusType = Equipped},
+                                                {.Id = 3},
+                                                {.Id = 4},
+                                                {.Id = 5, .petCardStatusType = WaitingUnlock}}};
+    EXPECT_THAT(CardOrder(pets, save), testing::ElementsAre(2, 1, 0, 5, 4, 3));
 }
 
 TEST(PetCards, ShownStatsStartAtTheBaseAndStayWithinTheirCaps) {

@@ -2,11 +2,12 @@
 
 #include "engine/storage/record.h"
 #include "engine/ui/screen.h"
-#include "game/companions/pets/pet_build_panel_controller.h"
+#include "game/companions/pets/pet_build_manager.h"
 #include "game/companions/pets/pet_card_controller.h"
 #include "game/companions/pets/pet_card_roll_controller.h"
 #include "game/companions/pets/pet_cards_manager.h"
 #include "game/companions/pets/pet_manager.h"
+#include "game/companions/pets/pets_panel_manager.h"
 #include "game/core/game_config.h"
 #include "game/core/game_manager.h"
 #include "game/progression/eras/chapter_manager.h"
@@ -63,9 +64,7 @@ TEST_F(PetsInRun, OwnedPetsStrengthenTheCrowdAndEquippedOnesFlyInARow) {
     EXPECT_EQ(Manager().activePets[0]->node().LocalPosition().x, -1);
     EXPECT_EQ(Manager().activePets[1]->node().LocalPosition().x, 1);
 
-    Cards().SetPetSaveSettings_Scan(1, -1, -1, PetCardStatusType::Unlocked);
-    Cards().SetPetCardSlotSave(1, EmptySlot);
-    GameManager::Instance()->OnPetUnequipped.Invoke(1, *Cards().GetPetData(1));
+    EXPECT_EQ(Cards().UnequipPet(*Cards().GetPetData(1)), 1);
     // A pet alone keeps to the side, clear of the leader.
     ASSERT_EQ(Manager().activePets.size(), 1);
     EXPECT_EQ(Manager().activePets[0]->node().LocalPosition().x, -1);
@@ -123,18 +122,18 @@ TEST_F(PetsInRun, CardsGrantedBeforeThePanelFirstOpensAreKept) {
     Cards().AddPetCards(pet, 3);
     Play("quit\nlaunch");
     EXPECT_EQ(Cards().GetPetCardCount(*Cards().GetPetData(pet)), 3);
-    // An unknown pet is left alone.
+    // An unknown pet is left alone, and so is a slot past the last.
     Cards().AddPetCards(-9, 3);
-    Cards().SetPetCardSlotSave(7, 0);
+    EXPECT_FALSE(Cards().EquipPet(*Cards().GetPetData(pet), 7));
 }
 
 TEST_F(PetsInRun, OnlyLockedBuildSlotsSpeedThePetsUp) {
-    game.Set(PetBuildPanelController::SaveKey, R"({"lvl":1,"area":0,"slots":[
+    game.Set(PetBuildManager::SaveKey, R"({"lvl":1,"area":0,"slots":[
         {"o":true,"sel":true,"r":1,"t":1,"v":6,"s":"Pet Fire Rate","has":true},
         {"o":true,"sel":false,"r":1,"t":1,"v":50,"s":"Pet Fire Rate","has":true}]})");
     LaunchOwning(1, {0});
     EXPECT_FLOAT_EQ(Manager().petBonusStats.fireRateMultiplier, 1.06f);
-    EXPECT_EQ(PetBuildPanelController::Instance()->GetSlotStatus(2), PetBuildStatStatusType::Locked);
+    EXPECT_EQ(PetBuildManager::Instance()->GetSlotStatus(2), PetBuildStatStatusType::Locked);
 }
 
 TEST_F(PetsInRun, RaidsGetNeitherPetsNorBonuses) {
@@ -219,7 +218,7 @@ protected:
 
 TEST_F(PetsPageOnATallScreen, TheCardsFillTheirShelfRatherThanLeaveABandUnderThem) {
     Play(PetsPage);
-    const Node& cards = *PetCardsManager::Instance()->GetPetCardController(0)->node().Parent();
+    const Node& cards = *PetsPanelManager::Instance()->CardOf(0)->node().Parent();
     const float shelf = Screen::RectOf(*cards.Parent()).Size().y;
     EXPECT_GE(ShownCardsRect(cards).Size().y, shelf * 0.9f);
     EXPECT_LE(ShownCardsRect(cards).Size().y, shelf);

@@ -2,7 +2,7 @@
 #include "game/companions/mounts/mount_chest_rules.h"
 #include "game/companions/mounts/mount_save_load.h"
 #include "game/companions/mounts/mount_shop_panel.h"
-#include "game/companions/pets/pet_build_panel_controller.h"
+#include "game/companions/pets/pet_build_manager.h"
 #include "game/companions/pets/pet_shop_manager.h"
 #include "game/core/config/config_row.h"
 #include "game/core/config/raid_data.h"
@@ -111,9 +111,9 @@ TEST_F(Configuration, PetTablesAgree) {
     // The build: two slots open from the start, so that one can be locked; a price for each count of locks; a row of
     // chances for each level; and bonuses for every rarity that a row can roll.
     const auto& openAt = others.slotsLevelThresholds;
-    EXPECT_GE(PetBuildPanelController::CellCount, 4);
+    EXPECT_GE(PetBuildManager::CellCount, 4);
     EXPECT_GE(std::ranges::count_if(openAt, [](int level) { return level <= 1; }), 2);
-    EXPECT_LE(Count(openAt), PetBuildPanelController::CellCount);
+    EXPECT_LE(Count(openAt), PetBuildManager::CellCount);
     for (const float price : others.buildCandyPerSelectedSlot) EXPECT_GT(price, 0);
     EXPECT_EQ(Count(tables.petBuildLevelRarityData.petLevelRarityListStructs),
               Count(others.sliderThresholdsPerLevel) - 1);

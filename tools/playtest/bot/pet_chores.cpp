@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/scene/scene.h"
-#include "game/companions/pets/pet_build_panel_controller.h"
+#include "game/companions/pets/pet_build_manager.h"
 #include "game/companions/pets/pet_cards_manager.h"
 #include "game/companions/pets/pets_panel_manager.h"
 #include "game/core/currency/currency_manager.h"
@@ -53,7 +53,7 @@ bool WantsAVisit(const PetCardSave& card) {
 constexpr std::string_view PetShop = "pets";
 
 bool CanBuild() {
-    const auto build = PetBuildPanelController::Instance();
+    const auto build = PetBuildManager::Instance();
     return build && build->CheckIsThereEnoughCandy();
 }
 
@@ -123,7 +123,7 @@ int Extreme(const PetBuild& build, PetBuildStatStatusType status, bool rarest) {
 /// locked for a rarer one. Tells whether it tapped.
 bool LockABetterBonus(Driver& driver) {
     using enum PetBuildStatStatusType;
-    const PetBuild& build = PetBuildPanelController::Instance()->Build();
+    const PetBuild& build = PetBuildManager::Instance()->Build();
     const int best = Extreme(build, Unlocked, true);
     if (best < 0) return false;
     const int bestRarity = RarityIn(build, best, Unlocked);
@@ -151,7 +151,7 @@ void KeepTheBetterBonuses(Driver& driver) {
 /// On the build's panel: builds while the candy lasts, keeping the better bonuses.
 void Build(Driver& driver) {
     constexpr int MostBuilds = 10;
-    const PetBuildPanelController& build = *PetBuildPanelController::Instance();
+    const PetBuildManager& build = *PetBuildManager::Instance();
     for (int round = 0; round < MostBuilds; ++round) {
         KeepTheBetterBonuses(driver);
         if (!build.CheckIsThereEnoughCandy() || !CanTap("BuildNow")) break;

@@ -88,6 +88,15 @@ void PetBuild::Unselect(int slot) {
     if (HasIndex(slots, slot)) slots[slot].isSelected = false;
 }
 
+PetBuildLockChange PetBuild::ToggleLock(int slot) {
+    switch (Status(slot)) {
+        case PetBuildStatStatusType::Unlocked:
+            return Select(slot) ? PetBuildLockChange::Changed : PetBuildLockChange::Refused;
+        case PetBuildStatStatusType::Selected: Unselect(slot); return PetBuildLockChange::Changed;
+        default: return PetBuildLockChange::Ignored;
+    }
+}
+
 Rarity RollRarityByLevel(const PetLevelRarityData& table, int level, float draw) {
     const PetLevelRarityListStruct* row = table.Row(PetBuild::RowOf(level));
     if (!row || row->petLevelRarities.empty()) return Rarity::Base;

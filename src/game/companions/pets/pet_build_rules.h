@@ -61,6 +61,9 @@ struct PetBuildSave {
 };
 BOOST_DESCRIBE_STRUCT(PetBuildSave, (), (lvl, area, slots))
 
+/// What a tap on a build slot did.
+enum class PetBuildLockChange { Changed, Refused, Ignored };
+
 /// Draws of a number from 0 to 1, which tests may fix.
 using Draw = float (*)();
 
@@ -95,6 +98,8 @@ struct PetBuild {
     /// Only an open slot with a bonus, and within the cap.
     bool Select(int slot);
     void Unselect(int slot);
+    /// Locks an unlocked slot, which the cap may refuse, or unlocks a locked one; other slots ignore it.
+    PetBuildLockChange ToggleLock(int slot);
 
     /// Opens and closes the slots for a level; rolling fills the unselected open ones anew.
     void ConfigureSlotsForLevel(const PetOthersData& others, int level, bool roll, const PetLevelRarityData& table,

@@ -4,7 +4,6 @@
 
 #include "engine/base/enum_names.h"
 
-#include "game/companions/pets/pet_cards_manager.h"
 #include "game/companions/pets/pets_panel_manager.h"
 #include "game/core/game_config.h"
 #include "game/core/util/texts.h"
@@ -30,30 +29,11 @@ void PetCardController::SetPetCardSettings(const PetData& pet, PetCardStatusType
     SetStatus(status);
     SetBar(sliderMaxValue, sliderValue);
     bar->label->SetText(status == PetCardStatusType::WaitingUnlock ? "UNLOCK" : CountText(sliderValue, sliderMaxValue));
-    if (sliderValue >= sliderMaxValue && status == PetCardStatusType::Locked) {
-        bar->label->SetText("UNLOCK");
-        PetCardsManager::Instance()->SetPetSaveSettings_Scan(pet.petID, -1, -1, PetCardStatusType::WaitingUnlock);
-        status_ = PetCardStatusType::WaitingUnlock;
-    }
 }
-
-void PetCardController::SetPetCardAuto() {
-    if (!petData_) return;
-    const PetCardsManager& cards = *PetCardsManager::Instance();
-    const PetCardSave save = cards.GetPetCard(*petData_);
-    level_ = save.level;
-    SetStatus(save.petCardStatusType);
-    const int need = cards.GetPetNeedUpgradeCurrencies(*petData_).cards;
-    SetBar(need, save.petCardCount);
-    bar->label->SetText(CountText(save.petCardCount, need));
-}
-
-void PetCardController::SetActiveEquippedGo(bool active) { equippedGo->SetActive(active); }
 
 bool PetCardController::IsSliderMax() const { return bar->Value() >= 1; }
 
 void PetCardController::SetStatus(PetCardStatusType status) {
-    status_ = status;
     petLevelTMP->SetText(IsOwned(status) ? fmt::format("Lv. {}", level_) : "");
     equippedGo->SetActive(status == PetCardStatusType::Equipped);
     lockGo->SetActive(!IsOwned(status));

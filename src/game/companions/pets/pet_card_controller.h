@@ -26,13 +26,12 @@ public:
     Color sliderFilledColor;
     Color sliderFillingColor;
 
-    /// A Locked pet that has its cards is stored as waiting to be unlocked, and says so.
+    /// A pet that waits to be unlocked says so in place of its cards.
     void SetPetCardSettings(const PetData& pet, PetCardStatusType status, int petLevel, int sliderMaxValue,
                             int sliderValue);
-    /// From the stored record, after an unlock or an upgrade.
-    void SetPetCardAuto();
     int GetLevel() const { return level_; }
-    void SetActiveEquippedGo(bool active);
+    /// Whether it is owned and equipped.
+    void SetStatus(PetCardStatusType status);
 
     const PetData* GetPetData() const { return petData_.Get(); }
     /// Whether the card's bar is full; nothing in the game asks yet.
@@ -40,10 +39,8 @@ public:
 
 private:
     void SetBar(int maxValue, int value);
-    void SetStatus(PetCardStatusType status);
 
     ConfigRow<PetData> petData_;
-    PetCardStatusType status_ = PetCardStatusType::None;
     int level_ = 1;
 };
 

@@ -13,17 +13,14 @@ namespace qs {
 
 enum class CurrencyType;
 class SummonPetCardController;
+struct PetSummon;
 struct SummonRevealView;
 
-/// The summon of the pets page: one pet or ten for eggs, or for gems without them. Summons fill the summon level's
-/// bar, which changes the chances and at level 5 opens the second slot. The pets come out of an egg on a screen of
-/// their own, kept in pet_summon_reveal.cpp.
+/// The summon's buttons on the pets page: one pet or ten for eggs, or for gems without them, which
+/// `PetSummonManager` pays and draws, and the summon level's bar. The pets come out of an egg on a screen of their own,
+/// kept in pet_summon_reveal.cpp.
 class PetCardRollController : public MonoSingleton<PetCardRollController> {
 public:
-    static constexpr const char* PP_LEVEL_KEY = "PetRollSave_lvl";
-    static constexpr const char* PP_NORM_01_KEY = "PetRollSave_norm01";
-    static constexpr const char* PP_NORM_KEY = "PetRollSave_norm";
-
     PetCardRollController();
     ~PetCardRollController() override;
 
@@ -33,9 +30,6 @@ public:
     void HoldRollButtons(bool hold) { holdButtons_ = hold; }
     /// The tutorial's summon: that pet, two of its cards, for nothing.
     void ForcedTutorialRoll(const PetData* forcedPet);
-    /// Summons without taking anything.
-    void OnClickRollSummonPetCards(int repeat);
-    std::vector<ConfigRow<PetData>> RollPets(int repeat);
 
     void OpenSummonPetCardPanel();
     /// Skips the egg, then the cards' flight, then closes.
@@ -44,15 +38,11 @@ public:
 
     /// The pets of the last summon, for tests; nothing in the game reads them from here.
     const std::vector<ConfigRow<PetData>>& LastRollResults() const { return lastRollResults; }
-    const SummonProgress& Progress() const { return progress; }
 
 private:
     void Pay(int repeat, CurrencyType currency, int price, std::string_view source);
-    void AddSummonProgress(int amount);
-    void OpenSecondSlotIfReached();
-    void GiveCards(const PetData& pet, int count);
-    void LoadRollProgress();
-    void SaveRollProgress() const;
+    /// The pets come out of their egg.
+    void Show(const PetSummon& summon);
     void ApplySummonBarUI();
     void StartEgg();
     void OnEggAnimComplete();
@@ -61,16 +51,12 @@ private:
     /// A card under the grid for each pet of the last summon, at its middle.
     void SpawnCards(float scale);
     void ClearCards();
-    static const std::vector<float>& Thresholds();
-    static const PetLevelRarityData& SummonTable();
 
     std::unique_ptr<SummonRevealView> reveal_;
     BasicPool<SummonPetCardController> cardPool_;
     std::vector<Ref<SummonPetCardController>> summonPetCardControllers;
     std::vector<Vec2> summonPetCardTargetPoses;
     std::vector<ConfigRow<PetData>> lastRollResults;
-    RarityBuckets petsByRarity;
-    SummonProgress progress;
     Tween backgroundFade_;
     Sequence cards_;
     bool isPanelOpen = false;

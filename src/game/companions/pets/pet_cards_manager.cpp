@@ -1,24 +1,32 @@
 #include "game/companions/pets/pet_cards_manager.h"
 
 #include <algorithm>
-#include <tuple>
 
 #include "engine/base/log.h"
+#include "engine/storage/prefs.h"
 #include "engine/storage/record.h"
-#include "game/companions/pets/pet_card_controller.h"
+#include "game/companions/pets/pet_summon_rules.h"
+#include "game/companions/pets/pets_panel_manager.h"
+#include "game/core/cards/previlige_card_type.h"
 #include "game/core/currency/currency_manager.h"
 #include "game/core/game_config.h"
+#include "game/core/game_manager.h"
 #include "game/persistence/saved_keys.h"
+#include "game/shop/cards/privelage_cards_manager.h"
 
 namespace qs {
 
 void PetCardsManager::InitData() {
     if (std::exchange(isDataInitialized, true)) return;
-    if (LoadPetCards()) return;
-    // Without a stored record the pets still have cards and slots, so that cards granted before the panel first
-    // opens are kept.
-    petSaveSettings = {.petCardSlotSaves = PetSaveSettings::DefaultSlots()};
-    petSaveSettings.AppendMissing(GetPetDatas());
+    if (!LoadPetCards()) {
+        // Without a stored record the pets still have cards and slots, so that cards granted before the panel first
+        // opens are kept.
+        petSaveSettings = {.petCardSlotSaves = PetSaveSettings::DefaultSlots()};
+        petSaveSettings.AppendMissing(GetPetDatas());
+    }
+    if (!PrivelageCardsManager::IsCardActive(PreviligeCardType::Pets, PreviligeCardRarity::Basic) &&
+        CloseCardSlot(petSaveSettings))
+        SavePetCards();
 }
 
 bool PetCardsManager::LoadPetCards() {
@@ -35,12 +43,22 @@ bool PetCardsManager::LoadPetCards() {
 
 void PetCardsManager::SavePetCards() { SaveRecord(PET_CARDS_SAVE_KEY, petSaveSettings); }
 
-void PetCardsManager::InitUI(std::vector<Ref<PetCardController>> cards) {
+void PetCardsManager::ShowOnPage() {
     InitData();
-    spawnedPetCardControllers = std::move(cards);
-    if (!Prefs::HasKey(PET_CARDS_SAVE_KEY)) SavePetCards();
-    UpdateAllCardDisplays();
-    ReSortCards();
+    if (MarkReadyToUnlock(GetPetDatas(), petSaveSettings) || !Prefs::HasKey(PET_CARDS_SAVE_KEY)) SavePetCards();
+    PetsPanelManager::Instance()->ShowCards();
+}
+
+Ref<PetsPanelManager> PetCardsManager::Page() {
+    const Ref<PetsPanelManager> page = PetsPanelManager::Instance();
+    return page && page->HasView() ? page : Ref<PetsPanelManager>{};
+}
+
+void PetCardsManager::StoreCards() {
+    const Ref<PetsPanelManager> page = Page();
+    if (page) MarkReadyToUnlock(GetPetDatas(), petSaveSettings);
+    SavePetCards();
+    if (page) page->ShowCards();
 }
 
 PetCardSave PetCardsManager::GetPetCard(const PetData& pet) const {
@@ -55,13 +73,6 @@ PetUpgradeCost PetCardsManager::GetPetNeedUpgradeCurrencies(const PetData& pet) 
 const PetData* PetCardsManager::GetPetData(int petId) { return FindPet(GetPetDatas(), petId); }
 
 const std::vector<PetData>& PetCardsManager::GetPetDatas() { return Config().petDatas.Rows(); }
-
-Ref<PetCardController> PetCardsManager::GetPetCardController(int petId) const {
-    for (const Ref<PetCardController>& card : spawnedPetCardControllers) {
-        if (card && card->GetPetData() && card->GetPetData()->petID == petId) return card;
-    }
-    return {};
-}
 
 std::vector<const PetData*> PetCardsManager::GetEquippedPets() const {
     std::vector<const PetData*> pets;
@@ -92,72 +103,63 @@ bool PetCardsManager::CanAnyPetBeUpgradedOrUnlocked() const {
     return false;
 }
 
-void PetCardsManager::Update(PetCardSave& card, int level, int petCardCount, PetCardStatusType status) {
-    if (level != -1) card.level = level;
-    if (petCardCount != -1) card.petCardCount = petCardCount;
-    if (status != PetCardStatusType::None) card.petCardStatusType = status;
-}
-
-void PetCardsManager::SetPetSaveSettings_Scan(int id, int level, int petCardCount, PetCardStatusType status) {
-    PetCardSave* card = petSaveSettings.Find(id);
-    if (!card) return;
-    Update(*card, level, petCardCount, status);
+bool PetCardsManager::UnlockPet(const PetData& pet) {
+    if (!qs::UnlockPet(pet, petSaveSettings)) return false;
     SavePetCards();
+    if (const Ref<PetsPanelManager> page = Page()) page->ShowCard(pet.petID);
+    return true;
 }
 
-void PetCardsManager::SetPetSaveSettings(int id, int level, int petCardCount, PetCardStatusType status) {
-    if (PetCardSave* card = petSaveSettings.Find(id)) Update(*card, level, petCardCount, status);
-}
-
-void PetCardsManager::SetPetCardSlotSave(int slotIndex, int Id) {
-    if (!HasIndex(petSaveSettings.petCardSlotSaves, slotIndex)) return;
-    petSaveSettings.petCardSlotSaves[slotIndex].petId = Id;
+bool PetCardsManager::UpgradePet(const PetData& pet) {
+    CurrencyManager& currencies = *CurrencyManager::Instance();
+    const std::optional<PetUpgradeCost> cost =
+        qs::UpgradePet(pet, petSaveSettings, currencies.GetCurrencyCount(CurrencyType::PetFood));
+    if (!cost) return false;
+    currencies.SpendCurrency(CurrencyType::PetFood, cost->food, pet.petName + "_upgrade_spend");
     SavePetCards();
+    if (const Ref<PetsPanelManager> page = Page()) page->ShowCard(pet.petID);
+    GameManager::Instance()->OnPetUpgraded.Invoke(pet);
+    return true;
+}
+
+bool PetCardsManager::EquipPet(const PetData& pet, int slot) {
+    // The pet taken out of the slot raises no unequip.
+    const int previous = petSaveSettings.SlotPet(slot);
+    if (!qs::EquipPet(pet.petID, slot, petSaveSettings)) return false;
+    SavePetCards();
+    if (const Ref<PetsPanelManager> page = Page()) {
+        if (previous >= 0) page->ShowStatus(previous);
+        page->ShowStatus(pet.petID);
+    }
+    GameManager::Instance()->OnPetEquipped.Invoke(slot, pet);
+    return true;
+}
+
+int PetCardsManager::UnequipPet(const PetData& pet) {
+    const int slot = qs::UnequipPet(pet.petID, petSaveSettings);
+    SavePetCards();
+    if (const Ref<PetsPanelManager> page = Page()) page->ShowStatus(pet.petID);
+    GameManager::Instance()->OnPetUnequipped.Invoke(slot, pet);
+    return slot;
 }
 
 void PetCardsManager::AddPetCards(int petId, int amount) {
-    const PetCardSave* card = petSaveSettings.Find(petId);
-    if (!card) return;
-    SetPetSaveSettings_Scan(petId, -1, SaturatingAdd(card->petCardCount, amount), PetCardStatusType::None);
-    UpdateAllCardDisplays();
-    ReSortCards();
+    if (qs::AddPetCards(petId, amount, petSaveSettings)) StoreCards();
 }
 
-void PetCardsManager::UpdateAllCardDisplays() {
-    for (const Ref<PetCardController>& card : spawnedPetCardControllers) {
-        if (!card || !card->GetPetData()) continue;
-        const PetData& pet = *card->GetPetData();
-        const PetCardSave save = GetPetCard(pet);
-        card->SetPetCardSettings(pet, save.petCardStatusType, save.level, UpgradeCost(pet, save.level).cards,
-                                 save.petCardCount);
-    }
+void PetCardsManager::AddSummonedCards(const std::vector<const PetData*>& pets, int amount) {
+    for (const PetData* pet : pets) qs::AddSummonedCards(*pet, amount, petSaveSettings);
+    StoreCards();
 }
 
-void PetCardsManager::ReSortCards() {
-    struct SortEntry {
-        Ref<PetCardController> card;
-        bool owned;
-        int statusPriority;
-        int rarity;
-        int id;
-    };
-    std::vector<SortEntry> entries;
-    for (const Ref<PetCardController>& card : spawnedPetCardControllers) {
-        if (!card || !card->GetPetData()) continue;
-        const PetCardSave save = GetPetCard(*card->GetPetData());
-        const PetCardStatusType status = save.petCardStatusType;
-        const int priority = status == PetCardStatusType::Equipped        ? 0
-                             : status == PetCardStatusType::WaitingUnlock ? 1
-                                                                          : 2;
-        entries.push_back({card, IsOwned(status), priority, RarityLevel(card->GetPetData()->rarity), save.Id});
-    }
-    std::ranges::stable_sort(entries, [](const SortEntry& a, const SortEntry& b) {
-        // Owned cards by rarity from the highest, the rest from the lowest.
-        const int rarityA = a.owned ? -a.rarity : a.rarity, rarityB = b.owned ? -b.rarity : b.rarity;
-        return std::tuple(!a.owned, a.statusPriority, rarityA, a.id) <
-               std::tuple(!b.owned, b.statusPriority, rarityB, b.id);
-    });
-    for (int i = 0; i < Count(entries); ++i) entries[i].card->node().SetSiblingIndex(i);
+bool PetCardsManager::OpenSummonSlot(int summonLevel) {
+    if (!qs::OpenSummonSlot(summonLevel, petSaveSettings)) return false;
+    SavePetCards();
+    return true;
+}
+
+void PetCardsManager::OpenCardSlot() {
+    if (qs::OpenCardSlot(petSaveSettings)) SavePetCards();
 }
 
 namespace {

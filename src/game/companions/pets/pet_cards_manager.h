@@ -8,19 +8,19 @@
 
 namespace qs {
 
-class PetCardController;
+class PetsPanelManager;
 
-/// The pets' cards and slots, and the cards of the pets panel. Every change of a pet goes through
-/// `SetPetSaveSettings_Scan` or `SetPetCardSlotSave`, which store the whole record; others that grant cards then call
-/// `UpdateAllCardDisplays` and `ReSortCards`.
+/// The pets' cards and slots. Each action of the player on them is one operation here, which pays, stores the whole
+/// record, tells the game and shows the change on the pets page if it is built.
 class PetCardsManager : public MonoSingleton<PetCardsManager> {
 public:
     static constexpr const char* PET_CARDS_SAVE_KEY = "PetCardsSave";
 
-    /// Once in a scene: loads the record, or makes the default one, with a record for every pet.
+    /// Once in a scene: loads the record, or makes the default one, with a record for every pet; without the Pets card
+    /// the third slot closes.
     void InitData();
-    /// The card list's pieces, when the pets panel is first built.
-    void InitUI(std::vector<Ref<PetCardController>> cards);
+    /// When the pets page has built its cards.
+    void ShowOnPage();
     bool LoadPetCards();
     void SavePetCards();
 
@@ -35,7 +35,6 @@ public:
     static const PetData* GetPetData(int petId);
     static const std::vector<PetData>& GetPetDatas();
     const PetSaveSettings& GetPetSaveSettings() const { return petSaveSettings; }
-    Ref<PetCardController> GetPetCardController(int petId) const;
     /// In slot order, each once; slots of missing pets are skipped.
     std::vector<const PetData*> GetEquippedPets() const;
     /// In slot order, with the slot, repeats kept.
@@ -43,25 +42,29 @@ public:
     /// A pet that has the cards, and food, to upgrade, or the cards to unlock while still Locked.
     bool CanAnyPetBeUpgradedOrUnlocked() const;
 
-    /// -1 leaves the level or the count as it is, None the status; an id without a record changes nothing.
-    void SetPetSaveSettings_Scan(int id, int level, int petCardCount, PetCardStatusType status);
-    /// As that, without storing the record. Nothing in the game calls it.
-    void SetPetSaveSettings(int id, int level, int petCardCount, PetCardStatusType status);
-    /// A slot outside the list is ignored.
-    void SetPetCardSlotSave(int slotIndex, int Id);
-    /// Adds cards as every feature that grants them does.
+    /// Each tells whether it was done; see the rules of the same names.
+    bool UnlockPet(const PetData& pet);
+    /// Takes the pet food too.
+    bool UpgradePet(const PetData& pet);
+    bool EquipPet(const PetData& pet, int slot);
+    /// The slot that the pet left, or -1.
+    int UnequipPet(const PetData& pet);
+    /// Adds cards as every feature that grants them does; an unknown pet is left alone.
     void AddPetCards(int petId, int amount);
-
-    void UpdateAllCardDisplays();
-    /// The owned cards first, equipped ones leading, by rarity from the highest; then those still locked, the ones
-    /// that wait to be unlocked leading, by rarity from the lowest.
-    void ReSortCards();
+    /// The cards that a summon gave.
+    void AddSummonedCards(const std::vector<const PetData*>& pets, int amount);
+    /// Tells whether the summon level opened the second slot.
+    bool OpenSummonSlot(int summonLevel);
+    /// Bought the Pets card.
+    void OpenCardSlot();
 
 private:
-    static void Update(PetCardSave& card, int level, int petCardCount, PetCardStatusType status);
+    /// The pets page, once it is built.
+    static Ref<PetsPanelManager> Page();
+    /// Stores the record and shows every card on the page.
+    void StoreCards();
 
     PetSaveSettings petSaveSettings;
-    std::vector<Ref<PetCardController>> spawnedPetCardControllers;
     bool isDataInitialized = false;
 };
 

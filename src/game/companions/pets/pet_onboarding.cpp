@@ -88,8 +88,7 @@ Task PetOnboarding::Run() {
     co_await Seconds(FirstStepPause);
     co_await Step(bar.GetSubTab(PetsSubTab)->button);
     co_await Hatch();
-    if (const auto card = PetCardsManager::Instance()->GetPetCardController(onBoardingPetData))
-        co_await Step(card->button);
+    if (const auto card = PetsPanelManager::Instance()->CardOf(onBoardingPetData)) co_await Step(card->button);
     PetDetailView& detail = PetsInfoPanelController::Instance()->View();
     co_await Step(detail.unlockButton);
     co_await Step(detail.equipButton);

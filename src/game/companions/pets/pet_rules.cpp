@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "engine/base/math.h"
 
@@ -65,6 +66,110 @@ bool CanUnlock(const PetData& pet, const PetCardSave& save) {
 bool CanUpgrade(const PetData& pet, const PetCardSave& save, int food) {
     const PetUpgradeCost cost = UpgradeCost(pet, save.level);
     return IsOwned(save.petCardStatusType) && save.petCardCount >= cost.cards && food >= cost.food;
+}
+
+bool UnlockPet(const PetData& pet, PetSaveSettings& save) {
+    PetCardSave* card = save.Find(pet.petID);
+    if (!card || !CanUnlock(pet, *card)) return false;
+    card->petCardCount -= UpgradeCost(pet, card->level).cards;
+    card->petCardStatusType = PetCardStatusType::Unlocked;
+    return true;
+}
+
+std::optional<PetUpgradeCost> UpgradePet(const PetData& pet, PetSaveSettings& save, int food) {
+    PetCardSave* card = save.Find(pet.petID);
+    if (!card || !CanUpgrade(pet, *card, food)) return std::nullopt;
+    const PetUpgradeCost cost = UpgradeCost(pet, card->level);
+    card->petCardCount -= cost.cards;
+    ++card->level;
+    return cost;
+}
+
+namespace {
+
+void SetStatus(PetSaveSettings& save, int petId, PetCardStatusType status) {
+    if (PetCardSave* card = save.Find(petId)) card->petCardStatusType = status;
+}
+
+}  // namespace
+
+bool EquipPet(int petId, int slot, PetSaveSettings& save) {
+    if (!HasIndex(save.petCardSlotSaves, slot) || save.SlotPet(slot) < EmptySlot) return false;
+    const int previous = save.SlotPet(slot);
+    // The pet taken out of the slot goes back to the list.
+    if (previous >= 0 && previous != petId) SetStatus(save, previous, PetCardStatusType::Unlocked);
+    save.petCardSlotSaves[slot].petId = petId;
+    SetStatus(save, petId, PetCardStatusType::Equipped);
+    return true;
+}
+
+int UnequipPet(int petId, PetSaveSettings& save) {
+    const int slot = save.SlotOf(petId);
+    SetStatus(save, petId, PetCardStatusType::Unlocked);
+    if (slot >= 0) save.petCardSlotSaves[slot].petId = EmptySlot;
+    return slot;
+}
+
+bool AddPetCards(int petId, int amount, PetSaveSettings& save) {
+    PetCardSave* card = save.Find(petId);
+    if (!card) return false;
+    card->petCardCount = SaturatingAdd(card->petCardCount, amount);
+    return true;
+}
+
+bool AddSummonedCards(const PetData& pet, int amount, PetSaveSettings& save) {
+    PetCardSave* card = save.Find(pet.petID);
+    if (!card) return false;
+    if (card->petCardStatusType == PetCardStatusType::Locked &&
+        card->petCardCount >= UpgradeCost(pet, card->level).cards)
+        card->petCardStatusType = PetCardStatusType::WaitingUnlock;
+    card->petCardCount = SaturatingAdd(card->petCardCount, amount);
+    return true;
+}
+
+bool MarkReadyToUnlock(const std::vector<PetData>& pets, PetSaveSettings& save) {
+    bool changed = false;
+    for (const PetData& pet : pets) {
+        PetCardSave* card = save.Find(pet.petID);
+        if (!card || card->petCardStatusType != PetCardStatusType::Locked ||
+            card->petCardCount < UpgradeCost(pet, card->level).cards)
+            continue;
+        card->petCardStatusType = PetCardStatusType::WaitingUnlock;
+        changed = true;
+    }
+    return changed;
+}
+
+bool OpenCardSlot(PetSaveSettings& save) {
+    if (save.SlotPet(CardSlot) != CardLockedSlot) return false;
+    save.petCardSlotSaves[CardSlot].petId = EmptySlot;
+    return true;
+}
+
+bool CloseCardSlot(PetSaveSettings& save) {
+    if (!HasIndex(save.petCardSlotSaves, CardSlot) || save.SlotPet(CardSlot) == CardLockedSlot) return false;
+    if (const int pet = save.SlotPet(CardSlot); pet >= 0) SetStatus(save, pet, PetCardStatusType::Unlocked);
+    save.petCardSlotSaves[CardSlot].petId = CardLockedSlot;
+    return true;
+}
+
+std::vector<int> CardOrder(const std::vector<PetData>& pets, const PetSaveSettings& save) {
+    const auto key = [&](int place) {
+        const PetData& pet = pets[place];
+        const PetCardSave* card = save.Find(pet.petID);
+        const PetCardStatusType status = card ? card->petCardStatusType : PetCardStatusType::Locked;
+        const bool owned = IsOwned(status);
+        const int priority = status == PetCardStatusType::Equipped        ? 0
+                             : status == PetCardStatusType::WaitingUnlock ? 1
+                                                                          : 2;
+        // Owned cards by rarity from the highest, the rest from the lowest.
+        const int rarity = RarityLevel(pet.rarity);
+        return std::tuple(!owned, priority, owned ? -rarity : rarity, pet.petID);
+    };
+    std::vector<int> order(pets.size());
+    for (int i = 0; i < Count(order); ++i) order[i] = i;
+    std::ranges::stable_sort(order, [&](int a, int b) { return key(a) < key(b); });
+    return order;
 }
 
 PetCardStats CardStats(const PetData& pet, int level) {

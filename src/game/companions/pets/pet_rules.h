@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -149,6 +150,33 @@ PetUpgradeCost UpgradeCost(const PetData& pet, int level);
 
 bool CanUnlock(const PetData& pet, const PetCardSave& save);
 bool CanUpgrade(const PetData& pet, const PetCardSave& save, int food);
+
+/// What the player's actions do to the record. Each leaves it as it was when it refuses.
+
+/// Spends the first level's cards. Refused for an owned pet, a pet without its cards, or one without a record.
+bool UnlockPet(const PetData& pet, PetSaveSettings& save);
+/// Spends the level's cards and raises it; gives the cost, whose food the caller takes, or none when refused.
+std::optional<PetUpgradeCost> UpgradePet(const PetData& pet, PetSaveSettings& save, int food);
+/// Puts the pet into the slot, and a pet that held it back into the list. Refused for a slot outside the list or
+/// one still locked.
+bool EquipPet(int petId, int slot, PetSaveSettings& save);
+/// Takes the pet out of its slot; gives the slot that it held, or -1.
+int UnequipPet(int petId, PetSaveSettings& save);
+/// Refused for a pet without a record.
+bool AddPetCards(int petId, int amount, PetSaveSettings& save);
+/// A summon's cards: a Locked pet that had the cards for unlocking before them waits to be unlocked.
+bool AddSummonedCards(const PetData& pet, int amount, PetSaveSettings& save);
+/// Locked pets that have the cards for unlocking wait to be unlocked, as the page's cards show them; tells whether any
+/// changed.
+bool MarkReadyToUnlock(const std::vector<PetData>& pets, PetSaveSettings& save);
+/// The Pets card opens the third slot while it is closed; a pet already in it stays.
+bool OpenCardSlot(PetSaveSettings& save);
+/// Without the card the third slot is closed, and a pet in it goes back to the list; tells whether it changed.
+bool CloseCardSlot(PetSaveSettings& save);
+
+/// The places in `pets` in the order of the page's cards: the owned first, equipped ones leading, by rarity from the
+/// highest; then those still locked, the ones that wait to be unlocked leading, by rarity from the lowest.
+std::vector<int> CardOrder(const std::vector<PetData>& pets, const PetSaveSettings& save);
 
 /// The shown stats at a level: the first level shows the base values, and each is held within its cap.
 struct PetCardStats {

@@ -7,7 +7,6 @@
 #include "engine/render/model.h"
 #include "engine/render/model_preview.h"
 #include "engine/tween/tween.h"
-#include "game/companions/pets/pet_card_controller.h"
 #include "game/companions/pets/pet_cards_manager.h"
 #include "game/companions/pets/pets_info_panel_controller.h"
 #include "game/companions/pets/pets_layout.h"
@@ -119,23 +118,11 @@ void PetsUIToThreeDSlotController::SetActiveHands(const PetData* pet, bool activ
 
 void PetsUIToThreeDSlotController::OnClickHand(int slotIndex) {
     const PetData* pet = petData.Get();
-    PetCardsManager& cards = *PetCardsManager::Instance();
-    if (!pet || !HasIndex(cards.GetPetSaveSettings().petCardSlotSaves, slotIndex)) return;
-    const int previous = cards.GetPetSaveSettings().SlotPet(slotIndex);
-    if (previous >= 0 && previous != pet->petID) {
-        // The pet taken out of the slot raises no unequip.
-        cards.SetPetSaveSettings_Scan(previous, -1, -1, PetCardStatusType::Unlocked);
-        if (const auto card = cards.GetPetCardController(previous)) card->SetActiveEquippedGo(false);
-    }
-    cards.SetPetCardSlotSave(slotIndex, pet->petID);
-    cards.SetPetSaveSettings_Scan(pet->petID, -1, -1, PetCardStatusType::Equipped);
-    if (const auto card = cards.GetPetCardController(pet->petID)) card->SetActiveEquippedGo(true);
+    if (!pet || !PetCardsManager::Instance()->EquipPet(*pet, slotIndex)) return;
     SetActiveSlotPetModel(pet, slotIndex, true);
     PetsInfoPanelController& detail = *PetsInfoPanelController::Instance();
     detail.SetActivePanel(true);
     detail.SetButtons();
-    cards.ReSortCards();
-    GameManager::Instance()->OnPetEquipped.Invoke(slotIndex, *pet);
     SetActiveHands(pet, false);
 }
 

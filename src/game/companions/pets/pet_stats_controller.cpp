@@ -1,7 +1,7 @@
 #include "game/companions/pets/pet_stats_controller.h"
 
 #include "engine/base/enum_names.h"
-#include "game/companions/pets/pet_build_panel_controller.h"
+#include "game/companions/pets/pet_build_manager.h"
 #include "game/companions/pets/pet_cards_manager.h"
 #include "game/companions/pets/pets_layout.h"
 #include "game/companions/pets/pets_panel_manager.h"
@@ -77,7 +77,7 @@ PetBoostTotals PetStatsController::GetOwnedStatsFromEquippedPets() {
 }
 
 PetBuildTotals PetStatsController::GetSelectedBuildTotals() {
-    const Ref<PetBuildPanelController> build = PetBuildPanelController::Instance();
+    const Ref<PetBuildManager> build = PetBuildManager::Instance();
     return build ? SelectedTotals(build->Build()) : PetBuildTotals{};
 }
 
@@ -109,7 +109,7 @@ void PetStatsController::OpenPanel() {
 
     AddStatTitle(lines, "Build");
     any = false;
-    const Ref<PetBuildPanelController> build = PetBuildPanelController::Instance();
+    const Ref<PetBuildManager> build = PetBuildManager::Instance();
     const PetBuildTotals totals = GetSelectedBuildTotals();
     for (const PetBuildType type : EnumValues<PetBuildType>()) {
         const float value = totals[static_cast<int>(type)];

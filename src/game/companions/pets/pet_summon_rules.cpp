@@ -64,6 +64,12 @@ void SummonProgress::Add(const std::vector<float>& thresholds, int amount) {
     summonProgress01 = std::clamp(progress / threshold, 0.f, 1.f);
 }
 
+bool OpenSummonSlot(int summonLevel, PetSaveSettings& save) {
+    if (summonLevel != SummonSlotLevelIndex || save.SlotPet(SummonSlot) != SummonLockedSlot) return false;
+    save.petCardSlotSaves[SummonSlot].petId = EmptySlot;
+    return true;
+}
+
 RarityBuckets BuildRarityBuckets(const std::vector<PetData>& pets) {
     RarityBuckets buckets;
     for (int place = 0; place < Count(pets); ++place) {

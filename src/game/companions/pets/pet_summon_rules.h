@@ -56,6 +56,8 @@ BOOST_DESCRIBE_STRUCT(PetOthersData, (),
 
 /// Reaching this summon level index opens the second slot.
 inline constexpr int SummonSlotLevelIndex = 4;
+/// Opens the second slot at that level; tells whether it did.
+bool OpenSummonSlot(int summonLevel, PetSaveSettings& save);
 
 /// The summon level and how far its bar is filled.
 struct SummonProgress {

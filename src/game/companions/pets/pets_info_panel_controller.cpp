@@ -4,14 +4,12 @@
 
 #include "engine/base/enum_names.h"
 #include "engine/render/model_preview.h"
-#include "game/companions/pets/pet_card_controller.h"
 #include "game/companions/pets/pet_cards_manager.h"
 #include "game/companions/pets/pet_slots.h"
 #include "game/companions/pets/pets_layout.h"
 #include "game/companions/pets/pets_panel_manager.h"
 #include "game/core/currency/currency_manager.h"
 #include "game/core/game_config.h"
-#include "game/core/game_manager.h"
 #include "game/core/util/texts.h"
 #include "game/ui/currency/ui_collectable.h"
 #include "game/ui/kit/text_sprite.h"
@@ -162,31 +160,15 @@ void PetsInfoPanelController::SetButtons() {
 }
 
 void PetsInfoPanelController::Unlock() {
-    PetCardsManager& cards = *PetCardsManager::Instance();
-    const PetCardSave save = cards.GetPetCard(*petData);
-    if (!CanUnlock(*petData, save)) return;
-    cards.SetPetSaveSettings_Scan(petData->petID, -1, save.petCardCount - UpgradeCost(*petData, save.level).cards,
-                                  PetCardStatusType::Unlocked);
-    cards.ReSortCards();
-    if (const auto card = cards.GetPetCardController(petData->petID)) card->SetPetCardAuto();
-    SetButtons();
+    if (PetCardsManager::Instance()->UnlockPet(*petData)) SetButtons();
 }
 
 void PetsInfoPanelController::Upgrade() {
-    PetCardsManager& cards = *PetCardsManager::Instance();
-    const PetCardSave save = cards.GetPetCard(*petData);
-    if (!CanUpgrade(*petData, save, Food())) return;
-    const PetUpgradeCost cost = UpgradeCost(*petData, save.level);
-    CurrencyManager::Instance()->SpendCurrency(CurrencyType::PetFood, cost.food, petData->petName + "_upgrade_spend");
-    cards.SetPetSaveSettings_Scan(petData->petID, save.level + 1, save.petCardCount - cost.cards,
-                                  PetCardStatusType::None);
-    cards.ReSortCards();
-    if (const auto card = cards.GetPetCardController(petData->petID)) card->SetPetCardAuto();
+    if (!PetCardsManager::Instance()->UpgradePet(*petData)) return;
     SetStatsTMPs();
     SetEquippedEffect();
     SetOwnedEffect();
     SetButtons();
-    GameManager::Instance()->OnPetUpgraded.Invoke(*petData);
 }
 
 void PetsInfoPanelController::Equip() {
@@ -203,14 +185,8 @@ void PetsInfoPanelController::Equip() {
 }
 
 void PetsInfoPanelController::Unequip() {
-    PetCardsManager& cards = *PetCardsManager::Instance();
-    const int slot = cards.GetPetSaveSettings().SlotOf(petData->petID);
-    cards.SetPetSaveSettings_Scan(petData->petID, -1, -1, PetCardStatusType::Unlocked);
-    if (slot >= 0) cards.SetPetCardSlotSave(slot, EmptySlot);
+    const int slot = PetCardsManager::Instance()->UnequipPet(*petData);
     PetsUIToThreeDSlotController::Instance()->SetActiveSlotPetModel(petData.Get(), slot, false);
-    if (const auto card = cards.GetPetCardController(petData->petID)) card->SetActiveEquippedGo(false);
-    cards.ReSortCards();
-    GameManager::Instance()->OnPetUnequipped.Invoke(slot, *petData);
     SetButtons();
 }
 

@@ -1,5 +1,6 @@
 #include "game/companions/pets/pets_panel_manager.h"
 
+#include "game/companions/pets/pet_build_manager.h"
 #include "game/companions/pets/pet_build_panel_controller.h"
 #include "game/companions/pets/pet_card_controller.h"
 #include "game/companions/pets/pet_card_roll_controller.h"
@@ -16,7 +17,6 @@
 #include "game/core/game_manager.h"
 #include "game/core/util/texts.h"
 #include "game/progression/eras/chapter_manager.h"
-#include "game/shop/cards/privelage_cards_manager.h"
 #include "game/ui/currency/ui_collectable.h"
 #include "game/ui/navigation/navigation_bar.h"
 #include "game/ui/screens/ui_manager.h"
@@ -30,16 +30,7 @@ PetsPanelManager::~PetsPanelManager() = default;
 void PetsPanelManager::InitData() {
     if (std::exchange(isDataInitialized, true)) return;
     GameManager::Instance()->OnPriviligeCardPurchased.Add(this, &PetsPanelManager::HandleOnPriveligeCardPurchase);
-    PetCardsManager& cards = *PetCardsManager::Instance();
-    cards.InitData();
-    // The third slot is the Pets card's: without it, a pet there goes back to the list.
-    const PetSaveSettings& save = cards.GetPetSaveSettings();
-    if (!PrivelageCardsManager::IsCardActive(PreviligeCardType::Pets, PreviligeCardRarity::Basic) &&
-        Count(save.petCardSlotSaves) > CardSlot && save.SlotPet(CardSlot) != CardLockedSlot) {
-        const int pet = save.SlotPet(CardSlot);
-        if (pet >= 0) cards.SetPetSaveSettings_Scan(pet, -1, -1, PetCardStatusType::Unlocked);
-        cards.SetPetCardSlotSave(CardSlot, CardLockedSlot);
-    }
+    PetCardsManager::Instance()->InitData();
     PetBuildPanelController::Instance()->InitData();
 }
 
@@ -47,7 +38,6 @@ void PetsPanelManager::InitUI() {
     if (view_) return;
     InitData();
     view_ = std::make_unique<PetsView>(BuildPetsView(*UIManager::Instance()->panelsPanel));
-    std::vector<Ref<PetCardController>> cards;
     for (const PetData& pet : PetCardsManager::GetPetDatas()) {
         PetCardController& card = BuildPetCard(*view_->cards);
         card.node().name = "Pet" + std::to_string(pet.petID);
@@ -55,15 +45,15 @@ void PetsPanelManager::InitUI() {
         card.button->onClickBound.Add(this, [&card] {
             PetsInfoPanelController::Instance()->SetActivePanel(card.GetLevel(), card.GetPetData(), true);
         });
-        cards.push_back(card);
+        cards_.push_back(card);
     }
-    PetCardsManager::Instance()->InitUI(std::move(cards));
+    PetCardsManager::Instance()->ShowOnPage();
     PetCardRollController::Instance()->Init();
     PetsUIToThreeDSlotController::Instance()->Init();
     PetStatsController::Instance()->Init();
     PetBuildPanelController& build = *PetBuildPanelController::Instance();
     view_->buildButton->onClickBound.Add(this, [&build] { build.OpenPanel(); });
-    view_->buildBadge->ToggleExlamation(build.CheckIsThereEnoughCandy());
+    view_->buildBadge->ToggleExlamation(PetBuildManager::Instance()->CheckIsThereEnoughCandy());
     view_->shopButton->onClickBound.Add(this, [] { PetShopManager::Instance()->OpenPanel(); });
     const auto showShopBadge = [this] {
         if (GameManager::GetGameState() == GameState::StandBy)
@@ -104,7 +94,7 @@ bool PetsPanelManager::IsPanelOpen() const { return view_ && view_->page.IsShown
 
 bool PetsPanelManager::AreAnyActionsAvailable() const {
     if (ChapterManager::Instance()->CurrentChapterIndex() < UnlockEra()) return false;
-    return PetBuildPanelController::Instance()->CheckIsThereEnoughCandy() ||
+    return PetBuildManager::Instance()->CheckIsThereEnoughCandy() ||
            CurrencyManager::Instance()->GetCurrencyCount(CurrencyType::PetEgg) > 0 ||
            PetCardsManager::Instance()->CanAnyPetBeUpgradedOrUnlocked() ||
            PetShopManager::Instance()->AreAnyFreeRewardsClaimable();
@@ -126,9 +116,53 @@ Color PetsPanelManager::GetPetRarityColor(Rarity rarity) {
     return level >= 0 && level < Count(colors) ? colors[level] : Color::White;
 }
 
+namespace {
+
+void ShowRecord(PetCardController& card) {
+    if (!card.GetPetData()) return;
+    const PetData& pet = *card.GetPetData();
+    const PetCardSave save = PetCardsManager::Instance()->GetPetCard(pet);
+    card.SetPetCardSettings(pet, save.petCardStatusType, save.level, UpgradeCost(pet, save.level).cards,
+                            save.petCardCount);
+}
+
+}  // namespace
+
+void PetsPanelManager::ShowCards() {
+    for (const Ref<PetCardController>& card : cards_) ShowRecord(*card);
+    SortCards();
+}
+
+void PetsPanelManager::ShowCard(int petId) {
+    if (const Ref<PetCardController> card = CardOf(petId)) ShowRecord(*card);
+    SortCards();
+}
+
+void PetsPanelManager::ShowStatus(int petId) {
+    const Ref<PetCardController> card = CardOf(petId);
+    if (card && card->GetPetData())
+        card->SetStatus(PetCardsManager::Instance()->GetPetCardStatusType(*card->GetPetData()));
+    SortCards();
+}
+
+void PetsPanelManager::SortCards() {
+    const std::vector<int> order =
+        CardOrder(PetCardsManager::GetPetDatas(), PetCardsManager::Instance()->GetPetSaveSettings());
+    for (int i = 0; i < Count(order); ++i) {
+        if (HasIndex(cards_, order[i])) cards_[order[i]]->node().SetSiblingIndex(i);
+    }
+}
+
+Ref<PetCardController> PetsPanelManager::CardOf(int petId) const {
+    for (const Ref<PetCardController>& card : cards_) {
+        if (card->GetPetData() && card->GetPetData()->petID == petId) return card;
+    }
+    return {};
+}
+
 void PetsPanelManager::HandleOnPriveligeCardPurchase(PreviligeCardType type, PreviligeCardRarity rarity) {
     if (type != PreviligeCardType::Pets || rarity != PreviligeCardRarity::Basic) return;
-    PetCardsManager::Instance()->SetPetCardSlotSave(CardSlot, EmptySlot);
+    PetCardsManager::Instance()->OpenCardSlot();
     if (view_) PetsUIToThreeDSlotController::Instance()->SetSlots();
 }
 

@@ -4,7 +4,6 @@
 #include "game/events/gacha/gacha_event_manager.h"
 #include "game/ui/kit/kit.h"
 #include "game/ui/rewards/grants.h"
-#include "game/ui/rewards/rewards_panel.h"
 
 namespace qs {
 
@@ -15,9 +14,7 @@ void Give(CurrencyType item, int amount, const char* source) {
 }
 
 void Grant(const std::vector<std::pair<CurrencyType, int>>& rewards, const char* source) {
-    for (const auto& [item, amount] : rewards) Give(item, amount, source);
-    if (!rewards.empty())
-        if (const auto panel = RewardsPanel::Instance()) panel->DisplayRewards(GrantedCurrencies(rewards));
+    Grants::GiveAndShow(GrantedCurrencies(rewards), source);
 }
 
 bool ResolveWindow(ConfigRow<GachaEventConfig>& config, ConfigRow<GachaEventConfig> fallback,

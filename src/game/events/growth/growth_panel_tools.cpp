@@ -9,12 +9,11 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
-#include "game/core/currency/currency_manager.h"
 #include "game/core/time/time_manager.h"
 #include "game/events/growth/growth_event_manager.h"
 #include "game/ui/currency/ui_collectable.h"
 #include "game/ui/kit/surfaces.h"
-#include "game/ui/rewards/rewards_panel.h"
+#include "game/ui/rewards/grants.h"
 #include "game/ui/widgets/inventory_item_box.h"
 
 namespace qs::GrowthUi {
@@ -54,11 +53,7 @@ void ShowBoxes(const std::vector<Ref<InventoryItemBox>>& boxes,
 }
 
 void Grant(const std::vector<std::pair<CurrencyType, int>>& rewards, const char* source) {
-    const Ref<CurrencyManager> currencies = CurrencyManager::Instance();
-    if (!currencies) return;
-    for (const auto& [currency, amount] : rewards) currencies->AddCurrency(currency, amount, source);
-    if (!rewards.empty())
-        if (const auto panel = RewardsPanel::Instance()) panel->DisplayRewards(GrantedCurrencies(rewards));
+    Grants::GiveAndShow(GrantedCurrencies(rewards), source);
 }
 
 void PlayItemBoxesAnimation(const std::vector<Ref<InventoryItemBox>>& boxes) {

@@ -7,6 +7,7 @@
 
 #include "engine/base/context.h"
 #include "engine/base/enum_names.h"
+#include "game/ui/rewards/rewards_panel.h"
 #include "game/ui/widgets/rarity_look.h"
 
 namespace qs {
@@ -36,6 +37,14 @@ void RegisterGrantKind(GrantKind kind, GrantKindRules rules) {
 namespace Grants {
 
 void Give(const GrantedItem& item, const std::string& source) { RulesOf(item.kind).give(item, source); }
+
+void GiveAndShow(const std::vector<GrantedItem>& items, const std::string& source) {
+    for (const GrantedItem& item : items) {
+        if (item.amount > 0) Give(item, source);
+    }
+    if (items.empty()) return;
+    if (const auto panel = RewardsPanel::Instance()) panel->DisplayRewards(items);
+}
 
 bool CanGive(const GrantedItem& item) { return RulesOf(item.kind).canGive(item); }
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/base/math.h"
 #include "engine/scene/node.h"
@@ -40,6 +41,8 @@ void RegisterGrantKind(GrantKind kind, GrantKindRules rules);
 namespace Grants {
 
 void Give(const GrantedItem& item, const std::string& source);
+/// Gives each item in turn, and then shows them all together in the rewards popup.
+void GiveAndShow(const std::vector<GrantedItem>& items, const std::string& source);
 bool CanGive(const GrantedItem& item);
 /// Shows the item as `GrantKindRules::show` does; a `kept` box that it does not reuse is destroyed.
 Node* Show(Node& parent, const GrantedItem& item, Node* kept = nullptr, const GrantBoxStyle& style = {});

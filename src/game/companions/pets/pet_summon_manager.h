@@ -1,0 +1,51 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "game/companions/pets/pet_summon_rules.h"
+#include "game/core/config/config_row.h"
+#include "game/core/mono_singleton.h"
+
+namespace qs {
+
+enum class CurrencyType;
+
+/// What a summon gave.
+struct PetSummon {
+    std::vector<ConfigRow<PetData>> pets;
+    /// Its summon level opened the second slot.
+    bool openedSlot = false;
+};
+
+/// The summon of the pets: it pays, draws the pets by the summon level's chances, gives their cards and stores the
+/// summon level, under three keys of its own.
+class PetSummonManager : public MonoSingleton<PetSummonManager> {
+public:
+    static constexpr const char* PP_LEVEL_KEY = "PetRollSave_lvl";
+    static constexpr const char* PP_NORM_01_KEY = "PetRollSave_norm01";
+    static constexpr const char* PP_NORM_KEY = "PetRollSave_norm";
+
+    /// One pet for each of `repeat`, for `price` of the currency; none when the gems fall short, and nothing is taken.
+    std::optional<PetSummon> Summon(int repeat, CurrencyType currency, int price, std::string_view source);
+    /// The tutorial's summon: that pet, two of its cards, for nothing.
+    PetSummon SummonForTutorial(const PetData& pet);
+
+    const SummonProgress& Progress();
+    /// The summons that fill the bar at each summon level.
+    static const std::vector<float>& Thresholds();
+
+private:
+    void Load();
+    void AddProgress(int amount);
+    /// Counts the summons, then gives each pet's cards.
+    PetSummon Give(std::vector<ConfigRow<PetData>> pets, int summons, int cardsEach);
+    std::vector<ConfigRow<PetData>> RollPets(int repeat);
+
+    RarityBuckets petsByRarity;
+    SummonProgress progress;
+    bool isLoaded = false;
+};
+
+}  // namespace qs
