@@ -3,7 +3,7 @@
 #include "engine/storage/prefs.h"
 #include "game/core/currency/currency_manager.h"
 #include "game/equipment/artifacts/artifact_save_manager.h"
-#include "game/equipment/gear/gear_panel.h"
+#include "game/equipment/gear/gear_manager.h"
 #include "playtest/bot/equipment_chores.h"
 #include "support/game_test.h"
 
@@ -35,7 +35,7 @@ TEST_F(EquipmentChores, TheBotOpensWhatItHoldsWearsAPieceAndRaisesAnArtifact) {
     bot::TendEquipment(game);
     EXPECT_EQ(Balance(CurrencyType::RareChestKey), 0);
     EXPECT_EQ(Balance(CurrencyType::BronzeChest), 0);
-    const GearCollection& gear = GearPanel::Instance()->Gear();
+    const GearCollection& gear = GearManager::Instance()->Gear();
     EXPECT_TRUE(std::ranges::any_of(gear.Pieces(), &GearRartiyTypePair::isEquipped));
     const auto& items = ArtifactSaveManager::Instance()->Collection().Data().items;
     EXPECT_TRUE(std::ranges::any_of(items, [](const ArtifactItemSave& item) {
@@ -51,7 +51,7 @@ TEST_F(EquipmentChores, TheBotMergesWhatItCanAndLevelsUpWornGearWithItsStones) {
         set GearStoneCount int 10
         launch
     )");
-    const GearCollection& gear = GearPanel::Instance()->Gear();
+    const GearCollection& gear = GearManager::Instance()->Gear();
     const GearType worn = gear.GetGearDataById(1)->gearType;
     bot::TendEquipment(game);
     EXPECT_LT(gear.Pieces().size(), 4u) << "three alike merge into one";

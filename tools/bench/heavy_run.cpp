@@ -12,7 +12,7 @@
 #include "game/core/cards/card_state.h"
 #include "game/core/game_manager.h"
 #include "game/equipment/artifacts/artifact_save_manager.h"
-#include "game/equipment/gear/gear_panel.h"
+#include "game/equipment/gear/gear_manager.h"
 #include "game/equipment/gear/gear_set_bonuses_manager.h"
 #include "game/heroes/collection/heroes_panel.h"
 #include "game/heroes/figures/hero_manager.h"
@@ -81,7 +81,7 @@ void WearGodSetAndRaiseEveryArtifact(Driver& driver) {
         gear = ToJsonText(WornGodSet());
         artifacts = ToJsonText(EveryArtifactAtItsLastStar());
     }
-    driver.Set(std::string{GearPanel::SaveKey}, gear);
+    driver.Set(std::string{GearManager::SaveKey}, gear);
     driver.Set(std::string{ArtifactSaveManager::playerPrefsKey}, artifacts);
 }
 

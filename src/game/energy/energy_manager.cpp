@@ -9,7 +9,7 @@
 #include "game/core/game_manager.h"
 #include "game/core/time/time_manager.h"
 #include "game/energy/energy_charge.h"
-#include "game/equipment/gear/gear_panel.h"
+#include "game/equipment/gear/gear_manager.h"
 #include "game/persistence/gameplay_save_scope_storage.h"
 #include "game/persistence/saved_keys.h"
 #include "game/ui/guidance/dialogue_manager.h"
@@ -55,7 +55,7 @@ DateTime LoadDueTime(Scope scope) {
 
 /// Only the first of the equipped set bonuses counts.
 bool WearsGodSet() {
-    const auto gear = GearPanel::Instance();
+    const auto gear = GearManager::Instance();
     if (!gear) return false;
     const std::vector<SetBonus> bonuses = gear->GetEquippedSetBonuses();
     if (bonuses.empty()) return false;

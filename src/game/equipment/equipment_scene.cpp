@@ -10,6 +10,7 @@
 #include "game/equipment/chests/chest_manager.h"
 #include "game/equipment/gear/gear_box.h"
 #include "game/equipment/gear/gear_grants.h"
+#include "game/equipment/gear/gear_manager.h"
 #include "game/equipment/gear/gear_panel.h"
 #include "game/equipment/gear/gear_set_bonuses_manager.h"
 #include "game/equipment/items/inventory_manager.h"
@@ -22,9 +23,9 @@ namespace {
 /// What the run reads of the gear that the player wears.
 void AnswerLoadout() {
     RunLoadout& loadout = Loadout();
-    loadout.wornGearIds = [] { return GearPanel::Instance()->GetEquippedGearsIDs(); };
+    loadout.wornGearIds = [] { return GearManager::Instance()->GetEquippedGearsIDs(); };
     loadout.gearWeapon = [] {
-        const GearPanel& gear = *GearPanel::Instance();
+        const GearManager& gear = *GearManager::Instance();
         const GearRartiyTypePair* weapon = gear.GetEquippedGearData(GearType::Weapon);
         if (!weapon) return std::optional<GearWeapon>();
         const GearData* data = gear.GetGearData(weapon);
@@ -38,7 +39,7 @@ void AnswerLoadout() {
             box = &BuildGearBox(place);
             box->SetRestScale(place.Size().x / GearBox::Size);
         }
-        const GearPanel& gear = *GearPanel::Instance();
+        const GearManager& gear = *GearManager::Instance();
         const GearRartiyTypePair* weapon = gear.GetEquippedGearData(GearType::Weapon);
         box->Setup(gear.GetGearData(weapon), weapon ? weapon->gearRarity : Rarity::Base);
     };
@@ -54,6 +55,7 @@ void BuildEquipment(Node& root) {
 
     root.AddChild("InventoryManager").Add<InventoryManager>();
 
+    root.AddChild("GearManager").Add<GearManager>();
     root.AddChild("GearPanel").Add<GearPanel>();
     root.AddChild("GearSetBonusesManager").Add<GearSetBonusesManager>();
 

@@ -30,6 +30,7 @@
 #include "game/ui/navigation/navigation_bar.h"
 #include "game/ui/navigation/navigation_bar_tab.h"
 #include "game/ui/onboarding/onboarding_manager.h"
+#include "game/ui/rewards/grants.h"
 #include "game/ui/rewards/rewards_panel.h"
 #include "game/ui/screens/ui_manager.h"
 #include "game/ui/widgets/exclamation_mark.h"
@@ -163,13 +164,12 @@ void MineGridManager::AwardPickaxe_Void(int amount) { MineToolDragController::In
 
 void MineGridManager::HandleOnTreasureCollected(MineTreasureCell& cell) {
     std::vector<GrantedItem> rewards;
-    CurrencyManager& currencies = *CurrencyManager::Instance();
     for (const auto& [type, amount, source] : {std::tuple{CurrencyType::Coal, cell.coalCount, "mining_treasure_coal"},
                                                {CurrencyType::Ruby, cell.rubyCount, "mining_treasure_ruby"},
                                                {CurrencyType::Gems, cell.gemCount, "mining_treasure_gem"}}) {
         if (amount <= 0) continue;
         rewards.push_back(GrantedItem::Of(type, amount));
-        currencies.AddCurrency(type, amount, source);
+        Grants::Give(rewards.back(), source);
     }
     RewardsPanel::Instance()->DisplayRewards(rewards);
 }

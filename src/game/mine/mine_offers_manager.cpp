@@ -12,6 +12,7 @@
 #include "game/mine/mine_tool_drag_controller.h"
 #include "game/persistence/saved_keys.h"
 #include "game/shop/popups/popup_offer_manager.h"
+#include "game/ui/rewards/grants.h"
 #include "game/ui/rewards/rewards_panel.h"
 #include "game/ui/screens/ui_manager.h"
 #include "game/ui/widgets/exclamation_mark.h"
@@ -83,9 +84,10 @@ void MineOffersManager::HandleFreeClaimButtons() {
 }
 
 void MineOffersManager::GrantPickaxes(int count, const char* source) const {
-    CurrencyManager::Instance()->AddCurrency(CurrencyType::Pickaxe, count, source);
+    const GrantedItem pickaxes = GrantedItem::Of(CurrencyType::Pickaxe, count);
+    Grants::Give(pickaxes, source);
     MineToolDragController::Instance()->HandleUI();
-    RewardsPanel::Instance()->DisplayReward(GrantedItem::Of(CurrencyType::Pickaxe, count));
+    RewardsPanel::Instance()->DisplayReward(pickaxes);
 }
 
 void MineOffersManager::ClaimFreePickaxes() {
@@ -118,14 +120,12 @@ void MineOffersManager::PurchasePack(PickaxeOfferType type) {
 
 void MineOffersManager::TryPurchaseSuperMineBundle() {
     const MineOfferSettings& s = mineOfferSettings;
-    CurrencyManager& currencies = *CurrencyManager::Instance();
-    currencies.AddCurrency(CurrencyType::Pickaxe, s.superMineBundlePickaxeCount, "super_mine_bundle");
-    currencies.AddCurrency(CurrencyType::Dynamite, s.superMineBundleDynamiteCount, "super_mine_bundle");
-    currencies.AddCurrency(CurrencyType::Drill, s.superMineBundleDrillCount, "super_mine_bundle");
+    const std::vector<GrantedItem> bundle{GrantedItem::Of(CurrencyType::Pickaxe, s.superMineBundlePickaxeCount),
+                                          GrantedItem::Of(CurrencyType::Dynamite, s.superMineBundleDynamiteCount),
+                                          GrantedItem::Of(CurrencyType::Drill, s.superMineBundleDrillCount)};
+    for (const GrantedItem& item : bundle) Grants::Give(item, "super_mine_bundle");
     MineToolDragController::Instance()->HandleUI();
-    RewardsPanel::Instance()->DisplayRewards({GrantedItem::Of(CurrencyType::Pickaxe, s.superMineBundlePickaxeCount),
-                                              GrantedItem::Of(CurrencyType::Dynamite, s.superMineBundleDynamiteCount),
-                                              GrantedItem::Of(CurrencyType::Drill, s.superMineBundleDrillCount)});
+    RewardsPanel::Instance()->DisplayRewards(bundle);
 }
 
 void MineOffersManager::OpenPanel() {

@@ -20,6 +20,7 @@
 #include "game/equipment/artifacts/artifact_panel_manager.h"
 #include "game/equipment/artifacts/artifact_shop_panel.h"
 #include "game/equipment/chests/chest_manager.h"
+#include "game/equipment/gear/gear_manager.h"
 #include "game/equipment/gear/gear_panel.h"
 #include "game/events/gacha/gacha_ui_manager.h"
 #include "game/events/growth/growth_panel_ui_manager.h"
@@ -134,6 +135,7 @@ void InitializeManagers(GameManager& game) {
     HeroManager::Instance()->Init();
     SkillsPanel::Instance()->Init();
     game.gameConfig.InitEnergyCardData();  // before the energy is loaded
+    GearManager::Instance()->Init();
     GearPanel::Instance()->Init();
     EnergyManager::Instance()->Init();
     EnergyOffersManager::Instance()->Init();

@@ -4,7 +4,7 @@
 #include "game/core/time/time_manager.h"
 #include "game/energy/energy_charge.h"
 #include "game/energy/energy_manager.h"
-#include "game/equipment/gear/gear_panel.h"
+#include "game/equipment/gear/gear_manager.h"
 #include "game/persistence/gameplay_save_scope_storage.h"
 
 namespace qs {
@@ -40,8 +40,8 @@ protected:
 
     /// Only the set's first pieces, under a table that holds only that set.
     static void Wear(GearSet set, int pieces, std::vector<SetBonusRequirement> requirements = {{2}, {4}}) {
-        if (!GearPanel::Instance()) NewNode().Add<GearPanel>();
-        GearPanel& gear = *GearPanel::Instance();
+        if (!GearManager::Instance()) NewNode().Add<GearManager>();
+        GearManager& gear = *GearManager::Instance();
         Config().setBonuses.Rows() = {{set, std::move(requirements)}};
         gear.UnequipAllGear();
         for (int slot = 0; slot < pieces; ++slot) {

@@ -13,7 +13,7 @@
 #include "game/equipment/chests/chest_manager.h"
 #include "game/equipment/chests/chest_opening_panel.h"
 #include "game/equipment/chests/chest_rules.h"
-#include "game/equipment/gear/gear_panel.h"
+#include "game/equipment/gear/gear_manager.h"
 #include "game/shop/panel/shop_manager.h"
 #include "game/ui/kit/controls.h"
 #include "game/ui/rewards/rewards_panel.h"
@@ -67,6 +67,20 @@ TEST(ChestRules, EveryTenthOpeningGivesTheGuaranteeAndTheOthersWalkTheChances) {
     EXPECT_EQ(GuaranteeText(Rare, 19), "Guaranteed<color=green> Common</color> gear\nin<color=yellow> 1</color> opens");
 }
 
+// Gear keeps the rolled piece at the reward's rarity; an item is the chest's gear stones.
+TEST(ChestRules, EveryRewardTypeGrantsGearOfItsRarityOrTheChestsStones) {
+    const std::pair<ChestRewardType, GrantedItem> cases[] = {
+        {ChestRewardType::BaseGear, GrantedItem::Gear(7, Rarity::Base)},
+        {ChestRewardType::CommonGear, GrantedItem::Gear(7, Rarity::Common)},
+        {ChestRewardType::RareGear, GrantedItem::Gear(7, Rarity::Rare)},
+        {ChestRewardType::EpicGear, GrantedItem::Gear(7, Rarity::Epic)},
+        {ChestRewardType::Item, GrantedItem::Of(CurrencyType::GearStone, 15)},
+    };
+    ASSERT_EQ(std::size(cases), EnumValues<ChestRewardType>().size());
+    for (const auto& [type, item] : cases) EXPECT_EQ(ChestRewardItem(type, ChestType::Epic, 7), item) << EnumName(type);
+    EXPECT_EQ(ChestRewardItem(ChestRewardType::Item, ChestType::Rare, 7).amount, 5);
+}
+
 TEST(ChestRules, AChestWithoutAGuaranteeRollsEveryTimeAndSaysNothingOfOne) {
     ChestConfig plain = Rare;
     plain.guaranteeEveryOpens = 0;
@@ -100,7 +114,7 @@ protected:
         Play("launch");
     }
     static ChestManager& Manager() { return *ChestManager::Instance(); }
-    static int Pieces() { return Count(GearPanel::Instance()->Gear().Pieces()); }
+    static int Pieces() { return Count(GearManager::Instance()->Gear().Pieces()); }
 };
 
 TEST_F(Chests, TenKeysOpenAtATapAndTheTenthOpeningIsTheGuaranteedOne) {
@@ -113,7 +127,7 @@ TEST_F(Chests, TenKeysOpenAtATapAndTheTenthOpeningIsTheGuaranteedOne) {
     EXPECT_EQ(Manager().GetChestOpenCount(ChestType::Rare), 19);
     EXPECT_EQ(Prefs::GetInt("ChestOpenCount_Rare"), 19);
     EXPECT_EQ(Pieces() + Balance(CurrencyType::GearStone) / GearStonesOf(ChestType::Rare), 10);
-    EXPECT_TRUE(std::ranges::any_of(GearPanel::Instance()->Gear().Pieces(), [](const GearRartiyTypePair& piece) {
+    EXPECT_TRUE(std::ranges::any_of(GearManager::Instance()->Gear().Pieces(), [](const GearRartiyTypePair& piece) {
         return piece.gearRarity == Rarity::Common;
     }));
 }
@@ -125,7 +139,7 @@ TEST_F(Chests, AKeyComesBeforeGemsAndTheTutorialsChestTakesOneKeyForItsOnePiece)
     EXPECT_EQ(Balance(CurrencyType::RareChestKey), 2);
     EXPECT_EQ(Balance(CurrencyType::Gems), 1000);
     ASSERT_EQ(Pieces(), 1);
-    const GearRartiyTypePair& piece = GearPanel::Instance()->Gear().Pieces().front();
+    const GearRartiyTypePair& piece = GearManager::Instance()->Gear().Pieces().front();
     EXPECT_EQ(piece.gearID, Manager().GearPool().at(1)->gearID);
     EXPECT_EQ(piece.gearRarity, Rarity::Base);
 

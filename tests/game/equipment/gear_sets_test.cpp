@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/equipment/gear/gear_panel.h"
+#include "game/equipment/gear/gear_manager.h"
 #include "game/equipment/gear/gear_set_bonuses_manager.h"
 #include "game/run/gates/coin_harvester.h"
 #include "game/run/road_test.h"
@@ -16,7 +16,7 @@ class GearSets : public RoadTest {
 protected:
     void Launch() { RoadTest::Launch("set CurrentChapterIndex int 3"); }
     static void Wear(int gearID) {
-        GearPanel& gear = *GearPanel::Instance();
+        GearManager& gear = *GearManager::Instance();
         gear.EquipGear(gear.AddGear({Rarity::Common, gearID}));
     }
     std::vector<Ref<CoinHarvester>> PlaceHarvesters() {

@@ -6,7 +6,8 @@
 #include "engine/base/enum_names.h"
 #include "engine/base/json_record.h"
 #include "engine/storage/prefs.h"
-#include "game/equipment/gear/gear_panel.h"
+#include "game/core/currency/currency_manager.h"
+#include "game/equipment/gear/gear_manager.h"
 #include "game/equipment/gear/gear_rules.h"
 #include "game/run/troops/gear_looks.h"
 #include "game/run/troops/troop_manager.h"
@@ -169,6 +170,22 @@ TEST_F(GearRules, ThreeIdenticalPiecesMergeIntoTheNextRarityKeepingTheWornOne) {
     EXPECT_EQ(Count(gear.Pieces()), 2 + 3);
 }
 
+TEST_F(GearRules, AMergeOfPickedCopiesTakesTheFirstThreeOwnedAndKeepsTheWornState) {
+    GearRartiyTypePair& first = Add(0);
+    Add(0, Rarity::Rare);
+    Add(0);
+    GearRartiyTypePair& worn = Add(0);
+    GearRartiyTypePair& fourth = Add(0);
+    gear.EquipGear(worn);
+    ASSERT_TRUE(gear.MergeFirstCopies(0, Rarity::Common));
+    EXPECT_EQ(first.gearRarity, Rarity::Rare);
+    EXPECT_EQ(gear.GetEquippedGear(GearType::Helmet), &first);
+    EXPECT_EQ(fourth.gearRarity, Rarity::Common);
+    EXPECT_EQ(Count(gear.Pieces()), 3);
+    EXPECT_FALSE(gear.MergeFirstCopies(0, Rarity::Common)) << "one copy is left";
+    EXPECT_FALSE(gear.MergeFirstCopies(1, Rarity::Common)) << "none is owned";
+}
+
 TEST_F(GearRules, MergeAllKeepsTheWornStateAndMergesEachGroupOnce) {
     for (int i = 0; i < 3; ++i) Add(0, Rarity::Base);
     for (int i = 0; i < 3; ++i) Add(1, Rarity::Base);
@@ -227,11 +244,11 @@ TEST_F(GearRules, TheRecordKeepsEveryCopyAndReadsAShortLevelListAsZeros) {
     EXPECT_EQ(gear.GetGearData(&gear.Pieces().front()), nullptr) << "an unknown id stays and is kept";
 }
 
-using GearPanelTest = GameTest;
+using GearManagerTest = GameTest;
 
-TEST_F(GearPanelTest, WornGearIsKeptAndReachesTheRunOfTheNextLevel) {
+TEST_F(GearManagerTest, WornGearIsKeptAndReachesTheRunOfTheNextLevel) {
     Play("set IsChapterNew int 0\nset CurrentChapterIndex int 3\nset LevelNo int 12\nlaunch");
-    GearPanel& gear = *GearPanel::Instance();
+    GearManager& gear = *GearManager::Instance();
     gear.EquipGear(gear.AddGear({Rarity::Epic, 5}));
     gear.IncrementLevelOfType(GearType::Weapon);
     const float damage = WeaponStack::Instance()->gearDamageMultiplier;
@@ -239,15 +256,51 @@ TEST_F(GearPanelTest, WornGearIsKeptAndReachesTheRunOfTheNextLevel) {
     EXPECT_GT(TroopManager::Instance()->gearShooterProperties.critDamageMultiplier, 0);
 
     Play("wait 0.1\nkill\nlaunch");
-    EXPECT_EQ(GearPanel::Instance()->GetEquippedGearsIDs(), std::vector{5});
-    EXPECT_EQ(GearPanel::Instance()->GetGearLeveOfType(GearType::Weapon), 1);
+    EXPECT_EQ(GearManager::Instance()->GetEquippedGearsIDs(), std::vector{5});
+    EXPECT_EQ(GearManager::Instance()->GetGearLeveOfType(GearType::Weapon), 1);
     EXPECT_EQ(WeaponStack::Instance()->gearDamageMultiplier, damage);
 }
 
-TEST_F(GearPanelTest, AnUnreadableRecordStartsAFreshCollection) {
+TEST_F(GearManagerTest, EveryChangeIsStoredAtOnce) {
+    Play("set IsChapterNew int 0\nset CurrentChapterIndex int 3\nset GearStoneCount int 50\nlaunch");
+    const std::pair<const char*, void (*)(GearManager&)> changes[] = {
+        {"add",
+         [](GearManager& gear) {
+             for (int i = 0; i < 4; ++i) gear.AddGear({Rarity::Common, 1});
+         }},
+        {"equip", [](GearManager& gear) { gear.EquipGear(*gear.FindPiece(1, Rarity::Common)); }},
+        {"level up", [](GearManager& gear) { EXPECT_TRUE(gear.LevelUp(GearType::Armor)); }},
+        {"merge", [](GearManager& gear) { EXPECT_TRUE(gear.MergeCopiesOf(1, Rarity::Common)); }},
+        {"unequip", [](GearManager& gear) { gear.UnequipGear(*gear.FindPiece(1, Rarity::Rare)); }},
+    };
+    for (const auto& [name, change] : changes) {
+        change(*GearManager::Instance());
+        const std::string record = ToJsonText(GearManager::Instance()->Gear().ToRecord());
+        Play("wait 0.1\nkill\nlaunch");
+        EXPECT_EQ(ToJsonText(GearManager::Instance()->Gear().ToRecord()), record) << name;
+    }
+    const GearCollection& gear = GearManager::Instance()->Gear();
+    EXPECT_EQ(Count(gear.Pieces()), 2);
+    EXPECT_EQ(gear.GetGearLeveOfType(GearType::Armor), 1);
+    EXPECT_EQ(gear.GetEquippedGear(GearType::Armor), nullptr);
+}
+
+TEST_F(GearManagerTest, ALevelIsPaidInGearStonesAndRefusedWhenTheyFallShort) {
+    Play("set IsChapterNew int 0\nset CurrentChapterIndex int 3\nset GearStoneCount int 3\nlaunch");
+    GearManager& gear = *GearManager::Instance();
+    ASSERT_EQ(GetUpgradePrice(0), 2);
+    ASSERT_GT(GetUpgradePrice(1), 1);
+    EXPECT_TRUE(gear.LevelUp(GearType::Ring));
+    EXPECT_EQ(Balance(CurrencyType::GearStone), 1);
+    EXPECT_FALSE(gear.LevelUp(GearType::Ring));
+    EXPECT_EQ(gear.GetGearLeveOfType(GearType::Ring), 1);
+    EXPECT_EQ(Balance(CurrencyType::GearStone), 1);
+}
+
+TEST_F(GearManagerTest, AnUnreadableRecordStartsAFreshCollection) {
     game.Set("GearData", std::string("{\"playerGears\":["));
     Play("set IsChapterNew int 0\nset CurrentChapterIndex int 3\nlaunch");
-    EXPECT_TRUE(GearPanel::Instance()->Gear().Pieces().empty());
+    EXPECT_TRUE(GearManager::Instance()->Gear().Pieces().empty());
     EXPECT_EQ(WeaponStack::Instance()->gearDamageMultiplier, 1);
 }
 

@@ -15,7 +15,7 @@
 #include "game/core/util/feature_gate.h"
 #include "game/core/util/texts.h"
 #include "game/energy/energy_manager.h"
-#include "game/equipment/gear/gear_panel.h"
+#include "game/equipment/gear/gear_manager.h"
 #include "game/events/gacha/gacha_draw_save.h"
 #include "game/events/gacha/gacha_grand_prize_panel_manager.h"
 #include "game/events/gacha/gacha_quest_panel_manager.h"
@@ -196,7 +196,7 @@ TEST_F(GachaQuitTest, EveryGrandPrizeReachesItsKeeper) {
     Play(kGachaEraSave);
     Play("set GachaCoinCount int 5000\nclock 172800\nlaunch\nwait 1\ntap @Gacha\nwait 1\ntap @GrandPrize\nwait 1");
     const auto pieces = [] {
-        return std::ranges::count_if(GearPanel::Instance()->Gear().Pieces(),
+        return std::ranges::count_if(GearManager::Instance()->Gear().Pieces(),
                                      [](const GearRartiyTypePair& piece) { return piece.gearID == 30; });
     };
     const auto petCards = [] { return PetCardsManager::Instance()->GetPetSaveSettings().Find(2)->petCardCount; };

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/base/enum_names.h"
 #include "engine/base/json_record.h"
 
 namespace qs {
@@ -122,11 +123,10 @@ TEST(TimedEventFund, ClaimingTakesTheReachedFreeCellsAndThePaidOnesOnceActive) {
 }
 
 TEST(TimedEventFund, PaysEveryCurrencyRewardAndNothingForTheOthers) {
-    EXPECT_EQ(FundRewardCurrency(RewardType::HeroUnlockToken), CurrencyType::HeroUnlockCard);
-    EXPECT_EQ(FundRewardCurrency(RewardType::Energy), CurrencyType::Energy);
-    EXPECT_EQ(FundRewardCurrency(RewardType::Candy), CurrencyType::Candy);
+    for (const RewardType type : {RewardType::HeroUnlockToken, RewardType::Energy, RewardType::Candy})
+        EXPECT_TRUE(FundRewardPays(type)) << EnumName(type);
     for (const RewardType type : {RewardType::Horseshoe, RewardType::MountChestKey, RewardType::EventTicket})
-        EXPECT_EQ(FundRewardCurrency(type), std::nullopt);
+        EXPECT_FALSE(FundRewardPays(type)) << EnumName(type);
 }
 
 TEST(TimedEventFund, CountsDownAndWrapsByAPeriodOnceEnded) {

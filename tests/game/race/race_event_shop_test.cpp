@@ -8,7 +8,8 @@
 #include "engine/storage/prefs.h"
 #include "game/companions/mounts/mount_save_load.h"
 #include "game/companions/pets/pet_cards_manager.h"
-#include "game/equipment/gear/gear_panel.h"
+#include "game/core/game_manager.h"
+#include "game/equipment/gear/gear_manager.h"
 #include "game/race/energy/race_energy_manager.h"
 #include "game/race/shops/race_event_shop_items.h"
 #include "game/race/shops/race_event_shop_panel_manager.h"
@@ -187,7 +188,7 @@ TEST_F(RaceEventShop, WhatCannotBeHandedOverKeepsItsPriceAndGearComesInEveryCopy
     gear.gearData = 29;
     gear.gearRarity = Rarity::Epic;
     const auto copies = [] {
-        return std::ranges::count_if(GearPanel::Instance()->Gear().Pieces(),
+        return std::ranges::count_if(GearManager::Instance()->Gear().Pieces(),
                                      [](const GearRartiyTypePair& piece) { return piece.gearID == 29; });
     };
     const auto before = copies();

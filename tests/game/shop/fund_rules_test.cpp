@@ -101,9 +101,9 @@ TEST_F(FundRules, TypeTabsFollowTheErasOutsideARaceAndShowOnlyTheRaceInOne) {
 TEST_F(FundRules, PaidTotalsKeepTheOrderInWhichTheirTypesFirstAppear) {
     using Totals = std::vector<std::pair<RewardType, int>>;
     EXPECT_EQ(TotalPaidRewards(fund), (Totals{{RewardType::Gem, 107}, {RewardType::Coal, 3}}));
-    EXPECT_EQ(FundGrantCurrency(RewardType::EventTicket), CurrencyType::GrowthEventTicket);
-    EXPECT_EQ(FundGrantCurrency(RewardType::Horseshoe), std::nullopt);
-    EXPECT_EQ(FundGrantCurrency(RewardType::MountChestKey), std::nullopt);
+    EXPECT_TRUE(FundPaysReward(RewardType::EventTicket));
+    EXPECT_FALSE(FundPaysReward(RewardType::Horseshoe));
+    EXPECT_FALSE(FundPaysReward(RewardType::MountChestKey));
 }
 
 using FundTables = EngineTest;
@@ -130,7 +130,7 @@ TEST_F(FundTables, FundsFollowByNumberOnRisingValuesAndPayOnlyWhatTheirModeKeeps
             rewards.push_back(rows[r].freeReward);
             for (const RewardData& reward : rewards) {
                 EXPECT_GT(reward.quantity, 0) << name << " " << r;
-                EXPECT_TRUE(FundGrantCurrency(reward.rewardType).has_value()) << name << " " << r;
+                EXPECT_TRUE(FundPaysReward(reward.rewardType)) << name << " " << r;
                 // Only these outlive a race's cycle.
                 if (fund.fundType == FundType::Race)
                     EXPECT_TRUE(reward.rewardType == RewardType::Gem || reward.rewardType == RewardType::EventTicket)

@@ -199,6 +199,13 @@ TEST_F(Pass, ARerollSwapsForAQuestNotOfTheDayOrNotAtAll) {
 }
 
 // An offer lays its totals out in two rows; a row of one box has nothing to divide.
+// Unlike a fund, the pass pays the mounts' rewards and neither the mine's currencies nor event tickets.
+TEST(PassRules, ThePassPaysTheMountsRewardsButNotTheMinesOrTheEvents) {
+    using enum RewardType;
+    for (const RewardType type : {Horseshoe, MountChestKey, Gem, Energy}) EXPECT_TRUE(PassPaysReward(type));
+    for (const RewardType type : {Coal, Ruby, EventTicket}) EXPECT_FALSE(PassPaysReward(type));
+}
+
 TEST(PassRules, TotalsFillTwoRowsAndALoneBoxSitsInTheMiddle) {
     const struct {
         int index, count;
@@ -222,11 +229,11 @@ TEST_F(PassContentTest, TheSeasonCanBePlayed) {
     for (const RowRewardsData& row : content.rewards.rowRewardsDatas) {
         for (const auto* list : {&row.paidRewards, &row.exclusivePaidRewards}) {
             for (const RewardData& reward : *list) {
-                EXPECT_TRUE(PassRewardCurrency(reward.rewardType)) << EnumName(reward.rewardType);
+                EXPECT_TRUE(PassPaysReward(reward.rewardType)) << EnumName(reward.rewardType);
                 EXPECT_GT(reward.quantity, 0);
             }
         }
-        EXPECT_TRUE(PassRewardCurrency(row.freeReward.rewardType)) << EnumName(row.freeReward.rewardType);
+        EXPECT_TRUE(PassPaysReward(row.freeReward.rewardType)) << EnumName(row.freeReward.rewardType);
         EXPECT_GT(row.freeReward.quantity, 0);
     }
     EXPECT_GE(Count(content.dailyQuests), DailyQuestCount + 1);

@@ -1,7 +1,12 @@
+#include <set>
+
+#include "engine/base/enum_names.h"
 #include "engine/ui/text.h"
+#include "game/core/currency/currency_manager.h"
 #include "game/core/currency/inventory_item.h"
 #include "game/core/game_manager.h"
 #include "game/shop/tracks/rewards_row.h"
+#include "game/shop/tracks/track_reward_items.h"
 #include "support/ui_test.h"
 
 namespace qs {
@@ -30,6 +35,21 @@ TEST_F(RewardsRowTest, ARewardWithoutAnItemIsLoggedAndSkipped) {
     row.SetRewardsData({1, {static_cast<RewardType>(99), 1}, {{RewardType::Coal, 7}}});
     EXPECT_TRUE(ClaimError("has no item"));
     EXPECT_EQ(row.paidRewardLabels[0]->quantity, 7);
+}
+
+// Each reward type is its own currency and has a tile; the tickets are the growth event's.
+TEST_F(RewardsRowTest, EveryRewardTypeIsACurrencyWithATile) {
+    std::set<CurrencyType> currencies;
+    for (const RewardType type : EnumValues<RewardType>()) {
+        const std::optional<GrantedItem> item = TrackRewardItem({type, 3});
+        ASSERT_TRUE(item) << EnumName(type);
+        EXPECT_EQ(item->kind, GrantKind::Currency) << EnumName(type);
+        EXPECT_EQ(item->amount, 3) << EnumName(type);
+        EXPECT_TRUE(currencies.insert(item->Currency()).second) << EnumName(type);
+        EXPECT_NE(CurrencyManager::GetInventoryItemByCurrencyType(item->Currency()), nullptr) << EnumName(type);
+    }
+    EXPECT_EQ(TrackRewardItem({RewardType::EventTicket, 2}), GrantedItem::Of(CurrencyType::GrowthEventTicket, 2));
+    EXPECT_EQ(TrackRewardItem({static_cast<RewardType>(99), 1}), std::nullopt);
 }
 
 TEST_F(RewardsRowTest, TheFreeSectionKeepsItsLeastWidth) {

@@ -18,6 +18,7 @@
 #include "game/equipment/chests/chest_opening_panel.h"
 #include "game/equipment/gear/gear_box.h"
 #include "game/equipment/gear/gear_inspection_panel.h"
+#include "game/equipment/gear/gear_manager.h"
 #include "game/equipment/gear/gear_page.h"
 #include "game/equipment/gear/gear_panel.h"
 #include "game/equipment/gear/gear_rules.h"
@@ -121,15 +122,17 @@ Ref<GearBox> BoxShowing(const GearPage& page, int gearID) {
 }
 
 void WearGear(Driver& driver) {
-    const auto gear = GearPanel::Instance();
-    if (!gear || !Extentions::IsFeatureUnlocked(FeatureType::Gear) || !PieceForAnEmptySlot(gear->Gear())) return;
+    const auto gear = GearManager::Instance();
+    const auto panel = GearPanel::Instance();
+    if (!gear || !panel || !Extentions::IsFeatureUnlocked(FeatureType::Gear) || !PieceForAnEmptySlot(gear->Gear()))
+        return;
     if (!Sight::TapPointOfNode("GearTab")) return;
     TapAndLook(driver, "GearTab");
     for (int tap = 0; tap < MostTapsInAVisit; ++tap) {
         const GearRartiyTypePair* piece = PieceForAnEmptySlot(gear->Gear());
-        const Ref<GearBox> box = piece ? BoxShowing(gear->Page(), piece->gearID) : nullptr;
+        const Ref<GearBox> box = piece ? BoxShowing(panel->Page(), piece->gearID) : nullptr;
         if (!box || !ScrollToAndTapIfThere(driver, box->node())) break;
-        if (!gear->InspectionPanel().IsOpen() || !Sight::TapPointOfNode("Equip")) break;
+        if (!panel->InspectionPanel().IsOpen() || !Sight::TapPointOfNode("Equip")) break;
         TapAndLook(driver, "Equip");
         Note(Use::Gear);
     }
@@ -151,8 +154,8 @@ std::optional<GearType> SlotToLevelUp(const GearCollection& gear) {
 /// Merges what it can, all at once, and levels up the worn pieces as far as the gear stones go.
 void ImproveGear(Driver& driver) {
     const auto panel = GearPanel::Instance();
-    if (!panel || !Extentions::IsFeatureUnlocked(FeatureType::Gear)) return;
-    const GearCollection& gear = panel->Gear();
+    if (!panel || !GearManager::Instance() || !Extentions::IsFeatureUnlocked(FeatureType::Gear)) return;
+    const GearCollection& gear = GearManager::Instance()->Gear();
     if ((!gear.CheckMergable() && !SlotToLevelUp(gear)) || !Sight::TapPointOfNode("GearTab")) return;
     TapAndLook(driver, "GearTab");
     if (gear.CheckMergable() && CanTap("Merge")) {

@@ -3,16 +3,16 @@
 #include <fmt/format.h>
 
 #include "engine/base/enum_names.h"
-#include "game/companions/mounts/mount_panel_manager.h"
 #include "game/companions/mounts/mount_rules.h"
 #include "game/companions/mounts/mount_save_load.h"
 #include "game/ui/kit/kit.h"
+#include "game/ui/widgets/rarity_look.h"
 
 namespace qs {
 
 void MountCardController::Init(const MountDataSO& mountData) {
     mountRarityTMP->SetText(std::string(EnumName(mountData.mountRarity)));
-    mountCardBgImage->color = MountPanelManager::GetMountRarityColor(mountData.mountRarity);
+    mountCardBgImage->color = RarityLookOf(RarityLevel(mountData.mountRarity)).frame;
     mountNameTMP->SetText(mountData.mountName);
     const Ref<MountSaveLoad> mounts = MountSaveLoad::Instance();
     SetMountLevelTMP(EffectiveMountLevel(mounts ? mounts->data.GetMountLevel(mountData.mountId) : 0));

@@ -22,6 +22,7 @@
 #include "game/ui/kit/text_sprite.h"
 #include "game/ui/screens/ui_manager.h"
 #include "game/ui/widgets/exclamation_mark.h"
+#include "game/ui/widgets/rarity_look.h"
 
 namespace qs {
 namespace {
@@ -57,12 +58,6 @@ std::string Need(int have, int need) {
 
 MountPanelManager::MountPanelManager() = default;
 MountPanelManager::~MountPanelManager() = default;
-
-Color MountPanelManager::GetMountRarityColor(Rarity rarity) {
-    const auto& colors = Config().rarityColors;
-    const int level = RarityLevel(rarity);
-    return level >= 0 && level < Count(colors) ? colors[level] : Color::White;
-}
 
 void MountPanelManager::Build() {
     std::vector<std::string> icons;
@@ -258,7 +253,7 @@ void MountPanelManager::RefreshUpgrade() {
     if (!Definitions().empty()) {
         const MountDataSO& shown = Definitions()[std::min(tier, Count(Definitions()) - 1)];
         view.tierMountIcon->sprite = shown.mountIcon;
-        view.tierMountTile->color = GetMountRarityColor(shown.mountRarity);
+        view.tierMountTile->color = RarityLookOf(RarityLevel(shown.mountRarity)).frame;
     }
     view.tierText->SetText(fmt::format("Tier {}", tier));
     view.tierStarText->SetText(fmt::format("Tier {} {}-Star", tier, star));
@@ -317,7 +312,8 @@ void MountPanelManager::RefreshTransformation() {
         const MountCellView& cell = view.cells[i];
         const MountSave* save = mounts.data.Find(i);
         const bool owned = save && IsOwned(save->mountCardStatusType);
-        cell.tile->color = i == tab.GetCurrentId() ? Theme::Gold : GetMountRarityColor(Definitions()[i].mountRarity);
+        cell.tile->color =
+            i == tab.GetCurrentId() ? Theme::Gold : RarityLookOf(RarityLevel(Definitions()[i].mountRarity)).frame;
         cell.lock->SetActive(!owned);
         cell.tick->SetActive(i == mounts.data.mountedId);
         ShowBadge(*cell.badge,
@@ -340,7 +336,7 @@ void MountPanelManager::RefreshTransformation() {
     view.detailModel->node().SetActive(hasRoom);
     view.detailModel->SetActiveMountModel(hasRoom ? id : -1);
     view.mountIcon->sprite = mount.mountIcon;
-    view.mountTile->color = GetMountRarityColor(mount.mountRarity);
+    view.mountTile->color = RarityLookOf(RarityLevel(mount.mountRarity)).frame;
     view.mountName->SetText(fmt::format("{}  <size=24>{} · Level {}</size>", mount.mountName,
                                         EnumName(mount.mountRarity), EffectiveMountLevel(save->mountLevel)));
     view.skillName->SetText(mount.mountSkillName);

@@ -25,8 +25,6 @@ public:
     void OnClickTransformationPanelButton() { ShowTab(1); }
     void RefreshMountPanelStates();
 
-    /// White for a rarity that the table lacks.
-    static Color GetMountRarityColor(Rarity rarity);
     /// The page's parts, built on the first call.
     const MountView& View();
 

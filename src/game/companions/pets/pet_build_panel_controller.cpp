@@ -16,6 +16,7 @@
 #include "game/ui/navigation/navigation_bar.h"
 #include "game/ui/screens/ui_manager.h"
 #include "game/ui/widgets/exclamation_mark.h"
+#include "game/ui/widgets/rarity_look.h"
 
 namespace qs {
 namespace {
@@ -125,7 +126,7 @@ void PetBuildPanelController::RefreshAllUI() {
         if (open && build.slots[i].content) {
             const Rarity rarity = build.slots[i].rolledRarity;
             const PetBuildContent& content = *build.slots[i].content;
-            cell.rarityBackground->color = PetsPanelManager::GetPetRarityColor(rarity);
+            cell.rarityBackground->color = RarityLookOf(RarityLevel(rarity)).frame;
             cell.rarityText->SetText(std::string(EnumName(rarity)));
             cell.bonusText->SetText("+" + Extentions::ToShortString(content.value) + "% " + content.contentStr);
         }

@@ -4,11 +4,11 @@
 
 #include "engine/base/enum_names.h"
 
-#include "game/companions/pets/pets_panel_manager.h"
 #include "game/core/game_config.h"
 #include "game/core/util/texts.h"
 #include "game/ui/kit/kit.h"
 #include "game/ui/widgets/exclamation_mark.h"
+#include "game/ui/widgets/rarity_look.h"
 
 namespace qs {
 namespace {
@@ -22,7 +22,7 @@ std::string CountText(int value, int max) {
 void PetCardController::SetPetCardSettings(const PetData& pet, PetCardStatusType status, int petLevel,
                                            int sliderMaxValue, int sliderValue) {
     petData_ = ConfigRow<PetData>::Of(&GameConfig::petDatas, &pet);
-    petCardBgImage->color = PetsPanelManager::GetPetRarityColor(pet.rarity);
+    petCardBgImage->color = RarityLookOf(RarityLevel(pet.rarity)).frame;
     petNameTMP->SetText(pet.petName);
     petImage->sprite = pet.icon;
     level_ = petLevel;
@@ -69,7 +69,7 @@ PetCardController& BuildPetCard(Node& parent) {
 }
 
 void SummonPetCardController::Init(const PetData& pet, int level) {
-    background->color = PetsPanelManager::GetPetRarityColor(pet.rarity);
+    background->color = RarityLookOf(RarityLevel(pet.rarity)).frame;
     icon->sprite = pet.icon;
     nameTMP->SetText(pet.petName);
     rarityTMP->SetText(std::string(EnumName(pet.rarity)));

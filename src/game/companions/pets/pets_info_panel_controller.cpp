@@ -16,6 +16,7 @@
 #include "game/ui/navigation/navigation_bar.h"
 #include "game/ui/screens/ui_manager.h"
 #include "game/ui/widgets/item_description_popup.h"
+#include "game/ui/widgets/rarity_look.h"
 
 namespace qs {
 namespace {
@@ -90,7 +91,7 @@ bool PetsInfoPanelController::IsOpen() const { return view_ && view_->popup.IsSh
 void PetsInfoPanelController::Init(const PetData& pet) {
     petData = ConfigRow<PetData>::Of(&GameConfig::petDatas, &pet);
     PetDetailView& view = View();
-    view.header->color = PetsPanelManager::GetPetRarityColor(pet.rarity);
+    view.header->color = RarityLookOf(RarityLevel(pet.rarity)).frame;
     view.popup.title->SetText(pet.petName);
     view.rarityText->SetText(std::string(EnumName(pet.rarity)));
     ShowPetModel(*view.preview, &pet);

@@ -110,12 +110,6 @@ void PetsPanelManager::SetPetPanelCurrencyLabels() {
                                                  LayoutAxisType::Horizontal);
 }
 
-Color PetsPanelManager::GetPetRarityColor(Rarity rarity) {
-    const auto& colors = Config().rarityColors;
-    const int level = RarityLevel(rarity);
-    return level >= 0 && level < Count(colors) ? colors[level] : Color::White;
-}
-
 namespace {
 
 void ShowRecord(PetCardController& card) {

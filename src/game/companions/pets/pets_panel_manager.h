@@ -32,8 +32,6 @@ public:
     void ShowNavigationBar();
     void SetPetPanelCurrencyLabels();
 
-    /// White for a rarity that the table lacks.
-    static Color GetPetRarityColor(Rarity rarity);
     PetsView& View() { return *view_; }
     bool HasView() const { return view_ != nullptr; }
     /// Shows every card as the record has it, in the order of the rules.

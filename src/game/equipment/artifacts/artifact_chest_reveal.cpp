@@ -1,7 +1,6 @@
 #include "game/equipment/artifacts/artifact_chest_reveal.h"
 
 #include "engine/base/enum_names.h"
-#include "game/equipment/artifacts/artifact_panel_manager.h"
 #include "game/ui/kit/kit.h"
 
 namespace qs {
@@ -27,7 +26,7 @@ void ArtifactContentCardItemController::Init(const ArtifactItemDataSO& artifact)
     rarityTMP->SetText(std::string(EnumName(artifact.artifactRarity)));
     nameTMP->SetText(artifact.artifactName);
     iconImage->sprite = artifact.artifactIcon;
-    backgroundImage->color = ArtifactPanelManager::GetArtifactColorByRarity(artifact.artifactRarity);
+    backgroundImage->color = ArtifactColorOf(artifact.artifactRarity);
 }
 
 ArtifactChestAnimationController& BuildArtifactChestReveal(Node& layer) {

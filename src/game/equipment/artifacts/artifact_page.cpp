@@ -26,7 +26,6 @@ constexpr int MostStars = 10, Tiers = 4;
 
 ArtifactCollection& Collection() { return ArtifactSaveManager::Instance()->Collection(); }
 int StarDust() { return Balance(CurrencyType::StarDust); }
-Color RarityColor(Rarity rarity) { return ColorOf(Artifacts().rarityColors, rarity); }
 std::string Short(double value) { return Extentions::ToShortString(value, 1); }
 std::string Priced(int held, int price) {
     return fmt::format("<color={}>{}/{}</color>", held >= price ? "white" : "red", Short(held), Short(price));
@@ -36,7 +35,7 @@ ArtifactSetItemController& BuildCell(Node& parent, const ArtifactItemDataSO& art
     Node& node = kit::Area(parent, fmt::format("Artifact{}", artifact.artifactId), At::Size(CellSize, CellSize + 36));
     auto& cell = node.Add<ArtifactSetItemController>();
     cell.artifactId = artifact.artifactId;
-    cell.platformImage = kit::Tile(node, RarityColor(artifact.artifactRarity), At::Top(CellSize, CellSize));
+    cell.platformImage = kit::Tile(node, ArtifactColorOf(artifact.artifactRarity), At::Top(CellSize, CellSize));
     cell.itemImage =
         kit::Icon(*cell.platformImage, artifact.artifactIcon, At::Center(CellSize * 0.62f, CellSize * 0.62f, 0, 8));
     cell.fragmentSliced = kit::Bar(*cell.platformImage, Theme::Green, At::BottomStrip(30, 8, 12, 12));
@@ -56,7 +55,7 @@ ArtifactItemSetController& BuildSetRow(Node& list, const ArtifactItemSetDataSO& 
     auto& row = card.node().Add<ArtifactItemSetController>();
     row.setId = set.setId;
     row.setNameTMP = kit::Label(card, set.setName, 32, At::TopStrip(40, 8, 20, 20), Align::Left);
-    row.setNameTMP->color = RarityColor(set.setRarity);
+    row.setNameTMP->color = ArtifactColorOf(set.setRarity);
     Node& effects = kit::Grid(card, {EffectWidth, 28}, 2, 4, At::TopStrip(60, 50, 20, 20));
     for (int tier = 0; tier < Tiers; ++tier) {
         row.basicEffectTMPs.push_back(kit::InkLabel(effects, "", 22, At::Size(EffectWidth, 28), Align::Left));
@@ -173,7 +172,7 @@ void ArtifactDetailPopup::Init(const ArtifactItemDataSO& artifact) {
     view_.rarityTMP->SetText(std::string(EnumName(artifact.artifactRarity)));
     view_.rarityTMP->color = ColorOf(Artifacts().badgeRarityColors, artifact.artifactRarity);
     view_.itemImage->sprite = artifact.artifactIcon;
-    view_.itemBgImage->color = RarityColor(artifact.artifactRarity);
+    view_.itemBgImage->color = ArtifactColorOf(artifact.artifactRarity);
     const int most = std::max(artifact.MaxStarLevel(), 0);
     // As many stars as it has, in a centred row.
     for (int i = 0; i < Count(view_.starGos); ++i) view_.starGos[i]->node().SetActive(i < std::min(level, most));

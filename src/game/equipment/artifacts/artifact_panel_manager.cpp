@@ -25,10 +25,6 @@ bool ArtifactPanelManager::AreArtifactsOpen() {
     return unlock && CurrentEraIndex() >= unlock->unlockedEraIndex;
 }
 
-Color ArtifactPanelManager::GetArtifactColorByRarity(Rarity rarity) {
-    return ColorOf(Artifacts().rarityColors, rarity);
-}
-
 void ArtifactPanelManager::Init() {
     if (GameManager::Instance()->UsesNormalMetaSystems()) ArtifactSaveManager::Instance()->Init();
     GiveBonusesToPlayer();

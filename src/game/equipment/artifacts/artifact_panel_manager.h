@@ -1,8 +1,6 @@
 #pragma once
 
-#include "engine/base/math.h"
 #include "game/core/mono_singleton.h"
-#include "game/core/rarity.h"
 
 namespace qs {
 
@@ -14,8 +12,6 @@ class ArtifactPage;
 class ArtifactPanelManager : public MonoSingleton<ArtifactPanelManager> {
 public:
     static bool AreArtifactsOpen();
-    /// Of the cells, the chests' odds and the reveal's cards; white for a rarity without a row.
-    static Color GetArtifactColorByRarity(Rarity rarity);
 
     void Init();
     /// Writes every artifact bonus into the run's holders; neutral outside the normal mode.

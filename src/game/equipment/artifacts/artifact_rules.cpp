@@ -53,6 +53,8 @@ Color ColorOf(const std::vector<ArtifactRarityColor>& table, Rarity rarity) {
     return found == table.end() ? Color::White : found->color;
 }
 
+Color ArtifactColorOf(Rarity rarity) { return ColorOf(Artifacts().rarityColors, rarity); }
+
 void ArtifactCollection::Load(ArtifactSystemSave record) {
     data_ = std::move(record);
     for (const ArtifactItemDataSO& artifact : definitions_) {

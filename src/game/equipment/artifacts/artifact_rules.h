@@ -141,6 +141,8 @@ const ArtifactCatalogue& Artifacts();
 
 /// White where the table has no row.
 Color ColorOf(const std::vector<ArtifactRarityColor>& table, Rarity rarity);
+/// Of the cells, the cards and the odds, from the artifacts' own table.
+Color ArtifactColorOf(Rarity rarity);
 
 struct PassiveEffectSaveData {
     /// The counter when the artifact was unlocked.

@@ -2,7 +2,6 @@
 
 #include "game/core/currency/currency_manager.h"
 #include "game/core/game_manager.h"
-#include "game/equipment/artifacts/artifact_panel_manager.h"
 #include "game/equipment/artifacts/artifact_save_manager.h"
 #include "game/ui/kit/kit.h"
 #include "game/ui/widgets/exclamation_mark.h"
@@ -17,7 +16,7 @@ ArtifactCollection& Collection() { return ArtifactSaveManager::Instance()->Colle
 void ArtifactSetItemController::AutoInit(const ArtifactItemDataSO& artifact) {
     const ArtifactItemSave& save = Collection().GetOrCreateSaveItem(artifact.artifactId);
     const bool isLocked = save.status != ArtifactItemStatusType::Unlocked;
-    platformImage->color = ArtifactPanelManager::GetArtifactColorByRarity(artifact.artifactRarity);
+    platformImage->color = ArtifactColorOf(artifact.artifactRarity);
     platformImage->greyed = isLocked;
     itemImage->sprite = artifact.artifactIcon;
     lockImage->SetActive(isLocked);

@@ -16,11 +16,12 @@
 #include "game/core/util/texts.h"
 #include "game/equipment/chests/chest_opening_panel.h"
 #include "game/equipment/chests/drop_chances_panel.h"
-#include "game/equipment/gear/gear_panel.h"
+#include "game/equipment/gear/gear_manager.h"
 #include "game/persistence/saved_keys.h"
 #include "game/run/levels/run_progress.h"
 #include "game/ui/kit/kit.h"
 #include "game/ui/navigation/shop_link.h"
+#include "game/ui/rewards/grants.h"
 #include "game/ui/screens/ui_manager.h"
 #include "services/publisher/analytics.h"
 
@@ -227,20 +228,22 @@ std::vector<ChestOpeningEntry> ChestManager::GiveRewards(const std::vector<Chest
         return entries;
     }
     for (const ChestRewardType yield : yields) {
-        if (yield == ChestRewardType::Item) {
-            const int stones = GearStonesOf(chestType);
-            CurrencyManager::Instance()->AddCurrency(CurrencyType::GearStone, stones, "chest_opening");
-            entries.push_back(InventoryItemEntry::Of(
-                CurrencyManager::GetInventoryItemByCurrencyType(CurrencyType::GearStone), stones));
-        } else if (!gearDatas.empty()) {
-            entries.push_back(GiveGear(*Random::Pick(gearDatas), RarityOf(yield)));
+        const bool isGear = yield != ChestRewardType::Item;
+        if (isGear && gearDatas.empty()) continue;
+        const GrantedItem item = ChestRewardItem(yield, chestType, isGear ? Random::Pick(gearDatas)->gearID : -1);
+        Grants::Give(item, "chest_opening");
+        if (isGear) {
+            entries.push_back(GearEntry{item.id, item.rarity});
+        } else {
+            entries.push_back(
+                InventoryItemEntry::Of(CurrencyManager::GetInventoryItemByCurrencyType(item.Currency()), item.amount));
         }
     }
     return entries;
 }
 
 ChestOpeningEntry ChestManager::GiveGear(const GearData& gear, Rarity rarity) {
-    GearPanel::Instance()->AddGear({rarity, gear.gearID});
+    GearManager::Instance()->AddGear({rarity, gear.gearID});
     return GearEntry{gear.gearID, rarity};
 }
 

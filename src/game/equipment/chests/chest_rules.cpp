@@ -17,16 +17,18 @@ bool ChestSaveData::ResetIfNewDay(const std::string& today) {
 
 int GearStonesOf(ChestType chestType) { return chestType == ChestType::Epic ? 15 : 5; }
 
-Rarity RarityOf(ChestRewardType rewardType) {
+GrantedItem ChestRewardItem(ChestRewardType rewardType, ChestType chestType, int gearID) {
     switch (rewardType) {
-        case ChestRewardType::BaseGear: return Rarity::Base;
-        case ChestRewardType::CommonGear:
-        case ChestRewardType::Item: return Rarity::Common;
-        case ChestRewardType::RareGear: return Rarity::Rare;
-        case ChestRewardType::EpicGear: return Rarity::Epic;
+        case ChestRewardType::BaseGear: return GrantedItem::Gear(gearID, Rarity::Base);
+        case ChestRewardType::CommonGear: return GrantedItem::Gear(gearID, Rarity::Common);
+        case ChestRewardType::RareGear: return GrantedItem::Gear(gearID, Rarity::Rare);
+        case ChestRewardType::EpicGear: return GrantedItem::Gear(gearID, Rarity::Epic);
+        case ChestRewardType::Item: return GrantedItem::Of(CurrencyType::GearStone, GearStonesOf(chestType));
     }
-    return Rarity::Common;
+    return GrantedItem::Gear(gearID, Rarity::Common);
 }
+
+Rarity RarityOf(ChestRewardType rewardType) { return ChestRewardItem(rewardType, ChestType::Rare, -1).rarity; }
 
 int ChestsPerTap(int keys, bool isTutorialOpening) {
     return isTutorialOpening ? 1 : std::clamp(keys, 1, MaxChestsPerTap);

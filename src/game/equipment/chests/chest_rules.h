@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/core/granted_item.h"
 #include "game/core/rarity.h"
 
 namespace qs {
@@ -52,6 +53,8 @@ inline constexpr int MaxChestsPerTap = 10;
 int GearStonesOf(ChestType chestType);
 /// The gear of that reward type, and Common for gear stones.
 Rarity RarityOf(ChestRewardType rewardType);
+/// What a reward of that chest grants: its gear stones for an item, else the piece `gearID` at the reward's rarity.
+GrantedItem ChestRewardItem(ChestRewardType rewardType, ChestType chestType, int gearID);
 
 /// How many chests a tap opens with so many keys. The tutorial's chest gives one item, so it takes one key.
 int ChestsPerTap(int keys, bool isTutorialOpening);

@@ -5,6 +5,7 @@
 #include "engine/base/math.h"
 #include "game/equipment/gear/gear_inspection_panel.h"
 #include "game/equipment/gear/gear_look_up_panel.h"
+#include "game/equipment/gear/gear_manager.h"
 #include "game/equipment/gear/gear_panel.h"
 #include "game/ui/kit/kit.h"
 #include "game/ui/widgets/button_behaviour.h"
@@ -36,7 +37,7 @@ void GearBox::Setup(const GearData* gearData, Rarity rarity) {
     rarityBackground->color = RarityLookOf(RarityLevel(rarity)).frame;
     icon->sprite = gearData->gearIcon;
     sTierImage->SetActive(gearData->isSTier);
-    const int level = GearPanel::Instance() ? GearPanel::Instance()->GetGearLeveOfType(gearData->gearType) : 0;
+    const int level = GearManager::Instance() ? GearManager::Instance()->GetGearLeveOfType(gearData->gearType) : 0;
     levelText->SetText(fmt::format("Lvl {}", DisplayedLevel(level, rarity)));
     buttonClickedAction = [this] { ShowDescriptionPopup(); };
 }
@@ -56,8 +57,8 @@ void GearBox::ShowDescriptionPopup() const {
 
 void GearBox::OpenGearInspectionPanel() const {
     if (gearID_ < 0) return;
-    GearPanel& gear = *GearPanel::Instance();
-    if (GearRartiyTypePair* piece = gear.FindPiece(gearID_, rarity_)) gear.InspectionPanel().OpenPanel(*piece);
+    if (GearRartiyTypePair* piece = GearManager::Instance()->FindPiece(gearID_, rarity_))
+        GearPanel::Instance()->InspectionPanel().OpenPanel(*piece);
 }
 
 void GearBox::OpenGearLookUpPanel() const {

@@ -2,7 +2,7 @@
 
 #include "engine/scene/prefab.h"
 #include "game/equipment/gear/gear_box.h"
-#include "game/equipment/gear/gear_panel.h"
+#include "game/equipment/gear/gear_manager.h"
 #include "game/ui/rewards/grants.h"
 
 namespace qs {
@@ -13,12 +13,12 @@ void RegisterGearGrants() {
         {
             .give =
                 [](const GrantedItem& item, const std::string& /*source*/) {
-                    GearPanel& gear = *GearPanel::Instance();
+                    GearManager& gear = *GearManager::Instance();
                     for (int i = 0; i < item.amount; ++i) gear.AddGear({.gearRarity = item.rarity, .gearID = item.id});
                 },
             .canGive =
                 [](const GrantedItem& item) {
-                    const auto gear = GearPanel::Instance();
+                    const auto gear = GearManager::Instance();
                     return gear && gear->Gear().GetGearDataById(item.id);
                 },
             // One box, however many copies.

@@ -6,7 +6,7 @@
 #include "game/core/currency/currency_manager.h"
 #include "game/core/game_manager.h"
 #include "game/equipment/gear/gear_box.h"
-#include "game/equipment/gear/gear_panel.h"
+#include "game/equipment/gear/gear_manager.h"
 #include "game/ui/guidance/dialogue_box_manager.h"
 #include "game/ui/kit/kit.h"
 #include "game/ui/kit/text_sprite.h"
@@ -44,12 +44,12 @@ void GearInspectionPanel::ClosePanel() {
     modal_.Leave();
 }
 
-bool GearInspectionPanel::IsPieceOwned() const { return GearPanel::Instance()->Gear().Owns(piece_); }
+bool GearInspectionPanel::IsPieceOwned() const { return GearManager::Instance()->Gear().Owns(piece_); }
 
 void GearInspectionPanel::Refresh() {
     // The piece points into the owned list, which a merge or a new piece may have changed meanwhile.
     if (!IsPieceOwned()) return ClosePanel();
-    ShowGearItem(view_.item, GearPanel::Instance()->GetGearData(piece_), piece_->gearRarity);
+    ShowGearItem(view_.item, GearManager::Instance()->GetGearData(piece_), piece_->gearRarity);
     HandleEquipButton();
     HandleAffordability();
     HandleOnLevelUp();
@@ -60,8 +60,8 @@ void GearInspectionPanel::HandleEquipButton() {
 }
 
 void GearInspectionPanel::HandleAffordability() {
-    const GearData* data = GearPanel::Instance()->GetGearData(piece_);
-    const int level = data ? GearPanel::Instance()->GetGearLeveOfType(data->gearType) : 0;
+    const GearData* data = GearManager::Instance()->GetGearData(piece_);
+    const int level = data ? GearManager::Instance()->GetGearLeveOfType(data->gearType) : 0;
     if (!data || level >= GetRarityLevelCap(piece_->gearRarity)) {
         view_.levelUpButton->interactable = false;
         view_.priceText->SetText("<color=red>Uprage Rarity");
@@ -74,9 +74,9 @@ void GearInspectionPanel::HandleAffordability() {
 }
 
 void GearInspectionPanel::HandleOnLevelUp() {
-    const GearData* data = GearPanel::Instance()->GetGearData(piece_);
+    const GearData* data = GearManager::Instance()->GetGearData(piece_);
     const int cap = GetRarityLevelCap(piece_->gearRarity);
-    const int level = data ? std::clamp(GearPanel::Instance()->GetGearLeveOfType(data->gearType), 0, cap) : 0;
+    const int level = data ? std::clamp(GearManager::Instance()->GetGearLeveOfType(data->gearType), 0, cap) : 0;
     view_.item.levelText->SetText(fmt::format("LVL: {} / {}", level + 1, cap + 1));
     if (!data) {
         view_.item.attributeValueText->SetText("");
@@ -88,7 +88,7 @@ void GearInspectionPanel::HandleOnLevelUp() {
 }
 
 void GearInspectionPanel::HandleOnEquipButtonClicked() {
-    GearPanel& gear = *GearPanel::Instance();
+    GearManager& gear = *GearManager::Instance();
     if (!IsPieceOwned()) return ClosePanel();
     if (piece_->isEquipped) {
         gear.UnequipGear(*piece_);
@@ -100,16 +100,12 @@ void GearInspectionPanel::HandleOnEquipButtonClicked() {
 
 void GearInspectionPanel::HandleOnLevelUpButtonClicked() {
     if (!IsPieceOwned()) return ClosePanel();
-    GearPanel& gear = *GearPanel::Instance();
-    const GearData* data = gear.GetGearData(piece_);
+    const GearData* data = GearManager::Instance()->GetGearData(piece_);
     if (!data) return;
-    const int price = GetUpgradePrice(gear.GetGearLeveOfType(data->gearType));
-    if (Balance(CurrencyType::GearStone) < price) {
+    if (!GearManager::Instance()->LevelUp(data->gearType)) {
         Toast("Not enough Gear Tokens");
         return;
     }
-    gear.IncrementLevelOfType(data->gearType);
-    CurrencyManager::Instance()->SpendCurrency(CurrencyType::GearStone, price, "gear_level_up");
     Tween::CompleteAll(view_.item.gearBox);
     Tween::PunchScale(view_.item.gearBox, 0.2f, 0.3f);
     Refresh();

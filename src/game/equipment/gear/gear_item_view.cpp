@@ -6,7 +6,7 @@
 #include "game/core/game_config.h"
 #include "game/core/util/texts.h"
 #include "game/equipment/gear/gear_box.h"
-#include "game/equipment/gear/gear_panel.h"
+#include "game/equipment/gear/gear_manager.h"
 #include "game/ui/kit/kit.h"
 #include "game/ui/widgets/rarity_look.h"
 
@@ -35,7 +35,7 @@ void InitRarityAttributeLabels(const GearItemView& view, const GearData& data, R
 /// A row for each of the set's requirements, lit once the worn pieces of the set meet it.
 void HandleSetBonusSection(const GearItemView& view, const GearData& data) {
     const SetBonus* bonus = FindSetBonus(Config().setBonuses.Rows(), data.gearSet);
-    const int worn = GearPanel::Instance()->GetEquippedGearWithTypeCount(data.gearSet);
+    const int worn = GearManager::Instance()->GetEquippedGearWithTypeCount(data.gearSet);
     for (int i = 0; i < Count(view.setBonusLabels); ++i) {
         const GearSetBonusLabel& label = view.setBonusLabels[i];
         const bool shown = bonus && HasIndex(bonus->requirements, i);

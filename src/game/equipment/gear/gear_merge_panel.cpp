@@ -8,6 +8,7 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/scroll_view.h"
 #include "game/equipment/gear/gear_box.h"
+#include "game/equipment/gear/gear_manager.h"
 #include "game/equipment/gear/gear_panel.h"
 #include "game/ui/kit/kit.h"
 #include "game/ui/rewards/rewards_panel.h"
@@ -55,7 +56,7 @@ GearBox& GearMergePanel::ShowInInventory(const GearRartiyTypePair& piece, bool i
     GearBox& box = gearBoxPool.GetInstance();
     box.node().SetAsLastSibling();
     box.node().name = fmt::format("Piece{}", piece.gearID);
-    box.Setup(GearPanel::Instance()->GetGearData(&piece), piece.gearRarity);
+    box.Setup(GearManager::Instance()->GetGearData(&piece), piece.gearRarity);
     box.equippedLabel->SetActive(piece.isEquipped);
     box.exclamationMark->ToggleExlamation(isMergable);
     return box;
@@ -63,7 +64,7 @@ GearBox& GearMergePanel::ShowInInventory(const GearRartiyTypePair& piece, bool i
 
 void GearMergePanel::SetCurrentInventory() {
     gearBoxPool.CloseAll();
-    GearPanel& gear = *GearPanel::Instance();
+    GearManager& gear = *GearManager::Instance();
     const std::vector<GearRartiyTypePair*> mergable = gear.GetMergableGears();
     std::vector<const GearRartiyTypePair*> pieces;
     for (const GearRartiyTypePair& piece : gear.Gear().Pieces()) pieces.push_back(&piece);
@@ -83,7 +84,7 @@ void GearMergePanel::SetCurrentInventory() {
 }
 
 void GearMergePanel::AddBoxToBaseMergableGearBox(const GearRartiyTypePair& piece) {
-    const GearData* data = GearPanel::Instance()->GetGearData(&piece);
+    const GearData* data = GearManager::Instance()->GetGearData(&piece);
     if (!data || IsLastRarity(piece.gearRarity)) return;
     view_.baseMergableGearBox->Setup(data, piece.gearRarity);
     view_.productMergedGearBox->Setup(data, NextRarity(piece.gearRarity));
@@ -96,7 +97,7 @@ void GearMergePanel::AddBoxToBaseMergableGearBox(const GearRartiyTypePair& piece
 void GearMergePanel::SetMergableInventory() {
     gearBoxPool.CloseAll();
     const GearData* base = view_.baseMergableGearBox->GearDataShown();
-    GearPanel& gear = *GearPanel::Instance();
+    GearManager& gear = *GearManager::Instance();
     GearRartiyTypePair* piece = base ? gear.FindPiece(base->gearID, view_.baseMergableGearBox->RarityShown()) : nullptr;
     if (piece) {
         std::vector<GearRartiyTypePair*> copies = gear.GetIdenticalGears(*piece);
@@ -115,7 +116,7 @@ void GearMergePanel::AddBoxToAddiveMergableGearBox(const GearRartiyTypePair& pie
                                            [](const Ref<GearBox>& box) { return !box->GearDataShown(); });
     if (free == view_.addiveMergableGearBoxes.end()) return;
     GearBox& box = **free;
-    box.Setup(GearPanel::Instance()->GetGearData(&piece), piece.gearRarity);
+    box.Setup(GearManager::Instance()->GetGearData(&piece), piece.gearRarity);
     SetMergableInventory();
     box.SetButtonClickedAction([this, &box] {
         ClearAddiveMergableGearBox(box);
@@ -153,7 +154,7 @@ void GearMergePanel::CheckForMergable() {
     merge.interactable = canMerge;
     Tween::KillAll(merge.node());
     Tween::Scale(merge.node(), canMerge ? 1 : RestingButtonScale, ButtonSeconds).SetEase(Ease::OutSine);
-    const bool any = GearPanel::Instance()->CheckMergable();
+    const bool any = GearManager::Instance()->CheckMergable();
     view_.mergeAllButton->interactable = any;
     view_.mergeExclamationMark->ToggleExlamation(any);
 }
@@ -170,7 +171,7 @@ void GearMergePanel::HandleStatsBox() {
     const int r = RarityLevel(rarity);
     view_.currentMaxLevelText->SetText(std::to_string(10 * r + 10));
     view_.nextMaxLevelText->SetText(std::to_string(10 * r + 20));
-    const int level = GearPanel::Instance()->GetGearLeveOfType(data->gearType);
+    const int level = GearManager::Instance()->GetGearLeveOfType(data->gearType);
     view_.currentAttributeText->SetText(GetAttributeValueString(level, rarity, data->gearBaseAttribute));
     view_.nextAttributeText->SetText(GetAttributeValueString(level + 1, next, data->gearBaseAttribute));
 }
@@ -179,13 +180,7 @@ void GearMergePanel::MergeItems() {
     const GearData* data = view_.baseMergableGearBox->GearDataShown();
     if (!data) return;
     const Rarity rarity = view_.baseMergableGearBox->RarityShown();
-    GearPanel& gear = *GearPanel::Instance();
-    // The first three in the list merge, whichever copies were picked; a piece that is not owned has no twin in it.
-    std::vector<GearRartiyTypePair*> owned = gear.GetIdenticalGears({rarity, data->gearID});
-    if (Count(owned) < AdditiveBoxCount + 1) return;
-    GearRartiyTypePair* base = owned.front();
-    const std::vector<GearRartiyTypePair*> additives(owned.begin() + 1, owned.begin() + 1 + AdditiveBoxCount);
-    if (!gear.MergeItems(base, additives)) return;
+    if (!GearManager::Instance()->MergeCopiesOf(data->gearID, rarity)) return;
     RewardsPanel::Instance()->DisplayReward(GrantedItem::Gear(data->gearID, NextRarity(rarity)));
     ResetMergeBoxes();
     HandleStatsBox();
@@ -194,7 +189,7 @@ void GearMergePanel::MergeItems() {
 }
 
 void GearMergePanel::MergeAllMergableItems() {
-    GearPanel::Instance()->MergeAllMergableGears();
+    GearManager::Instance()->MergeAllMergableGears();
     ResetMergeBoxes();
     HandleStatsBox();
     SetCurrentInventory();

@@ -12,6 +12,7 @@
 #include "game/core/util/feature_gate.h"
 #include "game/core/util/texts.h"
 #include "game/equipment/gear/gear_box.h"
+#include "game/equipment/gear/gear_manager.h"
 #include "game/equipment/gear/gear_merge_panel.h"
 #include "game/equipment/gear/gear_panel.h"
 #include "game/equipment/gear/god_gear_set_label.h"
@@ -157,7 +158,7 @@ void GearPage::ShowInspectionTroop() {
 }
 
 void GearPage::HandleGearBoxes() {
-    GearPanel& gear = *GearPanel::Instance();
+    const GearManager& gear = *GearManager::Instance();
     for (int slot = 0; slot < Count(equippedGearBoxes); ++slot) {
         GearBox& box = *equippedGearBoxes[slot];
         const GearRartiyTypePair* worn = gear.Gear().GetEquippedGear(static_cast<GearType>(slot));
@@ -185,7 +186,7 @@ void GearPage::SetBattlePowerText() {
 }
 
 void GearPage::InitSetLabel(const GearSetLabel& label) {
-    GearPanel& gear = *GearPanel::Instance();
+    const GearManager& gear = *GearManager::Instance();
     int i = 0;
     for (const GearData& data : Config().gearDatas) {
         if (data.gearSet != label.gearSet || i >= Count(label.gearBoxes)) continue;
@@ -199,7 +200,7 @@ void GearPage::InitSetLabel(const GearSetLabel& label) {
 }
 
 void GearPage::HandleSetBonusSection() {
-    const std::vector<SetBonus> bonuses = GearPanel::Instance()->GetEquippedSetBonuses();
+    const std::vector<SetBonus> bonuses = GearManager::Instance()->GetEquippedSetBonuses();
     const bool any = !bonuses.empty() && !bonuses.front().requirements.empty();
     setBonusIcon->node().SetActive(any);
     if (!any) {
@@ -214,7 +215,7 @@ void GearPage::HandleSetBonusSection() {
 }
 
 void GearPage::HandleTotals() {
-    const GearStatSums sums = GearPanel::Instance()->Gear().EquippedStatSums();
+    const GearStatSums sums = GearManager::Instance()->Gear().EquippedStatSums();
     const auto total = [&](GearUpgradeType type) {
         return fmt::format("+{}%", sums.contains(type) ? sums.at(type) : 0);
     };
@@ -224,11 +225,11 @@ void GearPage::HandleTotals() {
 }
 
 void GearPage::HandleExclamations() {
-    mergeButtonExclamationMark->ToggleExlamation(GearPanel::Instance()->CheckMergable());
+    mergeButtonExclamationMark->ToggleExlamation(GearManager::Instance()->CheckMergable());
 }
 
 void GearPage::HandleUpgradableArrows() {
-    GearPanel& gear = *GearPanel::Instance();
+    const GearManager& gear = *GearManager::Instance();
     const int stones = Balance(CurrencyType::GearStone);
     const auto mark = [&](GearBox& box) {
         const GearData* data = box.GearDataShown();

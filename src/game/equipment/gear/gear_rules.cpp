@@ -225,6 +225,11 @@ bool GearCollection::MergeItems(GearRartiyTypePair* base, const std::vector<Gear
     return true;
 }
 
+bool GearCollection::MergeFirstCopies(int gearID, Rarity rarity) {
+    const std::vector<GearRartiyTypePair*> copies = GetIdenticalGears({rarity, gearID});
+    return copies.size() >= 3 && MergeItems(copies[0], {copies[1], copies[2]});
+}
+
 std::vector<std::pair<const GearData*, Rarity>> GearCollection::MergeAllMergableGears() {
     const std::vector<GearRartiyTypePair*> mergable = GetMergableGears();
     std::vector<std::pair<const GearData*, Rarity>> made;

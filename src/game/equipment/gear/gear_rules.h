@@ -99,6 +99,8 @@ public:
     /// Raises the base one rarity and takes two identical copies away; the base is equipped if one of them was.
     /// Nothing for a missing base, fewer than two copies, or a base at the last rarity.
     bool MergeItems(GearRartiyTypePair* base, const std::vector<GearRartiyTypePair*>& additives);
+    /// The first three owned pieces with that id and rarity, in the list's order, whichever copies the player picked.
+    bool MergeFirstCopies(int gearID, Rarity rarity);
     /// One merge for each group, into new pieces; lists them for the rewards.
     std::vector<std::pair<const GearData*, Rarity>> MergeAllMergableGears();
 

@@ -2,7 +2,7 @@
 
 #include "engine/scene/scene.h"
 #include "game/core/game_manager.h"
-#include "game/equipment/gear/gear_panel.h"
+#include "game/equipment/gear/gear_manager.h"
 #include "game/run/gates/coin_harvester.h"
 #include "game/run/gates/craft_gate.h"
 #include "game/run/pickups/diamond_crystal.h"
@@ -24,7 +24,7 @@ void GearSetBonusesManager::Start() {
 }
 
 std::vector<SetBonus> GearSetBonusesManager::GetEquippedSetBonus() const {
-    return GearPanel::Instance()->GetEquippedSetBonuses();
+    return GearManager::Instance()->GetEquippedSetBonuses();
 }
 
 void GearSetBonusesManager::HandleOnLevelStarted(int /*levelIndex*/) {

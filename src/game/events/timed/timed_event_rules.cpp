@@ -99,9 +99,9 @@ std::map<RewardType, int> TotalPaidRewardsCount(const FundRewardsData& track) {
     return totals;
 }
 
-std::optional<CurrencyType> FundRewardCurrency(RewardType type) {
+bool FundRewardPays(RewardType type) {
     // The events' tickets pay nothing on their own track.
-    return type == RewardType::EventTicket ? std::nullopt : FundGrantCurrency(type);
+    return type != RewardType::EventTicket && FundPaysReward(type);
 }
 
 std::string FundCountdownText(int remainingSeconds, int repeatDayFrequency) {

@@ -81,9 +81,8 @@ int ClaimableRewardCount(const FundRewardsData& track, const TimedEventFundSaveD
 /// The summed quantities of the paid track.
 std::map<RewardType, int> TotalPaidRewardsCount(const FundRewardsData& track);
 
-/// The currency that a cell of this track pays; Energy stands for the playable energy. Mount and event rewards pay
-/// nothing here.
-std::optional<CurrencyType> FundRewardCurrency(RewardType type);
+/// Whether a cell of this track pays a reward of that type: mount and event rewards pay nothing here.
+bool FundRewardPays(RewardType type);
 
 /// "2D 3H 4M", or "3H 4M 5S" under a day. An event that has just ended counts down to its next occurrence.
 std::string FundCountdownText(int remainingSeconds, int repeatDayFrequency);

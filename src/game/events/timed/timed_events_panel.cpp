@@ -175,7 +175,7 @@ void TimedEventsPanel::ClaimAllClaimable() {
     if (!currentEventConfig || !hasSaveData_) return;
     const FundRewardsData& track = TrackOf(currentEventConfig);
     const std::vector<RewardData> claimed = qs::ClaimAllClaimable(track, saveData);
-    PayTrackRewards(claimed, FundRewardCurrency, RewardSource, "timed_event_fund_reward_claimed");
+    PayTrackRewards(claimed, FundRewardPays, RewardSource, "timed_event_fund_reward_claimed");
     SaveData();
     if (view_) SetLevel();
     if (!claimed.empty()) GameManager::Instance()->OnFundRewardClaimed.Invoke();

@@ -3,7 +3,7 @@
 #include "engine/base/context.h"
 #include "game/core/game_manager.h"
 #include "game/equipment/artifacts/artifact_stats_panel_manager.h"
-#include "game/equipment/gear/gear_panel.h"
+#include "game/equipment/gear/gear_manager.h"
 #include "game/heroes/collection/hero_queries.h"
 #include "game/heroes/collection/hero_save_data.h"
 #include "game/persistence/data_handler.h"
@@ -34,7 +34,7 @@ int BattlePowerManager::GetBattlePower() const {
 }
 
 int BattlePowerManager::GetGearBattlePower() const {
-    const GearPanel& gear = *GearPanel::Instance();
+    const GearManager& gear = *GearManager::Instance();
     int power = 1;
     for (const GearType slot :
          {GearType::Helmet, GearType::Armor, GearType::Ring, GearType::Gloves, GearType::Boots, GearType::Weapon}) {

@@ -82,25 +82,6 @@ std::vector<std::pair<RewardType, int>> TotalPaidRewards(const FundData& fund) {
     return totals;
 }
 
-std::optional<CurrencyType> FundGrantCurrency(RewardType type) {
-    switch (type) {
-        case RewardType::HeroScroll: return CurrencyType::Scroll;
-        case RewardType::HeroUpgradeToken: return CurrencyType::HeroToken;
-        case RewardType::HeroUnlockToken: return CurrencyType::HeroUnlockCard;
-        case RewardType::Gem: return CurrencyType::Gems;
-        case RewardType::RareKey: return CurrencyType::RareChestKey;
-        case RewardType::EpicKey: return CurrencyType::EpicChestKey;
-        case RewardType::Energy: return CurrencyType::Energy;
-        case RewardType::Coal: return CurrencyType::Coal;
-        case RewardType::Ruby: return CurrencyType::Ruby;
-        case RewardType::PetEgg: return CurrencyType::PetEgg;
-        case RewardType::PetFood: return CurrencyType::PetFood;
-        case RewardType::Candy: return CurrencyType::Candy;
-        case RewardType::EventTicket: return CurrencyType::GrowthEventTicket;
-        case RewardType::Horseshoe:
-        case RewardType::MountChestKey: return std::nullopt;
-    }
-    return std::nullopt;
-}
+bool FundPaysReward(RewardType type) { return type != RewardType::Horseshoe && type != RewardType::MountChestKey; }
 
 }  // namespace qs

@@ -81,7 +81,7 @@ std::vector<const FundData*> NumberTabFunds(const std::vector<FundData>& funds, 
 /// The paid track's quantities summed by type, in the order in which the types first appear.
 std::vector<std::pair<RewardType, int>> TotalPaidRewards(const FundData& fund);
 
-/// What a fund's reward pays. Energy stands for the playable energy; mount rewards pay nothing.
-std::optional<CurrencyType> FundGrantCurrency(RewardType type);
+/// Whether a fund pays a reward of that type: mount rewards pay nothing.
+bool FundPaysReward(RewardType type);
 
 }  // namespace qs

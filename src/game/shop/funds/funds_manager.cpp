@@ -259,7 +259,7 @@ void FundsManager::ClaimAllClaimable() {
     const std::vector<RewardData> claimed =
         ClaimTrack(fund->fundRewardsData, GetFundLevel(fund->fundType),
                    {saveData.freeFlags, saveData.paidFlags, saveData.isFundPurchased});
-    PayTrackRewards(claimed, FundGrantCurrency, RewardSource, "fund_reward_claimed");
+    PayTrackRewards(claimed, FundPaysReward, RewardSource, "fund_reward_claimed");
     SaveData();
     SetLevel();
     if (!claimed.empty()) GameManager::Instance()->OnFundRewardClaimed.Invoke();

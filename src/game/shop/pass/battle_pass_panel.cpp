@@ -19,6 +19,8 @@
 #include "game/shop/popups/popup_offer_manager.h"
 #include "game/shop/shop_hooks.h"
 #include "game/shop/tracks/rewards_row.h"
+#include "game/shop/tracks/track_reward_items.h"
+#include "game/ui/rewards/grants.h"
 #include "game/ui/rewards/rewards_panel.h"
 #include "game/ui/screens/ui_manager.h"
 #include "services/publisher/analytics.h"
@@ -106,8 +108,7 @@ void BattlePassPanel::ClaimAllClaimable() {
     const std::vector<RewardData> claimed = qs::ClaimAllClaimable(saveData, Content(), isExclusiveRewardsEnabled);
     std::vector<GrantedItem> shown;
     for (const RewardData& reward : claimed) {
-        if (const InventoryItem* item = ClaimableRewardLabel::GetInventoryItemByRewardType(reward.rewardType))
-            shown.push_back(GrantedItem::Of(item->currencyType, reward.quantity));
+        if (const std::optional<GrantedItem> item = TrackRewardItem(reward)) shown.push_back(*item);
         GiveReward(reward.rewardType, reward.quantity);
     }
     SaveData();
@@ -118,13 +119,8 @@ void BattlePassPanel::ClaimAllClaimable() {
 }
 
 void BattlePassPanel::GiveReward(RewardType item, int quantity) {
-    if (const std::optional<CurrencyType> currency = PassRewardCurrency(item)) {
-        if (*currency == CurrencyType::Energy) {
-            ShopAnswers().addEnergy(quantity, RewardSource);
-        } else {
-            CurrencyManager::Instance()->AddCurrency(*currency, quantity, RewardSource);
-        }
-    }
+    if (const std::optional<GrantedItem> granted = TrackRewardItem({item, quantity}); granted && PassPaysReward(item))
+        Grants::Give(*granted, RewardSource);
     const auto levels = LevelManager::Instance();
     Analytics::Event("battle_pass_reward_claimed", levels ? levels->levelNo : 0,
                      {{"reward_type", EnumName(item)}, {"quantity", quantity}});

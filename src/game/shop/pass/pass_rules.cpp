@@ -157,26 +157,8 @@ std::vector<RewardData> TotalRewards(const FundRewardsData& rewards, bool premiu
     return totals;
 }
 
-std::optional<CurrencyType> PassRewardCurrency(RewardType type) {
-    using enum CurrencyType;
-    switch (type) {
-        case RewardType::HeroScroll: return Scroll;
-        case RewardType::HeroUpgradeToken: return HeroToken;
-        case RewardType::HeroUnlockToken: return HeroUnlockCard;
-        case RewardType::Gem: return Gems;
-        case RewardType::RareKey: return RareChestKey;
-        case RewardType::EpicKey: return EpicChestKey;
-        case RewardType::Energy: return Energy;
-        case RewardType::PetEgg: return PetEgg;
-        case RewardType::PetFood: return PetFood;
-        case RewardType::Candy: return Candy;
-        case RewardType::Horseshoe: return Horseshoe;
-        case RewardType::MountChestKey: return MountChestKey;
-        case RewardType::Coal:
-        case RewardType::Ruby:
-        case RewardType::EventTicket: break;
-    }
-    return std::nullopt;
+bool PassPaysReward(RewardType type) {
+    return type != RewardType::Coal && type != RewardType::Ruby && type != RewardType::EventTicket;
 }
 
 Vec2 TotalsBoxPosition(int index, int count, float width) {

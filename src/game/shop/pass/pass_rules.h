@@ -148,8 +148,8 @@ std::vector<RewardData> ClaimAllClaimable(BattlePassSaveData& save, const PassCo
 /// The premium rewards, the exclusive ones or both (premium first in each row), summed by type in the order met.
 std::vector<RewardData> TotalRewards(const FundRewardsData& rewards, bool premium, bool exclusive);
 
-/// What a cell of the pass gives; none for the kinds that it cannot (coal, rubies and event tickets).
-std::optional<CurrencyType> PassRewardCurrency(RewardType type);
+/// Whether the pass pays a cell of that type: not the kinds that it cannot (coal, rubies and event tickets).
+bool PassPaysReward(RewardType type);
 
 /// Where box `index` of `count` sits in an offer's totals: the larger half in a first row and the rest below, each row
 /// spread over `width` about its middle. A row of one box has it in the middle.

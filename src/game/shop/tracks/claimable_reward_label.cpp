@@ -4,6 +4,7 @@
 #include "game/shop/funds/funds_manager.h"
 #include "game/shop/pass/battle_pass_panel.h"
 #include "game/shop/shop_hooks.h"
+#include "game/shop/tracks/track_reward_items.h"
 #include "game/ui/kit/kit.h"
 #include "game/ui/widgets/inventory_item_box.h"
 #include "game/ui/widgets/rarity_look.h"
@@ -35,12 +36,8 @@ void ClaimableRewardLabel::HandleOnButtonClick() {
 }
 
 const InventoryItem* ClaimableRewardLabel::GetInventoryItemByRewardType(RewardType rewardType) {
-    using enum CurrencyType;
-    constexpr CurrencyType Currencies[] = {Scroll,       HeroToken, HeroUnlockCard, Gems,          RareChestKey,
-                                           EpicChestKey, Energy,    Coal,           Ruby,          PetEgg,
-                                           PetFood,      Candy,     Horseshoe,      MountChestKey, GrowthEventTicket};
-    const int index = static_cast<int>(rewardType);
-    return HasIndex(Currencies, index) ? CurrencyManager::GetInventoryItemByCurrencyType(Currencies[index]) : nullptr;
+    const std::optional<GrantedItem> item = TrackRewardItem({.rewardType = rewardType});
+    return item ? CurrencyManager::GetInventoryItemByCurrencyType(item->Currency()) : nullptr;
 }
 
 ClaimableRewardLabel& BuildClaimableRewardLabel(Node& parent, RewardLabelType owner) {

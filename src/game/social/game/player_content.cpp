@@ -2,7 +2,7 @@
 
 #include "game/companions/mounts/mount_save_load.h"
 #include "game/companions/pets/pet_cards_manager.h"
-#include "game/equipment/gear/gear_panel.h"
+#include "game/equipment/gear/gear_manager.h"
 #include "game/progression/eras/chapter_manager.h"
 
 namespace qs {
@@ -10,7 +10,7 @@ namespace qs {
 PlayerContent CollectPlayerContent() {
     PlayerContent playerContent;
     if (const auto chapters = ChapterManager::Instance()) playerContent.eraIndex = chapters->CurrentChapterIndex();
-    const auto gear = GearPanel::Instance();
+    const auto gear = GearManager::Instance();
     for (const GearType type : ProfileGearSlots) {
         const GearRartiyTypePair* piece = gear ? gear->GetEquippedGearData(type) : nullptr;
         if (!piece) {

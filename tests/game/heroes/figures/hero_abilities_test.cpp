@@ -1,7 +1,7 @@
 #include "game/core/currency/currency_manager.h"
 #include "game/core/game_config.h"
 #include "game/core/rarity.h"
-#include "game/equipment/gear/gear_panel.h"
+#include "game/equipment/gear/gear_manager.h"
 #include "game/heroes/collection/hero_data.h"
 #include "game/heroes/collection/hero_save_data.h"
 #include "game/heroes/figures/hero.h"
@@ -181,7 +181,7 @@ TEST_F(HeroAbility, CowboyFiresEveryBulletOnHisBeatOutsideAreas) {
 
 TEST_F(HeroAbility, CyberHitsOnceForEachBeam) {
     Equip(HeroVariant::Cyber);
-    GearPanel& gear = *GearPanel::Instance();
+    GearManager& gear = *GearManager::Instance();
     gear.EquipGear(gear.AddGear({Rarity::Epic, 5}));
     ASSERT_GT(Stack().GetEquippedGearWeaponDamage(), 0);
     Start();

@@ -6,7 +6,7 @@
 #include "game/companions/mounts/mount_save_load.h"
 #include "game/core/game_config.h"
 #include "game/core/rarity.h"
-#include "game/equipment/gear/gear_panel.h"
+#include "game/equipment/gear/gear_manager.h"
 #include "game/progression/eras/chapter_manager.h"
 #include "game/run/combat/shooter.h"
 #include "game/run/troops/customizable_troop.h"
@@ -126,7 +126,7 @@ TEST_F(TroopsTest, TheLeaderWearsGearRidesAndFiresTheGearWeaponOnceGearIsUnlocke
     CustomizableTroop& leader = *Crowd().activeUnits.front().As<CustomizableTroop>();
     EXPECT_FALSE(leader.isMounted);
 
-    GearPanel& gear = *GearPanel::Instance();
+    GearManager& gear = *GearManager::Instance();
     gear.EquipGear(gear.AddGear({Rarity::Base, 4}));  // boots, one on each leg
     gear.EquipGear(gear.AddGear({Rarity::Epic, 5}));  // a weapon
     MountSaveLoad::Instance()->SetMounted(0);
@@ -151,7 +151,7 @@ TEST_F(TroopsTest, EveryPieceOfGearFitsTheBodyAndEverySetHasAShot) {
     LaunchOnEmptyRoad();
     CustomizableTroop& troop = BuildLeadTroop(Scene::Root());
     const auto& looks = LoadAsset<GearLooks>("data/gear_looks.json");
-    GearPanel& gear = *GearPanel::Instance();
+    GearManager& gear = *GearManager::Instance();
     for (int id = 0; id < Count(looks.gears); ++id) {
         gear.UnequipAllGear();
         gear.EquipGear(gear.AddGear({Rarity::Base, id}));
