@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/json_record.h"
 #include "services/publisher/analytics.h"
 
 namespace qs {

@@ -12,7 +12,7 @@
 #include "game/ads/daily_limited_button_manager.h"
 #include "game/core/cards/card_state.h"
 #include "game/core/currency/currency_manager.h"
-#include "game/core/game_manager.h"
+#include "game/core/game_config.h"
 #include "game/core/time/time_manager.h"
 #include "game/energy/energy_manager.h"
 #include "game/equipment/chests/chest_manager.h"

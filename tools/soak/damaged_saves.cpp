@@ -4,7 +4,7 @@
 #include "engine/base/files.h"
 #include "engine/base/json_record.h"
 #include "game/core/cards/card_state.h"
-#include "game/core/game_manager.h"
+#include "game/core/game_config.h"
 #include "game/persistence/saved_keys.h"
 #include "game/shop/cards/card_rules.h"
 #include "playtest/bot/bot.h"

@@ -4,7 +4,7 @@
 #include "game/companions/mounts/mount_rules.h"
 #include "game/companions/mounts/mount_save_load.h"
 #include "game/companions/pets/pet_cards_manager.h"
-#include "game/core/game_manager.h"
+#include "game/core/game_config.h"
 #include "game/progression/battle_power/battle_power_terms.h"
 
 namespace qs {

@@ -73,4 +73,7 @@ std::string_view TablePath(ConfigTable<Row> GameConfig::* table) {
     return (UnloadedConfig().*table).Path();
 }
 
+/// The configuration of this scene, which its game manager holds.
+GameConfig& Config();
+
 }  // namespace qs

@@ -7,6 +7,7 @@
 #include "game/core/config/config_row.h"
 #include "game/core/config/remote_overrides.h"
 #include "game/core/flow/scene_controller.h"
+#include "game/core/game_config.h"
 #include "game/persistence/data_handler.h"
 #include "game/persistence/gameplay_save_scope_storage.h"
 #include "game/persistence/saved_keys.h"
@@ -26,12 +27,24 @@ GameConfig* CurrentConfig() {
     return game ? &game->gameConfig : nullptr;
 }
 
-GameManager::GameManager(StartUp startUp, GameHooks hooks) : hooks(hooks), startUp_(startUp) {
+GameConfig& Config() { return GameManager::Instance()->gameConfig; }
+
+bool InRaceMode() {
+    const auto game = GameManager::Instance();
+    return game && game->IsRaceGameMode();
+}
+
+GameManager::GameManager(StartUp startUp, GameHooks hooks)
+    : hooks(hooks), config_(std::make_unique<GameConfig>()), gameConfig(*config_), startUp_(startUp) {
     GameplaySaveScopeStorage::SetRaceGameplaySource([] {
         const auto game = Instance();
         return game && game->IsRaceGameMode();
     });
 }
+
+GameManager::~GameManager() = default;
+
+int GameManager::GetServerTimeSecondsOffset() const { return gameConfig.serverTimeSecondsOffset; }
 
 GameState GameManager::GetGameState() { return Slot<GameState>(); }
 void GameManager::SetGameState(GameState state) { Slot<GameState>() = state; }

@@ -1,16 +1,17 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "engine/base/callback.h"
-#include "game/core/game_config.h"
 #include "game/core/game_events.h"
 #include "game/core/game_mode.h"
 #include "game/core/mono_singleton.h"
 
 namespace qs {
 
+class GameConfig;
 class GameManager;
 
 /// What the start-up and the level ask of the screens and the features, which the core does not name. The wiring
@@ -70,9 +71,16 @@ public:
 
     /// Without a start-up it is only the events, the authored configuration and the mode, as a test of rules needs.
     explicit GameManager(StartUp startUp = nullptr, GameHooks hooks = {});
+    ~GameManager() override;
 
     const GameHooks hooks;
-    GameConfig gameConfig;
+
+private:
+    std::unique_ptr<GameConfig> config_;
+
+public:
+    /// This scene's configuration, which `Config()` reaches.
+    GameConfig& gameConfig;
     /// Changes only just before a reload, through `SaveGameMode`.
     GameMode gameMode = GameMode::Normal;
     bool isGameInitialized = false;
@@ -85,7 +93,7 @@ public:
     bool UsesNormalMetaSystems() const { return gameMode == GameMode::Normal; }
     bool UsesMainChapterProgression() const { return !IsRaid(gameMode); }
     bool UsesRaceCarryOverMetaSystems() const { return !IsRaid(gameMode); }
-    int GetServerTimeSecondsOffset() const { return gameConfig.serverTimeSecondsOffset; }
+    int GetServerTimeSecondsOffset() const;
 
     /// In a race that the player has no energy for, it opens the race shop instead.
     void StartLevel();
@@ -117,14 +125,5 @@ private:
 
     StartUp startUp_;
 };
-
-/// The configuration of this scene.
-inline GameConfig& Config() { return GameManager::Instance()->gameConfig; }
-
-/// Whether this scene plays the race; not while there is no game manager.
-inline bool InRaceMode() {
-    const auto game = GameManager::Instance();
-    return game && game->IsRaceGameMode();
-}
 
 }  // namespace qs

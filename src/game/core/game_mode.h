@@ -14,4 +14,7 @@ enum class GameState { StandBy, Playing, Finished };
 /// Raids last exactly one scene and leave the eras alone.
 constexpr bool IsRaid(GameMode mode) { return mode != GameMode::Normal && mode != GameMode::Race; }
 
+/// Whether this scene plays the race; not while there is no game manager.
+bool InRaceMode();
+
 }  // namespace qs

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/base/log.h"
+#include "game/core/game_config.h"
 #include "game/core/game_manager.h"
 #include "game/devtools/debug_rules.h"
 #include "game/social/client/player/board_player.h"

@@ -5,6 +5,7 @@
 #include "engine/storage/prefs.h"
 #include "game/core/currency/currency_type.h"
 #include "game/core/flow/level_manager.h"
+#include "game/core/game_config.h"
 #include "game/core/game_manager.h"
 #include "game/core/time/time_manager.h"
 #include "game/energy/energy_charge.h"

@@ -12,6 +12,7 @@
 #include "game/core/cards/card_state.h"
 #include "game/core/currency/currency_manager.h"
 #include "game/core/currency/inventory_item.h"
+#include "game/core/game_config.h"
 #include "game/core/game_manager.h"
 #include "game/core/util/arithmetic.h"
 #include "game/ui/kit/free_button.h"

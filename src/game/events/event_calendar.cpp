@@ -1,6 +1,6 @@
 #include "game/events/event_calendar.h"
 
-#include "game/core/game_manager.h"
+#include "game/core/game_config.h"
 #include "game/core/time/time_manager.h"
 #include "game/events/timed/timed_event_config.h"
 

@@ -10,6 +10,7 @@
 #include "game/ads/ad_manager.h"
 #include "game/core/cards/previlige_card_type.h"
 #include "game/core/currency/currency_manager.h"
+#include "game/core/game_config.h"
 #include "game/core/game_manager.h"
 #include "game/core/time/time_manager.h"
 #include "game/mine/mine_grid_manager.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/ads/ad_manager.h"
+#include "game/core/game_config.h"
 #include "game/heroes/collection/hero_data.h"
 #include "game/heroes/collection/hero_save_data.h"
 #include "game/persistence/data_handler.h"

@@ -5,6 +5,7 @@
 #include "game/ads/rewarded_ad_button_behaviour.h"
 #include "game/core/flow/level_manager.h"
 #include "game/core/flow/scene_controller.h"
+#include "game/core/game_config.h"
 #include "game/core/game_manager.h"
 #include "game/core/time/time_manager.h"
 #include "game/ui/kit/kit.h"

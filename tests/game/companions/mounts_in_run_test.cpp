@@ -13,6 +13,7 @@
 #include "game/companions/mounts/mount_visual_controller.h"
 #include "game/companions/mounts/mounth_box.h"
 #include "game/core/currency/currency_manager.h"
+#include "game/core/game_config.h"
 #include "game/core/game_manager.h"
 #include "game/events/growth/growth_go_panel_manager.h"
 #include "game/progression/eras/chapter_manager.h"

@@ -8,6 +8,7 @@
 #include "game/companions/pets/pet_cards_manager.h"
 #include "game/companions/pets/pet_manager.h"
 #include "game/companions/pets/pets_panel_manager.h"
+#include "game/core/game_config.h"
 #include "game/core/game_manager.h"
 #include "game/progression/eras/chapter_manager.h"
 #include "game/run/combat/damagable_manager.h"

@@ -10,6 +10,7 @@
 #include "game/core/core_test.h"
 #include "game/core/currency/currency_manager.h"
 #include "game/core/currency/inventory_item.h"
+#include "game/core/game_config.h"
 #include "game/equipment/artifacts/artifact_shop_panel.h"
 #include "services/publisher/remote_config.h"
 

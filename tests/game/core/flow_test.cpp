@@ -7,6 +7,7 @@
 #include "game/core/currency/inventory_item.h"
 #include "game/core/flow/level_index.h"
 #include "game/core/flow/scene_controller.h"
+#include "game/core/game_config.h"
 #include "game/heroes/collection/hero_data.h"
 #include "game/heroes/collection/hero_save_data.h"
 #include "game/persistence/data_handler.h"

@@ -1,6 +1,7 @@
 #include "game/core/time/time_manager.h"
 #include "engine/base/time.h"
 #include "game/core/core_test.h"
+#include "game/core/game_config.h"
 
 namespace qs {
 namespace {

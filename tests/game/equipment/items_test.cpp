@@ -1,6 +1,7 @@
 #include <set>
 
 #include "engine/storage/prefs.h"
+#include "game/core/game_config.h"
 #include "game/core/game_manager.h"
 #include "game/equipment/items/inventory_manager.h"
 #include "game/ui/kit/kit.h"

@@ -2,6 +2,7 @@
 
 #include "engine/base/time.h"
 #include "game/core/core_test.h"
+#include "game/core/game_config.h"
 #include "game/events/timed/timed_event_config.h"
 
 namespace qs {

@@ -1,5 +1,6 @@
 #include "engine/scene/scene.h"
 #include "game/core/flow/scene_controller.h"
+#include "game/core/game_config.h"
 #include "game/progression/anvil/anvil_button.h"
 #include "game/run/weapons/weapon_stack.h"
 #include "progression_fixture.h"

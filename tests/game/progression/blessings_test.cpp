@@ -1,4 +1,6 @@
+#include "engine/base/json_record.h"
 #include "game/core/cards/previlige_card_type.h"
+#include "game/core/game_config.h"
 #include "game/progression/blessings/blessing_manager.h"
 #include "game/run/troops/troop_manager.h"
 #include "game/run/weapons/weapon_stack.h"

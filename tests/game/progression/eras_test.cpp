@@ -1,4 +1,5 @@
 #include "game/core/config/skill_data.h"
+#include "game/core/game_config.h"
 #include "game/heroes/collection/hero_data.h"
 #include "game/progression/eras/chapter_panel.h"
 #include "game/progression/eras/chapter_thumbnail.h"

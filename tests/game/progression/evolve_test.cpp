@@ -1,4 +1,5 @@
 #include "engine/scene/scene.h"
+#include "game/core/game_config.h"
 #include "game/heroes/collection/hero_data.h"
 #include "game/heroes/collection/hero_save_data.h"
 #include "game/persistence/data_handler.h"

@@ -1,4 +1,5 @@
 #include "game/core/currency/inventory_item.h"
+#include "game/core/game_config.h"
 #include "game/progression/patrol/patrol_controller.h"
 #include "game/progression/patrol/patrol_manager.h"
 #include "game/ui/rewards/rewards_panel.h"

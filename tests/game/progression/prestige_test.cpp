@@ -1,4 +1,5 @@
 #include "game/core/cards/previlige_card_type.h"
+#include "game/core/game_config.h"
 #include "game/progression/prestige/prestige_panel_button.h"
 #include "game/run/wall/level_end.h"
 #include "game/run/weapons/weapon_stack.h"

@@ -1,5 +1,6 @@
 #include "engine/ui/screen.h"
 #include "game/core/cards/previlige_card_type.h"
+#include "game/core/game_config.h"
 #include "game/progression/talents/talent_confirmation_layout.h"
 #include "game/progression/talents/talent_manager.h"
 #include "game/progression/talents/talent_prequisite_label.h"

@@ -1,3 +1,4 @@
+#include "game/core/game_config.h"
 #include "game/progression/incremental/incremental_button.h"
 #include "game/progression/incremental/incremental_manager.h"
 #include "game/progression/upgrades/chapter_upgrades_manager.h"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/base/json_record.h"
 #include "engine/storage/prefs.h"
 #include "game/core/currency/currency_manager.h"
 #include "game/core/game_manager.h"

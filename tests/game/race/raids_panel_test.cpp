@@ -7,6 +7,7 @@
 #include "game/core/cards/previlige_card_type.h"
 #include "game/core/currency/currency_manager.h"
 #include "game/core/currency/inventory_item.h"
+#include "game/core/game_config.h"
 #include "game/core/game_manager.h"
 #include "game/energy/energy_manager.h"
 #include "game/heroes/collection/hero_save_data.h"

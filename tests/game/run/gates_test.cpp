@@ -3,6 +3,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/core/config/skill_data.h"
+#include "game/core/game_config.h"
 #include "game/progression/anvil/anvil_button.h"
 #include "game/progression/eras/chapter_manager.h"
 #include "game/progression/evolve/evolve_manager.h"

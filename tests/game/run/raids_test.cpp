@@ -2,6 +2,7 @@
 
 #include "engine/base/assets.h"
 #include "engine/storage/prefs.h"
+#include "game/core/game_config.h"
 #include "game/progression/battle_power/battle_power_manager.h"
 #include "game/race/raids/raids_panel.h"
 #include "game/run/levels/road_geometry.h"

@@ -2,7 +2,6 @@
 #include "engine/ui/screen.h"
 #include "engine/ui/scroll_view.h"
 #include "game/core/currency/currency_manager.h"
-#include "game/core/game_manager.h"
 #include "game/persistence/dynamic_prefs_registry.h"
 #include "game/shop/funds/funds_manager.h"
 #include "game/shop/tracks/rewards_row.h"

@@ -1,4 +1,5 @@
 #include "game/core/config/raid_data.h"
+#include "game/core/game_config.h"
 #include "game/core/game_manager.h"
 #include "game/ui/navigation/navigation_bar.h"
 #include "game/ui/navigation/navigation_bar_tab.h"

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/storage/record.h"
+#include "game/core/game_config.h"
 #include "game/core/game_manager.h"
 #include "game/shop/popups/popup_offer_manager.h"
 #include "game/ui/onboarding/onboarding_manager.h"

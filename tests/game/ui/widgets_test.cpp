@@ -5,6 +5,7 @@
 #include "engine/ui/screen.h"
 #include "game/core/currency/currency_manager.h"
 #include "game/core/currency/inventory_item.h"
+#include "game/core/game_config.h"
 #include "game/core/game_manager.h"
 #include "game/ui/effects/image_roller.h"
 #include "game/ui/effects/neon_frame_inner_glow_ui.h"

@@ -5,6 +5,7 @@
 #include "engine/base/enum_names.h"
 #include "engine/scene/scene.h"
 #include "game/core/config/raid_data.h"
+#include "game/core/game_config.h"
 #include "game/core/game_manager.h"
 #include "game/race/raids/raids_panel.h"
 #include "playtest/bot/bot.h"

@@ -2,7 +2,6 @@
 
 #include "game/companions/mounts/mount_card_controller.h"
 #include "game/companions/mounts/mount_rules.h"
-#include "game/core/game_manager.h"
 #include "game/ui/audio/audio_manager.h"
 #include "game/ui/navigation/navigation_bar.h"
 

@@ -4,6 +4,7 @@
 #include "engine/render/model.h"
 #include "game/companions/mounts/mount_rules.h"
 #include "game/companions/mounts/mount_save_load.h"
+#include "game/core/game_config.h"
 #include "game/core/game_manager.h"
 
 namespace qs {

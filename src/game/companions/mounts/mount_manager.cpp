@@ -7,6 +7,7 @@
 #include "game/companions/mounts/mount_save_load.h"
 #include "game/companions/mounts/mount_transformation_panel_controller.h"
 #include "game/core/currency/currency_manager.h"
+#include "game/core/game_config.h"
 #include "game/core/game_manager.h"
 #include "game/progression/eras/chapter_manager.h"
 #include "game/run/combat/area_effect_manager.h"

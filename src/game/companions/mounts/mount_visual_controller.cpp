@@ -6,6 +6,7 @@
 #include "engine/ui/text.h"
 #include "game/companions/mounts/mount_equipper.h"
 #include "game/companions/mounts/mount_rules.h"
+#include "game/core/game_config.h"
 #include "game/core/game_manager.h"
 
 namespace qs {

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "game/companions/pets/pet_rules.h"
-#include "game/core/game_manager.h"
+#include "game/core/game_config.h"
 
 namespace qs {
 

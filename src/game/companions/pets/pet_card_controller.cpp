@@ -5,6 +5,7 @@
 #include "engine/base/enum_names.h"
 
 #include "game/companions/pets/pets_panel_manager.h"
+#include "game/core/game_config.h"
 #include "game/core/util/texts.h"
 #include "game/ui/kit/kit.h"
 #include "game/ui/widgets/exclamation_mark.h"

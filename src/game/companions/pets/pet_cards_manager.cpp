@@ -9,6 +9,7 @@
 #include "game/companions/pets/pets_panel_manager.h"
 #include "game/core/cards/previlige_card_type.h"
 #include "game/core/currency/currency_manager.h"
+#include "game/core/game_config.h"
 #include "game/core/game_manager.h"
 #include "game/persistence/saved_keys.h"
 #include "game/shop/cards/privelage_cards_manager.h"

@@ -4,6 +4,7 @@
 #include "engine/render/model.h"
 #include "game/companions/pets/pet_cards_manager.h"
 #include "game/companions/pets/pet_stats_controller.h"
+#include "game/core/game_config.h"
 #include "game/core/game_manager.h"
 #include "game/run/combat/damagable_manager.h"
 #include "game/run/combat/projectile.h"

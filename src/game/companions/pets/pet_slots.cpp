@@ -11,6 +11,7 @@
 #include "game/companions/pets/pets_info_panel_controller.h"
 #include "game/companions/pets/pets_layout.h"
 #include "game/companions/pets/pets_panel_manager.h"
+#include "game/core/game_config.h"
 #include "game/core/game_manager.h"
 #include "game/shop/cards/privelage_cards_manager.h"
 #include "game/shop/popups/popup_offer_manager.h"

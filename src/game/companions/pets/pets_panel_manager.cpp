@@ -13,6 +13,7 @@
 #include "game/companions/pets/pets_layout.h"
 #include "game/core/cards/previlige_card_type.h"
 #include "game/core/currency/currency_manager.h"
+#include "game/core/game_config.h"
 #include "game/core/game_manager.h"
 #include "game/core/util/texts.h"
 #include "game/progression/eras/chapter_manager.h"

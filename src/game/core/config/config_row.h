@@ -4,9 +4,11 @@
 #include <span>
 #include <stdexcept>
 
-#include "game/core/game_config.h"
+#include "game/core/config/config_table.h"
 
 namespace qs {
+
+class GameConfig;
 
 /// This scene's configuration, or null when no scene has one.
 GameConfig* CurrentConfig();

@@ -6,6 +6,7 @@
 #include "game/core/cards/card_state.h"
 #include "game/core/currency/inventory_item.h"
 #include "game/core/flow/level_manager.h"
+#include "game/core/game_config.h"
 #include "game/core/game_manager.h"
 #include "game/persistence/gameplay_save_scope_storage.h"
 #include "game/persistence/saved_keys.h"

@@ -8,6 +8,7 @@
 #include "game/core/flow/level_index.h"
 #include "game/core/flow/level_lists.h"
 #include "game/core/flow/scene_controller.h"
+#include "game/core/game_config.h"
 #include "game/core/game_manager.h"
 #include "game/persistence/gameplay_save_scope_storage.h"
 

@@ -1,5 +1,6 @@
 #include "game/core/util/feature_gate.h"
 
+#include "game/core/game_config.h"
 #include "game/core/game_manager.h"
 
 namespace qs::Extentions {

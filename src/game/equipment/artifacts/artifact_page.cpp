@@ -6,6 +6,7 @@
 #include "engine/ui/scroll_view.h"
 #include "game/core/analytics/gameplay_stats_manager.h"
 #include "game/core/currency/currency_manager.h"
+#include "game/core/game_config.h"
 #include "game/core/game_manager.h"
 #include "game/core/util/feature_gate.h"
 #include "game/core/util/texts.h"

@@ -1,6 +1,7 @@
 #include "game/equipment/artifacts/artifact_panel_manager.h"
 
 #include "game/core/currency/currency_manager.h"
+#include "game/core/game_config.h"
 #include "game/core/game_manager.h"
 #include "game/equipment/artifacts/artifact_chest_panel.h"
 #include "game/equipment/artifacts/artifact_chest_reveal.h"

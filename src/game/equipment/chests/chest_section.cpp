@@ -1,7 +1,7 @@
 #include "game/equipment/chests/chest_section.h"
 
 #include "game/ads/rewarded_ad_button_behaviour.h"
-#include "game/core/game_manager.h"
+#include "game/core/game_config.h"
 #include "game/core/util/feature_gate.h"
 #include "game/core/util/texts.h"
 #include "game/ui/kit/free_button.h"

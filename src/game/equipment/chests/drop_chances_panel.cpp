@@ -5,7 +5,7 @@
 #include "engine/base/enum_names.h"
 #include "engine/ui/scroll_view.h"
 #include "game/core/currency/currency_manager.h"
-#include "game/core/game_manager.h"
+#include "game/core/game_config.h"
 #include "game/equipment/gear/gear_box.h"
 #include "game/ui/kit/kit.h"
 #include "game/ui/widgets/inventory_item_box.h"

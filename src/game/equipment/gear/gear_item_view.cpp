@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/base/enum_names.h"
-#include "game/core/game_manager.h"
+#include "game/core/game_config.h"
 #include "game/core/util/texts.h"
 #include "game/equipment/gear/gear_box.h"
 #include "game/equipment/gear/gear_manager.h"

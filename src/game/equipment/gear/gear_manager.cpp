@@ -2,6 +2,7 @@
 
 #include "engine/storage/record.h"
 #include "game/core/currency/currency_manager.h"
+#include "game/core/game_config.h"
 #include "game/core/game_manager.h"
 #include "game/persistence/saved_keys.h"
 #include "game/run/combat/damagable_manager.h"

@@ -7,6 +7,7 @@
 #include "engine/render/model_preview.h"
 #include "engine/tween/tween.h"
 #include "game/core/currency/currency_manager.h"
+#include "game/core/game_config.h"
 #include "game/core/game_manager.h"
 #include "game/core/util/feature_gate.h"
 #include "game/core/util/texts.h"

@@ -1,6 +1,7 @@
 #include "game/equipment/gear/gear_panel.h"
 
 #include "engine/storage/prefs.h"
+#include "game/core/game_config.h"
 #include "game/core/game_manager.h"
 #include "game/core/util/feature_gate.h"
 #include "game/equipment/gear/gear_inspection_panel.h"

@@ -4,7 +4,7 @@
 
 #include "engine/storage/record.h"
 #include "game/core/currency/inventory_item.h"
-#include "game/core/game_manager.h"
+#include "game/core/game_config.h"
 #include "game/persistence/saved_keys.h"
 
 namespace qs {

@@ -6,6 +6,7 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/scroll_view.h"
 #include "game/core/flow/level_manager.h"
+#include "game/core/game_config.h"
 #include "game/core/game_manager.h"
 #include "game/core/time/time_manager.h"
 #include "game/core/util/feature_gate.h"

@@ -5,7 +5,6 @@
 #include "game/core/asset_kinds.h"
 #include "game/core/config/skill_data.h"
 #include "game/core/game_config.h"
-#include "game/core/game_manager.h"
 #include "game/heroes/collection/hero_data.h"
 #include "game/heroes/collection/hero_save_data.h"
 #include "game/heroes/track/track_rules.h"

@@ -2,6 +2,7 @@
 
 #include "game/core/currency/currency_manager.h"
 #include "game/core/flow/level_manager.h"
+#include "game/core/game_config.h"
 #include "game/core/game_manager.h"
 #include "game/heroes/cards/hero_card_animate_controller.h"
 #include "game/heroes/collection/hero_data.h"

@@ -6,6 +6,7 @@
 #include "engine/tween/tween.h"
 #include "game/core/currency/currency_manager.h"
 #include "game/core/flow/level_manager.h"
+#include "game/core/game_config.h"
 #include "game/core/game_manager.h"
 #include "game/core/util/texts.h"
 #include "game/heroes/cards/hero_card_animate_controller.h"

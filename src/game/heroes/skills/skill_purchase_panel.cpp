@@ -4,6 +4,7 @@
 
 #include "engine/tween/tween.h"
 #include "game/core/flow/level_manager.h"
+#include "game/core/game_config.h"
 #include "game/core/game_manager.h"
 #include "game/core/util/extentions.h"
 #include "game/heroes/skills/skill_card.h"

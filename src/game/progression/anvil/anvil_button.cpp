@@ -6,6 +6,7 @@
 #include "engine/base/random.h"
 #include "engine/tween/tween.h"
 #include "game/core/currency/currency_manager.h"
+#include "game/core/game_config.h"
 #include "game/core/game_manager.h"
 #include "game/core/util/texts.h"
 #include "game/persistence/saved_keys.h"

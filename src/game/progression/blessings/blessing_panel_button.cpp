@@ -1,6 +1,7 @@
 #include "game/progression/blessings/blessing_panel_button.h"
 
 #include "game/core/flow/level_manager.h"
+#include "game/core/game_config.h"
 #include "game/core/game_manager.h"
 #include "game/progression/blessings/blessing_layout.h"
 #include "game/progression/blessings/blessing_manager.h"

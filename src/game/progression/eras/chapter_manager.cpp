@@ -3,6 +3,7 @@
 #include "engine/storage/prefs.h"
 #include "game/core/currency/currency_manager.h"
 #include "game/core/flow/level_manager.h"
+#include "game/core/game_config.h"
 #include "game/core/game_manager.h"
 #include "game/energy/energy_manager.h"
 #include "game/persistence/gameplay_save_scope_storage.h"

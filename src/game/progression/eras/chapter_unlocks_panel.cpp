@@ -1,5 +1,6 @@
 #include "game/progression/eras/chapter_unlocks_panel.h"
 
+#include "game/core/game_config.h"
 #include "game/core/game_manager.h"
 #include "game/core/util/arithmetic.h"
 #include "game/core/util/texts.h"

@@ -2,6 +2,7 @@
 
 #include "engine/render/camera.h"
 #include "game/core/flow/level_manager.h"
+#include "game/core/game_config.h"
 #include "game/core/game_manager.h"
 #include "game/persistence/gameplay_save_scope_storage.h"
 #include "game/progression/battle_power/battle_power_manager.h"

@@ -4,6 +4,7 @@
 
 #include "game/core/currency/currency_manager.h"
 #include "game/core/flow/level_manager.h"
+#include "game/core/game_config.h"
 #include "game/core/game_manager.h"
 #include "game/core/util/texts.h"
 #include "game/persistence/gameplay_save_scope_storage.h"

@@ -8,6 +8,7 @@
 #include "game/ads/daily_limited_button_manager.h"
 #include "game/core/currency/currency_manager.h"
 #include "game/core/flow/level_manager.h"
+#include "game/core/game_config.h"
 #include "game/core/game_manager.h"
 #include "game/progression/eras/chapter_manager.h"
 #include "game/progression/patrol/patrol_button_controller.h"

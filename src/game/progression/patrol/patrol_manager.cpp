@@ -3,6 +3,7 @@
 #include "engine/async/wait.h"
 #include "engine/base/clock.h"
 #include "engine/storage/prefs.h"
+#include "game/core/game_config.h"
 #include "game/core/game_manager.h"
 #include "game/persistence/saved_keys.h"
 #include "game/progression/eras/chapter_manager.h"

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/tween/tween.h"
-#include "game/core/game_manager.h"
+#include "game/core/game_config.h"
 #include "game/core/util/arithmetic.h"
 #include "game/ui/kit/kit.h"
 

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "game/core/game_config.h"
 #include "game/core/game_manager.h"
 #include "game/core/util/arithmetic.h"
 #include "game/progression/eras/celebration.h"

@@ -4,6 +4,7 @@
 #include "engine/base/log.h"
 #include "engine/storage/record.h"
 #include "game/core/currency/currency_manager.h"
+#include "game/core/game_config.h"
 #include "game/core/game_manager.h"
 #include "game/core/util/feature_gate.h"
 #include "game/persistence/saved_keys.h"

@@ -6,6 +6,7 @@
 #include "engine/tween/tween.h"
 #include "game/ads/ad_manager.h"
 #include "game/core/currency/currency_manager.h"
+#include "game/core/game_config.h"
 #include "game/core/game_manager.h"
 #include "game/progression/talents/talent_label.h"
 #include "game/progression/talents/talent_manager.h"

@@ -2,6 +2,7 @@
 
 #include "engine/async/wait.h"
 #include "engine/ui/scroll_view.h"
+#include "game/core/game_config.h"
 #include "game/core/game_manager.h"
 #include "game/progression/talents/talent_label.h"
 #include "game/progression/talents/talent_manager.h"

@@ -1,6 +1,7 @@
 #include "game/progression/upgrades/chapter_upgrades_manager.h"
 
 #include "game/core/currency/currency_manager.h"
+#include "game/core/game_config.h"
 #include "game/core/game_manager.h"
 #include "game/persistence/saved_keys.h"
 #include "game/persistence/scoped_record.h"

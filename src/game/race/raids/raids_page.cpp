@@ -5,7 +5,7 @@
 #include "engine/base/enum_names.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/scroll_view.h"
-#include "game/core/game_manager.h"
+#include "game/core/game_config.h"
 #include "game/race/raids/raid_banner.h"
 #include "game/race/raids/raid_label.h"
 #include "game/shop/cards/monthly_card_button.h"

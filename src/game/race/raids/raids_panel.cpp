@@ -6,6 +6,7 @@
 #include "engine/scene/prefab.h"
 #include "engine/storage/record.h"
 #include "game/core/currency/currency_manager.h"
+#include "game/core/game_config.h"
 #include "game/core/game_manager.h"
 #include "game/core/time/server_day.h"
 #include "game/core/time/time_manager.h"

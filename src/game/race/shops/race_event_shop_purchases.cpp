@@ -4,7 +4,7 @@
 #include "engine/base/log.h"
 #include "game/core/currency/currency_manager.h"
 #include "game/core/flow/level_manager.h"
-#include "game/core/game_manager.h"
+#include "game/core/game_mode.h"
 #include "game/race/shops/race_event_shop_items.h"
 #include "game/ui/rewards/grants.h"
 #include "game/ui/rewards/rewards_panel.h"

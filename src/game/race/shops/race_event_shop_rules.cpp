@@ -6,7 +6,7 @@
 
 #include "engine/base/assets.h"
 #include "game/core/asset_kinds.h"
-#include "game/core/game_manager.h"
+#include "game/core/game_config.h"
 #include "game/core/util/feature_gate.h"
 #include "game/core/util/texts.h"
 #include "game/persistence/gameplay_save_scope_storage.h"

@@ -1,6 +1,6 @@
 #include "game/race/shops/race_page.h"
 
-#include "game/core/game_manager.h"
+#include "game/core/game_mode.h"
 #include "game/progression/eras/chapter_manager.h"
 #include "game/ui/navigation/race_navigation_bar.h"
 

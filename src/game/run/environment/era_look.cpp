@@ -3,7 +3,7 @@
 #include "engine/base/assets.h"
 #include "engine/base/context.h"
 #include "game/core/asset_kinds.h"
-#include "game/core/game_manager.h"
+#include "game/core/game_config.h"
 #include "game/run/environment/look_file.h"
 #include "game/run/levels/run_progress.h"
 

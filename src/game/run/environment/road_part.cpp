@@ -1,6 +1,6 @@
 #include "game/run/environment/road_part.h"
 
-#include "game/core/game_manager.h"
+#include "game/core/game_mode.h"
 #include "game/run/effects/material_tiling_manager.h"
 #include "game/run/environment/environment_manager.h"
 

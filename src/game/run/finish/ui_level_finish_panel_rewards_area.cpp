@@ -7,6 +7,7 @@
 #include "game/core/cards/card_state.h"
 #include "game/core/currency/currency_manager.h"
 #include "game/core/currency/inventory_item.h"
+#include "game/core/game_config.h"
 #include "game/core/game_manager.h"
 #include "game/run/levels/run_progress.h"
 #include "game/ui/widgets/floating_text.h"

@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/image.h"
 #include "game/core/config/skill_data.h"
+#include "game/core/game_config.h"
 #include "game/core/game_manager.h"
 #include "game/core/util/extentions.h"
 #include "game/run/levels/run_progress.h"

@@ -3,7 +3,7 @@
 #include "engine/render/model.h"
 #include "engine/render/particle_system.h"
 #include "engine/tween/tween.h"
-#include "game/core/game_manager.h"
+#include "game/core/game_mode.h"
 
 namespace qs {
 namespace {

@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "game/core/config/raid_data.h"
-#include "game/core/game_manager.h"
+#include "game/core/game_config.h"
+#include "game/core/game_mode.h"
 #include "game/run/raids/tower_ui.h"
 #include "game/ui/kit/kit.h"
 

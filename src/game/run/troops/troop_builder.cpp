@@ -4,7 +4,6 @@
 #include "engine/physics/collider.h"
 #include "engine/render/animator.h"
 #include "engine/render/model.h"
-#include "game/core/game_manager.h"
 #include "game/run/combat/shooter.h"
 #include "game/run/environment/era_look.h"
 #include "game/run/troops/customizable_troop.h"

@@ -3,6 +3,7 @@
 #include "engine/base/random.h"
 #include "engine/render/model.h"
 #include "engine/tween/tween.h"
+#include "game/core/game_config.h"
 #include "game/core/game_manager.h"
 #include "game/persistence/gameplay_save_scope_storage.h"
 #include "game/persistence/saved_keys.h"

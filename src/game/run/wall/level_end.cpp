@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/storage/prefs.h"
 #include "game/core/flow/level_manager.h"
+#include "game/core/game_config.h"
 #include "game/core/game_manager.h"
 #include "game/persistence/gameplay_save_scope_storage.h"
 #include "game/persistence/saved_keys.h"

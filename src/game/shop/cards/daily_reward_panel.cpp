@@ -6,7 +6,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/core/cards/card_state.h"
-#include "game/core/game_manager.h"
+#include "game/core/game_config.h"
 #include "game/shop/cards/card_texts.h"
 #include "game/ui/kit/kit.h"
 #include "game/ui/kit/text_sprite.h"

@@ -4,6 +4,7 @@
 #include "engine/storage/record.h"
 #include "game/core/cards/card_state.h"
 #include "game/core/currency/currency_manager.h"
+#include "game/core/game_config.h"
 #include "game/core/game_manager.h"
 #include "game/core/time/time_manager.h"
 #include "game/shop/cards/card_rules.h"

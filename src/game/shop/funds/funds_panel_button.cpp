@@ -1,6 +1,7 @@
 #include "game/shop/funds/funds_panel_button.h"
 
 #include "game/core/flow/level_manager.h"
+#include "game/core/game_config.h"
 #include "game/core/game_manager.h"
 #include "game/run/levels/run_progress.h"
 #include "game/shop/funds/funds_manager.h"

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "game/core/game_manager.h"
+#include "game/core/game_config.h"
 #include "game/shop/panel/shop_layout.h"
 #include "game/shop/shop_hooks.h"
 #include "game/ui/kit/text_sprite.h"

@@ -2,6 +2,7 @@
 
 #include "game/ads/ad_manager.h"
 #include "game/core/flow/level_manager.h"
+#include "game/core/game_config.h"
 #include "game/core/game_manager.h"
 #include "game/shop/popups/popup_offer_manager.h"
 #include "game/ui/kit/kit.h"

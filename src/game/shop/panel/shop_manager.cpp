@@ -7,6 +7,7 @@
 #include "game/ads/ad_manager.h"
 #include "game/core/cards/card_state.h"
 #include "game/core/currency/currency_manager.h"
+#include "game/core/game_config.h"
 #include "game/core/game_manager.h"
 #include "game/core/util/feature_gate.h"
 #include "game/equipment/chests/chest_manager.h"

@@ -7,6 +7,7 @@
 #include "game/core/asset_kinds.h"
 #include "game/core/currency/currency_manager.h"
 #include "game/core/flow/level_manager.h"
+#include "game/core/game_config.h"
 #include "game/core/game_manager.h"
 #include "game/core/time/time_manager.h"
 #include "game/heroes/collection/heroes_panel.h"

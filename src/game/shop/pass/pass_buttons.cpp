@@ -2,6 +2,7 @@
 
 #include "engine/tween/tween.h"
 #include "game/core/flow/level_manager.h"
+#include "game/core/game_config.h"
 #include "game/core/game_manager.h"
 #include "game/run/levels/run_progress.h"
 #include "game/shop/pass/battle_pass_panel.h"

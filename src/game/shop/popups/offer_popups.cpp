@@ -5,7 +5,7 @@
 #include "game/ads/ad_manager.h"
 #include "game/ads/rewarded_ad_button_behaviour.h"
 #include "game/core/cards/card_state.h"
-#include "game/core/game_manager.h"
+#include "game/core/game_config.h"
 #include "game/shop/cards/card_texts.h"
 #include "game/shop/cards/previlige_card_offer.h"
 #include "game/shop/offers/gem_offers_manager.h"

@@ -1,7 +1,7 @@
 #include "game/social/game/leaderboard_list.h"
 
 #include "engine/ui/scroll_view.h"
-#include "game/core/game_manager.h"
+#include "game/core/game_mode.h"
 #include "game/social/game/leader_board_manager.h"
 #include "game/ui/navigation/race_navigation_bar.h"
 

@@ -1,6 +1,7 @@
 #include "game/social/game/leaderboard_panel_manager.h"
 
-#include "game/core/game_manager.h"
+#include "game/core/game_config.h"
+#include "game/core/game_mode.h"
 #include "game/progression/eras/chapter_manager.h"
 #include "game/social/game/leader_board_manager.h"
 #include "game/ui/navigation/race_navigation_bar.h"

@@ -13,7 +13,6 @@
 #include "game/companions/mounts/mount_rules.h"
 #include "game/companions/pets/pet_cards_manager.h"
 #include "game/core/currency/currency_manager.h"
-#include "game/core/game_manager.h"
 #include "game/core/util/texts.h"
 #include "game/equipment/gear/gear_box.h"
 #include "game/shop/popups/popup_offer_manager.h"

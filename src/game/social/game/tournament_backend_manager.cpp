@@ -6,6 +6,7 @@
 
 #include "engine/async/wait.h"
 #include "game/core/config/config_row.h"
+#include "game/core/game_config.h"
 #include "game/core/time/time_manager.h"
 #include "game/social/client/player/player.h"
 #include "game/social/client/tournament/tournament.h"

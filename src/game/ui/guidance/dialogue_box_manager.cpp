@@ -1,7 +1,7 @@
 #include "game/ui/guidance/dialogue_box_manager.h"
 
 #include "engine/base/time.h"
-#include "game/core/game_manager.h"
+#include "game/core/game_mode.h"
 #include "game/ui/guidance/dialogue_box.h"
 #include "game/ui/kit/theme.h"
 

@@ -4,7 +4,7 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas_group.h"
 #include "game/core/asset_kinds.h"
-#include "game/core/game_manager.h"
+#include "game/core/game_mode.h"
 #include "game/core/util/extentions.h"
 #include "game/ui/audio/haptics.h"
 #include "game/ui/guidance/dialogue_object.h"

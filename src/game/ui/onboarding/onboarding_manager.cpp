@@ -4,6 +4,7 @@
 #include "engine/base/log.h"
 #include "engine/storage/record.h"
 #include "game/core/flow/level_manager.h"
+#include "game/core/game_config.h"
 #include "game/core/game_manager.h"
 #include "game/persistence/saved_keys.h"
 

@@ -22,9 +22,7 @@ struct InventoryItemEntry {
     ConfigRow<InventoryItem> inventoryItem;
     int quantity = 0;
 
-    static InventoryItemEntry Of(const InventoryItem* item, int quantity) {
-        return {ConfigRow<InventoryItem>::Of(&GameConfig::inventoryItems, item), quantity};
-    }
+    static InventoryItemEntry Of(const InventoryItem* item, int quantity);
 };
 
 /// One reward that a chest has granted.

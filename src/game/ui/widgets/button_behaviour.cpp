@@ -2,7 +2,7 @@
 
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
-#include "game/core/game_manager.h"
+#include "game/core/game_config.h"
 #include "game/ui/audio/audio_manager.h"
 #include "game/ui/audio/haptics.h"
 

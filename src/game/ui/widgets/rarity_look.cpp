@@ -1,7 +1,7 @@
 #include "game/ui/widgets/rarity_look.h"
 
 #include "engine/base/enum_names.h"
-#include "game/core/game_manager.h"
+#include "game/core/game_config.h"
 #include "game/core/util/texts.h"
 
 namespace qs {

@@ -1,4 +1,5 @@
 #include "game/core/currency/currency_manager.h"
+#include "game/core/game_config.h"
 #include "game/core/rarity.h"
 #include "game/equipment/gear/gear_manager.h"
 #include "game/heroes/collection/hero_data.h"

@@ -7,6 +7,7 @@
 #include "engine/base/enum_names.h"
 #include "engine/render/line.h"
 #include "engine/ui/slider.h"
+#include "game/core/game_config.h"
 #include "game/heroes/collection/hero_data.h"
 #include "game/heroes/collection/hero_queries.h"
 #include "game/heroes/collection/hero_save_data.h"

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "game/core/game_config.h"
 #include "game/heroes/skills/skill_card.h"
 #include "game/heroes/skills/skill_effects.h"
 #include "game/heroes/skills/skill_purchase_area.h"

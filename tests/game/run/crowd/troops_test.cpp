@@ -4,6 +4,7 @@
 #include "engine/base/assets.h"
 #include "engine/render/animator.h"
 #include "game/companions/mounts/mount_save_load.h"
+#include "game/core/game_config.h"
 #include "game/core/rarity.h"
 #include "game/equipment/gear/gear_manager.h"
 #include "game/progression/eras/chapter_manager.h"
