@@ -12,71 +12,44 @@
 namespace qs {
 namespace {
 
-void RegisterMountCards() {
-    RegisterGrantKind(
-        GrantKind::MountCard,
-        {
-            .give =
-                [](const GrantedItem& item, const std::string& /*source*/) {
-                    MountSaveLoad::Instance()->AddMountCards(item.id, item.amount);
-                },
-            // Cards go only to a mount that has a stored record.
-            .canGive =
-                [](const GrantedItem& item) {
-                    const auto mounts = MountSaveLoad::Instance();
-                    return FindMountData(item.id) && mounts && mounts->data.IsValidIndex(item.id);
-                },
-            .show = [](Node& parent, const GrantedItem& item, Node* kept, const GrantBoxStyle& /*style*/) -> Node* {
-                const MountDataSO* mount = FindMountData(item.id);
-                if (!mount) return nullptr;
-                MounthBox& box =
-                    KeptOrBuilt<MounthBox>(kept, [&]() -> MounthBox& { return Instantiate(BuildMounthBox, parent); });
-                box.Setup(mount, mount->mountRarity, item.amount, RarityFrameColor(mount->mountRarity));
-                return &box.node();
-            },
-            .name =
-                [](const GrantedItem& item) {
-                    const MountDataSO* mount = FindMountData(item.id);
-                    return mount ? mount->mountName : std::string();
-                },
-            .color =
-                [](const GrantedItem& item) {
-                    const MountDataSO* mount = FindMountData(item.id);
-                    return mount ? RarityFrameColor(mount->mountRarity) : Color::White;
-                },
-        });
-}
+/// What tells one companion's cards from another's, for the registry.
+template <class Data, class Box>
+struct CardKind {
+    GrantKind kind;
+    const Data* (*find)(int id);
+    /// Whether the keeper stands and holds a record for it: cards go only to one that has.
+    bool (*canTake)(int id);
+    void (*add)(int id, int amount);
+    Box& (*build)(Node& parent);
+    std::string Data::* name;
+    Rarity Data::* rarity;
+};
 
-void RegisterPetCards() {
+template <class Data, class Box>
+void RegisterCards(const CardKind<Data, Box>& cards) {
     RegisterGrantKind(
-        GrantKind::PetCard,
+        cards.kind,
         {
-            .give =
-                [](const GrantedItem& item, const std::string& /*source*/) {
-                    PetCardsManager::Instance()->AddPetCards(item.id, item.amount);
-                },
-            // Cards go only to a pet that has a card record.
-            .canGive =
-                [](const GrantedItem& item) {
-                    const auto cards = PetCardsManager::Instance();
-                    return PetCardsManager::GetPetData(item.id) && cards && cards->GetPetSaveSettings().Find(item.id);
-                },
-            .show = [](Node& parent, const GrantedItem& item, Node* kept, const GrantBoxStyle& /*style*/) -> Node* {
-                const PetData* pet = PetCardsManager::GetPetData(item.id);
-                if (!pet) return nullptr;
-                PetBox& box = KeptOrBuilt<PetBox>(kept, [&]() -> PetBox& { return Instantiate(BuildPetBox, parent); });
-                box.Setup(pet, pet->rarity, item.amount, RarityFrameColor(pet->rarity));
+            .give = [cards](const GrantedItem& item,
+                            const std::string& /*source*/) { cards.add(item.id, item.amount); },
+            .canGive = [cards](const GrantedItem& item) { return cards.find(item.id) && cards.canTake(item.id); },
+            .show = [cards](Node& parent, const GrantedItem& item, Node* kept,
+                            const GrantBoxStyle& /*style*/) -> Node* {
+                const Data* data = cards.find(item.id);
+                if (!data) return nullptr;
+                Box& box = KeptOrBuilt<Box>(kept, [&]() -> Box& { return Instantiate(cards.build, parent); });
+                box.Setup(data, data->*cards.rarity, item.amount, RarityFrameColor(data->*cards.rarity));
                 return &box.node();
             },
             .name =
-                [](const GrantedItem& item) {
-                    const PetData* pet = PetCardsManager::GetPetData(item.id);
-                    return pet ? pet->petName : std::string();
+                [cards](const GrantedItem& item) {
+                    const Data* data = cards.find(item.id);
+                    return data ? data->*cards.name : std::string();
                 },
             .color =
-                [](const GrantedItem& item) {
-                    const PetData* pet = PetCardsManager::GetPetData(item.id);
-                    return pet ? RarityFrameColor(pet->rarity) : Color::White;
+                [cards](const GrantedItem& item) {
+                    const Data* data = cards.find(item.id);
+                    return data ? RarityFrameColor(data->*cards.rarity) : Color::White;
                 },
         });
 }
@@ -84,8 +57,32 @@ void RegisterPetCards() {
 }  // namespace
 
 void RegisterCompanionGrants() {
-    RegisterMountCards();
-    RegisterPetCards();
+    RegisterCards(CardKind<MountDataSO, MounthBox>{
+        .kind = GrantKind::MountCard,
+        .find = FindMountData,
+        .canTake =
+            [](int id) {
+                const auto mounts = MountSaveLoad::Instance();
+                return mounts && mounts->data.IsValidIndex(id);
+            },
+        .add = [](int id, int amount) { MountSaveLoad::Instance()->AddMountCards(id, amount); },
+        .build = BuildMounthBox,
+        .name = &MountDataSO::mountName,
+        .rarity = &MountDataSO::mountRarity,
+    });
+    RegisterCards(CardKind<PetData, PetBox>{
+        .kind = GrantKind::PetCard,
+        .find = PetCardsManager::GetPetData,
+        .canTake =
+            [](int id) {
+                const auto cards = PetCardsManager::Instance();
+                return cards && cards->GetPetSaveSettings().Find(id);
+            },
+        .add = [](int id, int amount) { PetCardsManager::Instance()->AddPetCards(id, amount); },
+        .build = BuildPetBox,
+        .name = &PetData::petName,
+        .rarity = &PetData::rarity,
+    });
 }
 
 }  // namespace qs
