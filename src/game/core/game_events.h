@@ -13,7 +13,7 @@ namespace qs {
 
 /// Where the features meet: every group of events, which the game manager holds. The events belong to the scene, so
 /// every listener subscribes anew in each one. A feature that needs no more of the manager reaches a group through
-/// `Events<Group>()` (`game/core/events/events.h`) and includes only that group's header.
+/// `TheEvents<Group>()` (`game/core/events/events.h`) and includes only that group's header.
 struct GameEvents : LevelEvents,
                     CurrencyEvents,
                     ProgressionEvents,

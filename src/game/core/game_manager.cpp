@@ -39,7 +39,7 @@ GameMode CurrentGameMode() { return GameManager::Instance()->gameMode; }
 GameState CurrentGameState() { return GameManager::GetGameState(); }
 
 template <class Group>
-Group& Events() {
+Group& TheEvents() {
     return *GameManager::Instance();
 }
 
@@ -48,8 +48,8 @@ Group* FindEvents() {
     return GameManager::Instance().Get();
 }
 
-#define QS_EVENT_GROUP(Group)        \
-    template Group& Events<Group>(); \
+#define QS_EVENT_GROUP(Group)           \
+    template Group& TheEvents<Group>(); \
     template Group* FindEvents<Group>();
 QS_EVENT_GROUP(LevelEvents)
 QS_EVENT_GROUP(CurrencyEvents)

@@ -4,8 +4,9 @@
 #include "engine/scene/scene.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas.h"
+#include "game/core/events/events.h"
+#include "game/core/events/level_events.h"
 #include "game/core/game_config.h"
-#include "game/core/game_manager.h"
 #include "game/heroes/collection/hero_data.h"
 #include "game/heroes/collection/hero_queries.h"
 #include "game/heroes/skills/skill_purchase_area.h"
@@ -35,12 +36,11 @@ void Hero::Init() {
 
 void Hero::OnEnable() {
     listener_ = std::make_unique<Object>();
-    GameManager& game = *GameManager::Instance();
-    Listen(game.OnSkillPurchaseAreaEntered, &Hero::JumpIntoSkillPurchaseArea);
-    Listen(game.OnSkillPurchaseAreaExited, &Hero::GrowBackHero);
-    Listen(game.OnLevelStarted, &Hero::StartLevel);
-    Listen(game.OnCrashedIntoLevelEndObstacle, &Hero::KillHero);
-    Listen(game.OnSkillActivated, &Hero::HandleOnSkillActivated);
+    Listen(TheEvents<LevelEvents>().OnSkillPurchaseAreaEntered, &Hero::JumpIntoSkillPurchaseArea);
+    Listen(TheEvents<LevelEvents>().OnSkillPurchaseAreaExited, &Hero::GrowBackHero);
+    Listen(TheEvents<LevelEvents>().OnLevelStarted, &Hero::StartLevel);
+    Listen(TheEvents<LevelEvents>().OnCrashedIntoLevelEndObstacle, &Hero::KillHero);
+    Listen(TheEvents<LevelEvents>().OnSkillActivated, &Hero::HandleOnSkillActivated);
     HandleOnEnable();
 }
 

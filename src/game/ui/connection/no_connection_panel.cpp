@@ -2,14 +2,15 @@
 
 #include "engine/base/time.h"
 #include "engine/ui/canvas_group.h"
-#include "game/core/game_manager.h"
+#include "game/core/events/events.h"
+#include "game/core/events/level_events.h"
 #include "services/publisher/connectivity.h"
 
 namespace qs {
 
 void NoConnectionPanel::Init() {
-    GameManager& game = *GameManager::Instance();
-    for (Event<int>* event : {&game.OnLevelStarted, &game.OnLevelFailed, &game.OnLevelSuccess}) {
+    for (Event<int>* event : {&TheEvents<LevelEvents>().OnLevelStarted, &TheEvents<LevelEvents>().OnLevelFailed,
+                              &TheEvents<LevelEvents>().OnLevelSuccess}) {
         event->Add(this, &NoConnectionPanel::CheckInternetConnection);
     }
     CheckInternetConnection();
