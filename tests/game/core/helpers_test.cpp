@@ -6,6 +6,9 @@
 #include "engine/ui/input.h"
 #include "game/core/analytics/gameplay_stats_manager.h"
 #include "game/core/core_test.h"
+#include "game/core/events/events.h"
+#include "game/core/events/level_events.h"
+#include "game/core/game_manager.h"
 #include "game/core/input/swipe_input_manager.h"
 #include "game/core/pools/basic_pool.h"
 #include "game/core/pools/fifo_pool.h"
@@ -222,7 +225,7 @@ TEST_F(Helpers, TheNoConnectionPanelFreezesTheGameUntilTheNetworkIsBack) {
     EXPECT_FALSE(panel.isPanelOpen);
 
     Slot<Connectivity>().reachable = false;
-    Game().OnLevelStarted.Invoke(0);
+    TheEvents<LevelEvents>().OnLevelStarted.Invoke(0);
     Button& retry = *panel.node().FindDescendant("Retry")->Get<Button>();
     retry.Click();
     EXPECT_EQ(Time::Scale(), 0);
@@ -235,8 +238,8 @@ TEST_F(Helpers, TheNoConnectionPanelFreezesTheGameUntilTheNetworkIsBack) {
 TEST_F(Helpers, LifetimeCountersAreSavedAndSaturate) {
     Prefs::SetInt("GameplayStats.WeaponCraftCount", MaxInt);
     auto& stats = Start<GameplayStatsManager>();
-    Game().OnWeaponCrafted.Invoke();
-    Game().OnLevelFinished.Invoke();
+    TheEvents<LevelEvents>().OnWeaponCrafted.Invoke();
+    TheEvents<LevelEvents>().OnLevelFinished.Invoke();
     stats.IncrementStat(GameplayStatType::LevelFinished, -3);
 
     EXPECT_EQ(Prefs::GetInt("GameplayStats.WeaponCraftCount"), MaxInt);
