@@ -32,11 +32,12 @@ TEST_F(TimedEvents, AGainLeftFromAnEndedEventIsShownOnlyUpToTheProgressAndThenFo
 
 TEST_F(TimedEvents, ProgressReachesTheRecordOnlyWhenTheLevelEnds) {
     Launch();
-    TheEvents<LevelEvents>().OnBreakaleObstacleBroken.Invoke();
-    TheEvents<LevelEvents>().OnCoinsCollectedInLevel.Invoke(40);  // another event's kind
+    LevelEvents& events = TheEvents<LevelEvents>();
+    events.OnBreakaleObstacleBroken.Invoke();
+    events.OnCoinsCollectedInLevel.Invoke(40);  // another event's kind
     EXPECT_EQ(Panel().GetFundLevel(), 1);
     Play("expect-no-key TimedEventLastLevelGainedProgress");
-    TheEvents<LevelEvents>().OnLevelFinished.Invoke();
+    events.OnLevelFinished.Invoke();
     Play("expect-key TimedEventLastLevelGainedProgress 1");
 }
 

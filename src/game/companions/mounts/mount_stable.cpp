@@ -77,9 +77,10 @@ void MountStable::TryAddExp(int amount) {
     if (!store || amount < 1) return;
     const std::vector<bool> filled = AddContentExp(MountContentPanelController::Table(), store->data, amount);
     store->SaveAll();
+    CompanionEvents& events = TheEvents<CompanionEvents>();
     for (const bool newTier : filled) {
-        TheEvents<CompanionEvents>().OnMountPanelStarFilled.Invoke();
-        if (newTier) TheEvents<CompanionEvents>().OnMountPanelTierLeveledUp.Invoke();
+        events.OnMountPanelStarFilled.Invoke();
+        if (newTier) events.OnMountPanelTierLeveledUp.Invoke();
     }
 }
 

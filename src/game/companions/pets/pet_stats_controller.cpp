@@ -49,8 +49,9 @@ PetStatsController::PetStatsController() = default;
 PetStatsController::~PetStatsController() = default;
 
 void PetStatsController::Init() {
-    TheEvents<CompanionEvents>().OnPetEquipped.Add(this, [this](int, const PetData&) { SetPetStatButtonTMP(); });
-    TheEvents<CompanionEvents>().OnPetUnequipped.Add(this, [this](int, const PetData&) { SetPetStatButtonTMP(); });
+    CompanionEvents& events = TheEvents<CompanionEvents>();
+    events.OnPetEquipped.Add(this, [this](int, const PetData&) { SetPetStatButtonTMP(); });
+    events.OnPetUnequipped.Add(this, [this](int, const PetData&) { SetPetStatButtonTMP(); });
     PetsPanelManager::Instance()->View().statsButton->onClickBound.Add(this, &PetStatsController::OpenPanel);
     SetPetStatButtonTMP();
 }

@@ -63,8 +63,9 @@ void PetsPanelManager::InitUI() {
             view_->shopBadge->ToggleExlamation(PetShopManager::Instance()->AreAnyFreeRewardsClaimable());
     };
     showShopBadge();
-    TheEvents<CurrencyEvents>().OnCurrencyCountChanged.Add(this, showShopBadge);
-    TheEvents<CurrencyEvents>().OnTimedOfferPurchased.Add(this, showShopBadge);
+    CurrencyEvents& events = TheEvents<CurrencyEvents>();
+    events.OnCurrencyCountChanged.Add(this, showShopBadge);
+    events.OnTimedOfferPurchased.Add(this, showShopBadge);
 }
 
 int PetsPanelManager::UnlockEra() {

@@ -16,16 +16,17 @@ constexpr std::array StatKeys{"GameplayStats.LevelFinishedCount", "GameplayStats
 
 void GameplayStatsManager::Init() {
     Load();
-    TheEvents<LevelEvents>().OnBreakaleObstacleBroken.Add(
-        this, [this] { IncrementStat(GameplayStatType::BreakableObstacleBroken); });
-    TheEvents<LevelEvents>().OnWeaponCrafted.Add(this, [this] { IncrementStat(GameplayStatType::WeaponCrafted); });
-    TheEvents<LevelEvents>().OnLevelFinished.Add(this, [this] { IncrementStat(GameplayStatType::LevelFinished); });
+    LevelEvents& events = TheEvents<LevelEvents>();
+    events.OnBreakaleObstacleBroken.Add(this, [this] { IncrementStat(GameplayStatType::BreakableObstacleBroken); });
+    events.OnWeaponCrafted.Add(this, [this] { IncrementStat(GameplayStatType::WeaponCrafted); });
+    events.OnLevelFinished.Add(this, [this] { IncrementStat(GameplayStatType::LevelFinished); });
 }
 
 void GameplayStatsManager::Dispose() {
-    TheEvents<LevelEvents>().OnBreakaleObstacleBroken.RemoveAll(this);
-    TheEvents<LevelEvents>().OnWeaponCrafted.RemoveAll(this);
-    TheEvents<LevelEvents>().OnLevelFinished.RemoveAll(this);
+    LevelEvents& events = TheEvents<LevelEvents>();
+    events.OnBreakaleObstacleBroken.RemoveAll(this);
+    events.OnWeaponCrafted.RemoveAll(this);
+    events.OnLevelFinished.RemoveAll(this);
     Save();
 }
 

@@ -64,8 +64,9 @@ float ArtifactSetsManager::GetTotalBasicEffectValueForType(ArtifactSetBasicEffec
 void ArtifactSetsManager::Init() {
     RefreshAllSets();
     if (std::exchange(isSubscribed_, true)) return;
-    TheEvents<EquipmentEvents>().OnArtifactUnlockedItem.Add(this, &ArtifactSetsManager::SetArtifactItemData);
-    TheEvents<EquipmentEvents>().OnArtifactStarUpItem.Add(this, &ArtifactSetsManager::SetArtifactItemData);
+    EquipmentEvents& events = TheEvents<EquipmentEvents>();
+    events.OnArtifactUnlockedItem.Add(this, &ArtifactSetsManager::SetArtifactItemData);
+    events.OnArtifactStarUpItem.Add(this, &ArtifactSetsManager::SetArtifactItemData);
 }
 
 void ArtifactSetsManager::RefreshAllSets() {

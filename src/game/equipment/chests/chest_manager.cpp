@@ -64,8 +64,9 @@ void ChestManager::Init() {
     }
     LoadChestData();
     CheckAndUpdateDailyFreeChest();
-    TheEvents<CurrencyEvents>().OnCurrencyCountChanged.Add(this, &ChestManager::HandleAffordability);
-    TheEvents<CurrencyEvents>().OnShopPanelOpenStateChanged.Add(this, &ChestManager::OnShopPanelOpenStateChanged);
+    CurrencyEvents& events = TheEvents<CurrencyEvents>();
+    events.OnCurrencyCountChanged.Add(this, &ChestManager::HandleAffordability);
+    events.OnShopPanelOpenStateChanged.Add(this, &ChestManager::OnShopPanelOpenStateChanged);
 }
 
 void ChestManager::BindSection(const ChestSectionView& section) {
@@ -122,8 +123,9 @@ void ChestManager::UpdateFreeChestUI() {
 }
 
 void ChestManager::OnShopPanelOpenStateChanged(bool isOpen) {
-    TheEvents<AppEvents>().OnSecondsTick.Remove(this, &ChestManager::HandleCountDownTexts);
-    if (isOpen) TheEvents<AppEvents>().OnSecondsTick.Add(this, &ChestManager::HandleCountDownTexts);
+    AppEvents& events = TheEvents<AppEvents>();
+    events.OnSecondsTick.Remove(this, &ChestManager::HandleCountDownTexts);
+    if (isOpen) events.OnSecondsTick.Add(this, &ChestManager::HandleCountDownTexts);
 }
 
 void ChestManager::OpenProbablitiesPanel(int chestTypeIndex) {
@@ -203,10 +205,9 @@ void ChestManager::HandleOnRareFreeClaimButtonClicked() {
 void ChestManager::OpenChest(ChestType chestType, int openCount) {
     const ChestConfig* config = GetChestConfig(chestType);
     if (!config) return;
+    EquipmentEvents& events = TheEvents<EquipmentEvents>();
     Analytics::Event(chestType == ChestType::Epic ? "epic_chest_opened" : "rare_chest_opened", AnalyticsLevel());
-    (chestType == ChestType::Epic ? TheEvents<EquipmentEvents>().OnEpicChestOpened
-                                  : TheEvents<EquipmentEvents>().OnRareChestOpened)
-        .Invoke(openCount);
+    (chestType == ChestType::Epic ? events.OnEpicChestOpened : events.OnRareChestOpened).Invoke(openCount);
     Log::Info("Opened {} chest. Open Count: {}", EnumName(chestType), openCount);
 
     std::vector<ChestRewardType> yields;

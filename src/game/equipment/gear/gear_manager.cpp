@@ -25,9 +25,8 @@ const SavedKey SavedKeys[] = {SavedKey::DeviceOnly(GearManager::SaveKey)};
 void GearManager::Init() {
     Collection();
     GiveBonusesToPlayer();
-    for (Event<>* changed :
-         {&TheEvents<EquipmentEvents>().OnGearEquipped, &TheEvents<EquipmentEvents>().OnGearUnequipped,
-          &TheEvents<EquipmentEvents>().OnGearUpgraded})
+    EquipmentEvents& events = TheEvents<EquipmentEvents>();
+    for (Event<>* changed : {&events.OnGearEquipped, &events.OnGearUnequipped, &events.OnGearUpgraded})
         changed->Add(this, [this] { GiveBonusesToPlayer(); });
 }
 

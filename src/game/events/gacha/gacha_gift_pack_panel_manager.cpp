@@ -32,8 +32,9 @@ GachaGiftPackPanelManager::GachaGiftPackPanelManager(const GachaGiftPackView& vi
 }
 
 void GachaGiftPackPanelManager::OnEnable() {
-    TheEvents<QuestEvents>().OnGachaGiftPackPanelRequested.Remove(this, &GachaGiftPackPanelManager::OpenPanel);
-    TheEvents<QuestEvents>().OnGachaGiftPackPanelRequested.Add(this, &GachaGiftPackPanelManager::OpenPanel);
+    QuestEvents& events = TheEvents<QuestEvents>();
+    events.OnGachaGiftPackPanelRequested.Remove(this, &GachaGiftPackPanelManager::OpenPanel);
+    events.OnGachaGiftPackPanelRequested.Add(this, &GachaGiftPackPanelManager::OpenPanel);
 }
 
 void GachaGiftPackPanelManager::OnDisable() {

@@ -132,9 +132,9 @@ bool GachaPanelManager::TryStartDraw(int count) {
     _batchRewards = GachaDraws::Rewards(_batch);
     if (const auto bar = UICollectable::Instance()) bar->HoldBack(_batchRewards);
     for (const auto& [item, amount] : _batchRewards) GachaUi::Give(item, amount, DrawSource);
-    if (_batch.limitedCycleReached)
-        TheEvents<QuestEvents>().OnGachaLimitedRewardCycleReached.Invoke(*_batch.limitedCycleReached);
-    if (_batch.guaranteeReached) TheEvents<QuestEvents>().OnGachaGuaranteeDrawReached.Invoke(*_batch.guaranteeReached);
+    QuestEvents& events = TheEvents<QuestEvents>();
+    if (_batch.limitedCycleReached) events.OnGachaLimitedRewardCycleReached.Invoke(*_batch.limitedCycleReached);
+    if (_batch.guaranteeReached) events.OnGachaGuaranteeDrawReached.Invoke(*_batch.guaranteeReached);
     _drawAnimationIndex = 0;
     _skipRequested = false;
     if (view_.skipAnimationToggle->IsOn() || _batch.draws.empty()) {

@@ -51,8 +51,9 @@ GachaQuestPanelManager::GachaQuestPanelManager(const GachaQuestView& view) : vie
 }
 
 void GachaQuestPanelManager::OnEnable() {
-    TheEvents<QuestEvents>().OnGachaQuestsPanelRequested.Remove(this, &GachaQuestPanelManager::OpenPanel);
-    TheEvents<QuestEvents>().OnGachaQuestsPanelRequested.Add(this, &GachaQuestPanelManager::OpenPanel);
+    QuestEvents& events = TheEvents<QuestEvents>();
+    events.OnGachaQuestsPanelRequested.Remove(this, &GachaQuestPanelManager::OpenPanel);
+    events.OnGachaQuestsPanelRequested.Add(this, &GachaQuestPanelManager::OpenPanel);
 }
 
 void GachaQuestPanelManager::OnDisable() {
@@ -140,8 +141,9 @@ void GachaQuestPanelManager::OpenPanel() {
     Init(week_.config, week_.weekIndex);
     week_.Open(view_.side, CurrencyType::GachaToken);
     view_.quests->ScrollToTop();
-    TheEvents<AppEvents>().OnSecondsTick.Remove(this, &GachaQuestPanelManager::HandleOnSecondsTick);
-    TheEvents<AppEvents>().OnSecondsTick.Add(this, &GachaQuestPanelManager::HandleOnSecondsTick);
+    AppEvents& events = TheEvents<AppEvents>();
+    events.OnSecondsTick.Remove(this, &GachaQuestPanelManager::HandleOnSecondsTick);
+    events.OnSecondsTick.Add(this, &GachaQuestPanelManager::HandleOnSecondsTick);
 }
 
 void GachaQuestPanelManager::ClosePanel() {

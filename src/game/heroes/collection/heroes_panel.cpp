@@ -104,9 +104,10 @@ void HeroesPanel::Equip(EquipSlot slot, int heroID) {
     const EquipSlots before = slots_;
     slots_.Equip(slot, heroID);
     SaveSlots();
-    if (slots_.first != before.first) TheEvents<HeroEvents>().OnHeroEquipped.Invoke(*GetEquippedHeroData());
+    HeroEvents& events = TheEvents<HeroEvents>();
+    if (slots_.first != before.first) events.OnHeroEquipped.Invoke(*GetEquippedHeroData());
     if (const HeroData* second = GetSecondEquippedHeroData(); second && slots_.second != before.second)
-        TheEvents<HeroEvents>().OnSecondHeroEquipped.Invoke(*second);
+        events.OnSecondHeroEquipped.Invoke(*second);
 }
 
 void HeroesPanel::CheckSecondSlotHaveBattlePass() {

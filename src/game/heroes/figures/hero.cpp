@@ -36,11 +36,12 @@ void Hero::Init() {
 
 void Hero::OnEnable() {
     listener_ = std::make_unique<Object>();
-    Listen(TheEvents<LevelEvents>().OnSkillPurchaseAreaEntered, &Hero::JumpIntoSkillPurchaseArea);
-    Listen(TheEvents<LevelEvents>().OnSkillPurchaseAreaExited, &Hero::GrowBackHero);
-    Listen(TheEvents<LevelEvents>().OnLevelStarted, &Hero::StartLevel);
-    Listen(TheEvents<LevelEvents>().OnCrashedIntoLevelEndObstacle, &Hero::KillHero);
-    Listen(TheEvents<LevelEvents>().OnSkillActivated, &Hero::HandleOnSkillActivated);
+    LevelEvents& events = TheEvents<LevelEvents>();
+    Listen(events.OnSkillPurchaseAreaEntered, &Hero::JumpIntoSkillPurchaseArea);
+    Listen(events.OnSkillPurchaseAreaExited, &Hero::GrowBackHero);
+    Listen(events.OnLevelStarted, &Hero::StartLevel);
+    Listen(events.OnCrashedIntoLevelEndObstacle, &Hero::KillHero);
+    Listen(events.OnSkillActivated, &Hero::HandleOnSkillActivated);
     HandleOnEnable();
 }
 

@@ -69,7 +69,8 @@ void ChapterUpgradesManager::ApplyAllUpgradeEffects() {
 }
 
 void ChapterUpgradesManager::ApplyUpgradeEffects(const UpgradeData& upgradeData, int level) {
-    TheEvents<ProgressionEvents>().OnSpecialUpgradeEffectApplied.Invoke(upgradeData.upgradeType);
+    ProgressionEvents& events = TheEvents<ProgressionEvents>();
+    events.OnSpecialUpgradeEffectApplied.Invoke(upgradeData.upgradeType);
 
     TroopManager& troops = *TroopManager::Instance();
     const int value = upgradeData.ValueAt(level);
@@ -90,8 +91,8 @@ void ChapterUpgradesManager::ApplyUpgradeEffects(const UpgradeData& upgradeData,
         case UpgradeType::MultishotChance: troops.shooterProperties.multiShotChance = share; break;
         case UpgradeType::MultiShotCount: troops.shooterProperties.multiShotCount = value; break;
         case UpgradeType::TroopCount: troops.eraUpgradeTroopCount = value; break;
-        case UpgradeType::UpgradeDiscount: TheEvents<ProgressionEvents>().OnUpgradeDiscountSet.Invoke(); break;
-        case UpgradeType::DoubleMoneyChance: TheEvents<ProgressionEvents>().OnDoubleMoneyChanceSet.Invoke(); break;
+        case UpgradeType::UpgradeDiscount: events.OnUpgradeDiscountSet.Invoke(); break;
+        case UpgradeType::DoubleMoneyChance: events.OnDoubleMoneyChanceSet.Invoke(); break;
         default: break;
     }
 }

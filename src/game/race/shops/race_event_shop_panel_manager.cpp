@@ -187,8 +187,9 @@ void RaceEventShopPanelManager::OpenPanel() {
 }
 
 void RaceEventShopPanelManager::OnShown() {
-    TheEvents<CurrencyEvents>().OnCurrencyCountChanged.Remove(this, &RaceEventShopPanelManager::OnCurrencyChanged);
-    TheEvents<CurrencyEvents>().OnCurrencyCountChanged.Add(this, &RaceEventShopPanelManager::OnCurrencyChanged);
+    CurrencyEvents& events = TheEvents<CurrencyEvents>();
+    events.OnCurrencyCountChanged.Remove(this, &RaceEventShopPanelManager::OnCurrencyChanged);
+    events.OnCurrencyCountChanged.Add(this, &RaceEventShopPanelManager::OnCurrencyChanged);
     _panelObjectController->SetScrollActive(true);
     _panelObjectController->ResetScrollRect();
     _panelObjectController->RebuildUI();

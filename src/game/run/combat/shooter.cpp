@@ -20,8 +20,9 @@ void Shooter::Init(Troop& troop) {
 
 void Shooter::FollowLevel() {
     if (std::exchange(followsLevel_, true)) return;
-    TheEvents<LevelEvents>().OnLevelStarted.Add(this, &Shooter::StartShooting);
-    TheEvents<LevelEvents>().OnLevelFinished.Add(this, &Shooter::StopShooting);
+    LevelEvents& events = TheEvents<LevelEvents>();
+    events.OnLevelStarted.Add(this, &Shooter::StartShooting);
+    events.OnLevelFinished.Add(this, &Shooter::StopShooting);
 }
 
 void Shooter::StartShooting() {

@@ -15,8 +15,9 @@
 namespace qs {
 
 void UISuccessPanelCurrencyCount::Init() {
-    TheEvents<LevelEvents>().OnLevelFinished.Add(this, &UISuccessPanelCurrencyCount::AssignCurrencyAmountToDisplay);
-    TheEvents<LevelEvents>().OnSuccessPanelOpened.Add(this, &UISuccessPanelCurrencyCount::AssignCurrencyCount);
+    LevelEvents& events = TheEvents<LevelEvents>();
+    events.OnLevelFinished.Add(this, &UISuccessPanelCurrencyCount::AssignCurrencyAmountToDisplay);
+    events.OnSuccessPanelOpened.Add(this, &UISuccessPanelCurrencyCount::AssignCurrencyCount);
 }
 
 void UISuccessPanelCurrencyCount::AssignCurrencyAmountToDisplay() {

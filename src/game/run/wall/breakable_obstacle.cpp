@@ -171,11 +171,12 @@ void BreakableObstacle::Interact(Node& /*interactor*/) {
 }
 
 void BreakableObstacle::Crash() {
+    LevelEvents& events = TheEvents<LevelEvents>();
     LinearCharacterController::Instance()->SetEnabled(false);
-    TheEvents<LevelEvents>().OnPlayerFinishedLevel.Invoke();
+    events.OnPlayerFinishedLevel.Invoke();
     GMPlayer::Instance()->DisablePlayer();
     if (const auto shooter = Shooter::Instance()) shooter->DeactivateShooter();
-    TheEvents<LevelEvents>().OnCrashedIntoLevelEndObstacle.Invoke();
+    events.OnCrashedIntoLevelEndObstacle.Invoke();
     LevelEnd::Instance()->CheckForLevelEndPartCompletion();
 }
 

@@ -55,13 +55,14 @@ WallHardness CurrentHardness(float additionalMultiplier) {
 }  // namespace
 
 void LevelEnd::Init() {
+    LevelEvents& events = TheEvents<LevelEvents>();
     LevelEndParts = ConstructLevelEnd(node(), RowCount());
     if (IsRaidWall()) {
         node().Translate(-road::RaidWallShift * Axis::Forward);
         brokenObstacles_ = BrokenGrid(Count(LevelEndParts), BlocksPerRow);
     } else {
         LoadWall();
-        TheEvents<LevelEvents>().OnLevelFinished.Add(this, &LevelEnd::SaveBrokenObstacles);
+        events.OnLevelFinished.Add(this, &LevelEnd::SaveBrokenObstacles);
     }
     InitLevelEndParts(1);
 
@@ -69,9 +70,9 @@ void LevelEnd::Init() {
     SetCompletionPercentageText();
     SetCompletedPartsText();
 
-    TheEvents<LevelEvents>().OnBreakaleObstacleBroken.Add(this, &LevelEnd::SetCompletionPercentageText);
-    TheEvents<LevelEvents>().OnLevelEndPartCompleted.Add(this, &LevelEnd::SetCompletedPartsText);
-    TheEvents<LevelEvents>().OnLevelEndPartCompleted.Add(this, &LevelEnd::SetDifficultyText);
+    events.OnBreakaleObstacleBroken.Add(this, &LevelEnd::SetCompletionPercentageText);
+    events.OnLevelEndPartCompleted.Add(this, &LevelEnd::SetCompletedPartsText);
+    events.OnLevelEndPartCompleted.Add(this, &LevelEnd::SetDifficultyText);
 }
 
 void LevelEnd::LoadWall() {

@@ -94,8 +94,9 @@ void PreviligeCardOffer::OnPurchaseSuccess() {
     SaveState();
     ShowActive(true);
     UpdateRemainingTimeDisplay();
-    TheEvents<CurrencyEvents>().OnPriviligeCardPurchased.Invoke(cardType, cardRarity);
-    TheEvents<CurrencyEvents>().OnIAPProductPurchased.Invoke(cardType, cardRarity);
+    CurrencyEvents& events = TheEvents<CurrencyEvents>();
+    events.OnPriviligeCardPurchased.Invoke(cardType, cardRarity);
+    events.OnIAPProductPurchased.Invoke(cardType, cardRarity);
 
     switch (cardType) {
         case PreviligeCardType::Skarvens: {
@@ -185,9 +186,10 @@ void PreviligeCardOffer::EnableRewardUI(bool showPanels, bool enableButton, bool
     view_.claimButton->interactable = enableButton;
     view_.claimButtonExclamationMark->ToggleExlamation(enableButton);
     view_.refreshesRemainingTimeGo->SetActive(showTimer);
-    TheEvents<AppEvents>().OnSecondsTick.Remove(this, &PreviligeCardOffer::SetRefreshesRemainingTimeTMP);
+    AppEvents& events = TheEvents<AppEvents>();
+    events.OnSecondsTick.Remove(this, &PreviligeCardOffer::SetRefreshesRemainingTimeTMP);
     if (showTimer) {
-        TheEvents<AppEvents>().OnSecondsTick.Add(this, &PreviligeCardOffer::SetRefreshesRemainingTimeTMP);
+        events.OnSecondsTick.Add(this, &PreviligeCardOffer::SetRefreshesRemainingTimeTMP);
         SetRefreshesRemainingTimeTMP();
     }
     if (enableButton) ShopManager::Instance()->HandleExclamation();
@@ -215,8 +217,9 @@ void PreviligeCardOffer::OnClickClaim() {
 void PreviligeCardOffer::InitDailyRewards() {
     SetItemBoxes();
     view_.claimButton->node().SetActive(true);
-    TheEvents<AppEvents>().OnSecondsTick.Remove(this, &PreviligeCardOffer::SetRefreshesRemainingTimeTMP);
-    TheEvents<AppEvents>().OnSecondsTick.Add(this, &PreviligeCardOffer::SetRefreshesRemainingTimeTMP);
+    AppEvents& events = TheEvents<AppEvents>();
+    events.OnSecondsTick.Remove(this, &PreviligeCardOffer::SetRefreshesRemainingTimeTMP);
+    events.OnSecondsTick.Add(this, &PreviligeCardOffer::SetRefreshesRemainingTimeTMP);
 }
 
 void PreviligeCardOffer::SetItemBoxes() {

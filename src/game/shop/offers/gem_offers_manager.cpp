@@ -101,9 +101,10 @@ void GemOffersManager::GiveGems(int amount, const std::string& source) {
 }
 
 void GemOffersManager::OnShopPanelOpenStateChanged(bool isOpen) {
-    TheEvents<AppEvents>().OnSecondsTick.Remove(this, &GemOffersManager::UpdateRemainingTimeText);
+    AppEvents& events = TheEvents<AppEvents>();
+    events.OnSecondsTick.Remove(this, &GemOffersManager::UpdateRemainingTimeText);
     if (isOpen) {
-        TheEvents<AppEvents>().OnSecondsTick.Add(this, &GemOffersManager::UpdateRemainingTimeText);
+        events.OnSecondsTick.Add(this, &GemOffersManager::UpdateRemainingTimeText);
         HandleButtons();
     }
 }

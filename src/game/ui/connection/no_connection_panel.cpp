@@ -9,8 +9,8 @@
 namespace qs {
 
 void NoConnectionPanel::Init() {
-    for (Event<int>* event : {&TheEvents<LevelEvents>().OnLevelStarted, &TheEvents<LevelEvents>().OnLevelFailed,
-                              &TheEvents<LevelEvents>().OnLevelSuccess}) {
+    LevelEvents& events = TheEvents<LevelEvents>();
+    for (Event<int>* event : {&events.OnLevelStarted, &events.OnLevelFailed, &events.OnLevelSuccess}) {
         event->Add(this, &NoConnectionPanel::CheckInternetConnection);
     }
     CheckInternetConnection();
