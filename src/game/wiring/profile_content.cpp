@@ -19,6 +19,7 @@ constexpr GearType GearSlots[] = {GearType::Weapon, GearType::Armor,  GearType::
                                   GearType::Boots,  GearType::Gloves, GearType::Ring};
 static_assert(std::size(GearSlots) == ProfileGearSlotCount);
 static_assert(ProfilePetBoxCount == PetSlotCount);
+static_assert(ProfileGearBoxSize == GearBox::Size);
 
 PlayerContent CollectPlayerContent() {
     PlayerContent playerContent;

@@ -12,6 +12,8 @@ class Node;
 /// The card's gear boxes and its room for pets: as many as a player wears.
 inline constexpr int ProfileGearSlotCount = 6;
 inline constexpr int ProfilePetBoxCount = 3;
+/// The side of a gear box, which the card's places for them take.
+inline constexpr float ProfileGearBoxSize = 112;
 
 /// What the card shows of the player's own equipment.
 struct PlayerContent {

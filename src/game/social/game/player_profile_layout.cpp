@@ -12,7 +12,6 @@ namespace {
 
 constexpr float LabelSize = 130;
 constexpr float PetBoxSize = 80;
-constexpr float GearBoxSize = 112;
 
 /// The avatar on its disc, with every frame laid over it.
 PlayerAvatar& BuildPlayerAvatar(kit::Parent parent, At at) {
@@ -99,7 +98,8 @@ void BuildCard(PlayerProfilePanel& panel, Node& layer) {
     panel.ownCardControls.push_back(own);
 
     Section(body, "Gear", 296);
-    Node& gear = kit::Grid(body, {GearBoxSize, GearBoxSize}, 3, Theme::Gap, At::Top(3 * GearBoxSize + 28, 240, 0, 340));
+    Node& gear = kit::Grid(body, {ProfileGearBoxSize, ProfileGearBoxSize}, 3, Theme::Gap,
+                           At::Top(3 * ProfileGearBoxSize + 28, 240, 0, 340));
     for (int slot = 0; slot < ProfileGearSlotCount; ++slot) {
         Node& place = gear.AddChild("GearSlot");
         panel.gearSlots.push_back(place);
