@@ -22,6 +22,7 @@ struct CardKind {
     void (*add)(int id, int amount);
     Box& (*build)(Node& parent);
     std::string Data::* name;
+    std::string Data::* picture;
     Rarity Data::* rarity;
 };
 
@@ -46,6 +47,11 @@ void RegisterCards(const CardKind<Data, Box>& cards) {
                     const Data* data = cards.find(item.id);
                     return data ? data->*cards.name : std::string();
                 },
+            .picture =
+                [cards](const GrantedItem& item) {
+                    const Data* data = cards.find(item.id);
+                    return data ? Sprite(data->*cards.picture) : Sprite();
+                },
             .color =
                 [cards](const GrantedItem& item) {
                     const Data* data = cards.find(item.id);
@@ -68,6 +74,7 @@ void RegisterCompanionGrants() {
         .add = [](int id, int amount) { MountSaveLoad::Instance()->AddMountCards(id, amount); },
         .build = BuildMounthBox,
         .name = &MountDataSO::mountName,
+        .picture = &MountDataSO::mountIcon,
         .rarity = &MountDataSO::mountRarity,
     });
     RegisterCards(CardKind<PetData, PetBox>{
@@ -81,6 +88,7 @@ void RegisterCompanionGrants() {
         .add = [](int id, int amount) { PetCardsManager::Instance()->AddPetCards(id, amount); },
         .build = BuildPetBox,
         .name = &PetData::petName,
+        .picture = &PetData::icon,
         .rarity = &PetData::rarity,
     });
 }

@@ -6,7 +6,7 @@
 
 #include "engine/base/enum_names.h"
 #include "game/core/time/time_manager.h"
-#include "game/equipment/timed_offer_shop.h"
+#include "game/core/time/timed_offer_rules.h"
 #include "game/ui/kit/kit.h"
 
 namespace qs {
@@ -31,11 +31,10 @@ TimedOfferPage::TimedOfferPage(Node& layer, std::string title, Color color, floa
 
 At TimedOfferPage::ListArea() const { return At::Fill(0, 0, top_ + CountdownsHeight + 16, 0); }
 
-void TimedOfferPage::Open(TimedOfferShop& shop) {
+void TimedOfferPage::Open() {
     panel.root->SetAsLastSibling();
     panel.Show();
     modal_.Enter({CurrencyType::Gems}, LayoutAxisType::Horizontal);
-    shop.InitTimedOffers();
     SetRefreshTexts();
 }
 

@@ -13,7 +13,6 @@ namespace qs {
 
 class ScrollView;
 class Text;
-class TimedOfferShop;
 
 /// The page of a timed-offer shop: a title, the countdowns to the daily, weekly and monthly renewals at the top of
 /// its body, and the shop's items under them. Open, it stands over the navigation bar with the gems in the currency
@@ -28,8 +27,8 @@ public:
     /// What is left of the body under the countdowns, for the item lists.
     At ListArea() const;
     bool IsOpen() const { return panel.IsShown(); }
-    /// Puts the page on top, hands `shop`'s items their counts and sets the countdowns.
-    void Open(TimedOfferShop& shop);
+    /// Puts the page on top and sets the countdowns. The shop's keeper then hands its items their counts.
+    void Open();
     void Close();
 
 private:

@@ -17,4 +17,10 @@ bool TryOpenViaNavigation(int tabIndex, int subTabIndex, bool showBar) {
     return true;
 }
 
+void OpenSubPage(int tabIndex, int subTabIndex, bool showBar) {
+    if (TryOpenViaNavigation(tabIndex, subTabIndex, showBar)) return;
+    if (const Ref<NavigationBar> navigation = NavigationBar::Instance())
+        navigation->pages.OpenSubPage(tabIndex, subTabIndex);
+}
+
 }  // namespace qs::EventRoutes

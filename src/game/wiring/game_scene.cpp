@@ -19,6 +19,7 @@
 #include "game/ui/screens/screen_layers.h"
 #include "game/ui/ui_scene.h"
 #include "game/wiring/game_hooks.h"
+#include "game/wiring/profile_content.h"
 #include "game/wiring/start_up.h"
 
 namespace qs {
@@ -44,6 +45,7 @@ void BuildGameScene(Node& root) {
     BuildMine(root);
     BuildEvents(root);
     BuildSocial(root);
+    AnswerProfileContent();
     BuildRace(root);
     BuildDevtools(root);
 }

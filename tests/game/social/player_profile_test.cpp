@@ -8,6 +8,9 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/companions/mounts/mount_save_load.h"
+#include "game/core/game_config.h"
+#include "game/equipment/gear/gear_box.h"
+#include "game/equipment/gear/gear_manager.h"
 #include "game/social/client/player/player.h"
 #include "game/social/game/social_manager.h"
 #include "services/local_backend/local_backend.h"
@@ -90,6 +93,32 @@ TEST_F(PlayerProfile, TheCardShowsTheFirstMountAndReadsAnAbsentNameAsEmpty) {
     EXPECT_EQ(Panel().UIDText->GetText(), "0123456789ab...");
     Play("tap @CopyID");
     EXPECT_EQ(Slot<Clipboard>().lastCopied, "0123456789abcdefghij");
+}
+
+TEST_F(PlayerProfile, WornGearShowsInItsSlotAndARivalsCardEmptiesTheSlotsInPlace) {
+    const GearData& helmet = *std::ranges::find(Config().gearDatas, GearType::Helmet, &GearData::gearType);
+    GearManager& gear = *GearManager::Instance();
+    gear.EquipGear(gear.AddGear({Rarity::Epic, helmet.gearID}));
+    Play("tap @PlayerProfileOpenButton\nwait 0.5");
+    // The card's slots: weapon, armour, helmet, boots, gloves, ring.
+    const auto shown = [](int slot) { return Panel().gearBoxes.at(static_cast<std::size_t>(slot))->Get<GearBox>(); };
+    const std::vector<Ref<Node>> places = Panel().gearSlots;
+    ASSERT_EQ(places.size(), 6u);
+    ASSERT_TRUE(shown(2) && shown(2)->GearDataShown());
+    EXPECT_EQ(shown(2)->GearDataShown()->gearID, helmet.gearID);
+    EXPECT_EQ(shown(2)->RarityShown(), Rarity::Epic);
+    EXPECT_FALSE(shown(0)->GearDataShown());
+    EXPECT_EQ(shown(0)->defaultGearType, GearType::Weapon);
+
+    Play("tap @PlayerProfilePanel/Close\nwait 0.5");
+    Panel().OpenPanelForPlayer({.boardPlayer = {.playerName = "Rival"}});
+    game.Wait(0.5);
+    for (int slot = 0; slot < 6; ++slot) {
+        ASSERT_TRUE(shown(slot)) << slot;
+        EXPECT_FALSE(shown(slot)->GearDataShown()) << slot;
+        EXPECT_EQ(shown(slot)->node().Parent(), places[static_cast<std::size_t>(slot)].Get()) << slot;
+    }
+    EXPECT_EQ(shown(2)->defaultGearType, GearType::Helmet);
 }
 
 TEST_F(PlayerProfile, ANameOfBlanksIsRefusedAndANameIsKeptWithoutTheBlanksAroundIt) {

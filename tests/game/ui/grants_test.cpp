@@ -26,6 +26,7 @@ protected:
                          }).node();
              },
              .name = [](const GrantedItem& item) { return "Piece " + std::to_string(item.id); },
+             .picture = [](const GrantedItem& item) { return Sprite("piece" + std::to_string(item.id)); },
              .color = [](const GrantedItem& /*item*/) { return Color::Red; }});
     }
 
@@ -41,6 +42,7 @@ TEST_F(GrantsTest, ARegisteredKindIsGivenCheckedNamedAndColouredByItsOwner) {
     EXPECT_TRUE(Grants::CanGive(piece));
     EXPECT_FALSE(Grants::CanGive(GrantedItem::Gear(-1, Rarity::Epic)));
     EXPECT_EQ(Grants::NameOf(piece), "Piece 7");
+    EXPECT_EQ(Grants::PictureOf(piece), Sprite("piece7"));
     EXPECT_EQ(Grants::ColorOf(piece), Color::Red);
 }
 
@@ -70,6 +72,7 @@ TEST_F(GrantsTest, AKindThatNoOwnerRegisteredIsAnErrorNotANoOp) {
     EXPECT_THROW(Grants::CanGive(cards), std::logic_error);
     EXPECT_THROW(Grants::Show(parent, cards), std::logic_error);
     EXPECT_THROW(Grants::NameOf(cards), std::logic_error);
+    EXPECT_THROW(Grants::PictureOf(cards), std::logic_error);
     EXPECT_THROW(Grants::ColorOf(cards), std::logic_error);
     EXPECT_EQ(parent.ChildCount(), 0);
     // Nor may an owner leave a question unanswered.
@@ -85,6 +88,7 @@ TEST_F(GrantsInGame, EveryKindHasAnOwnerThatRefusesWhatItsTablesLack) {
         const GrantedItem missing{.kind = kind, .id = 100000, .amount = 1};
         EXPECT_FALSE(Grants::CanGive(missing)) << EnumName(kind);
         EXPECT_EQ(Grants::NameOf(missing), "") << EnumName(kind);
+        EXPECT_FALSE(Grants::PictureOf(missing)) << EnumName(kind);
     }
     const int gems = Balance(CurrencyType::Gems);
     const GrantedItem granted = GrantedItem::Of(CurrencyType::Gems, 25);
@@ -92,6 +96,7 @@ TEST_F(GrantsInGame, EveryKindHasAnOwnerThatRefusesWhatItsTablesLack) {
     Grants::Give(granted, "test");
     EXPECT_EQ(Balance(CurrencyType::Gems), gems + 25);
     EXPECT_EQ(Grants::NameOf(granted), "Gems");
+    EXPECT_TRUE(Grants::PictureOf(granted));
 }
 
 }  // namespace

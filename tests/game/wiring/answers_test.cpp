@@ -19,6 +19,7 @@
 #include "game/run/raids/raid_run.h"
 #include "game/run/troops/loadout.h"
 #include "game/shop/shop_hooks.h"
+#include "game/social/game/player_content.h"
 #include "game/social/game/tournament_backend_manager.h"
 #include "game/ui/navigation/shop_link.h"
 #include "support/game_test.h"
@@ -130,6 +131,8 @@ TEST_F(AnswersTest, TheAssembledGameAnswersEverySlot) {
                      SLOT(GodSetShops, openGacha));
     unanswered.Check("RaceSources", Slot<RaceSources>(), SLOT(RaceSources, isRaceGameplayActive),
                      SLOT(RaceSources, currentRaceScope));
+    unanswered.Check("ProfileContentHooks", ProfileContent(), SLOT(ProfileContentHooks, collect),
+                     SLOT(ProfileContentHooks, showEmptyGearSlot));
     unanswered.Compare("CurrencyManager::raceCoinMultiplier", CurrencyManager::Instance()->raceCoinMultiplier,
                        &CurrencyManager::NoRaceCoinBoost);
     unanswered.Compare("TournamentBackendManager::scheduleAnchor", TournamentBackendManager::Instance()->scheduleAnchor,

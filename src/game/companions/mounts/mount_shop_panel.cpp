@@ -55,7 +55,8 @@ bool MountShopPanel::IsPanelOpen() const { return view_ && view_->page.IsOpen();
 void MountShopPanel::OpenPanel() {
     if (IsPanelOpen() || !UIManager::Instance()) return;
     if (!view_) Build();
-    view_->page.Open(MountStable::Instance()->Shop());
+    view_->page.Open();
+    MountStable::Instance()->RenewShopOffers();
     kit::FitRows(*view_->marketScrollRect, ItemCell.y);
     view_->marketScrollRect->ScrollToTop();
 }

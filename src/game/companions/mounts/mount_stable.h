@@ -36,7 +36,10 @@ public:
     /// A fresh stable for the tutorial: no cards, no content level, nobody ridden, all stored.
     void ResetForTutorial();
 
-    /// The mount shop's counters under its key: its page hands them to its items, whose taps take them.
+    /// Renews the mount shop's counters whose period is over, hands them to its items and stores them: as its page
+    /// opens.
+    void RenewShopOffers() { shop_.InitTimedOffers(); }
+    /// The mount shop's counters under its key: its page shows its items by them, whose taps take them.
     TimedOfferShop& Shop() { return shop_; }
 
 private:

@@ -61,7 +61,6 @@ Task PetOnboarding::Hatch() {
     roll.HoldRollButtons(true);
     button.onClick.Clear();
     button.onClick.Add(this, [this, &roll, &button] {
-        CurrencyManager::Instance()->SpendCurrency(CurrencyType::PetEgg, 1, "spend_petEgg_roll_button_onboarding");
         OnboardingManager::Instance()->SetOnboardingCompleted(FeatureType::Pet);
         roll.ForcedTutorialRoll(PetCardsManager::GetPetData(onBoardingPetData));
         button.onClick.Clear();

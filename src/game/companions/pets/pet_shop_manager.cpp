@@ -113,7 +113,8 @@ bool PetShopManager::IsPanelOpen() const { return view_ && view_->page.IsOpen();
 void PetShopManager::OpenPanel() {
     if (IsPanelOpen() || !UIManager::Instance()) return;
     if (!view_) Build();
-    view_->page.Open(shop_);
+    view_->page.Open();
+    shop_.InitTimedOffers();
     kit::FitRows(*view_->marketScrollRect, ItemCell.y);
     kit::FitRows(*view_->offersScrollRect, ItemCell.y);
     HandleOffersExclamation();

@@ -45,6 +45,7 @@ std::optional<PetSummon> PetSummonManager::Summon(int repeat, CurrencyType curre
 }
 
 PetSummon PetSummonManager::SummonForTutorial(const PetData& pet) {
+    CurrencyManager::Instance()->SpendCurrency(CurrencyType::PetEgg, 1, "spend_petEgg_roll_button_onboarding");
     return Give({ConfigRow<PetData>::Of(&GameConfig::petDatas, &pet)}, 1, 2);
 }
 

@@ -29,7 +29,7 @@ public:
 
     /// One pet for each of `repeat`, for `price` of the currency; none when the gems fall short, and nothing is taken.
     std::optional<PetSummon> Summon(int repeat, CurrencyType currency, int price, std::string_view source);
-    /// The tutorial's summon: that pet, two of its cards, for nothing.
+    /// The tutorial's summon: the egg that the tutorial gave, for two cards of that pet.
     PetSummon SummonForTutorial(const PetData& pet);
 
     const SummonProgress& Progress();

@@ -63,7 +63,8 @@ bool ArtifactShopPanel::IsPanelOpen() const { return view_ && view_->page.IsOpen
 void ArtifactShopPanel::OpenPanel() {
     if (IsPanelOpen() || !UIManager::Instance()) return;
     if (!view_) Build();
-    view_->page.Open(shop_);
+    view_->page.Open();
+    shop_.InitTimedOffers();
     kit::FitRows(*view_->marketScrollRect, ItemCell.y);
     view_->marketScrollRect->ScrollToTop();
 }

@@ -36,6 +36,11 @@ void RegisterGearGrants() {
                     const GearData* data = FindGearData(item.id);
                     return data ? data->gearName : std::string();
                 },
+            .picture =
+                [](const GrantedItem& item) {
+                    const GearData* data = FindGearData(item.id);
+                    return data ? data->gearIcon : Sprite();
+                },
             .color = [](const GrantedItem& /*item*/) { return Color::White; },
         });
 }

@@ -1,10 +1,8 @@
 #include "game/events/gacha/gacha_go_panel_manager.h"
 
 #include "game/companions/mounts/mount_panel_manager.h"
-#include "game/companions/pets/pets_panel_manager.h"
 #include "game/core/events/events.h"
 #include "game/core/events/quest_events.h"
-#include "game/equipment/gear/gear_panel.h"
 #include "game/events/event_routes.h"
 #include "game/events/gacha/gacha_panel_manager.h"
 #include "game/events/gacha/gacha_quest_panel_manager.h"
@@ -37,12 +35,10 @@ void GachaGoPanelManager::HandleGoQuestRequested(GachaQuestGoTarget target, int 
             if (!TryOpenViaNavigation(Events, Raids)) OpenIfPresent<RaidsPanel>(0);
             return;
         case GachaQuestGoTarget::MounthPanel:
-            if (!TryOpenViaNavigation(Crew, Mounts)) OpenIfPresent<MountPanelManager>();
+            OpenSubPage(Crew, Mounts);
             if (const auto mounts = MountPanelManager::Instance()) mounts->OnClickTransformationPanelButton();
             return;
-        case GachaQuestGoTarget::PetPanel:
-            if (!TryOpenViaNavigation(Crew, Pets)) OpenIfPresent<PetsPanelManager>();
-            return;
+        case GachaQuestGoTarget::PetPanel: OpenSubPage(Crew, Pets); return;
         case GachaQuestGoTarget::PrestigePanel: OpenIfPresent<PrestigeManager>(); return;
         case GachaQuestGoTarget::MainScreen: return;
     }
@@ -50,8 +46,6 @@ void GachaGoPanelManager::HandleGoQuestRequested(GachaQuestGoTarget target, int 
 
 void GachaGoPanelManager::OpenShopPanel() { TryOpenViaNavigation(Shop, 0); }
 
-void GachaGoPanelManager::OpenEquipmentPanel() {
-    if (!TryOpenViaNavigation(Gear, GearItems)) OpenIfPresent<GearPanel>();
-}
+void GachaGoPanelManager::OpenEquipmentPanel() { OpenSubPage(Gear, GearItems); }
 
 }  // namespace qs

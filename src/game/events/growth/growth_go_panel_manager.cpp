@@ -1,10 +1,7 @@
 #include "game/events/growth/growth_go_panel_manager.h"
 
 #include "game/companions/mounts/mount_panel_manager.h"
-#include "game/companions/pets/pets_panel_manager.h"
 #include "game/core/game_manager.h"
-#include "game/equipment/artifacts/artifact_panel_manager.h"
-#include "game/equipment/gear/gear_panel.h"
 #include "game/events/event_routes.h"
 #include "game/events/growth/growth_panel_ui_manager.h"
 #include "game/heroes/collection/heroes_panel.h"
@@ -32,18 +29,14 @@ void GrowthGoPanelManager::HandleGoQuestRequested(GrowthGoTarget target, int /*m
     if (const Ref<GrowthPanelUIManager> root = GrowthPanelUIManager::Instance()) root->ClosePanel();
     switch (target) {
         case GrowthGoTarget::None: return;
-        case GrowthGoTarget::PetPanel:
-            if (!TryOpenViaNavigation(Crew, Pets)) OpenIfPresent<PetsPanelManager>();
-            return;
+        case GrowthGoTarget::PetPanel: OpenSubPage(Crew, Pets, true); return;
         case GrowthGoTarget::ShopPanel: TryOpenViaNavigation(Shop, 0); return;
         case GrowthGoTarget::MountPanel:
-            if (!TryOpenViaNavigation(Crew, Mounts)) OpenIfPresent<MountPanelManager>();
+            OpenSubPage(Crew, Mounts, true);
             if (const Ref<MountPanelManager> mounts = MountPanelManager::Instance())
                 mounts->OnClickTransformationPanelButton();
             return;
-        case GrowthGoTarget::EquipmentPanel:
-            if (!TryOpenViaNavigation(Gear, GearItems)) OpenIfPresent<GearPanel>();
-            return;
+        case GrowthGoTarget::EquipmentPanel: OpenSubPage(Gear, GearItems, true); return;
         case GrowthGoTarget::HeroPanel:
             TryOpenViaNavigation(Crew, Heroes);
             OpenIfPresent<HeroesPanel>();
@@ -58,9 +51,7 @@ void GrowthGoPanelManager::HandleGoQuestRequested(GrowthGoTarget target, int /*m
             // The list hid the tab bar.
             if (const Ref<NavigationBar> navigation = NavigationBar::Instance()) navigation->ShowNavigationBar();
             return;
-        case GrowthGoTarget::ArtifactPanel:
-            if (!TryOpenViaNavigation(Gear, Artifacts)) OpenIfPresent<ArtifactPanelManager>();
-            return;
+        case GrowthGoTarget::ArtifactPanel: OpenSubPage(Gear, Artifacts, true); return;
     }
 }
 

@@ -1,36 +1,9 @@
 #include "game/social/game/player_content.h"
 
-#include "game/companions/mounts/mount_save_load.h"
-#include "game/companions/pets/pet_cards_manager.h"
-#include "game/equipment/gear/gear_manager.h"
-#include "game/progression/eras/chapter_manager.h"
+#include "engine/base/context.h"
 
 namespace qs {
 
-PlayerContent CollectPlayerContent() {
-    PlayerContent playerContent;
-    if (const auto chapters = ChapterManager::Instance()) playerContent.eraIndex = chapters->CurrentChapterIndex();
-    const auto gear = GearManager::Instance();
-    for (const GearType type : ProfileGearSlots) {
-        const GearRartiyTypePair* piece = gear ? gear->GetEquippedGearData(type) : nullptr;
-        if (!piece) {
-            playerContent.equipedGearDataArray.emplace_back();
-            continue;
-        }
-        playerContent.equipedGearDataArray.push_back(
-            PlayerContent::EquippedGearData{piece->gearID, gear->GetGearLeveOfType(type), piece->gearRarity});
-    }
-    if (const auto pets = PetCardsManager::Instance()) {
-        for (const PetData* pet : pets->GetEquippedPets()) {
-            if (pet) playerContent.equippedPetsDataArray.push_back({pet->petID, pets->GetPetLevel(*pet)});
-        }
-    }
-    // The mount save counts its first mount 0 and none -1.
-    if (const int mounted = MountSaveLoad::GetMountedIndex(); mounted >= 0) {
-        const MountSave* save = MountSaveLoad::GetMountSave(mounted);
-        playerContent.equippedMountData = PlayerContent::EquippedMountData{mounted, save ? save->mountLevel : -1};
-    }
-    return playerContent;
-}
+ProfileContentHooks& ProfileContent() { return Slot<ProfileContentHooks>(); }
 
 }  // namespace qs

@@ -4,13 +4,16 @@
 #include <vector>
 
 #include "game/core/rarity.h"
-#include "game/equipment/gear/gear_types.h"
 
 namespace qs {
 
-/// The gear slots of the card, in order.
-inline constexpr GearType ProfileGearSlots[] = {GearType::Weapon, GearType::Armor,  GearType::Helmet,
-                                                GearType::Boots,  GearType::Gloves, GearType::Ring};
+class Node;
+
+/// The card's gear boxes and its room for pets: as many as a player wears.
+inline constexpr int ProfileGearSlotCount = 6;
+inline constexpr int ProfilePetBoxCount = 3;
+/// The side of a gear box, which the card's places for them take.
+inline constexpr float ProfileGearBoxSize = 112;
 
 /// What the card shows of the player's own equipment.
 struct PlayerContent {
@@ -36,7 +39,15 @@ struct PlayerContent {
     std::optional<EquippedMountData> equippedMountData;
 };
 
-/// What the player of this device has equipped now, from the gear, the pets and the mount.
-PlayerContent CollectPlayerContent();
+/// What the card asks of the features that keep what a player wears, which it does not name: the wiring answers.
+/// The worn items themselves it shows as granted items. Unanswered, the player wears nothing and a slot shows nothing.
+struct ProfileContentHooks {
+    /// What the player of this device wears now, gear in the order of the card's slots.
+    PlayerContent (*collect)() = [] { return PlayerContent(); };
+    /// Shows gear slot `slot` of the card empty under `parent`, in `kept` if it is such a box, and returns the box.
+    Node* (*showEmptyGearSlot)(Node& parent, int slot, Node* kept) = [](Node&, int, Node*) -> Node* { return nullptr; };
+};
+
+ProfileContentHooks& ProfileContent();
 
 }  // namespace qs

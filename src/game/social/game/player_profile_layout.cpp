@@ -3,8 +3,6 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
-#include "game/companions/pets/pet_rules.h"
-#include "game/equipment/gear/gear_box.h"
 #include "game/social/game/player_profile_panel.h"
 #include "game/ui/kit/kit.h"
 #include "game/ui/screens/ui_manager.h"
@@ -100,17 +98,18 @@ void BuildCard(PlayerProfilePanel& panel, Node& layer) {
     panel.ownCardControls.push_back(own);
 
     Section(body, "Gear", 296);
-    Node& gear =
-        kit::Grid(body, {GearBox::Size, GearBox::Size}, 3, Theme::Gap, At::Top(3 * GearBox::Size + 28, 240, 0, 340));
-    for (const GearType type : ProfileGearSlots) {
-        GearBox& box = BuildGearBox(gear);
-        box.defaultGearType = type;
-        panel.gearBoxes.push_back(box);
+    Node& gear = kit::Grid(body, {ProfileGearBoxSize, ProfileGearBoxSize}, 3, Theme::Gap,
+                           At::Top(3 * ProfileGearBoxSize + 28, 240, 0, 340));
+    for (int slot = 0; slot < ProfileGearSlotCount; ++slot) {
+        Node& place = gear.AddChild("GearSlot");
+        panel.gearSlots.push_back(place);
+        Node* box = ProfileContent().showEmptyGearSlot(place, slot, nullptr);
+        panel.gearBoxes.push_back(box ? Ref<Node>(*box) : Ref<Node>());
     }
 
     Section(body, "Pets", 600);
     Node& pets = kit::Area(body, "Pets", At::Top(PetBoxSize, PetBoxSize, -120, 650));
-    for (int i = 0; i < PetSlotCount; ++i) panel.petDisplayBoxes.push_back(BuildPetBox(pets));
+    for (int i = 0; i < ProfilePetBoxCount; ++i) panel.petDisplayBoxes.push_back(BuildPetBox(pets));
     panel.noPetsLabel = kit::Note(body, "None yet", Theme::SmallSize, At::TopLeft(300, 80, 8, 650), Align::Left).node();
     kit::InkLabel(body, "Mount", Theme::BodySize, At::TopRight(200, 40, 8, 600), Align::Right);
     Image& mountTile = kit::Named("MountBox", kit::Card(body, Theme::White, At::TopRight(100, 100, 50, 650)));

@@ -10,16 +10,14 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
-#include "game/companions/mounts/mount_rules.h"
-#include "game/companions/pets/pet_cards_manager.h"
 #include "game/core/currency/currency_manager.h"
 #include "game/core/util/texts.h"
-#include "game/equipment/gear/gear_box.h"
 #include "game/shop/popups/popup_offer_manager.h"
 #include "game/social/client/player/player.h"
 #include "game/social/game/profile_updates.h"
 #include "game/ui/guidance/dialogue_box_manager.h"
 #include "game/ui/kit/text_sprite.h"
+#include "game/ui/rewards/grants.h"
 
 namespace qs {
 namespace {
@@ -53,7 +51,7 @@ void PlayerProfilePanel::ShowCard() {
 
 void PlayerProfilePanel::OpenPanel() {
     ShowCard();
-    playerContent = CollectPlayerContent();
+    playerContent = ProfileContent().collect();
     FillOwnCard();
     ShowOwnCardControls(true);
 }
@@ -65,37 +63,45 @@ void PlayerProfilePanel::FillOwnCard() {
     playerNameText->SetText(player->playerName.value_or(""));
     UIDText->SetText(ShortSocialId(player->socialId));
     progressText->SetText(Extentions::GetTimelineText(playerContent.eraIndex));
-    for (int i = 0; i < Count(gearBoxes); ++i) {
-        const auto& entry = i < Count(playerContent.equipedGearDataArray)
-                                ? playerContent.equipedGearDataArray[static_cast<std::size_t>(i)]
-                                : std::nullopt;
-        const GearData* data = entry ? FindGearData(entry->gearId) : nullptr;
-        gearBoxes[static_cast<std::size_t>(i)]->Setup(data, data ? entry->gearRarity : Rarity::Base);
-    }
+    ShowGear(playerContent.equipedGearDataArray);
     const int petCount = Count(playerContent.equippedPetsDataArray);
     for (int i = 0; i < Count(petDisplayBoxes); ++i) {
         PetDisplayBox& box = *petDisplayBoxes[static_cast<std::size_t>(i)];
-        const PetData* pet =
-            i < petCount
-                ? PetCardsManager::GetPetData(playerContent.equippedPetsDataArray[static_cast<std::size_t>(i)].petId)
-                : nullptr;
-        box.node().SetActive(pet != nullptr);
-        if (!pet) continue;
-        box.Setup(*pet, playerContent.equippedPetsDataArray[static_cast<std::size_t>(i)].petLevel);
+        const auto* pet = i < petCount ? &playerContent.equippedPetsDataArray[static_cast<std::size_t>(i)] : nullptr;
+        const GrantedItem item{.kind = GrantKind::PetCard, .id = pet ? pet->petId : -1, .amount = 1};
+        const Sprite picture = pet ? Grants::PictureOf(item) : Sprite();
+        box.node().SetActive(static_cast<bool>(picture));
+        if (!picture) continue;
+        box.Setup(picture, Grants::ColorOf(item), pet->petLevel);
         box.node().SetAnchoredPosition({PetBoxX(i, petCount), 0});
     }
-    const MountDataSO* mount =
-        playerContent.equippedMountData ? FindMountData(playerContent.equippedMountData->mountId) : nullptr;
-    mountDisplayBox->node().SetActive(mount != nullptr);
-    if (mount) mountDisplayBox->Setup(*mount);
+    const auto& mounted = playerContent.equippedMountData;
+    const GrantedItem mount{.kind = GrantKind::MountCard, .id = mounted ? mounted->mountId : -1, .amount = 1};
+    const Sprite mountPicture = mounted ? Grants::PictureOf(mount) : Sprite();
+    mountDisplayBox->node().SetActive(static_cast<bool>(mountPicture));
+    if (mountPicture) mountDisplayBox->Setup(mountPicture, Grants::ColorOf(mount));
     noPetsLabel->SetActive(petCount == 0);
-    noMountLabel->SetActive(mount == nullptr);
+    noMountLabel->SetActive(!mountPicture);
 
     playerAvatar->SetAvatarAndFrame(player->profilePicture);
     const ProfilePicture picture = ProfilePicture::Parse(player->profilePicture);
     currentSelectedAvatarLabelIndex = currentUsedAvatarLabelIndex = picture.avatarId;
     currentSelectedAvatarFrameLabelIndex = currentUsedAvatarFrameLabelIndex = picture.frameId;
     ResetLabelPools();
+}
+
+void PlayerProfilePanel::ShowGear(const std::vector<std::optional<PlayerContent::EquippedGearData>>& worn) {
+    for (int i = 0; i < Count(gearSlots); ++i) {
+        const auto index = static_cast<std::size_t>(i);
+        const auto& piece = i < Count(worn) ? worn[index] : std::nullopt;
+        Ref<Node>& box = gearBoxes[index];
+        // A box that a piece could not reuse is on its way out.
+        Node* shown =
+            piece ? Grants::Show(*gearSlots[index], GrantedItem::Gear(piece->gearId, piece->gearRarity), box.Get())
+                  : nullptr;
+        if (!shown) shown = ProfileContent().showEmptyGearSlot(*gearSlots[index], i, piece ? nullptr : box.Get());
+        box = shown ? Ref<Node>(*shown) : Ref<Node>();
+    }
 }
 
 void PlayerProfilePanel::OpenPanelForPlayer(const LeaderboardPlayerEntry& entry) {
@@ -106,7 +112,7 @@ void PlayerProfilePanel::OpenPanelForPlayer(const LeaderboardPlayerEntry& entry)
     playerNameText->SetText(entry.PlayerName());
     UIDText->SetText(ShortSocialId(entry.boardPlayer.socialId));
     progressText->SetText(Extentions::GetTimelineText(entry.eraIndex));
-    for (const Ref<GearBox>& box : gearBoxes) box->Setup(nullptr, Rarity::Base);
+    ShowGear({});
     for (const Ref<PetDisplayBox>& box : petDisplayBoxes) box->node().SetActive(false);
     mountDisplayBox->node().SetActive(false);
     noPetsLabel->SetActive(false);

@@ -18,7 +18,6 @@
 namespace qs {
 
 class Button;
-class GearBox;
 class InputField;
 class ScrollView;
 class Text;
@@ -31,7 +30,9 @@ public:
     Ref<Text> playerNameText;
     Ref<Text> UIDText;
     Ref<Text> progressText;
-    std::vector<Ref<GearBox>> gearBoxes;
+    /// A place for each gear slot, which holds its box: the piece worn there, or the empty slot.
+    std::vector<Ref<Node>> gearSlots;
+    std::vector<Ref<Node>> gearBoxes;
     std::vector<Ref<PetDisplayBox>> petDisplayBoxes;
     Ref<MountDisplayBox> mountDisplayBox;
     /// Said on the own card when nothing is equipped there.
@@ -98,6 +99,8 @@ private:
     void EnsureBuilt();
     void ShowCard();
     void FillOwnCard();
+    /// Each piece in its slot's box; none for an empty slot.
+    void ShowGear(const std::vector<std::optional<PlayerContent::EquippedGearData>>& worn);
     void ShowOwnCardControls(bool shown);
     void LayoutAvatarLabels();
     void LayoutFrameLabels();

@@ -4,14 +4,11 @@
 
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "game/companions/mounts/mount_rules.h"
-#include "game/companions/pets/pet_rules.h"
 #include "game/core/game_manager.h"
 #include "game/social/client/player/player.h"
 #include "game/social/game/leaderboard_rules.h"
 #include "game/social/game/player_profile_panel.h"
 #include "game/social/game/profile_updates.h"
-#include "game/ui/widgets/rarity_look.h"
 
 namespace qs {
 
@@ -70,15 +67,15 @@ void AvatarFrameSelectionLabel::OnClick() {
     if (const auto panel = PlayerProfilePanel::Instance()) panel->SelectAvatarFrame(*this);
 }
 
-void PetDisplayBox::Setup(const PetData& pet, int level) {
-    petImage->sprite = pet.icon;
-    petBGImage->color = RarityLookOf(RarityLevel(pet.rarity)).frame;
+void PetDisplayBox::Setup(const Sprite& picture, Color color, int level) {
+    petImage->sprite = picture;
+    petBGImage->color = color;
     petLevelText->SetText(fmt::format("<size=20>LV</size> {}", level + 1));
 }
 
-void MountDisplayBox::Setup(const MountDataSO& mount) {
-    mountImage->sprite = mount.mountIcon;
-    mountBGImage->color = RarityLookOf(RarityLevel(mount.mountRarity)).frame;
+void MountDisplayBox::Setup(const Sprite& picture, Color color) {
+    mountImage->sprite = picture;
+    mountBGImage->color = color;
 }
 
 void PlayerProfileOpenButton::Start() {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/math.h"
 #include "engine/scene/component.h"
 #include "engine/ui/sprite.h"
 
@@ -11,8 +12,6 @@ namespace qs {
 
 class Image;
 class Text;
-struct MountDataSO;
-struct PetData;
 
 /// A picture made of an avatar inside a frame, as the card and the profile button show it.
 class PlayerAvatar : public Component {
@@ -60,21 +59,23 @@ public:
     void OnClick();
 };
 
+/// A worn pet on the card: its picture on the colour of its rarity, and its level.
 class PetDisplayBox : public Component {
 public:
     Ref<Image> petImage;
     Ref<Image> petBGImage;
     Ref<Text> petLevelText;
 
-    void Setup(const PetData& pet, int level);
+    void Setup(const Sprite& picture, Color color, int level);
 };
 
+/// The ridden mount on the card.
 class MountDisplayBox : public Component {
 public:
     Ref<Image> mountImage;
     Ref<Image> mountBGImage;
 
-    void Setup(const MountDataSO& mount);
+    void Setup(const Sprite& picture, Color color);
 };
 
 /// The profile button of the main screen.

@@ -31,6 +31,11 @@ GrantKindRules CurrencyGrantRules(decltype(GrantKindRules::give) give, decltype(
         },
         .name =
             [](const GrantedItem& item) { return IsCurrency(item) ? CurrencyName(item.Currency()) : std::string(); },
+        .picture =
+            [](const GrantedItem& item) {
+                const InventoryItem* shown = ItemOf(item);
+                return shown ? shown->icon : Sprite();
+            },
         .color = [](const GrantedItem& /*item*/) { return Color::White; },
     };
 }

@@ -28,7 +28,7 @@ const GrantKindRules& RulesOf(GrantKind kind) {
 }  // namespace
 
 void RegisterGrantKind(GrantKind kind, GrantKindRules rules) {
-    if (!rules.give || !rules.canGive || !rules.show || !rules.name || !rules.color)
+    if (!rules.give || !rules.canGive || !rules.show || !rules.name || !rules.picture || !rules.color)
         throw std::invalid_argument(fmt::format("the rules of granted {} lack an answer", EnumName(kind)));
     Slot<Registry>().kinds.at(static_cast<std::size_t>(kind)) = std::move(rules);
 }
@@ -54,6 +54,8 @@ Node* Show(Node& parent, const GrantedItem& item, Node* kept, const GrantBoxStyl
 }
 
 std::string NameOf(const GrantedItem& item) { return RulesOf(item.kind).name(item); }
+
+Sprite PictureOf(const GrantedItem& item) { return RulesOf(item.kind).picture(item); }
 
 Color ColorOf(const GrantedItem& item) { return RulesOf(item.kind).color(item); }
 

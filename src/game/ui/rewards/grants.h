@@ -6,6 +6,7 @@
 
 #include "engine/base/math.h"
 #include "engine/scene/node.h"
+#include "engine/ui/sprite.h"
 #include "game/core/granted_item.h"
 
 namespace qs {
@@ -29,6 +30,8 @@ struct GrantKindRules {
     std::function<Node*(Node& parent, const GrantedItem& item, Node* kept, const GrantBoxStyle& style)> show;
     /// As a shop's row names it; empty when the tables lack it.
     std::function<std::string(const GrantedItem& item)> name;
+    /// The picture in its box, for a tile that is not its box, such as a profile's; none when the tables lack it.
+    std::function<Sprite(const GrantedItem& item)> picture;
     /// The colour behind its box.
     std::function<Color(const GrantedItem& item)> color;
 };
@@ -47,6 +50,7 @@ bool CanGive(const GrantedItem& item);
 /// Shows the item as `GrantKindRules::show` does; a `kept` box that it does not reuse is destroyed.
 Node* Show(Node& parent, const GrantedItem& item, Node* kept = nullptr, const GrantBoxStyle& style = {});
 std::string NameOf(const GrantedItem& item);
+Sprite PictureOf(const GrantedItem& item);
 Color ColorOf(const GrantedItem& item);
 
 }  // namespace Grants
