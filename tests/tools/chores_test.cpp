@@ -8,7 +8,7 @@
 #include "game/companions/pets/pet_cards_manager.h"
 #include "game/core/config/raid_data.h"
 #include "game/core/currency/currency_manager.h"
-#include "game/core/game_manager.h"
+#include "game/core/game_mode.h"
 #include "game/mine/mine_offers_manager.h"
 #include "game/progression/blessings/blessing_manager.h"
 #include "game/progression/talents/talent_manager.h"
@@ -130,7 +130,7 @@ TEST_F(Chores, TheBotJoinsARunningRacePlaysItAndComesBackTheNextDay) {
                    : -1;
     };
     bot::EnterTheRace(game);
-    EXPECT_FALSE(GameManager::Instance()->IsRaceGameMode());
+    EXPECT_FALSE(InRaceMode());
     RaceEventWindow window;
     bool isActiveNow = false;
     ASSERT_TRUE(TryGetLeaderboardRaceWindow(window, isActiveNow) && isActiveNow);
@@ -143,7 +143,7 @@ TEST_F(Chores, TheBotJoinsARunningRacePlaysItAndComesBackTheNextDay) {
     EXPECT_EQ(raceLevel(), 6);
     Play("quit\nclock 86400\nlaunch\nhome");
     bot::EnterTheRace(game);
-    EXPECT_FALSE(GameManager::Instance()->IsRaceGameMode());
+    EXPECT_FALSE(InRaceMode());
     EXPECT_EQ(raceLevel(), 11);
     EXPECT_TRUE(bot::IsReadyToStart());
 }
@@ -188,7 +188,7 @@ TEST_F(Chores, TheBotPlaysEachOpenRaidWithItsTicketAndComesBack) {
     bot::PlayRaids(game);
     EXPECT_EQ(RaidsPanel::Instance()->GetRaidTickets(RaidType::GiantHunt), hunts - 1);
     EXPECT_EQ(RaidsPanel::Instance()->GetRaidTickets(RaidType::BreakThrough), breakThroughs - 1);
-    EXPECT_TRUE(GameManager::Instance()->UsesMainChapterProgression());
+    EXPECT_TRUE(UsesMainChapterProgression(CurrentGameMode()));
     EXPECT_TRUE(bot::IsReadyToStart());
 }
 
@@ -262,7 +262,7 @@ TEST_F(Chores, TheBotSpendsItsEventTicketsInTheRacesMarketBeforeItLeaves) {
         set GrowthEventTicketCount int 100
     )");
     bot::EnterTheRace(game);
-    EXPECT_FALSE(GameManager::Instance()->IsRaceGameMode());
+    EXPECT_FALSE(InRaceMode());
     // Nothing in the market costs less than 20.
     EXPECT_LT(Balance(CurrencyType::GrowthEventTicket), 20);
     EXPECT_TRUE(bot::IsReadyToStart());

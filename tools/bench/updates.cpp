@@ -3,7 +3,7 @@
 #include "bench/heavy_run.h"
 #include "engine/engine.h"
 #include "engine/scene/scene.h"
-#include "game/core/game_manager.h"
+#include "game/core/game_mode.h"
 #include "playtest/bot/bot.h"
 #include "playtest/driver.h"
 
@@ -31,7 +31,7 @@ UpdateTimes TimeUpdates(int era, int troops) {
 
     driver.frameRunner = [&](Engine& engine) {
         const bool changesScene = Scene::IsLoading();
-        const bool isPlaying = !changesScene && GameManager::GetGameState() == GameState::Playing;
+        const bool isPlaying = !changesScene && CurrentGameState() == GameState::Playing;
         const double cost = TimeFrame(engine);
         if (isPlaying) times.playing.Add(cost);
         if (changesScene) times.levelChange += cost;

@@ -3,7 +3,7 @@
 #include <map>
 #include <random>
 
-#include "game/core/game_manager.h"
+#include "game/core/game_mode.h"
 #include "playtest/bot/bot.h"
 #include "playtest/driver.h"
 #include "playtest/sight.h"
@@ -90,7 +90,7 @@ void RunMonkey(Driver& driver, double seconds) {
     for (double end = lastAtHome + seconds; driver.PlayedSeconds() < end;) {
         monkey.Act();
         const double now = driver.PlayedSeconds();
-        if (GameManager::GetGameState() == GameState::Playing || !TapTargets().empty()) lastAnswer = now;
+        if (CurrentGameState() == GameState::Playing || !TapTargets().empty()) lastAnswer = now;
         if (now - lastAnswer > LongestCutScene) throw PlaytestFailure("the game has stopped answering touches");
         if (bot::IsReadyToStart()) lastAtHome = now;
         if (now - lastAtHome < LongestAbsence) continue;

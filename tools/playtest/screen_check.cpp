@@ -14,7 +14,7 @@
 #include "engine/ui/screen.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
-#include "game/core/game_manager.h"
+#include "game/core/game_mode.h"
 #include "game/ui/screens/ui_manager.h"
 #include "playtest/bot/bot.h"
 #include "playtest/driver.h"
@@ -333,7 +333,7 @@ private:
         if (!scene) driver_.WaitForScene();
     }
 
-    static bool IsMenu() { return GameManager::GetGameState() != GameState::Playing; }
+    static bool IsMenu() { return CurrentGameState() != GameState::Playing; }
 
     static std::optional<Vec2> PointOf(const std::string& control) {
         for (const auto& [name, point] : NamedTargets()) {

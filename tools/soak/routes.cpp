@@ -5,7 +5,7 @@
 #include "engine/storage/record.h"
 #include "game/companions/mounts/mount_save_load.h"
 #include "game/companions/pets/pet_cards_manager.h"
-#include "game/core/game_manager.h"
+#include "game/core/game_mode.h"
 #include "game/core/util/feature_gate.h"
 #include "game/equipment/artifacts/artifact_save_manager.h"
 #include "game/events/gacha/gacha_event_manager.h"
@@ -119,7 +119,7 @@ LedgerLines Joined(LedgerLines lines, const LedgerLines& more) {
 /// rows, and out again.
 void ShopInTheRace(Driver& driver) {
     constexpr int MostPurchases = 3;
-    if (!GameManager::Instance()->IsRaceGameMode()) bot::TapIntoTheNextScene(driver, "RaceButton");
+    if (!InRaceMode()) bot::TapIntoTheNextScene(driver, "RaceButton");
     for (const char* page : {"EnergyTab", "MarketTab"}) {
         bot::TapAndLook(driver, page);
         TapEach(driver, "Buy", MostPurchases);

@@ -1,6 +1,7 @@
 #include "game/ads/banner_background_manager.h"
 
-#include "game/core/game_manager.h"
+#include "game/core/events/events.h"
+#include "game/core/events/level_events.h"
 #include "game/ui/kit/kit.h"
 #include "services/ads/ad_service.h"
 
@@ -28,8 +29,8 @@ void BannerBackgroundManager::ShowBannerBackground() {
 
 void BannerBackgroundManager::Start() {
     Slot<AdService>().OnBannerVisibilityChanged.Add(this, &BannerBackgroundManager::Refresh);
-    GameManager::Instance()->OnLevelStarted.Add(this, [this] { SetRunning(true); });
-    GameManager::Instance()->OnLevelFinished.Add(this, [this] { SetRunning(false); });
+    TheEvents<LevelEvents>().OnLevelStarted.Add(this, [this] { SetRunning(true); });
+    TheEvents<LevelEvents>().OnLevelFinished.Add(this, [this] { SetRunning(false); });
 }
 
 void BannerBackgroundManager::SetRunning(bool isRunning) {

@@ -2,7 +2,8 @@
 
 #include "engine/ui/button.h"
 #include "game/ads/ad_manager.h"
-#include "game/core/game_manager.h"
+#include "game/core/events/app_events.h"
+#include "game/core/events/events.h"
 #include "game/ui/kit/surfaces.h"
 
 namespace qs {
@@ -13,8 +14,8 @@ void RewardedAdButtonBehaviour::Start() {
         reawardedAdSprite = rewardedIconImage->sprite;
         rewardedIconInitialRotation = rewardedIconImage->node().LocalEuler();
     }
-    GameManager::Instance()->OnRewardedAdWatched.Add(this, &RewardedAdButtonBehaviour::HandleButton);
-    GameManager::Instance()->OnDayChanged.Add(this, &RewardedAdButtonBehaviour::HandleButton);
+    TheEvents<AppEvents>().OnRewardedAdWatched.Add(this, &RewardedAdButtonBehaviour::HandleButton);
+    TheEvents<AppEvents>().OnDayChanged.Add(this, &RewardedAdButtonBehaviour::HandleButton);
     HandleButton();
 }
 

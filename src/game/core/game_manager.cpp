@@ -6,6 +6,7 @@
 #include "engine/storage/prefs.h"
 #include "game/core/config/config_row.h"
 #include "game/core/config/remote_overrides.h"
+#include "game/core/events/events.h"
 #include "game/core/flow/scene_controller.h"
 #include "game/core/game_config.h"
 #include "game/persistence/data_handler.h"
@@ -33,6 +34,32 @@ bool InRaceMode() {
     const auto game = GameManager::Instance();
     return game && game->IsRaceGameMode();
 }
+
+GameMode CurrentGameMode() { return GameManager::Instance()->gameMode; }
+GameState CurrentGameState() { return GameManager::GetGameState(); }
+
+template <class Group>
+Group& TheEvents() {
+    return *GameManager::Instance();
+}
+
+template <class Group>
+Group* FindEvents() {
+    return GameManager::Instance().Get();
+}
+
+#define QS_EVENT_GROUP(Group)           \
+    template Group& TheEvents<Group>(); \
+    template Group* FindEvents<Group>();
+QS_EVENT_GROUP(LevelEvents)
+QS_EVENT_GROUP(CurrencyEvents)
+QS_EVENT_GROUP(ProgressionEvents)
+QS_EVENT_GROUP(QuestEvents)
+QS_EVENT_GROUP(EquipmentEvents)
+QS_EVENT_GROUP(CompanionEvents)
+QS_EVENT_GROUP(HeroEvents)
+QS_EVENT_GROUP(AppEvents)
+#undef QS_EVENT_GROUP
 
 GameManager::GameManager(StartUp startUp, GameHooks hooks)
     : hooks(hooks), config_(std::make_unique<GameConfig>()), gameConfig(*config_), startUp_(startUp) {

@@ -90,9 +90,9 @@ public:
     static void SetGameState(GameState state);
 
     bool IsRaceGameMode() const { return gameMode == GameMode::Race; }
-    bool UsesNormalMetaSystems() const { return gameMode == GameMode::Normal; }
-    bool UsesMainChapterProgression() const { return !IsRaid(gameMode); }
-    bool UsesRaceCarryOverMetaSystems() const { return !IsRaid(gameMode); }
+    bool UsesNormalMetaSystems() const { return qs::UsesNormalMetaSystems(gameMode); }
+    bool UsesMainChapterProgression() const { return qs::UsesMainChapterProgression(gameMode); }
+    bool UsesRaceCarryOverMetaSystems() const { return qs::UsesRaceCarryOverMetaSystems(gameMode); }
     int GetServerTimeSecondsOffset() const;
 
     /// In a race that the player has no energy for, it opens the race shop instead.

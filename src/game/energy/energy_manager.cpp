@@ -4,9 +4,13 @@
 #include "engine/base/log.h"
 #include "engine/storage/prefs.h"
 #include "game/core/currency/currency_type.h"
+#include "game/core/events/app_events.h"
+#include "game/core/events/currency_events.h"
+#include "game/core/events/equipment_events.h"
+#include "game/core/events/events.h"
 #include "game/core/flow/level_manager.h"
 #include "game/core/game_config.h"
-#include "game/core/game_manager.h"
+#include "game/core/game_mode.h"
 #include "game/core/time/time_manager.h"
 #include "game/energy/energy_charge.h"
 #include "game/equipment/gear/gear_manager.h"
@@ -76,15 +80,14 @@ Task IntroduceEnergy() {
 }  // namespace
 
 void EnergyManager::Init() {
-    GameManager& game = *GameManager::Instance();
-    scope_ = game.IsRaceGameMode() ? Scope::RaceEvent : Scope::NormalProfile;
+    scope_ = InRaceMode() ? Scope::RaceEvent : Scope::NormalProfile;
     ChechForSetEnergyBonus();
-    game.OnSecondsTick.Add(this, &EnergyManager::HandleOnSecondsTick);
+    TheEvents<AppEvents>().OnSecondsTick.Add(this, &EnergyManager::HandleOnSecondsTick);
     LoadEnergy();
     // A race pays with energy of its own.
-    if (!game.IsRaceGameMode() && LevelManager::Instance()->levelNo == OnboardingLevel) OnboardEnergy();
-    game.OnGearEquipped.Add(this, &EnergyManager::ChechForSetEnergyBonus);
-    game.OnGearUnequipped.Add(this, &EnergyManager::ChechForSetEnergyBonus);
+    if (!InRaceMode() && LevelManager::Instance()->levelNo == OnboardingLevel) OnboardEnergy();
+    TheEvents<EquipmentEvents>().OnGearEquipped.Add(this, &EnergyManager::ChechForSetEnergyBonus);
+    TheEvents<EquipmentEvents>().OnGearUnequipped.Add(this, &EnergyManager::ChechForSetEnergyBonus);
 }
 
 int EnergyManager::GetCapacity() const {
@@ -133,7 +136,7 @@ void EnergyManager::AddRaceEventEnergy(int amount, const std::string& source) {
 void EnergyManager::ChechForSetEnergyBonus() {
     const bool wasActive = std::exchange(isGodSetBonusActive, WearsGodSet());
     if (isGodSetBonusActive) ClampNextEnergyReadyTime();
-    if (isGodSetBonusActive != wasActive) GameManager::Instance()->OnGodGearSetEnergyBonusStateChanged.Invoke();
+    if (isGodSetBonusActive != wasActive) TheEvents<EquipmentEvents>().OnGodGearSetEnergyBonusStateChanged.Invoke();
     AnnounceChange();
 }
 
@@ -197,7 +200,7 @@ void EnergyManager::HandleOnSecondsTick() {
 }
 
 void EnergyManager::AnnounceChange() const {
-    GameManager::Instance()->OnEnergyChanged.Invoke(currentEnergy, GetCapacity());
+    TheEvents<CurrencyEvents>().OnEnergyChanged.Invoke(currentEnergy, GetCapacity());
 }
 
 namespace {

@@ -8,8 +8,12 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
 #include "game/ads/ad_manager.h"
+#include "game/core/events/app_events.h"
+#include "game/core/events/currency_events.h"
+#include "game/core/events/events.h"
+#include "game/core/events/level_events.h"
 #include "game/core/flow/level_manager.h"
-#include "game/core/game_manager.h"
+#include "game/core/game_mode.h"
 #include "game/core/util/ui_tools.h"
 #include "game/energy/energy_manager.h"
 #include "game/energy/extract_energy_controller.h"
@@ -33,15 +37,14 @@ constexpr float PaymentRise = 96;
 }  // namespace
 
 void EnergyTimer::Init() {
-    GameManager& game = *GameManager::Instance();
-    if (game.IsRaceGameMode() || LevelManager::Instance()->levelNo <= 0) return node().SetActive(false);
+    if (InRaceMode() || LevelManager::Instance()->levelNo <= 0) return node().SetActive(false);
 
-    game.OnLevelStarted.Add(this, &EnergyTimer::HandleOnLevelStarted);
-    game.OnSecondsTick.Add(this, &EnergyTimer::HandleOnSecondsTick);
-    game.OnEnergyChanged.Add(this, &EnergyTimer::HandleOnEnergyChanged);
-    game.OnRewardedAdWatched.Add(this, &EnergyTimer::HandleExclamationMark);
-    game.OnAdManagerInitialized.Add(this, &EnergyTimer::HandleExclamationMark);
-    game.OnGameInitialized.Add(this, &EnergyTimer::HandleExclamationMark);
+    TheEvents<LevelEvents>().OnLevelStarted.Add(this, &EnergyTimer::HandleOnLevelStarted);
+    TheEvents<AppEvents>().OnSecondsTick.Add(this, &EnergyTimer::HandleOnSecondsTick);
+    TheEvents<CurrencyEvents>().OnEnergyChanged.Add(this, &EnergyTimer::HandleOnEnergyChanged);
+    TheEvents<AppEvents>().OnRewardedAdWatched.Add(this, &EnergyTimer::HandleExclamationMark);
+    TheEvents<AppEvents>().OnAdManagerInitialized.Add(this, &EnergyTimer::HandleExclamationMark);
+    TheEvents<AppEvents>().OnGameInitialized.Add(this, &EnergyTimer::HandleExclamationMark);
 
     const EnergyManager& energy = *EnergyManager::Instance();
     HandleOnEnergyChanged(energy.currentEnergy, energy.GetCapacity());
@@ -59,7 +62,7 @@ void EnergyTimer::SetRemainingTimeText() {
 }
 
 void EnergyTimer::HandleOnSecondsTick() {
-    if (GameManager::GetGameState() != GameState::StandBy) return;
+    if (CurrentGameState() != GameState::StandBy) return;
     SetRemainingTimeText();
     SetEnergyCountText();
 }
@@ -90,7 +93,7 @@ void EnergyTimer::HandleExclamationMark() {
 void EnergyTimer::HandleOnClick() { OutOfEnergyPanel::Instance()->OpenPanel(); }
 
 void EnergyTimer::HandleOnLevelStarted(int level) {
-    if (level == FreeLevel || !GameManager::Instance()->UsesMainChapterProgression()) return;
+    if (level == FreeLevel || !UsesMainChapterProgression(CurrentGameMode())) return;
     // The pre-run screen is fading, and the payment should be seen.
     node().SetParent(*UIManager::Instance()->constantPanel);
     canvasGroup->blocksRaycasts = false;

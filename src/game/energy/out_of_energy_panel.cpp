@@ -7,8 +7,9 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
 #include "game/ads/ad_manager.h"
+#include "game/core/events/app_events.h"
+#include "game/core/events/events.h"
 #include "game/core/flow/level_manager.h"
-#include "game/core/game_manager.h"
 #include "game/core/time/time_manager.h"
 #include "game/core/util/texts.h"
 #include "game/energy/energy_manager.h"
@@ -23,7 +24,7 @@ void OutOfEnergyPanel::OpenPanel() {
         const BuildScope scope;
         view_ = BuildOutOfEnergyView(*this);
     }
-    Event<>& tick = GameManager::Instance()->OnSecondsTick;
+    Event<>& tick = TheEvents<AppEvents>().OnSecondsTick;
     tick.RemoveAll(this);
     tick.Add(this, &OutOfEnergyPanel::Refresh);
     Refresh();
@@ -34,7 +35,7 @@ void OutOfEnergyPanel::OpenPanel() {
 }
 
 void OutOfEnergyPanel::ClosePanel() {
-    GameManager::Instance()->OnSecondsTick.RemoveAll(this);
+    TheEvents<AppEvents>().OnSecondsTick.RemoveAll(this);
     if (!view_.popup.root) return;
     view_.popup.Hide();
     view_.energyCardOffer->StopParticles();

@@ -12,8 +12,9 @@
 #include "game/core/cards/card_state.h"
 #include "game/core/currency/currency_manager.h"
 #include "game/core/currency/inventory_item.h"
+#include "game/core/events/currency_events.h"
+#include "game/core/events/events.h"
 #include "game/core/game_config.h"
-#include "game/core/game_manager.h"
 #include "game/core/util/arithmetic.h"
 #include "game/ui/kit/free_button.h"
 #include "game/ui/kit/kit.h"
@@ -113,7 +114,7 @@ void TimedItemGemPurhcaseLabel::InitLabel(int count) {
     TimedItemPurchaseLabel::InitLabel(count);
     ShowCost();
     if (std::exchange(watchesGems_, true)) return;
-    GameManager::Instance()->OnCurrencyCountChangedByType.Add(this, [this](CurrencyType type, int) {
+    TheEvents<CurrencyEvents>().OnCurrencyCountChangedByType.Add(this, [this](CurrencyType type, int) {
         if (type == CurrencyType::Gems) ShowCost();
     });
 }
@@ -136,7 +137,7 @@ void TimedItemGemPurhcaseLabel::TryGetItem() {
     currentAmount += 1;
     HandleLabel();
     ShowCost();
-    GameManager::Instance()->OnTimedOfferPurchased.Invoke();
+    TheEvents<CurrencyEvents>().OnTimedOfferPurchased.Invoke();
 }
 
 void TimedItemRVPurchaseLabel::InitLabel(int count) {
@@ -158,7 +159,7 @@ void TimedItemRVPurchaseLabel::ShowRewardedForItem() {
 void TimedItemRVPurchaseLabel::GiveReard() {
     currentAmount += 1;
     GiveItem();
-    GameManager::Instance()->OnTimedOfferPurchased.Invoke();
+    TheEvents<CurrencyEvents>().OnTimedOfferPurchased.Invoke();
     HandleLabel();
 }
 
@@ -192,7 +193,7 @@ void TimedItemIAPPurhcaseLabel::GiveReward() {
     } else {
         GiveItem();
     }
-    GameManager::Instance()->OnTimedOfferPurchased.Invoke();
+    TheEvents<CurrencyEvents>().OnTimedOfferPurchased.Invoke();
     HandleLabel();
 }
 

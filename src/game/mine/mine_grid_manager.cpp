@@ -6,8 +6,11 @@
 #include "engine/base/log.h"
 #include "engine/ui/scroll_view.h"
 #include "game/core/currency/currency_manager.h"
+#include "game/core/events/app_events.h"
+#include "game/core/events/currency_events.h"
+#include "game/core/events/events.h"
+#include "game/core/events/progression_events.h"
 #include "game/core/game_config.h"
-#include "game/core/game_manager.h"
 #include "game/core/util/feature_gate.h"
 #include "game/mine/currency_progression.h"
 #include "game/mine/mine_content.h"
@@ -80,7 +83,7 @@ void MineGridManager::Init() {
     }
     if (const auto side = MiningPanelGuidanceButtons::Instance()) side->SetSliced();
     SetMeterCounter();
-    GameManager::Instance()->OnTreasureCollected.Add(this, &MineGridManager::HandleOnTreasureCollected);
+    TheEvents<ProgressionEvents>().OnTreasureCollected.Add(this, &MineGridManager::HandleOnTreasureCollected);
     if (const auto raids = RaidsPanel::Instance()) {
         raids->OnPageBuilt.Add(this, [](RaidsPage& page) { BuildMineLabel(*page.challengesSection->content); });
     }
@@ -181,7 +184,7 @@ void MineGridManager::OnboardMechanic() { StartRoutine(Onboard()); }
 Task MineGridManager::Onboard() {
     const auto complete = [] {
         OnboardingManager::Instance()->SetOnboardingCompleted(FeatureType::Mining);
-        GameManager::Instance()->OnOnboardingCompleted.Invoke();
+        TheEvents<AppEvents>().OnOnboardingCompleted.Invoke();
     };
     const GridCellData* cell = runtime.GetCell(TutorialCell.row, TutorialCell.col);
     if (!cell || !cell->IsSolid() || Balance(CurrencyType::Coal) > 0) {
@@ -217,7 +220,7 @@ Task MineGridManager::Onboard() {
     co_await GuideTo(bar.GetTab(NavigationBar::MainPage)->button);
     co_await Seconds(0.3f);
     HandIndicatorManager::Instance()->UnlockRaycastTarget();
-    GameManager::Instance()->OnOnboardingCompleted.Invoke();
+    TheEvents<AppEvents>().OnOnboardingCompleted.Invoke();
 }
 
 // The entry
@@ -253,7 +256,7 @@ void MineLabel::Start() {
     unlockedSection->SetActive(isFeatureUnlocked);
     if (!isFeatureUnlocked && unlockEraIndex >= 0) lockedUntilText->SetText(LockedText(unlockEraIndex));
     Refresh();
-    GameManager::Instance()->OnCurrencyCountChanged.Add(this, &MineLabel::Refresh);
+    TheEvents<CurrencyEvents>().OnCurrencyCountChanged.Add(this, &MineLabel::Refresh);
 }
 
 void MineLabel::Refresh() {
@@ -281,7 +284,7 @@ void BuildMine(Node& root) {
     mine.Add<MineToolDragController>();
     auto& side = mine.Add<MiningPanelGuidanceButtons>();
     // The funds count their claims only once they have started.
-    GameManager::Instance()->OnGameInitialized.Add(side, &MiningPanelGuidanceButtons::HandleFundButtonExclamationFund);
+    TheEvents<AppEvents>().OnGameInitialized.Add(side, &MiningPanelGuidanceButtons::HandleFundButtonExclamationFund);
     ShopHooks& shop = ShopAnswers();
     shop.mineFundLevel = [] {
         const auto grid = MineGridManager::Instance();

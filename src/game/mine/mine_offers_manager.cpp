@@ -3,9 +3,10 @@
 #include "engine/storage/record.h"
 #include "game/ads/ad_manager.h"
 #include "game/core/currency/currency_manager.h"
+#include "game/core/events/app_events.h"
+#include "game/core/events/events.h"
 #include "game/core/flow/level_manager.h"
 #include "game/core/game_config.h"
-#include "game/core/game_manager.h"
 #include "game/core/time/server_day.h"
 #include "game/core/time/time_manager.h"
 #include "game/core/util/texts.h"
@@ -33,7 +34,7 @@ void MineOffersManager::Init() {
     freePickaxeQuotaData = TryLoadRecord<FreePickaxeQuota>(FreePickaxeQuota::Key)
                                .value_or(FreePickaxeQuota{{.lastResetDate = ServerToday()}});
     CheckAndResetFreePickaxeQuota();
-    GameManager::Instance()->OnDayChanged.Add(this, &MineOffersManager::CheckAndResetFreePickaxeQuota);
+    TheEvents<AppEvents>().OnDayChanged.Add(this, &MineOffersManager::CheckAndResetFreePickaxeQuota);
 }
 
 void MineOffersManager::SaveQuota() const { SaveRecord(FreePickaxeQuota::Key, freePickaxeQuotaData); }
@@ -134,7 +135,7 @@ void MineOffersManager::OpenPanel() {
     WriteCountdown();
     view_->popup.Show();
     isPanelOpen_ = true;
-    GameManager::Instance()->OnSecondsTick.Add(this, &MineOffersManager::WriteCountdown);
+    TheEvents<AppEvents>().OnSecondsTick.Add(this, &MineOffersManager::WriteCountdown);
     UICollectable& bar = *UICollectable::Instance();
     previousCurrencies_ = bar.GetState();
     bar.SetCurrencyLabels({CurrencyType::Gems}, LayoutAxisType::Vertical);
@@ -145,7 +146,7 @@ void MineOffersManager::ClosePanel() {
     view_->popup.Hide();
     isPanelOpen_ = false;
     if (!previousCurrencies_.currencies.empty()) UICollectable::Instance()->Restore(previousCurrencies_);
-    GameManager::Instance()->OnSecondsTick.Remove(this, &MineOffersManager::WriteCountdown);
+    TheEvents<AppEvents>().OnSecondsTick.Remove(this, &MineOffersManager::WriteCountdown);
 }
 
 void MineOffersManager::WriteCountdown() {

@@ -2,7 +2,10 @@
 
 #include "game/ads/ad_manager.h"
 #include "game/core/currency/currency_manager.h"
-#include "game/core/game_manager.h"
+#include "game/core/events/app_events.h"
+#include "game/core/events/currency_events.h"
+#include "game/core/events/events.h"
+#include "game/core/events/quest_events.h"
 #include "game/mine/mine_grid_manager.h"
 #include "game/mine/mine_offers_manager.h"
 #include "game/shop/funds/funds_manager.h"
@@ -28,10 +31,11 @@ void MiningPanelGuidanceButtons::Bind(const MineSideButtonsView& view) {
     view_ = view;
     view_.shopButton->onClickBound.Add(this, &MiningPanelGuidanceButtons::OnClickMiningShopPanelButton);
     view_.fundButton->onClickBound.Add(this, &MiningPanelGuidanceButtons::OnClickFundPanelButton);
-    GameManager& game = *GameManager::Instance();
-    game.OnCurrencyCountChanged.Add(this, &MiningPanelGuidanceButtons::HandleShopButtonExclamationMark);
-    game.OnRewardedAdWatched.Add(this, &MiningPanelGuidanceButtons::HandleShopButtonExclamationMark);
-    game.OnFundRewardClaimed.Add(this, &MiningPanelGuidanceButtons::HandleFundButtonExclamationFund);
+    TheEvents<CurrencyEvents>().OnCurrencyCountChanged.Add(
+        this, &MiningPanelGuidanceButtons::HandleShopButtonExclamationMark);
+    TheEvents<AppEvents>().OnRewardedAdWatched.Add(this, &MiningPanelGuidanceButtons::HandleShopButtonExclamationMark);
+    TheEvents<QuestEvents>().OnFundRewardClaimed.Add(this,
+                                                     &MiningPanelGuidanceButtons::HandleFundButtonExclamationFund);
     HandleShopButtonExclamationMark();
     HandleFundButtonExclamationFund();
     SetSliced();

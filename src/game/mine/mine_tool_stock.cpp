@@ -10,8 +10,11 @@
 #include "game/ads/ad_manager.h"
 #include "game/core/cards/previlige_card_type.h"
 #include "game/core/currency/currency_manager.h"
+#include "game/core/events/app_events.h"
+#include "game/core/events/currency_events.h"
+#include "game/core/events/events.h"
 #include "game/core/game_config.h"
-#include "game/core/game_manager.h"
+#include "game/core/game_mode.h"
 #include "game/core/time/time_manager.h"
 #include "game/mine/mine_grid_manager.h"
 #include "game/progression/talents/talent_manager.h"
@@ -58,8 +61,7 @@ void MineToolDragController::Init() {
     }
     UpdateAllUIImmediate();
     UpdateAdGates();
-    GameManager& game = *GameManager::Instance();
-    game.OnSecondsTick.Add(this, &MineToolDragController::HandleSecondsTick);
+    TheEvents<AppEvents>().OnSecondsTick.Add(this, &MineToolDragController::HandleSecondsTick);
     if (!armed_) {
         for (const ToolKind kind : {ToolKind::Pickaxe, ToolKind::Drill, ToolKind::Dynamite}) {
             if (HasStock(kind)) {
@@ -70,7 +72,8 @@ void MineToolDragController::Init() {
         if (!armed_) armed_ = ToolKind::Pickaxe;
         SetAfterArmed(armed_);
     }
-    game.OnPriviligeCardPurchased.Add(this, &MineToolDragController::HandleOnPreviligeCardActivated);
+    TheEvents<CurrencyEvents>().OnPriviligeCardPurchased.Add(this,
+                                                             &MineToolDragController::HandleOnPreviligeCardActivated);
 }
 
 void MineToolDragController::SetDefaultDPD() {

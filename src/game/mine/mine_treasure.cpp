@@ -1,6 +1,7 @@
 #include "game/mine/mine_treasure.h"
 
-#include "game/core/game_manager.h"
+#include "game/core/events/events.h"
+#include "game/core/events/progression_events.h"
 #include "game/mine/currency_progression.h"
 #include "game/mine/mine_stream.h"
 #include "game/mine/treasure_save.h"
@@ -44,7 +45,7 @@ void MineTreasureCluster::OnClick() {
     SyncFromSave();
     if (!cell) return;
     cell->destroyed = true;
-    GameManager::Instance()->OnTreasureCollected.Invoke(*cell);
+    TheEvents<ProgressionEvents>().OnTreasureCollected.Invoke(*cell);
 }
 
 }  // namespace qs

@@ -4,6 +4,7 @@
 
 #include "game/ads/ad_manager.h"
 #include "game/core/game_config.h"
+#include "game/core/game_manager.h"
 #include "game/heroes/collection/hero_data.h"
 #include "game/heroes/collection/hero_save_data.h"
 #include "game/persistence/data_handler.h"

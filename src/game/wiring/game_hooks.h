@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/core/game_manager.h"
-
 namespace qs {
+
+struct GameHooks;
 
 /// The features' answers to what the game manager asks.
 GameHooks FeatureHooks();

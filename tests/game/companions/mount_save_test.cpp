@@ -1,6 +1,8 @@
 #include "engine/storage/record.h"
 #include "game/companions/mounts/mount_save_load.h"
 #include "game/core/core_test.h"
+#include "game/core/events/companion_events.h"
+#include "game/core/events/events.h"
 #include "support/game_test.h"
 
 namespace qs {
@@ -46,7 +48,7 @@ TEST_F(MountStore, WhatIsSavedComesBackAndUnreadableTextCountsAsNoSave) {
 TEST_F(MountStore, EveryAcceptedMountTellsTheGame) {
     MountSaveLoad& mounts = Load();
     int told = 0;
-    Game().OnMountedMountChanged.Add(mounts, [&] { ++told; });
+    TheEvents<CompanionEvents>().OnMountedMountChanged.Add(mounts, [&] { ++told; });
     mounts.SetMounted(2);
     mounts.SetMounted(2);
     EXPECT_EQ(told, 2);

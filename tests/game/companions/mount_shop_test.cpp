@@ -1,7 +1,8 @@
 #include "engine/storage/prefs.h"
 #include "game/companions/mounts/mount_shop_panel.h"
 #include "game/companions/mounts/mount_stable.h"
-#include "game/core/game_manager.h"
+#include "game/core/events/currency_events.h"
+#include "game/core/events/events.h"
 #include "game/equipment/timed_offer_shop.h"
 #include "support/game_test.h"
 
@@ -30,7 +31,7 @@ TEST_F(MountShop, AShopThatWasNotOpenedKeepsItsStoredCountsWhenAnItemIsTakenElse
     game.Set(MountShopPanel::SaveKey, std::string(Stored));
     Play("launch");
     EXPECT_TRUE(MountShopPanel::Instance()->AreAnyFreeRewardsClaimable());
-    GameManager::Instance()->OnTimedOfferPurchased.Invoke();
+    TheEvents<CurrencyEvents>().OnTimedOfferPurchased.Invoke();
     EXPECT_EQ(Prefs::GetString(MountShopPanel::SaveKey), Stored);
 
     // Opening hands the counts out, renews nothing on the same day, and stores a counter for every item.

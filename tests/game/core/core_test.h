@@ -7,22 +7,19 @@
 
 #include "engine/base/clock.h"
 #include "engine/storage/prefs.h"
-#include "game/core/game_manager.h"
 #include "support/engine_test.h"
 #include "support/reported.h"
 
 namespace qs {
 
+class GameManager;
+
 /// A game manager without a start-up, on an empty save, at noon on 10 March 2026.
 class CoreTest : public EngineTest {
 protected:
-    CoreTest() {
-        Clock::Set(DateTime(2026, 3, 10, 12));
-        Clock::SetZone(TimeSpan{});
-        NewNode().Add<GameManager>();
-    }
+    CoreTest();
 
-    static GameManager& Game() { return *GameManager::Instance(); }
+    static GameManager& Game();
 
     /// Adds a manager and initialises it, in place of any earlier one.
     template <class Manager>

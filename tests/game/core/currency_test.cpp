@@ -1,6 +1,12 @@
 #include "game/core/cards/previlige_card_type.h"
 #include "game/core/core_test.h"
 #include "game/core/currency/currency_manager.h"
+#include "game/core/events/currency_events.h"
+#include "game/core/events/events.h"
+#include "game/core/events/level_events.h"
+#include "game/core/events/progression_events.h"
+#include "game/core/game_manager.h"
+#include "game/core/game_mode.h"
 #include "game/persistence/gameplay_save_scope_storage.h"
 
 namespace qs {
@@ -26,9 +32,12 @@ TEST_F(Currencies, AChangeIsStoredAnnouncedAndReported) {
     Prefs::SetInt("MoneyCount", 100);
     auto& currencies = Start<CurrencyManager>();
     std::vector<int> heard;
-    Game().OnCurrencyCountChanged.Add(currencies, [&] { heard.push_back(currencies.GetCurrencyCount(Money)); });
-    Game().OnCurrencyCountChangedByType.Add(currencies, [&](CurrencyType, int added) { heard.push_back(added); });
-    Game().OnCurrencyCountSpent.Add(currencies, [&](CurrencyType, int spent) { heard.push_back(spent); });
+    TheEvents<CurrencyEvents>().OnCurrencyCountChanged.Add(
+        currencies, [&] { heard.push_back(currencies.GetCurrencyCount(Money)); });
+    TheEvents<CurrencyEvents>().OnCurrencyCountChangedByType.Add(
+        currencies, [&](CurrencyType, int added) { heard.push_back(added); });
+    TheEvents<CurrencyEvents>().OnCurrencyCountSpent.Add(currencies,
+                                                         [&](CurrencyType, int spent) { heard.push_back(spent); });
 
     currencies.AddCurrency(Money, 50, "gift");
     currencies.SpendCurrency(Money, 170, "upgrade");
@@ -43,8 +52,10 @@ TEST_F(Currencies, AChangeIsStoredAnnouncedAndReported) {
 TEST_F(Currencies, InARunTheChangesOfAFrameAreAnnouncedOnceAtItsEnd) {
     auto& currencies = StartRun({});
     std::vector<int> heard;
-    Game().OnCurrencyCountChanged.Add(currencies, [&] { heard.push_back(currencies.GetCurrencyCount(Money)); });
-    Game().OnCurrencyCountChangedByType.Add(currencies, [&](CurrencyType, int added) { heard.push_back(added); });
+    TheEvents<CurrencyEvents>().OnCurrencyCountChanged.Add(
+        currencies, [&] { heard.push_back(currencies.GetCurrencyCount(Money)); });
+    TheEvents<CurrencyEvents>().OnCurrencyCountChangedByType.Add(
+        currencies, [&](CurrencyType, int added) { heard.push_back(added); });
 
     currencies.AddBaseIncome("wall");
     currencies.AddCurrency(Money, 5, "gift");
@@ -97,19 +108,19 @@ TEST_F(Currencies, SumsStopAtTheEndsOfTheRange) {
 TEST_F(Currencies, ARunIsReportedInOneGoWithItsTalentBonus) {
     auto& currencies = StartRun({{Gems, 1}, {Coins, 40}, {Diamonds, 5}, {Money, 150}, {Money, 50}});
     currencies.talentDiamondIncomeMultiplier = currencies.talentGemIncomeMultiplier = 1.5f;
-    Game().OnCrashedIntoLevelEndObstacle.Invoke();
+    TheEvents<LevelEvents>().OnCrashedIntoLevelEndObstacle.Invoke();
     EXPECT_THAT(Transactions(), IsEmpty());
 
     GameManager::SetGameState(GameState::Finished);
-    Game().OnSuccessPanelOpened.Invoke();
+    TheEvents<LevelEvents>().OnSuccessPanelOpened.Invoke();
     EXPECT_THAT(Transactions(), ElementsAre("Money 200 200 collected_in_level", "Diamonds 7 7 collected_in_level",
                                             "Gems 1 1 collected_in_level"));
 }
 
 TEST_F(Currencies, AFailedRunIsNotReported) {
     StartRun({{Money, 200}});
-    Game().OnLevelFailed.Invoke(0);
-    Game().OnSuccessPanelOpened.Invoke();
+    TheEvents<LevelEvents>().OnLevelFailed.Invoke(0);
+    TheEvents<LevelEvents>().OnSuccessPanelOpened.Invoke();
     EXPECT_THAT(Transactions(), IsEmpty());
 }
 
@@ -133,10 +144,11 @@ TEST_F(Currencies, BonusesAfterTheRunBuildOnWhatItCollected) {
 TEST_F(Currencies, ThePrestigeCardRaisesTheIncomeFromItsNextComputation) {
     Prefs::SetInt("IncomeLevel", 3);
     auto& currencies = Start<CurrencyManager>();
-    Game().OnPriviligeCardPurchased.Invoke(PreviligeCardType::Prestige, PreviligeCardRarity::Premium);
+    TheEvents<CurrencyEvents>().OnPriviligeCardPurchased.Invoke(PreviligeCardType::Prestige,
+                                                                PreviligeCardRarity::Premium);
     EXPECT_EQ(currencies.BaseIncome, 16);
 
-    Game().OnIncomeUpgraded.Invoke();
+    TheEvents<ProgressionEvents>().OnIncomeUpgraded.Invoke();
     EXPECT_EQ(currencies.BaseIncome, 19);
 }
 

@@ -5,9 +5,13 @@
 #include "game/core/core_test.h"
 #include "game/core/currency/currency_manager.h"
 #include "game/core/currency/inventory_item.h"
+#include "game/core/events/events.h"
+#include "game/core/events/level_events.h"
 #include "game/core/flow/level_index.h"
 #include "game/core/flow/scene_controller.h"
 #include "game/core/game_config.h"
+#include "game/core/game_manager.h"
+#include "game/core/game_mode.h"
 #include "game/heroes/collection/hero_data.h"
 #include "game/heroes/collection/hero_save_data.h"
 #include "game/persistence/data_handler.h"
@@ -138,7 +142,7 @@ TEST_F(Flow, ALevelIsReportedAndItsEndPaysTheDiamondCardOnceInTheNextScene) {
     EXPECT_EQ(SceneController::Instance()->levelNo, 3);
     EXPECT_EQ(Slot<CloudStorage>().saveRequests, uploads + 1);
     EXPECT_EQ(Prefs::GetInt("DiamondsCount"), diamonds);
-    EXPECT_EQ(GameManager::GetGameState(), GameState::StandBy);
+    EXPECT_EQ(CurrentGameState(), GameState::StandBy);
 }
 
 TEST_F(Flow, AnUnknownHeroHasNoNameAndACurrencyWithoutAnItemNoIcon) {
@@ -147,7 +151,7 @@ TEST_F(Flow, AnUnknownHeroHasNoNameAndACurrencyWithoutAnItemNoIcon) {
     auto& selected = *DataHandler::GetData<SelectedHeroDataSO>();
     selected.SelectedHeroID = hero.ID;
     selected.SecondSelectedHeroID = 999;
-    Game().OnLevelSuccess.Invoke(0);
+    TheEvents<LevelEvents>().OnLevelSuccess.Invoke(0);
     EXPECT_THAT(Reported("level_completed"), ElementsAre(hero.Name + " None"));
 
     Config().inventoryItems.Rows().back().currencyType = CurrencyType::Money;  // was the race coin's
@@ -168,11 +172,11 @@ TEST_F(Flow, ARaidShowsItsOverlayStartsOnceAndCostsNoEnergy) {
         Play(fmt::format("set LevelNo int 3\nset GameModeIndex int {}\nlaunch\nexpect {}", raid.mode, raid.title));
         EXPECT_EQ(UILevelFinishPanel::Instance()->levelFinishPanelSettings.levelCompletedText, raid.ending);
         int starts = 0;
-        Game().OnLevelStarted.Add(Game(), [&] { ++starts; });
+        TheEvents<LevelEvents>().OnLevelStarted.Add(Game(), [&] { ++starts; });
         Play("tap 0.5 0.5\ntap 0.5 0.5\nwait 0.3\nexpect-no-key ENERGY");
 
         EXPECT_EQ(starts, 1);
-        EXPECT_EQ(GameModeManager::Instance()->raidUIContent->alpha, Game().gameMode == GameMode::Tower ? 1 : 0);
+        EXPECT_EQ(GameModeManager::Instance()->raidUIContent->alpha, CurrentGameMode() == GameMode::Tower ? 1 : 0);
         EXPECT_THAT(Reported("level_started"), IsEmpty());
         game.Kill();
     }
@@ -194,7 +198,7 @@ TEST_F(Flow, TheLastLevelOfAnEndedRaceCountsInItsOwnCycle) {
     EnterRace();
     Play("clock " + std::to_string(RaceOverSeconds));
     GoToNextLevel();
-    EXPECT_EQ(Game().gameMode, GameMode::Normal);
+    EXPECT_EQ(CurrentGameMode(), GameMode::Normal);
     EXPECT_EQ(Prefs::GetInt("LevelNo"), 7);
     EXPECT_EQ(RaceLevel(), 2);
 }
@@ -214,11 +218,11 @@ TEST_F(Flow, ARaceNeedsItsTournamentAndItsEnergy) {
     CurrencyManager::Instance()->SetRaceEventCurrencyCount(CurrencyType::RaceEnergy, 0);
     Play("tap 0.5 0.5");
     EXPECT_TRUE(RaceShopPanelManager::Instance()->IsPanelOpen());
-    EXPECT_EQ(GameManager::GetGameState(), GameState::StandBy);
+    EXPECT_EQ(CurrentGameState(), GameState::StandBy);
 
     Game().ExitRace();
     game.WaitForNextScene();
-    EXPECT_EQ(Game().gameMode, GameMode::Normal);
+    EXPECT_EQ(CurrentGameMode(), GameMode::Normal);
 }
 
 TEST_F(Flow, ARaceIsEnteredOnlyOnceItsTournamentHasBeenJoined) {
@@ -226,12 +230,12 @@ TEST_F(Flow, ARaceIsEnteredOnlyOnceItsTournamentHasBeenJoined) {
     Slot<LocalBackend>().Force("/tournament/join", {.status = 500});
     Game().EnterRace();
     game.Wait(0.5);
-    EXPECT_EQ(Game().gameMode, GameMode::Normal);
+    EXPECT_EQ(CurrentGameMode(), GameMode::Normal);
     EXPECT_FALSE(TournamentBackendManager::Instance()->HasJoinedActiveTournament());
 
     Game().EnterRace();
     game.WaitForNextScene();
-    EXPECT_EQ(Game().gameMode, GameMode::Race);
+    EXPECT_EQ(CurrentGameMode(), GameMode::Race);
     EXPECT_TRUE(TournamentBackendManager::Instance()->HasJoinedActiveTournament());
 }
 

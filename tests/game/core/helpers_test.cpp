@@ -6,6 +6,12 @@
 #include "engine/ui/input.h"
 #include "game/core/analytics/gameplay_stats_manager.h"
 #include "game/core/core_test.h"
+#include "game/core/events/app_events.h"
+#include "game/core/events/currency_events.h"
+#include "game/core/events/events.h"
+#include "game/core/events/level_events.h"
+#include "game/core/events/quest_events.h"
+#include "game/core/game_manager.h"
 #include "game/core/input/swipe_input_manager.h"
 #include "game/core/pools/basic_pool.h"
 #include "game/core/pools/fifo_pool.h"
@@ -141,6 +147,20 @@ TEST_F(Pools, AFifoPoolTakesItsCopiesBackInTurn) {
 
 using Helpers = CoreTest;
 
+TEST_F(Helpers, EveryGroupOfEventsIsTheGameManagersOwnAndNoneOnceItIsGone) {
+    int started = 0;
+    Game().OnLevelStarted.Add(Game(), [&](int level) { started += level; });
+    TheEvents<LevelEvents>().OnLevelStarted.Invoke(2);
+    FindEvents<LevelEvents>()->OnLevelStarted.Invoke(3);
+    EXPECT_EQ(started, 5);
+    EXPECT_EQ(&TheEvents<AppEvents>().OnSecondsTick, &Game().OnSecondsTick);
+    EXPECT_EQ(&TheEvents<QuestEvents>().OnGrowthGoQuestRequested, &Game().OnGrowthGoQuestRequested);
+
+    Game().node().Destroy();
+    EXPECT_EQ(FindEvents<LevelEvents>(), nullptr);
+    EXPECT_EQ(FindEvents<CurrencyEvents>(), nullptr);
+}
+
 TEST_F(Helpers, LoopsEndQuietlyWithTheirScope) {
     Node& owner = NewNode();
     AsyncScope scope;
@@ -222,7 +242,7 @@ TEST_F(Helpers, TheNoConnectionPanelFreezesTheGameUntilTheNetworkIsBack) {
     EXPECT_FALSE(panel.isPanelOpen);
 
     Slot<Connectivity>().reachable = false;
-    Game().OnLevelStarted.Invoke(0);
+    TheEvents<LevelEvents>().OnLevelStarted.Invoke(0);
     Button& retry = *panel.node().FindDescendant("Retry")->Get<Button>();
     retry.Click();
     EXPECT_EQ(Time::Scale(), 0);
@@ -235,8 +255,8 @@ TEST_F(Helpers, TheNoConnectionPanelFreezesTheGameUntilTheNetworkIsBack) {
 TEST_F(Helpers, LifetimeCountersAreSavedAndSaturate) {
     Prefs::SetInt("GameplayStats.WeaponCraftCount", MaxInt);
     auto& stats = Start<GameplayStatsManager>();
-    Game().OnWeaponCrafted.Invoke();
-    Game().OnLevelFinished.Invoke();
+    TheEvents<LevelEvents>().OnWeaponCrafted.Invoke();
+    TheEvents<LevelEvents>().OnLevelFinished.Invoke();
     stats.IncrementStat(GameplayStatType::LevelFinished, -3);
 
     EXPECT_EQ(Prefs::GetInt("GameplayStats.WeaponCraftCount"), MaxInt);

@@ -1,7 +1,11 @@
 #include "game/core/time/time_manager.h"
 #include "engine/base/time.h"
 #include "game/core/core_test.h"
+#include "game/core/events/app_events.h"
+#include "game/core/events/events.h"
+#include "game/core/events/level_events.h"
 #include "game/core/game_config.h"
+#include "game/core/game_manager.h"
 
 namespace qs {
 namespace {
@@ -14,14 +18,14 @@ TEST_F(GameClock, BeatsEachSecondUntilTheLevelStartsAndNoticesTheServersMidnight
     auto& clock = Start<TimeManager>();
     int ticks = 0;
     int days = 0;
-    Game().OnSecondsTick.Add(clock, [&] { ++ticks; });
-    Game().OnDayChanged.Add(clock, [&] { ++days; });
+    TheEvents<AppEvents>().OnSecondsTick.Add(clock, [&] { ++ticks; });
+    TheEvents<AppEvents>().OnDayChanged.Add(clock, [&] { ++days; });
 
     RunSeconds(3.5);
     EXPECT_EQ(std::pair(ticks, days), std::pair(4, 1));
     RunSeconds(100);
     EXPECT_EQ(std::pair(ticks, days), std::pair(104, 2));
-    Game().OnLevelStarted.Invoke(0);
+    TheEvents<LevelEvents>().OnLevelStarted.Invoke(0);
     RunSeconds(3);
     EXPECT_EQ(ticks, 104);
 

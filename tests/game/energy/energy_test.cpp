@@ -1,6 +1,10 @@
 #include "game/core/core_test.h"
+#include "game/core/events/equipment_events.h"
+#include "game/core/events/events.h"
 #include "game/core/flow/level_manager.h"
 #include "game/core/game_config.h"
+#include "game/core/game_manager.h"
+#include "game/core/game_mode.h"
 #include "game/core/time/time_manager.h"
 #include "game/energy/energy_charge.h"
 #include "game/energy/energy_manager.h"
@@ -110,7 +114,7 @@ TEST_F(Energy, TheGodSetBonusLastsOnlyWhileTheSetIsWorn) {
     auto& energy = Start<EnergyManager>();
     energy.TryConsumeEnergy(1, "test");
     int switches = 0;
-    Game().OnGodGearSetEnergyBonusStateChanged.Add(energy, [&] { ++switches; });
+    TheEvents<EquipmentEvents>().OnGodGearSetEnergyBonusStateChanged.Add(energy, [&] { ++switches; });
 
     Wear(GearSet::God, 3);
     Wear(GearSet::God, 6, {{2}});

@@ -9,7 +9,8 @@
 #include "engine/ui/text.h"
 #include "game/core/currency/currency_manager.h"
 #include "game/core/currency/inventory_item.h"
-#include "game/core/game_manager.h"
+#include "game/core/events/equipment_events.h"
+#include "game/core/events/events.h"
 #include "game/equipment/chests/chest_manager.h"
 #include "game/equipment/chests/chest_opening_panel.h"
 #include "game/equipment/chests/chest_rules.h"
@@ -120,7 +121,7 @@ protected:
 TEST_F(Chests, TenKeysOpenAtATapAndTheTenthOpeningIsTheGuaranteedOne) {
     Launch("set RareChestKeyCount int 25\nset ChestOpenCount_Rare int 9");
     std::vector<int> events;
-    GameManager::Instance()->OnRareChestOpened.Add(Manager(), [&](int count) { events.push_back(count); });
+    TheEvents<EquipmentEvents>().OnRareChestOpened.Add(Manager(), [&](int count) { events.push_back(count); });
     Manager().HandleOnRareChestPurchaseButtonClicked();
     EXPECT_EQ(Balance(CurrencyType::RareChestKey), 15);
     EXPECT_EQ(events, std::vector{10});

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "game/core/events/events.h"
+#include "game/core/events/level_events.h"
+#include "game/core/game_manager.h"
 #include "game/equipment/gear/gear_manager.h"
 #include "game/equipment/gear/gear_set_bonuses_manager.h"
 #include "game/run/gates/coin_harvester.h"
@@ -50,7 +53,7 @@ TEST_F(GearSets, OnlyTheFirstMetSetActsAndTheGodSetRaisesItsShieldAtTheWall) {
     EXPECT_EQ(GearSetBonusesManager::Instance()->equippedSetBonuses.size(), 2u);
     EXPECT_EQ(harvesters[0]->TotalHarvestedCoins(), 0) << "the God row comes first in the table";
     EXPECT_FALSE(ShieldManager::Instance()->IsShieldActive());
-    GameManager::Instance()->OnLevelEndEntered.Invoke();
+    TheEvents<LevelEvents>().OnLevelEndEntered.Invoke();
     EXPECT_TRUE(ShieldManager::Instance()->IsShieldActive());
 }
 
@@ -61,7 +64,7 @@ TEST_F(GearSets, ASetOfTooFewPiecesDoesNothing) {
     GameManager::Instance()->StartLevel();
     EXPECT_TRUE(GearSetBonusesManager::Instance()->equippedSetBonuses.empty());
     EXPECT_EQ(harvesters[0]->TotalHarvestedCoins(), 0);
-    GameManager::Instance()->OnLevelEndEntered.Invoke();
+    TheEvents<LevelEvents>().OnLevelEndEntered.Invoke();
     EXPECT_FALSE(ShieldManager::Instance()->IsShieldActive());
 }
 

@@ -11,7 +11,7 @@
 #include "game/companions/pets/pet_cards_manager.h"
 #include "game/core/currency/currency_manager.h"
 #include "game/core/game_config.h"
-#include "game/core/game_manager.h"
+#include "game/core/game_mode.h"
 #include "game/core/util/feature_gate.h"
 #include "game/core/util/texts.h"
 #include "game/energy/energy_manager.h"
@@ -119,7 +119,7 @@ TEST_F(GachaQuitTest, TheButtonHidesInARace) {
     GameplaySaveScopeStorage::SetInt(ChapterManager::RaceChapterKey,
                                      Config().FindFeatureUnlock(FeatureType::Heroes)->unlockedEraIndex);
     Play("quit\nset GameModeIndex int 5\nlaunch\nwait 1");
-    ASSERT_TRUE(GameManager::Instance()->IsRaceGameMode());
+    ASSERT_TRUE(InRaceMode());
     ASSERT_TRUE(Extentions::IsFeatureUnlocked(FeatureType::Heroes));
     EXPECT_FALSE(shown());
 }

@@ -1,5 +1,6 @@
 #include "game/core/currency/currency_manager.h"
-#include "game/core/game_manager.h"
+#include "game/core/events/events.h"
+#include "game/core/events/level_events.h"
 #include "game/events/timed/timed_event_label.h"
 #include "game/events/timed/timed_events_panel.h"
 #include "support/game_test.h"
@@ -31,12 +32,12 @@ TEST_F(TimedEvents, AGainLeftFromAnEndedEventIsShownOnlyUpToTheProgressAndThenFo
 
 TEST_F(TimedEvents, ProgressReachesTheRecordOnlyWhenTheLevelEnds) {
     Launch();
-    GameManager& game = *GameManager::Instance();
-    game.OnBreakaleObstacleBroken.Invoke();
-    game.OnCoinsCollectedInLevel.Invoke(40);  // another event's kind
+    LevelEvents& events = TheEvents<LevelEvents>();
+    events.OnBreakaleObstacleBroken.Invoke();
+    events.OnCoinsCollectedInLevel.Invoke(40);  // another event's kind
     EXPECT_EQ(Panel().GetFundLevel(), 1);
     Play("expect-no-key TimedEventLastLevelGainedProgress");
-    game.OnLevelFinished.Invoke();
+    events.OnLevelFinished.Invoke();
     Play("expect-key TimedEventLastLevelGainedProgress 1");
 }
 

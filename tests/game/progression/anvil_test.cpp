@@ -1,6 +1,10 @@
 #include "engine/scene/scene.h"
+#include "game/core/events/events.h"
+#include "game/core/events/level_events.h"
 #include "game/core/flow/scene_controller.h"
 #include "game/core/game_config.h"
+#include "game/core/game_manager.h"
+#include "game/core/game_mode.h"
 #include "game/progression/anvil/anvil_button.h"
 #include "game/run/weapons/weapon_stack.h"
 #include "progression_fixture.h"
@@ -38,7 +42,7 @@ protected:
 TEST_F(Anvil, CraftsArmTheCrowdAsTheyWillAfterARestart) {
     Play("launch");
     int levelUps = 0;
-    Game().OnAnvilLevelUpgraded.Add(Button(), [&] { ++levelUps; });
+    TheEvents<LevelEvents>().OnAnvilLevelUpgraded.Add(Button(), [&] { ++levelUps; });
     for (int i = 0; i < Button().craftingThresholds.front() + 1; ++i) Craft();
     Play("wait 3");
     EXPECT_EQ(levelUps, 1);

@@ -1,5 +1,7 @@
 #include "engine/base/json_record.h"
 #include "game/core/cards/previlige_card_type.h"
+#include "game/core/events/currency_events.h"
+#include "game/core/events/events.h"
 #include "game/core/game_config.h"
 #include "game/progression/blessings/blessing_manager.h"
 #include "game/run/troops/troop_manager.h"
@@ -83,7 +85,8 @@ TEST_F(Blessings, TheDailyLimitHoldsUntilAScenesStartOnAnotherDay) {
 TEST_F(Blessings, ABoughtCardGivesAFreeActivationAndMoreExperience) {
     SetDamageBlessing(0, 1);
     Play("launch\ntap @Blessing\nwait 0.5\nexpect-no FREE");
-    Game().OnPriviligeCardPurchased.Invoke(PreviligeCardType::Blessing, PreviligeCardRarity::Basic);
+    TheEvents<CurrencyEvents>().OnPriviligeCardPurchased.Invoke(PreviligeCardType::Blessing,
+                                                                PreviligeCardRarity::Basic);
     Play("expect FREE\ntap @AddDamage/Activate\nexpect-key GemsCount 100");
     EXPECT_EQ(Manager().GetBlessingSaveData(BlessingType::AddDamage).blessingProgression,
               1 + Config().basicBlessingCardData.blessingXPFillRateIncrement);

@@ -1,5 +1,9 @@
 #include "game/core/config/skill_data.h"
+#include "game/core/events/events.h"
+#include "game/core/events/level_events.h"
+#include "game/core/events/progression_events.h"
 #include "game/core/game_config.h"
+#include "game/core/game_manager.h"
 #include "game/heroes/collection/hero_data.h"
 #include "game/progression/eras/chapter_panel.h"
 #include "game/progression/eras/chapter_thumbnail.h"
@@ -92,7 +96,7 @@ TEST_F(Eras, TheMapEndsOnTheNewEraWithinAndAcrossTimelines) {
         game.Set("IsChapterNew", 0);
         game.Launch();
         bool finished = false;
-        Game().OnSuccessPanelOpened.Add(Game(), [&] { finished = true; });
+        TheEvents<LevelEvents>().OnSuccessPanelOpened.Add(Game(), [&] { finished = true; });
         Game().SuccessLevel(0, true);
         game.Wait(c.seconds - 0.1);
         EXPECT_FALSE(finished) << c.era;
@@ -116,8 +120,8 @@ TEST_F(Eras, EveryEraButTheFirstAnnouncesItselfToTheEnd) {
         hero.EraIndex = 23;
         hero.isUseEraIndex = true;
         int ends = 0;
-        Game().OnChapterUnlocksSequenceFinished.Add(Game(), [&] { ++ends; });
-        Game().OnChapterStartCamFinishedMoving.Invoke();
+        TheEvents<ProgressionEvents>().OnChapterUnlocksSequenceFinished.Add(Game(), [&] { ++ends; });
+        TheEvents<ProgressionEvents>().OnChapterStartCamFinishedMoving.Invoke();
         for (int second = 0; second < 30 && ends == 0; ++second) game.Wait(1);
         EXPECT_EQ(ends, era == 0 ? 0 : 1) << era;
         game.Kill();

@@ -1,5 +1,11 @@
 #include "engine/scene/scene.h"
+#include "game/core/events/equipment_events.h"
+#include "game/core/events/events.h"
+#include "game/core/events/hero_events.h"
+#include "game/core/events/level_events.h"
 #include "game/core/game_config.h"
+#include "game/core/game_manager.h"
+#include "game/core/game_mode.h"
 #include "game/heroes/collection/hero_data.h"
 #include "game/heroes/collection/hero_save_data.h"
 #include "game/persistence/data_handler.h"
@@ -27,7 +33,7 @@ TEST_F(Evolve, TheFirstLevelIsEasierAndALevelBeginsAboveItsThreshold) {
     game.Set("LevelNo", 0);
     game.Launch();
     int evolutions = 0;
-    Game().OnEvolve.Add(Game(), [&] { ++evolutions; });
+    TheEvents<LevelEvents>().OnEvolve.Add(Game(), [&] { ++evolutions; });
     ASSERT_FLOAT_EQ(Bar().tresholds.at(2), 8 * Bar().damageMultiplier);
 
     Bar().SetValue(Bar().tresholds[2]);
@@ -89,18 +95,18 @@ TEST_F(BattlePower, ShowsOnlyChangesAndCountsBothHeroes) {
     power.CheckForBattlePointChange();
     game.Wait(2);
 
-    Game().OnGearUpgraded.Invoke();
+    TheEvents<EquipmentEvents>().OnGearUpgraded.Invoke();
     EXPECT_TRUE(!Scene::Root().FindDescendant("BattlePowerLabel") ||
                 Scene::Root().FindDescendant("BattlePowerLabel")->Scale().x == 0);
 
     DataHandler::GetData<HeroCardDataSO>()->HeroCards = {{.HeroLevel = 0}, {.HeroLevel = 20}};
     selected.SelectedHeroID = 0;
     selected.SecondSelectedHeroID = 1;
-    Game().OnHeroLeveledUp.Invoke();
+    TheEvents<HeroEvents>().OnHeroLeveledUp.Invoke();
     Play("wait 0.9\nexpect 734\nwait 0.6\nexpect-no 734");
 
     selected.SecondSelectedHeroID = -1;
-    Game().OnSecondHeroEquipped.Invoke(Config().heroDatas[1]);
+    TheEvents<HeroEvents>().OnSecondHeroEquipped.Invoke(Config().heroDatas[1]);
     Play("wait 0.25\nexpect -716");
 }
 

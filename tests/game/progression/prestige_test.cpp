@@ -1,5 +1,8 @@
 #include "game/core/cards/previlige_card_type.h"
+#include "game/core/events/currency_events.h"
+#include "game/core/events/events.h"
 #include "game/core/game_config.h"
+#include "game/core/game_mode.h"
 #include "game/progression/prestige/prestige_panel_button.h"
 #include "game/run/wall/level_end.h"
 #include "game/run/weapons/weapon_stack.h"
@@ -23,7 +26,7 @@ TEST_F(PrestigeTest, PaysOnceAndNothingCanBeBoughtBeforeTheReload) {
     Prestige().MakePrestige();
     EXPECT_EQ(ReportedJson("prestige_made"), R"({"prestige_level":2,"era_index":2,"gained_prestige_tokens":40})");
     Play("tap 0.18 0.8\nwait 1\ntap 0.5 0.5");
-    EXPECT_EQ(GameManager::GetGameState(), GameState::StandBy);
+    EXPECT_EQ(CurrentGameState(), GameState::StandBy);
 
     Play(
         "until-scene\nuntil TOKENS EARNED\nuntil 40\nexpect-no-key EvolveLevel\nexpect-key LevelNo 30\nexpect-key "
@@ -76,7 +79,8 @@ TEST_F(PrestigeTest, ABoughtPrestigeCardShortensTheWayAtOnce) {
     Prestige().lastPrestigeLevel = 30 - (needed - reduction);
     EXPECT_FALSE(Prestige().IsPrestigeAvailable());
 
-    Game().OnPriviligeCardPurchased.Invoke(PreviligeCardType::Prestige, PreviligeCardRarity::Basic);
+    TheEvents<CurrencyEvents>().OnPriviligeCardPurchased.Invoke(PreviligeCardType::Prestige,
+                                                                PreviligeCardRarity::Basic);
     EXPECT_TRUE(Prestige().IsPrestigeAvailable());
     EXPECT_TRUE(Prestige().OpenButton().prestigeAvailableIndicator->IsActiveSelf());
     Prestige().OpenPanel();

@@ -2,7 +2,6 @@
 
 #include "engine/storage/prefs.h"
 #include "game/core/currency/currency_manager.h"
-#include "game/core/game_manager.h"
 #include "game/persistence/gameplay_save_scope_storage.h"
 #include "game/progression/eras/chapter_manager.h"
 #include "game/progression/prestige/prestige_manager.h"
@@ -10,6 +9,8 @@
 #include "support/game_test.h"
 
 namespace qs {
+
+class GameManager;
 
 /// A player on level 4 of the first era, with the fly-over behind them.
 class ProgressionFixture : public GameTest {
@@ -26,12 +27,9 @@ protected:
         game.Set("PrestigeLevel", 2);
     }
 
-    static void SwitchToRace() {
-        GameplaySaveScopeStorage::CaptureRaceEventScope(1, 0);
-        Game().gameMode = GameMode::Race;
-    }
+    static void SwitchToRace();
 
-    static GameManager& Game() { return *GameManager::Instance(); }
+    static GameManager& Game();
     static ChapterManager& Chapters() { return *ChapterManager::Instance(); }
     static PrestigeManager& Prestige() { return *PrestigeManager::Instance(); }
 

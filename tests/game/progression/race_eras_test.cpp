@@ -1,5 +1,5 @@
 #include "game/core/game_config.h"
-#include "game/core/game_manager.h"
+#include "game/core/game_mode.h"
 #include "game/persistence/gameplay_save_scope_storage.h"
 #include "game/progression/eras/chapter_manager.h"
 #include "game/run/levels/chapter_data.h"
@@ -21,7 +21,7 @@ TEST_F(RaceErasTest, TheBotPlaysALevelOfEach) {
         GameplaySaveScopeStorage::SetInt(ChapterManager::RaceChapterKey, era);
         GameplaySaveScopeStorage::DeleteKey(LevelEnd::BrokenObstaclesKey);
         Play("quit\nset GameModeIndex int 5\nlaunch\nrun");
-        ASSERT_TRUE(GameManager::Instance()->IsRaceGameMode());
+        ASSERT_TRUE(InRaceMode());
         EXPECT_GT(LevelEnd::Instance()->GetTotalBrokenObstaclesCount(), 0) << "race era " << era;
         bot::Continue(game);
         game.Expect(Config().RaceChapters[era].chapterName);

@@ -1,5 +1,7 @@
 #include "engine/ui/screen.h"
 #include "game/core/cards/previlige_card_type.h"
+#include "game/core/events/currency_events.h"
+#include "game/core/events/events.h"
 #include "game/core/game_config.h"
 #include "game/progression/talents/talent_confirmation_layout.h"
 #include "game/progression/talents/talent_manager.h"
@@ -117,7 +119,7 @@ TEST_F(Talents, AResearchStrandedInTheLockedQueueWaitsForTheCard) {
     Play("expect-no Placeholder Ad\nexpect-key GemsCount 1000");
     EXPECT_EQ(Level(2), 1);
 
-    Game().OnPriviligeCardPurchased.Invoke(PreviligeCardType::Mine, PreviligeCardRarity::Basic);
+    TheEvents<CurrencyEvents>().OnPriviligeCardPurchased.Invoke(PreviligeCardType::Mine, PreviligeCardRarity::Basic);
     Play("wait 1.5\nexpect Research Complete!");
     EXPECT_EQ(Level(2), 2);
 }

@@ -1,4 +1,6 @@
 #include "game/core/game_config.h"
+#include "game/core/game_manager.h"
+#include "game/core/game_mode.h"
 #include "game/progression/incremental/incremental_button.h"
 #include "game/progression/incremental/incremental_manager.h"
 #include "game/progression/upgrades/chapter_upgrades_manager.h"

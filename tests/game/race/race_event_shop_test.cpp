@@ -8,7 +8,6 @@
 #include "engine/storage/prefs.h"
 #include "game/companions/mounts/mount_save_load.h"
 #include "game/companions/pets/pet_cards_manager.h"
-#include "game/core/game_manager.h"
 #include "game/equipment/gear/gear_manager.h"
 #include "game/race/energy/race_energy_manager.h"
 #include "game/race/shops/race_event_shop_items.h"

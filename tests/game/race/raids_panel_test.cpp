@@ -7,8 +7,10 @@
 #include "game/core/cards/previlige_card_type.h"
 #include "game/core/currency/currency_manager.h"
 #include "game/core/currency/inventory_item.h"
+#include "game/core/events/currency_events.h"
+#include "game/core/events/events.h"
+#include "game/core/events/quest_events.h"
 #include "game/core/game_config.h"
-#include "game/core/game_manager.h"
 #include "game/energy/energy_manager.h"
 #include "game/heroes/collection/hero_save_data.h"
 #include "game/persistence/data_handler.h"
@@ -65,8 +67,8 @@ TEST_F(RaidsHub, TicketsAreToppedUpInTheFirstSceneOfANewDay) {
 TEST_F(RaidsHub, TheRaidCardRaisesEveryQuotaButTheTowers) {
     Launch("{}");
     const int quota = 2 + Config().basicRaidCardData.raidTicketCountIncrease;
-    GameManager::Instance()->OnPriviligeCardPurchased.Invoke(PreviligeCardType::Raid, PreviligeCardRarity::Premium);
-    GameManager::Instance()->OnPriviligeCardPurchased.Invoke(PreviligeCardType::Raid, PreviligeCardRarity::Basic);
+    TheEvents<CurrencyEvents>().OnPriviligeCardPurchased.Invoke(PreviligeCardType::Raid, PreviligeCardRarity::Premium);
+    TheEvents<CurrencyEvents>().OnPriviligeCardPurchased.Invoke(PreviligeCardType::Raid, PreviligeCardRarity::Basic);
     EXPECT_THAT(Tickets(), ElementsAre(3, 3, 4, 3));
     EXPECT_EQ(Hub().GetDailyTicketQuota(RaidType::GiantHunt), quota);
 
@@ -81,7 +83,7 @@ TEST_F(RaidsHub, ASweepPaysOneEnergyPointAndAQuickWinPaysThemAll) {
     DataHandler::GetData<SelectedHeroDataSO>()->SelectedHeroID = 0;
     const int energy = EnergyManager::Instance()->currentEnergy, gems = Balance(CurrencyType::Gems);
     int participations = 0;
-    GameManager::Instance()->OnRaidParticipated.Add(Hub(), [&] { ++participations; });
+    TheEvents<QuestEvents>().OnRaidParticipated.Add(Hub(), [&] { ++participations; });
     const auto gains = [&] {
         return std::vector{EnergyManager::Instance()->currentEnergy - energy,
                            Balance(CurrencyType::Energy),

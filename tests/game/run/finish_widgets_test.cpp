@@ -1,5 +1,6 @@
 #include "engine/storage/prefs.h"
 #include "engine/ui/text.h"
+#include "game/core/game_manager.h"
 #include "game/run/combat/damagable_manager.h"
 #include "game/run/finish/summary_manager.h"
 #include "game/run/finish/ui_fillable.h"

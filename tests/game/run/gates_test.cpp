@@ -3,6 +3,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/core/config/skill_data.h"
+#include "game/core/events/events.h"
+#include "game/core/events/level_events.h"
 #include "game/core/game_config.h"
 #include "game/progression/anvil/anvil_button.h"
 #include "game/progression/eras/chapter_manager.h"
@@ -60,14 +62,14 @@ TEST_F(Gates, TheFirstLevelHasShorterBars) {
 TEST_F(Gates, SkillsCraftMoreAndBetterButNeverBeyondTheLastWeapon) {
     Launch();
     const auto gate = PlaceCraftGate(10);
-    GameManager::Instance()->OnSkillActivated.Invoke(SkillData{.skillType = SkillType::DoubleCraft});
-    GameManager::Instance()->OnSkillActivated.Invoke(SkillData{.skillType = SkillType::EfficientBluePrint});
+    TheEvents<LevelEvents>().OnSkillActivated.Invoke(SkillData{.skillType = SkillType::DoubleCraft});
+    TheEvents<LevelEvents>().OnSkillActivated.Invoke(SkillData{.skillType = SkillType::EfficientBluePrint});
     Fill(*gate, 20);
     EXPECT_EQ(gate->CraftedItemCount(), 2);
     EXPECT_EQ(gate->itemsParent->GetInChildren<ItemBox>()->Level(), 1);
 
     AnvilButton::Instance()->anvilLevel = 30;
-    GameManager::Instance()->OnAnvilLevelUpgraded.Invoke();
+    TheEvents<LevelEvents>().OnAnvilLevelUpgraded.Invoke();
     EXPECT_EQ(gate->GateLevel(), 30);
     EXPECT_EQ(gate->gateItemBox->Level(), Count(ChapterManager::Instance()->GetCurrentChapterData()->weaponDatas) - 1);
 }
@@ -79,8 +81,8 @@ TEST_F(Gates, BeyondTheLastRarityTheGatesWearItButCountTheirTrueLevel) {
     constexpr int FarLevel = 40;
     ASSERT_GT(FarLevel, Count(Config().rarityColors));
     AnvilButton::Instance()->anvilLevel = EvolveManager::Instance()->level = FarLevel;
-    GameManager::Instance()->OnAnvilLevelUpgraded.Invoke();
-    GameManager::Instance()->OnEvolve.Invoke();
+    TheEvents<LevelEvents>().OnAnvilLevelUpgraded.Invoke();
+    TheEvents<LevelEvents>().OnEvolve.Invoke();
 
     for (const FillingGate* gate : {static_cast<FillingGate*>(&*craft), static_cast<FillingGate*>(&*harvester)}) {
         EXPECT_EQ(gate->GateLevel(), FarLevel);
@@ -112,7 +114,7 @@ TEST_F(Gates, TheHarvesterGrowsWithEachBarAndWithEvolvingAndPaysOnce) {
 
     // Twice as wide and twice as full: 414 of the 416 that the second harvest now takes.
     EvolveManager::Instance()->level = 2;
-    GameManager::Instance()->OnEvolve.Invoke();
+    TheEvents<LevelEvents>().OnEvolve.Invoke();
     Fill(*gate, 3);
     EXPECT_EQ(gate->TotalHarvestedCoins(), 4);
 

@@ -3,6 +3,7 @@
 #include "engine/base/assets.h"
 #include "engine/storage/prefs.h"
 #include "game/core/game_config.h"
+#include "game/core/game_mode.h"
 #include "game/progression/battle_power/battle_power_manager.h"
 #include "game/race/raids/raids_panel.h"
 #include "game/run/levels/road_geometry.h"
@@ -38,7 +39,7 @@ protected:
     }
 
     static void HoldFire() { TroopManager::Instance()->StopAllTroopShooters(); }
-    static bool HasEnded() { return GameManager::GetGameState() == GameState::Finished; }
+    static bool HasEnded() { return CurrentGameState() == GameState::Finished; }
     static std::vector<Ref<Giant>> Giants() { return GiantManager::Instance()->giants; }
 };
 

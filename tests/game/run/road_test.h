@@ -6,7 +6,6 @@
 #include "game/core/currency/currency_manager.h"
 #include "game/core/flow/level.h"
 #include "game/core/flow/level_manager.h"
-#include "game/core/game_manager.h"
 #include "game/run/combat/damagable.h"
 #include "game/run/combat/projectile.h"
 #include "game/run/levels/level_template.h"
@@ -35,12 +34,7 @@ protected:
     }
 
     /// Sets the crowd running from `z`, holding its fire.
-    void RunFrom(float z) {
-        Runner().node().SetPosition(z * Axis::Forward);
-        GameManager::Instance()->StartLevel();
-        Runner().SetEnabled(true);
-        TroopManager::Instance()->StopAllTroopShooters();
-    }
+    void RunFrom(float z);
 
     void Shoot(Damagable& target, float damage, int times = 1) {
         auto& projectile = Scene::Root().AddChild("Shot", target.node().Position()).Add<Projectile>();

@@ -1,6 +1,9 @@
 #include "engine/storage/prefs.h"
 #include "engine/ui/image.h"
 #include "game/ads/ad_manager.h"
+#include "game/core/events/events.h"
+#include "game/core/events/level_events.h"
+#include "game/core/game_mode.h"
 #include "game/progression/eras/chapter_manager.h"
 #include "game/run/finish/ui_level_finish_panel.h"
 #include "game/run/levels/road_geometry.h"
@@ -29,7 +32,7 @@ protected:
         for (int i = 0; i < count; ++i) Block(row, i).DealDamage(1e9f);
     }
     void WaitForTheEnd() {
-        game.WaitUntil([] { return GameManager::GetGameState() == GameState::Finished; }, "the level's end");
+        game.WaitUntil([] { return CurrentGameState() == GameState::Finished; }, "the level's end");
     }
     /// Ends the level with a broken row, and waits for the whole finish panel.
     void FinishWithRewards() {
@@ -71,7 +74,7 @@ TEST_F(Wall, BrokenBlocksPayAndAreSavedAtOnce) {
 TEST_F(Wall, AClearedLaneLetsNobodyThroughAndTheLevelEndsOnce) {
     Launch("set BrokenObstacles string 0,1,1,1,1,1,1,1,1,1");
     int crashes = 0;
-    GameManager::Instance()->OnCrashedIntoLevelEndObstacle.Add(LevelEnd::Instance(), [&] { ++crashes; });
+    TheEvents<LevelEvents>().OnCrashedIntoLevelEndObstacle.Add(LevelEnd::Instance(), [&] { ++crashes; });
     RunUp();
     WaitForTheEnd();
     game.Wait(2);
@@ -121,12 +124,12 @@ TEST_F(Wall, AShieldTakesOneTouchAndItsBounceDoesNotCrossTheLineAgain) {
         Launch("unset BrokenObstacles");
         LevelEnd::Instance()->InitLevelEndParts(1000);
         int entries = 0;
-        GameManager::Instance()->OnLevelEndEntered.Add(ShieldManager::Instance(), activate);
-        GameManager::Instance()->OnLevelEndEntered.Add(LevelEnd::Instance(), [&] { ++entries; });
+        TheEvents<LevelEvents>().OnLevelEndEntered.Add(ShieldManager::Instance(), activate);
+        TheEvents<LevelEvents>().OnLevelEndEntered.Add(LevelEnd::Instance(), [&] { ++entries; });
         RunUp();
         game.WaitUntil([] { return Runner().IsBouncingBack(); }, "the bounce");
         game.Wait(1);
-        EXPECT_EQ(GameManager::GetGameState(), GameState::Playing);
+        EXPECT_EQ(CurrentGameState(), GameState::Playing);
         EXPECT_EQ(Runner().movementSpeed, Runner().initialMovementSpeed);
         EXPECT_EQ(Block(1, 5).health < Block(1, 5).initialHealth, activate == &ShieldManager::ActivateElectricShield);
 

@@ -1,7 +1,8 @@
 #include <fmt/format.h>
 
 #include "engine/storage/record.h"
-#include "game/core/game_manager.h"
+#include "game/core/events/events.h"
+#include "game/core/events/level_events.h"
 #include "game/shop/pass/battle_pass_panel.h"
 #include "game/shop/pass/quest_label.h"
 #include "game/shop/pass/tracked_quests_panel.h"
@@ -34,7 +35,7 @@ protected:
 // A scene begun before midnight and saved after it must not keep the next day from drawing its quests.
 TEST_F(SeasonPass, ASaveAfterMidnightLeavesTheNextDayItsQuests) {
     Play(PassSave() + "launch\nclock 43200");
-    GameManager::Instance()->OnLevelFinished.Invoke();
+    TheEvents<LevelEvents>().OnLevelFinished.Invoke();
     EXPECT_EQ(Stored().dailyQuestProgress[0], 3);
     EXPECT_EQ(Stored().lastResetDate, "2026-03-10");
 
@@ -46,8 +47,8 @@ TEST_F(SeasonPass, ASaveAfterMidnightLeavesTheNextDayItsQuests) {
 // A run advances quests many times a frame; what completes nothing is stored by the frame's end, all of it.
 TEST_F(SeasonPass, ProgressThatCompletesNothingIsStoredByTheEndOfItsFrame) {
     Play(PassSave("[0,0,0,0,0]") + "launch");
-    GameManager::Instance()->OnAnvilLevelUpgraded.Invoke();
-    GameManager::Instance()->OnAnvilLevelUpgraded.Invoke();
+    TheEvents<LevelEvents>().OnAnvilLevelUpgraded.Invoke();
+    TheEvents<LevelEvents>().OnAnvilLevelUpgraded.Invoke();
     Play("wait 0.1");
     EXPECT_EQ(Stored().seasonalQuestProgress.at(4), 2);
 }
@@ -55,7 +56,7 @@ TEST_F(SeasonPass, ProgressThatCompletesNothingIsStoredByTheEndOfItsFrame) {
 // The day's last quest counts for everyone, but only the premium track offers or pays its claim.
 TEST_F(SeasonPass, ALockedPremiumQuestOffersNothingUntilTheTrackIsTaken) {
     Play(PassSave() + "launch");
-    GameManager::Instance()->OnWeaponCrafted.Invoke();
+    TheEvents<LevelEvents>().OnWeaponCrafted.Invoke();
     Pass().OpenPanel(BattlePassPanel::QuestsTab);
     QuestLabel& premium = *Pass().DailyQuestLabels()[3];
     ASSERT_EQ(premium.State(), QuestState::Completed);
@@ -74,7 +75,7 @@ TEST_F(SeasonPass, AClaimOnTheTrackedPanelIsTakenOnceAndShowsOnBothPanels) {
     Play(PassSave() + "set TrackedSeasonalQuests string {\"trackedSeasonalQuestIndices\":[4]}\nlaunch");
     TrackedQuestsPanel& tracked = *TrackedQuestsPanel::Instance();
     ASSERT_EQ(tracked.GetTrackedQuests(), std::vector{4});
-    GameManager::Instance()->OnAnvilLevelUpgraded.Invoke();
+    TheEvents<LevelEvents>().OnAnvilLevelUpgraded.Invoke();
     tracked.OpenPanel();
     Play("wait 0.5\ntap @TrackedQuest0/QuestAction\nwait 0.5");
     EXPECT_EQ(Pass().GetBattlePassSaveData().xpAmount, 250);

@@ -2,7 +2,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_view.h"
 #include "game/core/currency/currency_manager.h"
-#include "game/core/game_manager.h"
+#include "game/core/events/equipment_events.h"
+#include "game/core/events/events.h"
 #include "game/energy/energy_manager.h"
 #include "game/shop/cards/daily_reward_panel.h"
 #include "game/shop/offers/gem_offers_manager.h"
@@ -75,7 +76,7 @@ TEST_F(ShopExtras, TheEnergyCardComparesWithTheEnergyAsItIsWithTheGodSetsBonus) 
         "tap @ShopTab\nwait 0.6\ntap @CardsTab\nwait 0.6\ndrag 0.5 0.75 0.5 0.4 1.5\nwait 0.6\nexpect 30/30 > 40/40\n"
         "expect 20m > 17m");
     EnergyManager::Instance()->isGodSetBonusActive = true;
-    GameManager::Instance()->OnGodGearSetEnergyBonusStateChanged.Invoke();
+    TheEvents<EquipmentEvents>().OnGodGearSetEnergyBonusStateChanged.Invoke();
     Play("expect 35/35 > 45/45\nexpect 5m > 2m");
 }
 

@@ -2,7 +2,8 @@
 #include "engine/ui/screen.h"
 #include "engine/ui/text.h"
 #include "game/core/currency/currency_manager.h"
-#include "game/core/game_manager.h"
+#include "game/core/events/currency_events.h"
+#include "game/core/events/events.h"
 #include "game/equipment/timed_item_purchase_label.h"
 #include "game/shop/offers/shop_diamond_offer_button.h"
 #include "game/shop/popups/popup_offer_manager.h"
@@ -30,7 +31,7 @@ protected:
         Play("set IsChapterNew int 0\nset LevelNo int 30\nset CurrentChapterIndex int 2\nset GemsCount int 40\nlaunch");
         TimedItemPurchaseLabel& label = BuildTimedItemPurchaseLabel(*UIManager::Instance()->panelsPanel, item);
         label.InitLabel(count);
-        GameManager::Instance()->OnTimedOfferPurchased.Add(label, [this] { ++purchases; });
+        TheEvents<CurrencyEvents>().OnTimedOfferPurchased.Add(label, [this] { ++purchases; });
         return label;
     }
     int purchases = 0;
@@ -142,7 +143,7 @@ TEST_F(DiamondOffer, TheFreeClaimPaysAfterItsAdvertAndComesBackADayLaterAPricedO
     ShopDiamondOfferButton& priced = make(false);
     EXPECT_FALSE(priced._button->interactable);
     CurrencyManager::Instance()->AddCurrency(CurrencyType::Diamonds, 10, "test");
-    GameManager::Instance()->OnDiamondsAdded.Invoke();
+    TheEvents<CurrencyEvents>().OnDiamondsAdded.Invoke();
     ASSERT_TRUE(priced._button->interactable);
     const int money = Balance(CurrencyType::Money);
     priced.HandleButtonAction();

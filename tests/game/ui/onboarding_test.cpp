@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "engine/storage/record.h"
+#include "game/core/events/app_events.h"
+#include "game/core/events/events.h"
+#include "game/core/events/progression_events.h"
 #include "game/core/game_config.h"
-#include "game/core/game_manager.h"
 #include "game/shop/popups/popup_offer_manager.h"
 #include "game/ui/onboarding/onboarding_manager.h"
 #include "support/game_test.h"
@@ -38,7 +40,7 @@ TEST_F(OnboardingTest, PopupsAreQueuedAtTheStartOfASceneButNotBeforeAnEraIsAnnou
     using enum PopupOfferType;
     Play("set IsChapterNew int 0\nset SkarvensPassOnboarded int 1\nset LevelNo int 1\nlaunch");
     EXPECT_TRUE(PopupOfferManager::Instance()->requested.empty());
-    GameManager::Instance()->OnChapterUnlocksSequenceFinished.Invoke();
+    TheEvents<ProgressionEvents>().OnChapterUnlocksSequenceFinished.Invoke();
     EXPECT_EQ(PopupOfferManager::Instance()->requested, std::vector{SkarvensPassNewSeason});
 
     // The notice of the season, once shown, is not shown again.
@@ -59,7 +61,7 @@ TEST_F(OnboardingTest, PopupsWaitForTheTutorialThatIsDue) {
     for (const auto& row : Config().onboardingRequierements) {
         OnboardingManager::Instance()->SetOnboardingCompleted(row.featureType);
     }
-    GameManager::Instance()->OnOnboardingCompleted.Invoke();
+    TheEvents<AppEvents>().OnOnboardingCompleted.Invoke();
     EXPECT_EQ(PopupOfferManager::Instance()->requested, std::vector{PopupOfferType::SkarvensPassNewSeason});
 }
 

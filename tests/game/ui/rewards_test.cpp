@@ -1,5 +1,5 @@
 #include "engine/ui/button.h"
-#include "game/core/game_manager.h"
+#include "game/core/game_mode.h"
 #include "game/ui/kit/kit.h"
 #include "game/ui/rewards/rewards_panel.h"
 #include "game/ui/screens/ui_manager.h"
@@ -23,7 +23,7 @@ TEST_F(RewardsInGame, BoxesStandFiveToACentredRowUntilATouch) {
 
     Play("tap 0.5 0.9\nwait 0.5\nexpect-no Rewards");
     EXPECT_FALSE(panel->isPanelOpen);
-    EXPECT_EQ(GameManager::GetGameState(), GameState::StandBy);
+    EXPECT_EQ(CurrentGameState(), GameState::StandBy);
 }
 
 TEST_F(RewardsInGame, APopupThatOpenedBehindThemTakesNoTapMeantToCloseThem) {

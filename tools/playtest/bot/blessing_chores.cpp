@@ -4,7 +4,7 @@
 
 #include "engine/base/enum_names.h"
 #include "game/core/flow/level_manager.h"
-#include "game/core/game_manager.h"
+#include "game/core/game_mode.h"
 #include "game/progression/blessings/blessing_manager.h"
 #include "game/progression/blessings/blessing_rules.h"
 #include "playtest/bot/bot.h"
@@ -27,7 +27,7 @@ bool IsWorthActivating(const BlessingData& data) {
 
 bool AnyWorthActivating() {
     const auto blessings = BlessingManager::Instance();
-    if (!blessings || !GameManager::Instance()->UsesNormalMetaSystems()) return false;
+    if (!blessings || !UsesNormalMetaSystems(CurrentGameMode())) return false;
     for (const BlessingData& data : AllBlessings()) {
         if (IsWorthActivating(data)) return true;
     }

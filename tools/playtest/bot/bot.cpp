@@ -13,7 +13,7 @@
 #include "engine/ui/scroll_view.h"
 #include "game/core/currency/currency_manager.h"
 #include "game/core/flow/level_manager.h"
-#include "game/core/game_manager.h"
+#include "game/core/game_mode.h"
 #include "game/core/time/time_manager.h"
 #include "game/energy/energy_manager.h"
 #include "game/run/player/linear_character_controller.h"
@@ -98,7 +98,7 @@ void DismissRewards(Driver& driver) {
 
 bool IsReadyToStart() {
     const auto hand = HandIndicatorManager::Instance();
-    return hand && GameManager::GetGameState() == GameState::StandBy && !hand->isRaycastLocked &&
+    return hand && CurrentGameState() == GameState::StandBy && !hand->isRaycastLocked &&
            UIManager::Instance()->uiCanvasGroup->alpha == 1 && !Scene::FindNamed(HandIndicatorManager::HandName) &&
            StartPoint();
 }
@@ -204,14 +204,14 @@ Vec2 GripOfList(const Node& row) {
 void Run(Driver& driver, const std::function<void()>& watch, Steering steering) {
     driver.RequireRunning();
     Vec2 anchor = Sight::FromFractions({0.5f, 0.5f});
-    if (GameManager::GetGameState() == GameState::StandBy) {
+    if (CurrentGameState() == GameState::StandBy) {
         ClearTheWay(driver);
         anchor = *StartPoint();
     }
     const auto controller = LinearCharacterController::Instance();
     Input::Press(Finger, anchor);
     driver.Step();
-    if (GameManager::GetGameState() == GameState::StandBy) {
+    if (CurrentGameState() == GameState::StandBy) {
         Input::Release(Finger, anchor);
         throw PlaytestFailure("the tap did not start the level");
     }
@@ -223,7 +223,7 @@ void Run(Driver& driver, const std::function<void()>& watch, Steering steering) 
         finger = hand.Steer(*controller);
         Input::Move(Finger, finger);
         driver.Wait(LookSeconds);
-        return GameManager::GetGameState() != GameState::Playing;
+        return CurrentGameState() != GameState::Playing;
     });
     Input::Release(Finger, finger);
     driver.WaitUntil([] { return WayOn().has_value(); }, "the finish screen");
@@ -232,8 +232,8 @@ void Run(Driver& driver, const std::function<void()>& watch, Steering steering) 
 
 void Continue(Driver& driver) {
     driver.RequireRunning();
-    if (GameManager::GetGameState() == GameState::Playing) throw PlaytestFailure("the level has not ended");
-    if (GameManager::GetGameState() == GameState::Finished) {
+    if (CurrentGameState() == GameState::Playing) throw PlaytestFailure("the level has not ended");
+    if (CurrentGameState() == GameState::Finished) {
         Persist(driver, Driver::Patience, "leave the level", [&driver, level = Ref<Node>(Scene::Root())] {
             TapOn(driver);
             return !level;
@@ -248,7 +248,7 @@ void GoHome(Driver& driver) {
     constexpr double SettleSeconds = 3;
     driver.Wait(SettleSeconds);
     driver.WaitForScene();
-    if (GameManager::GetGameState() == GameState::Playing) Run(driver);
+    if (CurrentGameState() == GameState::Playing) Run(driver);
     Continue(driver);
 }
 
@@ -260,8 +260,7 @@ void PlayALevel(Driver& driver) {
 }
 
 bool IsOutOfEnergy() {
-    return !GameManager::Instance()->IsRaceGameMode() && LevelManager::Instance()->levelNo > 0 &&
-           EnergyManager::Instance()->GetCurrentEnergy() <= 0;
+    return !InRaceMode() && LevelManager::Instance()->levelNo > 0 && EnergyManager::Instance()->GetCurrentEnergy() <= 0;
 }
 
 void Rest(Driver& driver) {

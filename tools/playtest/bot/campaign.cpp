@@ -7,7 +7,7 @@
 #include "engine/base/enum_names.h"
 #include "game/core/currency/currency_manager.h"
 #include "game/core/flow/level_manager.h"
-#include "game/core/game_manager.h"
+#include "game/core/game_mode.h"
 #include "game/heroes/skills/skill_purchase_panel.h"
 #include "game/progression/anvil/anvil_button.h"
 #include "game/progression/eras/chapter_manager.h"
@@ -186,7 +186,7 @@ void PlayCampaign(Driver& driver, const CampaignOptions& options, std::ostream& 
     }
     out << Summarize(eras) << '\n' << UsesTable(eras);
 
-    if (GameManager::Instance()->IsRaceGameMode()) return;  // the targets are those of the main game
+    if (InRaceMode()) return;  // the targets are those of the main game
     const std::vector<std::string> misses = MissedTargets(eras);
     for (const std::string& miss : misses) out << "Missed: " << miss << '\n';
     if (options.strict && !misses.empty()) throw PlaytestFailure(fmt::format("{}", fmt::join(misses, "; ")));

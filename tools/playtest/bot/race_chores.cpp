@@ -3,7 +3,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/inspection.h"
-#include "game/core/game_manager.h"
+#include "game/core/game_mode.h"
 #include "game/core/util/feature_gate.h"
 #include "game/race/energy/race_energy_manager.h"
 #include "game/race/entry/race_button.h"
@@ -23,7 +23,7 @@ bool IsARaceToJoin() {
     const auto races = RaceEventManager::Instance();
     RaceEventWindow window;
     bool isActiveNow = false;
-    return races && !GameManager::Instance()->IsRaceGameMode() && Extentions::IsFeatureUnlocked(FeatureType::Race) &&
+    return races && !InRaceMode() && Extentions::IsFeatureUnlocked(FeatureType::Race) &&
            TryGetLeaderboardRaceWindow(window, isActiveNow) && isActiveNow && races->IsFirstEntryInInstance(window) &&
            Sight::TapPointOfNode("RaceButton");
 }
@@ -32,14 +32,14 @@ bool IsARaceToJoin() {
 bool IsARaceToPlayOn() {
     RaceEventWindow window;
     bool isActiveNow = false;
-    return RaceEventManager::Instance() && !GameManager::Instance()->IsRaceGameMode() &&
-           Extentions::IsFeatureUnlocked(FeatureType::Race) && TryGetLeaderboardRaceWindow(window, isActiveNow) &&
-           isActiveNow && IsDueToday(DailyRace) && Sight::TapPointOfNode("RaceButton");
+    return RaceEventManager::Instance() && !InRaceMode() && Extentions::IsFeatureUnlocked(FeatureType::Race) &&
+           TryGetLeaderboardRaceWindow(window, isActiveNow) && isActiveNow && IsDueToday(DailyRace) &&
+           Sight::TapPointOfNode("RaceButton");
 }
 
 bool CanRace() {
     const auto energy = RaceEnergyManager::Instance();
-    return GameManager::Instance()->IsRaceGameMode() && energy && energy->CanAffordRace();
+    return InRaceMode() && energy && energy->CanAffordRace();
 }
 
 /// The first buy button of the race's market that is in view and takes taps: the item is open to the player,
@@ -102,7 +102,7 @@ void EnterTheRace(Driver& driver) {
         Note(Use::Race);
         Continue(driver);
     }
-    if (!GameManager::Instance()->IsRaceGameMode()) return;
+    if (!InRaceMode()) return;
     ShopInTheMarket(driver);
     if (!Sight::TapPointOfNode("LeaveTab")) return;
     TapIntoTheNextScene(driver, "LeaveTab");

@@ -6,7 +6,7 @@
 #include "engine/scene/scene.h"
 #include "game/core/config/raid_data.h"
 #include "game/core/game_config.h"
-#include "game/core/game_manager.h"
+#include "game/core/game_mode.h"
 #include "game/race/raids/raids_panel.h"
 #include "playtest/bot/bot.h"
 #include "playtest/bot/pacing.h"
@@ -61,8 +61,7 @@ void LeaveRaid(Driver& driver) {
 }  // namespace
 
 void PlayRaids(Driver& driver) {
-    if (!RaidsPanel::Instance() || GameManager::Instance()->IsRaceGameMode() || !Sight::TapPointOfNode("RaidsTab"))
-        return;
+    if (!RaidsPanel::Instance() || InRaceMode() || !Sight::TapPointOfNode("RaidsTab")) return;
     // A raid is played in a scene of its own, and the configuration goes with the scene that it leaves: each raid's row
     // is copied, and the table read again, after every raid.
     for (std::size_t index = 0; index < Config().raidDatas.size(); ++index) {
@@ -71,7 +70,7 @@ void PlayRaids(Driver& driver) {
         Note(Use::Raid);
         Run(driver);
         LeaveRaid(driver);
-        if (!GameManager::Instance()->UsesMainChapterProgression())
+        if (!UsesMainChapterProgression(CurrentGameMode()))
             throw PlaytestFailure("the bot could not leave the " + std::string(EnumName(raid.raidType)));
     }
 }

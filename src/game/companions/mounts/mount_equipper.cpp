@@ -4,12 +4,15 @@
 #include "engine/render/model.h"
 #include "game/companions/mounts/mount_rules.h"
 #include "game/companions/mounts/mount_save_load.h"
+#include "game/core/events/companion_events.h"
+#include "game/core/events/events.h"
+#include "game/core/events/level_events.h"
 #include "game/core/game_config.h"
-#include "game/core/game_manager.h"
+#include "game/core/game_mode.h"
 
 namespace qs {
 
-void Mount::Start() { GameManager::Instance()->OnLevelStarted.Add(this, &Mount::HandleOnLevelStarted); }
+void Mount::Start() { TheEvents<LevelEvents>().OnLevelStarted.Add(this, &Mount::HandleOnLevelStarted); }
 
 void Mount::HandleOnLevelStarted(int /*levelNo*/) { SetAnimationBool("IsWalking", true); }
 
@@ -26,11 +29,11 @@ Mount& SpawnMountModel(Node& parent, const std::string& model) {
 
 void MountEquipper::Start() {
     HandleOnMountEquipped();
-    GameManager::Instance()->OnMountedMountChanged.Add(this, &MountEquipper::HandleOnMountEquipped);
+    TheEvents<CompanionEvents>().OnMountedMountChanged.Add(this, &MountEquipper::HandleOnMountEquipped);
 }
 
 void MountEquipper::HandleOnMountEquipped() {
-    const bool rides = GameManager::Instance()->UsesRaceCarryOverMetaSystems();
+    const bool rides = UsesRaceCarryOverMetaSystems(CurrentGameMode());
     const int mounted = rides ? MountSaveLoad::GetMountedIndex() : -1;
     if (mounted == shownIndex_ && (mounted < 0 || shown_)) return;
     if (shown_) shown_->Destroy();

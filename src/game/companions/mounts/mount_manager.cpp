@@ -7,8 +7,11 @@
 #include "game/companions/mounts/mount_save_load.h"
 #include "game/companions/mounts/mount_transformation_panel_controller.h"
 #include "game/core/currency/currency_manager.h"
+#include "game/core/events/companion_events.h"
+#include "game/core/events/events.h"
+#include "game/core/events/level_events.h"
 #include "game/core/game_config.h"
-#include "game/core/game_manager.h"
+#include "game/core/game_mode.h"
 #include "game/progression/eras/chapter_manager.h"
 #include "game/run/combat/area_effect_manager.h"
 #include "game/run/combat/damagable_manager.h"
@@ -27,7 +30,7 @@ namespace {
 
 constexpr const char* SkillSource = "mount_skill";
 
-bool RidesInThisMode() { return GameManager::Instance()->UsesRaceCarryOverMetaSystems(); }
+bool RidesInThisMode() { return UsesRaceCarryOverMetaSystems(CurrentGameMode()); }
 
 MountRunStats CurrentRunStats() {
     const Ref<MountContentPanelController> content = MountContentPanelController::Instance();
@@ -48,11 +51,10 @@ void MountManager::Init() {
     isFeatureUnlocked = unlock && ChapterManager::Instance()->NormalChapterIndex() >= unlock->unlockedEraIndex;
     GiveBonusesToPlayer();
     if (!RidesInThisMode()) return;
-    GameManager& game = *GameManager::Instance();
-    game.OnMountPanelStarFilled.Add(this, &MountManager::GiveBonusesToPlayer);
-    game.OnMountPanelTierLeveledUp.Add(this, &MountManager::GiveBonusesToPlayer);
-    game.OnMountedMountChanged.Add(this, &MountManager::GiveBonusesToPlayer);
-    game.OnLevelEndEntered.Add(this, &MountManager::ActivateLevelEndMountSkills);
+    TheEvents<CompanionEvents>().OnMountPanelStarFilled.Add(this, &MountManager::GiveBonusesToPlayer);
+    TheEvents<CompanionEvents>().OnMountPanelTierLeveledUp.Add(this, &MountManager::GiveBonusesToPlayer);
+    TheEvents<CompanionEvents>().OnMountedMountChanged.Add(this, &MountManager::GiveBonusesToPlayer);
+    TheEvents<LevelEvents>().OnLevelEndEntered.Add(this, &MountManager::ActivateLevelEndMountSkills);
 }
 
 void MountManager::GiveBonusesToPlayer() {

@@ -11,7 +11,8 @@
 #include "game/companions/mounts/mount_stable.h"
 #include "game/companions/mounts/mount_transformation_panel_controller.h"
 #include "game/core/currency/currency_manager.h"
-#include "game/core/game_manager.h"
+#include "game/core/events/app_events.h"
+#include "game/core/events/events.h"
 #include "game/ui/guidance/dialogue_manager.h"
 #include "game/ui/guidance/hand_indicator_manager.h"
 #include "game/ui/navigation/navigation_bar.h"
@@ -70,7 +71,7 @@ Task MountOnboarding::Run() {
     OnboardingManager& onboarding = *OnboardingManager::Instance();
     if (MountSaveLoad::GetMountedIndex() >= 0) {
         onboarding.SetOnboardingCompleted(FeatureType::Mounts);
-        GameManager::Instance()->OnOnboardingCompleted.Invoke();
+        TheEvents<AppEvents>().OnOnboardingCompleted.Invoke();
         co_return;
     }
     SetUp();
@@ -89,7 +90,7 @@ Task MountOnboarding::Run() {
     co_await Step(bar.GetTab(NavigationBar::MainPage)->button);
 
     HandIndicatorManager::Instance()->UnlockRaycastTarget();
-    GameManager::Instance()->OnOnboardingCompleted.Invoke();
+    TheEvents<AppEvents>().OnOnboardingCompleted.Invoke();
     MountChestController& chest = *MountChestController::Instance();
     chest.chestButton->onClick.Clear();
     chest.Init();

@@ -14,8 +14,11 @@
 #include "game/companions/mounts/mount_transformation_panel_controller.h"
 #include "game/companions/mounts/mount_visual_controller.h"
 #include "game/core/currency/currency_manager.h"
+#include "game/core/events/companion_events.h"
+#include "game/core/events/currency_events.h"
+#include "game/core/events/events.h"
 #include "game/core/game_config.h"
-#include "game/core/game_manager.h"
+#include "game/core/game_mode.h"
 #include "game/core/util/feature_gate.h"
 #include "game/core/util/texts.h"
 #include "game/ui/currency/ui_collectable.h"
@@ -106,13 +109,12 @@ void MountPanelManager::Build() {
     chest.chestButton = view.chestButton;
     chest.Init();
 
-    GameManager& game = *GameManager::Instance();
-    game.OnCurrencyCountChanged.Add(this, [this] {
+    TheEvents<CurrencyEvents>().OnCurrencyCountChanged.Add(this, [this] {
         if (IsPanelOpen()) RefreshMountPanelStates();
     });
     // What the preview's arrows show, the mounts' tab selects.
-    game.OnClickMountVisual.Add(this, [&tab](int index) { tab.ShowById(index); });
-    game.OnMountPanelTierLeveledUp.Add(this, &MountPanelManager::ShowTierMount);
+    TheEvents<CompanionEvents>().OnClickMountVisual.Add(this, [&tab](int index) { tab.ShowById(index); });
+    TheEvents<CompanionEvents>().OnMountPanelTierLeveledUp.Add(this, &MountPanelManager::ShowTierMount);
 }
 
 const MountView& MountPanelManager::View() {
@@ -121,7 +123,7 @@ const MountView& MountPanelManager::View() {
 }
 
 void MountPanelManager::OpenPanel() {
-    if (!UIManager::Instance() || !GameManager::Instance()->UsesNormalMetaSystems()) return;
+    if (!UIManager::Instance() || !UsesNormalMetaSystems(CurrentGameMode())) return;
     if (!view_) Build();
     if (IsPanelOpen()) return;
     // Before its era the page opens behind a padlock; a new era loads the scene anew, which takes it away.
@@ -138,13 +140,13 @@ void MountPanelManager::OpenPanel() {
     ShowTab(0);
     UICollectable::Instance()->SetCurrencyLabels({CurrencyType::Gems, CurrencyType::Horseshoe},
                                                  LayoutAxisType::Horizontal);
-    GameManager::Instance()->OnActiveStatusMountPanel.Invoke(true);
+    TheEvents<CompanionEvents>().OnActiveStatusMountPanel.Invoke(true);
 }
 
 void MountPanelManager::ClosePanel() {
     if (!IsPanelOpen()) return;
     view_->page.Hide();
-    GameManager::Instance()->OnActiveStatusMountPanel.Invoke(false);
+    TheEvents<CompanionEvents>().OnActiveStatusMountPanel.Invoke(false);
 }
 
 bool MountPanelManager::IsPanelOpen() const { return view_ && view_->page.IsShown(); }
@@ -181,7 +183,7 @@ Task MountPanelManager::RunLevelUpAnimation(float startFill, int startLevel, flo
         PopStar();
         if (level % MountStatsDataSO::PartsPerTier == 0) {
             PulseTier();
-            GameManager::Instance()->OnMountPanelTierTransitionVisual.Invoke();
+            TheEvents<CompanionEvents>().OnMountPanelTierTransitionVisual.Invoke();
             co_await UnscaledSeconds(TierPause);
         }
         bar.SetValue(0);

@@ -4,7 +4,8 @@
 
 #include "engine/base/ordered_map.h"
 #include "engine/storage/record.h"
-#include "game/core/game_manager.h"
+#include "game/core/events/companion_events.h"
+#include "game/core/events/events.h"
 #include "game/persistence/saved_keys.h"
 #include "game/persistence/tormalis_save_data.h"
 
@@ -54,7 +55,7 @@ void MountSaveLoad::SetMounted(int index) {
     } else {
         return;
     }
-    GameManager::Instance()->OnMountedMountChanged.Invoke();
+    TheEvents<CompanionEvents>().OnMountedMountChanged.Invoke();
 }
 
 bool MountSaveLoad::AddMountCards(int index, int amount) {

@@ -8,8 +8,10 @@
 #include "game/companions/mounts/mount_save_load.h"
 #include "game/companions/mounts/mount_shop_panel.h"
 #include "game/core/currency/currency_manager.h"
+#include "game/core/events/companion_events.h"
+#include "game/core/events/currency_events.h"
+#include "game/core/events/events.h"
 #include "game/core/game_config.h"
-#include "game/core/game_manager.h"
 
 namespace qs {
 namespace {
@@ -42,7 +44,7 @@ MountStable::MountStable() : shop_(MountShopPanel::SaveKey, {0, 1}) {}
 void MountStable::Init() {
     MountSaveLoad::Instance()->Init();
     shop_.LoadTimedOffersFor(MountShopPanel::Items());
-    GameManager::Instance()->OnTimedOfferPurchased.Add(this, [this] { shop_.SaveTimedOffersData(); });
+    TheEvents<CurrencyEvents>().OnTimedOfferPurchased.Add(this, [this] { shop_.SaveTimedOffersData(); });
 }
 
 bool MountStable::BuyContentExp(int amount) {
@@ -58,7 +60,7 @@ bool MountStable::BuyContentExp(int amount) {
 bool MountStable::LevelUp() {
     const Ref<MountContentPanelController> content = MountContentPanelController::Instance();
     if (!content || !BuyContentExp(content->levelUpCostPerPress)) return false;
-    GameManager::Instance()->OnMountPanelLevelUpPressed.Invoke();
+    TheEvents<CompanionEvents>().OnMountPanelLevelUpPressed.Invoke();
     return true;
 }
 
@@ -66,7 +68,7 @@ bool MountStable::QuickLevelUp() {
     const Ref<MountSaveLoad> store = MountSaveLoad::Instance();
     if (!store || !BuyContentExp(ContentProgressOf(store->data).RemainingExp(MountContentPanelController::Table())))
         return false;
-    GameManager::Instance()->OnMountPanelQuickLevelUpPressed.Invoke();
+    TheEvents<CompanionEvents>().OnMountPanelQuickLevelUpPressed.Invoke();
     return true;
 }
 
@@ -75,10 +77,10 @@ void MountStable::TryAddExp(int amount) {
     if (!store || amount < 1) return;
     const std::vector<bool> filled = AddContentExp(MountContentPanelController::Table(), store->data, amount);
     store->SaveAll();
-    GameManager& game = *GameManager::Instance();
+    CompanionEvents& events = TheEvents<CompanionEvents>();
     for (const bool newTier : filled) {
-        game.OnMountPanelStarFilled.Invoke();
-        if (newTier) game.OnMountPanelTierLeveledUp.Invoke();
+        events.OnMountPanelStarFilled.Invoke();
+        if (newTier) events.OnMountPanelTierLeveledUp.Invoke();
     }
 }
 
@@ -97,7 +99,7 @@ bool MountStable::UpgradeMount(int id) {
     const int horseshoes = mount->UpgradeCost(save->mountLevel).horseshoes;
     if (!Upgrade(*mount, *save, Owned(CurrencyType::Horseshoe))) return false;
     Spend(CurrencyType::Horseshoe, horseshoes, UpgradeSource);
-    GameManager::Instance()->OnMountLevelUpgraded.Invoke();
+    TheEvents<CompanionEvents>().OnMountLevelUpgraded.Invoke();
     store->SaveAll();
     return true;
 }
@@ -105,7 +107,7 @@ bool MountStable::UpgradeMount(int id) {
 bool MountStable::ToggleRide(int id) {
     const Ref<MountSaveLoad> store = MountSaveLoad::Instance();
     if (!store || !qs::ToggleRide(store->data, id)) return false;
-    GameManager::Instance()->OnMountedMountChanged.Invoke();
+    TheEvents<CompanionEvents>().OnMountedMountChanged.Invoke();
     store->SaveAll();
     return true;
 }
@@ -121,7 +123,7 @@ std::vector<int> MountStable::OpenChest() {
     if (drawn.empty()) return drawn;
     store->SaveAll();
     Spend(CurrencyType::MountChestKey, keys, ChestKeySource);
-    GameManager::Instance()->OnMountChestOpened.Invoke();
+    TheEvents<CompanionEvents>().OnMountChestOpened.Invoke();
     return drawn;
 }
 

@@ -4,7 +4,6 @@
 #include "game/companions/mounts/mount_stable.h"
 #include "game/core/currency/currency_manager.h"
 #include "game/core/game_config.h"
-#include "game/core/game_manager.h"
 
 namespace qs {
 namespace {

@@ -6,8 +6,9 @@
 #include "engine/ui/text.h"
 #include "game/companions/mounts/mount_equipper.h"
 #include "game/companions/mounts/mount_rules.h"
+#include "game/core/events/companion_events.h"
+#include "game/core/events/events.h"
 #include "game/core/game_config.h"
-#include "game/core/game_manager.h"
 
 namespace qs {
 namespace {
@@ -34,8 +35,8 @@ void MountModelVisualController::SetActiveMountModel(int mountIndex) {
 }
 
 void MountModelVisualController::Start() {
-    GameManager::Instance()->OnActiveStatusMountPanel.Add(this,
-                                                          &MountModelVisualController::HandleOnActiveStatusMountPanel);
+    TheEvents<CompanionEvents>().OnActiveStatusMountPanel.Add(
+        this, &MountModelVisualController::HandleOnActiveStatusMountPanel);
 }
 
 void MountModelVisualController::HandleOnActiveStatusMountPanel(bool isActive) {
@@ -57,13 +58,13 @@ void MountVisualController::Show(int index, int maxIndex) {
 void MountVisualController::OnLeft() {
     currentMountIndex_ = std::max(currentMountIndex_ - 1, 0);
     Refresh();
-    GameManager::Instance()->OnClickMountVisual.Invoke(currentMountIndex_);
+    TheEvents<CompanionEvents>().OnClickMountVisual.Invoke(currentMountIndex_);
 }
 
 void MountVisualController::OnRight() {
     currentMountIndex_ = std::min(currentMountIndex_ + 1, maxMountIndex_);
     Refresh();
-    GameManager::Instance()->OnClickMountVisual.Invoke(currentMountIndex_);
+    TheEvents<CompanionEvents>().OnClickMountVisual.Invoke(currentMountIndex_);
 }
 
 void MountVisualController::Refresh() {

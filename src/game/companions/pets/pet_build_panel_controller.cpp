@@ -8,7 +8,9 @@
 #include "game/companions/pets/pets_layout.h"
 #include "game/companions/pets/pets_panel_manager.h"
 #include "game/core/currency/currency_manager.h"
-#include "game/core/game_manager.h"
+#include "game/core/events/currency_events.h"
+#include "game/core/events/events.h"
+#include "game/core/game_mode.h"
 #include "game/core/util/texts.h"
 #include "game/ui/currency/ui_collectable.h"
 #include "game/ui/guidance/dialogue_box_manager.h"
@@ -32,8 +34,8 @@ PetBuildPanelController::~PetBuildPanelController() = default;
 void PetBuildPanelController::InitData() {
     if (std::exchange(isDataInitialized, true)) return;
     Manager().InitData();
-    GameManager::Instance()->OnCurrencyCountChanged.Add(this, [this] {
-        if (GameManager::GetGameState() != GameState::StandBy) return;
+    TheEvents<CurrencyEvents>().OnCurrencyCountChanged.Add(this, [this] {
+        if (CurrentGameState() != GameState::StandBy) return;
         RefreshBadge();
         if (view_ && view_->popup.IsShown()) RefreshAllUI();
     });

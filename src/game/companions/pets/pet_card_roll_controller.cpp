@@ -9,8 +9,10 @@
 #include "game/companions/pets/pets_layout.h"
 #include "game/companions/pets/pets_panel_manager.h"
 #include "game/core/currency/currency_manager.h"
+#include "game/core/events/currency_events.h"
+#include "game/core/events/events.h"
 #include "game/core/game_config.h"
-#include "game/core/game_manager.h"
+#include "game/core/game_mode.h"
 #include "game/core/util/node_tools.h"
 #include "game/core/util/texts.h"
 #include "game/shop/popups/popup_offer_manager.h"
@@ -38,8 +40,8 @@ void PetCardRollController::Init() {
         PetLevelRarityController::Instance()->OpenPanel(RarityPanelType::Summon,
                                                         PetSummonManager::Instance()->Progress().currentLevel);
     });
-    GameManager::Instance()->OnCurrencyCountChanged.Add(this, [this] {
-        if (GameManager::GetGameState() == GameState::StandBy) SetRollButtons();
+    TheEvents<CurrencyEvents>().OnCurrencyCountChanged.Add(this, [this] {
+        if (CurrentGameState() == GameState::StandBy) SetRollButtons();
     });
 }
 

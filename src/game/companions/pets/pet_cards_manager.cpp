@@ -9,8 +9,9 @@
 #include "game/companions/pets/pets_panel_manager.h"
 #include "game/core/cards/previlige_card_type.h"
 #include "game/core/currency/currency_manager.h"
+#include "game/core/events/companion_events.h"
+#include "game/core/events/events.h"
 #include "game/core/game_config.h"
-#include "game/core/game_manager.h"
 #include "game/persistence/saved_keys.h"
 #include "game/shop/cards/privelage_cards_manager.h"
 
@@ -118,7 +119,7 @@ bool PetCardsManager::UpgradePet(const PetData& pet) {
     currencies.SpendCurrency(CurrencyType::PetFood, cost->food, pet.petName + "_upgrade_spend");
     SavePetCards();
     if (const Ref<PetsPanelManager> page = Page()) page->ShowCard(pet.petID);
-    GameManager::Instance()->OnPetUpgraded.Invoke(pet);
+    TheEvents<CompanionEvents>().OnPetUpgraded.Invoke(pet);
     return true;
 }
 
@@ -131,7 +132,7 @@ bool PetCardsManager::EquipPet(const PetData& pet, int slot) {
         if (previous >= 0) page->ShowStatus(previous);
         page->ShowStatus(pet.petID);
     }
-    GameManager::Instance()->OnPetEquipped.Invoke(slot, pet);
+    TheEvents<CompanionEvents>().OnPetEquipped.Invoke(slot, pet);
     return true;
 }
 
@@ -139,7 +140,7 @@ int PetCardsManager::UnequipPet(const PetData& pet) {
     const int slot = qs::UnequipPet(pet.petID, petSaveSettings);
     SavePetCards();
     if (const Ref<PetsPanelManager> page = Page()) page->ShowStatus(pet.petID);
-    GameManager::Instance()->OnPetUnequipped.Invoke(slot, pet);
+    TheEvents<CompanionEvents>().OnPetUnequipped.Invoke(slot, pet);
     return slot;
 }
 

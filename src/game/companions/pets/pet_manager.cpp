@@ -4,8 +4,11 @@
 #include "engine/render/model.h"
 #include "game/companions/pets/pet_cards_manager.h"
 #include "game/companions/pets/pet_stats_controller.h"
+#include "game/core/events/companion_events.h"
+#include "game/core/events/events.h"
+#include "game/core/events/level_events.h"
 #include "game/core/game_config.h"
-#include "game/core/game_manager.h"
+#include "game/core/game_mode.h"
 #include "game/run/combat/damagable_manager.h"
 #include "game/run/combat/projectile.h"
 #include "game/run/combat/shooter.h"
@@ -82,7 +85,7 @@ void Pet::KillUnit() {
 
 void PetManager::Init() {
     petBonusStats = {};
-    usesMeta_ = GameManager::Instance()->UsesRaceCarryOverMetaSystems();
+    usesMeta_ = UsesRaceCarryOverMetaSystems(CurrentGameMode());
     if (usesMeta_) {
         if (const Ref<GMPlayer> player = GMPlayer::Instance()) {
             holder_ = player->node().AddChild("Pets", HolderPlace);
@@ -92,10 +95,9 @@ void PetManager::Init() {
     GiveBonusesToPlayer();
     SpawnPets();
     if (!usesMeta_) return;
-    GameManager& game = *GameManager::Instance();
-    game.OnPetEquipped.Add(this, [this](int, const PetData&) { SpawnPets(); });
-    game.OnPetUnequipped.Add(this, [this](int, const PetData&) { SpawnPets(); });
-    game.OnLevelStarted.Add(this, [this](int) { HandleOnLevelStarted(); });
+    TheEvents<CompanionEvents>().OnPetEquipped.Add(this, [this](int, const PetData&) { SpawnPets(); });
+    TheEvents<CompanionEvents>().OnPetUnequipped.Add(this, [this](int, const PetData&) { SpawnPets(); });
+    TheEvents<LevelEvents>().OnLevelStarted.Add(this, [this](int) { HandleOnLevelStarted(); });
 }
 
 void PetManager::GiveBonusesToPlayer() {

@@ -11,7 +11,8 @@
 #include "game/companions/pets/pets_layout.h"
 #include "game/companions/pets/pets_panel_manager.h"
 #include "game/core/currency/currency_manager.h"
-#include "game/core/game_manager.h"
+#include "game/core/events/app_events.h"
+#include "game/core/events/events.h"
 #include "game/ui/guidance/dialogue_manager.h"
 #include "game/ui/guidance/hand_indicator_manager.h"
 #include "game/ui/navigation/navigation_bar.h"
@@ -75,7 +76,7 @@ Task PetOnboarding::Run() {
     OnboardingManager& onboarding = *OnboardingManager::Instance();
     if (OwnsAPet()) {
         onboarding.SetOnboardingCompleted(FeatureType::Pet);
-        GameManager::Instance()->OnOnboardingCompleted.Invoke();
+        TheEvents<AppEvents>().OnOnboardingCompleted.Invoke();
         co_return;
     }
     co_await DialogueManager::Instance()->Play(StartDialogue);
@@ -95,7 +96,7 @@ Task PetOnboarding::Run() {
     co_await Step(bar.GetTab(NavigationBar::MainPage)->button);
 
     HandIndicatorManager::Instance()->UnlockRaycastTarget();
-    GameManager::Instance()->OnOnboardingCompleted.Invoke();
+    TheEvents<AppEvents>().OnOnboardingCompleted.Invoke();
 }
 
 }  // namespace qs

@@ -4,7 +4,8 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/scroll_view.h"
-#include "game/core/game_manager.h"
+#include "game/core/events/currency_events.h"
+#include "game/core/events/events.h"
 #include "game/equipment/timed_offer_page.h"
 #include "game/persistence/saved_keys.h"
 #include "game/ui/kit/kit.h"
@@ -85,7 +86,7 @@ const std::vector<TimedShopItem>& PetShopManager::Items() { return LoadAsset<std
 
 void PetShopManager::Init() {
     shop_.LoadTimedOffersFor(Items());
-    GameManager::Instance()->OnTimedOfferPurchased.Add(this, [this] {
+    TheEvents<CurrencyEvents>().OnTimedOfferPurchased.Add(this, [this] {
         shop_.SaveTimedOffersData();
         HandleOffersExclamation();
     });

@@ -11,8 +11,11 @@
 #include "game/companions/pets/pets_info_panel_controller.h"
 #include "game/companions/pets/pets_layout.h"
 #include "game/companions/pets/pets_panel_manager.h"
+#include "game/core/events/app_events.h"
+#include "game/core/events/companion_events.h"
+#include "game/core/events/currency_events.h"
+#include "game/core/events/events.h"
 #include "game/core/game_config.h"
-#include "game/core/game_manager.h"
 #include "game/shop/cards/privelage_cards_manager.h"
 #include "game/shop/popups/popup_offer_manager.h"
 #include "game/ui/guidance/dialogue_box_manager.h"
@@ -57,20 +60,20 @@ void PetsUIToThreeDSlotController::Init() {
         if (pet) PetsInfoPanelController::Instance()->SetActivePanel(0, pet, true);
     });
     SetSlots();
-    GameManager& game = *GameManager::Instance();
-    game.OnPetEquipped.Add(this, [this](int, const PetData&) {
+    TheEvents<CompanionEvents>().OnPetEquipped.Add(this, [this](int, const PetData&) {
         SetSlots();
         SetActiveAutoAllViewCameras();
     });
-    game.OnPetUnequipped.Add(this, [this](int, const PetData&) { SetSlots(); });
+    TheEvents<CompanionEvents>().OnPetUnequipped.Add(this, [this](int, const PetData&) { SetSlots(); });
     SetActiveRemainingDayGo();
     SetRemainingDayTMP();
-    game.OnDayChanged.Add(this, &PetsUIToThreeDSlotController::SetRemainingDayTMP);
-    game.OnIAPProductPurchased.Add(this, [this](PreviligeCardType type, PreviligeCardRarity rarity) {
-        if (type != PreviligeCardType::Pets || rarity != PreviligeCardRarity::Basic) return;
-        SetActiveRemainingDayGo();
-        SetRemainingDayTMP();
-    });
+    TheEvents<AppEvents>().OnDayChanged.Add(this, &PetsUIToThreeDSlotController::SetRemainingDayTMP);
+    TheEvents<CurrencyEvents>().OnIAPProductPurchased.Add(
+        this, [this](PreviligeCardType type, PreviligeCardRarity rarity) {
+            if (type != PreviligeCardType::Pets || rarity != PreviligeCardRarity::Basic) return;
+            SetActiveRemainingDayGo();
+            SetRemainingDayTMP();
+        });
 }
 
 void PetsUIToThreeDSlotController::SetActiveRemainingDayGo() {

@@ -5,7 +5,8 @@
 #include "game/companions/pets/pet_cards_manager.h"
 #include "game/companions/pets/pets_layout.h"
 #include "game/companions/pets/pets_panel_manager.h"
-#include "game/core/game_manager.h"
+#include "game/core/events/companion_events.h"
+#include "game/core/events/events.h"
 #include "game/core/util/texts.h"
 #include "game/ui/currency/ui_collectable.h"
 #include "game/ui/kit/text_sprite.h"
@@ -48,9 +49,9 @@ PetStatsController::PetStatsController() = default;
 PetStatsController::~PetStatsController() = default;
 
 void PetStatsController::Init() {
-    GameManager& game = *GameManager::Instance();
-    game.OnPetEquipped.Add(this, [this](int, const PetData&) { SetPetStatButtonTMP(); });
-    game.OnPetUnequipped.Add(this, [this](int, const PetData&) { SetPetStatButtonTMP(); });
+    CompanionEvents& events = TheEvents<CompanionEvents>();
+    events.OnPetEquipped.Add(this, [this](int, const PetData&) { SetPetStatButtonTMP(); });
+    events.OnPetUnequipped.Add(this, [this](int, const PetData&) { SetPetStatButtonTMP(); });
     PetsPanelManager::Instance()->View().statsButton->onClickBound.Add(this, &PetStatsController::OpenPanel);
     SetPetStatButtonTMP();
 }

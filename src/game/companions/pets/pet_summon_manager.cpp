@@ -5,8 +5,9 @@
 #include "engine/storage/prefs.h"
 #include "game/companions/pets/pet_cards_manager.h"
 #include "game/core/currency/currency_manager.h"
+#include "game/core/events/companion_events.h"
+#include "game/core/events/events.h"
 #include "game/core/game_config.h"
-#include "game/core/game_manager.h"
 #include "game/persistence/saved_keys.h"
 
 namespace qs {
@@ -39,7 +40,7 @@ std::optional<PetSummon> PetSummonManager::Summon(int repeat, CurrencyType curre
     if (currency == CurrencyType::Gems && Balance(CurrencyType::Gems) < price) return std::nullopt;
     CurrencyManager::Instance()->SpendCurrency(currency, price, std::string(source));
     PetSummon summon = Give(RollPets(repeat), repeat, 1);
-    GameManager::Instance()->OnPetEggOpened.Invoke(repeat);
+    TheEvents<CompanionEvents>().OnPetEggOpened.Invoke(repeat);
     return summon;
 }
 

@@ -13,8 +13,10 @@
 #include "game/companions/pets/pets_layout.h"
 #include "game/core/cards/previlige_card_type.h"
 #include "game/core/currency/currency_manager.h"
+#include "game/core/events/currency_events.h"
+#include "game/core/events/events.h"
 #include "game/core/game_config.h"
-#include "game/core/game_manager.h"
+#include "game/core/game_mode.h"
 #include "game/core/util/texts.h"
 #include "game/progression/eras/chapter_manager.h"
 #include "game/ui/currency/ui_collectable.h"
@@ -30,7 +32,7 @@ PetsPanelManager::~PetsPanelManager() = default;
 
 void PetsPanelManager::InitData() {
     if (std::exchange(isDataInitialized, true)) return;
-    GameManager::Instance()->OnPriviligeCardPurchased.Add(this, &PetsPanelManager::HandleOnPriveligeCardPurchase);
+    TheEvents<CurrencyEvents>().OnPriviligeCardPurchased.Add(this, &PetsPanelManager::HandleOnPriveligeCardPurchase);
     PetCardsManager::Instance()->InitData();
     PetBuildPanelController::Instance()->InitData();
 }
@@ -57,13 +59,13 @@ void PetsPanelManager::InitUI() {
     view_->buildBadge->ToggleExlamation(PetBuildManager::Instance()->CheckIsThereEnoughCandy());
     view_->shopButton->onClickBound.Add(this, [] { PetShopManager::Instance()->OpenPanel(); });
     const auto showShopBadge = [this] {
-        if (GameManager::GetGameState() == GameState::StandBy)
+        if (CurrentGameState() == GameState::StandBy)
             view_->shopBadge->ToggleExlamation(PetShopManager::Instance()->AreAnyFreeRewardsClaimable());
     };
     showShopBadge();
-    GameManager& game = *GameManager::Instance();
-    game.OnCurrencyCountChanged.Add(this, showShopBadge);
-    game.OnTimedOfferPurchased.Add(this, showShopBadge);
+    CurrencyEvents& events = TheEvents<CurrencyEvents>();
+    events.OnCurrencyCountChanged.Add(this, showShopBadge);
+    events.OnTimedOfferPurchased.Add(this, showShopBadge);
 }
 
 int PetsPanelManager::UnlockEra() {
@@ -72,7 +74,7 @@ int PetsPanelManager::UnlockEra() {
 }
 
 void PetsPanelManager::OpenPanel() {
-    if (!GameManager::Instance()->UsesNormalMetaSystems() || IsPanelOpen() || !UIManager::Instance()) return;
+    if (!UsesNormalMetaSystems(CurrentGameMode()) || IsPanelOpen() || !UIManager::Instance()) return;
     InitUI();
     if (ChapterManager::Instance()->CurrentChapterIndex() < UnlockEra()) {
         view_->lock.node->SetActive(true);

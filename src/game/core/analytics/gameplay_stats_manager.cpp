@@ -1,7 +1,8 @@
 #include "game/core/analytics/gameplay_stats_manager.h"
 
 #include "engine/storage/prefs.h"
-#include "game/core/game_manager.h"
+#include "game/core/events/events.h"
+#include "game/core/events/level_events.h"
 #include "game/persistence/saved_keys.h"
 
 namespace qs {
@@ -15,17 +16,17 @@ constexpr std::array StatKeys{"GameplayStats.LevelFinishedCount", "GameplayStats
 
 void GameplayStatsManager::Init() {
     Load();
-    GameManager& game = *GameManager::Instance();
-    game.OnBreakaleObstacleBroken.Add(this, [this] { IncrementStat(GameplayStatType::BreakableObstacleBroken); });
-    game.OnWeaponCrafted.Add(this, [this] { IncrementStat(GameplayStatType::WeaponCrafted); });
-    game.OnLevelFinished.Add(this, [this] { IncrementStat(GameplayStatType::LevelFinished); });
+    LevelEvents& events = TheEvents<LevelEvents>();
+    events.OnBreakaleObstacleBroken.Add(this, [this] { IncrementStat(GameplayStatType::BreakableObstacleBroken); });
+    events.OnWeaponCrafted.Add(this, [this] { IncrementStat(GameplayStatType::WeaponCrafted); });
+    events.OnLevelFinished.Add(this, [this] { IncrementStat(GameplayStatType::LevelFinished); });
 }
 
 void GameplayStatsManager::Dispose() {
-    GameManager& game = *GameManager::Instance();
-    game.OnBreakaleObstacleBroken.RemoveAll(this);
-    game.OnWeaponCrafted.RemoveAll(this);
-    game.OnLevelFinished.RemoveAll(this);
+    LevelEvents& events = TheEvents<LevelEvents>();
+    events.OnBreakaleObstacleBroken.RemoveAll(this);
+    events.OnWeaponCrafted.RemoveAll(this);
+    events.OnLevelFinished.RemoveAll(this);
     Save();
 }
 

@@ -5,7 +5,8 @@
 #include <array>
 
 #include "engine/base/random.h"
-#include "game/core/game_manager.h"
+#include "game/core/events/equipment_events.h"
+#include "game/core/events/events.h"
 #include "game/equipment/artifacts/artifact_chest_reveal.h"
 #include "game/equipment/artifacts/artifact_chest_save_manager.h"
 #include "game/equipment/artifacts/artifact_panel_manager.h"
@@ -196,7 +197,7 @@ void ArtifactChestPanelManager::OpenChests(const std::function<std::optional<int
         // Every chest of the kind is gone, even those above a cap.
         Chests().SetChestCount(chest.chestId, 0);
         ArtifactPanelManager::Instance()->RefreshSets();
-        GameManager::Instance()->OnArtifactChestOpened.Invoke(chest);
+        TheEvents<EquipmentEvents>().OnArtifactChestOpened.Invoke(chest);
         if (const auto tab = GearPanelOpenButton::Instance()) tab->HandleExclamation();
         ArtifactChestAnimationController& reveal = ArtifactPanelManager::Instance()->Reveal();
         reveal.SetRewardsCache(m_rewardsCache);

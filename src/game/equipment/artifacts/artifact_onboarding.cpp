@@ -2,7 +2,8 @@
 
 #include "engine/async/wait.h"
 #include "game/core/currency/currency_manager.h"
-#include "game/core/game_manager.h"
+#include "game/core/events/app_events.h"
+#include "game/core/events/events.h"
 #include "game/equipment/artifacts/artifact_chest_panel.h"
 #include "game/equipment/artifacts/artifact_chest_reveal.h"
 #include "game/equipment/artifacts/artifact_chest_save_manager.h"
@@ -26,7 +27,7 @@ constexpr float TabPause = 0.35f, StepPause = 0.3f;
 
 void Complete() {
     OnboardingManager::Instance()->SetOnboardingCompleted(FeatureType::Artifacts);
-    GameManager::Instance()->OnOnboardingCompleted.Invoke();
+    TheEvents<AppEvents>().OnOnboardingCompleted.Invoke();
 }
 
 /// No other artifact's progress, no chest, and just the star dust and the bronze chests for one unlock and one star.
@@ -107,7 +108,7 @@ Task RunArtifactTutorial() {
     open.onClick.Clear();
     open.onClick.Add(chests, [chests] { chests->OnOpenChestButtonClicked(); });
     // The scheduler starts the tutorial again, which finds the star and records it as done.
-    GameManager::Instance()->OnOnboardingCompleted.Invoke();
+    TheEvents<AppEvents>().OnOnboardingCompleted.Invoke();
 }
 
 }  // namespace

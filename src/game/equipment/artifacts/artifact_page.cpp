@@ -6,8 +6,9 @@
 #include "engine/ui/scroll_view.h"
 #include "game/core/analytics/gameplay_stats_manager.h"
 #include "game/core/currency/currency_manager.h"
+#include "game/core/events/equipment_events.h"
+#include "game/core/events/events.h"
 #include "game/core/game_config.h"
-#include "game/core/game_manager.h"
 #include "game/core/util/feature_gate.h"
 #include "game/core/util/texts.h"
 #include "game/equipment/artifacts/artifact_panel_manager.h"
@@ -268,7 +269,7 @@ void ArtifactDetailPopup::StarUp() {
     collection.SetStarLevel(artifactId_, collection.GetStarLevel(artifactId_) + 1);
     ArtifactSaveManager::Instance()->SaveToPrefs();
     Init(*artifact);
-    GameManager::Instance()->OnArtifactStarUpItem.Invoke(*artifact);
+    TheEvents<EquipmentEvents>().OnArtifactStarUpItem.Invoke(*artifact);
 }
 
 void ArtifactDetailPopup::Unlock() {
@@ -280,7 +281,7 @@ void ArtifactDetailPopup::Unlock() {
     collection.UnlockArtifact(artifactId_, [stats](GameplayStatType type) { return stats ? stats->GetStat(type) : 0; });
     ArtifactSaveManager::Instance()->SaveToPrefs();
     Init(*artifact);
-    GameManager::Instance()->OnArtifactUnlockedItem.Invoke(*artifact);
+    TheEvents<EquipmentEvents>().OnArtifactUnlockedItem.Invoke(*artifact);
 }
 
 }  // namespace qs

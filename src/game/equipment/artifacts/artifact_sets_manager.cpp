@@ -1,7 +1,8 @@
 #include "game/equipment/artifacts/artifact_sets_manager.h"
 
 #include "game/core/currency/currency_manager.h"
-#include "game/core/game_manager.h"
+#include "game/core/events/equipment_events.h"
+#include "game/core/events/events.h"
 #include "game/equipment/artifacts/artifact_panel_manager.h"
 #include "game/equipment/artifacts/artifact_save_manager.h"
 #include "game/ui/kit/kit.h"
@@ -63,9 +64,9 @@ float ArtifactSetsManager::GetTotalBasicEffectValueForType(ArtifactSetBasicEffec
 void ArtifactSetsManager::Init() {
     RefreshAllSets();
     if (std::exchange(isSubscribed_, true)) return;
-    GameManager& game = *GameManager::Instance();
-    game.OnArtifactUnlockedItem.Add(this, &ArtifactSetsManager::SetArtifactItemData);
-    game.OnArtifactStarUpItem.Add(this, &ArtifactSetsManager::SetArtifactItemData);
+    EquipmentEvents& events = TheEvents<EquipmentEvents>();
+    events.OnArtifactUnlockedItem.Add(this, &ArtifactSetsManager::SetArtifactItemData);
+    events.OnArtifactStarUpItem.Add(this, &ArtifactSetsManager::SetArtifactItemData);
 }
 
 void ArtifactSetsManager::RefreshAllSets() {

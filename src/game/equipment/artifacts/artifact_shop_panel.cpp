@@ -3,7 +3,8 @@
 #include "engine/base/assets.h"
 #include "engine/ui/scroll_view.h"
 #include "game/core/asset_kinds.h"
-#include "game/core/game_manager.h"
+#include "game/core/events/currency_events.h"
+#include "game/core/events/events.h"
 #include "game/equipment/timed_item_purchase_label.h"
 #include "game/equipment/timed_offer_page.h"
 #include "game/persistence/saved_keys.h"
@@ -43,7 +44,7 @@ const std::vector<TimedShopItem>& ArtifactShopPanel::Items() {
 
 void ArtifactShopPanel::Init() {
     shop_.LoadTimedOffersFor(Items());
-    GameManager::Instance()->OnTimedOfferPurchased.Add(this, [this] { shop_.SaveTimedOffersData(); });
+    TheEvents<CurrencyEvents>().OnTimedOfferPurchased.Add(this, [this] { shop_.SaveTimedOffersData(); });
 }
 
 const ArtifactShopView& ArtifactShopPanel::View() {

@@ -8,9 +8,12 @@
 #include "engine/storage/record.h"
 #include "game/ads/ad_manager.h"
 #include "game/core/currency/currency_manager.h"
+#include "game/core/events/app_events.h"
+#include "game/core/events/currency_events.h"
+#include "game/core/events/equipment_events.h"
+#include "game/core/events/events.h"
 #include "game/core/flow/level_manager.h"
 #include "game/core/game_config.h"
-#include "game/core/game_manager.h"
 #include "game/core/time/server_day.h"
 #include "game/core/time/time_manager.h"
 #include "game/core/util/texts.h"
@@ -61,9 +64,9 @@ void ChestManager::Init() {
     }
     LoadChestData();
     CheckAndUpdateDailyFreeChest();
-    GameManager& game = *GameManager::Instance();
-    game.OnCurrencyCountChanged.Add(this, &ChestManager::HandleAffordability);
-    game.OnShopPanelOpenStateChanged.Add(this, &ChestManager::OnShopPanelOpenStateChanged);
+    CurrencyEvents& events = TheEvents<CurrencyEvents>();
+    events.OnCurrencyCountChanged.Add(this, &ChestManager::HandleAffordability);
+    events.OnShopPanelOpenStateChanged.Add(this, &ChestManager::OnShopPanelOpenStateChanged);
 }
 
 void ChestManager::BindSection(const ChestSectionView& section) {
@@ -120,9 +123,9 @@ void ChestManager::UpdateFreeChestUI() {
 }
 
 void ChestManager::OnShopPanelOpenStateChanged(bool isOpen) {
-    GameManager& game = *GameManager::Instance();
-    game.OnSecondsTick.Remove(this, &ChestManager::HandleCountDownTexts);
-    if (isOpen) game.OnSecondsTick.Add(this, &ChestManager::HandleCountDownTexts);
+    AppEvents& events = TheEvents<AppEvents>();
+    events.OnSecondsTick.Remove(this, &ChestManager::HandleCountDownTexts);
+    if (isOpen) events.OnSecondsTick.Add(this, &ChestManager::HandleCountDownTexts);
 }
 
 void ChestManager::OpenProbablitiesPanel(int chestTypeIndex) {
@@ -202,9 +205,9 @@ void ChestManager::HandleOnRareFreeClaimButtonClicked() {
 void ChestManager::OpenChest(ChestType chestType, int openCount) {
     const ChestConfig* config = GetChestConfig(chestType);
     if (!config) return;
-    GameManager& game = *GameManager::Instance();
+    EquipmentEvents& events = TheEvents<EquipmentEvents>();
     Analytics::Event(chestType == ChestType::Epic ? "epic_chest_opened" : "rare_chest_opened", AnalyticsLevel());
-    (chestType == ChestType::Epic ? game.OnEpicChestOpened : game.OnRareChestOpened).Invoke(openCount);
+    (chestType == ChestType::Epic ? events.OnEpicChestOpened : events.OnRareChestOpened).Invoke(openCount);
     Log::Info("Opened {} chest. Open Count: {}", EnumName(chestType), openCount);
 
     std::vector<ChestRewardType> yields;

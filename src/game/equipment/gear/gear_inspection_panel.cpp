@@ -4,7 +4,8 @@
 
 #include "engine/tween/tween.h"
 #include "game/core/currency/currency_manager.h"
-#include "game/core/game_manager.h"
+#include "game/core/events/currency_events.h"
+#include "game/core/events/events.h"
 #include "game/equipment/gear/gear_box.h"
 #include "game/equipment/gear/gear_manager.h"
 #include "game/ui/guidance/dialogue_box_manager.h"
@@ -27,7 +28,7 @@ GearInspectionPanel::GearInspectionPanel(const GearInspectionView& view) : view_
     view_.item.popup.close->onClickBound.Add(this, &GearInspectionPanel::ClosePanel);
     view_.equipButton->onClickBound.Add(this, &GearInspectionPanel::HandleOnEquipButtonClicked);
     view_.levelUpButton->onClickBound.Add(this, &GearInspectionPanel::HandleOnLevelUpButtonClicked);
-    GameManager::Instance()->OnCurrencyCountChanged.Add(this, [this] {
+    TheEvents<CurrencyEvents>().OnCurrencyCountChanged.Add(this, [this] {
         if (IsOpen() && IsPieceOwned()) HandleAffordability();
     });
 }

@@ -2,8 +2,10 @@
 
 #include "engine/storage/record.h"
 #include "game/core/currency/currency_manager.h"
+#include "game/core/events/equipment_events.h"
+#include "game/core/events/events.h"
 #include "game/core/game_config.h"
-#include "game/core/game_manager.h"
+#include "game/core/game_mode.h"
 #include "game/persistence/saved_keys.h"
 #include "game/run/combat/damagable_manager.h"
 #include "game/run/troops/troop_manager.h"
@@ -13,7 +15,7 @@
 namespace qs {
 namespace {
 
-bool CarriesGear() { return GameManager::Instance()->UsesRaceCarryOverMetaSystems(); }
+bool CarriesGear() { return UsesRaceCarryOverMetaSystems(CurrentGameMode()); }
 
 // The cloud copy has never carried the gear.
 const SavedKey SavedKeys[] = {SavedKey::DeviceOnly(GearManager::SaveKey)};
@@ -23,8 +25,8 @@ const SavedKey SavedKeys[] = {SavedKey::DeviceOnly(GearManager::SaveKey)};
 void GearManager::Init() {
     Collection();
     GiveBonusesToPlayer();
-    GameManager& game = *GameManager::Instance();
-    for (Event<>* changed : {&game.OnGearEquipped, &game.OnGearUnequipped, &game.OnGearUpgraded})
+    EquipmentEvents& events = TheEvents<EquipmentEvents>();
+    for (Event<>* changed : {&events.OnGearEquipped, &events.OnGearUnequipped, &events.OnGearUpgraded})
         changed->Add(this, [this] { GiveBonusesToPlayer(); });
 }
 
@@ -67,32 +69,32 @@ GearRartiyTypePair& GearManager::AddGear(GearRartiyTypePair gear) {
     bool equippedBetter = false;
     GearRartiyTypePair& added = Collection().AddGear(gear, &equippedBetter);
     SaveGears();
-    if (equippedBetter) GameManager::Instance()->OnGearEquipped.Invoke();
+    if (equippedBetter) TheEvents<EquipmentEvents>().OnGearEquipped.Invoke();
     return added;
 }
 
 void GearManager::EquipGear(GearRartiyTypePair& gear) {
     Collection().EquipGear(gear);
     SaveGears();
-    GameManager::Instance()->OnGearEquipped.Invoke();
+    TheEvents<EquipmentEvents>().OnGearEquipped.Invoke();
 }
 
 void GearManager::UnequipGear(GearRartiyTypePair& gear) {
     Collection().UnequipGear(gear);
     SaveGears();
-    GameManager::Instance()->OnGearUnequipped.Invoke();
+    TheEvents<EquipmentEvents>().OnGearUnequipped.Invoke();
 }
 
 void GearManager::UnequipAllGear() {
     Collection().UnequipAllGear();
     SaveGears();
-    GameManager::Instance()->OnGearUnequipped.Invoke();
+    TheEvents<EquipmentEvents>().OnGearUnequipped.Invoke();
 }
 
 void GearManager::IncrementLevelOfType(GearType type) {
     Collection().IncrementLevelOfType(type);
     SaveGears();
-    GameManager::Instance()->OnGearUpgraded.Invoke();
+    TheEvents<EquipmentEvents>().OnGearUpgraded.Invoke();
 }
 
 bool GearManager::LevelUp(GearType type) {
@@ -106,7 +108,7 @@ bool GearManager::LevelUp(GearType type) {
 bool GearManager::MergeCopiesOf(int gearID, Rarity rarity) {
     if (!Collection().MergeFirstCopies(gearID, rarity)) return false;
     SaveGears();
-    GameManager::Instance()->OnItemMerged.Invoke(1);
+    TheEvents<EquipmentEvents>().OnItemMerged.Invoke(1);
     return true;
 }
 
@@ -119,7 +121,7 @@ void GearManager::MergeAllMergableGears() {
         if (data) shown.push_back(GrantedItem::Gear(data->gearID, rarity));
     // The rewards open before the quests count the merges.
     RewardsPanel::Instance()->DisplayRewards(shown);
-    GameManager::Instance()->OnItemMerged.Invoke(Count(made));
+    TheEvents<EquipmentEvents>().OnItemMerged.Invoke(Count(made));
 }
 
 void GearManager::GiveBonusesToPlayer() const {

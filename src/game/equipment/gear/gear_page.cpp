@@ -7,8 +7,9 @@
 #include "engine/render/model_preview.h"
 #include "engine/tween/tween.h"
 #include "game/core/currency/currency_manager.h"
+#include "game/core/events/currency_events.h"
+#include "game/core/events/events.h"
 #include "game/core/game_config.h"
-#include "game/core/game_manager.h"
 #include "game/core/util/feature_gate.h"
 #include "game/core/util/texts.h"
 #include "game/equipment/gear/gear_box.h"
@@ -259,7 +260,7 @@ GearPage& BuildGearPage(Node& layer) {
     BuildButtons(page, section);
     BuildSetRows(page, section);
     page.mergeButton->onClickBound.Add(page, [] { GearPanel::Instance()->MergePanel().OpenPanel(); });
-    GameManager::Instance()->OnCurrencyCountChanged.Add(page, [&page] {
+    TheEvents<CurrencyEvents>().OnCurrencyCountChanged.Add(page, [&page] {
         if (page.page.IsShown()) page.HandleUpgradableArrows();
     });
     return page;

@@ -1,7 +1,9 @@
 #include "game/equipment/gear/gear_set_bonuses_manager.h"
 
 #include "engine/scene/scene.h"
-#include "game/core/game_manager.h"
+#include "game/core/events/events.h"
+#include "game/core/events/level_events.h"
+#include "game/core/game_mode.h"
 #include "game/equipment/gear/gear_manager.h"
 #include "game/run/gates/coin_harvester.h"
 #include "game/run/gates/craft_gate.h"
@@ -20,7 +22,7 @@ constexpr int CraftsPerGate = 2;
 }  // namespace
 
 void GearSetBonusesManager::Start() {
-    GameManager::Instance()->OnLevelStarted.Add(this, &GearSetBonusesManager::HandleOnLevelStarted);
+    TheEvents<LevelEvents>().OnLevelStarted.Add(this, &GearSetBonusesManager::HandleOnLevelStarted);
 }
 
 std::vector<SetBonus> GearSetBonusesManager::GetEquippedSetBonus() const {
@@ -28,7 +30,7 @@ std::vector<SetBonus> GearSetBonusesManager::GetEquippedSetBonus() const {
 }
 
 void GearSetBonusesManager::HandleOnLevelStarted(int /*levelIndex*/) {
-    if (!GameManager::Instance()->UsesRaceCarryOverMetaSystems()) {
+    if (!UsesRaceCarryOverMetaSystems(CurrentGameMode())) {
         equippedSetBonuses.clear();
         return;
     }
@@ -45,7 +47,7 @@ void GearSetBonusesManager::HandleOnLevelStarted(int /*levelIndex*/) {
 }
 
 void GearSetBonusesManager::ActAtLevelEnd(GearSet gearSet) {
-    GameManager::Instance()->OnLevelEndEntered.Add(this, [gearSet] {
+    TheEvents<LevelEvents>().OnLevelEndEntered.Add(this, [gearSet] {
         switch (gearSet) {
             case GearSet::Demonic: TroopManager::Instance()->CombineIntoOneTroop(); break;
             case GearSet::Guardian: ShieldManager::Instance()->ActivateShield(); break;

@@ -6,8 +6,10 @@
 #include "game/ads/ad_manager.h"
 #include "game/ads/rewarded_ad_button_behaviour.h"
 #include "game/core/currency/currency_manager.h"
+#include "game/core/events/app_events.h"
+#include "game/core/events/events.h"
+#include "game/core/events/quest_events.h"
 #include "game/core/flow/level_manager.h"
-#include "game/core/game_manager.h"
 #include "game/core/time/time_manager.h"
 #include "game/energy/energy_manager.h"
 #include "game/events/gacha/gacha_event_manager.h"
@@ -30,15 +32,14 @@ GachaGiftPackPanelManager::GachaGiftPackPanelManager(const GachaGiftPackView& vi
 }
 
 void GachaGiftPackPanelManager::OnEnable() {
-    GameManager& game = *GameManager::Instance();
-    game.OnGachaGiftPackPanelRequested.Remove(this, &GachaGiftPackPanelManager::OpenPanel);
-    game.OnGachaGiftPackPanelRequested.Add(this, &GachaGiftPackPanelManager::OpenPanel);
+    QuestEvents& events = TheEvents<QuestEvents>();
+    events.OnGachaGiftPackPanelRequested.Remove(this, &GachaGiftPackPanelManager::OpenPanel);
+    events.OnGachaGiftPackPanelRequested.Add(this, &GachaGiftPackPanelManager::OpenPanel);
 }
 
 void GachaGiftPackPanelManager::OnDisable() {
-    GameManager& game = *GameManager::Instance();
-    game.OnGachaGiftPackPanelRequested.Remove(this, &GachaGiftPackPanelManager::OpenPanel);
-    game.OnSecondsTick.Remove(this, &GachaGiftPackPanelManager::HandleOnSecondsTick);
+    TheEvents<QuestEvents>().OnGachaGiftPackPanelRequested.Remove(this, &GachaGiftPackPanelManager::OpenPanel);
+    TheEvents<AppEvents>().OnSecondsTick.Remove(this, &GachaGiftPackPanelManager::HandleOnSecondsTick);
 }
 
 Ref<GachaGiftPackPanelDataManager> GachaGiftPackPanelManager::Data() {
@@ -73,7 +74,7 @@ void GachaGiftPackPanelManager::SetupPackItems() {
         // Every tap tells the badges first, then claims.
         const auto tapped = [this](void (GachaGiftPackPanelManager::*claim)(int), int at) {
             return [this, claim, at] {
-                GameManager::Instance()->OnGachaPackPanelAnyButtonClicked.Invoke();
+                TheEvents<QuestEvents>().OnGachaPackPanelAnyButtonClicked.Invoke();
                 (this->*claim)(at);
             };
         };
@@ -129,18 +130,19 @@ void GachaGiftPackPanelManager::OpenPanel() {
     week_.Open(view_.side, CurrencyType::GachaToken);
     view_.packs->ScrollToTop();
     RefreshGiftPackExclamationMark();
-    GameManager& game = *GameManager::Instance();
-    game.OnSecondsTick.Remove(this, &GachaGiftPackPanelManager::HandleOnSecondsTick);
-    game.OnSecondsTick.Add(this, &GachaGiftPackPanelManager::HandleOnSecondsTick);
-    game.OnGachaPackPanelAnyButtonClicked.Remove(this, &GachaGiftPackPanelManager::RefreshGiftPackExclamationMark);
-    game.OnGachaPackPanelAnyButtonClicked.Add(this, &GachaGiftPackPanelManager::RefreshGiftPackExclamationMark);
+    TheEvents<AppEvents>().OnSecondsTick.Remove(this, &GachaGiftPackPanelManager::HandleOnSecondsTick);
+    TheEvents<AppEvents>().OnSecondsTick.Add(this, &GachaGiftPackPanelManager::HandleOnSecondsTick);
+    TheEvents<QuestEvents>().OnGachaPackPanelAnyButtonClicked.Remove(
+        this, &GachaGiftPackPanelManager::RefreshGiftPackExclamationMark);
+    TheEvents<QuestEvents>().OnGachaPackPanelAnyButtonClicked.Add(
+        this, &GachaGiftPackPanelManager::RefreshGiftPackExclamationMark);
 }
 
 void GachaGiftPackPanelManager::ClosePanel() {
     if (!week_.Close(view_.side)) return;
-    GameManager& game = *GameManager::Instance();
-    game.OnSecondsTick.Remove(this, &GachaGiftPackPanelManager::HandleOnSecondsTick);
-    game.OnGachaPackPanelAnyButtonClicked.Remove(this, &GachaGiftPackPanelManager::RefreshGiftPackExclamationMark);
+    TheEvents<AppEvents>().OnSecondsTick.Remove(this, &GachaGiftPackPanelManager::HandleOnSecondsTick);
+    TheEvents<QuestEvents>().OnGachaPackPanelAnyButtonClicked.Remove(
+        this, &GachaGiftPackPanelManager::RefreshGiftPackExclamationMark);
 }
 
 void GachaGiftPackPanelManager::RefreshGiftPackExclamationMark() {

@@ -1,7 +1,8 @@
 #include "game/events/gacha/gacha_go_panel_manager.h"
 
 #include "game/companions/mounts/mount_panel_manager.h"
-#include "game/core/game_manager.h"
+#include "game/core/events/events.h"
+#include "game/core/events/quest_events.h"
 #include "game/events/event_routes.h"
 #include "game/events/gacha/gacha_panel_manager.h"
 #include "game/events/gacha/gacha_quest_panel_manager.h"
@@ -17,7 +18,7 @@ using namespace EventRoutes;
 
 void GachaGoPanelManager::Init() {
     if (_isInitialized) return;
-    GameManager::Instance()->OnGachaGoQuestRequested.Add(this, &GachaGoPanelManager::HandleGoQuestRequested);
+    TheEvents<QuestEvents>().OnGachaGoQuestRequested.Add(this, &GachaGoPanelManager::HandleGoQuestRequested);
     _isInitialized = true;
 }
 

@@ -4,8 +4,11 @@
 #include "engine/ui/scroll_view.h"
 #include "game/core/config/config_row.h"
 #include "game/core/currency/currency_manager.h"
+#include "game/core/events/app_events.h"
+#include "game/core/events/currency_events.h"
+#include "game/core/events/events.h"
+#include "game/core/events/quest_events.h"
 #include "game/core/flow/level_manager.h"
-#include "game/core/game_manager.h"
 #include "game/core/time/time_manager.h"
 #include "game/events/gacha/gacha_event_manager.h"
 #include "game/events/gacha/gacha_grand_prize_grants.h"
@@ -117,18 +120,16 @@ void GachaGrandPrizePanelManager::OpenPanel() {
     Init(week_.config, week_.weekIndex, _grandPrizeConfig);
     week_.Open(view_.side, CurrencyType::GachaCoin);
     view_.prizes->ScrollToTop();
-    GameManager& game = *GameManager::Instance();
-    game.OnSecondsTick.Remove(this, &GachaGrandPrizePanelManager::HandleOnSecondsTick);
-    game.OnSecondsTick.Add(this, &GachaGrandPrizePanelManager::HandleOnSecondsTick);
-    game.OnCurrencyCountChanged.Remove(this, &GachaGrandPrizePanelManager::RefreshAffordability);
-    game.OnCurrencyCountChanged.Add(this, &GachaGrandPrizePanelManager::RefreshAffordability);
+    TheEvents<AppEvents>().OnSecondsTick.Remove(this, &GachaGrandPrizePanelManager::HandleOnSecondsTick);
+    TheEvents<AppEvents>().OnSecondsTick.Add(this, &GachaGrandPrizePanelManager::HandleOnSecondsTick);
+    TheEvents<CurrencyEvents>().OnCurrencyCountChanged.Remove(this, &GachaGrandPrizePanelManager::RefreshAffordability);
+    TheEvents<CurrencyEvents>().OnCurrencyCountChanged.Add(this, &GachaGrandPrizePanelManager::RefreshAffordability);
 }
 
 void GachaGrandPrizePanelManager::ClosePanel() {
     if (!week_.Close(view_.side)) return;
-    GameManager& game = *GameManager::Instance();
-    game.OnSecondsTick.Remove(this, &GachaGrandPrizePanelManager::HandleOnSecondsTick);
-    game.OnCurrencyCountChanged.Remove(this, &GachaGrandPrizePanelManager::RefreshAffordability);
+    TheEvents<AppEvents>().OnSecondsTick.Remove(this, &GachaGrandPrizePanelManager::HandleOnSecondsTick);
+    TheEvents<CurrencyEvents>().OnCurrencyCountChanged.Remove(this, &GachaGrandPrizePanelManager::RefreshAffordability);
 }
 
 void GachaGrandPrizePanelManager::HandleOnSecondsTick() { week_.ShowEndTime(view_.side); }
@@ -144,7 +145,7 @@ void GachaGrandPrizePanelManager::TryPurchase(int index) {
     if (const Ref<GachaGrandPrizeDataManager> data = Data()) data->RegisterPurchase(index, true);
     RefreshAffordability();
     if (const auto draws = GachaPanelManager::Instance()) draws->RefreshGrandPrizeExclamationMark();
-    GameManager::Instance()->OnGachaPrizePurchased.Invoke();
+    TheEvents<QuestEvents>().OnGachaPrizePurchased.Invoke();
     Analytics::Event("gacha_grand_prize_purchased", AnalyticsLevel(),
                      {{"item_type", std::string(EnumName(prize.gachaGrandPrizeItemType))},
                       {"item_name", NameOf(prize)},

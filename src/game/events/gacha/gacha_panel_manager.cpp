@@ -7,7 +7,10 @@
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_view.h"
 #include "game/core/currency/currency_manager.h"
-#include "game/core/game_manager.h"
+#include "game/core/events/app_events.h"
+#include "game/core/events/currency_events.h"
+#include "game/core/events/events.h"
+#include "game/core/events/quest_events.h"
 #include "game/core/time/time_manager.h"
 #include "game/energy/energy_manager.h"
 #include "game/events/gacha/gacha_event_manager.h"
@@ -80,11 +83,10 @@ void GachaPanelManager::OpenPanel() {
 
     BuildRedeemItems();
     RefreshAllUi();
-    GameManager& game = *GameManager::Instance();
-    game.OnSecondsTick.Remove(this, &GachaPanelManager::HandleOnSecondsTick);
-    game.OnSecondsTick.Add(this, &GachaPanelManager::HandleOnSecondsTick);
-    game.OnCurrencyCountChanged.Remove(this, &GachaPanelManager::HandleOnCurrencyCountChanged);
-    game.OnCurrencyCountChanged.Add(this, &GachaPanelManager::HandleOnCurrencyCountChanged);
+    TheEvents<AppEvents>().OnSecondsTick.Remove(this, &GachaPanelManager::HandleOnSecondsTick);
+    TheEvents<AppEvents>().OnSecondsTick.Add(this, &GachaPanelManager::HandleOnSecondsTick);
+    TheEvents<CurrencyEvents>().OnCurrencyCountChanged.Remove(this, &GachaPanelManager::HandleOnCurrencyCountChanged);
+    TheEvents<CurrencyEvents>().OnCurrencyCountChanged.Add(this, &GachaPanelManager::HandleOnCurrencyCountChanged);
     previousCurrencyTypes.Enter({CurrencyType::GachaCoin, CurrencyType::GachaToken});
     RefreshGiftPackExclamationMark();
     RefreshQuestExclamationMark();
@@ -94,9 +96,8 @@ void GachaPanelManager::ClosePanel() {
     if (!isPanelOpen) return;
     if (_isDrawing) FinishDraw();
     isPanelOpen = false;
-    GameManager& game = *GameManager::Instance();
-    game.OnSecondsTick.Remove(this, &GachaPanelManager::HandleOnSecondsTick);
-    game.OnCurrencyCountChanged.Remove(this, &GachaPanelManager::HandleOnCurrencyCountChanged);
+    TheEvents<AppEvents>().OnSecondsTick.Remove(this, &GachaPanelManager::HandleOnSecondsTick);
+    TheEvents<CurrencyEvents>().OnCurrencyCountChanged.Remove(this, &GachaPanelManager::HandleOnCurrencyCountChanged);
     StopDrawAnimation();
     view_.page.Hide();
     // Only what this opening changed: one without a window changed nothing.
@@ -131,9 +132,9 @@ bool GachaPanelManager::TryStartDraw(int count) {
     _batchRewards = GachaDraws::Rewards(_batch);
     if (const auto bar = UICollectable::Instance()) bar->HoldBack(_batchRewards);
     for (const auto& [item, amount] : _batchRewards) GachaUi::Give(item, amount, DrawSource);
-    GameManager& game = *GameManager::Instance();
-    if (_batch.limitedCycleReached) game.OnGachaLimitedRewardCycleReached.Invoke(*_batch.limitedCycleReached);
-    if (_batch.guaranteeReached) game.OnGachaGuaranteeDrawReached.Invoke(*_batch.guaranteeReached);
+    QuestEvents& events = TheEvents<QuestEvents>();
+    if (_batch.limitedCycleReached) events.OnGachaLimitedRewardCycleReached.Invoke(*_batch.limitedCycleReached);
+    if (_batch.guaranteeReached) events.OnGachaGuaranteeDrawReached.Invoke(*_batch.guaranteeReached);
     _drawAnimationIndex = 0;
     _skipRequested = false;
     if (view_.skipAnimationToggle->IsOn() || _batch.draws.empty()) {
@@ -300,11 +301,11 @@ void GachaPanelManager::HandleRedeemClaim(int index) {
     if (entry.ItemBoxType && entry.RewardAmount > 0)
         GachaUi::Grant({{*entry.ItemBoxType, entry.RewardAmount}}, RedeemSource);
     RefreshRedeemEntries();
-    GameManager::Instance()->OnGachaRedeemItemClicked.Invoke();
+    TheEvents<QuestEvents>().OnGachaRedeemItemClicked.Invoke();
 }
 
 void GachaPanelManager::HandleChancePanelButton() {
-    GameManager::Instance()->OnGachaChancePanelRequested.Invoke();
+    TheEvents<QuestEvents>().OnGachaChancePanelRequested.Invoke();
     const auto chances = GachaLuckyWheelInfoPanelManager::Instance();
     if (!chances) return;
     // The panel's own event, not the one resolved at opening; it is filled once.
@@ -318,7 +319,7 @@ void GachaPanelManager::HandleQuestsButtonClicked() {
         quests->OpenPanel();
     }
     RefreshQuestExclamationMark();
-    GameManager::Instance()->OnGachaQuestsPanelRequested.Invoke();
+    TheEvents<QuestEvents>().OnGachaQuestsPanelRequested.Invoke();
 }
 
 void GachaPanelManager::HandleGiftPackButtonClicked() {
@@ -327,7 +328,7 @@ void GachaPanelManager::HandleGiftPackButtonClicked() {
         packs->OpenPanel();
     }
     RefreshGiftPackExclamationMark();
-    GameManager::Instance()->OnGachaGiftPackPanelRequested.Invoke();
+    TheEvents<QuestEvents>().OnGachaGiftPackPanelRequested.Invoke();
 }
 
 void GachaPanelManager::RefreshGiftPackExclamationMark() {

@@ -3,7 +3,10 @@
 #include <algorithm>
 
 #include "game/core/currency/currency_manager.h"
-#include "game/core/game_manager.h"
+#include "game/core/events/currency_events.h"
+#include "game/core/events/events.h"
+#include "game/core/events/quest_events.h"
+#include "game/core/game_mode.h"
 #include "game/core/time/time_manager.h"
 #include "game/core/util/feature_gate.h"
 #include "game/core/util/texts.h"
@@ -55,8 +58,7 @@ Node& BuildGachaPanel(Node& layer) {
 // The button
 
 void AgeGachaButton::Start() {
-    GameManager& game = *GameManager::Instance();
-    if (game.IsRaceGameMode() || !Extentions::IsFeatureUnlocked(FeatureType::Heroes)) return node().SetActive(false);
+    if (InRaceMode() || !Extentions::IsFeatureUnlocked(FeatureType::Heroes)) return node().SetActive(false);
     if (!Extentions::IsFeatureUnlocked(FeatureType::Mounts)) {
         SetDisabledLook();
         view_.button->SetText("LOCKED");
@@ -67,12 +69,14 @@ void AgeGachaButton::Start() {
     if (!scheduler) return;
     scheduler->RefreshNow();
     if (scheduler->ActiveEventCount() > 0) {
-        game.OnCurrencyCountChanged.Add(this, &AgeGachaButton::HandleOnCurrencyCountChanged);
+        TheEvents<CurrencyEvents>().OnCurrencyCountChanged.Add(this, &AgeGachaButton::HandleOnCurrencyCountChanged);
         HandleExclamationMark();
         for (Event<>* change :
-             {&game.OnGachaPackPanelAnyButtonClicked, &game.OnGachaPrizePurchased, &game.OnGachaRedeemItemClicked})
+             {&TheEvents<QuestEvents>().OnGachaPackPanelAnyButtonClicked,
+              &TheEvents<QuestEvents>().OnGachaPrizePurchased, &TheEvents<QuestEvents>().OnGachaRedeemItemClicked})
             change->Add(this, &AgeGachaButton::HandleExclamationMark);
-        game.OnGachaQuestMissionClaimed.Add(this, [this](const GachaQuestMission&) { HandleExclamationMark(); });
+        TheEvents<QuestEvents>().OnGachaQuestMissionClaimed.Add(
+            this, [this](const GachaQuestMission&) { HandleExclamationMark(); });
     } else if (scheduler->HasNearestUpcoming()) {
         SetDisabledLook();
     }
@@ -85,7 +89,7 @@ void AgeGachaButton::SetDisabledLook() {
 
 void AgeGachaButton::HandleOnCurrencyCountChanged() {
     // Not during a run.
-    if (GameManager::GetGameState() != GameState::StandBy) return;
+    if (CurrentGameState() != GameState::StandBy) return;
     UpdateGachaTokenText();
     HandleExclamationMark();
 }

@@ -3,8 +3,10 @@
 #include "engine/base/enum_names.h"
 #include "engine/base/log.h"
 #include "engine/ui/scroll_view.h"
+#include "game/core/events/app_events.h"
+#include "game/core/events/events.h"
+#include "game/core/events/quest_events.h"
 #include "game/core/flow/level_manager.h"
-#include "game/core/game_manager.h"
 #include "game/events/gacha/gacha_event_manager.h"
 #include "game/events/gacha/gacha_go_panel_manager.h"
 #include "game/events/gacha/gacha_panel_manager.h"
@@ -49,15 +51,14 @@ GachaQuestPanelManager::GachaQuestPanelManager(const GachaQuestView& view) : vie
 }
 
 void GachaQuestPanelManager::OnEnable() {
-    GameManager& game = *GameManager::Instance();
-    game.OnGachaQuestsPanelRequested.Remove(this, &GachaQuestPanelManager::OpenPanel);
-    game.OnGachaQuestsPanelRequested.Add(this, &GachaQuestPanelManager::OpenPanel);
+    QuestEvents& events = TheEvents<QuestEvents>();
+    events.OnGachaQuestsPanelRequested.Remove(this, &GachaQuestPanelManager::OpenPanel);
+    events.OnGachaQuestsPanelRequested.Add(this, &GachaQuestPanelManager::OpenPanel);
 }
 
 void GachaQuestPanelManager::OnDisable() {
-    GameManager& game = *GameManager::Instance();
-    game.OnGachaQuestsPanelRequested.Remove(this, &GachaQuestPanelManager::OpenPanel);
-    game.OnSecondsTick.Remove(this, &GachaQuestPanelManager::HandleOnSecondsTick);
+    TheEvents<QuestEvents>().OnGachaQuestsPanelRequested.Remove(this, &GachaQuestPanelManager::OpenPanel);
+    TheEvents<AppEvents>().OnSecondsTick.Remove(this, &GachaQuestPanelManager::HandleOnSecondsTick);
 }
 
 void GachaQuestPanelManager::Init(ConfigRow<GachaEventConfig> config, int weekIndex,
@@ -140,21 +141,21 @@ void GachaQuestPanelManager::OpenPanel() {
     Init(week_.config, week_.weekIndex);
     week_.Open(view_.side, CurrencyType::GachaToken);
     view_.quests->ScrollToTop();
-    GameManager& game = *GameManager::Instance();
-    game.OnSecondsTick.Remove(this, &GachaQuestPanelManager::HandleOnSecondsTick);
-    game.OnSecondsTick.Add(this, &GachaQuestPanelManager::HandleOnSecondsTick);
+    AppEvents& events = TheEvents<AppEvents>();
+    events.OnSecondsTick.Remove(this, &GachaQuestPanelManager::HandleOnSecondsTick);
+    events.OnSecondsTick.Add(this, &GachaQuestPanelManager::HandleOnSecondsTick);
 }
 
 void GachaQuestPanelManager::ClosePanel() {
     if (!week_.Close(view_.side)) return;
-    GameManager::Instance()->OnSecondsTick.Remove(this, &GachaQuestPanelManager::HandleOnSecondsTick);
+    TheEvents<AppEvents>().OnSecondsTick.Remove(this, &GachaQuestPanelManager::HandleOnSecondsTick);
 }
 
 void GachaQuestPanelManager::HandleOnSecondsTick() { week_.ShowEndTime(view_.side); }
 
 void GachaQuestPanelManager::HandleGoQuestRequested(GachaQuestGoTarget target, int missionIndex) {
     if (target != GachaQuestGoTarget::None)
-        GameManager::Instance()->OnGachaGoQuestRequested.Invoke(target, missionIndex);
+        TheEvents<QuestEvents>().OnGachaGoQuestRequested.Invoke(target, missionIndex);
 }
 
 void GachaQuestPanelManager::TryClaimMission(int missionIndex) {
@@ -185,7 +186,7 @@ void GachaQuestPanelManager::TryClaimMission(int missionIndex) {
     ApplyLayout();
     if (HasIndex(_items, missionIndex)) _items[missionIndex]->PlayItemBoxesAnimation();
     if (const auto draws = GachaPanelManager::Instance()) draws->RefreshQuestExclamationMark();
-    GameManager::Instance()->OnGachaQuestMissionClaimed.Invoke(mission);
+    TheEvents<QuestEvents>().OnGachaQuestMissionClaimed.Invoke(mission);
 }
 
 }  // namespace qs

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "game/core/currency/currency_manager.h"
-#include "game/core/game_manager.h"
+#include "game/core/events/events.h"
+#include "game/core/events/level_events.h"
+#include "game/core/game_mode.h"
 #include "game/events/gacha/gacha_draw_rules.h"
 #include "game/events/gacha/gacha_event_manager.h"
 #include "game/events/gacha/gacha_gift_packs.h"
@@ -39,7 +41,7 @@ void GachaUIManager::Init() {
                                       }},
                    .onSpawnCompleted = {this, &GachaUIManager::OnPanelSpawned},
                    .onSpawnAborted = {this, &GachaUIManager::OnSpawnAborted}});
-    GameManager::Instance()->OnLevelStarted.Add(this, [this](int /*level*/) {
+    TheEvents<LevelEvents>().OnLevelStarted.Add(this, [this](int /*level*/) {
         // A draw in hand is granted before the panel goes.
         if (panel_) panel_->ClosePanel();
         ClosePanel();

@@ -4,8 +4,10 @@
 
 #include "engine/tween/tween.h"
 #include "engine/ui/scroll_view.h"
+#include "game/core/events/app_events.h"
+#include "game/core/events/events.h"
+#include "game/core/events/quest_events.h"
 #include "game/core/flow/level_manager.h"
-#include "game/core/game_manager.h"
 #include "game/events/growth/growth_content_save_manager.h"
 #include "game/events/growth/growth_event_manager.h"
 #include "game/events/growth/growth_mission_rules.h"
@@ -52,7 +54,7 @@ void GrowthContentPanelManager::OpenPanel(const GrowthEventConfig* config, int c
     std::vector<Ref<Node>> rows;
     for (const Ref<Row>& row : rowPool_.Objects) rows.push_back(row ? row->view.node : Ref<Node>());
     StartRoutine(PlayRowIntros(std::move(rows)));
-    GameManager::Instance()->OnSecondsTick.Add(this, &GrowthContentPanelManager::HandleOnSecondsTick);
+    TheEvents<AppEvents>().OnSecondsTick.Add(this, &GrowthContentPanelManager::HandleOnSecondsTick);
     // The bar shows what the round pays.
     const GrowthRoundCompleteStruct* round = GrowthMissions::CurrentRound(*config, _save);
     ShowCurrencies(round ? CurrenciesOf(round->roundCompleteInventoryItems) : std::vector<CurrencyType>{});
@@ -67,7 +69,7 @@ void GrowthContentPanelManager::ClosePanel() {
 void GrowthContentPanelManager::ClosePanelGoWithAnim() {
     if (!_isPanelOpened) return;
     _isPanelOpened = false;
-    GameManager::Instance()->OnSecondsTick.Remove(this, &GrowthContentPanelManager::HandleOnSecondsTick);
+    TheEvents<AppEvents>().OnSecondsTick.Remove(this, &GrowthContentPanelManager::HandleOnSecondsTick);
     std::vector<Ref<Node>> rows;
     for (const Ref<Row>& row : rowPool_.Objects) rows.push_back(row ? row->view.node : Ref<Node>());
     EndRowIntros(rows);
@@ -108,7 +110,7 @@ void GrowthContentPanelManager::RefreshMissionsUiOnly() {
                 const int index = Count(rowPool_.Objects);
                 row.itemButton->onClickBound.Add(this, [this, index] { TryClaimMission(index); });
                 row.goButton->onClickBound.Add(this, [this, index] {
-                    GameManager::Instance()->OnGrowthGoQuestRequested.Invoke(_config->goTarget, index);
+                    TheEvents<QuestEvents>().OnGrowthGoQuestRequested.Invoke(_config->goTarget, index);
                 });
                 return row.node->Add<Row>(row);
             },
@@ -214,7 +216,7 @@ void GrowthContentPanelManager::AfterClaim() {
     RefreshRoundCompletionUiOnly();
     if (const Ref<GrowthSwitchController> tabs = GrowthSwitchController::Instance()) tabs->RefreshExclamations();
     // The claim is saved: the badges may go out.
-    GameManager::Instance()->OnGrowthRewardClaimed.Invoke();
+    TheEvents<QuestEvents>().OnGrowthRewardClaimed.Invoke();
     if (const Ref<GrowthTimedPanelManager> list = GrowthTimedPanelManager::Instance())
         list->RefreshExclamationMarksNow();
 }

@@ -6,7 +6,9 @@
 #include "engine/base/log.h"
 #include "engine/base/math.h"
 #include "engine/storage/prefs.h"
-#include "game/core/game_manager.h"
+#include "game/core/events/events.h"
+#include "game/core/events/quest_events.h"
+#include "game/core/game_mode.h"
 #include "game/events/growth/growth_event_config.h"
 #include "game/events/growth/growth_event_manager.h"
 #include "game/persistence/saved_keys.h"
@@ -62,7 +64,7 @@ void GrowthContentSaveManager::Remove(std::uint64_t instanceKey) {
 void GrowthContentSaveManager::AddProgress(const GrowthEventConfig* config, int delta) {
     if (InRaceMode()) return;
     ModifyProgressForConfig(config, delta, true);
-    GameManager::Instance()->OnGrowthProgressUpdated.Invoke();
+    TheEvents<QuestEvents>().OnGrowthProgressUpdated.Invoke();
 }
 
 void GrowthContentSaveManager::SetProgress(const GrowthEventConfig* config, int value) {

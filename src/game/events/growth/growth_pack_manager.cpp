@@ -7,8 +7,10 @@
 #include "engine/ui/scroll_view.h"
 #include "game/ads/ad_manager.h"
 #include "game/ads/rewarded_ad_button_behaviour.h"
+#include "game/core/events/app_events.h"
+#include "game/core/events/events.h"
+#include "game/core/events/quest_events.h"
 #include "game/core/flow/level_manager.h"
-#include "game/core/game_manager.h"
 #include "game/events/growth/growth_content_panel_manager.h"
 #include "game/events/growth/growth_event_manager.h"
 #include "game/events/growth/growth_panel_tools.h"
@@ -81,8 +83,8 @@ void GrowthPackManager::Init(const GrowthEventConfig* config, int weekIndex,
             }
         }
     }
-    GameManager::Instance()->OnSecondsTick.Remove(this, &GrowthPackManager::HandleOnSecondsTick);
-    GameManager::Instance()->OnSecondsTick.Add(this, &GrowthPackManager::HandleOnSecondsTick);
+    TheEvents<AppEvents>().OnSecondsTick.Remove(this, &GrowthPackManager::HandleOnSecondsTick);
+    TheEvents<AppEvents>().OnSecondsTick.Add(this, &GrowthPackManager::HandleOnSecondsTick);
     HandleOnSecondsTick();
     SetupPackItems();
     if (const Ref<GrowthSwitchController> tabs = GrowthSwitchController::Instance()) tabs->RefreshExclamations();
@@ -188,7 +190,7 @@ void GrowthPackManager::HandleFreeClaim(int index) {
     if (!GrowthPacks::IsFreeClaimAvailable(RowType(index), pack, CountsOf(index))) return;
     GrantPackRewards(pack, GrowthPackFreeSource);
     HandlePackClaimed(index, PackClaimType::Free);
-    GameManager::Instance()->OnGrowthRewardClaimed.Invoke();
+    TheEvents<QuestEvents>().OnGrowthRewardClaimed.Invoke();
 }
 
 void GrowthPackManager::HandleRVPurchase(int index) {
@@ -203,7 +205,7 @@ void GrowthPackManager::HandleRVPurchase(int index) {
                        [this, index, pack] {
                            GrantPackRewards(pack, GrowthPackRvSource);
                            HandlePackClaimed(index, PackClaimType::RV);
-                           GameManager::Instance()->OnGrowthRewardClaimed.Invoke();
+                           TheEvents<QuestEvents>().OnGrowthRewardClaimed.Invoke();
                        }},
                       {}, pack.RewardedAdType);
 }

@@ -5,7 +5,12 @@
 #include "engine/base/math.h"
 #include "engine/scene/template_loader.h"
 #include "engine/storage/prefs.h"
-#include "game/core/game_manager.h"
+#include "game/core/events/companion_events.h"
+#include "game/core/events/currency_events.h"
+#include "game/core/events/equipment_events.h"
+#include "game/core/events/events.h"
+#include "game/core/events/level_events.h"
+#include "game/core/game_mode.h"
 #include "game/core/util/feature_gate.h"
 #include "game/events/growth/growth_content_save_manager.h"
 #include "game/events/growth/growth_event_manager.h"
@@ -41,19 +46,18 @@ void GrowthPanelUIManager::Init() {
                                       }},
                    .onSpawnCompleted = {this, &GrowthPanelUIManager::OnPanelSpawned},
                    .onSpawnAborted = {this, &GrowthPanelUIManager::OnSpawnAborted}});
-    GameManager& game = *GameManager::Instance();
     // The loaded panel is released when a run starts.
-    game.OnLevelStarted.Add(this, [this](int /*level*/) {
+    TheEvents<LevelEvents>().OnLevelStarted.Add(this, [this](int /*level*/) {
         ClosePanel();
         panel_ = nullptr;
         _spawner.Despawn();
     });
-    game.OnCurrencyCountSpent.Add(this, &GrowthPanelUIManager::HandleOnCurrencySpent);
-    game.OnPetEggOpened.Add(this,
-                            [this](int count) { AddProgressForMission(GrowthEventMissionType::SpendPetEggs, count); });
-    game.OnRareChestOpened.Add(
+    TheEvents<CurrencyEvents>().OnCurrencyCountSpent.Add(this, &GrowthPanelUIManager::HandleOnCurrencySpent);
+    TheEvents<CompanionEvents>().OnPetEggOpened.Add(
+        this, [this](int count) { AddProgressForMission(GrowthEventMissionType::SpendPetEggs, count); });
+    TheEvents<EquipmentEvents>().OnRareChestOpened.Add(
         this, [this](int count) { AddProgressForMission(GrowthEventMissionType::SpendGearChestKeys, count); });
-    game.OnEpicChestOpened.Add(this, [this](int count) {
+    TheEvents<EquipmentEvents>().OnEpicChestOpened.Add(this, [this](int count) {
         AddProgressForMission(GrowthEventMissionType::SpendGearChestKeys, SaturateToInt(3.0 * count));
     });
 }
@@ -95,7 +99,7 @@ void GrowthPanelUIManager::AddProgress(const GrowthEventConfig* config, int amou
 
 void GrowthPanelUIManager::HandleOnCurrencySpent(CurrencyType currency, int count) {
     // What is spent during a run is not counted.
-    if (GameManager::GetGameState() != GameState::StandBy) return;
+    if (CurrentGameState() != GameState::StandBy) return;
     if (const auto progress = MissionProgressForSpend(currency, count))
         AddProgressForMission(progress->first, progress->second);
 }

@@ -1,6 +1,8 @@
 #include "game/events/growth/growth_panels.h"
 
-#include "game/core/game_manager.h"
+#include "game/core/events/events.h"
+#include "game/core/events/quest_events.h"
+#include "game/core/game_mode.h"
 #include "game/core/util/feature_gate.h"
 #include "game/events/growth/growth_content_panel_manager.h"
 #include "game/events/growth/growth_event_manager.h"
@@ -67,19 +69,18 @@ void GrowthPanel::Back() {
 // The button
 
 void TimedGrowthPanelButton::Start() {
-    GameManager& game = *GameManager::Instance();
-    if (game.IsRaceGameMode() || !Extentions::IsFeatureUnlocked(FeatureType::Mining)) return node().SetActive(false);
+    if (InRaceMode() || !Extentions::IsFeatureUnlocked(FeatureType::Mining)) return node().SetActive(false);
     const Ref<GrowthEventManager> scheduler = GrowthEventManager::Instance();
     if (!scheduler) return node().SetActive(false);
     scheduler->RefreshNow();
     if (scheduler->ActiveEventCount() == 0) return node().SetActive(false);
-    game.OnGrowthRewardClaimed.Add(this, &TimedGrowthPanelButton::HandleExclamationMark);
-    game.OnGrowthProgressUpdated.Add(this, &TimedGrowthPanelButton::HandleExclamationMark);
+    TheEvents<QuestEvents>().OnGrowthRewardClaimed.Add(this, &TimedGrowthPanelButton::HandleExclamationMark);
+    TheEvents<QuestEvents>().OnGrowthProgressUpdated.Add(this, &TimedGrowthPanelButton::HandleExclamationMark);
     HandleExclamationMark();
 }
 
 void TimedGrowthPanelButton::HandleExclamationMark() {
-    if (GameManager::GetGameState() != GameState::StandBy) return;
+    if (CurrentGameState() != GameState::StandBy) return;
     const Ref<GrowthPanelUIManager> root = GrowthPanelUIManager::Instance();
     view_.exclamationMark->ToggleExlamation(root && root->HasAnyAction());
 }

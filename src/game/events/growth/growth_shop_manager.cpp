@@ -5,9 +5,11 @@
 #include "engine/base/enum_names.h"
 #include "engine/ui/scroll_view.h"
 #include "game/core/currency/currency_manager.h"
+#include "game/core/events/currency_events.h"
+#include "game/core/events/events.h"
+#include "game/core/events/quest_events.h"
 #include "game/core/flow/level_manager.h"
 #include "game/core/game_config.h"
-#include "game/core/game_manager.h"
 #include "game/core/util/feature_gate.h"
 #include "game/events/growth/growth_panel_tools.h"
 #include "game/events/growth/growth_panel_ui_manager.h"
@@ -51,15 +53,15 @@ void GrowthShopManager::OpenPanel() {
     view_.shopRoot->SetActive(true);
     view_.shop->ScrollToTop();
     ShowCurrencies({CurrencyType::GrowthEventTicket});
-    GameManager::Instance()->OnCurrencyCountChanged.Remove(this, &GrowthShopManager::RefreshAffordability);
-    GameManager::Instance()->OnCurrencyCountChanged.Add(this, &GrowthShopManager::RefreshAffordability);
+    TheEvents<CurrencyEvents>().OnCurrencyCountChanged.Remove(this, &GrowthShopManager::RefreshAffordability);
+    TheEvents<CurrencyEvents>().OnCurrencyCountChanged.Add(this, &GrowthShopManager::RefreshAffordability);
     Rebuild();
 }
 
 void GrowthShopManager::ClosePanel() {
     if (!_isPanelOpen) return;
     _isPanelOpen = false;
-    GameManager::Instance()->OnCurrencyCountChanged.Remove(this, &GrowthShopManager::RefreshAffordability);
+    TheEvents<CurrencyEvents>().OnCurrencyCountChanged.Remove(this, &GrowthShopManager::RefreshAffordability);
     view_.shopRoot->SetActive(false);
 }
 
@@ -139,8 +141,9 @@ void GrowthEventShopSwitcher::SetOnEnable() {
     view_.eventButton->SetColor(Theme::Gold);
     view_.shopButton->SetColor(Theme::Navy);
     SetButtonsParentActive(true);
-    GameManager& game = *GameManager::Instance();
-    for (Event<>* event : {&game.OnGrowthRewardClaimed, &game.OnGrowthProgressUpdated, &game.OnCurrencyCountChanged}) {
+    for (Event<>* event :
+         {&TheEvents<QuestEvents>().OnGrowthRewardClaimed, &TheEvents<QuestEvents>().OnGrowthProgressUpdated,
+          &TheEvents<CurrencyEvents>().OnCurrencyCountChanged}) {
         event->Remove(this, &GrowthEventShopSwitcher::RefreshExclamations);
         event->Add(this, &GrowthEventShopSwitcher::RefreshExclamations);
     }

@@ -4,7 +4,8 @@
 
 #include "engine/tween/tween.h"
 #include "engine/ui/scroll_view.h"
-#include "game/core/game_manager.h"
+#include "game/core/events/app_events.h"
+#include "game/core/events/events.h"
 #include "game/core/util/feature_gate.h"
 #include "game/core/util/texts.h"
 #include "game/events/growth/growth_content_panel_manager.h"
@@ -40,13 +41,13 @@ void GrowthTimedPanelManager::OpenPanel() {
     if (const Ref<GrowthGoPanelManager> go = GrowthGoPanelManager::Instance()) go->Init();
     playIntroOnNextRebuild_ = true;
     Rebuild();
-    GameManager::Instance()->OnSecondsTick.Add(this, &GrowthTimedPanelManager::HandleOnSecondsTick);
+    TheEvents<AppEvents>().OnSecondsTick.Add(this, &GrowthTimedPanelManager::HandleOnSecondsTick);
 }
 
 void GrowthTimedPanelManager::ClosePanel() {
     if (!_isPanelOpened) return;
     _isPanelOpened = false;
-    GameManager::Instance()->OnSecondsTick.Remove(this, &GrowthTimedPanelManager::HandleOnSecondsTick);
+    TheEvents<AppEvents>().OnSecondsTick.Remove(this, &GrowthTimedPanelManager::HandleOnSecondsTick);
     _activeCount = 0;
     _nextBoundaryLocal.reset();
     EndRowIntros(RowNodes());

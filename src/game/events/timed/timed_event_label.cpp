@@ -2,7 +2,11 @@
 
 #include "engine/storage/prefs.h"
 #include "engine/tween/tween.h"
-#include "game/core/game_manager.h"
+#include "game/core/events/app_events.h"
+#include "game/core/events/events.h"
+#include "game/core/events/level_events.h"
+#include "game/core/events/quest_events.h"
+#include "game/core/game_mode.h"
 #include "game/events/timed/timed_event_rules.h"
 #include "game/events/timed/timed_events_panel.h"
 #include "game/ui/kit/kit.h"
@@ -24,8 +28,7 @@ void ShowBar(kit::ProgressBar& bar, const TrackBar& state) {
 
 void TimedEventLabel::Start() {
     const Ref<TimedEventsPanel> panel = TimedEventsPanel::Instance();
-    GameManager& game = *GameManager::Instance();
-    if (game.IsRaceGameMode() || !panel || !panel->GetCurrentTimedEventConfig()) return node().SetActive(false);
+    if (InRaceMode() || !panel || !panel->GetCurrentTimedEventConfig()) return node().SetActive(false);
     currentEventConfig = panel->GetCurrentTimedEventConfig();
     view_.nameText->SetText(currentEventConfig->EventName);
     view_.thumbnail->sprite = currentEventConfig->EventThumbnail;
@@ -35,9 +38,9 @@ void TimedEventLabel::Start() {
     view_.thumbnail->node().SetScale(3);
     Tween::Scale(view_.thumbnail, 1, 1).SetDelay(0.2f).SetEase(Ease::OutCubic);
 
-    game.OnLevelStarted.Add(this, &TimedEventLabel::HandleOnLevelStarted);
-    game.OnSecondsTick.Add(this, &TimedEventLabel::OnSecondsTick);
-    game.OnFundRewardClaimed.Add(this, &TimedEventLabel::HandleExclamationMark);
+    TheEvents<LevelEvents>().OnLevelStarted.Add(this, &TimedEventLabel::HandleOnLevelStarted);
+    TheEvents<AppEvents>().OnSecondsTick.Add(this, &TimedEventLabel::OnSecondsTick);
+    TheEvents<QuestEvents>().OnFundRewardClaimed.Add(this, &TimedEventLabel::HandleExclamationMark);
     HandleExclamationMark();
     SetupProgression();
     OnSecondsTick();
@@ -53,7 +56,7 @@ void TimedEventLabel::HandleOnButtonClick() {
 }
 
 void TimedEventLabel::OnSecondsTick() {
-    if (GameManager::GetGameState() != GameState::StandBy || !currentEventConfig) return;
+    if (CurrentGameState() != GameState::StandBy || !currentEventConfig) return;
     view_.timerText->SetText(FundCountdownText(TimedEventsPanel::Instance()->RemainingSeconds(),
                                                currentEventConfig->Schedule.RepearDayFrequency));
 }

@@ -5,9 +5,14 @@
 #include "engine/storage/record.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/scroll_view.h"
+#include "game/core/events/app_events.h"
+#include "game/core/events/currency_events.h"
+#include "game/core/events/events.h"
+#include "game/core/events/level_events.h"
+#include "game/core/events/quest_events.h"
 #include "game/core/flow/level_manager.h"
 #include "game/core/game_config.h"
-#include "game/core/game_manager.h"
+#include "game/core/game_mode.h"
 #include "game/core/time/time_manager.h"
 #include "game/core/util/feature_gate.h"
 #include "game/events/event_calendar.h"
@@ -56,19 +61,21 @@ void TimedEventsPanel::Init() {
     Log::Info("Event End Date: {}", DateText(Extentions::GetEventEndDateTime(schedule)));
     LoadData();
 
-    GameManager& game = *GameManager::Instance();
-    if (!game.UsesNormalMetaSystems()) return;
+    if (!UsesNormalMetaSystems(CurrentGameMode())) return;
     switch (currentEventConfig->EventType) {
         case FundType::BreakeObstacles:
-            game.OnBreakaleObstacleBroken.Add(this, [this] { IncrementFundProgress(); });
+            TheEvents<LevelEvents>().OnBreakaleObstacleBroken.Add(this, [this] { IncrementFundProgress(); });
             break;
         case FundType::CollectCoins:
-            game.OnCoinsCollectedInLevel.Add(this, [this](int coins) { IncrementFundProgress(coins); });
+            TheEvents<LevelEvents>().OnCoinsCollectedInLevel.Add(this,
+                                                                 [this](int coins) { IncrementFundProgress(coins); });
             break;
-        case FundType::DrawSkills: game.OnSkillDrawn.Add(this, [this] { IncrementFundProgress(); }); break;
+        case FundType::DrawSkills:
+            TheEvents<LevelEvents>().OnSkillDrawn.Add(this, [this] { IncrementFundProgress(); });
+            break;
         default: break;
     }
-    game.OnLevelFinished.Add(this, &TimedEventsPanel::SaveFundProgressEndOfTheLevel);
+    TheEvents<LevelEvents>().OnLevelFinished.Add(this, &TimedEventsPanel::SaveFundProgressEndOfTheLevel);
 }
 
 void TimedEventsPanel::LoadData() {
@@ -112,7 +119,7 @@ void TimedEventsPanel::OpenPanel() {
     isPanelOpen = true;
     modal_.Enter({});
     OnSecondsTick();
-    GameManager::Instance()->OnSecondsTick.Add(this, &TimedEventsPanel::OnSecondsTick);
+    TheEvents<AppEvents>().OnSecondsTick.Add(this, &TimedEventsPanel::OnSecondsTick);
 }
 
 void TimedEventsPanel::OpenFund() {
@@ -178,7 +185,7 @@ void TimedEventsPanel::ClaimAllClaimable() {
     PayTrackRewards(claimed, FundRewardPays, RewardSource, "timed_event_fund_reward_claimed");
     SaveData();
     if (view_) SetLevel();
-    if (!claimed.empty()) GameManager::Instance()->OnFundRewardClaimed.Invoke();
+    if (!claimed.empty()) TheEvents<QuestEvents>().OnFundRewardClaimed.Invoke();
 }
 
 void TimedEventsPanel::SaveData() {
@@ -194,7 +201,7 @@ void TimedEventsPanel::ActivateFund() {
                      {{"event_type", std::string(EnumName(currentEventConfig->EventType))}});
     if (view_) SetLevel();
     SaveData();
-    GameManager::Instance()->OnFundPurchased.Invoke();
+    TheEvents<CurrencyEvents>().OnFundPurchased.Invoke();
 }
 
 int TimedEventsPanel::GetClaimableRewardCount() const {
@@ -216,7 +223,7 @@ void TimedEventsPanel::ClosePanel() {
     view_->page.Hide();
     isPanelOpen = false;
     modal_.Leave();
-    GameManager::Instance()->OnSecondsTick.Remove(this, &TimedEventsPanel::OnSecondsTick);
+    TheEvents<AppEvents>().OnSecondsTick.Remove(this, &TimedEventsPanel::OnSecondsTick);
 }
 
 namespace {

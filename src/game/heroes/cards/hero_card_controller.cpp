@@ -4,7 +4,8 @@
 
 #include "engine/base/number_text.h"
 #include "game/core/currency/currency_manager.h"
-#include "game/core/game_manager.h"
+#include "game/core/events/events.h"
+#include "game/core/events/hero_events.h"
 #include "game/core/util/texts.h"
 #include "game/heroes/collection/hero_data.h"
 #include "game/heroes/collection/hero_queries.h"
@@ -22,8 +23,8 @@ constexpr Color NotOwnedColor = Color::Hex(0x5d5c8c);
 
 void HeroCardController::Init() {
     view_.cardButton->onClickBound.Add(this, &HeroCardController::ClickCardButton);
-    GameManager::Instance()->OnHeroCardClick.Add(this, &HeroCardController::HandleOnHeroCardClick);
-    GameManager::Instance()->OnHeroSkillUpgraded.Add(this, &HeroCardController::Refresh);
+    TheEvents<HeroEvents>().OnHeroCardClick.Add(this, &HeroCardController::HandleOnHeroCardClick);
+    TheEvents<HeroEvents>().OnHeroSkillUpgraded.Add(this, &HeroCardController::Refresh);
 }
 
 void HeroCardController::SwitchState(CardStateTypes state, CardStateNeonTypes neon) {
@@ -42,7 +43,7 @@ void HeroCardController::SetUnlockFirstlyInfo(std::string previousHeroName) {
 void HeroCardController::ClickCardButton() {
     const bool isOwned = cardStateTypes == CardStateTypes::Active;
     SwitchState(cardStateTypes, isOwned ? CardStateNeonTypes::ActiveNeon : CardStateNeonTypes::DeactiveNeon);
-    GameManager::Instance()->OnHeroCardClick.Invoke(cardStateTypes, heroID_);
+    TheEvents<HeroEvents>().OnHeroCardClick.Invoke(cardStateTypes, heroID_);
 }
 
 void HeroCardController::HandleOnHeroCardClick(CardStateTypes, int heroID) {

@@ -1,9 +1,13 @@
 #include "game/heroes/collection/heroes_panel.h"
 
 #include "game/core/currency/currency_manager.h"
+#include "game/core/events/currency_events.h"
+#include "game/core/events/events.h"
+#include "game/core/events/hero_events.h"
+#include "game/core/events/progression_events.h"
 #include "game/core/flow/level_manager.h"
 #include "game/core/game_config.h"
-#include "game/core/game_manager.h"
+#include "game/core/game_mode.h"
 #include "game/heroes/cards/hero_card_animate_controller.h"
 #include "game/heroes/collection/hero_data.h"
 #include "game/heroes/collection/hero_queries.h"
@@ -37,12 +41,12 @@ void HeroesPanel::InitData() {
     currentEraIndex = CurrentEraIndex();
     FillHeroRecords();
 
-    GameManager& game = *GameManager::Instance();
-    game.OnCurrencyCountChangedByType.Add(this, &HeroesPanel::HandleOnCurrencyCountChangedByType);
-    game.OnBattlePassPurchased.Add(this, &HeroesPanel::HandleOnBattlePassPurchased);
-    if (currentEraIndex == HeroTutorialEra && game.UsesNormalMetaSystems()) {
-        game.OnChapterUnlocksSequenceFinished.Add(this, [this] {
-            GameManager::Instance()->OnChapterUnlocksSequenceFinished.RemoveAll(this);
+    TheEvents<CurrencyEvents>().OnCurrencyCountChangedByType.Add(this,
+                                                                 &HeroesPanel::HandleOnCurrencyCountChangedByType);
+    TheEvents<CurrencyEvents>().OnBattlePassPurchased.Add(this, &HeroesPanel::HandleOnBattlePassPurchased);
+    if (currentEraIndex == HeroTutorialEra && UsesNormalMetaSystems(CurrentGameMode())) {
+        TheEvents<ProgressionEvents>().OnChapterUnlocksSequenceFinished.Add(this, [this] {
+            TheEvents<ProgressionEvents>().OnChapterUnlocksSequenceFinished.RemoveAll(this);
             StartRoutine(PlayHeroTutorial());
         });
     }
@@ -57,7 +61,7 @@ void HeroesPanel::InitUI() {
 }
 
 void HeroesPanel::OpenPanel() {
-    if (!GameManager::Instance()->UsesNormalMetaSystems()) return;
+    if (!UsesNormalMetaSystems(CurrentGameMode())) return;
     InitUI();
     page_->Show();
     isPanelOpen = true;
@@ -100,10 +104,10 @@ void HeroesPanel::Equip(EquipSlot slot, int heroID) {
     const EquipSlots before = slots_;
     slots_.Equip(slot, heroID);
     SaveSlots();
-    const GameManager& game = *GameManager::Instance();
-    if (slots_.first != before.first) game.OnHeroEquipped.Invoke(*GetEquippedHeroData());
+    HeroEvents& events = TheEvents<HeroEvents>();
+    if (slots_.first != before.first) events.OnHeroEquipped.Invoke(*GetEquippedHeroData());
     if (const HeroData* second = GetSecondEquippedHeroData(); second && slots_.second != before.second)
-        game.OnSecondHeroEquipped.Invoke(*second);
+        events.OnSecondHeroEquipped.Invoke(*second);
 }
 
 void HeroesPanel::CheckSecondSlotHaveBattlePass() {
@@ -169,8 +173,8 @@ bool HeroesPanel::TryUpgrade(const HeroData& hero) {
     record.ProgressLevel = step + 1;
     if (isLevelUp) record.HeroLevel = SaturatingAdd(GetHeroLevel(hero), 1);
     SaveHeroCards();
-    if (isLevelUp) GameManager::Instance()->OnHeroLeveledUp.Invoke();
-    GameManager::Instance()->OnHeroSkillUpgraded.Invoke(step + 1);
+    if (isLevelUp) TheEvents<HeroEvents>().OnHeroLeveledUp.Invoke();
+    TheEvents<HeroEvents>().OnHeroSkillUpgraded.Invoke(step + 1);
     return true;
 }
 

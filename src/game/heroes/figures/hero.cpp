@@ -4,8 +4,9 @@
 #include "engine/scene/scene.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas.h"
+#include "game/core/events/events.h"
+#include "game/core/events/level_events.h"
 #include "game/core/game_config.h"
-#include "game/core/game_manager.h"
 #include "game/heroes/collection/hero_data.h"
 #include "game/heroes/collection/hero_queries.h"
 #include "game/heroes/skills/skill_purchase_area.h"
@@ -35,12 +36,12 @@ void Hero::Init() {
 
 void Hero::OnEnable() {
     listener_ = std::make_unique<Object>();
-    GameManager& game = *GameManager::Instance();
-    Listen(game.OnSkillPurchaseAreaEntered, &Hero::JumpIntoSkillPurchaseArea);
-    Listen(game.OnSkillPurchaseAreaExited, &Hero::GrowBackHero);
-    Listen(game.OnLevelStarted, &Hero::StartLevel);
-    Listen(game.OnCrashedIntoLevelEndObstacle, &Hero::KillHero);
-    Listen(game.OnSkillActivated, &Hero::HandleOnSkillActivated);
+    LevelEvents& events = TheEvents<LevelEvents>();
+    Listen(events.OnSkillPurchaseAreaEntered, &Hero::JumpIntoSkillPurchaseArea);
+    Listen(events.OnSkillPurchaseAreaExited, &Hero::GrowBackHero);
+    Listen(events.OnLevelStarted, &Hero::StartLevel);
+    Listen(events.OnCrashedIntoLevelEndObstacle, &Hero::KillHero);
+    Listen(events.OnSkillActivated, &Hero::HandleOnSkillActivated);
     HandleOnEnable();
 }
 

@@ -8,7 +8,9 @@
 #include "engine/ui/text.h"
 #include "game/core/config/skill_data.h"
 #include "game/core/currency/currency_manager.h"
-#include "game/core/game_manager.h"
+#include "game/core/events/events.h"
+#include "game/core/events/hero_events.h"
+#include "game/core/events/level_events.h"
 #include "game/run/pickups/pickup_pool.h"
 #include "game/run/player/gm_player.h"
 #include "game/run/troops/troop.h"
@@ -51,9 +53,9 @@ void HeroCoinMaster::Init() {
 }
 
 void HeroCoinMaster::HandleOnEnable() {
-    Listen(GameManager::Instance()->OnCoinGateCoinAdded, &HeroCoinMaster::HandleOnCoinGateCoinAdded);
-    Listen(GameManager::Instance()->OnCoinGateInteracted, &HeroCoinMaster::PayOut);
-    Listen(GameManager::Instance()->OnHeroLeveledUp, &HeroCoinMaster::ShowLabels);
+    Listen(TheEvents<LevelEvents>().OnCoinGateCoinAdded, &HeroCoinMaster::HandleOnCoinGateCoinAdded);
+    Listen(TheEvents<LevelEvents>().OnCoinGateInteracted, &HeroCoinMaster::PayOut);
+    Listen(TheEvents<HeroEvents>().OnHeroLeveledUp, &HeroCoinMaster::ShowLabels);
 }
 
 void HeroCoinMaster::ShowLabels() {

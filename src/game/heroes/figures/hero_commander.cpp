@@ -5,7 +5,8 @@
 #include "engine/render/line.h"
 #include "engine/ui/text.h"
 #include "game/core/config/skill_data.h"
-#include "game/core/game_manager.h"
+#include "game/core/events/events.h"
+#include "game/core/events/level_events.h"
 #include "game/heroes/figures/hero_gauge.h"
 #include "game/run/troops/troop.h"
 #include "game/run/troops/troop_manager.h"
@@ -40,8 +41,8 @@ void HeroCommander::Init() {
 }
 
 void HeroCommander::HandleOnEnable() {
-    Listen(GameManager::Instance()->OnTroopCountChanged, &HeroCommander::HandleOnTroopCountChanged);
-    Listen(GameManager::Instance()->OnCrashedIntoLevelEndObstacle, &HeroCommander::HandleOnCrashed);
+    Listen(TheEvents<LevelEvents>().OnTroopCountChanged, &HeroCommander::HandleOnTroopCountChanged);
+    Listen(TheEvents<LevelEvents>().OnCrashedIntoLevelEndObstacle, &HeroCommander::HandleOnCrashed);
 }
 
 void HeroCommander::HandleOnLevelStarded() {

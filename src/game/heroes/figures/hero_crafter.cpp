@@ -7,7 +7,9 @@
 #include "engine/scene/prefab.h"
 #include "engine/tween/tween.h"
 #include "game/core/config/skill_data.h"
-#include "game/core/game_manager.h"
+#include "game/core/events/events.h"
+#include "game/core/events/hero_events.h"
+#include "game/core/events/level_events.h"
 #include "game/run/levels/run_progress.h"
 #include "game/run/troops/troop.h"
 #include "game/run/troops/troop_manager.h"
@@ -61,8 +63,8 @@ void HeroCrafter::Init() {
 }
 
 void HeroCrafter::HandleOnEnable() {
-    Listen(GameManager::Instance()->OnGateWeaponCrafted, &HeroCrafter::HandleOnGateWeaponCrafted);
-    Listen(GameManager::Instance()->OnHeroLeveledUp, &HeroCrafter::ShowLabels);
+    Listen(TheEvents<LevelEvents>().OnGateWeaponCrafted, &HeroCrafter::HandleOnGateWeaponCrafted);
+    Listen(TheEvents<HeroEvents>().OnHeroLeveledUp, &HeroCrafter::ShowLabels);
 }
 
 void HeroCrafter::HandleOnGateWeaponCrafted() {

@@ -3,7 +3,9 @@
 #include "engine/base/log.h"
 #include "engine/base/time.h"
 #include "engine/scene/prefab.h"
-#include "game/core/game_manager.h"
+#include "game/core/events/events.h"
+#include "game/core/events/hero_events.h"
+#include "game/core/game_mode.h"
 #include "game/heroes/collection/hero_data.h"
 #include "game/heroes/collection/hero_queries.h"
 #include "game/heroes/collection/hero_save_data.h"
@@ -22,13 +24,12 @@ constexpr float FollowSharePerSecond = 15;
 }  // namespace
 
 void HeroManager::Init() {
-    GameManager& game = *GameManager::Instance();
-    if (!game.UsesRaceCarryOverMetaSystems()) return;
+    if (!UsesRaceCarryOverMetaSystems(CurrentGameMode())) return;
     playerTransform = GMPlayer::Instance()->node();
     offset = playerTransform->Position() - node().Position();
     EnableEquippedHeroes();
-    game.OnHeroEquipped.Add(this, &HeroManager::EnableEquippedHeroes);
-    game.OnSecondHeroEquipped.Add(this, &HeroManager::EnableEquippedHeroes);
+    TheEvents<HeroEvents>().OnHeroEquipped.Add(this, &HeroManager::EnableEquippedHeroes);
+    TheEvents<HeroEvents>().OnSecondHeroEquipped.Add(this, &HeroManager::EnableEquippedHeroes);
 }
 
 int HeroManager::GetEquippedHeroID() { return DataHandler::GetData<SelectedHeroDataSO>()->SelectedHeroID; }

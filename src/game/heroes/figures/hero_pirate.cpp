@@ -4,7 +4,8 @@
 #include "engine/tween/tween.h"
 #include "game/core/config/skill_data.h"
 #include "game/core/currency/currency_manager.h"
-#include "game/core/game_manager.h"
+#include "game/core/events/events.h"
+#include "game/core/events/level_events.h"
 #include "game/heroes/figures/hero_missile.h"
 #include "game/run/combat/projectile.h"
 #include "game/run/wall/level_end.h"
@@ -20,7 +21,7 @@ constexpr float RowDepth = 10;
 
 }  // namespace
 
-void HeroPirate::HandleOnEnable() { Listen(GameManager::Instance()->OnLevelEndEntered, &HeroPirate::ThrowBarrels); }
+void HeroPirate::HandleOnEnable() { Listen(TheEvents<LevelEvents>().OnLevelEndEntered, &HeroPirate::ThrowBarrels); }
 
 void HeroPirate::HandleOnSkillActivated(const SkillData& skill) {
     if (skill.skillType == SkillType::GetBarrel) orbs.Add(skill.value);

@@ -2,7 +2,8 @@
 
 #include "engine/tween/tween.h"
 #include "game/core/currency/currency_manager.h"
-#include "game/core/game_manager.h"
+#include "game/core/events/events.h"
+#include "game/core/events/level_events.h"
 #include "game/heroes/collection/hero_data.h"
 #include "game/heroes/collection/hero_queries.h"
 #include "game/run/levels/run_progress.h"
@@ -11,7 +12,7 @@
 namespace qs {
 
 void HeroWizard::HandleOnEnable() {
-    Listen(GameManager::Instance()->OnEvolveValueAdded, &HeroWizard::HandleOnEvolveValueAdded);
+    Listen(TheEvents<LevelEvents>().OnEvolveValueAdded, &HeroWizard::HandleOnEvolveValueAdded);
 }
 
 void HeroWizard::HandleOnLevelStarded() {

@@ -5,9 +5,10 @@
 #include "engine/base/number_text.h"
 #include "engine/tween/tween.h"
 #include "game/core/currency/currency_manager.h"
+#include "game/core/events/events.h"
+#include "game/core/events/hero_events.h"
 #include "game/core/flow/level_manager.h"
 #include "game/core/game_config.h"
-#include "game/core/game_manager.h"
 #include "game/core/util/texts.h"
 #include "game/heroes/cards/hero_card_animate_controller.h"
 #include "game/heroes/cards/hero_card_controller.h"
@@ -81,7 +82,7 @@ void HeroPage::BindButtons() {
     view_.firstSlot.button->onClick.Add(this, [this] { OnSlotClick(EquipSlot::First); });
     view_.secondSlot.button->onClick.Add(this, [this] { OnSlotClick(EquipSlot::Second); });
     PerksPanel::Instance()->OnPermaCardBought.Add(this, &HeroPage::ShowPrices);
-    GameManager::Instance()->OnHeroCardClick.Add(this, &HeroPage::OnHeroCardClick);
+    TheEvents<HeroEvents>().OnHeroCardClick.Add(this, &HeroPage::OnHeroCardClick);
 }
 
 void HeroPage::BuildCards() {

@@ -2,7 +2,8 @@
 
 #include "game/core/config/skill_data.h"
 #include "game/core/currency/currency_manager.h"
-#include "game/core/game_manager.h"
+#include "game/core/events/events.h"
+#include "game/core/events/level_events.h"
 #include "game/run/troops/troop_manager.h"
 #include "game/run/weapons/weapon_stack.h"
 
@@ -54,7 +55,7 @@ void ApplyEffect(const SkillData& skill) {
 }  // namespace
 
 void ActivateSkill(const SkillData& skill) {
-    GameManager::Instance()->OnSkillActivated.Invoke(skill);
+    TheEvents<LevelEvents>().OnSkillActivated.Invoke(skill);
     ApplyEffect(skill);
 }
 

@@ -10,9 +10,10 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "game/core/currency/currency_manager.h"
+#include "game/core/events/events.h"
+#include "game/core/events/level_events.h"
 #include "game/core/flow/level_manager.h"
 #include "game/core/game_config.h"
-#include "game/core/game_manager.h"
 #include "game/heroes/collection/hero_data.h"
 #include "game/heroes/skills/skill_area_purchase_item.h"
 #include "game/heroes/skills/skill_purchase_panel.h"
@@ -82,7 +83,7 @@ void SkillPurchaseArea::Interact(Node& /*interactor*/) {
 
     const float moveTime = FeedingSeconds(coinAmount);
     moveTimePerCoin = coinAmount > 0 ? moveTime / static_cast<float>(coinAmount) : 0;
-    GameManager::Instance()->OnSkillPurchaseAreaEntered.Invoke(*this);
+    TheEvents<LevelEvents>().OnSkillPurchaseAreaEntered.Invoke(*this);
 
     const float travelTime = moveTime + WAIT_TIME_BEFORE_DISABLE;
     Tween::LocalMoveZ(view_.canvasParent, travelTime * MOVE_SPEED, travelTime).Relative().SetEase(Ease::Linear);

@@ -3,9 +3,10 @@
 #include <algorithm>
 
 #include "engine/tween/tween.h"
+#include "game/core/events/events.h"
+#include "game/core/events/level_events.h"
 #include "game/core/flow/level_manager.h"
 #include "game/core/game_config.h"
-#include "game/core/game_manager.h"
 #include "game/core/util/extentions.h"
 #include "game/heroes/skills/skill_card.h"
 #include "game/heroes/skills/skill_pool.h"
@@ -76,7 +77,7 @@ void SkillPurchasePanel::AddSkill() {
     card.node().SetAnchoredPosition({RowPitch * static_cast<float>(Count(skillCards) - 1) / 2, 0});
     ArrangeRow();
     ShowRarity(card, SkillRarity::Base);
-    GameManager::Instance()->OnSkillDrawn.Invoke();
+    TheEvents<LevelEvents>().OnSkillDrawn.Invoke();
 }
 
 void SkillPurchasePanel::UpgradeLastSkill() {
@@ -158,7 +159,7 @@ void SkillPurchasePanel::ClosePanel() {
     Tween::AnchoredMoveY(view_.row, RowRestY, 0.7f).SetEase(Ease::OutBack);
     Tween::Fade(view_.skillRevealBackgroundImage, 0, 0.5f).SetEase(Ease::Linear);
     skillCards.clear();
-    GameManager::Instance()->OnSkillPurchaseAreaExited.Invoke();
+    TheEvents<LevelEvents>().OnSkillPurchaseAreaExited.Invoke();
 }
 
 void SkillPurchasePanel::SpawnSkillCardFromHero(const SkillData& skill) {

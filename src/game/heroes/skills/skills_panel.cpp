@@ -1,9 +1,10 @@
 #include "game/heroes/skills/skills_panel.h"
 
 #include "engine/tween/tween.h"
+#include "game/core/events/events.h"
+#include "game/core/events/hero_events.h"
 #include "game/core/flow/level_manager.h"
 #include "game/core/game_config.h"
-#include "game/core/game_manager.h"
 #include "game/core/util/extentions.h"
 #include "game/heroes/collection/hero_data.h"
 #include "game/heroes/collection/hero_queries.h"
@@ -43,7 +44,7 @@ void SkillsPanel::Init() {
     RemoveRetiredSkills(Config().skillDatas.Rows(), EraIndex());
     SortSkillsForDisplay(Config().skillDatas.Rows(), EraIndex());
     if (const HeroData* hero = HeroesPanel::Instance()->GetCurrentHero()) HandleOnHeroEquipped(*hero);
-    GameManager::Instance()->OnHeroEquipped.Add(this, &SkillsPanel::HandleOnHeroEquipped);
+    TheEvents<HeroEvents>().OnHeroEquipped.Add(this, &SkillsPanel::HandleOnHeroEquipped);
 }
 
 void SkillsPanel::HandleOnHeroEquipped(const HeroData& hero) {

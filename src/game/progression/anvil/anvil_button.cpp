@@ -6,8 +6,11 @@
 #include "engine/base/random.h"
 #include "engine/tween/tween.h"
 #include "game/core/currency/currency_manager.h"
+#include "game/core/events/currency_events.h"
+#include "game/core/events/events.h"
+#include "game/core/events/level_events.h"
 #include "game/core/game_config.h"
-#include "game/core/game_manager.h"
+#include "game/core/game_mode.h"
 #include "game/core/util/texts.h"
 #include "game/persistence/saved_keys.h"
 #include "game/persistence/scoped_record.h"
@@ -55,12 +58,12 @@ void AnvilButton::Init() {
     UpdateCraftingProgressText();
     AssignVisualFields();
     HandleAffordability();
-    GameManager::Instance()->OnCurrencyCountChanged.Add(this, &AnvilButton::HandleAffordability);
+    TheEvents<CurrencyEvents>().OnCurrencyCountChanged.Add(this, &AnvilButton::HandleAffordability);
 }
 
 void AnvilButton::LoadAnvilData() {
     craftingThresholds = Config().anvilCraftingThresholds;
-    static_cast<AnvilButtonSaveData&>(*this) = GameManager::Instance()->UsesMainChapterProgression()
+    static_cast<AnvilButtonSaveData&>(*this) = UsesMainChapterProgression(CurrentGameMode())
                                                    ? LoadScopedRecord<AnvilButtonSaveData>(SaveKey)
                                                    : AnvilButtonSaveData{.anvilLevel = RaidAnvilLevel};
 }
@@ -111,16 +114,15 @@ void AnvilButton::OnButtonPressed() {
     if (isSwinging_ || weaponDatas.empty()) return;
     if (!CanAfford()) return Toast("Not enough resources to craft!");
 
-    GameManager& game = *GameManager::Instance();
     isSwinging_ = true;
     CurrencyManager::Instance()->SpendCurrency(IncrementalManager::GetActiveCurrencyType(), GetPrice(), "anvil_button");
     totalCraftedWeaponCount = SaturatingAdd(totalCraftedWeaponCount, 1);
-    game.OnWeaponCrafted.Invoke();
+    TheEvents<LevelEvents>().OnWeaponCrafted.Invoke();
     HandleAffordability();
 
     // The weapon is saved together with its price, though it shows only at the hit.
     const AnvilButtonSaveData crafted = AfterCraft(*this, craftingThresholds, Count(weaponDatas));
-    if (game.UsesMainChapterProgression()) SaveScopedRecord(SaveKey, crafted);
+    if (UsesMainChapterProgression(CurrentGameMode())) SaveScopedRecord(SaveKey, crafted);
     Swing(crafted);
 }
 
@@ -175,7 +177,7 @@ void AnvilButton::CheckForAnvilUpgrade(const AnvilButtonSaveData& crafted) {
     view_.levelUpBurst->Play();
     Tween::PunchScale(view_.anvilLevelBackgroundImage, 1, 0.6f).SetEase(Ease::InOutExpo);
     PlaySound(Sound::MagicalExplosion, 0, 0.5f, 1);
-    GameManager::Instance()->OnAnvilLevelUpgraded.Invoke();
+    TheEvents<LevelEvents>().OnAnvilLevelUpgraded.Invoke();
 }
 
 void BuildAnvil(Node& root) {

@@ -1,7 +1,10 @@
 #include "game/progression/battle_power/battle_power_manager.h"
 
 #include "engine/base/context.h"
-#include "game/core/game_manager.h"
+#include "game/core/events/companion_events.h"
+#include "game/core/events/equipment_events.h"
+#include "game/core/events/events.h"
+#include "game/core/events/hero_events.h"
 #include "game/equipment/artifacts/artifact_stats_panel_manager.h"
 #include "game/equipment/gear/gear_manager.h"
 #include "game/heroes/collection/hero_queries.h"
@@ -17,15 +20,18 @@ BattlePowerManager::CompanionPowers& BattlePowerManager::Companions() { return S
 
 void BattlePowerManager::Init() {
     currentBattlePoints = GetBattlePower();
-    GameManager& game = *GameManager::Instance();
     const auto follow = [this](auto&... events) {
         (events.Add(this, &BattlePowerManager::CheckForBattlePointChange), ...);
     };
-    follow(game.OnGearEquipped, game.OnGearUnequipped, game.OnGearUpgraded);
-    follow(game.OnHeroEquipped, game.OnSecondHeroEquipped, game.OnHeroLeveledUp);
-    follow(game.OnMountedMountChanged, game.OnMountPanelStarFilled, game.OnMountLevelUpgraded);
-    follow(game.OnPetEquipped, game.OnPetUnequipped, game.OnPetUpgraded);
-    follow(game.OnArtifactUnlockedItem, game.OnArtifactStarUpItem);
+    follow(TheEvents<EquipmentEvents>().OnGearEquipped, TheEvents<EquipmentEvents>().OnGearUnequipped,
+           TheEvents<EquipmentEvents>().OnGearUpgraded);
+    follow(TheEvents<HeroEvents>().OnHeroEquipped, TheEvents<HeroEvents>().OnSecondHeroEquipped,
+           TheEvents<HeroEvents>().OnHeroLeveledUp);
+    follow(TheEvents<CompanionEvents>().OnMountedMountChanged, TheEvents<CompanionEvents>().OnMountPanelStarFilled,
+           TheEvents<CompanionEvents>().OnMountLevelUpgraded);
+    follow(TheEvents<CompanionEvents>().OnPetEquipped, TheEvents<CompanionEvents>().OnPetUnequipped,
+           TheEvents<CompanionEvents>().OnPetUpgraded);
+    follow(TheEvents<EquipmentEvents>().OnArtifactUnlockedItem, TheEvents<EquipmentEvents>().OnArtifactStarUpItem);
 }
 
 int BattlePowerManager::GetBattlePower() const {

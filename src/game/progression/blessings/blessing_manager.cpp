@@ -3,9 +3,12 @@
 #include "engine/async/wait.h"
 #include "engine/base/enum_names.h"
 #include "game/core/currency/currency_manager.h"
+#include "game/core/events/currency_events.h"
+#include "game/core/events/events.h"
+#include "game/core/events/progression_events.h"
 #include "game/core/flow/level_manager.h"
 #include "game/core/game_config.h"
-#include "game/core/game_manager.h"
+#include "game/core/game_mode.h"
 #include "game/core/time/server_day.h"
 #include "game/core/time/time_manager.h"
 #include "game/persistence/saved_keys.h"
@@ -61,15 +64,15 @@ bool IsUnlockLevel() {
 }  // namespace
 
 void BlessingManager::Init() {
-    GameManager& game = *GameManager::Instance();
-    if (game.UsesNormalMetaSystems()) perks_ = ActiveCardPerks();
+    if (UsesNormalMetaSystems(CurrentGameMode())) perks_ = ActiveCardPerks();
     LoadBlessingsData();
     for (const BlessingData& data : AllBlessings()) {
         if (GetRemainingLevelsForBlessing(data.blessingType) > 0) GiveBlessingBonus(data);
     }
-    if (!game.UsesNormalMetaSystems()) return;
+    if (!UsesNormalMetaSystems(CurrentGameMode())) return;
     if (IsUnlockLevel()) OnboardBlessingsMechanic();
-    game.OnPriviligeCardPurchased.Add(this, &BlessingManager::HandleOnPreviligeCardOfferActivated);
+    TheEvents<CurrencyEvents>().OnPriviligeCardPurchased.Add(this,
+                                                             &BlessingManager::HandleOnPreviligeCardOfferActivated);
 }
 
 void BlessingManager::LoadBlessingsData() {
@@ -119,7 +122,7 @@ void BlessingManager::ActivateBlessing(const BlessingData& data) {
                       {"blessing_level", GetBlessingLevel(data)},
                       {"daily_activation_count", save.dailyActivatedCount},
                       {"era_index", ChapterManager::Instance()->CurrentChapterIndex()}});
-    GameManager::Instance()->OnBlessingActivated.Invoke();
+    TheEvents<ProgressionEvents>().OnBlessingActivated.Invoke();
 }
 
 void BlessingManager::GiveBlessingBonus(const BlessingData& data) {
@@ -152,13 +155,11 @@ void BlessingManager::GrantFreeActivations() {
 }
 
 void BlessingManager::IntroduceMechanic() {
-    if (GameManager::Instance()->UsesNormalMetaSystems())
-        DialogueManager::Instance()->StartDialogue(IntroductionDialogue);
+    if (UsesNormalMetaSystems(CurrentGameMode())) DialogueManager::Instance()->StartDialogue(IntroductionDialogue);
 }
 
 void BlessingManager::OnboardBlessingsMechanic() {
-    if (!GameManager::Instance()->UsesNormalMetaSystems() || GameplaySaveScopeStorage::GetInt(OnboardingSaveKey) == 1)
-        return;
+    if (!UsesNormalMetaSystems(CurrentGameMode()) || GameplaySaveScopeStorage::GetInt(OnboardingSaveKey) == 1) return;
     StartRoutine(Onboard());
 }
 

@@ -1,8 +1,10 @@
 #include "game/progression/blessings/blessing_panel_button.h"
 
+#include "game/core/events/events.h"
+#include "game/core/events/progression_events.h"
 #include "game/core/flow/level_manager.h"
 #include "game/core/game_config.h"
-#include "game/core/game_manager.h"
+#include "game/core/game_mode.h"
 #include "game/progression/blessings/blessing_layout.h"
 #include "game/progression/blessings/blessing_manager.h"
 #include "game/progression/eras/chapter_manager.h"
@@ -23,10 +25,9 @@ bool AreBlessingsUnlocked() {
 }  // namespace
 
 void BlessingPanelButton::Start() {
-    GameManager& game = *GameManager::Instance();
-    if (game.UsesNormalMetaSystems() && !AreBlessingsUnlocked()) return node().SetActive(false);
+    if (UsesNormalMetaSystems(CurrentGameMode()) && !AreBlessingsUnlocked()) return node().SetActive(false);
     HandleLabels();
-    game.OnBlessingActivated.Add(this, &BlessingPanelButton::HandleLabels);
+    TheEvents<ProgressionEvents>().OnBlessingActivated.Add(this, &BlessingPanelButton::HandleLabels);
 }
 
 void BlessingPanelButton::HandleLabels() {

@@ -2,7 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "game/core/game_manager.h"
+#include "game/core/events/app_events.h"
+#include "game/core/events/events.h"
 #include "game/core/time/time_manager.h"
 #include "game/core/util/texts.h"
 #include "game/progression/blessings/blessing_label.h"
@@ -39,14 +40,14 @@ void BlessingsPanel::Open() {
     modal_.Enter({CurrencyType::Gems});
     ShowPrices();
     UpdateNewPricesCountdownText();
-    GameManager::Instance()->OnSecondsTick.Add(this, &BlessingsPanel::UpdateNewPricesCountdownText);
+    TheEvents<AppEvents>().OnSecondsTick.Add(this, &BlessingsPanel::UpdateNewPricesCountdownText);
 }
 
 void BlessingsPanel::Close() {
     view_.popup.Hide();
     view_.blessingPreviligeCardOffer->StopParticles();
     modal_.Leave();
-    GameManager::Instance()->OnSecondsTick.Remove(this, &BlessingsPanel::UpdateNewPricesCountdownText);
+    TheEvents<AppEvents>().OnSecondsTick.Remove(this, &BlessingsPanel::UpdateNewPricesCountdownText);
 }
 
 void BlessingsPanel::ShowPrices() {

@@ -1,7 +1,8 @@
 #include "game/progression/eras/chapter_unlocks_panel.h"
 
+#include "game/core/events/events.h"
+#include "game/core/events/progression_events.h"
 #include "game/core/game_config.h"
-#include "game/core/game_manager.h"
 #include "game/core/util/arithmetic.h"
 #include "game/core/util/texts.h"
 #include "game/heroes/collection/hero_data.h"
@@ -152,7 +153,7 @@ Task PlayFeatureSection(kit::PanelView panel, FeaureUnlockData feature) {
 
 void ChapterUnlocksPanel::Init() {
     currentEraIndex = ChapterManager::Instance()->CurrentChapterIndex();
-    GameManager::Instance()->OnChapterStartCamFinishedMoving.Add(this, &ChapterUnlocksPanel::AnimatePanel);
+    TheEvents<ProgressionEvents>().OnChapterStartCamFinishedMoving.Add(this, &ChapterUnlocksPanel::AnimatePanel);
 }
 
 void ChapterUnlocksPanel::AnimatePanel() {
@@ -168,7 +169,7 @@ Task ChapterUnlocksPanel::Play() {
     if (unlocks.hero) co_await PlayHeroSection(panel, *unlocks.hero);
     if (unlocks.feature) co_await PlayFeatureSection(panel, *unlocks.feature);
     CloseCelebration(panel);
-    GameManager::Instance()->OnChapterUnlocksSequenceFinished.Invoke();
+    TheEvents<ProgressionEvents>().OnChapterUnlocksSequenceFinished.Invoke();
 }
 
 }  // namespace qs

@@ -4,7 +4,8 @@
 #include "engine/render/model.h"
 #include "engine/render/quality.h"
 #include "engine/tween/tweener.h"
-#include "game/core/game_manager.h"
+#include "game/core/events/events.h"
+#include "game/core/events/level_events.h"
 #include "game/progression/evolve/evolve_manager.h"
 #include "game/run/combat/damagable_layer.h"
 
@@ -67,7 +68,7 @@ void EvolveCorn::Feed(float damage) {
     const int dropped = std::min(amount, MaxFragmentCount());
     Punch(dropped);
     EvolveManager::Instance()->AddValue(std::min(amount - dropped, MaxInstantValue));
-    GameManager::Instance()->OnEvolveValueAdded.Invoke(amount);
+    TheEvents<LevelEvents>().OnEvolveValueAdded.Invoke(amount);
     if (dropped > 0) Tween::AfterEach(this, 0, DropSeconds / dropped, dropped, &EvolveCorn::DropFragment);
 }
 

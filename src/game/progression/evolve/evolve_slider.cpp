@@ -6,7 +6,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/core/asset_kinds.h"
-#include "game/core/game_manager.h"
+#include "game/core/events/events.h"
+#include "game/core/events/level_events.h"
 #include "game/ui/kit/text_sprite.h"
 #include "game/ui/screens/ui_manager.h"
 
@@ -28,7 +29,7 @@ const std::string& EvolveSprite(int level) {
 }  // namespace
 
 void EvolveSlider::Init() {
-    GameManager::Instance()->OnLevelStarted.Add(this, &EvolveSlider::HandleOnLevelStarted);
+    TheEvents<LevelEvents>().OnLevelStarted.Add(this, &EvolveSlider::HandleOnLevelStarted);
     AssignVisuals();
 }
 

@@ -7,9 +7,11 @@
 #include "game/ads/ad_manager.h"
 #include "game/ads/daily_limited_button_manager.h"
 #include "game/core/currency/currency_manager.h"
+#include "game/core/events/app_events.h"
+#include "game/core/events/events.h"
+#include "game/core/events/level_events.h"
 #include "game/core/flow/level_manager.h"
 #include "game/core/game_config.h"
-#include "game/core/game_manager.h"
 #include "game/progression/eras/chapter_manager.h"
 #include "game/progression/patrol/patrol_button_controller.h"
 #include "game/progression/patrol/patrol_manager.h"
@@ -46,14 +48,13 @@ std::string RateText(int rowIndex, CurrencyType type) {
 }  // namespace
 
 void PatrolController::Init() {
-    GameManager& game = *GameManager::Instance();
-    game.OnLevelStarted.Add(this, [this] {
+    TheEvents<LevelEvents>().OnLevelStarted.Add(this, [this] {
         if (view_) view_->popup.root->SetActive(false);
     });
     if (ChapterManager::Instance()->CurrentChapterIndex() < Config().patrolUnlockTimeLineIndex) return;
     InitializeSettings();
-    game.OnDayChanged.Add(this, &PatrolController::RefreshFastPatrol);
-    game.OnRewardedAdWatched.Add(this, &PatrolController::RefreshFastPatrol);
+    TheEvents<AppEvents>().OnDayChanged.Add(this, &PatrolController::RefreshFastPatrol);
+    TheEvents<AppEvents>().OnRewardedAdWatched.Add(this, &PatrolController::RefreshFastPatrol);
 }
 
 void PatrolController::BuildView() {

@@ -3,8 +3,9 @@
 #include "engine/async/wait.h"
 #include "engine/base/clock.h"
 #include "engine/storage/prefs.h"
+#include "game/core/events/events.h"
+#include "game/core/events/progression_events.h"
 #include "game/core/game_config.h"
-#include "game/core/game_manager.h"
 #include "game/persistence/saved_keys.h"
 #include "game/progression/eras/chapter_manager.h"
 #include "game/progression/patrol/patrol_button_controller.h"
@@ -35,7 +36,7 @@ void PatrolManager::Init() {
     CalculateAllPatrolIncome();
     const FeaureUnlockData* unlock = Config().FindFeatureUnlock(FeatureType::Patrol);
     if (unlock && unlock->unlockedEraIndex == CurrentEra()) {
-        GameManager::Instance()->OnChapterUnlocksSequenceFinished.Add(this, &PatrolManager::OnboardMechanic);
+        TheEvents<ProgressionEvents>().OnChapterUnlocksSequenceFinished.Add(this, &PatrolManager::OnboardMechanic);
     }
 }
 

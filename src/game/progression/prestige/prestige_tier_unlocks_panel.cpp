@@ -2,8 +2,9 @@
 
 #include <fmt/format.h>
 
+#include "game/core/events/events.h"
+#include "game/core/events/progression_events.h"
 #include "game/core/game_config.h"
-#include "game/core/game_manager.h"
 #include "game/core/util/arithmetic.h"
 #include "game/progression/eras/celebration.h"
 #include "game/progression/prestige/market_tier_section.h"
@@ -68,7 +69,7 @@ Task PlayUpgradeSection(kit::PanelView panel, std::vector<UpgradeData> upgrades)
 }  // namespace
 
 void PrestigeTierUnlocksPanel::Awake() {
-    GameManager::Instance()->OnPrestigeTierChanged.Add(
+    TheEvents<ProgressionEvents>().OnPrestigeTierChanged.Add(
         this, [this] { StartRoutine(AnimatePanel(PrestigeManager::Instance()->marketTier)); });
 }
 
@@ -80,7 +81,7 @@ Task PrestigeTierUnlocksPanel::AnimatePanel(int tier) {
     co_await PlayTierSection(panel, tier);
     if (!unlocked.empty()) co_await PlayUpgradeSection(panel, unlocked);
     CloseCelebration(panel);
-    if (unlocked.empty()) GameManager::Instance()->OnPrestigeUnlocksSequenceFinished.Invoke();
+    if (unlocked.empty()) TheEvents<ProgressionEvents>().OnPrestigeUnlocksSequenceFinished.Invoke();
 }
 
 }  // namespace qs

@@ -2,7 +2,10 @@
 
 #include "engine/async/wait.h"
 #include "game/core/currency/currency_manager.h"
-#include "game/core/game_manager.h"
+#include "game/core/events/app_events.h"
+#include "game/core/events/events.h"
+#include "game/core/events/progression_events.h"
+#include "game/core/game_mode.h"
 #include "game/progression/eras/chapter_manager.h"
 #include "game/progression/prestige/prestige_layout.h"
 #include "game/progression/prestige/prestige_manager.h"
@@ -47,13 +50,12 @@ Task LeadTo(Ref<Button> button, Ref<Node> held = {}) {
 }  // namespace
 
 void PrestigeTutorial::Init() {
-    GameManager& game = *GameManager::Instance();
     const PrestigeManager& prestige = *PrestigeManager::Instance();
     // A raid takes no taps on the pre-run screen.
-    if (!game.UsesMainChapterProgression()) return;
-    if (!game.IsRaceGameMode()) {
+    if (!UsesMainChapterProgression(CurrentGameMode())) return;
+    if (!InRaceMode()) {
         if (ChapterManager::Instance()->CurrentChapterIndex() != TutorialEraIndex) return;
-        game.OnChapterUnlocksSequenceFinished.Add(
+        TheEvents<ProgressionEvents>().OnChapterUnlocksSequenceFinished.Add(
             this, [] { DialogueManager::Instance()->StartDialogue(IntroductionDialogue); });
     }
 
@@ -62,7 +64,8 @@ void PrestigeTutorial::Init() {
         HardenWall(prestige.GetRemainingLevelsCountForPrestige());
         if (prestige.IsPrestigeAvailable()) StartTask(this, OnBoardPrestige());
     } else if (prestige.prestigeLevel == 1 && !upgrades.empty() && upgrades.front()->upgradeLevel == 0) {
-        game.OnPrestigeUnlocksSequenceFinished.Add(this, [this] { StartTask(this, OnBoardPrestigeUpgrade()); });
+        TheEvents<ProgressionEvents>().OnPrestigeUnlocksSequenceFinished.Add(
+            this, [this] { StartTask(this, OnBoardPrestigeUpgrade()); });
     }
 }
 
@@ -70,8 +73,8 @@ void PrestigeTutorial::HardenWall(int remainingLevels) {
     if (remainingLevels < 1 || remainingLevels > Count(WallHardness)) return;
     LevelEnd::Instance()->levelEndAdditionalMultiplier = WallHardness[remainingLevels - 1];
     if (remainingLevels != 2) return;
-    GameManager::Instance()->OnGameInitialized.Add(
-        this, [] { DialogueManager::Instance()->StartDialogue(HardWallDialogue); });
+    TheEvents<AppEvents>().OnGameInitialized.Add(this,
+                                                 [] { DialogueManager::Instance()->StartDialogue(HardWallDialogue); });
 }
 
 Task PrestigeTutorial::OnBoardPrestige() {
@@ -83,7 +86,7 @@ Task PrestigeTutorial::OnBoardPrestige() {
 }
 
 Task PrestigeTutorial::OnBoardPrestigeUpgrade() {
-    GameManager::Instance()->OnPrestigeUnlocksSequenceFinished.RemoveAll(this);
+    TheEvents<ProgressionEvents>().OnPrestigeUnlocksSequenceFinished.RemoveAll(this);
     const Ref<SpecialUpgradesPanelButton> upgrade = PrestigeManager::Instance()->View().list->Buttons().front();
     const int missing =
         upgrade->GetPrice() - CurrencyManager::Instance()->GetCurrencyCount(CurrencyType::PrestigeToken);

@@ -3,7 +3,8 @@
 #include "engine/storage/record.h"
 #include "engine/ui/screen.h"
 #include "game/core/currency/currency_type.h"
-#include "game/core/game_manager.h"
+#include "game/core/events/events.h"
+#include "game/core/events/progression_events.h"
 #include "game/persistence/saved_keys.h"
 #include "game/progression/eras/celebration.h"
 #include "game/progression/prestige/prestige_manager.h"
@@ -79,7 +80,7 @@ Task PrestigeUnlocksPanel::AnimatePanel(int prestigeLevel, int tokensEarned) {
     co_await PlayLevelSection(panel, prestigeLevel);
     co_await PlayTokensSection(panel, tokensEarned);
     CloseCelebration(panel);
-    GameManager::Instance()->OnPrestigeUnlocksSequenceFinished.Invoke();
+    TheEvents<ProgressionEvents>().OnPrestigeUnlocksSequenceFinished.Invoke();
 }
 
 namespace {

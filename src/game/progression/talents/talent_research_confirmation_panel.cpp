@@ -6,8 +6,10 @@
 #include "engine/tween/tween.h"
 #include "game/ads/ad_manager.h"
 #include "game/core/currency/currency_manager.h"
+#include "game/core/events/app_events.h"
+#include "game/core/events/events.h"
+#include "game/core/events/progression_events.h"
 #include "game/core/game_config.h"
-#include "game/core/game_manager.h"
 #include "game/progression/talents/talent_label.h"
 #include "game/progression/talents/talent_manager.h"
 #include "game/progression/talents/talent_prequisite_label.h"
@@ -48,8 +50,8 @@ TalentResearchConfirmationPanel::TalentResearchConfirmationPanel(const TalentCon
     view_.startResearchButton->onClickBound.Add(this, &Panel::HandleOnStartResearchButtonClicked);
     view_.rewardedSkipButton->onClickBound.Add(this, &Panel::HandleOnRewardedSkipResearchTimeButtonClicked);
     view_.finishResearchButton->onClickBound.Add(this, &Panel::HandleOnFinishResearchButtonClicked);
-    GameManager::Instance()->OnSecondsTick.Add(this, &Panel::HandleTimeBasedFileds);
-    GameManager::Instance()->OnTalentResearchCompleted.Add(this, &Panel::ClosePanel);
+    TheEvents<AppEvents>().OnSecondsTick.Add(this, &Panel::HandleTimeBasedFileds);
+    TheEvents<ProgressionEvents>().OnTalentResearchCompleted.Add(this, &Panel::ClosePanel);
 }
 
 void TalentResearchConfirmationPanel::OpenPanel(const TalentData& talent) {

@@ -2,8 +2,9 @@
 
 #include "engine/async/wait.h"
 #include "engine/ui/scroll_view.h"
+#include "game/core/events/app_events.h"
+#include "game/core/events/events.h"
 #include "game/core/game_config.h"
-#include "game/core/game_manager.h"
 #include "game/progression/talents/talent_label.h"
 #include "game/progression/talents/talent_manager.h"
 #include "game/progression/talents/talent_queue.h"
@@ -79,7 +80,7 @@ Task RunTalentTutorial(Ref<TalentManager> talents) {
     } else {
         OnboardingManager::Instance()->SetOnboardingCompleted(FeatureType::Talents);
     }
-    GameManager::Instance()->OnOnboardingCompleted.Invoke();
+    TheEvents<AppEvents>().OnOnboardingCompleted.Invoke();
 }
 
 }  // namespace qs

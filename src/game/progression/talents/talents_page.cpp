@@ -2,8 +2,9 @@
 
 #include <fmt/format.h>
 
+#include "game/core/events/app_events.h"
+#include "game/core/events/events.h"
 #include "game/core/game_config.h"
-#include "game/core/game_manager.h"
 #include "game/core/util/feature_gate.h"
 #include "game/core/util/texts.h"
 #include "game/progression/talents/talent_label.h"
@@ -88,12 +89,12 @@ void TalentsPage::Open() {
     talentsScrollRect->StopMovement();
     talentsScrollRect->ScrollToTop();
     Refresh();
-    if (!wasOpen) GameManager::Instance()->OnSecondsTick.Add(this, &TalentsPage::UpdateCountdowns);
+    if (!wasOpen) TheEvents<AppEvents>().OnSecondsTick.Add(this, &TalentsPage::UpdateCountdowns);
 }
 
 void TalentsPage::Close() {
     page.Hide();
-    GameManager::Instance()->OnSecondsTick.Remove(this, &TalentsPage::UpdateCountdowns);
+    TheEvents<AppEvents>().OnSecondsTick.Remove(this, &TalentsPage::UpdateCountdowns);
 }
 
 void TalentsPage::Refresh() {

@@ -1,8 +1,11 @@
 #include "game/progression/upgrades/chapter_upgrades_manager.h"
 
 #include "game/core/currency/currency_manager.h"
+#include "game/core/events/currency_events.h"
+#include "game/core/events/events.h"
+#include "game/core/events/progression_events.h"
 #include "game/core/game_config.h"
-#include "game/core/game_manager.h"
+#include "game/core/game_mode.h"
 #include "game/persistence/saved_keys.h"
 #include "game/persistence/scoped_record.h"
 #include "game/progression/eras/chapter_manager.h"
@@ -24,10 +27,9 @@ void ChapterUpgradesManager::Init() {
     HandleAffordability();
     ApplyAllUpgradeEffects();
 
-    GameManager& game = *GameManager::Instance();
-    game.OnSpecialUpgradeLeveledUp.Add(this, &ChapterUpgradesManager::HandleAffordability);
-    game.OnCurrencyCountChanged.Add(this, &ChapterUpgradesManager::HandleAffordability);
-    game.OnSpecialUpgradeLeveledUp.Add(this, &ChapterUpgradesManager::ApplyAllUpgradeEffects);
+    TheEvents<ProgressionEvents>().OnSpecialUpgradeLeveledUp.Add(this, &ChapterUpgradesManager::HandleAffordability);
+    TheEvents<CurrencyEvents>().OnCurrencyCountChanged.Add(this, &ChapterUpgradesManager::HandleAffordability);
+    TheEvents<ProgressionEvents>().OnSpecialUpgradeLeveledUp.Add(this, &ChapterUpgradesManager::ApplyAllUpgradeEffects);
 }
 
 void ChapterUpgradesManager::OpenPanel() {
@@ -62,13 +64,13 @@ void ChapterUpgradesManager::SaveData() {
 }
 
 void ChapterUpgradesManager::ApplyAllUpgradeEffects() {
-    if (!GameManager::Instance()->UsesMainChapterProgression()) return;
+    if (!UsesMainChapterProgression(CurrentGameMode())) return;
     for (const auto& button : view_.list->Buttons()) ApplyUpgradeEffects(button->upgradeData, button->upgradeLevel);
 }
 
 void ChapterUpgradesManager::ApplyUpgradeEffects(const UpgradeData& upgradeData, int level) {
-    GameManager& game = *GameManager::Instance();
-    game.OnSpecialUpgradeEffectApplied.Invoke(upgradeData.upgradeType);
+    ProgressionEvents& events = TheEvents<ProgressionEvents>();
+    events.OnSpecialUpgradeEffectApplied.Invoke(upgradeData.upgradeType);
 
     TroopManager& troops = *TroopManager::Instance();
     const int value = upgradeData.ValueAt(level);
@@ -89,8 +91,8 @@ void ChapterUpgradesManager::ApplyUpgradeEffects(const UpgradeData& upgradeData,
         case UpgradeType::MultishotChance: troops.shooterProperties.multiShotChance = share; break;
         case UpgradeType::MultiShotCount: troops.shooterProperties.multiShotCount = value; break;
         case UpgradeType::TroopCount: troops.eraUpgradeTroopCount = value; break;
-        case UpgradeType::UpgradeDiscount: game.OnUpgradeDiscountSet.Invoke(); break;
-        case UpgradeType::DoubleMoneyChance: game.OnDoubleMoneyChanceSet.Invoke(); break;
+        case UpgradeType::UpgradeDiscount: events.OnUpgradeDiscountSet.Invoke(); break;
+        case UpgradeType::DoubleMoneyChance: events.OnDoubleMoneyChanceSet.Invoke(); break;
         default: break;
     }
 }

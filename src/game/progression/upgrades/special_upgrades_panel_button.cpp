@@ -4,8 +4,9 @@
 
 #include "engine/base/number_text.h"
 #include "game/core/currency/currency_manager.h"
+#include "game/core/events/events.h"
+#include "game/core/events/progression_events.h"
 #include "game/core/flow/level_manager.h"
-#include "game/core/game_manager.h"
 #include "game/core/util/texts.h"
 #include "game/progression/eras/chapter_manager.h"
 #include "game/progression/prestige/prestige_manager.h"
@@ -122,7 +123,7 @@ void SpecialUpgradesPanelButton::LevelUpUpgrade() {
 
     PrestigeManager::Instance()->SaveData();
     ChapterUpgradesManager::Instance()->SaveData();
-    GameManager::Instance()->OnSpecialUpgradeLeveledUp.Invoke();
+    TheEvents<ProgressionEvents>().OnSpecialUpgradeLeveledUp.Invoke();
     ReportPurchase();
 }
 
@@ -130,12 +131,12 @@ void SpecialUpgradesPanelButton::LevelUpUpgrade() {
 void SpecialUpgradesPanelButton::ReportPurchase() const {
     const int era = ChapterManager::Instance()->CurrentChapterIndex();
     if (upgradeData.currencyType == CurrencyType::Diamonds) {
-        GameManager::Instance()->OnChapterUpgradeMade.Invoke();
+        TheEvents<ProgressionEvents>().OnChapterUpgradeMade.Invoke();
         Analytics::Event(
             "era_upgrade_made", AnalyticsLevel(),
             {{"upgrade_name", upgradeData.upgradeName}, {"era_index", era}, {"upgrade_level", upgradeLevel}});
     } else if (upgradeData.currencyType == CurrencyType::PrestigeToken) {
-        GameManager::Instance()->OnPrestigeUpgradeMade.Invoke();
+        TheEvents<ProgressionEvents>().OnPrestigeUpgradeMade.Invoke();
         const PrestigeManager& prestige = *PrestigeManager::Instance();
         Analytics::Event("prestige_upgrade_made", AnalyticsLevel(),
                          {{"upgrade_name", upgradeData.upgradeName},

@@ -4,7 +4,8 @@
 
 #include "engine/tween/tween.h"
 #include "game/core/currency/currency_manager.h"
-#include "game/core/game_manager.h"
+#include "game/core/events/events.h"
+#include "game/core/events/progression_events.h"
 #include "game/progression/upgrades/special_upgrades_panel_button.h"
 #include "game/progression/upgrades/zoom_panel.h"
 #include "game/ui/audio/audio_manager.h"
@@ -31,13 +32,13 @@ void SpecialUpgradesPromptPanel::OpenPanel(SpecialUpgradesPanelButton& button) {
     RefreshPanel();
     ZoomIn(view_.panel);
     isPanelOpen = true;
-    GameManager::Instance()->OnUpgradePromtPanelOpened.Invoke(button.upgradeData);
+    TheEvents<ProgressionEvents>().OnUpgradePromtPanelOpened.Invoke(button.upgradeData);
 }
 
 void SpecialUpgradesPromptPanel::ClosePanel() {
     if (!std::exchange(isPanelOpen, false)) return;
     ZoomOut(view_.panel);
-    GameManager::Instance()->OnUpgradePromtPanelClosed.Invoke();
+    TheEvents<ProgressionEvents>().OnUpgradePromtPanelClosed.Invoke();
 }
 
 void SpecialUpgradesPromptPanel::RefreshPanel() {

@@ -6,8 +6,10 @@
 #include "engine/scene/prefab.h"
 #include "engine/storage/record.h"
 #include "game/core/currency/currency_manager.h"
+#include "game/core/events/currency_events.h"
+#include "game/core/events/events.h"
+#include "game/core/events/quest_events.h"
 #include "game/core/game_config.h"
-#include "game/core/game_manager.h"
 #include "game/core/time/server_day.h"
 #include "game/core/time/time_manager.h"
 #include "game/core/util/feature_gate.h"
@@ -44,7 +46,7 @@ void RaidsPanel::Init() {
     if (PrivelageCardsManager::IsCardActive(PreviligeCardType::Raid)) {
         dailyTicketQuota_ += Config().basicRaidCardData.raidTicketCountIncrease;
     }
-    GameManager::Instance()->OnPriviligeCardPurchased.Add(this, &RaidsPanel::HandleOnPriviligeCardPurchased);
+    TheEvents<CurrencyEvents>().OnPriviligeCardPurchased.Add(this, &RaidsPanel::HandleOnPriviligeCardPurchased);
     LoadRaidData();
     CheckAndUpdateDailyTickets();
     HandleExclamation();
@@ -82,7 +84,7 @@ void RaidsPanel::IncrementRaidDifficultyLevel(RaidType raidType) {
     auto* entry = FindEntry(raidSaveData.raidDifficulties, raidType);
     if (!entry) return;
     entry->difficultyLevel = SaturatingAdd(entry->difficultyLevel, 1);
-    GameManager::Instance()->OnRaidParticipated.Invoke();
+    TheEvents<QuestEvents>().OnRaidParticipated.Invoke();
     SaveRaidData();
 }
 

@@ -7,7 +7,8 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "game/core/currency/currency_manager.h"
-#include "game/core/game_manager.h"
+#include "game/core/events/currency_events.h"
+#include "game/core/events/events.h"
 #include "game/race/shops/race_event_shop_items.h"
 #include "game/race/shops/race_event_shop_purchases.h"
 #include "game/ui/rewards/grants.h"
@@ -186,16 +187,16 @@ void RaceEventShopPanelManager::OpenPanel() {
 }
 
 void RaceEventShopPanelManager::OnShown() {
-    GameManager& game = *GameManager::Instance();
-    game.OnCurrencyCountChanged.Remove(this, &RaceEventShopPanelManager::OnCurrencyChanged);
-    game.OnCurrencyCountChanged.Add(this, &RaceEventShopPanelManager::OnCurrencyChanged);
+    CurrencyEvents& events = TheEvents<CurrencyEvents>();
+    events.OnCurrencyCountChanged.Remove(this, &RaceEventShopPanelManager::OnCurrencyChanged);
+    events.OnCurrencyCountChanged.Add(this, &RaceEventShopPanelManager::OnCurrencyChanged);
     _panelObjectController->SetScrollActive(true);
     _panelObjectController->ResetScrollRect();
     _panelObjectController->RebuildUI();
 }
 
 void RaceEventShopPanelManager::OnHidden() {
-    GameManager::Instance()->OnCurrencyCountChanged.Remove(this, &RaceEventShopPanelManager::OnCurrencyChanged);
+    TheEvents<CurrencyEvents>().OnCurrencyCountChanged.Remove(this, &RaceEventShopPanelManager::OnCurrencyChanged);
     _panelObjectController->SetScrollActive(false);
 }
 

@@ -2,7 +2,8 @@
 
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas_group.h"
-#include "game/core/game_manager.h"
+#include "game/core/events/events.h"
+#include "game/core/events/progression_events.h"
 #include "game/core/util/ui_tools.h"
 #include "game/run/camera/fly_over_title.h"
 #include "game/run/wall/level_end.h"
@@ -52,7 +53,7 @@ Task CameraManager::FlyOver() {
     SwitchTo(*vcams[CameraIndex::PreGame], FlyOverSeconds);
     co_await Seconds(FlyOverSeconds + FlyOverRestSeconds);
     ShowInterface();
-    GameManager::Instance()->OnChapterStartCamFinishedMoving.Invoke();
+    TheEvents<ProgressionEvents>().OnChapterStartCamFinishedMoving.Invoke();
 }
 
 void CameraManager::SetIndicationCamFollow(const Node& target, float zOffset) {

@@ -3,7 +3,8 @@
 #include "engine/base/enum_names.h"
 #include "engine/base/log.h"
 #include "engine/render/particle_system.h"
-#include "game/core/game_manager.h"
+#include "game/core/events/events.h"
+#include "game/core/events/level_events.h"
 #include "game/run/combat/blast.h"
 #include "game/run/combat/damagable.h"
 #include "game/run/weapons/weapon_stack.h"
@@ -17,7 +18,7 @@ constexpr float ElectricDamageShare = 0.5f;
 }  // namespace
 
 void AreaEffectManager::Start() {
-    GameManager::Instance()->OnCrashedIntoLevelEndObstacle.Add(this, &AreaEffectManager::StopAreaEffect);
+    TheEvents<LevelEvents>().OnCrashedIntoLevelEndObstacle.Add(this, &AreaEffectManager::StopAreaEffect);
 }
 
 void AreaEffectManager::ActivateAreaEffect(AreaEffectType effectType) {

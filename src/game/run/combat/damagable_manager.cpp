@@ -1,14 +1,15 @@
 #include "game/run/combat/damagable_manager.h"
 
 #include "engine/scene/scene.h"
-#include "game/core/game_manager.h"
+#include "game/core/events/events.h"
+#include "game/core/events/level_events.h"
 #include "game/run/combat/damagable.h"
 #include "game/run/levels/run_progress.h"
 
 namespace qs {
 
 void DamagableManager::Awake() {
-    GameManager::Instance()->OnLevelStarted.Add(this, &DamagableManager::HandleOnLevelStarted);
+    TheEvents<LevelEvents>().OnLevelStarted.Add(this, &DamagableManager::HandleOnLevelStarted);
 }
 
 void DamagableManager::MultiplyAllDamagamlesHealth(float factor) {

@@ -1,6 +1,7 @@
 #include "game/run/combat/shooter.h"
 
-#include "game/core/game_manager.h"
+#include "game/core/events/events.h"
+#include "game/core/events/level_events.h"
 #include "game/run/combat/damagable_layer.h"
 #include "game/run/troops/troop.h"
 
@@ -19,9 +20,9 @@ void Shooter::Init(Troop& troop) {
 
 void Shooter::FollowLevel() {
     if (std::exchange(followsLevel_, true)) return;
-    GameManager& game = *GameManager::Instance();
-    game.OnLevelStarted.Add(this, &Shooter::StartShooting);
-    game.OnLevelFinished.Add(this, &Shooter::StopShooting);
+    LevelEvents& events = TheEvents<LevelEvents>();
+    events.OnLevelStarted.Add(this, &Shooter::StartShooting);
+    events.OnLevelFinished.Add(this, &Shooter::StopShooting);
 }
 
 void Shooter::StartShooting() {

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "game/core/game_manager.h"
+#include "engine/scene/component.h"
+#include "game/core/events/events.h"
+#include "game/core/events/level_events.h"
 
 namespace qs {
 
@@ -13,8 +15,8 @@ public:
 
 protected:
     void Start() override {
-        GameManager::Instance()->OnLevelStarted.Add(this, &TimeSensitiveActionObject::StartAction);
-        GameManager::Instance()->OnLevelFinished.Add(this, &TimeSensitiveActionObject::StopAction);
+        TheEvents<LevelEvents>().OnLevelStarted.Add(this, &TimeSensitiveActionObject::StartAction);
+        TheEvents<LevelEvents>().OnLevelFinished.Add(this, &TimeSensitiveActionObject::StopAction);
     }
 };
 

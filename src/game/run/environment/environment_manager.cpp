@@ -5,7 +5,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/image.h"
 #include "game/core/asset_kinds.h"
-#include "game/core/game_manager.h"
+#include "game/core/game_mode.h"
 #include "game/run/environment/environment_data.h"
 #include "game/run/environment/era_look.h"
 #include "game/run/environment/road_part.h"
@@ -37,7 +37,7 @@ void EnvironmentManager::Init() {
 }
 
 void EnvironmentManager::SelectEnvironment(const EnvironmentData& environmentData) {
-    if (GameManager::Instance()->gameMode == GameMode::Tower) {
+    if (CurrentGameMode() == GameMode::Tower) {
         currentEnvironmentData = towerEnvironmentData;
     } else {
         currentEnvironmentData =

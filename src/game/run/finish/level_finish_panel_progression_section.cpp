@@ -5,7 +5,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
-#include "game/core/game_manager.h"
+#include "game/core/events/events.h"
+#include "game/core/events/level_events.h"
 #include "game/run/levels/run_progress.h"
 #include "game/run/wall/level_end.h"
 
@@ -21,7 +22,7 @@ float WallProgress() {
 
 void LevelFinishPanelProgressionSection::Init() {
     RefreshProgressionSection();
-    GameManager::Instance()->OnLevelFinished.Add(this, &LevelFinishPanelProgressionSection::UpdateSlider);
+    TheEvents<LevelEvents>().OnLevelFinished.Add(this, &LevelFinishPanelProgressionSection::UpdateSlider);
 }
 
 void LevelFinishPanelProgressionSection::RefreshProgressionSection() {

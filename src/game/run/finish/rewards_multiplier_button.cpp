@@ -8,8 +8,9 @@
 #include "game/ads/ad_manager.h"
 #include "game/ads/rewarded_ad_button_behaviour.h"
 #include "game/core/currency/currency_manager.h"
+#include "game/core/events/currency_events.h"
+#include "game/core/events/events.h"
 #include "game/core/flow/scene_controller.h"
-#include "game/core/game_manager.h"
 #include "game/run/finish/ui_level_finish_panel.h"
 #include "game/run/finish/ui_level_finish_panel_rewards_area.h"
 #include "game/ui/audio/audio_manager.h"
@@ -32,7 +33,7 @@ bool HasAdsLeft() {
 void RewardsMultiplierButton::Start() {
     gemPriceText->SetText(std::to_string(gemPrice));
     HandleButton();
-    GameManager::Instance()->OnCurrencyCountChanged.Add(this, &RewardsMultiplierButton::HandleButton);
+    TheEvents<CurrencyEvents>().OnCurrencyCountChanged.Add(this, &RewardsMultiplierButton::HandleButton);
 }
 
 void RewardsMultiplierButton::HandleButton() {

@@ -5,7 +5,8 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "game/core/game_manager.h"
+#include "game/core/events/events.h"
+#include "game/core/events/level_events.h"
 #include "game/persistence/saved_keys.h"
 
 namespace qs {
@@ -45,7 +46,7 @@ void UIFillable::AddProgression(int progression) {
 
 void UIFillable::CompleteFillable() {
     if (fillableDatas.empty()) return;
-    GameManager::Instance()->OnUIFillableCompleted.Invoke(currentFillableDataIndex_);
+    TheEvents<LevelEvents>().OnUIFillableCompleted.Invoke(currentFillableDataIndex_);
     Prefs::SetInt(IndexKey, (currentFillableDataIndex_ + 1) % Count(fillableDatas));
     Prefs::SetInt(ProgressionKey, 0);
     if (blackPreviewImage) Tween::Scale(blackPreviewImage, 1.1f, FillSeconds);

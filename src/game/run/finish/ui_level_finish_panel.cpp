@@ -6,9 +6,11 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_particles.h"
+#include "game/core/events/events.h"
+#include "game/core/events/level_events.h"
 #include "game/core/flow/level_manager.h"
 #include "game/core/flow/scene_controller.h"
-#include "game/core/game_manager.h"
+#include "game/core/game_mode.h"
 #include "game/run/finish/rewards_multiplier_button.h"
 #include "game/ui/kit/theme.h"
 #include "game/ui/screens/ui_manager.h"
@@ -47,9 +49,9 @@ void UILevelFinishPanel::Awake() {
     if (const auto screens = UIManager::Instance()) {
         screens->OnLevelFinishPanelOpening.Add(this, &UILevelFinishPanel::HandleOnOpening);
     }
-    GameManager::Instance()->OnSuccessPanelOpened.Add(this, &UILevelFinishPanel::AnimatePanel);
+    TheEvents<LevelEvents>().OnSuccessPanelOpened.Add(this, &UILevelFinishPanel::AnimatePanel);
     // The button does not tell: a raid that was won ends on "Retry" too.
-    GameManager::Instance()->OnLevelFailed.Add(this, [this] { isLevelLost_ = true; });
+    TheEvents<LevelEvents>().OnLevelFailed.Add(this, [this] { isLevelLost_ = true; });
     view.noThanksButton->onClickBound.Add(this, &UILevelFinishPanel::Continue);
     view.continueButton->onClickBound.Add(this, &UILevelFinishPanel::Continue);
     view.rertyButton->onClickBound.Add(this, &UILevelFinishPanel::Retry);

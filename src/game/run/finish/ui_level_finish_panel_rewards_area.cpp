@@ -7,8 +7,9 @@
 #include "game/core/cards/card_state.h"
 #include "game/core/currency/currency_manager.h"
 #include "game/core/currency/inventory_item.h"
+#include "game/core/events/events.h"
+#include "game/core/events/level_events.h"
 #include "game/core/game_config.h"
-#include "game/core/game_manager.h"
 #include "game/run/levels/run_progress.h"
 #include "game/ui/widgets/floating_text.h"
 #include "game/ui/widgets/inventory_item_box.h"
@@ -28,7 +29,7 @@ void Punch(InventoryItemBox& box, int index) {
 }  // namespace
 
 void UILevelFinishPanelRewardsArea::Init() {
-    GameManager::Instance()->OnSuccessPanelOpened.Add(this, &UILevelFinishPanelRewardsArea::HandleOnSuccessPanelOpened);
+    TheEvents<LevelEvents>().OnSuccessPanelOpened.Add(this, &UILevelFinishPanelRewardsArea::HandleOnSuccessPanelOpened);
 }
 
 void UILevelFinishPanelRewardsArea::HandleOnSuccessPanelOpened() {

@@ -6,7 +6,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/core/currency/currency_manager.h"
-#include "game/core/game_manager.h"
+#include "game/core/events/events.h"
+#include "game/core/events/level_events.h"
 #include "game/core/util/extentions.h"
 #include "game/ui/audio/haptics.h"
 #include "game/ui/kit/text_sprite.h"
@@ -14,9 +15,9 @@
 namespace qs {
 
 void UISuccessPanelCurrencyCount::Init() {
-    const auto game = GameManager::Instance();
-    game->OnLevelFinished.Add(this, &UISuccessPanelCurrencyCount::AssignCurrencyAmountToDisplay);
-    game->OnSuccessPanelOpened.Add(this, &UISuccessPanelCurrencyCount::AssignCurrencyCount);
+    LevelEvents& events = TheEvents<LevelEvents>();
+    events.OnLevelFinished.Add(this, &UISuccessPanelCurrencyCount::AssignCurrencyAmountToDisplay);
+    events.OnSuccessPanelOpened.Add(this, &UISuccessPanelCurrencyCount::AssignCurrencyCount);
 }
 
 void UISuccessPanelCurrencyCount::AssignCurrencyAmountToDisplay() {

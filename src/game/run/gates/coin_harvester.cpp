@@ -6,8 +6,9 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/core/currency/currency_manager.h"
+#include "game/core/events/events.h"
+#include "game/core/events/level_events.h"
 #include "game/core/game_config.h"
-#include "game/core/game_manager.h"
 #include "game/run/levels/run_progress.h"
 #include "game/run/pickups/pickup_pool.h"
 #include "game/ui/kit/text_sprite.h"
@@ -17,7 +18,7 @@ namespace qs {
 void CoinHarvester::Start() {
     constexpr float FirstLevelShare = 0.25f;
     InitBars(Config().coinGateBaseBarHealth, FirstLevelShare, Progress().evolveLevel());
-    GameManager::Instance()->OnEvolve.Add(this, &CoinHarvester::HandleOnEvolve);
+    TheEvents<LevelEvents>().OnEvolve.Add(this, &CoinHarvester::HandleOnEvolve);
     ShowTotal();
 }
 
@@ -57,7 +58,7 @@ void CoinHarvester::HarvestCoins() {
     ShowTotal();
     Tween::CompleteAll(totalCoinsText);
     Tween::PunchScale(totalCoinsText, 0.16f, 0.2f, 0, 0);
-    GameManager::Instance()->OnCoinGateCoinAdded.Invoke(CoinsPerHarvest());
+    TheEvents<LevelEvents>().OnCoinGateCoinAdded.Invoke(CoinsPerHarvest());
 }
 
 void CoinHarvester::AdjustCurrentValue(int multiplier) {
@@ -72,10 +73,10 @@ void CoinHarvester::Interact(Node& interactor) {
     if (!IsInteractable) return;
 
     CurrencyManager::Instance()->AddCurrency(CurrencyType::Coins, totalHarvestedCoins_, "coin_harvester");
-    GameManager::Instance()->OnCoinsCollectedInLevel.Invoke(totalHarvestedCoins_);
+    TheEvents<LevelEvents>().OnCoinsCollectedInLevel.Invoke(totalHarvestedCoins_);
     for (int i = 0; i < std::min(totalHarvestedCoins_, MostFlyingCoins); ++i) SpawnCoin();
     DisableGate();
-    GameManager::Instance()->OnCoinGateInteracted.Invoke();
+    TheEvents<LevelEvents>().OnCoinGateInteracted.Invoke();
 }
 
 void CoinHarvester::SpawnCoin() const {

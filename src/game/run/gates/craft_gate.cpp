@@ -5,8 +5,9 @@
 #include "engine/render/camera.h"
 #include "engine/ui/image.h"
 #include "game/core/config/skill_data.h"
+#include "game/core/events/events.h"
+#include "game/core/events/level_events.h"
 #include "game/core/game_config.h"
-#include "game/core/game_manager.h"
 #include "game/core/util/extentions.h"
 #include "game/run/levels/run_progress.h"
 #include "game/run/weapons/item_box.h"
@@ -43,8 +44,8 @@ ItemBox& AddCraftedBox(Node& parent, const WeaponData& weapon) {
 void CraftGate::Start() {
     constexpr float FirstLevelShare = 0.5f;
     InitBars(Config().craftGateBaseBarHealth, FirstLevelShare, Progress().anvilLevel());
-    GameManager::Instance()->OnAnvilLevelUpgraded.Add(this, &CraftGate::HandleOnAnvilLevelUpgarded);
-    GameManager::Instance()->OnSkillActivated.Add(this, &CraftGate::HandleOnSkillActivated);
+    TheEvents<LevelEvents>().OnAnvilLevelUpgraded.Add(this, &CraftGate::HandleOnAnvilLevelUpgarded);
+    TheEvents<LevelEvents>().OnSkillActivated.Add(this, &CraftGate::HandleOnSkillActivated);
 }
 
 void CraftGate::HandleOnAnvilLevelUpgarded() { ChangeLevel(Progress().anvilLevel()); }
@@ -81,7 +82,7 @@ void CraftGate::CraftItem() {
     ItemBox& box = AddCraftedBox(*itemsParent, CraftedWeapon());
     box.node().SetScale(BoxScale);
     craftedItems_.push_back(box);
-    GameManager::Instance()->OnGateWeaponCrafted.Invoke();
+    TheEvents<LevelEvents>().OnGateWeaponCrafted.Invoke();
 
     // A long row closes up, rather than reach over the other lane.
     constexpr float LongestRow = 4 * BoxSpacing;

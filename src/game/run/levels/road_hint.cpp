@@ -2,7 +2,7 @@
 
 #include "engine/base/time.h"
 #include "engine/tween/tween.h"
-#include "game/core/game_manager.h"
+#include "game/core/game_mode.h"
 #include "game/run/player/gm_player.h"
 #include "game/ui/kit/kit.h"
 #include "game/ui/screens/ui_manager.h"
@@ -34,7 +34,7 @@ void AddDragGesture(Node& caption) {
 
 void RoadHint::Update() {
     const float passed = GMPlayer::Instance()->node().Position().z - node().Position().z;
-    const bool isDue = GameManager::GetGameState() == GameState::Playing && passed >= 0 && passed < length_;
+    const bool isDue = CurrentGameState() == GameState::Playing && passed >= 0 && passed < length_;
     caption_->alpha = MoveTowards(caption_->alpha, isDue ? 1.f : 0.f, Time::Delta() / FadeSeconds);
 }
 

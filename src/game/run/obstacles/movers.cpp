@@ -1,7 +1,8 @@
 #include "game/run/obstacles/movers.h"
 
 #include "engine/base/time.h"
-#include "game/core/game_manager.h"
+#include "game/core/events/events.h"
+#include "game/core/events/level_events.h"
 #include "game/run/combat/interactable.h"
 
 namespace qs {
@@ -13,7 +14,7 @@ void CuedMover::AwaitCue() {
     if (startCondition == StartCondition::Default) {
         StartAction();
     } else if (startCondition == StartCondition::OnLevelStart) {
-        GameManager::Instance()->OnLevelStarted.Add(this, &CuedMover::StartAction);
+        TheEvents<LevelEvents>().OnLevelStarted.Add(this, &CuedMover::StartAction);
     } else if (startCondition == StartCondition::OnShotReceived && interactable) {
         interactable->OnShotReceived.Add(this, &CuedMover::StartAction);
     }
@@ -22,7 +23,7 @@ void CuedMover::AwaitCue() {
 void CuedMover::IgnoreCues() {
     IgnoreShots();
     if (auto* interactable = node().Get<Interactable>()) interactable->OnInteractableObjectDisable.RemoveAll(this);
-    if (const auto game = GameManager::Instance()) game->OnLevelStarted.RemoveAll(this);
+    if (auto* events = FindEvents<LevelEvents>()) events->OnLevelStarted.RemoveAll(this);
 }
 
 void CuedMover::IgnoreShots() {

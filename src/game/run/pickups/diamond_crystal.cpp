@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 
 #include "game/core/currency/currency_manager.h"
-#include "game/core/game_manager.h"
+#include "game/core/events/currency_events.h"
+#include "game/core/events/events.h"
+#include "game/core/events/progression_events.h"
 #include "game/run/levels/upgrade_type.h"
 #include "game/ui/kit/text_sprite.h"
 
@@ -24,7 +26,7 @@ DiamondCrystal::DiamondCrystal()
 
 void DiamondCrystal::Start() {
     DropSource::Start();
-    GameManager::Instance()->OnDoubleDiamondsChanceSet.Add(this, &DiamondCrystal::SetDuplicateChance);
+    TheEvents<ProgressionEvents>().OnDoubleDiamondsChanceSet.Add(this, &DiamondCrystal::SetDuplicateChance);
 }
 
 std::string DiamondCrystal::StageModel(int stage) const { return fmt::format("road/crystal_{}", stage); }
@@ -32,13 +34,13 @@ std::string DiamondCrystal::StageModel(int stage) const { return fmt::format("ro
 void DiamondCrystal::DropDiamond(bool isDuplicate) {
     if (isDuplicate) ShowText("x2", TextColor, 1);
     Scatter(isDuplicate ? PickupKind::DuplicateDiamond : PickupKind::Diamond);
-    GameManager::Instance()->OnDiamondCollected.Invoke(1);
+    TheEvents<CurrencyEvents>().OnDiamondCollected.Invoke(1);
     CurrencyManager::Instance()->AddCurrency(CurrencyType::Diamonds, 1, "diamond_crystal");
 }
 
 void DiamondCrystal::GiveBreakReward(int breakReward) {
     ShowText(fmt::format("BROKEN!\n{}{}", SpriteTag(TextSprite::Diamonds), breakReward), TextColor, 2);
-    GameManager::Instance()->OnDiamondCollected.Invoke(breakReward);
+    TheEvents<CurrencyEvents>().OnDiamondCollected.Invoke(breakReward);
     CurrencyManager::Instance()->AddCurrency(CurrencyType::Diamonds, std::min(breakReward, MostPaidAtBreak),
                                              "diamond_crystal_break_reward");
     for (int i = 0; i < std::min(breakReward, MostPiecesAtBreak); ++i) Scatter(PickupKind::Diamond);

@@ -5,7 +5,8 @@
 #include "engine/render/model.h"
 #include "engine/render/particle_system.h"
 #include "engine/tween/tween.h"
-#include "game/core/game_manager.h"
+#include "game/core/events/events.h"
+#include "game/core/events/progression_events.h"
 #include "game/run/levels/road_tuning.h"
 #include "game/run/levels/run_progress.h"
 #include "game/run/pickups/pickup_pool.h"
@@ -34,7 +35,8 @@ void DropSource::Start() {
     totalDiamonds_ = SaturateToInt(UpgradeValue(upgrades_.capacity));
     GenerateThresholds();
     model->Show({.model = StageModel(0)});
-    GameManager::Instance()->OnSpecialUpgradeEffectApplied.Add(this, &DropSource::HandleOnSpecialUpgradeEffectApplied);
+    TheEvents<ProgressionEvents>().OnSpecialUpgradeEffectApplied.Add(this,
+                                                                     &DropSource::HandleOnSpecialUpgradeEffectApplied);
 }
 
 void DropSource::SetDuplicateChance() { duplicateChance_ = UpgradeValue(upgrades_.duplicateChance) / 100; }

@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 
 #include "game/core/currency/currency_manager.h"
-#include "game/core/game_manager.h"
+#include "game/core/events/events.h"
+#include "game/core/events/progression_events.h"
+#include "game/core/game_mode.h"
 #include "game/run/levels/upgrade_type.h"
 #include "game/run/pickups/pickup_pool.h"
 #include "game/ui/kit/text_sprite.h"
@@ -29,7 +31,7 @@ MoneySource::MoneySource()
 
 void MoneySource::Start() {
     DropSource::Start();
-    GameManager::Instance()->OnDoubleMoneyChanceSet.Add(this, &MoneySource::SetDuplicateChance);
+    TheEvents<ProgressionEvents>().OnDoubleMoneyChanceSet.Add(this, &MoneySource::SetDuplicateChance);
 }
 
 std::string MoneySource::StageModel(int stage) const {

@@ -1,7 +1,8 @@
 #include "game/run/player/gm_player.h"
 
 #include "engine/physics/physics.h"
-#include "game/core/game_manager.h"
+#include "game/core/events/events.h"
+#include "game/core/events/level_events.h"
 #include "game/run/combat/interactable.h"
 #include "game/run/player/linear_character_controller.h"
 
@@ -20,7 +21,7 @@ void GMPlayer::Awake() {
     });
 }
 
-void GMPlayer::Init() { GameManager::Instance()->OnLevelFinished.Add(this, &GMPlayer::DisablePlayer); }
+void GMPlayer::Init() { TheEvents<LevelEvents>().OnLevelFinished.Add(this, &GMPlayer::DisablePlayer); }
 
 void GMPlayer::DisablePlayer() {
     if (auto* collider = node().Require<Collider>()) collider->SetEnabled(false);

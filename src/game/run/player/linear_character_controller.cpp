@@ -3,7 +3,7 @@
 #include "engine/base/time.h"
 #include "engine/ui/input.h"
 #include "engine/ui/screen.h"
-#include "game/core/game_manager.h"
+#include "game/core/game_mode.h"
 
 namespace qs {
 namespace {
@@ -15,7 +15,7 @@ float ShareOfWidth(const Touch& touch) { return touch.position.x / Screen::Size(
 }  // namespace
 
 void LinearCharacterController::Awake() {
-    if (GameManager::Instance()->gameMode == GameMode::Tower) movementSpeed = 0;
+    if (CurrentGameMode() == GameMode::Tower) movementSpeed = 0;
     playerCurrentPos_ = GetXPos();
     initialMovementSpeed = movementSpeed;
 }

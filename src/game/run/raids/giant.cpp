@@ -6,7 +6,8 @@
 #include "engine/render/animator.h"
 #include "engine/render/model.h"
 #include "engine/ui/text.h"
-#include "game/core/game_manager.h"
+#include "game/core/events/events.h"
+#include "game/core/events/level_events.h"
 #include "game/run/player/linear_character_controller.h"
 #include "game/run/raids/giant_manager.h"
 #include "game/run/troops/troop.h"
@@ -28,7 +29,7 @@ float EscapeZ() { return GiantManager::Instance()->giantMoveTarget->Position().z
 void Giant::Start() {
     Destroyable::Init();
     ShowHealth();
-    GameManager::Instance()->OnLevelStarted.Add(this, &Giant::HandleOnLevelStarted);
+    TheEvents<LevelEvents>().OnLevelStarted.Add(this, &Giant::HandleOnLevelStarted);
     for (const auto& troop : {leftHandTroop, rightHandTroop}) troop->SetTroopAnimatorLayerWeight(Troop::HeldLayer, 1);
 }
 

@@ -4,7 +4,9 @@
 #include "engine/render/animator.h"
 #include "engine/render/model.h"
 #include "engine/ui/text.h"
-#include "game/core/game_manager.h"
+#include "game/core/events/app_events.h"
+#include "game/core/events/events.h"
+#include "game/core/game_mode.h"
 #include "game/run/combat/damagable_layer.h"
 #include "game/run/levels/road_geometry.h"
 #include "game/run/levels/road_object.h"
@@ -72,7 +74,7 @@ void BuildTowerBoss(Node& node, const RoadObject& object) {
     auto& boss = AddEnemy<TowerBoss>(node, tuning.bossLooks.front(), "tower_boss", BossScale);
     boss.health = tuning.bossHealth * object.toughness;
     // The level is placed before the hub has read its record.
-    GameManager::Instance()->OnGameInitialized.Add(boss, [&boss, &tuning] {
+    TheEvents<AppEvents>().OnGameInitialized.Add(boss, [&boss, &tuning] {
         const int floor = std::max(Raids().difficultyLevel(RaidType::Tower), 0);
         boss.moveDuration = ClampedAt(tuning.moveDurations, floor);
         if (Model* model = boss.node().GetInChildren<Model>()) {
@@ -86,7 +88,7 @@ void BuildTowerBoss(Node& node, const RoadObject& object) {
 void BuildBreakThroughManager(Node& node, const RoadObject& /*object*/) { node.Add<BreakThroughManager>(); }
 
 void BuildTimeWarp(Node& node, const RoadObject& object) {
-    if (GameManager::Instance()->gameMode != GameMode::TimeTravel) return;
+    if (CurrentGameMode() != GameMode::TimeTravel) return;
     SpawnModel(node, "raids/time_warp");
     node.Add<BoxCollider>(Vec3(road::Width, 2, TimeWarpLength), Vec3(0, 1, TimeWarpLength / 2));
     node.Add<TimeWarp>(static_cast<float>(object.value));

@@ -4,8 +4,9 @@
 
 #include "engine/base/context.h"
 #include "engine/base/enum_names.h"
+#include "game/core/events/events.h"
+#include "game/core/events/level_events.h"
 #include "game/core/flow/level_manager.h"
-#include "game/core/game_manager.h"
 #include "game/run/finish/ui_level_finish_panel.h"
 #include "game/run/player/gm_player.h"
 #include "game/run/player/linear_character_controller.h"
@@ -42,7 +43,7 @@ void SetEnding(std::string text, LevelEndScreenInterractionButtonType button) {
 
 void StopRun(RaidType raidType) {
     LinearCharacterController::Instance()->SetEnabled(false);
-    GameManager::Instance()->OnPlayerFinishedLevel.Invoke();
+    TheEvents<LevelEvents>().OnPlayerFinishedLevel.Invoke();
     GMPlayer::Instance()->DisablePlayer();
     RecommendationsManager::SaveSceneStartActionIndex(RecommendationsManager::FirstRaidAction +
                                                       static_cast<int>(raidType));

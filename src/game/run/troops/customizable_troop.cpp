@@ -3,7 +3,10 @@
 #include "engine/base/assets.h"
 #include "engine/render/model.h"
 #include "game/core/asset_kinds.h"
-#include "game/core/game_manager.h"
+#include "game/core/events/companion_events.h"
+#include "game/core/events/equipment_events.h"
+#include "game/core/events/events.h"
+#include "game/core/game_mode.h"
 #include "game/run/combat/shooter.h"
 #include "game/run/environment/era_look.h"
 #include "game/run/troops/gear_looks.h"
@@ -21,7 +24,7 @@ constexpr float SaddleHeight = 0.6f;
 
 const GearLooks& Looks() { return LoadAsset<GearLooks>(GearLooksPath); }
 
-bool UsesGear() { return GameManager::Instance()->UsesRaceCarryOverMetaSystems(); }
+bool UsesGear() { return UsesRaceCarryOverMetaSystems(CurrentGameMode()); }
 
 }  // namespace
 
@@ -31,10 +34,9 @@ void CustomizableTroop::Start() {
     Hover();
     HandleMountState();
     if (!UsesGear()) return;
-    GameManager& game = *GameManager::Instance();
-    game.OnGearEquipped.Add(this, &CustomizableTroop::SetGear);
-    game.OnGearUnequipped.Add(this, &CustomizableTroop::SetGear);
-    game.OnMountedMountChanged.Add(this, &CustomizableTroop::HandleMountState);
+    TheEvents<EquipmentEvents>().OnGearEquipped.Add(this, &CustomizableTroop::SetGear);
+    TheEvents<EquipmentEvents>().OnGearUnequipped.Add(this, &CustomizableTroop::SetGear);
+    TheEvents<CompanionEvents>().OnMountedMountChanged.Add(this, &CustomizableTroop::HandleMountState);
 }
 
 void CustomizableTroop::SetGear() {

@@ -7,7 +7,9 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/text.h"
 #include "game/core/currency/currency_manager.h"
-#include "game/core/game_manager.h"
+#include "game/core/events/events.h"
+#include "game/core/events/level_events.h"
+#include "game/core/game_mode.h"
 #include "game/run/combat/shooter.h"
 #include "game/run/effects/particle_manager.h"
 #include "game/run/environment/era_look.h"
@@ -53,7 +55,7 @@ Task BurstGem(Ref<Collectable> gem) {
 }  // namespace
 
 void BreakableObstacle::Awake() {
-    GameManager::Instance()->OnCrashedIntoLevelEndObstacle.Add(this, &BreakableObstacle::ClearAllEffects);
+    TheEvents<LevelEvents>().OnCrashedIntoLevelEndObstacle.Add(this, &BreakableObstacle::ClearAllEffects);
 }
 
 void BreakableObstacle::Init(int value, int actualValue, LevelEndPart& levelEndPart, int chapterIndex, bool isWeakened,
@@ -126,8 +128,7 @@ void BreakableObstacle::BounceDiamond() const {
 void BreakableObstacle::HandleOnHealthFinished() {
     Destroyable::HandleOnHealthFinished();
     Haptics::Medium();
-    const auto game = GameManager::Instance();
-    if (game->UsesMainChapterProgression()) {
+    if (UsesMainChapterProgression(CurrentGameMode())) {
         CurrencyManager::Instance()->AddBaseIncome(Source);
         if (chapterIndex_ > 0) CurrencyManager::Instance()->AddCurrency(CurrencyType::PrestigePoint, 1, Source);
     }
@@ -137,7 +138,7 @@ void BreakableObstacle::HandleOnHealthFinished() {
                 {.force = 300, .torque = 40000, .shrinkDelay = 0.1f, .shrinkSeconds = {0.3f, 0.6f}});
     node().SetActive(false);
     levelEndPart_->RegisterBrokenObstacle(*this);
-    game->OnBreakaleObstacleBroken.Invoke();
+    TheEvents<LevelEvents>().OnBreakaleObstacleBroken.Invoke();
 }
 
 void BreakableObstacle::CollectDiamond() {
@@ -162,7 +163,7 @@ void BreakableObstacle::Interact(Node& /*interactor*/) {
     }
 
     if (auto* collider = node().Require<Collider>()) collider->SetEnabled(false);
-    switch (GameManager::Instance()->gameMode) {
+    switch (CurrentGameMode()) {
         case GameMode::BreakThrough: return BreakThroughManager::Instance()->FailBreakThrough();
         case GameMode::TimeTravel: return BreakThroughManager::Instance()->FailTimeTravel();
         default: return Crash();
@@ -170,12 +171,12 @@ void BreakableObstacle::Interact(Node& /*interactor*/) {
 }
 
 void BreakableObstacle::Crash() {
-    const auto game = GameManager::Instance();
+    LevelEvents& events = TheEvents<LevelEvents>();
     LinearCharacterController::Instance()->SetEnabled(false);
-    game->OnPlayerFinishedLevel.Invoke();
+    events.OnPlayerFinishedLevel.Invoke();
     GMPlayer::Instance()->DisablePlayer();
     if (const auto shooter = Shooter::Instance()) shooter->DeactivateShooter();
-    game->OnCrashedIntoLevelEndObstacle.Invoke();
+    events.OnCrashedIntoLevelEndObstacle.Invoke();
     LevelEnd::Instance()->CheckForLevelEndPartCompletion();
 }
 

@@ -3,7 +3,8 @@
 #include "engine/physics/collider.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas_group.h"
-#include "game/core/game_manager.h"
+#include "game/core/events/events.h"
+#include "game/core/events/level_events.h"
 #include "game/run/camera/camera_manager.h"
 #include "game/run/effects/particle_manager.h"
 #include "game/run/levels/run_progress.h"
@@ -50,7 +51,7 @@ void Finish::Interact(Node& /*interactor*/) {
     LevelEnd::Instance()->MoveSignWithPlayer();
     LevelEnd::Instance()->SetDifficultyText();
     if (auto* hud = UIManager::Instance()->gamePanel->Require<CanvasGroup>()) Tween::Fade(*hud, 0, 0.5f);
-    GameManager::Instance()->OnLevelEndEntered.Invoke();
+    TheEvents<LevelEvents>().OnLevelEndEntered.Invoke();
     ShowWallCurrencies();
 }
 

@@ -4,9 +4,11 @@
 
 #include "engine/render/camera.h"
 #include "engine/storage/prefs.h"
+#include "game/core/events/events.h"
+#include "game/core/events/level_events.h"
 #include "game/core/flow/level_manager.h"
 #include "game/core/game_config.h"
-#include "game/core/game_manager.h"
+#include "game/core/game_mode.h"
 #include "game/persistence/gameplay_save_scope_storage.h"
 #include "game/persistence/saved_keys.h"
 #include "game/run/levels/road_geometry.h"
@@ -22,7 +24,7 @@ namespace {
 constexpr float FinishBehindLastRow = 12;
 
 bool IsRaidWall() {
-    const GameMode mode = GameManager::Instance()->gameMode;
+    const GameMode mode = CurrentGameMode();
     return mode == GameMode::BreakThrough || mode == GameMode::TimeTravel;
 }
 
@@ -53,14 +55,14 @@ WallHardness CurrentHardness(float additionalMultiplier) {
 }  // namespace
 
 void LevelEnd::Init() {
-    const auto game = GameManager::Instance();
+    LevelEvents& events = TheEvents<LevelEvents>();
     LevelEndParts = ConstructLevelEnd(node(), RowCount());
     if (IsRaidWall()) {
         node().Translate(-road::RaidWallShift * Axis::Forward);
         brokenObstacles_ = BrokenGrid(Count(LevelEndParts), BlocksPerRow);
     } else {
         LoadWall();
-        game->OnLevelFinished.Add(this, &LevelEnd::SaveBrokenObstacles);
+        events.OnLevelFinished.Add(this, &LevelEnd::SaveBrokenObstacles);
     }
     InitLevelEndParts(1);
 
@@ -68,9 +70,9 @@ void LevelEnd::Init() {
     SetCompletionPercentageText();
     SetCompletedPartsText();
 
-    game->OnBreakaleObstacleBroken.Add(this, &LevelEnd::SetCompletionPercentageText);
-    game->OnLevelEndPartCompleted.Add(this, &LevelEnd::SetCompletedPartsText);
-    game->OnLevelEndPartCompleted.Add(this, &LevelEnd::SetDifficultyText);
+    events.OnBreakaleObstacleBroken.Add(this, &LevelEnd::SetCompletionPercentageText);
+    events.OnLevelEndPartCompleted.Add(this, &LevelEnd::SetCompletedPartsText);
+    events.OnLevelEndPartCompleted.Add(this, &LevelEnd::SetDifficultyText);
 }
 
 void LevelEnd::LoadWall() {
@@ -128,11 +130,11 @@ void LevelEnd::Update() {
 void LevelEnd::RegisterBrokenObstacle(int partIndex, int obstacleIndex) {
     if (!brokenObstacles_.Contains(partIndex, obstacleIndex)) return;
     brokenObstacles_.Break(partIndex, obstacleIndex);
-    if (GameManager::Instance()->UsesMainChapterProgression()) SaveBrokenObstacles();
+    if (UsesMainChapterProgression(CurrentGameMode())) SaveBrokenObstacles();
 }
 
 void LevelEnd::SaveBrokenObstacles() const {
-    if (GameManager::GetGameState() != GameState::Playing) return;
+    if (CurrentGameState() != GameState::Playing) return;
     GameplaySaveScopeStorage::SetString(BrokenObstaclesKey, brokenObstacles_.ToString());
     Prefs::Flush();
 }

@@ -6,7 +6,9 @@
 #include "engine/physics/collider.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/image.h"
-#include "game/core/game_manager.h"
+#include "game/core/events/events.h"
+#include "game/core/events/level_events.h"
+#include "game/core/game_mode.h"
 #include "game/run/effects/particle_manager.h"
 #include "game/run/levels/road_geometry.h"
 #include "game/run/levels/road_tuning.h"
@@ -36,7 +38,7 @@ bool CarriesDiamond(int index, int gemIndex) {
 
 void LevelEndPart::Init(int blockHealth) {
     actualValue = blockHealth;
-    const bool paysOut = GameManager::Instance()->UsesMainChapterProgression();
+    const bool paysOut = UsesMainChapterProgression(CurrentGameMode());
     const int eraIndex = CurrentEraIndex();
     const bool isWeakened = AreBlocksWeakened();
     for (int i = 0; i < Count(breakableObstacles); ++i) {
@@ -105,7 +107,7 @@ void LevelEndPart::LaunchCompletedAnimation() {
     Tween::Fade(view_.ringImage, 0, 0.5f).SetEase(Ease::InCubic);
     Tween::Fade(view_.groundImage, 0.65f, 0.5f).SetEase(Ease::InCubic);
     Tween::Fade(view_.checkMark, 0.8f, 0.5f).SetEase(Ease::InCubic);
-    GameManager::Instance()->OnLevelEndPartCompleted.Invoke();
+    TheEvents<LevelEvents>().OnLevelEndPartCompleted.Invoke();
     groundShake_ = Tween::ShakeRotation(view_.groundTransform, {0, 2, 0}, 1, 15).SetLoops(Forever);
 }
 

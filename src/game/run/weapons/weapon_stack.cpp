@@ -3,7 +3,11 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "game/core/game_manager.h"
+#include "game/core/events/app_events.h"
+#include "game/core/events/equipment_events.h"
+#include "game/core/events/events.h"
+#include "game/core/events/level_events.h"
+#include "game/core/game_mode.h"
 #include "game/core/rarity.h"
 #include "game/core/util/feature_gate.h"
 #include "game/persistence/saved_keys.h"
@@ -27,14 +31,14 @@ float EraDamageMultiplier() {
 }
 
 std::vector<int> StartingLevels(int weaponCount) {
-    if (!GameManager::Instance()->UsesMainChapterProgression()) return {std::min(RaidWeaponLevel, weaponCount - 1)};
+    if (!UsesMainChapterProgression(CurrentGameMode())) return {std::min(RaidWeaponLevel, weaponCount - 1)};
     const RunProgress& progress = Progress();
     return MergeTriples(CraftedWeaponLevels(progress.craftedWeaponCount(), progress.craftingThresholds(), weaponCount),
                         weaponCount);
 }
 
 std::optional<GearWeapon> EquippedGearWeapon() {
-    if (!GameManager::Instance()->UsesRaceCarryOverMetaSystems()) return std::nullopt;
+    if (!UsesRaceCarryOverMetaSystems(CurrentGameMode())) return std::nullopt;
     return Loadout().gearWeapon();
 }
 
@@ -45,11 +49,11 @@ void WeaponStack::Init() {
     LoadWeaponStack();
     SetEquippedGearWeapon();
 
-    GameManager& game = *GameManager::Instance();
-    game.OnLevelStarted.Add(this, &WeaponStack::HandleOnlevelStarted);
-    if (!game.UsesRaceCarryOverMetaSystems()) return;
+    TheEvents<LevelEvents>().OnLevelStarted.Add(this, &WeaponStack::HandleOnlevelStarted);
+    if (!UsesRaceCarryOverMetaSystems(CurrentGameMode())) return;
     for (Event<>* change :
-         {&game.OnGameInitialized, &game.OnGearEquipped, &game.OnGearUnequipped, &game.OnGearUpgraded}) {
+         {&TheEvents<AppEvents>().OnGameInitialized, &TheEvents<EquipmentEvents>().OnGearEquipped,
+          &TheEvents<EquipmentEvents>().OnGearUnequipped, &TheEvents<EquipmentEvents>().OnGearUpgraded}) {
         change->Add(this, &WeaponStack::SetEquippedGearWeapon);
     }
 }

@@ -2,7 +2,8 @@
 #include "engine/base/time.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/text.h"
-#include "game/core/game_manager.h"
+#include "game/core/events/events.h"
+#include "game/core/events/level_events.h"
 #include "game/run/effects/manual_blast_particle.h"
 #include "game/run/weapons/item_box.h"
 #include "game/run/weapons/weapon_stack.h"
@@ -81,7 +82,7 @@ void WeaponStack::CheckForEquippedweaponLevelChange() {
     SetEquippedWeaponFields();
     if (previous.weaponRarity == equippedWeapon_.weaponRarity) return;
     AnimateLevelUpText();
-    GameManager::Instance()->OnTroopLevelUpgraded.Invoke();
+    TheEvents<LevelEvents>().OnTroopLevelUpgraded.Invoke();
     PlaySound(Sound::LevelUp, 0, 0.2f, 1);
 }
 

@@ -8,8 +8,12 @@
 #include "game/ads/ad_manager.h"
 #include "game/core/cards/card_state.h"
 #include "game/core/currency/currency_manager.h"
+#include "game/core/events/app_events.h"
+#include "game/core/events/currency_events.h"
+#include "game/core/events/equipment_events.h"
+#include "game/core/events/events.h"
 #include "game/core/game_config.h"
-#include "game/core/game_manager.h"
+#include "game/core/game_mode.h"
 #include "game/core/time/time_manager.h"
 #include "game/core/util/feature_gate.h"
 #include "game/persistence/dynamic_prefs_registry.h"
@@ -55,19 +59,20 @@ PreviligeCardOffer::PreviligeCardOffer(PreviligeCardType type, PreviligeCardRari
     : cardType(type), cardRarity(rarity), DaysPerMonth(CardDays(type)), view_(view) {}
 
 void PreviligeCardOffer::Init() {
-    GameManager::Instance()->OnIAPProductPurchased.Add(this, &PreviligeCardOffer::OnIAPProductPurchased);
+    TheEvents<CurrencyEvents>().OnIAPProductPurchased.Add(this, &PreviligeCardOffer::OnIAPProductPurchased);
     view_.purchaseButton->onClickBound.Add(this, &PreviligeCardOffer::TakeOffer);
     LoadState();
     UpdateRemainingTimeDisplay();
     CheckCardValidity();
     if (cardType == PreviligeCardType::Raid) HandleLockedSection();
     if (cardType == PreviligeCardType::Energy)
-        GameManager::Instance()->OnGodGearSetEnergyBonusStateChanged.Add(this, &PreviligeCardOffer::ReinitializeValues);
+        TheEvents<EquipmentEvents>().OnGodGearSetEnergyBonusStateChanged.Add(this,
+                                                                             &PreviligeCardOffer::ReinitializeValues);
     if (cardType != PreviligeCardType::Skarvens) return;
     view_.claimButton->onClickBound.Add(this, &PreviligeCardOffer::OnClickClaim);
     // The ad manager usually woke before this, so its event has gone by.
     if (AdManager::Instance()) return SetupDailyRewardState();
-    GameManager::Instance()->OnAdManagerInitialized.Add(this, &PreviligeCardOffer::SetupDailyRewardState);
+    TheEvents<AppEvents>().OnAdManagerInitialized.Add(this, &PreviligeCardOffer::SetupDailyRewardState);
 }
 
 void PreviligeCardOffer::LoadState() { state = LoadRecord<CardOfferState>(CardSaveKey(cardType, cardRarity)); }
@@ -89,9 +94,9 @@ void PreviligeCardOffer::OnPurchaseSuccess() {
     SaveState();
     ShowActive(true);
     UpdateRemainingTimeDisplay();
-    GameManager& game = *GameManager::Instance();
-    game.OnPriviligeCardPurchased.Invoke(cardType, cardRarity);
-    game.OnIAPProductPurchased.Invoke(cardType, cardRarity);
+    CurrencyEvents& events = TheEvents<CurrencyEvents>();
+    events.OnPriviligeCardPurchased.Invoke(cardType, cardRarity);
+    events.OnIAPProductPurchased.Invoke(cardType, cardRarity);
 
     switch (cardType) {
         case PreviligeCardType::Skarvens: {
@@ -181,10 +186,10 @@ void PreviligeCardOffer::EnableRewardUI(bool showPanels, bool enableButton, bool
     view_.claimButton->interactable = enableButton;
     view_.claimButtonExclamationMark->ToggleExlamation(enableButton);
     view_.refreshesRemainingTimeGo->SetActive(showTimer);
-    GameManager& game = *GameManager::Instance();
-    game.OnSecondsTick.Remove(this, &PreviligeCardOffer::SetRefreshesRemainingTimeTMP);
+    AppEvents& events = TheEvents<AppEvents>();
+    events.OnSecondsTick.Remove(this, &PreviligeCardOffer::SetRefreshesRemainingTimeTMP);
     if (showTimer) {
-        game.OnSecondsTick.Add(this, &PreviligeCardOffer::SetRefreshesRemainingTimeTMP);
+        events.OnSecondsTick.Add(this, &PreviligeCardOffer::SetRefreshesRemainingTimeTMP);
         SetRefreshesRemainingTimeTMP();
     }
     if (enableButton) ShopManager::Instance()->HandleExclamation();
@@ -212,9 +217,9 @@ void PreviligeCardOffer::OnClickClaim() {
 void PreviligeCardOffer::InitDailyRewards() {
     SetItemBoxes();
     view_.claimButton->node().SetActive(true);
-    GameManager& game = *GameManager::Instance();
-    game.OnSecondsTick.Remove(this, &PreviligeCardOffer::SetRefreshesRemainingTimeTMP);
-    game.OnSecondsTick.Add(this, &PreviligeCardOffer::SetRefreshesRemainingTimeTMP);
+    AppEvents& events = TheEvents<AppEvents>();
+    events.OnSecondsTick.Remove(this, &PreviligeCardOffer::SetRefreshesRemainingTimeTMP);
+    events.OnSecondsTick.Add(this, &PreviligeCardOffer::SetRefreshesRemainingTimeTMP);
 }
 
 void PreviligeCardOffer::SetItemBoxes() {
@@ -224,7 +229,7 @@ void PreviligeCardOffer::SetItemBoxes() {
 }
 
 void PreviligeCardOffer::SetRefreshesRemainingTimeTMP() {
-    if (GameManager::GetGameState() != GameState::StandBy) return;
+    if (CurrentGameState() != GameState::StandBy) return;
     const std::string remaining = state.ClaimCountdown(Now());
     view_.refreshesRemainingTimeTMP->SetText(remaining);
     if (remaining == "00:00:00") EnableRewardUI(true, true, false);

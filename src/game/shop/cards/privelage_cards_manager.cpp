@@ -5,7 +5,7 @@
 #include "game/core/cards/card_state.h"
 #include "game/core/currency/currency_manager.h"
 #include "game/core/game_config.h"
-#include "game/core/game_manager.h"
+#include "game/core/game_mode.h"
 #include "game/core/time/time_manager.h"
 #include "game/shop/cards/card_rules.h"
 #include "game/shop/cards/previlige_card_offer.h"
@@ -56,7 +56,7 @@ bool PrivelageCardsManager::CanClaimDailyRewards() const {
 }
 
 void PrivelageCardsManager::HandleOnDiamondLevelEndReached() {
-    if (!GameManager::Instance()->UsesNormalMetaSystems() || !IsCardActive(PreviligeCardType::Diamond)) return;
+    if (!UsesNormalMetaSystems(CurrentGameMode()) || !IsCardActive(PreviligeCardType::Diamond)) return;
     CurrencyManager::Instance()->AddCurrency(CurrencyType::Diamonds, Config().basicDiamondCardData.diamondBonusPerLevel,
                                              "basic_diamonds_bonus_per_level");
     UIFly3DObjects::Instance()->StartSpawn(static_cast<float>(Config().basicDiamondCardData.diamondBonusPerLevel));

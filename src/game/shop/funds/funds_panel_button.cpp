@@ -1,8 +1,10 @@
 #include "game/shop/funds/funds_panel_button.h"
 
+#include "game/core/events/events.h"
+#include "game/core/events/progression_events.h"
 #include "game/core/flow/level_manager.h"
 #include "game/core/game_config.h"
-#include "game/core/game_manager.h"
+#include "game/core/game_mode.h"
 #include "game/run/levels/run_progress.h"
 #include "game/shop/funds/funds_manager.h"
 #include "game/ui/kit/kit.h"
@@ -26,7 +28,7 @@ bool IsShownThisScene() {
 void FundsPanelButton::Start() {
     if (!IsShownThisScene()) return node().SetActive(false);
     HandleExclamation();
-    GameManager::Instance()->OnMineStepCompleted.Add(this, &FundsPanelButton::HandleExclamation);
+    TheEvents<ProgressionEvents>().OnMineStepCompleted.Add(this, &FundsPanelButton::HandleExclamation);
 }
 
 void FundsPanelButton::HandleExclamation() {

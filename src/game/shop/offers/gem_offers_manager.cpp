@@ -5,8 +5,10 @@
 #include "engine/storage/record.h"
 #include "game/ads/ad_manager.h"
 #include "game/core/currency/currency_manager.h"
+#include "game/core/events/app_events.h"
+#include "game/core/events/currency_events.h"
+#include "game/core/events/events.h"
 #include "game/core/game_config.h"
-#include "game/core/game_manager.h"
 #include "game/core/time/server_day.h"
 #include "game/core/time/time_manager.h"
 #include "game/core/util/texts.h"
@@ -30,9 +32,8 @@ void GemOffersManager::Init() {
     freeGemQuotaData = TryLoadRecord<FreeGemQuotaData>(FreeGemQuotaPrefsKey)
                            .value_or(FreeGemQuotaData{.lastResetDate = ServerToday()});
     CheckAndResetFreeGemQuota();
-    GameManager& game = *GameManager::Instance();
-    game.OnDayChanged.Add(this, &GemOffersManager::CheckAndResetFreeGemQuota);
-    game.OnShopPanelOpenStateChanged.Add(this, &GemOffersManager::OnShopPanelOpenStateChanged);
+    TheEvents<AppEvents>().OnDayChanged.Add(this, &GemOffersManager::CheckAndResetFreeGemQuota);
+    TheEvents<CurrencyEvents>().OnShopPanelOpenStateChanged.Add(this, &GemOffersManager::OnShopPanelOpenStateChanged);
 }
 
 void GemOffersManager::Bind(const ShopView& view) {
@@ -100,10 +101,10 @@ void GemOffersManager::GiveGems(int amount, const std::string& source) {
 }
 
 void GemOffersManager::OnShopPanelOpenStateChanged(bool isOpen) {
-    GameManager& game = *GameManager::Instance();
-    game.OnSecondsTick.Remove(this, &GemOffersManager::UpdateRemainingTimeText);
+    AppEvents& events = TheEvents<AppEvents>();
+    events.OnSecondsTick.Remove(this, &GemOffersManager::UpdateRemainingTimeText);
     if (isOpen) {
-        game.OnSecondsTick.Add(this, &GemOffersManager::UpdateRemainingTimeText);
+        events.OnSecondsTick.Add(this, &GemOffersManager::UpdateRemainingTimeText);
         HandleButtons();
     }
 }

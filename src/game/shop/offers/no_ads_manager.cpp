@@ -1,9 +1,11 @@
 #include "game/shop/offers/no_ads_manager.h"
 
 #include "game/ads/ad_manager.h"
+#include "game/core/events/app_events.h"
+#include "game/core/events/events.h"
 #include "game/core/flow/level_manager.h"
 #include "game/core/game_config.h"
-#include "game/core/game_manager.h"
+#include "game/core/game_mode.h"
 #include "game/shop/popups/popup_offer_manager.h"
 #include "game/ui/kit/kit.h"
 
@@ -11,12 +13,11 @@ namespace qs {
 
 void NoAdsManager::Init() {
     // Once the offer is taken there is nothing left to offer.
-    if (!Config().isLaunch || AdManager::AdsDisable() || !GameManager::Instance()->UsesNormalMetaSystems())
-        return HideButton();
+    if (!Config().isLaunch || AdManager::AdsDisable() || !UsesNormalMetaSystems(CurrentGameMode())) return HideButton();
     const int level = LevelManager::Instance()->levelNo;
     if (level < noAdsIntruduceLevel) return HideButton();
     if (level == noAdsIntruduceLevel) OpenPanel();
-    GameManager::Instance()->OnAdsDisabled.Add(this, &NoAdsManager::HideButton);
+    TheEvents<AppEvents>().OnAdsDisabled.Add(this, &NoAdsManager::HideButton);
 }
 
 void NoAdsManager::OpenPanel() { PopupOfferManager::Instance()->AddPopupToQueue(PopupOfferType::NoAds); }

@@ -6,7 +6,9 @@
 #include "engine/storage/prefs.h"
 #include "game/ads/ad_manager.h"
 #include "game/core/currency/currency_manager.h"
-#include "game/core/game_manager.h"
+#include "game/core/events/app_events.h"
+#include "game/core/events/currency_events.h"
+#include "game/core/events/events.h"
 #include "game/core/time/time_manager.h"
 #include "game/core/util/texts.h"
 #include "game/persistence/saved_keys.h"
@@ -42,12 +44,11 @@ void RefreshShopBadges() {
 
 void ShopDiamondOfferButton::Init() {
     reactivationTime = ReadTime(Prefs::GetString(ReactivationKey, "0"));
-    GameManager& game = *GameManager::Instance();
-    game.OnDiamondsSpent.Add(this, &ShopDiamondOfferButton::HandleAffordability);
-    game.OnDiamondsAdded.Add(this, &ShopDiamondOfferButton::HandleAffordability);
+    TheEvents<CurrencyEvents>().OnDiamondsSpent.Add(this, &ShopDiamondOfferButton::HandleAffordability);
+    TheEvents<CurrencyEvents>().OnDiamondsAdded.Add(this, &ShopDiamondOfferButton::HandleAffordability);
     if (isFreeButton) {
-        game.OnRewardedAdWatched.Add(this, &ShopDiamondOfferButton::HandleAffordability);
-        game.OnDayChanged.Add(this, &ShopDiamondOfferButton::HandleAffordability);
+        TheEvents<AppEvents>().OnRewardedAdWatched.Add(this, &ShopDiamondOfferButton::HandleAffordability);
+        TheEvents<AppEvents>().OnDayChanged.Add(this, &ShopDiamondOfferButton::HandleAffordability);
     }
     if (_button) _button->onClickBound.Add(this, &ShopDiamondOfferButton::HandleButtonAction);
     HandleAffordability();

@@ -7,8 +7,11 @@
 #include "game/ads/ad_manager.h"
 #include "game/core/cards/card_state.h"
 #include "game/core/currency/currency_manager.h"
+#include "game/core/events/app_events.h"
+#include "game/core/events/currency_events.h"
+#include "game/core/events/equipment_events.h"
+#include "game/core/events/events.h"
 #include "game/core/game_config.h"
-#include "game/core/game_manager.h"
 #include "game/core/util/feature_gate.h"
 #include "game/equipment/chests/chest_manager.h"
 #include "game/run/levels/run_progress.h"
@@ -40,10 +43,10 @@ int VideosLeft(RewardedAdType type) {
 
 void ShopManager::Init() {
     currentChapterIndex = CurrentEraIndex();
-    GameManager& game = *GameManager::Instance();
-    for (Event<>* event : {&game.OnCurrencyCountChanged, &game.OnAdManagerInitialized, &game.OnRewardedAdWatched})
+    for (Event<>* event : {&TheEvents<CurrencyEvents>().OnCurrencyCountChanged,
+                           &TheEvents<AppEvents>().OnAdManagerInitialized, &TheEvents<AppEvents>().OnRewardedAdWatched})
         event->Add(this, &ShopManager::HandleExclamation);
-    game.OnRareChestOpened.Add(this, [this](int) { HandleExclamation(); });
+    TheEvents<EquipmentEvents>().OnRareChestOpened.Add(this, [this](int) { HandleExclamation(); });
     GemOffersManager::Instance()->Init();
     HandleExclamation();
 }
@@ -57,7 +60,7 @@ void ShopManager::EnsureBuilt() {
     });
     BuildCards();
     view_->noAdsButton->onClickBound.Add(this, &ShopManager::OpenNoAdsDeal);
-    GameManager::Instance()->OnAdsDisabled.Add(this, &ShopManager::InitNoAdsButton);
+    TheEvents<AppEvents>().OnAdsDisabled.Add(this, &ShopManager::InitNoAdsButton);
     InitNoAdsButton();
     GemOffersManager::Instance()->Bind(*view_);
     EnergyOffersManager::Instance()->Bind(*view_);
@@ -119,7 +122,7 @@ void ShopManager::OpenNoAdsDeal() {
 void ShopManager::Show() {
     view_->page.Show();
     isPanelOpen = true;
-    GameManager::Instance()->OnShopPanelOpenStateChanged.Invoke(true);
+    TheEvents<CurrencyEvents>().OnShopPanelOpenStateChanged.Invoke(true);
 }
 
 void ShopManager::OpenPanel(int tabIndex) {
@@ -152,12 +155,12 @@ void ShopManager::ClosePanel() {
     if (!view_ || !isPanelOpen) return;
     view_->page.Hide();
     isPanelOpen = false;
-    GameManager::Instance()->OnShopPanelOpenStateChanged.Invoke(false);
+    TheEvents<CurrencyEvents>().OnShopPanelOpenStateChanged.Invoke(false);
 }
 
 void ShopManager::ActivateTab(int tabIndex) {
     if (tabIndex == activeTabIndex) return;
-    GameManager::Instance()->OnShopTabChanged.Invoke(tabIndex);
+    TheEvents<CurrencyEvents>().OnShopTabChanged.Invoke(tabIndex);
     if (tabIndex == CardsTab && CurrentEraIndex() <= 0) return Toast("Cards Tab unlocks at Era 2");
     activeTabIndex = tabIndex;
     if (view_) {

@@ -4,7 +4,9 @@
 #include "engine/storage/prefs.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/scroll_view.h"
-#include "game/core/game_manager.h"
+#include "game/core/events/app_events.h"
+#include "game/core/events/events.h"
+#include "game/core/game_mode.h"
 #include "game/core/time/time_manager.h"
 #include "game/core/util/texts.h"
 #include "game/core/util/ui_tools.h"
@@ -137,7 +139,7 @@ void BattlePassPanel::OpenPanel(int tabIndex) {
     modal_.Enter({});
     ResetScrollRects();
     HandleTimerTexts();
-    GameManager::Instance()->OnSecondsTick.Add(this, &BattlePassPanel::HandleTimerTexts);
+    TheEvents<AppEvents>().OnSecondsTick.Add(this, &BattlePassPanel::HandleTimerTexts);
 }
 
 void BattlePassPanel::ClosePanel() {
@@ -145,7 +147,7 @@ void BattlePassPanel::ClosePanel() {
     view_->page.Hide();
     isPanelOpen = false;
     modal_.Leave();
-    GameManager::Instance()->OnSecondsTick.Remove(this, &BattlePassPanel::HandleTimerTexts);
+    TheEvents<AppEvents>().OnSecondsTick.Remove(this, &BattlePassPanel::HandleTimerTexts);
 }
 
 void BattlePassPanel::ActivateTab(int tabIndex) {

@@ -26,7 +26,7 @@ struct QuestEvent {
     Event<int> GameEvents::* counted = nullptr;
 };
 
-constexpr QuestEvent QuestEvents[] = {
+constexpr QuestEvent QuestTriggers[] = {
     {QuestType::CraftWeapons, &GameEvents::OnWeaponCrafted},
     {QuestType::BreakLevelEndBlocks, &GameEvents::OnBreakaleObstacleBroken},
     {QuestType::CompleteLevels, &GameEvents::OnLevelFinished},
@@ -48,8 +48,8 @@ constexpr QuestEvent QuestEvents[] = {
 };
 
 const QuestEvent* FindQuestEvent(QuestType type) {
-    const auto found = std::ranges::find(QuestEvents, type, &QuestEvent::type);
-    return found == std::end(QuestEvents) ? nullptr : &*found;
+    const auto found = std::ranges::find(QuestTriggers, type, &QuestEvent::type);
+    return found == std::end(QuestTriggers) ? nullptr : &*found;
 }
 
 std::vector<int> EquippedHeroes() {
@@ -66,7 +66,7 @@ std::vector<int> EquippedHeroes() {
 
 void BattlePassPanel::ListenForQuestEvents() {
     GameManager& game = *GameManager::Instance();
-    for (const QuestEvent& entry : QuestEvents) {
+    for (const QuestEvent& entry : QuestTriggers) {
         const QuestType type = entry.type;
         if (entry.plain) {
             (game.*entry.plain).Add(this, [this, type] { ApplyProgressForQuestType(type); });

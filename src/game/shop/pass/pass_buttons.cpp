@@ -1,9 +1,12 @@
 #include "game/shop/pass/pass_buttons.h"
 
 #include "engine/tween/tween.h"
+#include "game/core/events/currency_events.h"
+#include "game/core/events/events.h"
+#include "game/core/events/quest_events.h"
 #include "game/core/flow/level_manager.h"
 #include "game/core/game_config.h"
-#include "game/core/game_manager.h"
+#include "game/core/game_mode.h"
 #include "game/run/levels/run_progress.h"
 #include "game/shop/pass/battle_pass_panel.h"
 #include "game/shop/pass/tracked_quests_panel.h"
@@ -30,11 +33,11 @@ bool ArePassButtonsShown() {
 void BattlePassPanelOpenButton::Start() {
     if (!ArePassButtonsShown()) return node().SetActive(false);
     HandleExclamation();
-    GameManager& game = *GameManager::Instance();
-    for (Event<>* event : {&game.OnBattlePassXPAdded, &game.OnBattlePassRewardClaimed, &game.OnQuestRewardClaimed,
-                           &game.OnBattlePassPurchased})
+    for (Event<>* event :
+         {&TheEvents<QuestEvents>().OnBattlePassXPAdded, &TheEvents<QuestEvents>().OnBattlePassRewardClaimed,
+          &TheEvents<QuestEvents>().OnQuestRewardClaimed, &TheEvents<CurrencyEvents>().OnBattlePassPurchased})
         event->Add(this, &BattlePassPanelOpenButton::HandleExclamation);
-    game.OnQuestCompleted.Add(this, [this](const QuestData&) { HandleExclamation(); });
+    TheEvents<QuestEvents>().OnQuestCompleted.Add(this, [this](const QuestData&) { HandleExclamation(); });
     ShowQuestCompletedLabelIfThereAreCompletedQuests();
 }
 
@@ -62,10 +65,10 @@ void BattlePassPanelOpenButton::HandleOnButtonClick() {
 void QuestsPanelButton::Start() {
     if (!ArePassButtonsShown()) return node().SetActive(false);
     HandleExclamation();
-    GameManager& game = *GameManager::Instance();
-    for (Event<>* event : {&game.OnQuestRewardClaimed, &game.OnBattlePassPurchased})
+    for (Event<>* event :
+         {&TheEvents<QuestEvents>().OnQuestRewardClaimed, &TheEvents<CurrencyEvents>().OnBattlePassPurchased})
         event->Add(this, &QuestsPanelButton::HandleExclamation);
-    game.OnQuestCompleted.Add(this, [this](const QuestData&) { HandleExclamation(); });
+    TheEvents<QuestEvents>().OnQuestCompleted.Add(this, [this](const QuestData&) { HandleExclamation(); });
 }
 
 void QuestsPanelButton::HandleExclamation() {

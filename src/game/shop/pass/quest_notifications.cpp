@@ -4,7 +4,9 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "game/core/game_manager.h"
+#include "game/core/events/events.h"
+#include "game/core/events/level_events.h"
+#include "game/core/events/quest_events.h"
 #include "game/heroes/collection/hero_data.h"
 #include "game/heroes/collection/hero_queries.h"
 #include "game/shop/pass/battle_pass_panel.h"
@@ -83,9 +85,8 @@ void QuestNotificationManager::Init() {
         },
         *trackerParentTransform, 0);
 
-    GameManager& game = *GameManager::Instance();
-    game.OnQuestCompleted.Add(this, &QuestNotificationManager::LaunchQuestNotification);
-    game.OnLevelStarted.Add(this, [this](int) { AddQuestTrackers(); });
+    TheEvents<QuestEvents>().OnQuestCompleted.Add(this, &QuestNotificationManager::LaunchQuestNotification);
+    TheEvents<LevelEvents>().OnLevelStarted.Add(this, [this](int) { AddQuestTrackers(); });
 }
 
 void QuestNotificationManager::AddQuestTrackers() {

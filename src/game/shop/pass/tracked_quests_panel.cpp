@@ -2,7 +2,8 @@
 
 #include "engine/storage/record.h"
 #include "engine/tween/tween.h"
-#include "game/core/game_manager.h"
+#include "game/core/events/events.h"
+#include "game/core/events/quest_events.h"
 #include "game/persistence/saved_keys.h"
 #include "game/shop/pass/battle_pass_panel.h"
 #include "game/shop/pass/quest_label.h"
@@ -22,7 +23,7 @@ void TrackedQuestsPanel::Bind(Ref<kit::TileButton> openButton, Ref<Text> countTe
 void TrackedQuestsPanel::Init() {
     isInitialized_ = true;
     LoadTrackedQuests();
-    GameManager::Instance()->OnQuestTrackedQuestsChanged.Add(this, &TrackedQuestsPanel::HandleTrackedQuestsCountButton);
+    TheEvents<QuestEvents>().OnQuestTrackedQuestsChanged.Add(this, &TrackedQuestsPanel::HandleTrackedQuestsCountButton);
     HandleTrackedQuestsCountButton();
 }
 
@@ -66,7 +67,7 @@ void TrackedQuestsPanel::ClearTrackedQuests() {
 void TrackedQuestsPanel::ClearSavedTrackedQuests() { Prefs::DeleteKey(trackedQuestsSaveKey); }
 
 void TrackedQuestsPanel::Changed() {
-    GameManager::Instance()->OnQuestTrackedQuestsChanged.Invoke();
+    TheEvents<QuestEvents>().OnQuestTrackedQuestsChanged.Invoke();
     SaveTrackedQuests();
 }
 

@@ -2,7 +2,7 @@
 
 #include "engine/storage/prefs.h"
 #include "game/core/flow/level_manager.h"
-#include "game/core/game_manager.h"
+#include "game/core/game_mode.h"
 #include "game/core/time/time_manager.h"
 #include "game/core/util/feature_gate.h"
 #include "game/persistence/saved_keys.h"
@@ -56,7 +56,7 @@ void QueueSceneStartPopups() {
     const auto race = ShopAnswers().runningRace(now);
     const auto popups = PopupOfferManager::Instance();
     // A raid's level starts at its own tap, with nothing in the way.
-    if (GameManager::Instance()->UsesNormalMetaSystems()) {
+    if (UsesNormalMetaSystems(CurrentGameMode())) {
         for (const PopupOfferType popup : SceneStartPopups(GatherFacts(race))) popups->AddPopupToQueue(popup);
     } else if (InRaceMode() && race && IsLastSprintDue(*race, now, Prefs::GetInt(LastSprintKey, -1))) {
         popups->AddPopupToQueue(PopupOfferType::LastSprint);

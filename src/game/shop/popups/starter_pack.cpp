@@ -10,7 +10,7 @@
 #include "game/core/asset_kinds.h"
 #include "game/core/currency/currency_manager.h"
 #include "game/core/flow/level_manager.h"
-#include "game/core/game_manager.h"
+#include "game/core/game_mode.h"
 #include "game/core/util/texts.h"
 #include "game/persistence/saved_keys.h"
 #include "game/run/levels/run_progress.h"
@@ -98,7 +98,7 @@ PopupOffer& BuildStarterPackPopup(Node& layer) {
 }
 
 void StoneAgeOfferButton::Start() {
-    const bool shown = GameManager::Instance()->UsesNormalMetaSystems() &&
+    const bool shown = UsesNormalMetaSystems(CurrentGameMode()) &&
                        LevelManager::Instance()->levelNo >= ShortcutFirstLevel &&
                        CurrentEraIndex() <= LastEraWithPack && !IsTaken();
     node().SetScale(shown ? 1.f : 0.f);

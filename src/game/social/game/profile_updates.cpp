@@ -2,7 +2,8 @@
 
 #include "engine/base/log.h"
 #include "game/core/currency/currency_manager.h"
-#include "game/core/game_manager.h"
+#include "game/core/events/app_events.h"
+#include "game/core/events/events.h"
 #include "game/shop/pass/battle_pass_panel.h"
 #include "game/social/client/player/player.h"
 #include "game/social/client/player/social.h"
@@ -76,7 +77,7 @@ void SendProfilePicture(Component& owner, const std::string& picture, const std:
             // Without a network the picture is kept on the device.
             {owner, [](const std::string& error) { Log::Warning("the new picture was not sent: {}", error); }});
     }
-    if (const auto game = GameManager::Instance()) game->OnPlayerAvatarChanged.Invoke();
+    if (auto* events = FindEvents<AppEvents>()) events->OnPlayerAvatarChanged.Invoke();
 }
 
 bool BuyAvatar(AvatarUnlocksData& unlocks, int avatarId, int price) {

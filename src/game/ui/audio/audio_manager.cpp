@@ -7,7 +7,8 @@
 #include "engine/render/camera.h"
 #include "engine/tween/tween.h"
 #include "game/core/asset_kinds.h"
-#include "game/core/game_manager.h"
+#include "game/core/events/app_events.h"
+#include "game/core/events/events.h"
 #include "game/ui/audio/clip_table.h"
 #include "game/ui/settings/data_manager.h"
 
@@ -24,7 +25,7 @@ constexpr float NearDistance = 20;
 }  // namespace
 
 void AudioManager::Init() {
-    GameManager::Instance()->OnQualitySettingsChanged.Add(this, &AudioManager::HandleOnQualitySettingChanged);
+    TheEvents<AppEvents>().OnQualitySettingsChanged.Add(this, &AudioManager::HandleOnQualitySettingChanged);
     HandleOnQualitySettingChanged();
 }
 

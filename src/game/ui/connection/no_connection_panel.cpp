@@ -2,14 +2,15 @@
 
 #include "engine/base/time.h"
 #include "engine/ui/canvas_group.h"
-#include "game/core/game_manager.h"
+#include "game/core/events/events.h"
+#include "game/core/events/level_events.h"
 #include "services/publisher/connectivity.h"
 
 namespace qs {
 
 void NoConnectionPanel::Init() {
-    GameManager& game = *GameManager::Instance();
-    for (Event<int>* event : {&game.OnLevelStarted, &game.OnLevelFailed, &game.OnLevelSuccess}) {
+    LevelEvents& events = TheEvents<LevelEvents>();
+    for (Event<int>* event : {&events.OnLevelStarted, &events.OnLevelFailed, &events.OnLevelSuccess}) {
         event->Add(this, &NoConnectionPanel::CheckInternetConnection);
     }
     CheckInternetConnection();

@@ -1,7 +1,11 @@
 #include "game/ui/navigation/open_buttons.h"
 
 #include "engine/base/log.h"
-#include "game/core/game_manager.h"
+#include "game/core/events/companion_events.h"
+#include "game/core/events/currency_events.h"
+#include "game/core/events/events.h"
+#include "game/core/events/quest_events.h"
+#include "game/core/game_mode.h"
 #include "game/ui/navigation/navigation_bar_tab.h"
 #include "game/ui/widgets/exclamation_mark.h"
 
@@ -55,10 +59,11 @@ void CrewPanelOpenButton::Start() {
     const auto refreshOn = [this](auto&... events) {
         (events.Add(this, &CrewPanelOpenButton::HandleExclamation), ...);
     };
-    GameManager& game = *GameManager::Instance();
-    refreshOn(game.OnTimedOfferPurchased, game.OnMountLevelUpgraded, game.OnMountPanelQuickLevelUpPressed,
-              game.OnMountPanelLevelUpPressed, game.OnMountChestOpened, game.OnPetUpgraded, game.OnFundRewardClaimed,
-              game.OnCurrencyCountChanged);
+    refreshOn(TheEvents<CurrencyEvents>().OnTimedOfferPurchased, TheEvents<CompanionEvents>().OnMountLevelUpgraded,
+              TheEvents<CompanionEvents>().OnMountPanelQuickLevelUpPressed,
+              TheEvents<CompanionEvents>().OnMountPanelLevelUpPressed, TheEvents<CompanionEvents>().OnMountChestOpened,
+              TheEvents<CompanionEvents>().OnPetUpgraded, TheEvents<QuestEvents>().OnFundRewardClaimed,
+              TheEvents<CurrencyEvents>().OnCurrencyCountChanged);
 }
 
 void CrewPanelOpenButton::HandleSelectState(bool isSelected) {
@@ -68,7 +73,7 @@ void CrewPanelOpenButton::HandleSelectState(bool isSelected) {
 }
 
 void CrewPanelOpenButton::HandleExclamation() {
-    if (GameManager::GetGameState() != GameState::StandBy) return;
+    if (CurrentGameState() != GameState::StandBy) return;
     binding_.ShowBadges(node());
 }
 

@@ -1,7 +1,7 @@
 #include "game/ui/notices/save_trouble_notice.h"
 
 #include "engine/storage/prefs_store.h"
-#include "game/core/game_manager.h"
+#include "game/core/game_mode.h"
 #include "game/ui/notices/notice.h"
 #include "services/publisher/cloud_storage.h"
 
@@ -36,7 +36,7 @@ void SaveTroubleNotice::Awake() { Slot<PrefsStore>().OnTrouble.Add(this, &SaveTr
 
 void SaveTroubleNotice::ShowSaveTrouble() {
     const auto trouble = Slot<PrefsStore>().PendingTrouble();
-    if (!trouble || isShowingTrouble_ || GameManager::GetGameState() == GameState::Playing) return;
+    if (!trouble || isShowingTrouble_ || CurrentGameState() == GameState::Playing) return;
     isShowingTrouble_ = true;
     ShowNotice(NoticeOf(*trouble), {this, &SaveTroubleNotice::HandleOnSaveTroubleRead});
 }

@@ -1,19 +1,20 @@
 #include "game/ui/onboarding/scene_start_actions_manager.h"
 
+#include "game/core/events/app_events.h"
+#include "game/core/events/events.h"
+#include "game/core/events/progression_events.h"
 #include "game/core/flow/level_manager.h"
-#include "game/core/game_manager.h"
 #include "game/ui/onboarding/onboarding_manager.h"
 
 namespace qs {
 
 void SceneStartActionsManager::Init() {
     constexpr auto RunQueue = &SceneStartActionsManager::YieldAvaiableActionFromQueue;
-    const auto game = GameManager::Instance();
     OnboardingManager::Instance()->LoadOnboardingData();
     // Before the queue first runs, as a tutorial with nothing left to teach ends at once.
-    game->OnOnboardingCompleted.Add(this, RunQueue);
+    TheEvents<AppEvents>().OnOnboardingCompleted.Add(this, RunQueue);
     if (LevelManager::Instance()->GetWorldPlayedLevelCount() == 0) {
-        game->OnChapterUnlocksSequenceFinished.Add(this, RunQueue);
+        TheEvents<ProgressionEvents>().OnChapterUnlocksSequenceFinished.Add(this, RunQueue);
     } else {
         YieldAvaiableActionFromQueue();
     }

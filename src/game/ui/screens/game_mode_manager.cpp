@@ -1,7 +1,9 @@
 #include "game/ui/screens/game_mode_manager.h"
 
 #include "engine/ui/canvas_group.h"
-#include "game/core/game_manager.h"
+#include "game/core/events/events.h"
+#include "game/core/events/level_events.h"
+#include "game/core/game_mode.h"
 #include "game/core/util/ui_tools.h"
 #include "game/ui/navigation/navigation_bar.h"
 #include "game/ui/navigation/race_navigation_bar.h"
@@ -28,8 +30,7 @@ void DressForNormal() {
 }  // namespace
 
 void GameModeManager::Init() {
-    GameManager& game = *GameManager::Instance();
-    currentGameMode = game.gameMode;
+    currentGameMode = CurrentGameMode();
     if (IsRaid(currentGameMode)) {
         DressForRaid();
     } else if (currentGameMode == GameMode::Race) {
@@ -38,7 +39,7 @@ void GameModeManager::Init() {
         DressForNormal();
     }
     OnDressed.Invoke(currentGameMode);
-    game.OnLevelStarted.Add(this, &GameModeManager::HandleOnLevelStarted);
+    TheEvents<LevelEvents>().OnLevelStarted.Add(this, &GameModeManager::HandleOnLevelStarted);
 }
 
 void GameModeManager::DressForRaid() {

@@ -2,7 +2,8 @@
 
 #include "engine/render/quality.h"
 #include "engine/tween/tween.h"
-#include "game/core/game_manager.h"
+#include "game/core/events/app_events.h"
+#include "game/core/events/events.h"
 #include "game/ui/audio/haptics.h"
 #include "game/ui/navigation/navigation_bar.h"
 #include "game/ui/screens/ui_manager.h"
@@ -52,12 +53,12 @@ void SettingsPanel::ClosePanel() {
 
 void SettingsPanel::ToggleSound() {
     DataManager::SetAudio(!DataManager::GetAudio());
-    GameManager::Instance()->OnQualitySettingsChanged.Invoke();
+    TheEvents<AppEvents>().OnQualitySettingsChanged.Invoke();
 }
 
 void SettingsPanel::ToggleHaptics() {
     DataManager::SetVibration(!DataManager::GetVibration());
-    GameManager::Instance()->OnQualitySettingsChanged.Invoke();
+    TheEvents<AppEvents>().OnQualitySettingsChanged.Invoke();
 }
 
 void SettingsPanel::HandleQualityChange() {

@@ -1,16 +1,17 @@
 #include "game/ui/widgets/close_when_level_start.h"
 
 #include "engine/tween/tween.h"
-#include "game/core/game_manager.h"
+#include "game/core/events/events.h"
+#include "game/core/events/level_events.h"
 
 namespace qs {
 
 void CloseWhenLevelStart::OnEnable() {
-    GameManager::Instance()->OnLevelStarted.Add(this, &CloseWhenLevelStart::HandleOnLevelStarted);
+    TheEvents<LevelEvents>().OnLevelStarted.Add(this, &CloseWhenLevelStart::HandleOnLevelStarted);
 }
 
 void CloseWhenLevelStart::OnDisable() {
-    if (const auto game = GameManager::Instance()) game->OnLevelStarted.RemoveAll(this);
+    if (auto* events = FindEvents<LevelEvents>()) events->OnLevelStarted.RemoveAll(this);
 }
 
 void CloseWhenLevelStart::HandleOnLevelStarted() {

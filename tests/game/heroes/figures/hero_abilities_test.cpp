@@ -1,5 +1,9 @@
 #include "game/core/currency/currency_manager.h"
+#include "game/core/events/events.h"
+#include "game/core/events/hero_events.h"
+#include "game/core/events/level_events.h"
 #include "game/core/game_config.h"
+#include "game/core/game_manager.h"
 #include "game/core/rarity.h"
 #include "game/equipment/gear/gear_manager.h"
 #include "game/heroes/collection/hero_data.h"
@@ -35,7 +39,7 @@ protected:
         hero.heroPerkStartValue = perkValue;
         hero.permaSkills.clear();
         DataHandler::GetData<SelectedHeroDataSO>()->SelectedHeroID = hero.ID;
-        Game().OnHeroEquipped.Invoke(hero);
+        TheEvents<HeroEvents>().OnHeroEquipped.Invoke(hero);
         return hero;
     }
 
@@ -80,7 +84,7 @@ TEST_F(HeroAbility, AHeroAddsItsCardsSitsOutAreasAndLeavesAtTheWall) {
         EXPECT_EQ(Figure().node().Position(), place);
     }
 
-    Game().OnCrashedIntoLevelEndObstacle.Invoke();
+    TheEvents<LevelEvents>().OnCrashedIntoLevelEndObstacle.Invoke();
     Play("wait 0.6");
     EXPECT_FALSE(Figure().node().IsActive());
     const int gems = Balance(CurrencyType::Gems);
@@ -117,9 +121,9 @@ TEST_F(HeroAbility, VikingRaisesTheFireRate) {
 TEST_F(HeroAbility, CoinMasterStacksOneCoinAnAddAndPaysAtTheGate) {
     Equip(HeroVariant::CoinMaster, 6);
     Start();
-    for (const int amount : {4, 4, 5, 20}) Game().OnCoinGateCoinAdded.Invoke(amount);
+    for (const int amount : {4, 4, 5, 20}) TheEvents<LevelEvents>().OnCoinGateCoinAdded.Invoke(amount);
     Play("expect 15/6");
-    Game().OnCoinGateInteracted.Invoke();
+    TheEvents<LevelEvents>().OnCoinGateInteracted.Invoke();
     EXPECT_EQ(Balance(CurrencyType::Coins), 3);
 
     const int money = Balance(CurrencyType::Money), diamonds = Balance(CurrencyType::Diamonds);
@@ -147,7 +151,7 @@ TEST_F(HeroAbility, CommanderCountsEachTroopOnceFromTheStartToTheCrash) {
     Card(SkillType::AddFireRatePerTroop);
     Card(SkillType::AddDamagePerTroop);
     EXPECT_FLOAT_EQ(Crowd().fireRateMultiplier, 2.2f);
-    Game().OnCrashedIntoLevelEndObstacle.Invoke();
+    TheEvents<LevelEvents>().OnCrashedIntoLevelEndObstacle.Invoke();
     Play("wait 2");
     EXPECT_FLOAT_EQ(multiplier, 2.8f);
 }
@@ -156,7 +160,7 @@ TEST_F(HeroAbility, CrafterForgesAtHerThresholdAndByHerCards) {
     Equip(HeroVariant::Crafter, 4);
     Start();
     const int before = WeaponsHeld();
-    for (int i = 0; i < 7; ++i) Game().OnGateWeaponCrafted.Invoke();
+    for (int i = 0; i < 7; ++i) TheEvents<LevelEvents>().OnGateWeaponCrafted.Invoke();
     Play("wait 1\nexpect 3/4");
     EXPECT_EQ(WeaponsHeld(), before + 1);
 
@@ -238,15 +242,15 @@ TEST_F(HeroAbility, PirateThrowsHisBarrelsOnceAndOnlyAtAStandingWall) {
     Card(SkillType::GetBarrel, 3);
     const auto& rows = LevelEnd::Instance()->LevelEndParts;
     for (const auto& row : rows) row->node().SetActive(false);
-    Game().OnLevelEndEntered.Invoke();
+    TheEvents<LevelEvents>().OnLevelEndEntered.Invoke();
 
     std::vector<Ref<Dummy>> markers;
     for (const int i : {0, 1}) {
         rows.at(i)->node().SetActive(true);
         markers.push_back(AddDummy(0, rows[i]->node().Position().z + 10));
     }
-    Game().OnLevelEndEntered.Invoke();
-    Game().OnLevelEndEntered.Invoke();
+    TheEvents<LevelEvents>().OnLevelEndEntered.Invoke();
+    TheEvents<LevelEvents>().OnLevelEndEntered.Invoke();
     Play("wait 0.6");
     // The first blast slows time down.
     for (int frame = 0; frame < 60 && markers[0]->shots.size() < 2; ++frame) game.Step(1);
@@ -264,11 +268,11 @@ TEST_F(HeroAbility, WizardAddsToEveryTotemHitWithoutOverflowing) {
 
     const float& value = EvolveManager::Instance()->value;
     const float before = value;
-    Game().OnEvolveValueAdded.Invoke(12);
+    TheEvents<LevelEvents>().OnEvolveValueAdded.Invoke(12);
     EXPECT_EQ(value, before + 38);
     Play("wait 3");
     EXPECT_EQ(value, before + 40);
-    Game().OnEvolveValueAdded.Invoke(MaxInt);
+    TheEvents<LevelEvents>().OnEvolveValueAdded.Invoke(MaxInt);
     EXPECT_GT(value, before + 40);
 }
 

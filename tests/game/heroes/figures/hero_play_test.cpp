@@ -7,7 +7,10 @@
 #include "engine/base/enum_names.h"
 #include "engine/render/line.h"
 #include "engine/ui/slider.h"
+#include "game/core/events/events.h"
+#include "game/core/events/hero_events.h"
 #include "game/core/game_config.h"
+#include "game/core/game_mode.h"
 #include "game/heroes/collection/hero_data.h"
 #include "game/heroes/collection/hero_queries.h"
 #include "game/heroes/collection/hero_save_data.h"
@@ -93,7 +96,7 @@ protected:
         GetHeroCardRecord(hero.ID).HeroLevel = hero.heroPerkMaxLevel;
         GetHeroPerksRecord(hero.ID).SelectedSkillType = showing.startCard;
         DataHandler::GetData<SelectedHeroDataSO>()->SelectedHeroID = hero.ID;
-        Game().OnHeroEquipped.Invoke(hero);
+        TheEvents<HeroEvents>().OnHeroEquipped.Invoke(hero);
         SetCrowdSize(6);
 
         bool wasSeen = false;
@@ -115,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(Roster, EveryHero, testing::Range(0, EnumCount<HeroVari
 
 TEST_F(HeroInPlay, HeroesJoinARace) {
     Play("set IsChapterNew int 0\nset LevelNo int 3\nset GameModeIndex int 5\nlaunch\nrun\ncontinue");
-    ASSERT_TRUE(Game().IsRaceGameMode());
+    ASSERT_TRUE(InRaceMode());
     ExpectToBeSeen({HeroVariant::Cowboy, IsSomethingFlying, SkillType::AddBullets});
 }
 

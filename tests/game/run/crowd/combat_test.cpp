@@ -4,6 +4,9 @@
 #include "engine/render/model_data.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/trail.h"
+#include "game/core/events/events.h"
+#include "game/core/events/level_events.h"
+#include "game/core/game_manager.h"
 #include "game/run/combat/area_effect_manager.h"
 #include "game/run/combat/damagable_manager.h"
 #include "game/run/combat/health_bar.h"
@@ -256,7 +259,7 @@ TEST_F(CombatTest, AFieldTicksEverySecondUntilTheCrash) {
     EXPECT_THAT(dummy.plainDamage, ElementsAre(6, 6, testing::FloatEq(4.8f)));
     EXPECT_TRUE(dummy.IsBurning());
 
-    Game().OnCrashedIntoLevelEndObstacle.Invoke();
+    TheEvents<LevelEvents>().OnCrashedIntoLevelEndObstacle.Invoke();
     dummy.ClearAllEffects();
     game.Wait(2);
     EXPECT_THAT(dummy.plainDamage, SizeIs(3));

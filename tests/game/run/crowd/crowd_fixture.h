@@ -4,7 +4,6 @@
 
 #include "engine/scene/scene.h"
 #include "game/core/flow/level.h"
-#include "game/core/game_manager.h"
 #include "game/run/combat/damagable_layer.h"
 #include "game/run/combat/destroyable.h"
 #include "game/run/combat/projectile.h"
@@ -13,6 +12,8 @@
 #include "support/game_test.h"
 
 namespace qs {
+
+class GameManager;
 
 /// A target that keeps a list of the damage it takes.
 class Dummy : public Destroyable {
@@ -53,7 +54,7 @@ protected:
         Crowd().InitializeInitialTroops();
     }
 
-    static GameManager& Game() { return *GameManager::Instance(); }
+    static GameManager& Game();
     static TroopManager& Crowd() { return *TroopManager::Instance(); }
     static WeaponStack& Stack() { return *WeaponStack::Instance(); }
 };

@@ -1,6 +1,7 @@
 #include "crowd_fixture.h"
 #include "engine/ui/input.h"
 #include "engine/ui/screen.h"
+#include "game/core/game_mode.h"
 #include "game/run/player/gm_player.h"
 #include "game/run/player/linear_character_controller.h"
 
@@ -14,7 +15,7 @@ protected:
         LaunchOnEmptyRoad();
         Input::Press(0, At(0.5f));
         game.Step(2);
-        ASSERT_EQ(GameManager::GetGameState(), GameState::Playing);
+        ASSERT_EQ(CurrentGameState(), GameState::Playing);
     }
 
     static Vec2 At(float share) { return Screen::Size() * Vec2(share, 0.5f); }

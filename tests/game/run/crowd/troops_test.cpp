@@ -4,7 +4,10 @@
 #include "engine/base/assets.h"
 #include "engine/render/animator.h"
 #include "game/companions/mounts/mount_save_load.h"
+#include "game/core/events/events.h"
+#include "game/core/events/level_events.h"
 #include "game/core/game_config.h"
+#include "game/core/game_manager.h"
 #include "game/core/rarity.h"
 #include "game/equipment/gear/gear_manager.h"
 #include "game/progression/eras/chapter_manager.h"
@@ -109,7 +112,7 @@ TEST_F(TroopsTest, NobodyShootsOrIsLeftAfterTheCrashNotEvenATroopInMidAir) {
     Crowd().AddTroops(8);
     Dummy& dummy = AddDummy(0, 6);
     Crowd().shooterProperties.fireRate = 20;
-    Game().OnCrashedIntoLevelEndObstacle.Invoke();
+    TheEvents<LevelEvents>().OnCrashedIntoLevelEndObstacle.Invoke();
     game.Wait(2);
     EXPECT_THAT(dummy.shots, testing::IsEmpty());
     EXPECT_THAT(Crowd().activeUnits, testing::IsEmpty());

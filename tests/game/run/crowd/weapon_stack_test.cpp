@@ -2,6 +2,8 @@
 
 #include "crowd_fixture.h"
 #include "engine/base/enum_names.h"
+#include "game/core/game_manager.h"
+#include "game/core/game_mode.h"
 #include "game/core/rarity.h"
 #include "game/progression/eras/chapter_manager.h"
 #include "game/run/troops/troop.h"
