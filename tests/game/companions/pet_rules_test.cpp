@@ -250,6 +250,27 @@ TEST(SummonProgress, RisesByWholeLevelsWithoutDriftAndGoesRoundAtTheTop) {
     EXPECT_EQ(SummonProgress{}.CurrentThreshold({0}), 1);
 }
 
+TEST(SummonPrice, EggsWhileAsManyAreHeldElseGems) {
+    using enum CurrencyType;
+    const struct {
+        int repeat, eggs;
+        SummonPrice price;
+    } cases[] = {
+        {1, 1, {PetEgg, 1, "spend_petEgg_roll_button"}},
+        {1, 0, {Gems, 100, "spend_gems_roll_button"}},
+        {10, 10, {PetEgg, 10, "spend_petEgg_roll_button"}},
+        // With fewer than ten eggs the ten asks for gems, while one still takes an egg.
+        {10, 9, {Gems, 900, "spend_gems_roll_button"}},
+        {1, 9, {PetEgg, 1, "spend_petEgg_roll_button"}},
+    };
+    for (const auto& [repeat, eggs, price] : cases) {
+        const SummonPrice found = SummonPriceFor(repeat, eggs);
+        EXPECT_EQ(found.currency, price.currency) << repeat << " with " << eggs;
+        EXPECT_EQ(found.amount, price.amount) << repeat << " with " << eggs;
+        EXPECT_STREQ(found.source, price.source) << repeat << " with " << eggs;
+    }
+}
+
 using SummonDraws = EngineTest;
 
 TEST_F(SummonDraws, FollowTheWeightsAndFallBackToRaritiesThatHavePets) {

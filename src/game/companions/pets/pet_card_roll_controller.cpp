@@ -22,10 +22,6 @@
 namespace qs {
 namespace {
 
-constexpr int SinglePrice = 100, TenPrice = 900;
-constexpr const char* EggSource = "spend_petEgg_roll_button";
-constexpr const char* GemSource = "spend_gems_roll_button";
-
 std::string PlainNumber(float value) { return fmt::format("{}", value); }
 
 }  // namespace
@@ -49,25 +45,26 @@ void PetCardRollController::SetRollButtons() {
     if (holdButtons_) return;
     PetsView& view = PetsPanelManager::Instance()->View();
     const int eggs = Balance(CurrencyType::PetEgg), gems = Balance(CurrencyType::Gems);
-    const auto bind = [&](kit::TileButton& button, ExclamationMark& badge, int repeat, int price) {
+    const auto bind = [&](kit::TileButton& button, ExclamationMark& badge, int repeat) {
         button.onClick.Clear();
-        const bool byEggs = eggs >= repeat;
+        const SummonPrice price = SummonPriceFor(repeat, eggs);
+        const bool byEggs = price.currency == CurrencyType::PetEgg;
         badge.ToggleExlamation(byEggs);
         button.icon->sprite = byEggs ? "pet_egg" : "gems";
         if (byEggs) {
             button.SetText(Extentions::ToShortString(eggs) + fmt::format("/{}", repeat));
-            button.onClick.Add(this, [this, repeat] { Pay(repeat, CurrencyType::PetEgg, repeat, EggSource); });
         } else {
-            button.SetText(gems >= price ? std::to_string(price) : fmt::format("<color=red>{}</color>", price));
-            button.onClick.Add(this, [this, repeat, price] { Pay(repeat, CurrencyType::Gems, price, GemSource); });
+            button.SetText(gems >= price.amount ? std::to_string(price.amount)
+                                                : fmt::format("<color=red>{}</color>", price.amount));
         }
+        button.onClick.Add(this, [this, repeat] { Pay(repeat); });
     };
-    bind(*view.roll10xButton, *view.roll10xBadge, 10, TenPrice);
-    bind(*view.roll1xButton, *view.roll1xBadge, 1, SinglePrice);
+    bind(*view.roll10xButton, *view.roll10xBadge, 10);
+    bind(*view.roll1xButton, *view.roll1xBadge, 1);
 }
 
-void PetCardRollController::Pay(int repeat, CurrencyType currency, int price, std::string_view source) {
-    const std::optional<PetSummon> summon = PetSummonManager::Instance()->Summon(repeat, currency, price, source);
+void PetCardRollController::Pay(int repeat) {
+    const std::optional<PetSummon> summon = PetSummonManager::Instance()->Summon(repeat);
     if (!summon) {
         PopupOfferManager::Instance()->AddPopupToQueue(PopupOfferType::GemTopUpOffers);
         return;

@@ -11,7 +11,6 @@
 
 namespace qs {
 
-enum class CurrencyType;
 class SummonPetCardController;
 struct PetSummon;
 struct SummonRevealView;
@@ -40,7 +39,8 @@ public:
     const std::vector<ConfigRow<PetData>>& LastRollResults() const { return lastRollResults; }
 
 private:
-    void Pay(int repeat, CurrencyType currency, int price, std::string_view source);
+    /// A tap on a summon button: the summon manager pays for `repeat` pets and draws them.
+    void Pay(int repeat);
     /// The pets come out of their egg.
     void Show(const PetSummon& summon);
     void ApplySummonBarUI();

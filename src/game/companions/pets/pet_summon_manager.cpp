@@ -35,10 +35,10 @@ void PetSummonManager::Load() {
     progress.Clamp(Thresholds());
 }
 
-std::optional<PetSummon> PetSummonManager::Summon(int repeat, CurrencyType currency, int price,
-                                                  std::string_view source) {
-    if (currency == CurrencyType::Gems && Balance(CurrencyType::Gems) < price) return std::nullopt;
-    CurrencyManager::Instance()->SpendCurrency(currency, price, std::string(source));
+std::optional<PetSummon> PetSummonManager::Summon(int repeat) {
+    const SummonPrice price = SummonPriceFor(repeat, Balance(CurrencyType::PetEgg));
+    if (price.currency == CurrencyType::Gems && Balance(CurrencyType::Gems) < price.amount) return std::nullopt;
+    CurrencyManager::Instance()->SpendCurrency(price.currency, price.amount, price.source);
     PetSummon summon = Give(RollPets(repeat), repeat, 1);
     TheEvents<CompanionEvents>().OnPetEggOpened.Invoke(repeat);
     return summon;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <string_view>
 #include <vector>
 
 #include "game/companions/pets/pet_summon_rules.h"
@@ -9,8 +8,6 @@
 #include "game/core/mono_singleton.h"
 
 namespace qs {
-
-enum class CurrencyType;
 
 /// What a summon gave.
 struct PetSummon {
@@ -27,8 +24,9 @@ public:
     static constexpr const char* PP_NORM_01_KEY = "PetRollSave_norm01";
     static constexpr const char* PP_NORM_KEY = "PetRollSave_norm";
 
-    /// One pet for each of `repeat`, for `price` of the currency; none when the gems fall short, and nothing is taken.
-    std::optional<PetSummon> Summon(int repeat, CurrencyType currency, int price, std::string_view source);
+    /// One pet for each of `repeat`, at the summon's price for the eggs held; none when the gems fall short, and
+    /// nothing is taken.
+    std::optional<PetSummon> Summon(int repeat);
     /// The tutorial's summon: the egg that the tutorial gave, for two cards of that pet.
     PetSummon SummonForTutorial(const PetData& pet);
 

@@ -31,6 +31,11 @@ const PetLevelRarityListStruct* PetLevelRarityData::Row(int levelIndex) const {
     return &ClampedAt(petLevelRarityListStructs, levelIndex);
 }
 
+SummonPrice SummonPriceFor(int repeat, int eggs) {
+    if (eggs >= repeat) return {CurrencyType::PetEgg, repeat, "spend_petEgg_roll_button"};
+    return {CurrencyType::Gems, repeat >= 10 ? 900 : 100 * repeat, "spend_gems_roll_button"};
+}
+
 float SummonProgress::CurrentThreshold(const std::vector<float>& thresholds) const {
     if (thresholds.empty()) return 1;
     const float size = ClampedAt(thresholds, currentLevel);

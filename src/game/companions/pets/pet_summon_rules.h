@@ -6,6 +6,7 @@
 #include <boost/describe.hpp>
 
 #include "game/companions/pets/pet_rules.h"
+#include "game/core/currency/currency_type.h"
 
 // The tables that rarities are drawn from, the summon level and the draws of a summon.
 namespace qs {
@@ -56,6 +57,16 @@ struct PetOthersData {
 BOOST_DESCRIBE_STRUCT(PetOthersData, (),
                       (slotsLevelThresholds, sliderThresholdsPerLevel, buildCandyPerSelectedSlot,
                        summonLevelBarThresholds))
+
+/// What a summon costs: as many eggs as pets while that many are held, else gems.
+struct SummonPrice {
+    CurrencyType currency{};
+    int amount = 0;
+    /// What analytics is told of the spending.
+    const char* source = nullptr;
+};
+/// One pet costs 100 gems and ten 900.
+SummonPrice SummonPriceFor(int repeat, int eggs);
 
 /// Reaching this summon level index opens the second slot.
 inline constexpr int SummonSlotLevelIndex = 4;

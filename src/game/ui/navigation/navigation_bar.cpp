@@ -27,7 +27,7 @@ Ref<RaceNavigationBar> NavigationBar::RaceBar() {
 }
 
 void NavigationBar::Init() {
-    // The sub tabs are those that the wiring gave the pages.
+    // The sub tabs are those that the features gave the pages.
     for (int page = 0; page < Count(bar_->navigationBarTabs); ++page) {
         std::vector<NavigationSubTabData>& tabs = bar_->navigationBarTabs[page]->subTabs;
         tabs.clear();
