@@ -32,8 +32,10 @@ constexpr double PopupSeconds = 0.4;
 constexpr double CalmSeconds = 0.7;
 constexpr double LongestRun = 3 * Driver::Patience;
 
-/// The controls that lead onwards and cost nothing, the most wanted first.
-constexpr std::string_view WaysOn[] = {"Dialogue", "Continue", "NoThanks", "Close", "BattleTab", "RaceTab", "Retry"};
+/// The controls that lead onwards and cost nothing, the most wanted first. A choice, such as the pet slot to equip
+/// into, hides the tab bar until it is cancelled.
+constexpr std::string_view WaysOn[] = {"Dialogue",     "Continue",  "NoThanks", "Close",
+                                       "CancelChoice", "BattleTab", "RaceTab",  "Retry"};
 
 std::optional<Vec2> StartPoint() {
     // Somewhere near the middle, which leaves the finger room on both sides.
