@@ -1,6 +1,7 @@
 #include "game/ui/screens/modal_scope.h"
 
 #include "game/core/game_manager.h"
+#include "game/ui/currency/ui_collectable.h"
 #include "game/ui/navigation/navigation_bar.h"
 
 namespace qs {
