@@ -7,8 +7,9 @@
 #include "engine/ui/pointer.h"
 #include "game/core/currency/currency_manager.h"
 #include "game/core/data_assets.h"
+#include "game/core/events/currency_events.h"
+#include "game/core/events/events.h"
 #include "game/core/flow/scene_controller.h"
-#include "game/core/game_manager.h"
 #include "game/devtools/debug_console.h"
 #include "game/devtools/debug_rules.h"
 #include "game/persistence/data_handler.h"
@@ -133,21 +134,21 @@ void DebugCanvasManager::HandleSetCurrency() {
     const auto diamonds = devtools::ParseTruncated(view_.diamondInputField->GetText());
     CurrencyDataSO* currency = CurrencyAsset();
     const auto currencies = CurrencyManager::Instance();
-    const auto game = GameManager::Instance();
-    if (!money || !diamonds || !currency || !currencies || !game) return;
+    auto* events = FindEvents<CurrencyEvents>();
+    if (!money || !diamonds || !currency || !currencies || !events) return;
     currency->MoneyCount = *money;
     currency->DiamondsCount = *diamonds;
     DataHandler::SaveData(*currency);
     currencies->SetCurrencyCount(CurrencyType::Money, *money);
     currencies->SetCurrencyCount(CurrencyType::Diamonds, *diamonds);
-    game->OnCurrencyCountChanged.Invoke();
+    events->OnCurrencyCountChanged.Invoke();
 }
 
 void DebugCanvasManager::InitializeDataPanel() {
     view_.resetDataButton->onClick.Add(this, [this] {
         DataHandler::OverwriteAllDataWithDefaults();
         FillAssetFields();
-        if (const auto game = GameManager::Instance()) game->OnCurrencyCountChanged.Invoke();
+        if (auto* events = FindEvents<CurrencyEvents>()) events->OnCurrencyCountChanged.Invoke();
     });
 }
 

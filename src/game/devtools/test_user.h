@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "game/core/mono_singleton.h"
+#include "engine/scene/node.h"
 
 namespace qs {
 

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "engine/scene/node.h"
-#include "game/ui/currency/ui_collectable.h"
 #include "game/ui/kit/panels.h"
 #include "game/ui/kit/place.h"
 #include "game/ui/screens/modal_scope.h"

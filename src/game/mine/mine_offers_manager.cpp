@@ -13,6 +13,7 @@
 #include "game/mine/mine_tool_drag_controller.h"
 #include "game/persistence/saved_keys.h"
 #include "game/shop/popups/popup_offer_manager.h"
+#include "game/ui/currency/ui_collectable.h"
 #include "game/ui/rewards/grants.h"
 #include "game/ui/rewards/rewards_panel.h"
 #include "game/ui/screens/ui_manager.h"

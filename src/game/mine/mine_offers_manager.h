@@ -5,7 +5,7 @@
 #include "game/core/mono_singleton.h"
 #include "game/mine/mine_offer_rules.h"
 #include "game/mine/mine_offers_layout.h"
-#include "game/ui/currency/ui_collectable.h"
+#include "game/ui/currency/currency_bar_state.h"
 #include "game/ui/kit/panels.h"
 
 namespace qs {

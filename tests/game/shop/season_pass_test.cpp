@@ -3,6 +3,7 @@
 #include "engine/storage/record.h"
 #include "game/core/events/events.h"
 #include "game/core/events/level_events.h"
+#include "game/core/game_manager.h"
 #include "game/shop/pass/battle_pass_panel.h"
 #include "game/shop/pass/quest_label.h"
 #include "game/shop/pass/tracked_quests_panel.h"
@@ -97,6 +98,17 @@ TEST_F(SeasonPass, UnreadableRecordsStartAfresh) {
     EXPECT_EQ(save.dailyQuestIndexes.size(), 4u);
     EXPECT_EQ(Count(save.freeFlags), BattlePassPanel::Content().RowCount());
     EXPECT_TRUE(TrackedQuestsPanel::Instance()->GetTrackedQuests().empty());
+}
+
+// A tracked quest hears its kind's event, or none when the scene has lost its game manager.
+TEST_F(SeasonPass, AQuestsEventIsTheGameManagersOrNone) {
+    Play(PassSave() + "launch");
+    EXPECT_EQ(Pass().GetEventForQuestType(QuestType::CraftWeapons), &TheEvents<LevelEvents>().OnWeaponCrafted);
+    EXPECT_EQ(Pass().GetEventForQuestType(QuestType::CollectDiamondInLevel), nullptr);
+
+    GameManager::Instance()->node().Destroy();
+    EXPECT_EQ(Pass().GetEventForQuestType(QuestType::CraftWeapons), nullptr);
+    EXPECT_EQ(Pass().GetIntEventForQuestType(QuestType::CollectDiamondInLevel), nullptr);
 }
 
 }  // namespace

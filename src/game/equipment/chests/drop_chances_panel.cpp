@@ -7,6 +7,7 @@
 #include "game/core/currency/currency_manager.h"
 #include "game/core/game_config.h"
 #include "game/equipment/gear/gear_box.h"
+#include "game/ui/currency/ui_collectable.h"
 #include "game/ui/kit/kit.h"
 #include "game/ui/widgets/inventory_item_box.h"
 #include "game/ui/widgets/rarity_look.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/async/task.h"
-#include "game/core/mono_singleton.h"
+#include "engine/scene/node.h"
 
 namespace qs {
 

@@ -1,7 +1,8 @@
 #include "game/events/growth/growth_go_panel_manager.h"
 
 #include "game/companions/mounts/mount_panel_manager.h"
-#include "game/core/game_manager.h"
+#include "game/core/events/events.h"
+#include "game/core/events/quest_events.h"
 #include "game/events/event_routes.h"
 #include "game/events/growth/growth_panel_ui_manager.h"
 #include "game/heroes/collection/heroes_panel.h"
@@ -13,9 +14,9 @@ using namespace EventRoutes;
 
 void GrowthGoPanelManager::Init() {
     if (_isInitialized) return;
-    const Ref<GameManager> game = GameManager::Instance();
-    if (!game) return;
-    game->OnGrowthGoQuestRequested.Add(this, &GrowthGoPanelManager::HandleGoQuestRequested);
+    auto* events = FindEvents<QuestEvents>();
+    if (!events) return;
+    events->OnGrowthGoQuestRequested.Add(this, &GrowthGoPanelManager::HandleGoQuestRequested);
     _isInitialized = true;
 }
 

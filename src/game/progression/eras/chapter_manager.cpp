@@ -2,9 +2,11 @@
 
 #include "engine/storage/prefs.h"
 #include "game/core/currency/currency_manager.h"
+#include "game/core/events/events.h"
+#include "game/core/events/progression_events.h"
 #include "game/core/flow/level_manager.h"
 #include "game/core/game_config.h"
-#include "game/core/game_manager.h"
+#include "game/core/game_mode.h"
 #include "game/energy/energy_manager.h"
 #include "game/persistence/gameplay_save_scope_storage.h"
 #include "game/persistence/saved_keys.h"
@@ -129,10 +131,7 @@ void ChapterManager::LoopRaceChapters() {
     LoopChapterList(raceChapters_, loopPrefixes, Config().raceChapterSettings, raceChapterIndex_);
 }
 
-bool ChapterManager::IsRaceGameplayMode() const {
-    const Ref<GameManager> game = GameManager::Instance();
-    return game && game->IsRaceGameMode() && HasRaceChapters();
-}
+bool ChapterManager::IsRaceGameplayMode() const { return InRaceMode() && HasRaceChapters(); }
 
 void ChapterManager::SetRaceMode(bool isRaceMode) {
     if (isRaceMode && !HasRaceChapters()) return;
@@ -175,7 +174,7 @@ void ChapterManager::IncrementChapter() {
     EnergyManager::Instance()->GiveEraFinishReward();
     normalChapterIndex_ = (normalChapterIndex_ + 1) % GetChapterCount();
     Prefs::SetInt(ChapterKey, normalChapterIndex_);
-    GameManager::Instance()->OnEraCompleted.Invoke();
+    TheEvents<ProgressionEvents>().OnEraCompleted.Invoke();
 
     ResetEraRunState();
     Prefs::Flush();
@@ -191,7 +190,7 @@ void ChapterManager::IncrementRaceChapter() {
     ResetRaceEraRunState();
     Prefs::Flush();
 
-    GameManager::Instance()->OnRaceEraCompleted.Invoke();
+    TheEvents<ProgressionEvents>().OnRaceEraCompleted.Invoke();
     Slot<CloudStorage>().Save();
 }
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "game/core/config/config_values.h"
+#include "game/core/config/feature_unlock.h"
 #include "game/core/config/skill_data.h"
 #include "game/heroes/collection/hero_data.h"
 #include "game/progression/upgrades/upgrade_data.h"

@@ -3,9 +3,12 @@
 #include <fmt/format.h>
 
 #include "game/core/currency/currency_manager.h"
+#include "game/core/events/currency_events.h"
+#include "game/core/events/events.h"
+#include "game/core/events/progression_events.h"
 #include "game/core/flow/level_manager.h"
 #include "game/core/game_config.h"
-#include "game/core/game_manager.h"
+#include "game/core/game_mode.h"
 #include "game/core/util/texts.h"
 #include "game/persistence/gameplay_save_scope_storage.h"
 #include "game/persistence/saved_keys.h"
@@ -47,14 +50,12 @@ void IncrementalManager::Init() {
         button->IncrementalLevel = GameplaySaveScopeStorage::GetInt(button->LevelKey());
     SetIncrementalPriceMultiplier();
 
-    GameManager& game = *GameManager::Instance();
-    game.OnCurrencyCountChanged.Add(this, &IncrementalManager::HandleAffordability);
-    game.OnUpgradeDiscountSet.Add(this, &IncrementalManager::SetIncrementalPriceMultiplier);
+    TheEvents<CurrencyEvents>().OnCurrencyCountChanged.Add(this, &IncrementalManager::HandleAffordability);
+    TheEvents<ProgressionEvents>().OnUpgradeDiscountSet.Add(this, &IncrementalManager::SetIncrementalPriceMultiplier);
 }
 
 CurrencyType IncrementalManager::GetActiveCurrencyType() {
-    const Ref<GameManager> game = GameManager::Instance();
-    return game && game->IsRaceGameMode() ? CurrencyType::RaceCoin : CurrencyType::Money;
+    return InRaceMode() ? CurrencyType::RaceCoin : CurrencyType::Money;
 }
 
 std::string IncrementalManager::GetActiveCurrencySpriteTag() {
@@ -148,10 +149,10 @@ void IncrementalManager::UpgradeIncremental(int incrementalIndex, int incrementC
     Haptics::Medium();
     button.PlayArrowAnimation();
 
-    GameManager& game = *GameManager::Instance();
-    game.OnIncrementalUpgraded.Invoke();
-    if (incrementalIndex == EvolveIndex) game.OnEvolveUpgraded.Invoke();
-    if (incrementalIndex == IncomeIndex) game.OnIncomeUpgraded.Invoke();
+    ProgressionEvents& events = TheEvents<ProgressionEvents>();
+    events.OnIncrementalUpgraded.Invoke();
+    if (incrementalIndex == EvolveIndex) events.OnEvolveUpgraded.Invoke();
+    if (incrementalIndex == IncomeIndex) events.OnIncomeUpgraded.Invoke();
 }
 
 void IncrementalManager::ResetForRaceEra() {

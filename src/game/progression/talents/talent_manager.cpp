@@ -14,6 +14,7 @@
 #include "game/progression/talents/talent_tutorial.h"
 #include "game/progression/talents/talents_page.h"
 #include "game/shop/cards/privelage_cards_manager.h"
+#include "game/ui/currency/ui_collectable.h"
 #include "game/ui/navigation/open_buttons.h"
 #include "game/ui/screens/ui_manager.h"
 

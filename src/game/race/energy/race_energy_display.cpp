@@ -4,7 +4,9 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
 #include "game/core/currency/currency_type.h"
-#include "game/core/game_manager.h"
+#include "game/core/events/currency_events.h"
+#include "game/core/events/events.h"
+#include "game/core/game_mode.h"
 #include "game/race/energy/race_energy_manager.h"
 #include "game/race/shops/race_shop_panel_manager.h"
 #include "game/ui/kit/kit.h"
@@ -17,8 +19,8 @@ void RaceEnergyTimerDisplay::SetEnabled(bool enabled) {
     RemoveHandlers();
     _isEnabled = enabled;
     if (!enabled) return StopFeedback();
-    if (const auto game = GameManager::Instance()) {
-        game->OnCurrencyCountChangedByType.Add(this, &RaceEnergyTimerDisplay::HandleOnRaceEnergyChanged);
+    if (auto* currencies = FindEvents<CurrencyEvents>()) {
+        currencies->OnCurrencyCountChangedByType.Add(this, &RaceEnergyTimerDisplay::HandleOnRaceEnergyChanged);
     }
     RaceEnergyEvents& events = RaceEnergyEvents::Get();
     events.OnRaceEnergyChanged.Add(this, &RaceEnergyTimerDisplay::HandleRaceEnergyChanged);
@@ -36,7 +38,7 @@ void RaceEnergyTimerDisplay::RemoveHandlers() {
     events.OnRaceEventReset.RemoveAll(this);
     events.OnRaceEnergyConsumed.RemoveAll(this);
     events.OnRaceEnergyAdded.RemoveAll(this);
-    if (const auto game = GameManager::Instance()) game->OnCurrencyCountChangedByType.RemoveAll(this);
+    if (auto* currencies = FindEvents<CurrencyEvents>()) currencies->OnCurrencyCountChangedByType.RemoveAll(this);
 }
 
 void RaceEnergyTimerDisplay::RefreshFromManager() {

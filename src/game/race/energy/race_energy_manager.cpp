@@ -9,8 +9,10 @@
 #include "engine/ui/canvas_group.h"
 #include "game/core/asset_kinds.h"
 #include "game/core/currency/currency_manager.h"
+#include "game/core/events/app_events.h"
+#include "game/core/events/events.h"
 #include "game/core/flow/level_manager.h"
-#include "game/core/game_manager.h"
+#include "game/core/game_mode.h"
 #include "game/core/time/time_manager.h"
 #include "game/persistence/gameplay_save_scope_storage.h"
 #include "game/persistence/saved_keys.h"
@@ -101,7 +103,7 @@ void RaceEnergyManager::SetEnabled(bool enabled) {
     _isEnabled = enabled;
     if (enabled) {
         if (!std::exchange(_isSubscribedToTick, true)) {
-            GameManager::Instance()->OnSecondsTick.Add(this, &RaceEnergyManager::HandleTick);
+            TheEvents<AppEvents>().OnSecondsTick.Add(this, &RaceEnergyManager::HandleTick);
         }
         CheckEventCycleReset();
         if (timerDisplay) timerDisplay->SetEnabled(true);
@@ -109,7 +111,7 @@ void RaceEnergyManager::SetEnabled(bool enabled) {
         Broadcast(true);
     } else {
         if (std::exchange(_isSubscribedToTick, false)) {
-            GameManager::Instance()->OnSecondsTick.Remove(this, &RaceEnergyManager::HandleTick);
+            TheEvents<AppEvents>().OnSecondsTick.Remove(this, &RaceEnergyManager::HandleTick);
         }
         if (timerDisplay) timerDisplay->SetEnabled(false);
         if (shopButton) shopButton->SetEnabled(false);
@@ -351,9 +353,8 @@ void RaceEnergyManager::HandleTick() {
 }
 
 void RaceEnergyManager::FadeCanvas(bool visible) {
-    const auto game = GameManager::Instance();
     const auto levels = LevelManager::Instance();
-    if (!canvasGroup || (game && game->IsRaceGameMode() && levels && levels->levelNo == 1)) return;
+    if (!canvasGroup || (InRaceMode() && levels && levels->levelNo == 1)) return;
     Tween::KillAll(canvasGroup);
     canvasGroup->interactable = visible;
     canvasGroup->blocksRaycasts = visible;

@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "engine/scene/node.h"
 #include "engine/ui/sprite.h"
-#include "game/core/mono_singleton.h"
 #include "game/core/time/race_event_window.h"
 
 namespace qs {

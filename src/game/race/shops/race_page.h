@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/ui/currency/ui_collectable.h"
+#include "game/ui/currency/currency_bar_state.h"
 #include "game/ui/kit/panels.h"
 #include "game/ui/screens/modal_scope.h"
 #include "game/ui/spawning/page_loader.h"

@@ -6,7 +6,6 @@
 #include "game/core/mono_singleton.h"
 #include "game/race/shops/race_page.h"
 #include "game/shop/iap/iap_product.h"
-#include "game/ui/currency/ui_collectable.h"
 #include "game/ui/kit/panels.h"
 
 namespace qs {

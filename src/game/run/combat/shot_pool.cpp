@@ -7,7 +7,8 @@
 #include "engine/async/wait.h"
 #include "engine/base/context.h"
 #include "engine/scene/scene.h"
-#include "game/core/game_manager.h"
+#include "game/core/events/events.h"
+#include "game/core/events/level_events.h"
 
 namespace qs {
 namespace {
@@ -42,11 +43,11 @@ ShotPool& ShotPool::Of(const ModelSpec& model, Color trail) {
 }
 
 void ShotPool::Start() {
-    const auto game = GameManager::Instance();
-    if (!game) return;
-    game->OnLevelFinished.Add(this, &ShotPool::TerminateAll);
+    auto* events = FindEvents<LevelEvents>();
+    if (!events) return;
+    events->OnLevelFinished.Add(this, &ShotPool::TerminateAll);
     // A level played again in the same scene fills it anew.
-    game->OnLevelStarted.Add(this, [this] { lettingGo_.Stop(); });
+    events->OnLevelStarted.Add(this, [this] { lettingGo_.Stop(); });
 }
 
 void ShotPool::TerminateAll() {

@@ -3,7 +3,9 @@
 #include "engine/base/number_text.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/text.h"
-#include "game/core/game_manager.h"
+#include "game/core/events/events.h"
+#include "game/core/events/level_events.h"
+#include "game/core/game_mode.h"
 #include "game/persistence/gameplay_save_scope_storage.h"
 #include "game/persistence/saved_keys.h"
 #include "game/run/player/gm_player.h"
@@ -12,8 +14,9 @@ namespace qs {
 
 void HighScoreManager::Start() {
     SetHighScoreSign();
-    if (const auto game = GameManager::Instance(); game->UsesMainChapterProgression()) {
-        game->OnCrashedIntoLevelEndObstacle.Add(this, &HighScoreManager::HandleOnCrashedIntoLevelEndObstacle);
+    if (UsesMainChapterProgression(CurrentGameMode())) {
+        TheEvents<LevelEvents>().OnCrashedIntoLevelEndObstacle.Add(
+            this, &HighScoreManager::HandleOnCrashedIntoLevelEndObstacle);
     }
 }
 

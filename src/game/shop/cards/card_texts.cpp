@@ -4,6 +4,7 @@
 
 #include "engine/base/enum_names.h"
 #include "engine/base/number_text.h"
+#include "game/core/config/config_values.h"
 #include "game/ui/kit/text_sprite.h"
 
 namespace qs {

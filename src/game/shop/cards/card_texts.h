@@ -4,9 +4,11 @@
 #include <vector>
 
 #include "game/core/cards/previlige_card_type.h"
-#include "game/core/config/config_values.h"
 
 namespace qs {
+
+struct CardValues;
+struct SkarvensCardData;
 
 /// What a card's texts compare against: the game without the card.
 struct CardBaseline {

@@ -16,6 +16,7 @@
 #include "game/shop/tracks/rewards_row.h"
 #include "game/shop/tracks/track_claims.h"
 #include "game/shop/tracks/track_rewards.h"
+#include "game/ui/currency/ui_collectable.h"
 #include "game/ui/kit/kit.h"
 #include "game/ui/navigation/navigation_bar.h"
 #include "game/ui/screens/ui_manager.h"

@@ -9,7 +9,7 @@
 #include "game/core/pools/basic_pool.h"
 #include "game/shop/funds/fund_rules.h"
 #include "game/shop/funds/funds_layout.h"
-#include "game/ui/currency/ui_collectable.h"
+#include "game/ui/currency/currency_bar_state.h"
 
 namespace qs {
 

@@ -64,7 +64,7 @@ public:
     // Quests
     void ApplyProgressForQuestType(QuestType questType, int progressAmount = 1);
     /// The event that advances quests of that type, with or without an amount; none for a type that nothing
-    /// advances.
+    /// advances, and none when the scene has no game manager.
     Event<>* GetEventForQuestType(QuestType questType) const;
     Event<int>* GetIntEventForQuestType(QuestType questType) const;
     /// -1 when it is not a quest of the season.

@@ -79,12 +79,14 @@ void BattlePassPanel::ListenForQuestEvents() {
 
 Event<>* BattlePassPanel::GetEventForQuestType(QuestType questType) const {
     const QuestEvent* entry = FindQuestEvent(questType);
-    return entry && entry->plain ? &(GameManager::Instance().Get()->*entry->plain) : nullptr;
+    GameEvents* events = GameManager::Instance().Get();
+    return entry && entry->plain && events ? &(events->*entry->plain) : nullptr;
 }
 
 Event<int>* BattlePassPanel::GetIntEventForQuestType(QuestType questType) const {
     const QuestEvent* entry = FindQuestEvent(questType);
-    return entry && entry->counted ? &(GameManager::Instance().Get()->*entry->counted) : nullptr;
+    GameEvents* events = GameManager::Instance().Get();
+    return entry && entry->counted && events ? &(events->*entry->counted) : nullptr;
 }
 
 void BattlePassPanel::ApplyProgressForQuestType(QuestType questType, int progressAmount) {

@@ -5,7 +5,7 @@
 #include "engine/base/log.h"
 #include "engine/storage/prefs.h"
 #include "game/core/currency/currency_manager.h"
-#include "game/core/game_manager.h"
+#include "game/core/game_mode.h"
 #include "game/core/time/time_manager.h"
 #include "game/energy/energy_manager.h"
 #include "game/persistence/gameplay_save_scope_storage.h"
@@ -149,7 +149,7 @@ std::optional<RaceRewardRecord> LeaderBoardManager::TryGetPendingRaceEndReward()
 
 void LeaderBoardManager::TryShowPendingRaceEndRewards() {
     if (_deferRaceEndRewardPopupUntilSceneReady) return;
-    if (const auto game = GameManager::Instance(); game && game->IsRaceGameMode()) return;
+    if (InRaceMode()) return;
     TryFinalizeEndedRaceRewardFromCandidate();
     if (const auto pending = TryGetPendingRaceEndReward()) {
         QueueRaceEndRewardsPopup(Config().rewardTiers[static_cast<std::size_t>(pending->tierIndex)]);

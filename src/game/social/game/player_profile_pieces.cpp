@@ -4,7 +4,8 @@
 
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "game/core/game_manager.h"
+#include "game/core/events/app_events.h"
+#include "game/core/events/events.h"
 #include "game/social/client/player/player.h"
 #include "game/social/game/leaderboard_rules.h"
 #include "game/social/game/player_profile_panel.h"
@@ -80,8 +81,8 @@ void MountDisplayBox::Setup(const Sprite& picture, Color color) {
 
 void PlayerProfileOpenButton::Start() {
     ShowCurrentPicture();
-    if (const auto game = GameManager::Instance()) {
-        game->OnPlayerAvatarChanged.Add(this, &PlayerProfileOpenButton::ShowCurrentPicture);
+    if (auto* events = FindEvents<AppEvents>()) {
+        events->OnPlayerAvatarChanged.Add(this, &PlayerProfileOpenButton::ShowCurrentPicture);
     }
 }
 

@@ -9,7 +9,9 @@
 #include "engine/ui/screen.h"
 #include "game/core/currency/currency_manager.h"
 #include "game/core/currency/inventory_item.h"
-#include "game/core/game_manager.h"
+#include "game/core/events/events.h"
+#include "game/core/events/level_events.h"
+#include "game/core/game_mode.h"
 #include "game/ui/currency/currency_count_label.h"
 #include "game/ui/screens/ui_manager.h"
 
@@ -54,9 +56,9 @@ Task FlyToLabel(Ref<Node> icon, Ref<Node> label) {
 
 void UICollectable::Init() {
     currencyCountLabelPool = {BuildCurrencyCountLabel, node(), FirstLabelCount};
-    GameManager& game = *GameManager::Instance();
-    game.OnLevelStarted.Add(this, &UICollectable::DeactivateButtons);
-    game.OnLevelFinished.Add(this, &UICollectable::RearrangeLabels);
+    LevelEvents& events = TheEvents<LevelEvents>();
+    events.OnLevelStarted.Add(this, &UICollectable::DeactivateButtons);
+    events.OnLevelFinished.Add(this, &UICollectable::RearrangeLabels);
     CurrencyManager::Instance()->OnCurrencyTextDue.Add(this, &UICollectable::UpdateCurrencyText);
     SetCurrencyLabels(
         {GetPrimaryProgressCurrencyType(), CurrencyType::Diamonds, CurrencyType::Gems, CurrencyType::PrestigeToken},
@@ -64,8 +66,7 @@ void UICollectable::Init() {
 }
 
 CurrencyType UICollectable::GetPrimaryProgressCurrencyType() {
-    const auto game = GameManager::Instance();
-    return game && game->IsRaceGameMode() ? CurrencyType::RaceCoin : CurrencyType::Money;
+    return InRaceMode() ? CurrencyType::RaceCoin : CurrencyType::Money;
 }
 
 void UICollectable::SetCurrencyLabels(std::vector<CurrencyType> currencyTypes, LayoutAxisType layoutAxisType) {

@@ -8,18 +8,11 @@
 #include "game/core/currency/currency_type.h"
 #include "game/core/mono_singleton.h"
 #include "game/core/pools/basic_pool.h"
+#include "game/ui/currency/currency_bar_state.h"
 
 namespace qs {
 
 class CurrencyCountLabel;
-
-enum class LayoutAxisType { None, Horizontal, Vertical };
-
-/// What the currency bar shows. A panel keeps it when it opens and puts it back when it closes.
-struct CurrencyBarState {
-    std::vector<CurrencyType> currencies;
-    LayoutAxisType layout = LayoutAxisType::Vertical;
-};
 
 /// The currency bar in the top corner, and the icons that fly to it.
 class UICollectable : public MonoSingleton<UICollectable> {

@@ -2,8 +2,10 @@
 
 #include "engine/async/wait.h"
 #include "engine/ui/canvas_group.h"
+#include "game/core/events/events.h"
+#include "game/core/events/level_events.h"
 #include "game/core/flow/level_manager.h"
-#include "game/core/game_manager.h"
+#include "game/core/game_mode.h"
 #include "game/ui/currency/ui_collectable.h"
 #include "game/ui/navigation/bottom_bar.h"
 #include "game/ui/navigation/open_buttons.h"
@@ -21,10 +23,7 @@ void ShowCurrencies(std::vector<CurrencyType> currencies, LayoutAxisType layout 
 
 NavigationBar::NavigationBar(BottomBar& bar) : bar_(bar) { bar.OnTabTapped.Add(this, &NavigationBar::HandleTabs); }
 
-Ref<RaceNavigationBar> NavigationBar::RaceBar() {
-    const auto game = GameManager::Instance();
-    return game && game->IsRaceGameMode() ? RaceNavigationBar::Instance() : nullptr;
-}
+Ref<RaceNavigationBar> NavigationBar::RaceBar() { return InRaceMode() ? RaceNavigationBar::Instance() : nullptr; }
 
 void NavigationBar::Init() {
     // The sub tabs are those that the features gave the pages.
@@ -40,7 +39,7 @@ void NavigationBar::Init() {
         return;
     }
 
-    if (!GameManager::Instance()->UsesNormalMetaSystems()) SetNavigationActive(false);
+    if (!UsesNormalMetaSystems(CurrentGameMode())) SetNavigationActive(false);
     if (const auto race = RaceNavigationBar::Instance()) race->DeactivateForNormalMode();
     previousIndex = -1;
     if (const int page = RecommendationsManager::SceneStartPage(); page >= 0) activeTabIndex = page;
@@ -53,7 +52,7 @@ void NavigationBar::Init() {
 Task NavigationBar::LayOutAtEndOfFrame() {
     co_await EndOfFrame();
     bar_->LayOut(activeTabIndex);
-    GameManager::Instance()->OnLevelStarted.Add(this, &NavigationBar::HideNavigationBar);
+    TheEvents<LevelEvents>().OnLevelStarted.Add(this, &NavigationBar::HideNavigationBar);
 }
 
 void NavigationBar::HandleTabs(int index) {

@@ -6,6 +6,7 @@
 #include "game/core/events/events.h"
 #include "game/core/events/quest_events.h"
 #include "game/core/game_mode.h"
+#include "game/core/util/feature_gate.h"
 #include "game/ui/navigation/navigation_bar_tab.h"
 #include "game/ui/widgets/exclamation_mark.h"
 

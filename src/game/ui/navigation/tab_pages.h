@@ -2,10 +2,10 @@
 
 #include <map>
 #include <optional>
+#include <utility>
 #include <vector>
 
-#include <utility>
-#include "game/core/util/feature_gate.h"
+#include "game/core/config/feature_unlock.h"
 #include "game/ui/navigation/navigation_bar_tab.h"
 
 namespace qs {

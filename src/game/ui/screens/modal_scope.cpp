@@ -1,6 +1,7 @@
 #include "game/ui/screens/modal_scope.h"
 
-#include "game/core/game_manager.h"
+#include "game/core/game_mode.h"
+#include "game/ui/currency/ui_collectable.h"
 #include "game/ui/navigation/navigation_bar.h"
 
 namespace qs {
@@ -10,8 +11,7 @@ void ModalScope::Enter(std::vector<CurrencyType> currencies, LayoutAxisType axis
         if (!previousCurrencies_) previousCurrencies_ = bar->GetState();
         bar->SetCurrencyLabels(std::move(currencies), axis);
     }
-    const auto game = GameManager::Instance();
-    if (raceTabBar_ == RaceTabBar::Stays && game && game->IsRaceGameMode()) return;
+    if (raceTabBar_ == RaceTabBar::Stays && InRaceMode()) return;
     // In a race the main tab bar hands this to the race's.
     if (const auto tabs = NavigationBar::Instance()) tabs->HideNavigationBar();
     hidTabBar_ = true;

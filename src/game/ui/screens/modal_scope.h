@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "game/core/currency/currency_type.h"
-#include "game/ui/currency/ui_collectable.h"
+#include "game/ui/currency/currency_bar_state.h"
 
 namespace qs {
 
