@@ -44,7 +44,7 @@ void BuildPatrolButton(Node& owner, Node& stack) {
     // Beside the tile's foot, below the timed event's card, which lies over the tile's upper part, and left of the late
     // hub's Pass button.
     controller.cardImage = kit::Icon(tile, {}, At::BottomRight(40, 40, -64, -52));
-    controller.patrolOfferTMP = kit::Label(controller.cardImage, "", 20, At::Top(84, 54, 0, 44));
+    controller.patrolOfferTMP = kit::Label(controller.cardImage, "", 20, At::Top(84, 76, 0, 44));
     controller.patrolOfferTMP->sizeTagBase = 13;
     controller.patrolOfferTMP->wrap = true;
     controller.exclamationMark = kit::Badge(tile);
