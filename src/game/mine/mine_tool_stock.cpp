@@ -178,7 +178,7 @@ void MineToolDragController::UpdateAdGates() {
         const MineToolButtonView& tool = view_.Of(kind);
         const bool gated = !HasStock(kind);
         if (tool.adGate) tool.adGate->SetScale(gated ? 1.f : 0.f);
-        // The advert stands in the counter's place, and says as much as its nought.
+        // The advert stands where the counter would, and tells as much as its 0 would.
         if (tool.adGate && tool.count) tool.count->node().SetActive(!gated);
     }
 }
