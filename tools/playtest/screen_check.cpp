@@ -57,6 +57,8 @@ constexpr Allowance Allowed[] = {
     {"", "\"LEVEL UP!\" is cut by its box"},
     {"", "overlaps \"LEVEL UP!\""},
     {"", "\"LEVEL UP!\" overlaps"},
+    // A crafted weapon flies from the anvil to the weapon stack, across the Pass row for a few frames.
+    {"@CraftCard", "overlaps \"Tracked\""},
     // The energy that a level takes rises from its counter as the level starts, over whatever lies above it.
     {"run", "overlaps \"-1\""},
 };
