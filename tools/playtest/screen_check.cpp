@@ -235,21 +235,33 @@ void AddCoveredTexts(const std::vector<Drawn>& drawn, const std::vector<Shape>& 
     }
 }
 
-/// A text whose lines run out of their box onto a picture of its own card or button, as a title that wraps onto the
-/// card's icon. A count or a badge set over a picture on purpose has its box there.
+/// The lines of a text after its first, on the screen; empty for a text of one line.
+Rect LaterLines(const Text& text) {
+    const int count = text.LineCount();
+    if (count < 2) return {};
+    Rect lines = TransformRect(text.node().WorldMatrix(), text.Bounds());
+    lines.max.y -= lines.Size().y / static_cast<float>(count);
+    return lines;
+}
+
+/// A text that wraps onto a picture of its own card or button, as a title whose second line sits on the card's icon
+/// while its first stands above it. A count or a caption set on a picture on purpose is one line, or lies on it from
+/// its first line on.
 void AddTextsOnTheirCardsPictures(const std::vector<Drawn>& drawn, const std::vector<Shape>& pictures,
                                   std::vector<std::string>& faults) {
     for (const Drawn& text : drawn) {
         const Node& node = *text.text->node;
         const Node* card = CardOf(node);
-        if (!card || !IsSettled(text)) continue;
-        const Rect box = TransformRect(node.WorldMatrix(), node.LocalRect());
+        const Rect later = LaterLines(*node.Get<Text>());
+        if (!card || IsEmpty(later) || !IsSettled(text)) continue;
+        const Rect lines = Intersect(TransformRect(node.WorldMatrix(), node.Get<Text>()->Bounds()), text.text->rect);
+        const Rect first{{lines.min.x, later.max.y}, lines.max};
         for (const Shape& picture : pictures) {
             const Node& below = *picture.node;
-            if (picture.order > text.order || !below.IsWithin(*card)) continue;
-            if (node.IsWithin(below) || below.IsWithin(node) || !IsEmpty(Intersect(box, picture.rect))) continue;
-            if (LiesOn(text.text->rect, picture.rect)) {
-                faults.push_back(Quote(text.text->text) + " runs onto " + below.name + " of " + card->name);
+            if (picture.order > text.order || !below.IsWithin(*card) || node.IsWithin(below)) continue;
+            if (LiesOn(Intersect(later, text.text->rect), picture.rect) &&
+                Intersect(first, picture.rect).Size().y <= Slack) {
+                faults.push_back(Quote(text.text->text) + " wraps onto " + below.name + " of " + card->name);
                 break;
             }
         }
