@@ -51,8 +51,7 @@ TEST_F(ScreenCheckTest, ATextIsFaultyWhereABoxOfItsOwnScreenDrawnAfterItHidesPar
         {"a box that shows through", [&](Node& page, Text&) { AddBox(page, banner).color.a = 0.5f; }},
         {"an outline", [&](Node& page, Text&) { AddBox(page, banner).color = Color::Clear; }},
         {"a picture, whose shape may leave the text in view", [&](Node& page, Text&) { AddPicture(page, banner); }},
-        {"an icon set into the text",
-         [&](Node&, Text& text) { AddBox(text.node(), {{100, 0}, {160, 60}}).node().SetAnchor({0, 0}); }},
+        {"an icon set into the text", [&](Node&, Text& text) { AddBox(text.node(), {{100, 0}, {160, 60}}); }},
         {"a popup of its own canvas",
          [&](Node& page, Text&) {
              Node& popup = AddRect(page, Screen::Bounds());

@@ -133,7 +133,6 @@ struct Shape {
     const Node* node;
     Rect rect;
     int order;
-    bool isPicture;
 };
 
 /// A picture that is neither fading, nor turning, nor partly filled.
@@ -147,7 +146,7 @@ std::optional<Shape> SettledPicture(const UiItem& item, int order) {
     const float half = std::min(rect.Size().x, rect.Size().y) / 2;
     const Rect square = Intersect(TransformRect(matrix, {rect.Center() - half, rect.Center() + half}), item.scope.clip);
     if (IsEmpty(square)) return {};
-    return Shape{&image->node(), square, order, true};
+    return Shape{&image->node(), square, order};
 }
 
 /// A box that hides what lies below it. A picture's shape is not known, and most of its square may show through.
@@ -156,7 +155,7 @@ std::optional<Shape> SolidBox(const UiItem& item, int order) {
     if (!image || image->sprite) return {};
     const Rect rect = OpaqueScreenRect(item);
     if (IsEmpty(rect)) return {};
-    return Shape{&image->node(), rect, order, false};
+    return Shape{&image->node(), rect, order};
 }
 
 /// Whether a graphic spreads over the whole screen, as the backdrop of a popup, a page or a change of scene does.
