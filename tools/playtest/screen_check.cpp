@@ -552,7 +552,8 @@ void CheckScreens(Driver& driver, const ScreenCheckOptions& options, std::ostrea
     out << fmt::format("The screen check tapped {} controls, which opened {} screens, and played a level.\n",
                        walk.TapCount(), walk.ScreenCount());
     if (walk.FaultCount() > 0) {
-        throw PlaytestFailure(fmt::format("{} texts are cut or overlap; see the lines above", walk.FaultCount()));
+        throw PlaytestFailure(
+            fmt::format("{} texts are cut, covered or repeated; see the lines above", walk.FaultCount()));
     }
 }
 
