@@ -63,6 +63,7 @@ constexpr Allowance Allowed[] = {
     {"", "\"LEVEL UP!\" overlaps"},
     // A crafted weapon flies from the anvil to the weapon stack, across the Pass row for a few frames.
     {"@CraftCard", "overlaps \"Tracked\""},
+    {"@CraftCard", "lies under TrackedQuestsButton"},
     // The energy that a level takes rises from its counter as the level starts, over whatever lies above it.
     {"run", "overlaps \"-1\""},
 };
