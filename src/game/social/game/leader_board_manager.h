@@ -125,9 +125,6 @@ private:
     /// when its claim went out, ended unpaid otherwise. False when the server still lists the result, or never has.
     bool TrySettleUnlistedRaceEndReward(const RaceRewardRecord& pending, Callback<RewardList> onClaimed,
                                         Callback<std::string> onEnded);
-    /// Whether the popup waits for the tournament client: what a reward that the server has listed comes to depends
-    /// on whether it lists the result still.
-    bool AwaitsBackendForPendingReward(const RaceRewardRecord& pending);
     void ClaimListedRaceEndReward(const RaceRewardRecord& pending, bool alreadyClaimed, const RewardList& display,
                                   Callback<RewardList> onClaimed, Callback<std::string> onError);
     void CompletePendingRaceEndRewardClaim(const RaceRewardRecord& pending, bool alreadyClaimed,

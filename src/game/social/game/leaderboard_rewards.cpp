@@ -5,7 +5,9 @@
 #include "engine/async/wait.h"
 #include "engine/base/log.h"
 #include "engine/storage/prefs.h"
+#include "engine/ui/canvas_group.h"
 #include "game/core/currency/currency_manager.h"
+#include "game/core/flow/level_transition_panel.h"
 #include "game/core/game_mode.h"
 #include "game/core/time/time_manager.h"
 #include "game/energy/energy_manager.h"
@@ -15,6 +17,7 @@
 #include "game/social/game/tournament_backend_manager.h"
 #include "game/ui/guidance/dialogue_box_manager.h"
 #include "game/ui/rewards/rewards_panel.h"
+#include "game/ui/screens/ui_manager.h"
 
 namespace qs {
 namespace {
@@ -68,12 +71,9 @@ void MarkClaimed(std::uint32_t stableId, int cycleIndex) {
 
 RewardClaimStage StageOf(const RaceRewardRecord& record) {
     switch (Storage::GetRaceGlobalInt(RewardClaimStageKey(record.stableId, record.cycleIndex))) {
-        case static_cast<int>(RewardClaimStage::Listed):
-            return RewardClaimStage::Listed;
-        case static_cast<int>(RewardClaimStage::Sent):
-            return RewardClaimStage::Sent;
-        default:
-            return RewardClaimStage::None;
+        case static_cast<int>(RewardClaimStage::Listed): return RewardClaimStage::Listed;
+        case static_cast<int>(RewardClaimStage::Sent): return RewardClaimStage::Sent;
+        default: return RewardClaimStage::None;
     }
 }
 
@@ -94,15 +94,24 @@ bool IsResultListed() {
 const char* GrantRefusal(const LeaderboardRewardTier& tier) {
     if (!CurrencyManager::Instance()) return "CurrencyManager is not available while granting race end rewards.";
     if (tier.rewards.empty()) return "Race end reward tier has no rewards.";
-    if (std::ranges::any_of(tier.rewards,
-                            [](const auto& reward) {
-                                return reward.currencyType == CurrencyType::Energy && reward.quantity > 0;
-                            }) &&
+    if (std::ranges::any_of(
+            tier.rewards,
+            [](const auto& reward) { return reward.currencyType == CurrencyType::Energy && reward.quantity > 0; }) &&
         !EnergyManager::Instance()) {
         return "EnergyManager is not available while granting race end energy rewards.";
     }
     if (!tier.HasGrantableRewards()) return "Race end reward tier has no grantable rewards.";
     return nullptr;
+}
+
+/// Runs `then` once the scene's cover has gone: a toast at the scene's start would be lost under it.
+Task OnceUncovered(std::function<void()> then) {
+    co_await Until([] {
+        const auto ui = UIManager::Instance();
+        return static_cast<bool>(ui) && ui->uiCanvasGroup && ui->uiCanvasGroup->alpha == 1;
+    });
+    co_await Seconds(LevelTransitionPanel::SecondsUntilUncovered());
+    then();
 }
 
 /// What a claim of the tier shows, in its order.
@@ -205,33 +214,40 @@ void LeaderBoardManager::TryShowPendingRaceEndRewards() {
     if (InRaceMode()) return;
     TryFinalizeEndedRaceRewardFromCandidate();
     const auto pending = TryGetPendingRaceEndReward();
-    if (!pending || AwaitsBackendForPendingReward(*pending)) return;
+    if (!pending) return;
+    const auto& tier = Config().rewardTiers[static_cast<std::size_t>(pending->tierIndex)];
+    // What a reward comes to depends on whether the server lists its result, which the client knows once started:
+    // one that the server has listed waits for that, and any other is shown at once and noted as listed then.
+    if (const auto backend = TournamentBackendManager::Instance(); backend && !backend->IsInitialized()) {
+        if (!std::exchange(_isAwaitingBackendForPendingReward, true)) {
+            backend->EnsureInitialization({this, [this](bool) {
+                                               _isAwaitingBackendForPendingReward = false;
+                                               TryShowPendingRaceEndRewards();
+                                           }});
+        }
+        if (StageOf(*pending) == RewardClaimStage::None) QueueRaceEndRewardsPopup(tier);
+        return;
+    }
     if (IsResultListed()) AdvanceStage(*pending, RewardClaimStage::Listed);
+    // A popup on its way settles the reward with its own claim.
+    if (_hasQueuedPendingRaceEndRewardPopup) return;
     // Settled without the popup, the player is still shown what was paid, or told that nothing is left.
-    const auto show = [](const RewardList& rewards) {
-        if (!rewards.empty()) RewardsPanel::Instance()->DisplayRewards(rewards);
+    const auto show = [this](const RewardList& rewards) {
+        if (!rewards.empty())
+            StartTask(this, OnceUncovered([rewards] { RewardsPanel::Instance()->DisplayRewards(rewards); }));
     };
-    const auto tell = [](const std::string& reason) {
-        if (DialogueBoxManager::Instance()) Toast("No reward is left to claim for this race. Reason:", reason);
+    const auto tell = [this](const std::string& reason) {
+        StartTask(this, OnceUncovered([reason] {
+                      if (DialogueBoxManager::Instance())
+                          Toast("No reward is left to claim for this race. Reason:", reason);
+                  }));
     };
     if (TrySettleUnlistedRaceEndReward(*pending, {this, show}, {this, tell})) return;
-    QueueRaceEndRewardsPopup(Config().rewardTiers[static_cast<std::size_t>(pending->tierIndex)]);
+    QueueRaceEndRewardsPopup(tier);
 }
 
-bool LeaderBoardManager::AwaitsBackendForPendingReward(const RaceRewardRecord& pending) {
-    const auto backend = TournamentBackendManager::Instance();
-    if (StageOf(pending) == RewardClaimStage::None || !backend || backend->IsInitialized()) return false;
-    if (!std::exchange(_isAwaitingBackendForPendingReward, true)) {
-        backend->EnsureInitialization({this, [this](bool) {
-                                           _isAwaitingBackendForPendingReward = false;
-                                           TryShowPendingRaceEndRewards();
-                                       }});
-    }
-    return true;
-}
-
-bool LeaderBoardManager::TrySettleUnlistedRaceEndReward(const RaceRewardRecord& pending,
-                                                        Callback<RewardList> onClaimed, Callback<std::string> onEnded) {
+bool LeaderBoardManager::TrySettleUnlistedRaceEndReward(const RaceRewardRecord& pending, Callback<RewardList> onClaimed,
+                                                        Callback<std::string> onEnded) {
     const auto backend = TournamentBackendManager::Instance();
     const RewardClaimStage stage = StageOf(pending);
     if (stage == RewardClaimStage::None || !backend || !backend->IsInitialized() || IsResultListed()) return false;
