@@ -106,9 +106,9 @@ bool LandsAlike(const Landing& real, const Landing& rehearsed) {
            near(real.scrolled.min, rehearsed.scrolled.min, PlacePixels * PointsInAPixel);
 }
 
-/// Points at where the touch begins until the real game shows what the driver touched there. A list that came
-/// to rest elsewhere than in the driver, as a fling coasts as far as the last frames' speed takes it, is dragged
-/// to where it was.
+/// Points at where the touch begins until the real game shows what the driver touched there. A list that came to rest
+/// elsewhere than in the driver, as a fling coasts as far as the last frames' speed takes it, is dragged to where it
+/// was.
 bool AwaitLanding(RealGame& game, const Gesture& gesture) {
     constexpr Seconds Patience{15}, Rest{0.3};
     constexpr auto Poll = std::chrono::milliseconds(20);
