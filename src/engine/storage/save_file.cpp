@@ -108,7 +108,7 @@ void LeaveUntouchedOnClose(sqlite3* database, bool untouched) {
 void MakeOwnerOnly(const fs::path& database) {
     const int made = ::open(database.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
     if (made >= 0) ::close(made);
-    for (const char* suffix : {"", "-wal", "-shm"}) KeepToOwner(database.string() + suffix);
+    KeepToOwnerWithKin(database);
 }
 
 }  // namespace
@@ -149,6 +149,7 @@ void SaveFile::Connect() {
     const bool isNew = !fs::exists(path_) || (fs::is_empty(path_) && !fs::exists(backupPath_));
     if (!isNew && fs::is_empty(path_)) throw DamageError("the file is empty");
     MakeOwnerOnly(path_);
+    KeepToOwnerWithKin(backupPath_);
 
     sqlite3* database = nullptr;
     const int status = sqlite3_open(path_.c_str(), &database);

@@ -16,6 +16,7 @@ constexpr std::int64_t MaxRevision = std::int64_t{1} << 53;
 
 void CloudStorage::Open(const std::filesystem::path& saveDir) {
     file_ = saveDir / "cloud.json";
+    KeepToOwnerWithKin(file_);
     supersededRevision_ = Slot<PrefsStore>().Revision();
     const auto text = ReadFile(file_);
     if (!text) return;
