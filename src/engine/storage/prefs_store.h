@@ -22,8 +22,12 @@ class PrefsStore {
 public:
     /// Replaces the values by those of the folder's save. Throws `SaveError`.
     void Open(const std::filesystem::path& folder);
-    /// Commits, renews the backup and releases the folder.
+    /// Commits, renews the backup unless a value could not be read, and releases the folder.
     void Close();
+    /// A stored value that the game could not read, and so counts as absent: the backup must not take it in.
+    void ReportUnreadable(std::string_view key);
+    /// The values that could not be read at this launch.
+    const PrefKeys& Unreadable() const { return unreadable_; }
 
     const PrefValues& Values() const { return contents_.values; }
     const PrefValue* Find(std::string_view key) const;
@@ -63,6 +67,7 @@ private:
     SaveContents contents_;
     std::unique_ptr<SaveFile> file_;
     PrefKeys changed_;
+    PrefKeys unreadable_;
     std::vector<SaveTrouble> troubles_;
     std::uint64_t changes_ = 0;
     int framesUntilRetry_ = 0;

@@ -40,6 +40,8 @@ public:
     ~SaveFile();
 
     Recovery GetRecovery() const { return recovery_; }
+    /// The records that no copy could mend; they count as absent, and the backup stays as it was.
+    const PrefKeys& UnreadableRecords() const { return unreadable_; }
     /// Stores the changed keys (those that `values` lacks are deleted) in one transaction. Throws `SaveError`.
     void Write(const PrefValues& values, const PrefKeys& changed, std::int64_t revision, bool synced);
     /// Renews the copy that takes a damaged file's place. A failure is logged and keeps the old copy.
@@ -68,7 +70,13 @@ private:
     bool TryRead(SaveContents& contents);
     void Connect();
     void Recover(SaveContents& contents);
+    /// Finds the records that do not read, and takes the backup in the save's place where it mends them.
+    void CheckRecords(SaveContents& contents);
+    /// A name for a damaged file that none has yet.
+    std::string NameAside() const;
     void MoveAside();
+    /// Writes the file, as it stands, to another. Throws `std::runtime_error`.
+    void WriteCopy(const std::filesystem::path& copy) const;
 
     FolderLock lock_;
     std::filesystem::path path_;
@@ -76,6 +84,7 @@ private:
     std::unique_ptr<sqlite3, CloseDatabase> database_;
     std::unique_ptr<Writer> writer_;
     Recovery recovery_ = Recovery::NotNeeded;
+    PrefKeys unreadable_;
 };
 
 }  // namespace qs
