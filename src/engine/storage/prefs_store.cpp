@@ -14,6 +14,8 @@ void PrefsStore::Open(const std::filesystem::path& folder) {
     ++changes_;
     changed_.clear();
     unreadable_ = file_->UnreadableRecords();
+    // Their texts were kept aside; gone, they are not found again at every launch.
+    for (const std::string& key : unreadable_) Delete(key);
     if (file_->GetRecovery() == SaveFile::Recovery::RestoredBackup) Report(SaveTrouble::RestoredBackup);
     if (file_->GetRecovery() == SaveFile::Recovery::StartedAnew) Report(SaveTrouble::StartedAnew);
 }

@@ -14,7 +14,7 @@
 namespace qs {
 
 /// Something about the save that the player must be told.
-enum class SaveTrouble { WriteFailed, RestoredBackup, StartedAnew };
+enum class SaveTrouble { WriteFailed, RestoredBackup, StartedAnew, MendedFromCloud };
 
 /// The values behind `Prefs` and their way to the disk. Destroying it without `Close` is like a kill: what the frame
 /// has not committed is lost.
@@ -53,6 +53,8 @@ public:
     std::optional<SaveTrouble> PendingTrouble() const;
     /// The player has been told of it.
     void DismissTrouble();
+    /// Tells the player, unless the same trouble is already waiting to be told.
+    void Report(SaveTrouble trouble);
     Event<> OnTrouble;
 
 private:
@@ -62,7 +64,6 @@ private:
     static constexpr double NeverSynced = -std::numeric_limits<double>::infinity();
 
     void Write(bool synced);
-    void Report(SaveTrouble trouble);
 
     SaveContents contents_;
     std::unique_ptr<SaveFile> file_;

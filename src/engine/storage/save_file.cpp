@@ -266,16 +266,19 @@ void SaveFile::Recover(SaveContents& contents) {
 void SaveFile::CheckRecords(SaveContents& contents) {
     const std::optional<PrefValues> backup = ReadCopy(backupPath_);
     unreadable_ = FindUnreadableRecords(contents.values, backup);
-    if (unreadable_.empty() || recovery_ != Recovery::NotNeeded) return;
+    if (unreadable_.empty()) return;
     for (const std::string& key : unreadable_) Log::Warning("The saved value \"{}\" cannot be read", key);
     // Records depend on each other, so the backup comes back whole, and only if it mends every one.
-    if (backup && HoldsReadable(*backup, unreadable_)) {
+    if (recovery_ == Recovery::NotNeeded && backup && HoldsReadable(*backup, unreadable_)) {
         database_.reset();
         Recover(contents);
         unreadable_ = FindUnreadableRecords(contents.values, std::nullopt);
-        return;
+        if (unreadable_.empty()) return;
     }
-    // They count as absent, and the damaged file is kept as it was read, with their texts.
+    KeepAside();
+}
+
+void SaveFile::KeepAside() const {
     try {
         WriteCopy(NameAside());
     } catch (const std::runtime_error& error) {

@@ -40,7 +40,8 @@ public:
     ~SaveFile();
 
     Recovery GetRecovery() const { return recovery_; }
-    /// The records that no copy could mend; they count as absent, and the backup stays as it was.
+    /// The records that could not be read and that no copy mended. The file was kept aside with their texts, and the
+    /// backup must stay as it was.
     const PrefKeys& UnreadableRecords() const { return unreadable_; }
     /// Stores the changed keys (those that `values` lacks are deleted) in one transaction. Throws `SaveError`.
     void Write(const PrefValues& values, const PrefKeys& changed, std::int64_t revision, bool synced);
@@ -75,6 +76,8 @@ private:
     /// A name for a damaged file that none has yet.
     std::string NameAside() const;
     void MoveAside();
+    /// Copies the file as it stands beside it as a damaged one. A failure is logged.
+    void KeepAside() const;
     /// Writes the file, as it stands, to another. Throws `std::runtime_error`.
     void WriteCopy(const std::filesystem::path& copy) const;
 
