@@ -165,10 +165,9 @@ PrefKeys FindUnreadableRecords(const PrefValues& values, const std::optional<Pre
     for (const auto& [key, value] : values) {
         const auto* text = std::get_if<std::string>(&value);
         if (!text || IsBlank(*text) || Json::TryParse(*text)) continue;
-        const std::size_t first = text->find_first_not_of(" \t\r\n");
-        const bool beginsAsRecord = (*text)[first] == '{' || (*text)[first] == '[';
-        const auto inOther = other ? other->find(key) : PrefValues::const_iterator{};
-        if (beginsAsRecord || (other && inOther != other->end() && IsReadableRecord(inOther->second))) {
+        const char first = (*text)[text->find_first_not_of(" \t\r\n")];
+        const bool beginsAsRecord = first == '{' || first == '[';
+        if (beginsAsRecord || (other && other->contains(key) && IsReadableRecord(other->find(key)->second))) {
             unreadable.insert(key);
         }
     }
