@@ -3,6 +3,7 @@
 #include "app/boot_scenes.h"
 #include "engine/base/assets.h"
 #include "engine/scene/scene.h"
+#include "engine/storage/prefs_store.h"
 #include "engine/ui/canvas_group.h"
 #include "game/core/flow/level_transition_panel.h"
 #include "game/core/flow/scene_controller.h"
@@ -41,6 +42,8 @@ Application::Application(const std::filesystem::path& saveDir, const std::functi
     if (prepare) prepare();
 
     InstallLocalServices(saveDir);
+    // By then the features have read the records that they load as the game starts.
+    Slot<PrefsStore>().RenewBackupWhen(HasGameSceneFadedIn);
     StartLocalBackend(saveDir);
 
     Scene::Register(SceneName::Boot, BuildBootScene);

@@ -211,6 +211,77 @@ TEST_F(DamagedRecordTest, ARecordThatALoaderCannotReadKeepsTheBackupAsItWas) {
     EXPECT_EQ(*ReadFile(backup), backupBefore);
 }
 
+/// A record of the kind that a feature loads, with a member whose type a text can get wrong.
+struct Dig {
+    int rows = 0;
+};
+BOOST_DESCRIBE_STRUCT(Dig, (), (rows))
+
+class WrongShapeTest : public DamagedRecordTest {
+protected:
+    /// A save whose dig is `inBackup` in the backup and then `inSave` in the save alone, in valid JSON each.
+    void StoreDigs(const char* inBackup, const char* inSave) {
+        Launch();
+        Prefs::SetString("Dig", inBackup);
+        engine().Quit();
+        backupBefore = *ReadFile(backup);
+        Launch();
+        Prefs::SetString("Dig", inSave);
+        RunFrames(1);
+        Relaunch();
+    }
+};
+
+TEST_F(WrongShapeTest, ARecordOfTheWrongShapeComesBackFromTheBackupWhereItReadsThere) {
+    StoreDigs(R"({"rows":18})", R"({"rows":""})");
+    Launch();
+    EXPECT_EQ(LoadRecord<Dig>("Dig").rows, 18);
+    EXPECT_EQ(Prefs::GetString("Dig"), R"({"rows":18})");
+    EXPECT_EQ(Store().PendingTrouble(), SaveTrouble::RestoredBackup);
+    EXPECT_THAT(Store().Unreadable(), testing::IsEmpty());
+    engine().Quit();
+    EXPECT_TRUE(*ReadFile(backup) == backupBefore) << "the backup was renewed";
+
+    Launch();
+    EXPECT_EQ(LoadRecord<Dig>("Dig").rows, 18);
+}
+
+TEST_F(WrongShapeTest, ARecordOfTheWrongShapeInBothCopiesIsAbsentAndKeptAside) {
+    StoreDigs(R"({"rows":"x"})", R"({"rows":""})");
+    Launch();
+    EXPECT_FALSE(TryLoadRecord<Dig>("Dig"));
+    EXPECT_FALSE(TryLoadRecord<Dig>("Dig"));
+    EXPECT_FALSE(Store().PendingTrouble());
+    EXPECT_THAT(Store().Unreadable(), testing::ElementsAre("Dig"));
+    EXPECT_THAT(ReadFile(file.string() + ".damaged-1").value_or(""), HasSubstr(R"({"rows":""})"));
+    EXPECT_FALSE(fs::exists(file.string() + ".damaged-2"));
+    Prefs::SetString("Dig", R"({"rows":1})");
+    engine().Quit();
+    EXPECT_TRUE(*ReadFile(backup) == backupBefore) << "the backup was renewed";
+}
+
+TEST_F(SaveTest, TheBackupIsRenewedOnceTheLaunchHasLoadedAndOnlyFromASaveThatReadWhole) {
+    const fs::path backup = folder.path / "save.backup.db";
+    Launch();
+    Prefs::SetInt("level", 1);
+    engine().Quit();
+    for (const bool unreadable : {false, true}) {
+        const std::string lastGood = *ReadFile(backup);
+        Launch();
+        bool loaded = false;
+        Store().RenewBackupWhen([&] { return loaded; });
+        Prefs::SetInt("level", Prefs::GetInt("level") + 1);
+        RunFrames(2);
+        // Killed now, the launch would leave the copy of the last good one.
+        EXPECT_TRUE(*ReadFile(backup) == lastGood) << "renewed before the launch had loaded";
+        if (unreadable) Store().ReportUnreadable("Mine");
+        loaded = true;
+        RunFrames(1);
+        EXPECT_EQ(*ReadFile(backup) == lastGood, unreadable);
+        Relaunch();
+    }
+}
+
 TEST_F(SaveTest, AFailingWriteIsToldOnceAndRetried) {
     Launch();
     int told = 0;
@@ -253,6 +324,7 @@ TEST_F(SaveTest, TheFolderAndEveryFileInItAreTheOwnersAlone) {
     loosen(folder.path);
     for (int launch = 0; launch < 2; ++launch) {
         Launch();
+        Store().RenewBackupWhen([] { return true; });
         Prefs::SetInt("gems", launch);
         RunFrames(1);
         EXPECT_TRUE(fs::exists(file.string() + "-wal"));

@@ -14,6 +14,7 @@ void PrefsStore::Open(const std::filesystem::path& folder) {
     ++changes_;
     changed_.clear();
     unreadable_ = file_->UnreadableRecords();
+    readWhole_ = unreadable_.empty();
     // Their texts were kept aside; gone, they are not found again at every launch.
     for (const std::string& key : unreadable_) Delete(key);
     if (file_->GetRecovery() == SaveFile::Recovery::RestoredBackup) Report(SaveTrouble::RestoredBackup);
@@ -23,12 +24,37 @@ void PrefsStore::Open(const std::filesystem::path& folder) {
 void PrefsStore::Close() {
     framesUntilRetry_ = 0;
     CommitSynced();
-    if (file_ && unreadable_.empty()) file_->WriteBackup();
+    if (file_ && readWhole_) file_->WriteBackup();
     file_.reset();
+    backupDue_ = nullptr;
+}
+
+void PrefsStore::RenewBackupWhen(std::function<bool()> loaded) { backupDue_ = std::move(loaded); }
+
+void PrefsStore::RenewBackupIfLoaded() {
+    if (!backupDue_ || !backupDue_()) return;
+    backupDue_ = nullptr;
+    if (file_ && readWhole_) file_->WriteBackup();
 }
 
 void PrefsStore::ReportUnreadable(std::string_view key) {
+    readWhole_ = false;
     if (!unreadable_.contains(key)) unreadable_.emplace(key);
+    if (file_) file_->KeepAside();
+}
+
+std::optional<std::string> PrefsStore::FindBackupText(std::string_view key, std::string_view text) const {
+    // A text read from elsewhere, such as the cloud copy, is no value of the save that the backup would mend.
+    const PrefValue* value = Find(key);
+    const auto* stored = value ? std::get_if<std::string>(value) : nullptr;
+    const std::string* copy = file_ && stored && *stored == text ? file_->FindBackupText(key) : nullptr;
+    return copy && *copy != text ? std::optional(*copy) : std::nullopt;
+}
+
+void PrefsStore::TakeFromBackup(std::string_view key, std::string text) {
+    readWhole_ = false;
+    Set(key, std::move(text));
+    Report(SaveTrouble::RestoredBackup);
 }
 
 const PrefValue* PrefsStore::Find(std::string_view key) const {
@@ -80,7 +106,9 @@ void PrefsStore::Commit() {
         if (std::exchange(failing_, true)) return;
         Log::Warning("{}; trying again", error.what());
         Report(SaveTrouble::WriteFailed);
+        return;
     }
+    RenewBackupIfLoaded();
 }
 
 void PrefsStore::Write(bool synced) {

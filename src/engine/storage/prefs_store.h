@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -24,8 +26,18 @@ public:
     void Open(const std::filesystem::path& folder);
     /// Commits, renews the backup unless a value could not be read, and releases the folder.
     void Close();
-    /// A stored value that the game could not read, and so counts as absent: the backup must not take it in.
+    /// Renews the backup at the end of the first frame at which `loaded` holds, unless a value could not be read by
+    /// then: the records that the game reads as it starts have been read. Until then a kill leaves the backup as the
+    /// last launch that read whole left it.
+    void RenewBackupWhen(std::function<bool()> loaded);
+    /// A stored value that the game could not read, and so counts as absent: the backup must not take it in. Its
+    /// text is kept aside.
     void ReportUnreadable(std::string_view key);
+    /// The backup's text for a stored value that the game could not read; none unless `text` is what the save holds
+    /// under that key and the backup holds another text there.
+    std::optional<std::string> FindBackupText(std::string_view key, std::string_view text) const;
+    /// Takes the backup's text for a value of the save that could not be read, and tells the player.
+    void TakeFromBackup(std::string_view key, std::string text);
     /// The values that could not be read at this launch.
     const PrefKeys& Unreadable() const { return unreadable_; }
 
@@ -64,11 +76,15 @@ private:
     static constexpr double NeverSynced = -std::numeric_limits<double>::infinity();
 
     void Write(bool synced);
+    void RenewBackupIfLoaded();
 
     SaveContents contents_;
     std::unique_ptr<SaveFile> file_;
     PrefKeys changed_;
     PrefKeys unreadable_;
+    std::function<bool()> backupDue_;
+    /// Whether every value has read as the save held it: the backup may take only such a save in.
+    bool readWhole_ = true;
     std::vector<SaveTrouble> troubles_;
     std::uint64_t changes_ = 0;
     int framesUntilRetry_ = 0;

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/base/json_record.h"
 #include "engine/storage/prefs.h"
@@ -12,15 +14,36 @@ namespace qs {
 namespace detail {
 bool IsBlankRecord(std::string_view text);
 void WarnOfUnreadableRecord(std::string_view key, const JsonError& error);
+/// The backup's text for the save's value under the key, which did not read; none without a save around it.
+std::optional<std::string> FindBackupText(std::string_view key, std::string_view text);
+void TakeFromBackup(std::string_view key, std::string text, const JsonError& error);
+
+/// The record in the backup's text of a stored value that did not read as one; the save then takes that text.
+template <class T>
+std::optional<T> ReadFromBackup(std::string_view key, std::string_view text, const JsonError& error) {
+    auto copy = FindBackupText(key, text);
+    if (!copy) return std::nullopt;
+    try {
+        T record = ParseJson<T>(*copy);
+        TakeFromBackup(key, std::move(*copy), error);
+        return record;
+    } catch (const JsonError&) {
+        return std::nullopt;
+    }
+}
 }  // namespace detail
 
-/// The record in a stored text. Blank text is none; so is unreadable text, which is also logged with its key.
+/// The record in a stored text. Blank text is none. Unreadable text, logged with its key, is none too, unless it is
+/// the save's and the backup holds that record readable: then the save takes the backup's text, and the player is
+/// told. Only that value comes back, not the whole backup: by now other features have read their records from the
+/// save, and the backup in their place would mix the two copies further than the one value does.
 template <class T>
 std::optional<T> ParseRecord(std::string_view key, std::string_view text) {
     if (detail::IsBlankRecord(text)) return std::nullopt;
     try {
         return ParseJson<T>(text);
     } catch (const JsonError& error) {
+        if (auto record = detail::ReadFromBackup<T>(key, text, error)) return record;
         detail::WarnOfUnreadableRecord(key, error);
         return std::nullopt;
     }

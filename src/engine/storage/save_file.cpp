@@ -10,6 +10,7 @@
 #include <climits>
 #include <cstring>
 #include <optional>
+#include <utility>
 
 #include "engine/base/files.h"
 #include "engine/base/json.h"
@@ -213,8 +214,6 @@ SaveFile::SaveFile(const fs::path& folder, SaveContents& contents)
     } catch (const std::runtime_error& error) {
         throw SaveError(fmt::format("the save {} cannot be opened: {}", path_.string(), error.what()));
     }
-    // Only a save that was read whole may replace the copy that would mend it.
-    if (unreadable_.empty()) WriteBackup();
 }
 
 void SaveFile::Connect() {
@@ -264,12 +263,12 @@ void SaveFile::Recover(SaveContents& contents) {
 }
 
 void SaveFile::CheckRecords(SaveContents& contents) {
-    const std::optional<PrefValues> backup = ReadCopy(backupPath_);
-    unreadable_ = FindUnreadableRecords(contents.values, backup);
+    backup_ = ReadCopy(backupPath_);
+    unreadable_ = FindUnreadableRecords(contents.values, backup_);
     if (unreadable_.empty()) return;
     for (const std::string& key : unreadable_) Log::Warning("The saved value \"{}\" cannot be read", key);
     // Records depend on each other, so the backup comes back whole, and only if it mends every one.
-    if (recovery_ == Recovery::NotNeeded && backup && HoldsReadable(*backup, unreadable_)) {
+    if (recovery_ == Recovery::NotNeeded && backup_ && HoldsReadable(*backup_, unreadable_)) {
         database_.reset();
         Recover(contents);
         unreadable_ = FindUnreadableRecords(contents.values, std::nullopt);
@@ -278,7 +277,15 @@ void SaveFile::CheckRecords(SaveContents& contents) {
     KeepAside();
 }
 
-void SaveFile::KeepAside() const {
+const std::string* SaveFile::FindBackupText(std::string_view key) const {
+    if (!backup_) return nullptr;
+    const auto found = backup_->find(key);
+    return found == backup_->end() ? nullptr : std::get_if<std::string>(&found->second);
+}
+
+void SaveFile::KeepAside() {
+    // A copy holds every value as the launch found it, unless the game has since replaced it: one keeps them all.
+    if (std::exchange(keptAside_, true)) return;
     try {
         WriteCopy(NameAside());
     } catch (const std::runtime_error& error) {

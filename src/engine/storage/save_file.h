@@ -4,9 +4,11 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <variant>
 
 struct sqlite3;
@@ -47,6 +49,11 @@ public:
     void Write(const PrefValues& values, const PrefKeys& changed, std::int64_t revision, bool synced);
     /// Renews the copy that takes a damaged file's place. A failure is logged and keeps the old copy.
     void WriteBackup();
+    /// The text that the backup held under the key when the file was opened; none if it held no text there.
+    const std::string* FindBackupText(std::string_view key) const;
+    /// Copies the file as it stands beside it as a damaged one, with the texts that do not read; once a launch. A
+    /// failure is logged.
+    void KeepAside();
 
 private:
     /// An advisory lock, which the system also releases when the process is killed.
@@ -76,8 +83,6 @@ private:
     /// A name for a damaged file that none has yet.
     std::string NameAside() const;
     void MoveAside();
-    /// Copies the file as it stands beside it as a damaged one. A failure is logged.
-    void KeepAside() const;
     /// Writes the file, as it stands, to another. Throws `std::runtime_error`.
     void WriteCopy(const std::filesystem::path& copy) const;
 
@@ -88,6 +93,9 @@ private:
     std::unique_ptr<Writer> writer_;
     Recovery recovery_ = Recovery::NotNeeded;
     PrefKeys unreadable_;
+    /// The backup's values, read at open, which mend a record that the game finds it cannot read later.
+    std::optional<PrefValues> backup_;
+    bool keptAside_ = false;
 };
 
 }  // namespace qs
