@@ -239,6 +239,7 @@ TEST_F(WrongShapeTest, ARecordOfTheWrongShapeComesBackFromTheBackupWhereItReadsT
     EXPECT_EQ(Prefs::GetString("Dig"), R"({"rows":18})");
     EXPECT_EQ(Store().PendingTrouble(), SaveTrouble::RestoredBackup);
     EXPECT_THAT(Store().Unreadable(), testing::IsEmpty());
+    EXPECT_THAT(ReadFile(file.string() + ".damaged-1").value_or(""), HasSubstr(R"({"rows":""})"));
     engine().Quit();
     EXPECT_TRUE(*ReadFile(backup) == backupBefore) << "the backup was renewed";
 

@@ -53,6 +53,8 @@ std::optional<std::string> PrefsStore::FindBackupText(std::string_view key, std:
 
 void PrefsStore::TakeFromBackup(std::string_view key, std::string text) {
     readWhole_ = false;
+    // The notice says that the damaged file was kept, as it is when the whole backup comes back.
+    if (file_) file_->KeepAside();
     Set(key, std::move(text));
     Report(SaveTrouble::RestoredBackup);
 }

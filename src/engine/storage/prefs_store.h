@@ -36,7 +36,8 @@ public:
     /// The backup's text for a stored value that the game could not read; none unless `text` is what the save holds
     /// under that key and the backup holds another text there.
     std::optional<std::string> FindBackupText(std::string_view key, std::string_view text) const;
-    /// Takes the backup's text for a value of the save that could not be read, and tells the player.
+    /// Takes the backup's text for a value of the save that could not be read, keeps the damaged text aside, and tells
+    /// the player.
     void TakeFromBackup(std::string_view key, std::string text);
     /// The values that could not be read at this launch.
     const PrefKeys& Unreadable() const { return unreadable_; }
