@@ -181,6 +181,7 @@ void MineGridView::SpawnTreasure(const ClusterKey& key) {
                 treasure.cell->currencyText = kit::Label(button, "", 26, At::BottomStrip(36, 10, 6, 6));
                 treasure.closeObjects = {kit::Icon(button, "gold_chest", At::Top(84, 84, 0, 8)).node(),
                                          treasure.cell->currencyText->node()};
+                treasure.openedChest = kit::Icon(button, "treasure_open", At::Center(120, 120)).node();
                 button.onClickBound.Add(treasure, &MineTreasureCluster::OnClick);
                 return treasure;
             },

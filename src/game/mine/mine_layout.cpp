@@ -21,10 +21,12 @@ MineToolButtonView BuildToolButton(Node& bar, ToolKind kind, Sprite icon, Color 
     view.button = kit::Named("Tool", kit::IconButton(slot, icon, color, At::Top(150, 130, 0, 0)));
     view.count = kit::Label(slot, "0", 34, At::BottomStrip(46, 28));
     if (kind != ToolKind::Pickaxe) {
-        Image& gate = kit::Card(slot, Theme::Ink.WithAlpha(0.72f), At::Top(150, 130, 0, 0));
-        gate.node().name = "AdGate";
-        view.adGate = gate.node();
-        view.adButton = kit::Named("WatchAd", kit::PriceButton(gate, "ad", "+1", At::Center(128, 72)));
+        // A veil that leaves the tool's picture to be seen, and the advert for one more under it, where the counter
+        // stands while there are some.
+        Node& gate = kit::Area(slot, "AdGate", At::Fill());
+        view.adGate = gate;
+        kit::Card(gate, Theme::Ink.WithAlpha(0.4f), At::Top(150, 130, 0, 0));
+        view.adButton = kit::Named("WatchAd", kit::PriceButton(gate, "ad", "+1", At::Bottom(128, 64, 0, 2)));
     }
     return view;
 }

@@ -175,7 +175,11 @@ void MineToolDragController::UpdateAllUIImmediate() {
 
 void MineToolDragController::UpdateAdGates() {
     for (const ToolKind kind : {ToolKind::Dynamite, ToolKind::Drill}) {
-        if (const Ref<Node> gate = view_.Of(kind).adGate) gate->SetScale(HasStock(kind) ? 0.f : 1.f);
+        const MineToolButtonView& tool = view_.Of(kind);
+        const bool gated = !HasStock(kind);
+        if (tool.adGate) tool.adGate->SetScale(gated ? 1.f : 0.f);
+        // The advert stands where the counter would, and tells as much as its 0 would.
+        if (tool.adGate && tool.count) tool.count->node().SetActive(!gated);
     }
 }
 

@@ -25,7 +25,9 @@ void MineTreasureCluster::SyncFromSave() {
     for (const Ref<Node>& each : closeObjects) {
         if (each) each->SetActive(!opened);
     }
-    button->image->color = opened ? Color::Hex(0x6b5a3a) : Theme::Gold;
+    if (openedChest) openedChest->SetActive(opened);
+    // Opened, its backing goes, outline and lip too, and the emptied chest stands on the dug rock.
+    button->image->pictureOnly = opened;
 }
 
 void MineTreasureCell::SetReward(const TreasureReward& reward) {

@@ -34,6 +34,8 @@ public:
     Ref<kit::TileButton> button;
     /// Shown only while it is closed: the chest and the figures of what it holds.
     std::vector<Ref<Node>> closeObjects;
+    /// Shown once it is opened, in place of its backing: it still stands in the rock, and no blank block stands for it.
+    Ref<Node> openedChest;
     Ref<MineTreasureCell> cell;
 
     void Bind(MineStream& runtime, TreasureSaveSystem& saver, int rMin, int rMax, int cMin, int cMax);

@@ -3,7 +3,10 @@
 #include <iostream>
 #include <set>
 
+#include "engine/base/enum_names.h"
 #include "engine/storage/prefs.h"
+#include "engine/ui/image.h"
+#include "engine/ui/inspection.h"
 #include "engine/ui/screen.h"
 #include "game/core/currency/currency_manager.h"
 #include "game/core/game_manager.h"
@@ -32,7 +35,8 @@ set PreviousWorldCompleteLevel int 60
 set LevelNo int 62
 set OnboardingCompleteData string {"list":[{"featureType":5,"isCompleted":true}]})";
 
-    Mine() { Play(InTheMinesEra); }
+    Mine() : Mine(DriverOptions{}) {}
+    explicit Mine(DriverOptions options) : GameTest(std::move(options)) { Play(InTheMinesEra); }
     /// Launches and opens the mine screen, its views laid out.
     void OpenTheMine() {
         Play("launch");
@@ -207,11 +211,18 @@ TEST_F(Mine, AfterADragTheButtonOfTheToolThatATapWouldUseIsLit) {
     EXPECT_EQ(Tools().Highlighted(), ToolKind::Pickaxe);
 }
 
-TEST_F(Mine, AnOpenedTreasureShowsNeitherItsChestNorItsFigures) {
+// Opened, a treasure shows its emptied chest on the dark of the dug rock: no figures, and no blank block of its own.
+TEST_F(Mine, AnOpenedTreasureShowsAnEmptiedChestInPlaceOfItsChestAndFigures) {
     OpenTheMine();
     const auto closed = [](const MineTreasureCluster& treasure) {
         return std::ranges::count_if(treasure.closeObjects,
                                      [](const Ref<Node>& each) { return each && each->IsActiveSelf(); });
+    };
+    const auto pictures = [](const MineTreasureCluster& treasure) {
+        std::vector<std::string> names;
+        for (const Ref<Image>& image : treasure.node().GetAllInChildren<Image>())
+            if (image->sprite) names.push_back(image->sprite.name);
+        return names;
     };
     Ref<MineTreasureCluster> treasure;
     for (const Ref<MineTreasureCluster>& each : Manager().View()->Treasures())
@@ -219,9 +230,40 @@ TEST_F(Mine, AnOpenedTreasureShowsNeitherItsChestNorItsFigures) {
     ASSERT_TRUE(treasure);
     ASSERT_EQ(closed(*treasure), 2);
     EXPECT_NE(treasure->cell->currencyText->GetText(), "");
+    EXPECT_EQ(pictures(*treasure), std::vector<std::string>{"gold_chest"});
+    EXPECT_FALSE(treasure->button->image->pictureOnly);
+
     treasure->OnClick();
     EXPECT_EQ(closed(*treasure), 0);
+    EXPECT_EQ(pictures(*treasure), std::vector<std::string>{"treasure_open"});
+    EXPECT_TRUE(treasure->button->image->pictureOnly);
 }
+
+/// The mine on the shortest and on the tallest screen.
+class MineOnScreen : public Mine, public testing::WithParamInterface<glm::ivec2> {
+protected:
+    MineOnScreen() : Mine({.size = GetParam()}) {}
+};
+
+// A new miner has no dynamite and no drills, so both offer one for an advert; the offer leaves the tool's picture in
+// view, and covers no text.
+TEST_P(MineOnScreen, TheAdvertForAToolLeavesItsPictureAndEveryTextInView) {
+    OpenTheMine();
+    const MineToolsView& tools = Manager().Screen()->tools;
+    for (const ToolKind kind : {ToolKind::Dynamite, ToolKind::Drill}) {
+        const MineToolButtonView& tool = tools.Of(kind);
+        ASSERT_EQ(tool.adGate->Scale(), Vec3(1)) << EnumName(kind);
+        const Rect advert = Screen::RectOf(tool.adButton->node());
+        EXPECT_TRUE(IsEmpty(Intersect(advert, Screen::RectOf(tool.button->icon->node())))) << EnumName(kind);
+        for (const VisibleText& text : VisibleTexts()) {
+            if (text.node->IsWithin(tool.adButton->node())) continue;
+            EXPECT_TRUE(IsEmpty(Intersect(advert, text.rect))) << EnumName(kind) << " covers \"" << text.text << '"';
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, MineOnScreen, testing::Values(glm::ivec2{720, 1280}, glm::ivec2{720, 1600}),
+                         [](const auto& size) { return fmt::format("{}x{}", size.param.x, size.param.y); });
 
 TEST_F(Mine, OreWhoseCounterIsGoneIsPaidAtOnce) {
     OpenTheMine();

@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <fmt/ranges.h>
+
 #include "engine/base/assets.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
@@ -9,6 +11,7 @@
 #include "engine/ui/screen.h"
 #include "engine/ui/text.h"
 #include "game/ui/guidance/dialogue.h"
+#include "game/ui/guidance/dialogue_box.h"
 #include "game/ui/guidance/dialogue_box_manager.h"
 #include "game/ui/guidance/dialogue_manager.h"
 #include "game/ui/guidance/hand_indicator_manager.h"
@@ -136,6 +139,51 @@ TEST_F(GuidanceTest, ARunOfToastsShowsOnlyItsFirst) {
         Play("wait 0.3");
     }
     Play("expect Fourth\nexpect Fifth");
+}
+
+/// The texts of the toasts that are up, one entry for each box.
+std::vector<std::string> ToastsUp() {
+    std::vector<std::string> texts;
+    for (const Ref<DialogueBox>& box : DialogueBoxManager::Instance()->node().GetAllInChildren<DialogueBox>())
+        texts.push_back(box->node().GetInChildren<Text>()->GetText());
+    std::ranges::sort(texts);
+    return texts;
+}
+
+// Toasts launched 0.3 s apart, each while the ones before it still show.
+TEST_F(GuidanceTest, TheSameToastIsNotShownTwiceAtOnce) {
+    struct Case {
+        std::vector<std::string> launched;
+        std::vector<std::string> up;
+    };
+    const Case cases[] = {
+        {{"Cannot use on blank cells!", "Cannot use on blank cells!", "Cannot use on blank cells!"},
+         {"Cannot use on blank cells!"}},
+        {{"First", "Second"}, {"First", "Second"}},
+        {{"First", "Second", "First"}, {"First", "Second"}},
+        {{"Cannot use on blank cells!", "Cannot use on dark spaces!", "Cannot use on dark spaces!"},
+         {"Cannot use on blank cells!", "Cannot use on dark spaces!"}},
+    };
+    for (const Case& each : cases) {
+        DialogueBoxManager::Instance()->CloseAll();
+        Play("wait 0.3");
+        for (const std::string& text : each.launched) {
+            Toast(text);
+            Play("wait 0.3");
+        }
+        EXPECT_EQ(ToastsUp(), each.up) << fmt::format("{}", fmt::join(each.launched, ", "));
+    }
+}
+
+// A repeat starts its toast over, so it stays up for as long as a fresh one would.
+TEST_F(GuidanceTest, ARepeatedToastStaysUpFromItsRepeat) {
+    Toast("Cannot use on blank cells!");
+    Play("wait 1.5");
+    Toast("Cannot use on blank cells!");
+    Play("wait 1.5");
+    EXPECT_EQ(ToastsUp(), std::vector<std::string>{"Cannot use on blank cells!"});
+    Play("wait 0.6");
+    EXPECT_TRUE(ToastsUp().empty());
 }
 
 /// The contrast ratio of two opaque colours, from 1 (alike) to 21 (black on white).

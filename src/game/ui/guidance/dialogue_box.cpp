@@ -14,10 +14,14 @@ constexpr float Rise = 80;
 
 DialogueBox::DialogueBox(Text& text, CanvasGroup& group) : dialogueText(text), canvasGroup_(group) {}
 
+bool DialogueBox::Shows(const std::string& text) const { return dialogueText && dialogueText->GetText() == text; }
+
 void DialogueBox::SetBox(const std::string& text, Color color) {
     dialogueText->SetText(text);
     dialogueText->color = color;
     canvasGroup_->alpha = 0;
+    // A toast shown again starts over: the run it was in must not put it away.
+    sequence.Kill();
     sequence = Sequence(this)
                    .Append(Tween::Fade(canvasGroup_, 1, 0.1f))
                    .Insert(RestSeconds, Tween::Fade(canvasGroup_, 0, 1.3f).SetEase(Ease::Linear))

@@ -17,6 +17,7 @@ public:
     /// Shows the text, rises, fades and goes back to its pool.
     void SetBox(const std::string& text, Color color);
     void OnDespawn() { sequence.Kill(); }
+    bool Shows(const std::string& text) const;
 
 private:
     Ref<Text> dialogueText;

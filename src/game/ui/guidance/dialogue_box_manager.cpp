@@ -1,5 +1,7 @@
 #include "game/ui/guidance/dialogue_box_manager.h"
 
+#include <algorithm>
+
 #include "engine/base/time.h"
 #include "game/core/game_mode.h"
 #include "game/ui/guidance/dialogue_box.h"
@@ -34,12 +36,26 @@ void DialogueBoxManager::LaunchDialogue(const std::string& dialogue, DialogueBox
     const double now = Time::UnscaledNow();
     if (now - std::exchange(lastLaunchTime, now) < minInterval) return;
 
+    const std::string text = useTypePrefix ? PrefixOf(type) + dialogue : dialogue;
+    const Ref<DialogueBox> shown = ShownWith(text);
+    DialogueBox& box = shown ? *shown : NewBox();
+    box.node().SetAsLastSibling();
+    box.node().SetAnchoredPosition({0, StartY});
+    box.SetBox(text, ResolveColor(type));
+}
+
+Ref<DialogueBox> DialogueBoxManager::ShownWith(const std::string& text) const {
+    const auto shown = std::ranges::find_if(dialogueBoxes, [&](const Ref<DialogueBox>& box) {
+        return box && box->node().IsActiveSelf() && box->Shows(text);
+    });
+    return shown == dialogueBoxes.end() ? Ref<DialogueBox>() : *shown;
+}
+
+DialogueBox& DialogueBoxManager::NewBox() {
     if (!pool_.Parent) pool_ = BasicPool<DialogueBox>(BuildDialogueBox, node(), 0);
     DialogueBox& box = pool_.GetInstance();
     dialogueBoxes.push_back(box);
-    box.node().SetAsLastSibling();
-    box.node().SetAnchoredPosition({0, StartY});
-    box.SetBox(useTypePrefix ? PrefixOf(type) + dialogue : dialogue, ResolveColor(type));
+    return box;
 }
 
 void DialogueBoxManager::LaunchDialogueBuilt(const std::string& prefix, const std::string& text,

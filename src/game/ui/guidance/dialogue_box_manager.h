@@ -36,6 +36,10 @@ public:
 
 private:
     void OnDisable() override { CloseAll(); }
+    /// The toast that shows this text now, if one does: the same message again starts it over rather than stacking a
+    /// copy on it, so a repeated refusal shows once, while different messages still show one above the other.
+    Ref<DialogueBox> ShownWith(const std::string& text) const;
+    DialogueBox& NewBox();
 
     /// Made with the first box.
     BasicPool<DialogueBox> pool_;
