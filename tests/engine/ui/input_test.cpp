@@ -298,6 +298,7 @@ TEST_F(BurstTest, ABurstThatBeganInOneSceneActsOnNothingInTheNext) {
     EXPECT_EQ(Scene::Name(), "Next");
     EXPECT_EQ(acted, 0);
     EXPECT_EQ(Input::TouchCount(), 0) << "nor does the scene see its fingers";
+    EXPECT_FALSE(LandingAt(Inside).tappable) << "nor would the next press of the burst";
 
     RunSeconds(LookSeconds);
     TapInBurst(Inside);
