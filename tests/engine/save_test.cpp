@@ -134,6 +134,83 @@ TEST_F(SaveTest, ADamagedFileIsKeptAsideAndTheBackupTakesItsPlace) {
     EXPECT_EQ(Store().PendingTrouble(), SaveTrouble::StartedAnew);
 }
 
+class DamagedRecordTest : public SaveTest {
+protected:
+    static constexpr const char* Mine = R"({"rows":[[1,0,2],[0,0,3]],"depth":14,"chests":[{"at":[2,1],"open":false}]})";
+
+    /// A save of a mine and its pickaxes, whose backup holds both whole, and then the mine as `damage` makes it.
+    void DamageTheMine(const std::string& damage) {
+        Launch();
+        Prefs::SetString("Mine", Mine);
+        Prefs::SetInt("Pickaxes", 119);
+        engine().Quit();
+        Launch();
+        Prefs::SetString("Mine", damage);
+        Prefs::SetInt("Pickaxes", 50);
+        RunFrames(1);
+        Relaunch();
+        backupBefore = *ReadFile(backup);
+    }
+
+    const fs::path backup = folder.path / "save.backup.db";
+    std::string backupBefore;
+};
+
+TEST_F(DamagedRecordTest, AnUnreadableRecordBringsTheWholeBackupBack) {
+    std::string flipped = Mine;
+    flipped[20] = '\x01';
+    flipped[50] = '"';
+    const std::string damaged[] = {std::string(Mine).substr(0, 40), flipped, "\x7f" + std::string(Mine).substr(1)};
+    int number = 0;
+    for (const std::string& damage : damaged) {
+        DamageTheMine(damage);
+        Launch();
+        EXPECT_EQ(Prefs::GetString("Mine"), Mine) << damage;
+        EXPECT_EQ(Prefs::GetInt("Pickaxes"), 119);
+        EXPECT_EQ(Store().PendingTrouble(), SaveTrouble::RestoredBackup);
+        EXPECT_THAT(*ReadFile(file.string() + ".damaged-" + std::to_string(++number)), HasSubstr(damage));
+        engine().Quit();
+        EXPECT_THAT(*ReadFile(backup), HasSubstr(Mine));
+    }
+}
+
+TEST_F(DamagedRecordTest, WithoutACopyThatReadsTheRecordIsAbsentAndKeptAsideAndTheBackupStays) {
+    // A mine begun after the backup was last renewed.
+    Launch();
+    Prefs::SetInt("Pickaxes", 50);
+    engine().Quit();
+    Launch();
+    backupBefore = *ReadFile(backup);
+    Prefs::SetString("Mine", R"({"rows":[[1)");
+    RunFrames(1);
+    Relaunch();
+
+    Launch();
+    EXPECT_FALSE(TryLoadRecord<Json>("Mine"));
+    EXPECT_EQ(Prefs::GetInt("Pickaxes"), 50);
+    EXPECT_FALSE(Store().PendingTrouble());
+    EXPECT_THAT(*ReadFile(file.string() + ".damaged-1"), HasSubstr(R"({"rows":[[1)"));
+    Prefs::SetInt("Pickaxes", 51);
+    engine().Quit();
+    EXPECT_EQ(*ReadFile(backup), backupBefore);
+}
+
+TEST_F(DamagedRecordTest, ARecordThatALoaderCannotReadKeepsTheBackupAsItWas) {
+    Launch();
+    Prefs::SetString("Mine", Mine);
+    engine().Quit();
+    Launch();
+    Prefs::SetString("Mine", R"({"rows":7})");
+    RunFrames(1);
+    Relaunch();
+    Launch();
+    backupBefore = *ReadFile(backup);
+    EXPECT_FALSE(TryLoadRecord<std::vector<int>>("Mine"));
+    Prefs::SetInt("Pickaxes", 51);
+    engine().Quit();
+    EXPECT_EQ(*ReadFile(backup), backupBefore);
+}
+
 TEST_F(SaveTest, AFailingWriteIsToldOnceAndRetried) {
     Launch();
     int told = 0;

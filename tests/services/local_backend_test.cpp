@@ -88,7 +88,7 @@ TEST_F(LocalBackendTest, TheTournamentFollowsTheDaySchedule) {
     }
 }
 
-TEST_F(LocalBackendTest, ARaceIsKeptAcrossRestartsAndCanBeClaimedAgain) {
+TEST_F(LocalBackendTest, ARaceIsKeptAcrossRestartsAndItsClaimIsRecorded) {
     const std::string ids = R"({"tournament_id":1,"schedule_id":1)";
     now = Anchor + 2 * Day;
     EXPECT_THAT(Post("/tournament/get_board", ids + "}"), testing::Not(testing::HasSubstr(SocialIdOf("u1"))));
@@ -109,13 +109,14 @@ TEST_F(LocalBackendTest, ARaceIsKeptAcrossRestartsAndCanBeClaimedAgain) {
     now = Anchor + 6 * Day;
     EXPECT_EQ(Post("/tournament/score", ids + R"(,"score":1})"),
               R"(4002 {"error_code":4002,"msg":"Tournament has ended"})");
-    for (int i = 0; i < 2; ++i) {
-        EXPECT_EQ(Post("/tournament/result/claim", ids + "}"), "200 {}");
-        Start();
-    }
     EXPECT_EQ(
         Post("/tournament/result"),
         R"(200 {"tournaments":[{"id":1,"schedule_id":1,"start_date":1767398400,"end_date":1767571199,"state":2}]})");
+    EXPECT_EQ(Post("/tournament/result/claim", ids + "}"), "200 {}");
+    // Claimed, the result is gone, also after a restart.
+    Start();
+    EXPECT_EQ(Post("/tournament/result"), R"(200 {"tournaments":[]})");
+    EXPECT_EQ(Post("/tournament/result/claim", ids + "}"), R"(404 {"error_code":404,"msg":"No result to claim"})");
 }
 
 TEST_F(LocalBackendTest, RivalsOnlyAdvanceAndStopAtTheEnd) {

@@ -42,6 +42,8 @@ constexpr Sample Samples[] = {
     {"CutOffCardNeverTaken", DamagedKeyTrials, "Card_Diamond_Basic_Data: cut off"},
     {"EndlessTalents", DamagedRecordTrials, "TalentsSaveData/talents/*/level: largest"},
     {"EndlessUpgrades", DamagedRecordTrials, "PrestigeUpgradesData/upgradeLevelFlags/*: largest"},
+    {"CutShortRecord", UnreadableRecordTrials, "PrestigeUpgradesData: cut short"},
+    {"RecordWithBytesChanged", UnreadableRecordTrials, "PrestigeUpgradesData: bytes changed"},
     {"CutOffSave", DamagedFileTrials, "save.db: cut off"},
     {"DamagedRemoteValue", DamagedFileTrials, "remote_config.json/energy_settings/maxEnergy: -1"},
     {"ClockBackWhileRunning", Clocks, "back a day: Running"},

@@ -10,11 +10,15 @@
 
 #include "engine/engine.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/screen.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "game/core/game_mode.h"
+#include "game/ui/guidance/dialogue_box.h"
 #include "game/ui/screens/ui_manager.h"
 #include "playtest/bot/bot.h"
 #include "playtest/driver.h"
@@ -57,6 +61,9 @@ constexpr Allowance Allowed[] = {
     {"", "\"LEVEL UP!\" is cut by its box"},
     {"", "overlaps \"LEVEL UP!\""},
     {"", "\"LEVEL UP!\" overlaps"},
+    // A crafted weapon flies from the anvil to the weapon stack, across the Pass row for a few frames.
+    {"@CraftCard", "overlaps \"Tracked\""},
+    {"@CraftCard", "lies under TrackedQuestsButton"},
     // The energy that a level takes rises from its counter as the level starts, over whatever lies above it.
     {"run", "overlaps \"-1\""},
 };
@@ -123,20 +130,179 @@ struct Cover {
     int order;
 };
 
+/// An image as a player sees it: a box where it is wholly opaque, or a picture, which keeps its shape in the middle of
+/// its rectangle, in its square.
+struct Shape {
+    const Node* node;
+    Rect rect;
+    int order;
+};
+
+/// A picture that is neither fading, nor turning, nor partly filled.
+std::optional<Shape> SettledPicture(const UiItem& item, int order) {
+    const auto* image = dynamic_cast<const Image*>(item.graphic);
+    if (!image || !image->sprite || image->spin != 0 || image->fillAmount < 1) return {};
+    if (image->color.a * item.scope.alpha < SettledAlpha) return {};
+    const Mat4& matrix = image->node().WorldMatrix();
+    if (matrix[0].y != 0 || matrix[1].x != 0) return {};
+    const Rect rect = image->node().LocalRect();
+    const float half = std::min(rect.Size().x, rect.Size().y) / 2;
+    const Rect square = Intersect(TransformRect(matrix, {rect.Center() - half, rect.Center() + half}), item.scope.clip);
+    if (IsEmpty(square)) return {};
+    return Shape{&image->node(), square, order};
+}
+
+/// A box that hides what lies below it. A picture's shape is not known, and most of its square may show through.
+std::optional<Shape> SolidBox(const UiItem& item, int order) {
+    const auto* image = dynamic_cast<const Image*>(item.graphic);
+    if (!image || image->sprite) return {};
+    const Rect rect = OpaqueScreenRect(item);
+    if (IsEmpty(rect)) return {};
+    return Shape{&image->node(), rect, order};
+}
+
+/// Whether a graphic spreads over the whole screen, as the backdrop of a popup, a page or a change of scene does.
+bool IsScreenLayer(const UiItem& item) {
+    const Graphic& graphic = *item.graphic;
+    if (graphic.color.a * item.scope.alpha <= 0 && !graphic.raycastTarget) return false;
+    const Rect rect =
+        Intersect(TransformRect(graphic.node().WorldMatrix(), graphic.node().LocalRect()), item.scope.clip);
+    return Encloses(Inset(rect, -1), Screen::Bounds());
+}
+
+/// Whether so much of a text lies on a rectangle that a player reads it as on, or under, it.
+bool LiesOn(const Rect& text, const Rect& rect) {
+    const Rect shared = Intersect(text, rect);
+    return shared.Size().x > Slack && shared.Size().y > OverlapShare * text.Size().y;
+}
+
+/// The canvas that draws a node: a popup or a page has its own.
+const Canvas* CanvasOf(const Node& node) { return node.GetInParent<Canvas>(); }
+
+/// The layer of the interface that a node is in, as the pre-run screen, the popups or the overlays; none outside them.
+const Node* LayerOf(const Node& node) {
+    const Ref<UIManager> ui = UIManager::Instance();
+    const Node* layers = ui && ui->uiCanvasGroup ? &ui->uiCanvasGroup->node() : nullptr;
+    for (const Node* at = &node; layers && at; at = at->Parent()) {
+        if (at->Parent() == layers) return at;
+    }
+    return nullptr;
+}
+
+/// Whether two nodes are parts of one screen, rather than one of a popup, a page, a bubble or a toast laid over it.
+bool AreOnOneScreen(const Node& a, const Node& b) { return CanvasOf(a) == CanvasOf(b) && LayerOf(a) == LayerOf(b); }
+
+/// The card or button that a node is part of.
+const Node* CardOf(const Node& node) {
+    const auto* control = node.GetInParent<Selectable>();
+    return control ? &control->node() : nullptr;
+}
+
+bool IsSettled(const Drawn& drawn) { return !drawn.turned && !drawn.flies && drawn.alpha >= SettledAlpha; }
+
+/// Two texts of unrelated nodes that overlap, unless something opaque is drawn between them over all they share.
+void AddOverlaps(const std::vector<Drawn>& drawn, const std::vector<Cover>& covers, std::vector<std::string>& faults) {
+    for (auto a = drawn.begin(); a != drawn.end(); ++a) {
+        for (auto b = a + 1; b != drawn.end(); ++b) {
+            const Rect shared = Intersect(a->text->rect, b->text->rect);
+            const float lower = std::min(a->text->rect.Size().y, b->text->rect.Size().y);
+            if (shared.Size().x <= Slack || shared.Size().y <= OverlapShare * lower) continue;
+            if (!IsSettled(*a) || !IsSettled(*b) || AreRelated(*a->text, *b->text)) continue;
+            const auto [first, last] = std::minmax(a->order, b->order);
+            const bool hidden = std::ranges::any_of(covers, [&](const Cover& cover) {
+                return cover.order > first && cover.order < last && Encloses(Inset(cover.rect, -1), shared);
+            });
+            if (!hidden) faults.push_back(Quote(a->text->text) + " overlaps " + Quote(b->text->text));
+        }
+    }
+}
+
+/// A text that an opaque box of its own screen, drawn after it, hides in part. What a popup, a page, a bubble or a
+/// toast lays over the screen hides the screen below on purpose: it has a canvas or a layer of its own, or a backdrop
+/// over all of the screen is drawn first. A text's own children, as an icon set into it, are part of it.
+void AddCoveredTexts(const std::vector<Drawn>& drawn, const std::vector<Shape>& boxes, const std::vector<int>& layers,
+                     std::vector<std::string>& faults) {
+    for (const Drawn& text : drawn) {
+        if (!IsSettled(text)) continue;
+        const Node& node = *text.text->node;
+        for (const Shape& box : boxes) {
+            if (box.order < text.order || box.node->IsWithin(node) || !AreOnOneScreen(*box.node, node)) continue;
+            const bool overLayer =
+                std::ranges::any_of(layers, [&](int layer) { return layer > text.order && layer <= box.order; });
+            if (!overLayer && LiesOn(text.text->rect, box.rect)) {
+                faults.push_back(Quote(text.text->text) + " lies under " + box.node->name);
+                break;
+            }
+        }
+    }
+}
+
+/// The lines of a text after its first, on the screen; empty for a text of one line.
+Rect LaterLines(const Text& text) {
+    const int count = text.LineCount();
+    if (count < 2) return {};
+    Rect lines = TransformRect(text.node().WorldMatrix(), text.Bounds());
+    lines.max.y -= lines.Size().y / static_cast<float>(count);
+    return lines;
+}
+
+/// A text that wraps onto a picture of its own card or button, as a title whose second line sits on the card's icon
+/// while its first stands above it. A count or a caption set on a picture on purpose is one line, or lies on it from
+/// its first line on.
+void AddTextsOnTheirCardsPictures(const std::vector<Drawn>& drawn, const std::vector<Shape>& pictures,
+                                  std::vector<std::string>& faults) {
+    for (const Drawn& text : drawn) {
+        const Node& node = *text.text->node;
+        const Node* card = CardOf(node);
+        const Rect later = LaterLines(*node.Get<Text>());
+        if (!card || IsEmpty(later) || !IsSettled(text)) continue;
+        const Rect lines = Intersect(TransformRect(node.WorldMatrix(), node.Get<Text>()->Bounds()), text.text->rect);
+        const Rect first{{lines.min.x, later.max.y}, lines.max};
+        for (const Shape& picture : pictures) {
+            const Node& below = *picture.node;
+            if (picture.order > text.order || !below.IsWithin(*card) || node.IsWithin(below)) continue;
+            if (LiesOn(Intersect(later, text.text->rect), picture.rect) &&
+                Intersect(first, picture.rect).Size().y <= Slack) {
+                faults.push_back(Quote(text.text->text) + " wraps onto " + below.name + " of " + card->name);
+                break;
+            }
+        }
+    }
+}
+
+/// The same toast more than once at a time, as when one refusal is made again before the first has gone.
+void AddRepeatedToasts(const std::vector<VisibleText>& visible, std::vector<std::string>& faults) {
+    std::map<std::string, std::set<const Node*>> toasts;
+    for (const VisibleText& text : visible) {
+        if (const auto* toast = text.node->GetInParent<DialogueBox>()) toasts[text.text].insert(&toast->node());
+    }
+    for (const auto& [text, shown] : toasts) {
+        if (shown.size() > 1) faults.push_back(Quote(text) + " shows in more than one toast at once");
+    }
+}
+
 }  // namespace
 
 std::vector<std::string> TextFaults(bool atRest) {
     const std::vector<UiItem> items = CollectScreenItems(WalkFor::Drawing);
     std::unordered_map<const Node*, std::pair<int, float>> orders;
     std::vector<Cover> covers;
+    std::vector<Shape> boxes;
+    std::vector<Shape> pictures;
+    std::vector<int> layers;
     for (int i = 0; i < Count(items); ++i) {
         const UiItem& item = items[i];
         const Node& node = item.graphic->node();
         if (dynamic_cast<const Text*>(item.graphic)) {
             orders.emplace(&node, std::pair(i, item.graphic->color.a * item.scope.alpha));
-        } else if (item.graphic->color.a * item.scope.alpha >= CoveringAlpha) {
+            continue;
+        }
+        if (item.graphic->color.a * item.scope.alpha >= CoveringAlpha) {
             covers.push_back({Intersect(TransformRect(node.WorldMatrix(), node.LocalRect()), item.scope.clip), i});
         }
+        if (const auto box = SolidBox(item, i)) boxes.push_back(*box);
+        if (const auto picture = SettledPicture(item, i)) pictures.push_back(*picture);
+        if (IsScreenLayer(item)) layers.push_back(i);
     }
 
     const Ref<Node> effects = UIManager::Instance() ? UIManager::Instance()->UISpacePanel : Ref<Node>();
@@ -165,21 +331,10 @@ std::vector<std::string> TextFaults(bool atRest) {
             faults.push_back(Quote(text.text) + " runs off " + ground->name);
         }
     }
-
-    for (auto a = drawn.begin(); a != drawn.end(); ++a) {
-        for (auto b = a + 1; b != drawn.end(); ++b) {
-            const Rect shared = Intersect(a->text->rect, b->text->rect);
-            const float lower = std::min(a->text->rect.Size().y, b->text->rect.Size().y);
-            if (shared.Size().x <= Slack || shared.Size().y <= OverlapShare * lower) continue;
-            if (a->turned || b->turned || a->flies || b->flies || std::min(a->alpha, b->alpha) < SettledAlpha) continue;
-            if (AreRelated(*a->text, *b->text)) continue;
-            const auto [first, last] = std::minmax(a->order, b->order);
-            const bool hidden = std::ranges::any_of(covers, [&](const Cover& cover) {
-                return cover.order > first && cover.order < last && Encloses(Inset(cover.rect, -1), shared);
-            });
-            if (!hidden) faults.push_back(Quote(a->text->text) + " overlaps " + Quote(b->text->text));
-        }
-    }
+    AddOverlaps(drawn, covers, faults);
+    if (atRest) AddCoveredTexts(drawn, boxes, layers, faults);
+    AddTextsOnTheirCardsPictures(drawn, pictures, faults);
+    AddRepeatedToasts(visible, faults);
     return faults;
 }
 
@@ -400,7 +555,8 @@ void CheckScreens(Driver& driver, const ScreenCheckOptions& options, std::ostrea
     out << fmt::format("The screen check tapped {} controls, which opened {} screens, and played a level.\n",
                        walk.TapCount(), walk.ScreenCount());
     if (walk.FaultCount() > 0) {
-        throw PlaytestFailure(fmt::format("{} texts are cut or overlap; see the lines above", walk.FaultCount()));
+        throw PlaytestFailure(
+            fmt::format("{} texts are cut, covered or repeated; see the lines above", walk.FaultCount()));
     }
 }
 

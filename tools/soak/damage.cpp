@@ -1,6 +1,7 @@
 #include "soak/damage.h"
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 #include <random>
 
@@ -75,6 +76,22 @@ Variants DamagedMembers(const Json& json) {
         }
     }
     return variants;
+}
+
+std::vector<Damaged<std::string>> UnreadableTexts(const std::string& record) {
+    constexpr int LeastChanged = 2, MostChanged = 40, Draws = 100;
+    std::vector<Damaged<std::string>> texts{{": cut short", FirstHalf(record)}};
+    std::mt19937 dice(static_cast<std::uint32_t>(std::hash<std::string>{}(record)));
+    for (int draw = 0; draw < Draws && !record.empty(); ++draw) {
+        std::string changed = record;
+        const int count = std::uniform_int_distribution(LeastChanged, MostChanged)(dice);
+        std::uniform_int_distribution<std::size_t> place(0, record.size() - 1);
+        for (int i = 0; i < count; ++i) changed[place(dice)] = static_cast<char>(dice());
+        if (Json::TryParse(changed)) continue;
+        texts.push_back({": bytes changed", std::move(changed)});
+        break;
+    }
+    return texts;
 }
 
 std::vector<Damaged<std::string>> DamagedContents(const std::string& contents) {

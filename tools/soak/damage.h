@@ -23,6 +23,10 @@ std::vector<Damaged<PrefValue>> Replacements(const PrefValue& value);
 /// empty, cut off, -1 and the largest int. The items of a list are all damaged at once.
 std::vector<Damaged<Json>> DamagedMembers(const Json& json);
 
+/// A record's text cut short, and with bytes changed, so that it no longer reads as JSON. A change that happens to
+/// leave JSON is drawn again.
+std::vector<Damaged<std::string>> UnreadableTexts(const std::string& record);
+
 /// The contents of a whole file: empty, cut off, noise, and JSON of other shapes.
 std::vector<Damaged<std::string>> DamagedContents(const std::string& contents);
 

@@ -1,5 +1,7 @@
 #include "soak/damaged_saves.h"
 
+#include <fmt/format.h>
+
 #include "engine/base/enum_names.h"
 #include "engine/base/files.h"
 #include "engine/base/json_record.h"
@@ -20,17 +22,76 @@ namespace fs = std::filesystem;
 constexpr double BrowsingSeconds = 20;
 constexpr const char* CloudFile = "cloud.json";
 
-void ExpectPlayable(Driver& driver) {
-    driver.Launch();
+void PlayOn(Driver& driver) {
     bot::PlayALevel(driver);
     Browse(driver, BrowsingSeconds);
     bot::GoHome(driver);
+}
+
+void ExpectPlayable(Driver& driver) {
+    driver.Launch();
+    PlayOn(driver);
 }
 
 PrefValues ValuesOf(const fs::path& save) {
     Driver driver;
     CopySave(save, driver);
     return driver.SavedValues();
+}
+
+/// What the folder's save holds once the game has started on it.
+PrefValues LaunchedValuesOf(const fs::path& save) {
+    Driver driver;
+    CopySave(save, driver);
+    driver.Launch();
+    PrefValues values = driver.SavedValues();
+    driver.Quit();
+    return values;
+}
+
+/// The values of one file of a save, read as if it were the save.
+PrefValues ValuesOfFile(const fs::path& file) {
+    Driver driver;
+    fs::copy_file(file, driver.Options().saveDir / "save.db");
+    return driver.SavedValues();
+}
+
+bool IsRecord(const PrefValue& value) {
+    const auto* text = std::get_if<std::string>(&value);
+    const auto json = text ? Json::TryParse(*text) : std::nullopt;
+    return json && (json->IsObject() || json->IsArray());
+}
+
+void ExpectNoneLost(const PrefValues& sound, const PrefValues& now) {
+    for (const auto& [key, value] : sound) {
+        const auto found = now.find(key);
+        if (found == now.end() || found->second != value) {
+            throw PlaytestFailure(fmt::format("\"{}\" is not as a launch of the sound save leaves it", key));
+        }
+    }
+}
+
+Trial WithUnreadableRecord(const fs::path& save, const PrefValues& sound, const std::string& key,
+                           const std::string& how, const std::string& text) {
+    return {key + how, save, [=](Driver& driver) {
+                const fs::path backup = driver.Options().saveDir / "save.backup.db";
+                driver.Set(key, text);
+                // The edit renewed the backup, as a quit does; the damage is to strike the save alone.
+                fs::copy_file(save / "save.backup.db", backup, fs::copy_options::overwrite_existing);
+                driver.Launch();
+                driver.Expect("Save Restored");
+                ExpectNoneLost(sound, driver.SavedValues());
+                PlayOn(driver);
+                driver.Quit();
+                // The game may have dropped the record meanwhile; the backup must hold what the save holds.
+                const auto valueIn = [&](const PrefValues& values) {
+                    const auto found = values.find(key);
+                    return found == values.end() ? std::nullopt : std::optional(found->second);
+                };
+                if (valueIn(ValuesOfFile(backup)) != valueIn(driver.SavedValues())) {
+                    throw PlaytestFailure("the backup does not hold it as the save does");
+                }
+            }};
 }
 
 Trial WithValue(const fs::path& save, const std::string& key, const std::string& how, const PrefValue& value) {
@@ -119,6 +180,18 @@ Trials DamagedRecordTrials(const fs::path& save) {
         if (!record) continue;
         for (const auto& [how, value] : DamagedMembers(*record)) {
             trials.push_back(WithValue(save, key, how, value.Dump()));
+        }
+    }
+    return trials;
+}
+
+Trials UnreadableRecordTrials(const fs::path& save) {
+    const PrefValues sound = LaunchedValuesOf(save);
+    Trials trials;
+    for (const auto& [key, value] : ValuesOf(save)) {
+        if (!IsRecord(value)) continue;
+        for (const auto& [how, text] : UnreadableTexts(std::get<std::string>(value))) {
+            trials.push_back(WithUnreadableRecord(save, sound, key, how, text));
         }
     }
     return trials;

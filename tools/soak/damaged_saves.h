@@ -11,6 +11,10 @@ Trials DamagedKeyTrials(const std::filesystem::path& save);
 /// Every member of the records that the save holds as JSON.
 Trials DamagedRecordTrials(const std::filesystem::path& save);
 
+/// Every record of the save cut short, and with bytes changed, while the backup holds it whole. The launch must bring
+/// back all that the save held, and tell the player.
+Trials UnreadableRecordTrials(const std::filesystem::path& save);
+
 /// Every file of the folder as a whole, and the members of the settings, the remote configuration, the cloud copy and
 /// the local backend's file.
 Trials DamagedFileTrials(const std::filesystem::path& save);

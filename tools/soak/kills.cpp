@@ -11,7 +11,9 @@
 
 #include "engine/storage/prefs_store.h"
 #include "engine/ui/screen.h"
+#include "game/core/currency/currency_manager.h"
 #include "game/energy/energy_manager.h"
+#include "game/social/game/leader_board_manager.h"
 #include "playtest/bot/bot.h"
 #include "playtest/sight.h"
 #include "soak/real_game.h"
@@ -102,6 +104,34 @@ bool LandsAlike(const Landing& real, const Landing& rehearsed) {
            near(real.rect.min, rehearsed.rect.min, PlacePixels * PointsInAPixel) &&
            near(real.rect.max, rehearsed.rect.max, PlacePixels * PointsInAPixel) &&
            near(real.scrolled.min, rehearsed.scrolled.min, PlacePixels * PointsInAPixel);
+}
+
+/// Points at where the touch begins until the real game shows what the driver touched there. A list that came to rest
+/// elsewhere than in the driver, as a fling coasts as far as the last frames' speed takes it, is dragged to where it
+/// was.
+bool AwaitLanding(RealGame& game, const Gesture& gesture) {
+    constexpr Seconds Patience{15}, Rest{0.3};
+    constexpr auto Poll = std::chrono::milliseconds(20);
+    game.Point(gesture.from);
+    std::string seen;
+    auto seenSince = Timer::now();
+    for (const auto deadline = Timer::now() + Patience; Timer::now() < deadline;) {
+        game.ExpectHealthy();
+        const auto landing = game.PointerLanding();
+        if (landing && LandsAlike(*landing, gesture.landing)) return true;
+        const std::string text = landing ? ToText(*landing) : "";
+        if (text != seen) {
+            seen = text;
+            seenSince = Timer::now();
+        } else if (const auto shift = landing ? ListShift(*landing, gesture.landing) : std::nullopt;
+                   shift && Timer::now() - seenSince > Rest) {
+            game.Scroll(gesture.from, *shift);
+            game.Point(gesture.from);
+            seenSince = Timer::now();
+        }
+        std::this_thread::sleep_for(Poll);
+    }
+    return false;
 }
 
 /// A moment of the rehearsal as a launch finds it, without the counts of what had been rolled by then.
@@ -203,34 +233,6 @@ public:
     int LostKills() const { return lostKills_; }
 
 private:
-    /// Points at where the touch begins until the real game shows what the driver touched there. A list that came
-    /// to rest elsewhere than in the driver, as a fling coasts as far as the last frames' speed takes it, is dragged
-    /// to where it was.
-    static bool AwaitLanding(RealGame& game, const Gesture& gesture) {
-        constexpr Seconds Patience{15}, Rest{0.3};
-        constexpr auto Poll = std::chrono::milliseconds(20);
-        game.Point(gesture.from);
-        std::string seen;
-        auto seenSince = Timer::now();
-        for (const auto deadline = Timer::now() + Patience; Timer::now() < deadline;) {
-            game.ExpectHealthy();
-            const auto landing = game.PointerLanding();
-            if (landing && LandsAlike(*landing, gesture.landing)) return true;
-            const std::string text = landing ? ToText(*landing) : "";
-            if (text != seen) {
-                seen = text;
-                seenSince = Timer::now();
-            } else if (const auto shift = landing ? ListShift(*landing, gesture.landing) : std::nullopt;
-                       shift && Timer::now() - seenSince > Rest) {
-                game.Scroll(gesture.from, *shift);
-                game.Point(gesture.from);
-                seenSince = Timer::now();
-            }
-            std::this_thread::sleep_for(Poll);
-        }
-        return false;
-    }
-
     const fs::path& Folder() const { return driver_.Options().saveDir; }
     Seconds Within(Seconds span) { return span * std::uniform_real_distribution<double>()(dice_); }
 
@@ -327,6 +329,138 @@ void RunSeries(Driver& driver, const fs::path& program, const Route& route, cons
     bot::PlayALevel(driver);
 }
 
+// A claim cut off
+
+/// What the race's reward pays into: the stored balances of the normal profile, the energies aside, which come back
+/// with the clock. While a race runs, the balances in view are partly the race's own. And whether a reward is still
+/// pending: one that ends unpaid shows as much.
+LedgerLines RewardLines() {
+    LedgerLines lines;
+    for (int type = 0; type < CurrencyTypeCount; ++type) {
+        const auto currency = CurrencyType(type);
+        if (currency == CurrencyType::Energy || currency == CurrencyType::RaceEnergy) continue;
+        lines.push_back({CurrencyName(currency), [currency] {
+                             return std::int64_t{CurrencyManager::Instance()->GetNormalCurrencyCount(currency)};
+                         }});
+    }
+    lines.push_back({"pending race rewards", [] {
+                         const auto board = LeaderBoardManager::Instance();
+                         return std::int64_t{board && board->TryGetPendingRaceEndReward() ? 1 : 0};
+                     }});
+    return lines;
+}
+
+bool IsClaimOfTheRaceReward(const Landing& landing) {
+    return landing.path.find("RaceEndPopup") != std::string::npos && landing.path.ends_with("/Claim");
+}
+
+/// A launch played in the driver up to the claim of the race's reward, which the bot takes on its way to the pre-run
+/// screen: the touches up to the claim's, and the ledger before and after it.
+struct ClaimRehearsal {
+    std::vector<Gesture> gestures;
+    Ledger before, after;
+    /// Without a claim, `before` is what the launch found, and `after` is the same.
+    bool claimed = false;
+};
+
+/// What a launch finds in a copy of the folder, once it has had the time to settle what a killed claim left.
+Ledger InspectReward(const fs::path& folder, const SweepTime& time) {
+    constexpr double Settling = 3;
+    Driver copy(LikeTheRealGame(time));
+    CopySave(folder, copy);
+    copy.Launch();
+    copy.Wait(Settling);
+    return ReadLedger(RewardLines());
+}
+
+/// Launches the driver's own save and goes to the pre-run screen, claiming on the way; kills it there. The ledger
+/// after the claim is read before the next touch, which closes what the claim showed: the bot's later touches may buy.
+ClaimRehearsal PlayTheClaim(Driver& driver) {
+    driver.Launch();
+    const double ready = driver.PlayedSeconds();
+    ClaimRehearsal rehearsal;
+    bool paid = false;
+    driver.onStroke = [&](const Stroke& touch) {
+        if (paid) return;
+        if (rehearsal.claimed) {
+            rehearsal.after = ReadLedger(RewardLines());
+            paid = true;
+            return;
+        }
+        rehearsal.before = ReadLedger(RewardLines());
+        rehearsal.gestures.push_back(
+            {PixelOf(touch.from), PixelOf(touch.to), touch.seconds, touch.at - ready, LandingAt(touch.from)});
+        rehearsal.claimed = IsClaimOfTheRaceReward(rehearsal.gestures.back().landing);
+    };
+    bot::GoHome(driver);
+    driver.onStroke = nullptr;
+    if (rehearsal.gestures.empty()) rehearsal.before = ReadLedger(RewardLines());
+    if (!rehearsal.claimed) rehearsal.after = rehearsal.before;
+    if (rehearsal.claimed && !paid) rehearsal.after = ReadLedger(RewardLines());
+    driver.Kill();
+    return rehearsal;
+}
+
+ClaimRehearsal RehearseClaim(const fs::path& folder, const SweepTime& time, std::uint64_t seed) {
+    Driver driver(LikeTheRealGame(time, seed));
+    CopySave(folder, driver);
+    return PlayTheClaim(driver);
+}
+
+/// Kills the real program at a moment of the claim of the race's reward that the save has pending, most often while
+/// it is on its way to the backend or back. A launch after each kill must find the reward as it was, still pending,
+/// or paid once; and once the bot has claimed what is left, it is paid exactly once.
+void RunClaimKills(Driver& driver, const fs::path& program, const SweepTime& time, int kills) {
+    // The claim goes out a frame after the tap, and is paid a few frames later.
+    constexpr Seconds ClaimSpan{0.15};
+    const fs::path folder = driver.Options().saveDir;
+    std::mt19937_64 dice(driver.Options().seed);
+    const ClaimRehearsal first = RehearseClaim(folder, time, dice());
+    if (!first.claimed) throw PlaytestFailure("the save has no race reward to claim");
+    int kill = 0, unpaid = 0;
+    for (ClaimRehearsal rehearsal = first; rehearsal.claimed && kill < kills;
+         rehearsal = RehearseClaim(folder, time, dice())) {
+        ++kill;
+        RealGame game(program, folder, time.ForTheRealGame());
+        game.WaitUntilReady(LongestLaunch);
+        auto last = Timer::now();
+        double lastAt = 0;
+        for (const Gesture& gesture : rehearsal.gestures) {
+            std::this_thread::sleep_until(last + Slowness * Seconds(gesture.at - lastAt));
+            if (!AwaitLanding(game, gesture)) throw PlaytestFailure("the real game never offered the claim");
+            last = Timer::now();
+            lastAt = gesture.at;
+            game.Touch(gesture.from, gesture.to, gesture.seconds);
+        }
+        const Seconds wait = ClaimSpan * std::uniform_real_distribution<double>()(dice);
+        std::this_thread::sleep_for(wait);
+        game.ExpectHealthy();
+        game.Kill();
+        const Ledger after = InspectReward(folder, time);
+        fmt::print("kill {:.2f} s into the claim: {}\n", wait.count(), Describe(after));
+        unpaid += after == first.before;
+        if (after != first.before && after != first.after) {
+            throw PlaytestFailure(fmt::format("a kill during the claim left {}, neither {} nor {}", Describe(after),
+                                              Describe(first.before), Describe(first.after)));
+        }
+    }
+    Tally(fmt::format("{} kills while the race's reward was claimed, {} of them before it was paid", kill, unpaid));
+    // What is left pending is claimed once more, on the save itself.
+    if (const ClaimRehearsal end = PlayTheClaim(driver); end.after != first.after) {
+        throw PlaytestFailure(fmt::format("the race's reward ended as {}, not paid once as {}", Describe(end.after),
+                                          Describe(first.after)));
+    }
+}
+
+/// The first of the next days on which the save has a race's reward to claim; none within a week.
+std::optional<int> DaysUntilARewardIsPending(const fs::path& save, const SweepTime& time) {
+    constexpr int DaysInAWeek = 7;
+    for (int days = 0; days < DaysInAWeek; ++days) {
+        if (RehearseClaim(save, time.DaysLater(days), 1).claimed) return days;
+    }
+    return std::nullopt;
+}
+
 /// A route that a player of that save could take, and the first of the next days on which it is open: the gacha, for
 /// one, is closed on some days of the week. A route that stays closed all week fails the trials, named.
 struct OpenRoute {
@@ -369,6 +503,17 @@ Trials KillTrials(const fs::path& save, const fs::path& program, int kills, std:
     const SweepTime time(now);
     const std::vector<OpenRoute> routes = OpenRoutes(save, time);
     Trials trials;
+    // The claim of a race's reward that the save has pending, a few kills that come before the rest.
+    constexpr int ClaimKills = 3;
+    if (const auto days = DaysUntilARewardIsPending(save, time)) {
+        const SweepTime itsTime = time.DaysLater(*days);
+        const int count = std::min(kills, ClaimKills);
+        kills -= count;
+        trials.push_back({"race reward", save, [=](Driver& driver) { RunClaimKills(driver, program, itsTime, count); },
+                          LikeTheRealGame(itsTime)});
+    } else {
+        fmt::print(stderr, "the save has no race reward to claim within a week, so the kills leave its claim out\n");
+    }
     for (std::uint64_t series = 1; kills > 0; ++series) {
         for (const auto& [route, daysLater] : routes) {
             if (kills <= 0) break;

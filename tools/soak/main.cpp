@@ -34,6 +34,7 @@ const std::map<std::string, Trials (*)(const Options&)> Sweeps = {
     {"interruptions", [](const Options& o) { return InterruptionTrials(o.save, o.seeds, o.seconds); }},
     {"keys", [](const Options& o) { return DamagedKeyTrials(o.save); }},
     {"records", [](const Options& o) { return DamagedRecordTrials(o.save); }},
+    {"unreadable", [](const Options& o) { return UnreadableRecordTrials(o.save); }},
     {"files", [](const Options& o) { return DamagedFileTrials(o.save); }},
     {"clock", [](const Options& o) { return ClockTrials(o.save, o.seconds); }},
     {"kills", [](const Options& o) { return KillTrials(o.save, o.program, o.kills, o.now); }},

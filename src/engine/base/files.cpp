@@ -64,4 +64,16 @@ void KeepToOwner(const fs::path& path) {
     fs::permissions(path, fs::perms::group_all | fs::perms::others_all, fs::perm_options::remove, ignored);
 }
 
+void KeepToOwnerWithKin(const fs::path& path) {
+    const std::string name = path.filename().string();
+    std::error_code error;
+    for (fs::directory_iterator entry(path.parent_path(), error), end; !error && entry != end; entry.increment(error)) {
+        std::error_code unreadable;
+        if (entry->path().filename().string().starts_with(name) &&
+            entry->symlink_status(unreadable).type() == fs::file_type::regular) {
+            KeepToOwner(entry->path());
+        }
+    }
+}
+
 }  // namespace qs

@@ -23,4 +23,9 @@ bool AppendLine(const std::filesystem::path& path, std::string_view line, std::u
 /// are. Does nothing to what is absent or not ours to change.
 void KeepToOwner(const std::filesystem::path& path);
 
+/// `KeepToOwner` for a file and for every file of its folder whose name begins with its own: its journals, its rotated
+/// part, a draft that a kill left, a copy set aside. An earlier version may have left any of them open to others. A
+/// link is left alone, and so is what it leads to.
+void KeepToOwnerWithKin(const std::filesystem::path& path);
+
 }  // namespace qs

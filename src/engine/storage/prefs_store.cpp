@@ -13,6 +13,9 @@ void PrefsStore::Open(const std::filesystem::path& folder) {
     file_ = std::make_unique<SaveFile>(folder, contents_);
     ++changes_;
     changed_.clear();
+    unreadable_ = file_->UnreadableRecords();
+    // Their texts were kept aside; gone, they are not found again at every launch.
+    for (const std::string& key : unreadable_) Delete(key);
     if (file_->GetRecovery() == SaveFile::Recovery::RestoredBackup) Report(SaveTrouble::RestoredBackup);
     if (file_->GetRecovery() == SaveFile::Recovery::StartedAnew) Report(SaveTrouble::StartedAnew);
 }
@@ -20,8 +23,12 @@ void PrefsStore::Open(const std::filesystem::path& folder) {
 void PrefsStore::Close() {
     framesUntilRetry_ = 0;
     CommitSynced();
-    if (file_) file_->WriteBackup();
+    if (file_ && unreadable_.empty()) file_->WriteBackup();
     file_.reset();
+}
+
+void PrefsStore::ReportUnreadable(std::string_view key) {
+    if (!unreadable_.contains(key)) unreadable_.emplace(key);
 }
 
 const PrefValue* PrefsStore::Find(std::string_view key) const {

@@ -14,7 +14,7 @@
 namespace qs {
 
 /// Something about the save that the player must be told.
-enum class SaveTrouble { WriteFailed, RestoredBackup, StartedAnew };
+enum class SaveTrouble { WriteFailed, RestoredBackup, StartedAnew, MendedFromCloud };
 
 /// The values behind `Prefs` and their way to the disk. Destroying it without `Close` is like a kill: what the frame
 /// has not committed is lost.
@@ -22,8 +22,12 @@ class PrefsStore {
 public:
     /// Replaces the values by those of the folder's save. Throws `SaveError`.
     void Open(const std::filesystem::path& folder);
-    /// Commits, renews the backup and releases the folder.
+    /// Commits, renews the backup unless a value could not be read, and releases the folder.
     void Close();
+    /// A stored value that the game could not read, and so counts as absent: the backup must not take it in.
+    void ReportUnreadable(std::string_view key);
+    /// The values that could not be read at this launch.
+    const PrefKeys& Unreadable() const { return unreadable_; }
 
     const PrefValues& Values() const { return contents_.values; }
     const PrefValue* Find(std::string_view key) const;
@@ -49,6 +53,8 @@ public:
     std::optional<SaveTrouble> PendingTrouble() const;
     /// The player has been told of it.
     void DismissTrouble();
+    /// Tells the player, unless the same trouble is already waiting to be told.
+    void Report(SaveTrouble trouble);
     Event<> OnTrouble;
 
 private:
@@ -58,11 +64,11 @@ private:
     static constexpr double NeverSynced = -std::numeric_limits<double>::infinity();
 
     void Write(bool synced);
-    void Report(SaveTrouble trouble);
 
     SaveContents contents_;
     std::unique_ptr<SaveFile> file_;
     PrefKeys changed_;
+    PrefKeys unreadable_;
     std::vector<SaveTrouble> troubles_;
     std::uint64_t changes_ = 0;
     int framesUntilRetry_ = 0;

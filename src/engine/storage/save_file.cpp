@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "engine/base/files.h"
+#include "engine/base/json.h"
 #include "engine/base/log.h"
 
 namespace qs {
@@ -108,7 +109,77 @@ void LeaveUntouchedOnClose(sqlite3* database, bool untouched) {
 void MakeOwnerOnly(const fs::path& database) {
     const int made = ::open(database.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
     if (made >= 0) ::close(made);
-    for (const char* suffix : {"", "-wal", "-shm"}) KeepToOwner(database.string() + suffix);
+    KeepToOwnerWithKin(database);
+}
+
+PrefValues ReadValues(sqlite3* database) {
+    PrefValues values;
+    for (Statement rows(database, "SELECT key, value FROM prefs WHERE value IS NOT NULL"); rows.NextRow();) {
+        values[rows.Text(0)] = rows.Value(1);
+    }
+    return values;
+}
+
+/// The values of a copy of the save, read in memory so that the copy stays as it is. None if it is missing or damaged.
+std::optional<PrefValues> ReadCopy(const fs::path& path) {
+    const auto bytes = ReadFile(path);
+    constexpr std::size_t HeaderSize = 100;
+    if (!bytes || bytes->size() < HeaderSize) return std::nullopt;
+    sqlite3* opened = nullptr;
+    const int status = sqlite3_open(":memory:", &opened);
+    const std::unique_ptr<sqlite3, int (*)(sqlite3*)> database(opened, sqlite3_close);
+    auto* memory = static_cast<unsigned char*>(sqlite3_malloc64(bytes->size()));
+    if (status != SQLITE_OK || !memory) {
+        sqlite3_free(memory);
+        return std::nullopt;
+    }
+    std::memcpy(memory, bytes->data(), bytes->size());
+    // A copy of a save in WAL mode says so in its header, and memory has no log: it is read as a plain journal.
+    constexpr std::size_t WriteVersion = 18, ReadVersion = 19;
+    for (const std::size_t at : {WriteVersion, ReadVersion}) memory[at] = std::min<unsigned char>(memory[at], 1);
+    const auto size = static_cast<sqlite3_int64>(bytes->size());
+    if (sqlite3_deserialize(database.get(), "main", memory, size, size, SQLITE_DESERIALIZE_FREEONCLOSE) != SQLITE_OK) {
+        return std::nullopt;
+    }
+    try {
+        CheckIntegrity(database.get());
+        return ReadValues(database.get());
+    } catch (const SaveError&) {
+        return std::nullopt;
+    }
+}
+
+bool IsBlank(std::string_view text) { return text.find_first_not_of(" \t\r\n") == std::string_view::npos; }
+
+/// Whether the value is a record that reads: the game keeps those as JSON objects and lists.
+bool IsReadableRecord(const PrefValue& value) {
+    const auto* text = std::get_if<std::string>(&value);
+    const auto json = text ? Json::TryParse(*text) : std::nullopt;
+    return json && (json->IsObject() || json->IsArray());
+}
+
+/// The records that no longer read as JSON, cut short or with bytes changed. A text is a record if it begins as one,
+/// or if the other copy holds one under its key, since a change may have struck its first character.
+PrefKeys FindUnreadableRecords(const PrefValues& values, const std::optional<PrefValues>& other) {
+    PrefKeys unreadable;
+    for (const auto& [key, value] : values) {
+        const auto* text = std::get_if<std::string>(&value);
+        if (!text || IsBlank(*text) || Json::TryParse(*text)) continue;
+        const char first = (*text)[text->find_first_not_of(" \t\r\n")];
+        const bool beginsAsRecord = first == '{' || first == '[';
+        if (beginsAsRecord || (other && other->contains(key) && IsReadableRecord(other->find(key)->second))) {
+            unreadable.insert(key);
+        }
+    }
+    return unreadable;
+}
+
+/// Whether the copy holds every one of those keys as a record that reads.
+bool HoldsReadable(const PrefValues& copy, const PrefKeys& keys) {
+    return std::ranges::all_of(keys, [&](const std::string& key) {
+        const auto found = copy.find(key);
+        return found != copy.end() && IsReadableRecord(found->second);
+    });
 }
 
 }  // namespace
@@ -138,10 +209,12 @@ SaveFile::SaveFile(const fs::path& folder, SaveContents& contents)
     : lock_(folder), path_(folder / "save.db"), backupPath_(folder / "save.backup.db") {
     try {
         if (!TryRead(contents)) Recover(contents);
+        CheckRecords(contents);
     } catch (const std::runtime_error& error) {
         throw SaveError(fmt::format("the save {} cannot be opened: {}", path_.string(), error.what()));
     }
-    WriteBackup();
+    // Only a save that was read whole may replace the copy that would mend it.
+    if (unreadable_.empty()) WriteBackup();
 }
 
 void SaveFile::Connect() {
@@ -149,6 +222,7 @@ void SaveFile::Connect() {
     const bool isNew = !fs::exists(path_) || (fs::is_empty(path_) && !fs::exists(backupPath_));
     if (!isNew && fs::is_empty(path_)) throw DamageError("the file is empty");
     MakeOwnerOnly(path_);
+    KeepToOwnerWithKin(backupPath_);
 
     sqlite3* database = nullptr;
     const int status = sqlite3_open(path_.c_str(), &database);
@@ -164,10 +238,7 @@ bool SaveFile::TryRead(SaveContents& contents) {
     try {
         Connect();
         sqlite3* const database = database_.get();
-        contents = {};
-        for (Statement rows(database, "SELECT key, value FROM prefs WHERE value IS NOT NULL"); rows.NextRow();) {
-            contents.values[rows.Text(0)] = rows.Value(1);
-        }
+        contents = {.values = ReadValues(database)};
         Execute(database, "PRAGMA journal_mode = WAL; CREATE TABLE IF NOT EXISTS meta(key TEXT PRIMARY KEY, value)");
         Statement revision(database, "SELECT value FROM meta WHERE key = 'revision'");
         if (revision.NextRow()) contents.revision = revision.Integer(0);
@@ -192,11 +263,39 @@ void SaveFile::Recover(SaveContents& contents) {
     if (!TryRead(contents)) throw SaveError("a new file cannot be made");
 }
 
-void SaveFile::MoveAside() {
+void SaveFile::CheckRecords(SaveContents& contents) {
+    const std::optional<PrefValues> backup = ReadCopy(backupPath_);
+    unreadable_ = FindUnreadableRecords(contents.values, backup);
+    if (unreadable_.empty()) return;
+    for (const std::string& key : unreadable_) Log::Warning("The saved value \"{}\" cannot be read", key);
+    // Records depend on each other, so the backup comes back whole, and only if it mends every one.
+    if (recovery_ == Recovery::NotNeeded && backup && HoldsReadable(*backup, unreadable_)) {
+        database_.reset();
+        Recover(contents);
+        unreadable_ = FindUnreadableRecords(contents.values, std::nullopt);
+        if (unreadable_.empty()) return;
+    }
+    KeepAside();
+}
+
+void SaveFile::KeepAside() const {
+    try {
+        WriteCopy(NameAside());
+    } catch (const std::runtime_error& error) {
+        Log::Warning("The damaged save was not kept: {}", error.what());
+    }
+}
+
+std::string SaveFile::NameAside() const {
     std::string aside;
     for (int number = 1; aside.empty() || fs::exists(aside); ++number) {
         aside = fmt::format("{}.damaged-{}", path_.string(), number);
     }
+    return aside;
+}
+
+void SaveFile::MoveAside() {
+    const std::string aside = NameAside();
     for (const char* suffix : {"-wal", "-shm", ""}) {
         if (fs::exists(path_.string() + suffix)) fs::rename(path_.string() + suffix, aside + suffix);
     }
@@ -243,14 +342,18 @@ void SaveFile::Write(const PrefValues& values, const PrefKeys& changed, std::int
     }
 }
 
+void SaveFile::WriteCopy(const fs::path& copy) const {
+    CheckIntegrity(database_.get());
+    sqlite3_int64 size = 0;
+    const std::unique_ptr<unsigned char, void (*)(void*)> bytes(sqlite3_serialize(database_.get(), "main", &size, 0),
+                                                                sqlite3_free);
+    if (!bytes) throw SaveError("the file cannot be read");
+    WriteFileAtomically(copy, {reinterpret_cast<const char*>(bytes.get()), static_cast<std::size_t>(size)});
+}
+
 void SaveFile::WriteBackup() {
     try {
-        CheckIntegrity(database_.get());
-        sqlite3_int64 size = 0;
-        const std::unique_ptr<unsigned char, void (*)(void*)> bytes(
-            sqlite3_serialize(database_.get(), "main", &size, 0), sqlite3_free);
-        if (!bytes) throw SaveError("the file cannot be read");
-        WriteFileAtomically(backupPath_, {reinterpret_cast<const char*>(bytes.get()), static_cast<std::size_t>(size)});
+        WriteCopy(backupPath_);
     } catch (const std::runtime_error& error) {
         Log::Warning("The save's backup was not renewed: {}", error.what());
     }

@@ -40,6 +40,9 @@ public:
     ~SaveFile();
 
     Recovery GetRecovery() const { return recovery_; }
+    /// The records that could not be read and that no copy mended. The file was kept aside with their texts, and the
+    /// backup must stay as it was.
+    const PrefKeys& UnreadableRecords() const { return unreadable_; }
     /// Stores the changed keys (those that `values` lacks are deleted) in one transaction. Throws `SaveError`.
     void Write(const PrefValues& values, const PrefKeys& changed, std::int64_t revision, bool synced);
     /// Renews the copy that takes a damaged file's place. A failure is logged and keeps the old copy.
@@ -68,7 +71,15 @@ private:
     bool TryRead(SaveContents& contents);
     void Connect();
     void Recover(SaveContents& contents);
+    /// Finds the records that do not read, and takes the backup in the save's place where it mends them.
+    void CheckRecords(SaveContents& contents);
+    /// A name for a damaged file that none has yet.
+    std::string NameAside() const;
     void MoveAside();
+    /// Copies the file as it stands beside it as a damaged one. A failure is logged.
+    void KeepAside() const;
+    /// Writes the file, as it stands, to another. Throws `std::runtime_error`.
+    void WriteCopy(const std::filesystem::path& copy) const;
 
     FolderLock lock_;
     std::filesystem::path path_;
@@ -76,6 +87,7 @@ private:
     std::unique_ptr<sqlite3, CloseDatabase> database_;
     std::unique_ptr<Writer> writer_;
     Recovery recovery_ = Recovery::NotNeeded;
+    PrefKeys unreadable_;
 };
 
 }  // namespace qs

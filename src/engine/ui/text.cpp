@@ -66,6 +66,8 @@ const TextLayout& Text::Layout() const {
 
 Rect Text::Bounds() const { return Layout().bounds; }
 
+int Text::LineCount() const { return Layout().lineCount; }
+
 Vec2 Text::PreferredSize() const {
     TextFit fit = FitOf(*this);
     fit.rect.max.y = fit.rect.min.y;

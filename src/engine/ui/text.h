@@ -49,6 +49,8 @@ public:
 
     /// The local rectangle that the lines take up.
     Rect Bounds() const;
+    /// How many lines it takes, wrapped or broken.
+    int LineCount() const;
     /// The size that it needs at full font size; when it wraps, at its node's width.
     Vec2 PreferredSize() const;
 

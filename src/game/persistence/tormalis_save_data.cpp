@@ -161,4 +161,17 @@ void TormalisSaveData::Import(const Json& properties) {
     for (const CloudMap& map : CloudMaps()) restore(map.name, map.write);
 }
 
+bool TormalisSaveData::Mend(const Json& properties, const PrefKeys& keys) {
+    bool mended = false;
+    for (const CloudProperty& property : CloudProperties()) {
+        if (CurrentHome(property) != CloudHome::PlainKey || !keys.contains(property.key)) continue;
+        const Json& value = properties[property.name];
+        if (!value.IsString() || !Json::TryParse(value.AsString())) continue;
+        Prefs::SetString(property.key, value.AsString());
+        Log::Info("The saved value \"{}\" was brought back from the cloud copy", property.key);
+        mended = true;
+    }
+    return mended;
+}
+
 }  // namespace qs

@@ -9,6 +9,11 @@
 
 namespace qs {
 
+void CrashReporter::Open(const std::filesystem::path& saveDir) {
+    file_ = saveDir / "crash.log";
+    KeepToOwnerWithKin(file_);
+}
+
 void CrashReporter::Report(std::string_view message, std::string_view detail) {
     constexpr std::uintmax_t MaxFileBytes = 1 << 20;
     CrashReporter& self = Slot<CrashReporter>();

@@ -11,7 +11,8 @@ class CrashReporter {
 public:
     static void Report(std::string_view message, std::string_view detail = {});
 
-    void Open(const std::filesystem::path& saveDir) { file_ = saveDir / "crash.log"; }
+    /// Narrows the file and its rotated part, which an earlier version may have left open to others.
+    void Open(const std::filesystem::path& saveDir);
     /// For tests; nothing in the game reads it back.
     const std::string& LastReport() const { return lastReport_; }
 

@@ -35,8 +35,10 @@ BOOST_DESCRIBE_STRUCT(Match, (), (scoreUpdates, createdAt))
 struct Race {
     Scores scores;
     std::vector<Match> matches;
+    /// The social ids of those who have claimed its result.
+    std::vector<std::string> claimed;
 };
-BOOST_DESCRIBE_STRUCT(Race, (), (scores, matches))
+BOOST_DESCRIBE_STRUCT(Race, (), (scores, matches, claimed))
 
 enum class Role { Requested, Member, CoLeader, Leader };
 

@@ -134,7 +134,13 @@ void LocalBackend::HandleChatMessage(Peer peer, const WebSocketMessage& message)
 
 Task LocalBackend::Misbehave(Peer peer, ReceivedRequest request, Fault fault) {
     if (fault.delay > 0) co_await RealSeconds(fault.delay);
-    if (fault.drop) {
+    if (fault.lose) {
+        try {
+            Route(request);
+        } catch (const Refusal&) {
+        } catch (const JsonError&) {
+        }
+    } else if (fault.drop) {
         server_.Drop(peer);
     } else if (fault.rawReply) {
         server_.ReplyRaw(peer, *fault.rawReply);

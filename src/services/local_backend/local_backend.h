@@ -33,6 +33,8 @@ public:
     struct Fault {
         /// Real seconds before anything else happens.
         float delay = 0;
+        /// The request has its effect, and its answer never comes, as when the player is cut off on its way back.
+        bool lose = false;
         /// At most one of these replaces the answer; the request then has no effect.
         bool drop = false;
         std::optional<int> status;

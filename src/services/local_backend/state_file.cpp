@@ -9,6 +9,8 @@ namespace qs::backend {
 
 BackendState StateFile::Load() {
     std::error_code ignored;
+    if (path_.empty()) return {};
+    KeepToOwnerWithKin(path_);
     if (!std::filesystem::exists(path_, ignored)) return {};
     const std::string text = ReadFile(path_).value_or("");
     if (auto state = TryParseJson<BackendState>(text)) {

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "services/local_backend/rivals.h"
 #include "services/local_backend/routes.h"
 
@@ -65,10 +67,16 @@ Json ListMine(Call& call) {
     return Json::Object({{"tournaments", list}});
 }
 
+bool HasClaimed(const Call& call, const RaceSchedule& schedule) {
+    return std::ranges::count(RaceOf(call, schedule).claimed, call.caller.socialId) > 0;
+}
+
+/// The completed schedules that the player joined and has not claimed.
 Json ListResults(Call& call) {
     Json list = Json::Array();
     for (const RaceSchedule& schedule : JoinedSchedules(call)) {
-        if (PhaseOf(schedule, call.now) == Phase::Completed) list.Add(ScheduleJson(call, schedule));
+        if (PhaseOf(schedule, call.now) == Phase::Completed && !HasClaimed(call, schedule))
+            list.Add(ScheduleJson(call, schedule));
     }
     return Json::Object({{"tournaments", list}});
 }
@@ -118,13 +126,13 @@ Json AddScores(Call& call) {
     return AddPoints(call, points);
 }
 
-/// The game pays the reward and remembers having done so, so there is nothing to record: a repeated claim is answered
-/// as the first was, and a claim whose answer was lost still pays once.
+/// Recorded, as a publisher's backend does: the result is listed no more, and a repeated claim finds nothing.
 Json Claim(Call& call) {
     const RaceSchedule schedule = RequestedSchedule(call);
-    if (!HasJoined(call, schedule) || PhaseOf(schedule, call.now) != Phase::Completed) {
+    if (!HasJoined(call, schedule) || PhaseOf(schedule, call.now) != Phase::Completed || HasClaimed(call, schedule)) {
         throw Refusal(Status::NotFound, "No result to claim");
     }
+    call.state.races[schedule.id].claimed.push_back(call.caller.socialId);
     return Json::Object();
 }
 

@@ -7,6 +7,11 @@
 
 namespace qs {
 
+void AnalyticsLog::Open(const std::filesystem::path& saveDir) {
+    file_ = saveDir / "analytics.jsonl";
+    KeepToOwnerWithKin(file_);
+}
+
 void AnalyticsLog::Add(AnalyticsEvent event) {
     if (!file_.empty()) {
         const Json line = Json::Object({{"time", Clock::UtcNow().Format("yyyy-MM-ddTHH:mm:ssZ")},

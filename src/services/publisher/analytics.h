@@ -24,7 +24,8 @@ struct AnalyticsEvent {
 /// Where events go, as `Slot<AnalyticsLog>()`: into a rotated file, one a line. Nothing leaves the machine.
 class AnalyticsLog {
 public:
-    void Open(const std::filesystem::path& saveDir) { file_ = saveDir / "analytics.jsonl"; }
+    /// Narrows the file and its rotated part, which an earlier version may have left open to others.
+    void Open(const std::filesystem::path& saveDir);
     void Add(AnalyticsEvent event);
     /// Those of the latest events that have this name, oldest first.
     /// For tests; nothing in the game reads the log back.

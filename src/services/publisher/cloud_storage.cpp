@@ -16,6 +16,7 @@ constexpr std::int64_t MaxRevision = std::int64_t{1} << 53;
 
 void CloudStorage::Open(const std::filesystem::path& saveDir) {
     file_ = saveDir / "cloud.json";
+    KeepToOwnerWithKin(file_);
     supersededRevision_ = Slot<PrefsStore>().Revision();
     const auto text = ReadFile(file_);
     if (!text) return;
@@ -30,7 +31,14 @@ void CloudStorage::Open(const std::filesystem::path& saveDir) {
 void CloudStorage::Load(std::shared_ptr<CloudRecord> record) {
     record_ = std::move(record);
     if (failing) throw std::runtime_error("the cloud storage does not answer");
-    if (!copy || copy->revision <= supersededRevision_) return;
+    if (!copy) return;
+    if (copy->revision <= supersededRevision_) {
+        PrefsStore& store = Slot<PrefsStore>();
+        if (!store.Unreadable().empty() && record_->Mend(copy->properties, store.Unreadable())) {
+            store.Report(SaveTrouble::MendedFromCloud);
+        }
+        return;
+    }
     Supersede();
     record_->Import(copy->properties);
     restored_ = true;

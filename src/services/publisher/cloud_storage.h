@@ -7,6 +7,7 @@
 
 #include "engine/base/context.h"
 #include "engine/base/json.h"
+#include "engine/storage/save_file.h"
 
 namespace qs {
 
@@ -18,6 +19,8 @@ public:
     virtual Json Export() const = 0;
     /// Assigns the properties that the object holds, in declaration order.
     virtual void Import(const Json& properties) = 0;
+    /// Assigns only the properties that carry those keys of the save, where they read. Whether any did.
+    virtual bool Mend(const Json& properties, const PrefKeys& keys) = 0;
 };
 
 /// The player's cloud copy, as `Slot<CloudStorage>()`: cloud.json of the save folder.
@@ -38,7 +41,8 @@ public:
     bool IsRequestDone() const { return requestDone; }
     bool HasPendingCollectibles() const { return pendingCollectibles; }
 
-    /// Restores the copy into the record, if it is newer than the save, and keeps the record for `Save`. May throw.
+    /// Restores the copy into the record, if it is newer than the save, and keeps the record for `Save`. An older copy
+    /// still mends the values that could not be read. May throw.
     void Load(std::shared_ptr<CloudRecord> record);
     /// Whether `Load` brought the copy back into the save at this launch.
     bool HasRestored() const { return restored_; }

@@ -55,6 +55,7 @@ Identity::Identity() : userId(RandomHex(UserIdDigits)), gameSecret(RandomHex(Sec
 fs::path UserIdFile(const fs::path& saveDir) { return saveDir / "user_id"; }
 
 Identity LoadIdentity(const fs::path& saveDir) {
+    KeepToOwnerWithKin(UserIdFile(saveDir));
     Identity identity;
     if (std::string stored = FirstLine(UserIdFile(saveDir)); !stored.empty()) {
         identity.userId = std::move(stored);

@@ -93,6 +93,11 @@ TEST(HeroUnlockOrder, SkipsHeroesOnLoanComingSoonAndOwned) {
     EXPECT_EQ(order.GetCurrentlyUnlockingHeroData()->Name, "Soon");
 }
 
+TEST(HeroUnlockOrder, ThePassUnlocksOnlyAHeroThatWasLockedAndElseGrantsTheSlot) {
+    EXPECT_EQ(GrantHeading(GrantWithPass(false)), "Hero Unlocked!");
+    EXPECT_EQ(GrantHeading(GrantWithPass(true)), "Second Slot Unlocked!");
+}
+
 TEST(HeroSlots, NeverHoldOneHeroTwiceNorFillTheSecondFirst) {
     using enum EquipSlot;
     const struct {

@@ -112,6 +112,18 @@ TEST_F(HeroesPanelTest, ThePassBringsItsHeroIntoTheSecondSlotWhichCanThenBeSwapp
     EXPECT_EQ(heard, "2:1 1:1 2:0 ");
 }
 
+TEST_F(HeroesPanelTest, ThePassCelebratesOnlyTheSlotForAHeroAlreadyOwned) {
+    Play("set CurrentChapterIndex int 6\nset IsChapterNew int 0\nset LevelNo int 80");
+    game.Set("Data_SelectedHeroData", SlotsText(0, -1));
+    game.Set("Data_HeroCardData",
+             R"({"HeroCards":[{"isUnlocked":true},{"isUnlocked":true,"ProgressLevel":20,"HeroLevel":5}]})");
+    game.Launch();
+    Game().OnBattlePassPurchased.Invoke();
+    Play("until Second Slot Unlocked!\nexpect Sultan Azar\nexpect-no Hero Unlocked!\nwait 3");
+    EXPECT_EQ(GetHeroLevel(*GetRosterHero(HeroesPanel::PassHeroIndex)), 5);
+    ExpectSlots(0, 1);
+}
+
 TEST_F(HeroesPanelTest, ThePassLeavesTheSlotsAloneWhileTheFirstIsEmpty) {
     Launch(-1, -1);
     Game().OnBattlePassPurchased.Invoke();

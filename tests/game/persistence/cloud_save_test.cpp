@@ -89,6 +89,21 @@ TEST_F(CloudSaveTest, DefaultsAndExistingOnlyKeysOverwriteButNeverCreate) {
     EXPECT_TRUE(Prefs::HasKey("FirstInstallDate"));
 }
 
+TEST_F(CloudSaveTest, AnOlderCopyMendsOnlyTheRecordsThatCouldNotBeReadWhereTheyReadInIt) {
+    Prefs::SetInt("MoneyCount", 500);
+    Prefs::SetString("PrestigeUpgradesData", R"({"upgradeLevelFl)");
+    Prefs::SetString("TalentsSaveData", "[1,");
+    for (const char* key : {"PrestigeUpgradesData", "TalentsSaveData"}) Slot<PrefsStore>().ReportUnreadable(key);
+    Cloud().copy = {1, Json::Parse(R"({"MoneyCount":250,"PrestigeUpgradesData":"{\"upgradeLevelFlags\":[2]}",
+                                       "TalentsSaveData":"{\"tal"})")};
+    Cloud().Supersede();
+    NewNode().Add<TormalisStorageInitializer>().Initialize();
+    EXPECT_EQ(Prefs::GetInt("MoneyCount"), 500);
+    EXPECT_EQ(Prefs::GetString("PrestigeUpgradesData"), R"({"upgradeLevelFlags":[2]})");
+    EXPECT_EQ(Prefs::GetString("TalentsSaveData"), "[1,");
+    EXPECT_EQ(Slot<PrefsStore>().PendingTrouble(), SaveTrouble::MendedFromCloud);
+}
+
 TEST_F(CloudSaveTest, RaceValuesGoIntoALocalBundleThatAnEmptyOneLeavesAlone) {
     Storage::CaptureRaceEventScope(4021, 3);
     Restore(Json::Parse(R"({"RaceCoinCount":40,"RaceEventSeenV2":"seen","RaceRunStateBundleV1":""})"));

@@ -1,5 +1,7 @@
+#include "engine/ui/screen.h"
 #include "game/core/currency/inventory_item.h"
 #include "game/core/game_config.h"
+#include "game/progression/patrol/patrol_button_controller.h"
 #include "game/progression/patrol/patrol_controller.h"
 #include "game/progression/patrol/patrol_manager.h"
 #include "game/ui/rewards/rewards_panel.h"
@@ -33,6 +35,21 @@ protected:
 
     static PatrolManager& Manager() { return *PatrolManager::Instance(); }
 };
+
+TEST_F(Patrol, TheCardBonusLiesClearOfTheTimedEventsCardAndOfThePassRow) {
+    Play("launch");
+    const PatrolButtonController& button = *PatrolButtonController::Instance();
+    const Rect badge[] = {Screen::RectOf(button.cardImage->node()), Screen::RectOf(button.patrolOfferTMP->node())};
+    for (const char* neighbour : {"TimedEventRow", "PassRow"}) {
+        const Ref<Node> row = Scene::Root().FindDescendant(neighbour);
+        ASSERT_TRUE(row) << neighbour;
+        for (const Ref<Graphic>& graphic : row->GetAllInChildren<Graphic>(Include::Inactive)) {
+            for (const Rect& part : badge) {
+                EXPECT_TRUE(IsEmpty(Intersect(part, Screen::RectOf(graphic->node())))) << graphic->node().Path();
+            }
+        }
+    }
+}
 
 TEST_F(Patrol, AQuitStartsTheClockOnlyWhenNoReadableTimeIsStored) {
     Play("set LastQuitTime string yesterday\nlaunch");

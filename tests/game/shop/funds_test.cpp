@@ -5,6 +5,7 @@
 #include "game/persistence/dynamic_prefs_registry.h"
 #include "game/shop/funds/funds_manager.h"
 #include "game/shop/tracks/rewards_row.h"
+#include "game/ui/widgets/inventory_item_box.h"
 #include "support/game_test.h"
 
 namespace qs {
@@ -94,6 +95,23 @@ TEST_F(Funds, AStripOfOneTabIsHiddenAndTheTrackTakesItsRoom) {
     EXPECT_FALSE(raceTypes);
     EXPECT_FALSE(raceNumbers);
     EXPECT_LT(raceGap, gap - 50);
+}
+
+// The Tower fund's premium track holds four kinds of reward: their totals stand side by side in the strip, clear of the
+// button that unlocks the track beside it.
+TEST_F(Funds, ThePremiumTotalsStayInTheirStrip) {
+    Launch();
+    Manager().OpenPanel();
+    for (const FundData& fund : AllFunds()) {
+        Manager().OpenFund(fund.fundType, fund.fundNumber);
+        Play("wait 0.1");
+        for (const Ref<InventoryItemBox>& box : Manager().View()->totalPaidRewardsBoxes) {
+            if (!box->node().IsActiveSelf()) continue;
+            const Rect strip = Screen::RectOf(*box->node().Parent());
+            EXPECT_TRUE(Encloses(Inset(strip, -1), Screen::RectOf(box->node())))
+                << fund.fundName << ": " << Count(TotalPaidRewards(fund)) << " totals";
+        }
+    }
 }
 
 }  // namespace

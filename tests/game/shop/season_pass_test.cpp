@@ -1,11 +1,14 @@
 #include <fmt/format.h>
 
 #include "engine/storage/record.h"
+#include "engine/ui/inspection.h"
+#include "engine/ui/screen.h"
 #include "game/core/events/events.h"
 #include "game/core/events/level_events.h"
 #include "game/core/game_manager.h"
 #include "game/shop/pass/battle_pass_panel.h"
 #include "game/shop/pass/quest_label.h"
+#include "game/shop/pass/quest_notifications.h"
 #include "game/shop/pass/tracked_quests_panel.h"
 #include "support/game_test.h"
 
@@ -52,6 +55,23 @@ TEST_F(SeasonPass, ProgressThatCompletesNothingIsStoredByTheEndOfItsFrame) {
     TheEvents<LevelEvents>().OnAnvilLevelUpgraded.Invoke();
     Play("wait 0.1");
     EXPECT_EQ(Stored().seasonalQuestProgress.at(4), 2);
+}
+
+// The level's quest completes as the level ends, and its banner is still in view as the finish panel opens.
+TEST_F(SeasonPass, AQuestsBannerLeavesTheFinishPanelsHeadingInView) {
+    Play(PassSave() + "launch\ntap Tap to start\nuntil Level Completed!");
+    const Node& banner = *QuestNotificationManager::Instance()->View()->notificationLabelRect;
+    int framesShown = 0;
+    for (int frame = 0; frame < 120; ++frame) {
+        game.Step();
+        const Rect shown = Intersect(Screen::RectOf(banner), Screen::Bounds());
+        if (IsEmpty(shown)) continue;
+        ++framesShown;
+        for (const VisibleText& text : VisibleTexts()) {
+            if (text.text == "Level Completed!") EXPECT_TRUE(IsEmpty(Intersect(text.rect, shown))) << frame;
+        }
+    }
+    EXPECT_GT(framesShown, 30);
 }
 
 // The day's last quest counts for everyone, but only the premium track offers or pays its claim.

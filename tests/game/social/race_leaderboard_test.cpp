@@ -9,6 +9,7 @@
 #include "game/progression/prestige/prestige_manager.h"
 #include "game/social/game/leader_board_manager.h"
 #include "game/social/game/tournament_backend_manager.h"
+#include "game/ui/rewards/rewards_panel.h"
 #include "services/local_backend/local_backend.h"
 #include "support/game_test.h"
 
@@ -37,6 +38,25 @@ protected:
     void UpgradeAnvil(int level) {
         AnvilButton::Instance()->anvilLevel = level;
         GameManager::Instance()->OnAnvilLevelUpgraded.Invoke();
+    }
+    /// Places the player in the ninth cycle and comes back to the normal game in the tenth, with the reward of the
+    /// ninth pending; gives the gems that it pays.
+    int PendAPrize() {
+        LaunchInRace();
+        UpgradeAnvil(40);
+        game.Wait(0.5);
+        const int tier = Board().GetLocalPlayerEntry()->rewardTierIndex;
+        EXPECT_GE(tier, 0);
+        Play("kill\nclock " + std::to_string(ToTheTenthCycle) + "\nlaunch\nwait 1.5");
+        GameManager::Instance()->ExitRace();
+        game.WaitForNextScene();
+        return Board().Config().rewardTiers.at(static_cast<std::size_t>(tier)).rewards.at(0).quantity;
+    }
+    static int ClaimStage() { return Storage::GetRaceGlobalInt(RewardClaimStageKey(1, 9)); }
+    static void ExpectSettled() {
+        EXPECT_EQ(Storage::GetRaceGlobalInt(RewardClaimKey(1, 9)), 1);
+        EXPECT_EQ(Storage::GetRaceGlobalString(LeaderBoardManager::PendingRewardPopupKey), "");
+        EXPECT_EQ(ClaimStage(), 0);
     }
 };
 
@@ -165,6 +185,47 @@ TEST_F(RaceLeaderboard, AClaimWhoseAnswerWasLostToAKillPaysOnceAtTheNextTry) {
     EXPECT_EQ(Prefs::GetInt("GemsCount"), gems + prize);
     Play("kill\nlaunch\nwait 2\nexpect-no Race Over");
     EXPECT_EQ(Prefs::GetInt("GemsCount"), gems + prize);
+}
+
+// The backend takes the claim and lists the result no more, but the answer never reaches the game, which is killed.
+TEST_F(RaceLeaderboard, AClaimThatTheServerTookBeforeAKillIsPaidOnceAtTheNextLaunchWithoutThePopup) {
+    const int prize = PendAPrize();
+    const int gems = Prefs::GetInt("GemsCount");
+    Slot<LocalBackend>().Force("/tournament/result/claim", {.lose = true});
+    Play("until Race Over\ntap @RaceEndPopup/Claim\nwait 1");
+    EXPECT_EQ(ClaimStage(), static_cast<int>(RewardClaimStage::Sent));
+    EXPECT_EQ(Prefs::GetInt("GemsCount"), gems);
+
+    // Paid from the stored record, without a second claim, and shown as the popup would have shown it.
+    Play("kill\nlaunch\nwait 2\nexpect-no Race Over\nexpect-no could not be resolved");
+    EXPECT_EQ(Prefs::GetInt("GemsCount"), gems + prize);
+    EXPECT_TRUE(RewardsPanel::Instance()->isPanelOpen);
+    EXPECT_TRUE(Slot<LocalBackend>().Requests("/tournament/result/claim").empty());
+    ExpectSettled();
+    Play("kill\nlaunch\nwait 2\nexpect-no Race Over");
+    EXPECT_EQ(Prefs::GetInt("GemsCount"), gems + prize);
+}
+
+// The popup was seen and closed while the result was listed; at the next launch the backend lists it no more.
+TEST_F(RaceLeaderboard, AResultThatTheServerNoLongerListsAndWasNeverClaimedEndsWithOneToast) {
+    PendAPrize();
+    const int gems = Prefs::GetInt("GemsCount");
+    Play("until Race Over\nwait 1\ntap @RaceEndPopup/Close\nwait 0.5");
+    EXPECT_EQ(ClaimStage(), static_cast<int>(RewardClaimStage::Listed));
+    Play("kill");
+    // Every read of the results in the launch, as the client reads them anew when the scene starts it.
+    game.Boot([] {
+        for (int read = 0; read < 4; ++read) {
+            Slot<LocalBackend>().Force("/tournament/result", {.status = 200, .body = R"({"tournaments":[]})"});
+        }
+    });
+    Play(
+        "until No reward is left to claim for this race. Reason:The server no longer lists this race's result.\n"
+        "wait 1\nexpect-no Race Over");
+    EXPECT_EQ(Prefs::GetInt("GemsCount"), gems);
+    ExpectSettled();
+    EXPECT_TRUE(Slot<LocalBackend>().Requests("/tournament/result/claim").empty());
+    Play("kill\nlaunch\nwait 2\nexpect-no Race Over\nexpect-no No reward is left");
 }
 
 TEST_F(RaceLeaderboard, AnUnjoinedPlayerRecordsNoCandidate) {

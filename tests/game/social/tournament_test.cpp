@@ -103,7 +103,8 @@ TEST_F(TournamentTest, ARaceIsJoinedScoredFinishedAndClaimed) {
     EXPECT_EQ(held, Race());
     EXPECT_EQ(held->TournamentData.scheduleID, 11);
     EXPECT_TRUE(held->IsRunning() && !held->HasJoined);
-    EXPECT_EQ(TournamentManager::GetTournamentResultById(1)->TournamentData.scheduleID, 10);
+    // The backend keeps the claim: the result is listed no more.
+    EXPECT_FALSE(TournamentManager::GetTournamentResultById(1));
 }
 
 TEST_F(TournamentTest, AClaimThatFindsNothingLeftToClaimIsToldApartFromOtherFailures) {

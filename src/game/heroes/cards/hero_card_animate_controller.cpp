@@ -85,11 +85,15 @@ void DealSkillCards(Node& container, const std::vector<SkillData>& skills) {
     }
 }
 
-Task PlayCelebration(HeroCelebrationView view, int heroID) {
+Task PlayCelebration(HeroCelebrationView view, int heroID, HeroGrant grant) {
     view.unlockedFace->SetScale(0);
     view.heading->node().SetScale(0);
+    view.heading->SetText(std::string(GrantHeading(grant)));
+    // A hero already owned has no lock to break.
+    const bool unlocks = grant == HeroGrant::Unlock;
+    view.lockedFace->SetActive(unlocks);
     co_await FadeIn(view);
-    co_await BreakLock(view.lockIconImage);
+    if (unlocks) co_await BreakLock(view.lockIconImage);
 
     view.burst->Play();
     PlaySound(Sound::LevelComplete);
@@ -116,13 +120,13 @@ void HeroCardAnimateController::AnimateCurrentlyUnlocking(int amount) {
     StartTask(overlay_, PlayFilling(view, std::max(balance - amount, 0), balance, hero->unlockCardCount));
 }
 
-void HeroCardAnimateController::AnimateUnlocked(int index) {
+void HeroCardAnimateController::AnimateUnlocked(int index, HeroGrant grant) {
     const HeroData* hero = GetRosterHero(index);
     if (!hero) return;
     if (overlay_) overlay_->Destroy();
     const HeroCelebrationView view = Instantiate(BuildHeroCelebration, *UIManager::Instance()->popupPanel, *hero);
     overlay_ = view.panel.root;
-    StartTask(overlay_, PlayCelebration(view, index));
+    StartTask(overlay_, PlayCelebration(view, index, grant));
 }
 
 void HeroCardAnimateController::AddFiftyHeroUnlockCard() {

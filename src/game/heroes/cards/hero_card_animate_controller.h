@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/core/mono_singleton.h"
+#include "game/heroes/collection/unlock_rules.h"
 
 namespace qs {
 
@@ -9,8 +10,8 @@ class HeroCardAnimateController : public MonoSingleton<HeroCardAnimateController
 public:
     /// Counts the hero cards just gained toward the next hero, if there is one.
     void AnimateCurrentlyUnlocking(int amount);
-    /// Breaks the lock of a roster hero, and shows its skill cards.
-    void AnimateUnlocked(int index);
+    /// Celebrates what was granted with a roster hero, breaking its lock if it was locked, and shows its skill cards.
+    void AnimateUnlocked(int index, HeroGrant grant = HeroGrant::Unlock);
 
     /// For developers: adds 50 hero unlock cards. Nothing in the game calls it.
     static void AddFiftyHeroUnlockCard();

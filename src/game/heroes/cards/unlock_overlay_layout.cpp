@@ -47,7 +47,7 @@ CardFillingView BuildCardFilling(Node& layer, const HeroData& hero, int amount) 
 HeroCelebrationView BuildHeroCelebration(Node& layer, const HeroData& hero) {
     HeroCelebrationView view{BuildOverlay(layer, "HeroCelebration")};
     Node& root = *view.panel.root;
-    view.heading = kit::Label(root, "Hero Unlocked!", 72, At::Strip(96, CardY + 300, 20, 20));
+    view.heading = kit::Label(root, "", 72, At::Strip(96, CardY + 300, 20, 20));
     view.heading->color = Theme::Yellow;
     view.lockedFace = BuildFace(root, hero, Theme::Grey);
     view.lockIconImage = kit::Icon(view.lockedFace, "lock", At::Center(150, 150));

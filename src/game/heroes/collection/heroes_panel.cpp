@@ -118,10 +118,12 @@ void HeroesPanel::CheckSecondSlotHaveBattlePass() {
 void HeroesPanel::HandleOnBattlePassPurchased() {
     haveBattlePass = true;
     if (!GetRosterHero(PassHeroIndex)) return;
+    // Decided before the record changes: a hero that the player already owns gains only the slot.
+    const HeroGrant grant = GrantWithPass(GetHeroCardRecord(PassHeroIndex).isUnlocked);
     MarkUnlocked(PassHeroIndex);
     InitUI();
     Equip(EquipSlot::Second, PassHeroIndex);
-    page_->PresentUnlocked(PassHeroIndex);
+    page_->PresentUnlocked(PassHeroIndex, grant);
 }
 
 // Unlocking

@@ -45,6 +45,12 @@ CardStateTypes UnlockOrder::StateOf(int index) const {
     return index == GetFirstUnlockingID() ? CardStateTypes::CurrentlyUnlock : CardStateTypes::Buy;
 }
 
+HeroGrant GrantWithPass(bool heroOwned) { return heroOwned ? HeroGrant::SecondSlot : HeroGrant::Unlock; }
+
+std::string_view GrantHeading(HeroGrant grant) {
+    return grant == HeroGrant::Unlock ? "Hero Unlocked!" : "Second Slot Unlocked!";
+}
+
 std::string UnlockFirstText(const std::string& predecessorName) { return "Unlock " + predecessorName + " First"; }
 
 }  // namespace qs

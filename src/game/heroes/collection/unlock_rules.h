@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace qs {
@@ -34,6 +35,13 @@ struct UnlockOrder {
     const HeroData* GetCurrentlyUnlockingHeroData() const;
     CardStateTypes StateOf(int index) const;
 };
+
+/// What a hero's celebration shows was granted: the hero, whose lock breaks, or only the second slot, which the season
+/// pass's hero fills when the player already owned it.
+enum class HeroGrant { Unlock, SecondSlot };
+/// What buying the season pass grants with its hero, as the hero stood before.
+HeroGrant GrantWithPass(bool heroOwned);
+std::string_view GrantHeading(HeroGrant grant);
 
 /// "Unlock Ragna First".
 std::string UnlockFirstText(const std::string& predecessorName);

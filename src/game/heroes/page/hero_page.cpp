@@ -119,12 +119,12 @@ void HeroPage::Hide() {
     Tween::Delay(this, FadeSeconds, [this] { view_.page.root->SetActive(view_.page.IsShown()); }).Unscaled();
 }
 
-void HeroPage::PresentUnlocked(int heroID) {
+void HeroPage::PresentUnlocked(int heroID, HeroGrant grant) {
     for (int id = 0; id < Count(heroCardControllers); ++id) {
         if (id == heroID || Collection().Order().IsEligible(id)) SetCardState(id);
     }
     Card(heroID).ClickCardButton();
-    HeroCardAnimateController::Instance()->AnimateUnlocked(heroID);
+    HeroCardAnimateController::Instance()->AnimateUnlocked(heroID, grant);
 }
 
 // The selected hero

@@ -19,8 +19,8 @@ public:
     void Show();
     void Hide();
 
-    /// Celebrates a hero that was just unlocked, and selects it.
-    void PresentUnlocked(int heroID);
+    /// Celebrates what was just granted with a hero, and selects it.
+    void PresentUnlocked(int heroID, HeroGrant grant = HeroGrant::Unlock);
     void ShowSlots();
 
     /// Null while no card is selected.

@@ -110,16 +110,14 @@ void SkillCard::ShowHeroLabel() {
 void SkillCard::HideHeroLabel() { Tween::LocalMoveY(view_.heroLabelTransform, 0, 0.4f).SetEase(Ease::InBack); }
 
 void SkillCard::EnlargeName() {
-    constexpr int LettersPerLine = 9;
+    // Large, for a card shown at less than half its size, but on one line above the picture, which stays in view:
+    // a name of two words shrinks to fit its width rather than wrapping onto the picture.
+    constexpr float NameSize = 50, LeastNameSize = 26;
     Text& name = *view_.skillNameText;
-    // Over the whole card, whose icon is too small to see on the stack.
-    At::Fill(8, 8, 12, 12).ApplyTo(name.node());
-    name.fontSize = name.minFontSize = 50;
-    name.alignment = TextAnchor::UpperCenter;
-    name.wrap = true;
-    std::string lines = name.GetText();
-    if (Count(lines) > LettersPerLine) std::ranges::replace(lines, ' ', '\n');
-    name.SetText(std::move(lines));
+    At::TopStrip(62, 4, 6, 6).ApplyTo(name.node());
+    name.fontSize = NameSize;
+    name.minFontSize = LeastNameSize;
+    name.wrap = false;
 }
 
 bool SkillCard::IsUnlocked() const { return CurrentEraIndex() >= skillData->unlockEraIndex; }

@@ -39,7 +39,7 @@ public:
     void MarkAsLocked();
     void ShowHeroLabel();
     void HideHeroLabel();
-    /// Enlarges the name, onto two lines if need be, for a card that is shown at less than half its size.
+    /// Enlarges the name, on one line above the picture, for a card that is shown at less than half its size.
     void EnlargeName();
     void SetCardActive(bool isActive) { view_.deactiveSection->SetActive(!isActive); }
     void SetSelectFrameActive(bool isActive) { view_.selectFrame->SetActive(isActive); }

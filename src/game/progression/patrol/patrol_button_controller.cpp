@@ -41,9 +41,10 @@ void BuildPatrolButton(Node& owner, Node& stack) {
     kit::TileButton& tile = kit::SideButton(stack, "⛺", "Patrol");
     auto& controller = owner.Add<PatrolButtonController>();
     controller.patrolButton = tile;
-    // In the narrow gap beside the tile: the late hub's Pass button begins a little further right.
-    controller.cardImage = kit::Icon(tile, {}, At::Right(44, 44, -69, 0));
-    controller.patrolOfferTMP = kit::Label(controller.cardImage, "", 20, At::Top(80, 76, 0, 44));
+    // Beside the tile's foot, below the timed event's card, which lies over the tile's upper part, and left of the late
+    // hub's Pass button.
+    controller.cardImage = kit::Icon(tile, {}, At::BottomRight(40, 40, -64, -52));
+    controller.patrolOfferTMP = kit::Label(controller.cardImage, "", 20, At::Top(84, 76, 0, 44));
     controller.patrolOfferTMP->sizeTagBase = 13;
     controller.patrolOfferTMP->wrap = true;
     controller.exclamationMark = kit::Badge(tile);

@@ -190,13 +190,18 @@ void FundsManager::ActivateFundPage() {
 void FundsManager::ShowTotalPaidRewards() {
     const auto totals = TotalPaidRewards(*CurrentFund());
     const auto& boxes = view_->totalPaidRewardsBoxes;
+    if (boxes.empty()) return;
+    // As far apart as their strip lets them stand: many close up, rather than run under the unlock button beside it.
+    const float room = boxes[0]->node().Parent()->LocalRect().Size().x - boxes[0]->node().LocalRect().Size().x;
+    const float pitch =
+        Count(totals) > 1 ? std::min(TotalsPitch, room / static_cast<float>(Count(totals) - 1)) : TotalsPitch;
     for (int i = 0; i < Count(boxes); ++i) {
         InventoryItemBox& box = *boxes[i];
         box.node().SetActive(i < Count(totals));
         if (i >= Count(totals)) continue;
         box.Setup(ClaimableRewardLabel::GetInventoryItemByRewardType(totals[i].first),
                   static_cast<float>(totals[i].second));
-        SetX(box.node(), (static_cast<float>(i) - static_cast<float>(Count(totals) - 1) / 2) * TotalsPitch);
+        SetX(box.node(), (static_cast<float>(i) - static_cast<float>(Count(totals) - 1) / 2) * pitch);
     }
 }
 

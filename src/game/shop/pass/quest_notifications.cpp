@@ -3,12 +3,14 @@
 #include "engine/base/log.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/image.h"
+#include "engine/ui/screen.h"
 #include "engine/ui/text.h"
 #include "game/core/events/events.h"
 #include "game/core/events/level_events.h"
 #include "game/core/events/quest_events.h"
 #include "game/heroes/collection/hero_data.h"
 #include "game/heroes/collection/hero_queries.h"
+#include "game/run/finish/ui_level_finish_panel.h"
 #include "game/shop/pass/battle_pass_panel.h"
 #include "game/shop/pass/tracked_quests_panel.h"
 #include "game/ui/kit/kit.h"
@@ -18,6 +20,8 @@ namespace qs {
 namespace {
 
 constexpr float HiddenX = -230, TrackerPitch = 46;
+/// Between the banner and the finish panel's heading, when the banner must rise above it.
+constexpr float HeadingGap = 8;
 /// The middle of the first tracker, from the top left of their column.
 constexpr Vec2 FirstTracker{130, -20};
 
@@ -76,6 +80,7 @@ void QuestTracker::UpdateProgress() {
 void QuestNotificationManager::Init() {
     view_ = Instantiate(BuildQuestNotificationView, *UIManager::Instance()->overlayPanel);
     SetX(*view_->notificationLabelRect, HiddenX);
+    restY_ = view_->notificationLabelRect->AnchoredPosition().y;
     trackerParentTransform = kit::Named(
         "QuestTrackers", kit::Area(UIManager::Instance()->gamePanel, "QuestTrackers", At::TopRight(270, 150, 14, 176)));
     trackerPool = BasicPool<QuestTracker>(
@@ -87,6 +92,20 @@ void QuestNotificationManager::Init() {
 
     TheEvents<QuestEvents>().OnQuestCompleted.Add(this, &QuestNotificationManager::LaunchQuestNotification);
     TheEvents<LevelEvents>().OnLevelStarted.Add(this, [this](int) { AddQuestTrackers(); });
+    TheEvents<LevelEvents>().OnSuccessPanelOpened.Add(this, &QuestNotificationManager::KeepClearOfFinishHeading);
+}
+
+void QuestNotificationManager::KeepClearOfFinishHeading() {
+    const auto finish = UILevelFinishPanel::Instance();
+    if (!view_ || !finish) return;
+    // The level's quests complete as it ends, just before the panel opens: one still showing rises with the rest.
+    Node& label = *view_->notificationLabelRect;
+    const float headingTop = Screen::RectOf(finish->view.headerBackground->node()).max.y;
+    const float overlap = headingTop + HeadingGap - Screen::RectOf(label).min.y;
+    if (overlap <= 0) return;
+    // At once: the panel fades in over it, and a banner that slid up would lie on the heading while it does.
+    restY_ = label.AnchoredPosition().y + overlap;
+    label.SetAnchoredPosition({label.AnchoredPosition().x, restY_});
 }
 
 void QuestNotificationManager::AddQuestTrackers() {
@@ -110,7 +129,7 @@ void QuestNotificationManager::ResetNotificationElements(const QuestData& questD
     Tween::KillAll(Ref<Object>(*view.completedText));
     Tween::KillAll(Ref<Object>(view.completedText->node()));
     view.tickImage->node().SetActive(false);
-    SetX(*view.notificationLabelRect, HiddenX);
+    view.notificationLabelRect->SetAnchoredPosition({HiddenX, restY_});
     view.notificationLabelRect->SetScale(1);
     view.completedText->node().SetScale(2);
     view.completedText->color = view.completedText->color.WithAlpha(0);

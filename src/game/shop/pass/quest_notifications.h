@@ -42,8 +42,11 @@ public:
 
 private:
     void ResetNotificationElements(const QuestData& questData);
+    /// Where the banner would cover the heading of the panel that ends the level, it rests above it from then on.
+    void KeepClearOfFinishHeading();
 
     std::optional<QuestNotificationView> view_;
+    float restY_ = 0;
     Ref<Node> trackerParentTransform;
     BasicPool<QuestTracker> trackerPool;
 };

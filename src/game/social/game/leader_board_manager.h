@@ -20,6 +20,7 @@ namespace qs {
 class LeaderBoardManager : public MonoSingleton<LeaderBoardManager> {
 public:
     static constexpr const char* RewardClaimKeyPrefix = "Velmora.Race.Leaderboard.RewardClaimed";
+    static constexpr const char* RewardClaimStageKeyPrefix = "Velmora.Race.Leaderboard.RewardClaimStage";
     static constexpr const char* PendingRewardPopupKey = "Velmora.Race.Leaderboard.PendingRewardPopup";
     static constexpr const char* RewardCandidateKey = "Velmora.Race.Leaderboard.RewardCandidate";
     static constexpr float RaceEventPollingIntervalSeconds = 1;
@@ -120,6 +121,12 @@ private:
     void TryFinalizeEndedRaceRewardFromCandidate();
     /// Marks the cycle claimed and forgets its reward.
     void SettlePendingRaceEndReward(const RaceRewardRecord& pending);
+    /// Once the server has answered, settles a pending reward whose result it no longer lists though it did: paid
+    /// when its claim went out, ended unpaid otherwise. False when the server still lists the result, or never has.
+    bool TrySettleUnlistedRaceEndReward(const RaceRewardRecord& pending, Callback<RewardList> onClaimed,
+                                        Callback<std::string> onEnded);
+    void ClaimListedRaceEndReward(const RaceRewardRecord& pending, bool alreadyClaimed, const RewardList& display,
+                                  Callback<RewardList> onClaimed, Callback<std::string> onError);
     void CompletePendingRaceEndRewardClaim(const RaceRewardRecord& pending, bool alreadyClaimed,
                                            const RewardList& display, Callback<RewardList> onClaimed,
                                            Callback<std::string> onError);
@@ -142,6 +149,7 @@ private:
     bool _hasRaceModeRequest = false;
     bool _hasQueuedPendingRaceEndRewardPopup = false;
     bool _deferRaceEndRewardPopupUntilSceneReady = false;
+    bool _isAwaitingBackendForPendingReward = false;
     /// Scores are sent one at a time, and only once this scene has seen the board: until then what the server holds
     /// is unknown, and a second delta on the same baseline would count twice.
     bool _hasBoardThisSession = false;

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/async/wait.h"
 #include "engine/base/log.h"
 #include "engine/storage/prefs.h"
+#include "engine/ui/canvas_group.h"
 #include "game/core/currency/currency_manager.h"
+#include "game/core/flow/level_transition_panel.h"
 #include "game/core/game_mode.h"
 #include "game/core/time/time_manager.h"
 #include "game/energy/energy_manager.h"
@@ -12,7 +15,9 @@
 #include "game/persistence/saved_keys.h"
 #include "game/shop/popups/popup_offer_manager.h"
 #include "game/social/game/tournament_backend_manager.h"
+#include "game/ui/guidance/dialogue_box_manager.h"
 #include "game/ui/rewards/rewards_panel.h"
+#include "game/ui/screens/ui_manager.h"
 
 namespace qs {
 namespace {
@@ -29,6 +34,7 @@ const SavedKey RewardKeys[] = {
     SavedKey::DeviceOnly(LeaderBoardManager::RewardCandidateKey),
     SavedKey::DeviceOnly(LeaderBoardManager::PendingRewardPopupKey),
     SavedKey::DeviceOnlyFamily(LeaderBoardManager::RewardClaimKeyPrefix),
+    SavedKey::DeviceOnlyFamily(LeaderBoardManager::RewardClaimStageKeyPrefix),
 };
 
 // The stored records
@@ -61,6 +67,62 @@ bool IsClaimed(std::uint32_t stableId, int cycleIndex) {
 void MarkClaimed(std::uint32_t stableId, int cycleIndex) {
     Storage::SetRaceGlobalInt(RewardClaimKey(stableId, cycleIndex), 1);
     Prefs::Flush();
+}
+
+RewardClaimStage StageOf(const RaceRewardRecord& record) {
+    switch (Storage::GetRaceGlobalInt(RewardClaimStageKey(record.stableId, record.cycleIndex))) {
+        case static_cast<int>(RewardClaimStage::Listed): return RewardClaimStage::Listed;
+        case static_cast<int>(RewardClaimStage::Sent): return RewardClaimStage::Sent;
+        default: return RewardClaimStage::None;
+    }
+}
+
+/// A stage only moves on.
+void AdvanceStage(const RaceRewardRecord& record, RewardClaimStage stage) {
+    if (StageOf(record) >= stage) return;
+    Storage::SetRaceGlobalInt(RewardClaimStageKey(record.stableId, record.cycleIndex), static_cast<int>(stage));
+    Prefs::Flush();
+}
+
+/// Whether the tournament client, once started, lists a result of the player's for the race tournament.
+bool IsResultListed() {
+    const auto backend = TournamentBackendManager::Instance();
+    return backend && backend->GetTournamentResultById(0) != nullptr;
+}
+
+/// Why the tier cannot be paid now; null when it can.
+const char* GrantRefusal(const LeaderboardRewardTier& tier) {
+    if (!CurrencyManager::Instance()) return "CurrencyManager is not available while granting race end rewards.";
+    if (tier.rewards.empty()) return "Race end reward tier has no rewards.";
+    if (std::ranges::any_of(
+            tier.rewards,
+            [](const auto& reward) { return reward.currencyType == CurrencyType::Energy && reward.quantity > 0; }) &&
+        !EnergyManager::Instance()) {
+        return "EnergyManager is not available while granting race end energy rewards.";
+    }
+    if (!tier.HasGrantableRewards()) return "Race end reward tier has no grantable rewards.";
+    return nullptr;
+}
+
+/// Runs `then` once the scene's cover has gone: a toast at the scene's start would be lost under it.
+Task OnceUncovered(std::function<void()> then) {
+    co_await Until([] {
+        const auto ui = UIManager::Instance();
+        return static_cast<bool>(ui) && ui->uiCanvasGroup && ui->uiCanvasGroup->alpha == 1;
+    });
+    co_await Seconds(LevelTransitionPanel::SecondsUntilUncovered());
+    then();
+}
+
+/// What a claim of the tier shows, in its order.
+LeaderBoardManager::RewardList DisplayOf(const LeaderboardRewardTier& tier) {
+    LeaderBoardManager::RewardList display;
+    if (!CurrencyManager::Instance()) return display;
+    for (const LeaderboardCurrencyReward& reward : tier.rewards) {
+        const InventoryItem* item = CurrencyManager::GetInventoryItemByCurrencyType(reward.currencyType);
+        if (reward.quantity > 0 && item) display.push_back(GrantedItem::Of(reward.currencyType, reward.quantity));
+    }
+    return display;
 }
 
 }  // namespace
@@ -151,9 +213,59 @@ void LeaderBoardManager::TryShowPendingRaceEndRewards() {
     if (_deferRaceEndRewardPopupUntilSceneReady) return;
     if (InRaceMode()) return;
     TryFinalizeEndedRaceRewardFromCandidate();
-    if (const auto pending = TryGetPendingRaceEndReward()) {
-        QueueRaceEndRewardsPopup(Config().rewardTiers[static_cast<std::size_t>(pending->tierIndex)]);
+    const auto pending = TryGetPendingRaceEndReward();
+    if (!pending) return;
+    const auto& tier = Config().rewardTiers[static_cast<std::size_t>(pending->tierIndex)];
+    // What a reward comes to depends on whether the server lists its result, which the client knows once started:
+    // one that the server has listed waits for that, and any other is shown at once and noted as listed then.
+    if (const auto backend = TournamentBackendManager::Instance(); backend && !backend->IsInitialized()) {
+        if (!std::exchange(_isAwaitingBackendForPendingReward, true)) {
+            backend->EnsureInitialization({this, [this](bool) {
+                                               _isAwaitingBackendForPendingReward = false;
+                                               TryShowPendingRaceEndRewards();
+                                           }});
+        }
+        if (StageOf(*pending) == RewardClaimStage::None) QueueRaceEndRewardsPopup(tier);
+        return;
     }
+    if (IsResultListed()) AdvanceStage(*pending, RewardClaimStage::Listed);
+    // A popup on its way settles the reward with its own claim.
+    if (_hasQueuedPendingRaceEndRewardPopup) return;
+    // Settled without the popup, the player is still shown what was paid, or told that nothing is left.
+    const auto show = [this](const RewardList& rewards) {
+        if (!rewards.empty())
+            StartTask(this, OnceUncovered([rewards] { RewardsPanel::Instance()->DisplayRewards(rewards); }));
+    };
+    const auto tell = [this](const std::string& reason) {
+        StartTask(this, OnceUncovered([reason] {
+                      if (DialogueBoxManager::Instance())
+                          Toast("No reward is left to claim for this race. Reason:", reason);
+                  }));
+    };
+    if (TrySettleUnlistedRaceEndReward(*pending, {this, show}, {this, tell})) return;
+    QueueRaceEndRewardsPopup(tier);
+}
+
+bool LeaderBoardManager::TrySettleUnlistedRaceEndReward(const RaceRewardRecord& pending, Callback<RewardList> onClaimed,
+                                                        Callback<std::string> onEnded) {
+    const auto backend = TournamentBackendManager::Instance();
+    const RewardClaimStage stage = StageOf(pending);
+    if (stage == RewardClaimStage::None || !backend || !backend->IsInitialized() || IsResultListed()) return false;
+    const LeaderboardRewardTier& tier = Config().rewardTiers[static_cast<std::size_t>(pending.tierIndex)];
+    const bool alreadyClaimed = IsClaimed(pending.stableId, pending.cycleIndex);
+    if (stage == RewardClaimStage::Sent) {
+        // The server took the claim whose answer was lost: it pays now what that answer would have paid.
+        if (!alreadyClaimed && GrantRefusal(tier)) return false;
+        Log::Info("The race's reward of cycle {} was claimed before its answer was lost, and is paid now",
+                  pending.cycleIndex);
+        CompletePendingRaceEndRewardClaim(pending, alreadyClaimed, DisplayOf(tier), onClaimed, onEnded);
+        return true;
+    }
+    const std::string reason = "The server no longer lists this race's result.";
+    Log::Warning("The race's reward of cycle {} ends unclaimed: {}", pending.cycleIndex, reason);
+    SettlePendingRaceEndReward(pending);
+    onEnded(reason);
+    return true;
 }
 
 bool LeaderBoardManager::QueueRaceEndRewardsPopup(const LeaderboardRewardTier& tier) {
@@ -188,34 +300,11 @@ bool LeaderBoardManager::TryClaimPendingRaceEndRewards(Callback<RewardList> onCl
     }
     const LeaderboardRewardTier& tier = Config().rewardTiers[static_cast<std::size_t>(pending->tierIndex)];
     const bool alreadyClaimed = IsClaimed(pending->stableId, pending->cycleIndex);
-    const auto currencies = CurrencyManager::Instance();
-    if (!alreadyClaimed) {
-        const char* refusal = nullptr;
-        if (!currencies) {
-            refusal = "CurrencyManager is not available while granting race end rewards.";
-        } else if (tier.rewards.empty()) {
-            refusal = "Race end reward tier has no rewards.";
-        } else if (std::ranges::any_of(tier.rewards,
-                                       [](const auto& reward) {
-                                           return reward.currencyType == CurrencyType::Energy && reward.quantity > 0;
-                                       }) &&
-                   !EnergyManager::Instance()) {
-            refusal = "EnergyManager is not available while granting race end energy rewards.";
-        } else if (!tier.HasGrantableRewards()) {
-            refusal = "Race end reward tier has no grantable rewards.";
-        }
-        if (refusal) {
-            onError(refusal);
-            return false;
-        }
+    if (const char* refusal = alreadyClaimed ? nullptr : GrantRefusal(tier)) {
+        onError(refusal);
+        return false;
     }
-    RewardList display;
-    if (currencies) {
-        for (const LeaderboardCurrencyReward& reward : tier.rewards) {
-            const InventoryItem* item = CurrencyManager::GetInventoryItemByCurrencyType(reward.currencyType);
-            if (reward.quantity > 0 && item) display.push_back(GrantedItem::Of(reward.currencyType, reward.quantity));
-        }
-    }
+    const RewardList display = DisplayOf(tier);
     const auto backend = TournamentBackendManager::Instance();
     if (!backend) {
         onError("TournamentBackendManager is not available while claiming race end rewards.");
@@ -223,17 +312,11 @@ bool LeaderBoardManager::TryClaimPendingRaceEndRewards(Callback<RewardList> onCl
     }
     const RaceRewardRecord record = *pending;
     const auto claim = [=, this] {
-        return TournamentBackendManager::Instance()->ClaimResult(
-            {this,
-             [=, this] { CompletePendingRaceEndRewardClaim(record, alreadyClaimed, display, onClaimed, onError); }},
-            onError, 0,
-            // The answer to an earlier claim was lost, or the server never had the result: either way it pays
-            // nothing now, and the popup would come back at every start for a claim that cannot succeed.
-            {this, [=, this](const std::string& reason) {
-                 Log::Warning("The race's reward of cycle {} ends unclaimed: {}", record.cycleIndex, reason);
-                 SettlePendingRaceEndReward(record);
-                 onError(reason);
-             }});
+        if (TrySettleUnlistedRaceEndReward(record, onClaimed, onError)) return true;
+        // Without a result, the adapter answers that none could be resolved, and the reward waits for one.
+        if (!IsResultListed()) return TournamentBackendManager::Instance()->ClaimResult({}, onError);
+        ClaimListedRaceEndReward(record, alreadyClaimed, display, onClaimed, onError);
+        return true;
     };
     if (backend->IsInitialized()) return claim();
     backend->EnsureInitialization({this, [=](bool succeeded) {
@@ -245,6 +328,31 @@ bool LeaderBoardManager::TryClaimPendingRaceEndRewards(Callback<RewardList> onCl
                                        claim();
                                    }});
     return true;
+}
+
+void LeaderBoardManager::ClaimListedRaceEndReward(const RaceRewardRecord& pending, bool alreadyClaimed,
+                                                  const RewardList& display, Callback<RewardList> onClaimed,
+                                                  Callback<std::string> onError) {
+    AdvanceStage(pending, RewardClaimStage::Sent);
+    // The claim goes out with the next frame, once the save holds that it has: a kill may then cut off its answer,
+    // but never leaves a claim that the save does not know of.
+    StartTask(this, [=, this]() -> Task {
+        co_await NextFrame();
+        const auto backend = TournamentBackendManager::Instance();
+        if (!backend) co_return onError("TournamentBackendManager is not available while claiming race end rewards.");
+        backend->ClaimResult(
+            {this,
+             [=, this] { CompletePendingRaceEndRewardClaim(pending, alreadyClaimed, display, onClaimed, onError); }},
+            onError, 0,
+            // The server refuses the claim in its own words: it never had the result, or recorded an earlier claim
+            // and answers its repeat so. Either way it pays nothing now, and the popup would come back at every start
+            // for a claim that cannot succeed.
+            {this, [=, this](const std::string& reason) {
+                 Log::Warning("The race's reward of cycle {} ends unclaimed: {}", pending.cycleIndex, reason);
+                 SettlePendingRaceEndReward(pending);
+                 onError(reason);
+             }});
+    });
 }
 
 void LeaderBoardManager::CompletePendingRaceEndRewardClaim(const RaceRewardRecord& pending, bool alreadyClaimed,
@@ -263,6 +371,7 @@ void LeaderBoardManager::CompletePendingRaceEndRewardClaim(const RaceRewardRecor
 
 void LeaderBoardManager::SettlePendingRaceEndReward(const RaceRewardRecord& pending) {
     MarkClaimed(pending.stableId, pending.cycleIndex);
+    Storage::DeleteRaceGlobalKey(RewardClaimStageKey(pending.stableId, pending.cycleIndex));
     DeleteRecord(RewardCandidateKey);
     DeleteRecord(PendingRewardPopupKey);
     _hasQueuedPendingRaceEndRewardPopup = false;

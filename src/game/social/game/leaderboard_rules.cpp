@@ -200,6 +200,10 @@ std::string RewardClaimKey(std::uint32_t stableId, int cycleIndex) {
     return fmt::format("Velmora.Race.Leaderboard.RewardClaimed.{}.{}", stableId, cycleIndex);
 }
 
+std::string RewardClaimStageKey(std::uint32_t stableId, int cycleIndex) {
+    return fmt::format("Velmora.Race.Leaderboard.RewardClaimStage.{}.{}", stableId, cycleIndex);
+}
+
 ProfilePicture ProfilePicture::Parse(const std::optional<std::string>& text) {
     ProfilePicture picture;
     if (IsBlank(text)) return picture;

@@ -157,6 +157,20 @@ struct RaceRewardRecord {
 /// The stored marker of a cycle whose reward is settled.
 std::string RewardClaimKey(std::uint32_t stableId, int cycleIndex);
 
+/// How far the claim of a cycle's pending reward has come. Kept until the reward is settled, it tells what became of a
+/// result that the server stops listing: a claim that went out was taken, and a result never claimed has lapsed.
+enum class RewardClaimStage {
+    /// The server has not been seen to list the result.
+    None = 0,
+    /// Listed, and not yet claimed.
+    Listed = 1,
+    /// A claim has gone out; its answer may have been lost.
+    Sent = 2,
+};
+
+/// Where a cycle's claim stage is stored.
+std::string RewardClaimStageKey(std::uint32_t stableId, int cycleIndex);
+
 /// The rows of a recycled list that have row objects: those in view, and `buffer` more beyond each edge.
 struct VisibleRows {
     /// -1 for none.

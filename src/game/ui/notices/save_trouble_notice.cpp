@@ -19,6 +19,10 @@ Notice NoticeOf(SaveTrouble trouble) {
             return {"Save Restored", Theme::Orange, "🛠",
                     "Your save was damaged, so the last good copy took its place. Some recent progress may be missing. "
                     "The damaged file was kept."};
+        case SaveTrouble::MendedFromCloud:
+            return {"Save Restored", Theme::Orange, "🛠",
+                    "Part of your save was damaged, so it was brought back from the cloud. Some recent progress may be "
+                    "missing. The damaged file was kept."};
         case SaveTrouble::StartedAnew: break;
     }
     if (Slot<CloudStorage>().HasRestored()) {

@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include "engine/ui/inspection.h"
+#include "engine/ui/screen.h"
 #include "game/core/game_config.h"
 #include "game/heroes/skills/skill_card.h"
 #include "game/heroes/skills/skill_effects.h"
@@ -118,6 +120,30 @@ TEST_F(SkillArea, TheNamesOfDrawnCardsAreNeverCutNorCrossEachOtherWhileTheyAreRe
     }
     EXPECT_EQ(Count(SkillPurchasePanel::Instance()->skillCardStack), 3);
     EXPECT_THAT(faults, testing::IsEmpty());
+}
+
+TEST_F(SkillArea, AStackedCardsNameStaysOffItsPicture) {
+    Launch();
+    RunFrom(0);
+    SkillPurchasePanel& panel = *SkillPurchasePanel::Instance();
+    for (const SkillData& skill : Config().skillDatas) {
+        if (skill.skillName == "Piercing Shot" || skill.skillName == "Rapid Fire") panel.SpawnSkillCardFromHero(skill);
+    }
+    Play("wait 1.5");
+    ASSERT_EQ(Count(panel.skillCardStack), 2);
+    for (const auto& card : panel.skillCardStack) {
+        const Rect picture = Screen::RectOf(*card->node().FindDescendant("IconMask")->Parent());
+        const std::string& name = card->skillData->skillName;
+        int shown = 0;
+        for (const VisibleText& text : VisibleTexts()) {
+            if (!text.node->IsWithin(card->node()) || name.find(text.text.substr(0, 4)) != 0) continue;
+            ++shown;
+            EXPECT_EQ(text.text, name) << "on one line";
+            EXPECT_TRUE(IsEmpty(Intersect(text.rect, picture))) << name << " lies on its picture";
+        }
+        EXPECT_EQ(shown, 1) << name;
+        for (const std::string& fault : TextFaults(true)) EXPECT_EQ(fault.find(name), fault.npos) << fault;
+    }
 }
 
 }  // namespace
