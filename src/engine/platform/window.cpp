@@ -24,6 +24,9 @@ constexpr glm::ivec2 UsualSize{540, 960};
 constexpr glm::ivec2 SmallestSize{180, 320};
 constexpr int MinimisedWaitMs = 100;
 
+/// SDL's clock, which its events are stamped by.
+double SecondsOf(Uint32 milliseconds) { return milliseconds / 1000.0; }
+
 [[noreturn]] void Fail(std::string_view what) {
     throw std::runtime_error(fmt::format("{} ({})", what, SDL_GetError()));
 }
@@ -125,6 +128,7 @@ Window::Window(const WindowOptions& options) : native_(std::make_unique<Native>(
 Window::~Window() = default;
 
 void Window::AttachDevices() {
+    Input::TimeTouchesBy([] { return SecondsOf(SDL_GetTicks()); });
     Slot<Clipboard>().output = [](const std::string& text) { SDL_SetClipboardText(text.c_str()); };
     Slot<Vibrator>().OpenDevice();
 }
@@ -175,7 +179,9 @@ void Window::Handle(const SDL_Event& event) {
 void Window::HandlePointer(const SDL_Event& event) {
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:
-            if (event.button.button == SDL_BUTTON_LEFT) Input::Press(0, MousePoint(event.button.x, event.button.y));
+            if (event.button.button == SDL_BUTTON_LEFT) {
+                Input::TimedPress(0, MousePoint(event.button.x, event.button.y), SecondsOf(event.button.timestamp));
+            }
             break;
         case SDL_MOUSEBUTTONUP:
             if (event.button.button == SDL_BUTTON_LEFT) Input::Release(0, MousePoint(event.button.x, event.button.y));
@@ -188,10 +194,10 @@ void Window::HandlePointer(const SDL_Event& event) {
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
             const int finger = native_->FingerNumber(event.tfinger.fingerId);
-            const auto feed = event.type == SDL_FINGERDOWN ? Input::Press
-                              : event.type == SDL_FINGERUP ? Input::Release
-                                                           : Input::Move;
-            feed(finger, ToScreenPoint({event.tfinger.x, event.tfinger.y}));
+            const Vec2 point = ToScreenPoint({event.tfinger.x, event.tfinger.y});
+            if (event.type == SDL_FINGERDOWN) Input::TimedPress(finger, point, SecondsOf(event.tfinger.timestamp));
+            if (event.type == SDL_FINGERUP) Input::Release(finger, point);
+            if (event.type == SDL_FINGERMOTION) Input::Move(finger, point);
             if (event.type == SDL_FINGERUP) native_->fingers[finger].reset();
             break;
         }

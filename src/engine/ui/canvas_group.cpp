@@ -25,27 +25,30 @@ void CanvasGroup::SetShown(bool shown) {
 void CanvasGroup::Appear(float openingSeconds, float unseenSeconds) {
     appearedOn_ = Time::Frame();
     openingSeconds_ = openingSeconds;
-    openedAt_ = Input::IsAnswering() ? 0 : Time::UnscaledNow() + unseenSeconds + openingSeconds;
+    byItself_ = !Input::IsAnswering();
+    openedAt_ = byItself_ ? Time::UnscaledNow() + unseenSeconds + openingSeconds : 0;
 }
 
 void CanvasGroup::AppearAgain() {
     appearedOn_ = Time::Frame();
+    byItself_ = true;
     openedAt_ = Time::UnscaledNow() + openingSeconds_;
 }
 
-bool CanvasGroup::TakesPressMadeOn(std::int64_t madeOn) const {
-    return madeOn >= appearedOn_ && Time::UnscaledNow() >= openedAt_;
+bool CanvasGroup::TakesPressMadeOn(std::int64_t madeOn, std::int64_t burstBegan) const {
+    const std::int64_t aimedOn = byItself_ ? burstBegan : madeOn;
+    return aimedOn >= appearedOn_ && Time::UnscaledNow() >= openedAt_;
 }
 
-bool CanvasGroup::TakesPress(const Node& node, std::int64_t madeOn) {
+bool CanvasGroup::TakesPress(const Node& node, std::int64_t madeOn, std::int64_t burstBegan) {
     for (const Node* current = &node; current; current = current->Parent()) {
         const auto* group = current->Get<CanvasGroup>();
-        if (group && group->IsEnabled() && !group->TakesPressMadeOn(madeOn)) return false;
+        if (group && group->IsEnabled() && !group->TakesPressMadeOn(madeOn, burstBegan)) return false;
     }
     return true;
 }
 
-bool CanvasGroup::TakesPress(const Node& node) { return TakesPress(node, Time::Frame()); }
+bool CanvasGroup::TakesPress(const Node& node) { return TakesPress(node, Time::Frame(), Input::BurstBeganOn().frame); }
 
 bool CanvasGroup::AllowInteraction(const Node& node) {
     for (const Node* current = &node; current; current = current->Parent()) {

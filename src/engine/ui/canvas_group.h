@@ -22,7 +22,8 @@ public:
     /// Marks it as appearing now, over an opening of that many seconds. A press that the player made before it
     /// appeared lands on all below it as on a backdrop, and acts on nothing. Unless the player asked for it, so that it
     /// opens while a touch is answered (`Input::IsAnswering`), neither does any press until it has opened, after
-    /// `unseenSeconds` in which the player cannot see it yet: the player may have been aiming at what it covers.
+    /// `unseenSeconds` in which the player cannot see it yet: the player may have been aiming at what it covers. Nor,
+    /// then, does a press of a burst that began before it appeared (`Input::BurstBeganOn`), however long the burst.
     void Appear(float openingSeconds, float unseenSeconds = 0);
     /// Appears anew, as by itself and over the same opening: for one that opened out of sight, under what has now
     /// gone.
@@ -30,9 +31,9 @@ public:
     /// The frame in which it last appeared.
     std::int64_t AppearedOn() const { return appearedOn_; }
 
-    /// Whether a press made on the picture of that frame may act on a node, as far as the groups on and above it are
-    /// concerned; by default one made now.
-    static bool TakesPress(const Node& node, std::int64_t madeOn);
+    /// Whether a press made on the picture of frame `madeOn`, in a burst that began on that of `burstBegan`, may act on
+    /// a node, as far as the groups on and above it are concerned; by default one made now.
+    static bool TakesPress(const Node& node, std::int64_t madeOn, std::int64_t burstBegan);
     static bool TakesPress(const Node& node);
 
     /// Whether the groups on and above a node let its controls work.
@@ -43,9 +44,11 @@ public:
     void Affect(UiScope& scope) const override;
 
 private:
-    bool TakesPressMadeOn(std::int64_t madeOn) const;
+    bool TakesPressMadeOn(std::int64_t madeOn, std::int64_t burstBegan) const;
 
     std::int64_t appearedOn_ = 0;
+    /// It appeared while no touch of the player's was being answered.
+    bool byItself_ = false;
     double openedAt_ = 0;
     float openingSeconds_ = 0;
 

@@ -7,6 +7,7 @@
 #include "engine/base/log.h"
 #include "engine/base/scope_exit.h"
 #include "engine/base/time.h"
+#include "engine/ui/burst.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/canvas_walk.h"
 #include "engine/ui/input_field.h"
@@ -47,9 +48,13 @@ Node* HitNode(Vec2 point) {
 /// A finger that is down, and who owns its press and its drag.
 class Finger {
 public:
-    /// `madeOn` is the frame whose picture the player saw when putting it down.
-    Finger(int id, Vec2 point, std::int64_t madeOn)
-        : touch{id, TouchPhase::Began, point}, event_{point, point, {}, HitNode(point)}, madeOn_(madeOn) {
+    /// `madeOn` is the frame whose picture the player saw when putting it down, and `burstBegan` that of the first
+    /// press of the burst that it goes on with.
+    Finger(int id, Vec2 point, std::int64_t madeOn, std::int64_t burstBegan)
+        : touch{id, TouchPhase::Began, point},
+          event_{point, point, {}, HitNode(point)},
+          madeOn_(madeOn),
+          burstBegan_(burstBegan) {
         beganOverUi = static_cast<bool>(event_.hit);
     }
 
@@ -58,7 +63,7 @@ public:
 
     void Press() {
         // On what was not yet shown, or is still opening, it lands as on a backdrop: it acts on nothing.
-        inert_ = event_.hit && !CanvasGroup::TakesPress(*event_.hit, madeOn_);
+        inert_ = event_.hit && !CanvasGroup::TakesPress(*event_.hit, madeOn_, burstBegan_);
         if (inert_) return;
         pressed_ = event_.hit ? FindPressTarget(*event_.hit) : nullptr;
         if (pressed_) {
@@ -97,7 +102,7 @@ private:
         // opened over it since takes the finger.
         const bool hasShrunk = pressed_->Scale().x > 0 && pressed_->Scale().x < 1;
         return hasShrunk && pressedRect_.Contains(touch.position) && !Screen::Contains(*pressed_, touch.position) &&
-               (!under || CanvasGroup::TakesPress(*under, madeOn_));
+               (!under || CanvasGroup::TakesPress(*under, madeOn_, burstBegan_));
     }
 
     void BeginDrag() {
@@ -119,6 +124,7 @@ private:
 
     PointerEvent event_;
     std::int64_t madeOn_;
+    std::int64_t burstBegan_;
     /// Landed on what it may not act on, so it drags nothing either.
     bool inert_ = false;
     Ref<Node> pressed_;
@@ -140,6 +146,8 @@ struct Signal {
     Key key = Key::Enter;
     /// What the player saw when it was made.
     Input::Picture seenOn;
+    /// When the player made it, for a press timed by the window.
+    std::optional<double> madeAt;
 };
 
 class InputState {
@@ -177,14 +185,26 @@ public:
     std::optional<Input::Picture> seenOn;
     bool answering = false;
     int unprompted = 0;
+    std::function<double()> touchClock;
+    /// The player's presses as the window timed them.
+    std::optional<Burst> burst;
 
 private:
-    /// Whether the signal belongs to a touch that began on an earlier scene, and is to be dropped.
-    bool IsStale(const Signal& signal) {
+    /// The picture on which a press counts as made, as far as what appeared by itself is concerned: that of the first
+    /// press of its burst.
+    Input::Picture BurstBeganOn(const Signal& signal) {
+        if (signal.kind != Signal::Kind::Press || !signal.madeAt) return signal.seenOn;
+        burst = WithPress(burst, signal.seenOn, *signal.madeAt);
+        return burst->began;
+    }
+
+    /// Whether the signal belongs to a touch that began on an earlier scene, and is to be dropped. A press counts as
+    /// begun where its burst did: a scene that replaced another came without a tap on it.
+    bool IsStale(const Signal& signal, Input::Picture burstBegan) {
         const int id = signal.fingerId;
         switch (signal.kind) {
             case Signal::Kind::Press:
-                if (signal.seenOn.scene == scene) return stale_.erase(id), false;
+                if (signal.seenOn.scene == scene && burstBegan.scene == scene) return stale_.erase(id), false;
                 stale_.insert(id);
                 return true;
             case Signal::Kind::Move: return stale_.contains(id);
@@ -208,7 +228,8 @@ private:
     void Handle(const Signal& signal) {
         answering = true;
         const ScopeExit answered([this] { answering = false; });
-        if (IsStale(signal)) {
+        const Input::Picture burstBegan = BurstBeganOn(signal);
+        if (IsStale(signal, burstBegan)) {
             // The mouse still hovers.
             if (signal.fingerId == 0 && signal.kind != Signal::Kind::Press) pointer = signal.point;
             return;
@@ -216,7 +237,7 @@ private:
         Finger* finger = Find(signal.fingerId);
         switch (signal.kind) {
             case Signal::Kind::Press:
-                if (!finger) Press(signal);
+                if (!finger) Press(signal, burstBegan.frame);
                 break;
             case Signal::Kind::Move:
                 if (finger) finger->MoveTo(signal.point);
@@ -245,8 +266,8 @@ private:
         }
     }
 
-    void Press(const Signal& signal) {
-        Finger& finger = fingers.emplace_back(signal.fingerId, signal.point, signal.seenOn.frame);
+    void Press(const Signal& signal, std::int64_t burstBegan) {
+        Finger& finger = fingers.emplace_back(signal.fingerId, signal.point, signal.seenOn.frame, burstBegan);
         if (focused && !(finger.Hit() && finger.Hit()->IsWithin(focused->node()))) focused->EndEdit();
         finger.Press();
     }
@@ -276,6 +297,9 @@ const Finger* FirstFinger() {
 }  // namespace
 
 void Input::Press(int fingerId, Vec2 point) { Feed({Signal::Kind::Press, fingerId, point}); }
+void Input::TimedPress(int fingerId, Vec2 point, double madeAt) {
+    Feed({.kind = Signal::Kind::Press, .fingerId = fingerId, .point = point, .madeAt = madeAt});
+}
 void Input::Move(int fingerId, Vec2 point) { Feed({Signal::Kind::Move, fingerId, point}); }
 void Input::Release(int fingerId, Vec2 point) { Feed({Signal::Kind::Release, fingerId, point}); }
 void Input::CancelTouches() { Feed({Signal::Kind::Cancel}); }
@@ -291,6 +315,13 @@ void Input::FeedSeenOn(Picture picture, const std::function<void()>& feed) {
     seenOn = picture;
     const ScopeExit reset([&seenOn] { seenOn.reset(); });
     feed();
+}
+
+void Input::TimeTouchesBy(std::function<double()> clock) { Slot<InputState>().touchClock = std::move(clock); }
+Input::Picture Input::BurstBeganOn() {
+    const InputState& state = Slot<InputState>();
+    if (state.touchClock && state.burst && GoesOn(*state.burst, state.touchClock())) return state.burst->began;
+    return CurrentPicture();
 }
 
 int Input::TouchCount() { return Count(Slot<InputState>().fingers); }

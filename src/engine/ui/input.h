@@ -27,6 +27,9 @@ namespace Input {
 // between two frames is still seen in both phases.
 
 void Press(int fingerId, Vec2 point);
+/// A press that the player made at that time, on the clock that `TimeTouchesBy` set. Only timed presses make bursts: a
+/// script's come in steps of its own, and the back key's are a key's.
+void TimedPress(int fingerId, Vec2 point, double madeAt);
 /// For finger 0 also while it is up: the mouse hovers.
 void Move(int fingerId, Vec2 point);
 void Release(int fingerId, Vec2 point);
@@ -49,6 +52,12 @@ Picture CurrentPicture();
 /// after it has drawn, and a frame that builds a new scene is slow: what the player aimed at the picture before may
 /// otherwise act on the new scene, or on a popup that has opened since.
 void FeedSeenOn(Picture picture, const std::function<void()>& feed);
+/// The clock, in seconds, on which the window times the player's presses: that of its events, which tells the rhythm
+/// of the player's fingers however late the frames read them.
+void TimeTouchesBy(std::function<double()> clock);
+/// The picture on which the burst began that a press made now would go on with; the current one when it would begin
+/// one of its own. What appeared by itself since takes none of a burst: it was aimed at what was there before.
+Picture BurstBeganOn();
 
 // What the game asks.
 

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/input.h"
 #include "engine/ui/pointer.h"
 #include "engine/ui/screen.h"
 #include "engine/ui/scroll_view.h"
@@ -65,6 +66,11 @@ Node* PressTargetAt(const std::vector<UiItem>& items, Vec2 point) {
     return hit ? FindPressTarget(hit->node()) : nullptr;
 }
 
+/// Whether a press made now would act on the node: not while it would go on with a burst begun on a scene since gone.
+bool PressNowActsOn(const Node& hit) {
+    return Input::BurstBeganOn().scene == Input::CurrentPicture().scene && CanvasGroup::TakesPress(hit);
+}
+
 }  // namespace
 
 std::vector<VisibleText> VisibleTexts(const std::optional<UiView>& camera) {
@@ -108,7 +114,7 @@ Ref<Node> HitTest(Vec2 point) {
 
 bool TakesPressAt(Vec2 point) {
     const Ref<Node> hit = HitTest(point);
-    return !hit || CanvasGroup::TakesPress(*hit);
+    return !hit || PressNowActsOn(*hit);
 }
 
 Landing LandingAt(Vec2 point) {
@@ -117,7 +123,7 @@ Landing LandingAt(Vec2 point) {
     if (!hit) return landing;
     landing.rect = Screen::RectOf(*hit);
     Node* target = FindPressTarget(*hit);
-    landing.tappable = target && target->Get<PressHandler>()->IsTappable() && CanvasGroup::TakesPress(*hit);
+    landing.tappable = target && target->Get<PressHandler>()->IsTappable() && PressNowActsOn(*hit);
     if (const auto* list = hit->GetInParent<ScrollView>(); list && list->content) {
         landing.scrolled = Screen::RectOf(*list->content);
     }

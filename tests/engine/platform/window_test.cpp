@@ -7,6 +7,7 @@
 #include <map>
 
 #include "engine/scene/scene.h"
+#include "engine/ui/burst.h"
 #include "engine/ui/button.h"
 #include "engine/ui/screen.h"
 #include "support/ui_test.h"
@@ -42,10 +43,12 @@ protected:
         }
     }
 
-    /// Once the new scene shows, it counts a click, and the click made on the old picture counted nowhere.
+    /// Once the new scene shows, it counts a click that the player makes after a look at it, and the click made on
+    /// the old picture counted nowhere.
     void ExpectOnlyAClickOnTheNewPictureCounts(int clicksBefore) {
         EXPECT_EQ(Scene::Name(), "New");
         EXPECT_EQ(clicks["Old"] + clicks["New"], clicksBefore);
+        SDL_Delay(static_cast<Uint32>(LookSeconds * 1000));
         Click();
         Frame();
         Frame();
@@ -91,6 +94,24 @@ TEST_F(WindowTest, AClickMadeBeforeALateFrameShowsActsOnThePictureBefore) {
     Frame();
     Frame();
     ExpectOnlyAClickOnTheNewPictureCounts(0);
+}
+
+TEST_F(WindowTest, ABurstOfClicksActsOnNothingInTheSceneThatReplacedTheOneItBeganOn) {
+    AddCountingScenes();
+    Scene::Load("Old");
+    Frame();
+    Click();
+    Frame();
+    Frame();
+    ASSERT_EQ(clicks["Old"], 1);
+    Scene::Load("New");
+    // Each click comes a few milliseconds after the one before, well after the new scene has shown.
+    for (int i = 0; i < 10; ++i) {
+        Frame();
+        Click();
+        Frame();
+    }
+    ExpectOnlyAClickOnTheNewPictureCounts(1);
 }
 
 }  // namespace

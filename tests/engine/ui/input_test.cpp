@@ -1,7 +1,9 @@
 #include <map>
 
 #include "engine/base/scope_exit.h"
+#include "engine/base/time.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/burst.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/input_field.h"
@@ -239,6 +241,68 @@ TEST_F(PopupTest, AFingerDownBeforeItOpenedActsOnNothing) {
 
     Tap(edge);
     EXPECT_EQ(popupClicks, 1);
+}
+
+/// The player's taps come timed, as the window's do, one every `Gap` seconds.
+class BurstTest : public PopupTest {
+protected:
+    static constexpr double Gap = 0.1;
+
+    BurstTest() { Input::TimeTouchesBy(&Time::RealNow); }
+
+    void TapInBurst(Vec2 point) {
+        Input::TimedPress(0, point, Time::RealNow());
+        Input::Release(0, point);
+        RunSeconds(Gap);
+    }
+    void KeepTapping(Vec2 point, double seconds) {
+        for (double end = Time::RealNow() + seconds; Time::RealNow() < end;) TapInBurst(point);
+    }
+};
+
+TEST_F(BurstTest, APopupThatOpensByItselfTakesNoPressOfABurstThatBeganBeforeIt) {
+    AddButton(screen);
+    group.node().SetAsLastSibling();
+    TapInBurst(Inside);
+    EXPECT_EQ(clicks, 1);
+    Open();
+    KeepTapping(Inside, 3);
+    EXPECT_EQ(clicks + popupClicks, 1) << "however long the burst, long after it opened";
+    EXPECT_FALSE(LandingAt(Inside).tappable);
+
+    RunSeconds(LookSeconds);
+    EXPECT_TRUE(LandingAt(Inside).tappable);
+    TapInBurst(Inside);
+    EXPECT_EQ(popupClicks, 1) << "the first tap after a pause";
+    TapInBurst(Inside);
+    EXPECT_EQ(popupClicks, 2) << "and the burst that it begins";
+}
+
+TEST_F(BurstTest, APopupThatATapOpensTakesTheBurstsNextTaps) {
+    const Vec2 onOpener{400, 100};
+    AddButton(screen, {{300, 0}, {500, 200}}).onClick.Add(screen, [this] { Open(); });
+    TapInBurst(onOpener);
+    TapInBurst(Inside);
+    EXPECT_EQ(popupClicks, 1);
+}
+
+TEST_F(BurstTest, ABurstThatBeganInOneSceneActsOnNothingInTheNext) {
+    int acted = 0;
+    Scene::Register("Next", [&acted](Node& root) {
+        auto& button = AddPlate(Canvas::AddScreen(root, "Screen").node(), Corner).Add<Button>();
+        button.onClick.Add(button, [&acted] { ++acted; });
+    });
+    AddButton(screen).onClick.Add(screen, [] { Scene::Load("Next"); });
+    TapInBurst(Inside);
+    KeepTapping(Inside, 3);
+    EXPECT_EQ(Scene::Name(), "Next");
+    EXPECT_EQ(acted, 0);
+    EXPECT_EQ(Input::TouchCount(), 0) << "nor does the scene see its fingers";
+    EXPECT_FALSE(LandingAt(Inside).tappable) << "nor would the next press of the burst";
+
+    RunSeconds(LookSeconds);
+    TapInBurst(Inside);
+    EXPECT_EQ(acted, 1) << "the first tap after a pause";
 }
 
 TEST_F(InputTest, ClearingListenersKeepsTheBoundOnes) {
