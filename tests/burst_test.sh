@@ -5,28 +5,12 @@
 # Usage: tests/burst_test.sh BUILD_FOLDER [CLICKS...]
 set -euo pipefail
 
-build=$(realpath "$1")
-work=$(mktemp -d)
-game=
-trap '[ -z "$game" ] || kill -KILL "$game" 2>/dev/null; rm -rf "$work"' EXIT
-cd "$work"
-export ALSOFT_DRIVERS=null
-
-fail() {
-    echo "burst test: $*" >&2
+test_name="burst test"
+# Three unsteered levels are played to their ends.
+retry_seconds=180
+source "$(dirname "$0")/real_window.sh"
+explain_failure() {
     [ ! -f game.out ] || echo "The pointer was last over: $(grep '^over' game.out | tail -n 1)" >&2
-    exit 1
-}
-
-# retry WHAT COMMAND...: repeats the command until it succeeds.
-retry() {
-    local what=$1 deadline=$((SECONDS + 180))
-    shift
-    until "$@"; do
-        [ $SECONDS -lt $deadline ] || fail "waited in vain for $what"
-        kill -0 "$game" 2>/dev/null || fail "the game ended before $what"
-        sleep 0.2
-    done
 }
 
 # The fourth level, whose finish leads to the pre-run screen that greets the fifth with the starter pack.
@@ -36,7 +20,6 @@ printf '%s\n' 'set LevelNo int 3' 'set ReviewRequested int 1' 'set IsChapterNew 
     "$build/quillstone-playtest" --save-dir level4 - >/dev/null
 
 is_ready() { grep -q '^ready' game.out; }
-find_window() { window=$(xdotool search --onlyvisible --name '^Quillstone$' | head -n 1) && [ -n "$window" ]; }
 started() { grep -qs '"level_started"' save/analytics.jsonl; }
 # The game reports where the pointer would land whenever that changes: tappable, and its node's path.
 over_no_thanks() {

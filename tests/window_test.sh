@@ -3,18 +3,9 @@
 # Usage: tests/window_test.sh BUILD_FOLDER
 set -euo pipefail
 
-build=$(realpath "$1")
-work=$(mktemp -d)
-game=
-trap '[ -z "$game" ] || kill -KILL "$game" 2>/dev/null; rm -rf "$work"' EXIT
-cd "$work"
-export ALSOFT_DRIVERS=null
-
-fail() {
-    echo "window test: $*" >&2
-    cat game.log >&2 2>/dev/null || true
-    exit 1
-}
+test_name="window test"
+source "$(dirname "$0")/real_window.sh"
+explain_failure() { cat game.log >&2 2>/dev/null || true; }
 
 # refuses TEXT COMMAND...: the command must fail with one line that contains the text.
 refuses() {
@@ -23,19 +14,6 @@ refuses() {
     if output=$(timeout 60 "$@" 2>&1); then fail "accepted: $*"; fi
     [[ $output == *"$text"* && $output != *$'\n'* ]] || fail "expected one line with \"$text\", got: $output"
 }
-
-# retry WHAT COMMAND...: repeats the command until it succeeds.
-retry() {
-    local what=$1 deadline=$((SECONDS + 120))
-    shift
-    until "$@"; do
-        [ $SECONDS -lt $deadline ] || fail "waited in vain for $what"
-        kill -0 "$game" 2>/dev/null || fail "the game ended before $what"
-        sleep 0.3
-    done
-}
-
-find_window() { window=$(xdotool search --onlyvisible --name '^Quillstone$' | head -n 1) && [ -n "$window" ]; }
 
 # click_until_reported EVENT [SAVE_FOLDER]
 click_until_reported() {

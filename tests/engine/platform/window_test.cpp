@@ -43,6 +43,17 @@ protected:
         }
     }
 
+    /// Shows the old scene, which counts the player's click on it.
+    void ClickOnTheOldScene() {
+        AddCountingScenes();
+        Scene::Load("Old");
+        Frame();
+        Click();
+        Frame();
+        Frame();
+        EXPECT_EQ(clicks["Old"], 1);
+    }
+
     /// Once the new scene shows, it counts a click that the player makes after a look at it, and the click made on
     /// the old picture counted nowhere.
     void ExpectOnlyAClickOnTheNewPictureCounts(int clicksBefore) {
@@ -61,13 +72,7 @@ protected:
 };
 
 TEST_F(WindowTest, AClickMadeWhileTheOldSceneStillShowedNeverActsOnTheNew) {
-    AddCountingScenes();
-    Scene::Load("Old");
-    Frame();
-    Click();
-    Frame();
-    Frame();
-    ASSERT_EQ(clicks["Old"], 1);
+    ClickOnTheOldScene();
 
     // The frame that builds the new scene is slow, and the player clicks on the picture of the old one meanwhile.
     Scene::Load("New");
@@ -97,13 +102,7 @@ TEST_F(WindowTest, AClickMadeBeforeALateFrameShowsActsOnThePictureBefore) {
 }
 
 TEST_F(WindowTest, ABurstOfClicksActsOnNothingInTheSceneThatReplacedTheOneItBeganOn) {
-    AddCountingScenes();
-    Scene::Load("Old");
-    Frame();
-    Click();
-    Frame();
-    Frame();
-    ASSERT_EQ(clicks["Old"], 1);
+    ClickOnTheOldScene();
     Scene::Load("New");
     // Each click comes a few milliseconds after the one before, well after the new scene has shown.
     for (int i = 0; i < 10; ++i) {

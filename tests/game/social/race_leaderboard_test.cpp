@@ -143,14 +143,7 @@ TEST_F(RaceLeaderboard, ACycleThatEndedWhileTheGameWasClosedPaysItsPlaceOnceInNo
 }
 
 TEST_F(RaceLeaderboard, AClaimThatTheServerHasNoLongerEndsTheRewardUnpaidAndSaysSo) {
-    LaunchInRace();
-    UpgradeAnvil(40);
-    game.Wait(0.5);
-    const int tier = Board().GetLocalPlayerEntry()->rewardTierIndex;
-    ASSERT_GE(tier, 0);
-    Play("kill\nclock " + std::to_string(ToTheTenthCycle) + "\nlaunch\nwait 1.5");
-    GameManager::Instance()->ExitRace();
-    game.WaitForNextScene();
+    PendAPrize();
     const int gems = Prefs::GetInt("GemsCount");
 
     // A server that records claims refuses the repeat of one whose answer was lost.
@@ -167,15 +160,7 @@ TEST_F(RaceLeaderboard, AClaimThatTheServerHasNoLongerEndsTheRewardUnpaidAndSays
 }
 
 TEST_F(RaceLeaderboard, AClaimWhoseAnswerWasLostToAKillPaysOnceAtTheNextTry) {
-    LaunchInRace();
-    UpgradeAnvil(40);
-    game.Wait(0.5);
-    const int tier = Board().GetLocalPlayerEntry()->rewardTierIndex;
-    ASSERT_GE(tier, 0);
-    const int prize = Board().Config().rewardTiers[static_cast<std::size_t>(tier)].rewards.at(0).quantity;
-    Play("kill\nclock " + std::to_string(ToTheTenthCycle) + "\nlaunch\nwait 1.5");
-    GameManager::Instance()->ExitRace();
-    game.WaitForNextScene();
+    const int prize = PendAPrize();
     const int gems = Prefs::GetInt("GemsCount");
 
     Slot<LocalBackend>().Force("/tournament/result/claim", {.delay = 5});
