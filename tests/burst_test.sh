@@ -41,6 +41,7 @@ for clicks; do
     # The level plays itself to its end when nobody steers.
     retry "the finish panel's No Thanks" over_no_thanks
     before=$(wc -l <save/analytics.jsonl)
+    readies=$(grep -c '^ready' game.out)
     xdotool click --repeat "$clicks" --delay 50 1
     # Long enough for the next scene to settle and for its offer to open.
     sleep 4
@@ -53,7 +54,7 @@ for clicks; do
     ! grep -q '"starter_pack_' <<<"$after" || fail "$clicks clicks bought the starter pack"
     ! grep -q '"amount":-' <<<"$after" || fail "$clicks clicks spent: $(grep '"amount":-' <<<"$after")"
     # The game reports itself ready again once the next level's pre-run screen has settled.
-    [ "$(grep -c '^ready' game.out)" -ge 2 ] || fail "$clicks clicks did not lead to the pre-run screen"
+    [ "$(grep -c '^ready' game.out)" -gt "$readies" ] || fail "$clicks clicks did not lead to the pre-run screen"
     ! grep '^over' game.out | tail -n 1 | grep -q LevelFinishPanel || fail "$clicks clicks left the finish panel open"
     echo "$clicks clicks acted on nothing after the panel."
 done

@@ -151,6 +151,7 @@ void Window::HandleEvents() {
     Input::FeedSeenOn(shown_, [this] {
         for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
     });
+    lastPollEnded_ = SecondsOf(SDL_GetTicks());
 }
 
 void Window::PollEvents() {
@@ -180,7 +181,7 @@ void Window::HandlePointer(const SDL_Event& event) {
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.button == SDL_BUTTON_LEFT) {
-                Input::TimedPress(0, MousePoint(event.button.x, event.button.y), SecondsOf(event.button.timestamp));
+                Input::TimedPress(0, MousePoint(event.button.x, event.button.y), lastPollEnded_);
             }
             break;
         case SDL_MOUSEBUTTONUP:
@@ -195,7 +196,7 @@ void Window::HandlePointer(const SDL_Event& event) {
         case SDL_FINGERUP: {
             const int finger = native_->FingerNumber(event.tfinger.fingerId);
             const Vec2 point = ToScreenPoint({event.tfinger.x, event.tfinger.y});
-            if (event.type == SDL_FINGERDOWN) Input::TimedPress(finger, point, SecondsOf(event.tfinger.timestamp));
+            if (event.type == SDL_FINGERDOWN) Input::TimedPress(finger, point, lastPollEnded_);
             if (event.type == SDL_FINGERUP) Input::Release(finger, point);
             if (event.type == SDL_FINGERMOTION) Input::Move(finger, point);
             if (event.type == SDL_FINGERUP) native_->fingers[finger].reset();

@@ -57,6 +57,10 @@ private:
     bool minimised_ = false;
     /// The picture on screen.
     Input::Picture shown_;
+    /// When the events were last read, in seconds: the earliest that a press read next can have been made. A press is
+    /// timed so, not by its event, which the system may stamp only when it is read: a frame that stalls in a burst
+    /// would otherwise end the burst for the presses that waited in the queue.
+    double lastPollEnded_ = 0;
 };
 
 }  // namespace qs

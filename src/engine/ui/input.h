@@ -52,8 +52,8 @@ Picture CurrentPicture();
 /// after it has drawn, and a frame that builds a new scene is slow: what the player aimed at the picture before may
 /// otherwise act on the new scene, or on a popup that has opened since.
 void FeedSeenOn(Picture picture, const std::function<void()>& feed);
-/// The clock, in seconds, on which the window times the player's presses: that of its events, which tells the rhythm
-/// of the player's fingers however late the frames read them.
+/// The clock, in seconds, on which the window times the player's presses. It times each by when it last read its
+/// events, the earliest that the press can have been made, so that a late frame never splits a burst.
 void TimeTouchesBy(std::function<double()> clock);
 /// The picture on which the burst began that a press made now would go on with; the current one when it would begin
 /// one of its own. What appeared by itself since takes none of a burst: it was aimed at what was there before.

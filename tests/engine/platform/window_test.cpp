@@ -33,6 +33,14 @@ protected:
         RunFrames(1);
         presenter.Draw(nextIsDue);
     }
+    /// The player looks at the screen for longer than a burst's gap, while the frames go on.
+    void LookForAWhile() {
+        const Uint32 until = SDL_GetTicks() + static_cast<Uint32>(LookSeconds * 1000) + 50;
+        while (SDL_GetTicks() < until) {
+            Frame();
+            SDL_Delay(10);
+        }
+    }
     /// Each scene is one button that counts its clicks.
     void AddCountingScenes() {
         for (const std::string name : {"Old", "New"}) {
@@ -59,7 +67,7 @@ protected:
     void ExpectOnlyAClickOnTheNewPictureCounts(int clicksBefore) {
         EXPECT_EQ(Scene::Name(), "New");
         EXPECT_EQ(clicks["Old"] + clicks["New"], clicksBefore);
-        SDL_Delay(static_cast<Uint32>(LookSeconds * 1000));
+        LookForAWhile();
         Click();
         Frame();
         Frame();
@@ -110,6 +118,23 @@ TEST_F(WindowTest, ABurstOfClicksActsOnNothingInTheSceneThatReplacedTheOneItBega
         Click();
         Frame();
     }
+    ExpectOnlyAClickOnTheNewPictureCounts(1);
+}
+
+TEST_F(WindowTest, AFrameThatStallsInABurstDoesNotEndIt) {
+    ClickOnTheOldScene();
+    Scene::Load("New");
+    for (int i = 0; i < 5; ++i) {
+        Frame();
+        Click();
+        Frame();
+    }
+    // A frame takes longer than a burst's gap while the player goes on clicking: the clicks wait in the queue, and the
+    // system times them only when the game reads them.
+    SDL_Delay(static_cast<Uint32>(LookSeconds * 1000) + 100);
+    Click();
+    Frame();
+    Frame();
     ExpectOnlyAClickOnTheNewPictureCounts(1);
 }
 
