@@ -62,6 +62,17 @@ protected:
         EXPECT_EQ(clicks["Old"], 1);
     }
 
+    /// A burst that began on the old scene goes on, a click every other frame, once the new scene has shown.
+    void BurstOnIntoTheNewScene(int clicksAfter) {
+        ClickOnTheOldScene();
+        Scene::Load("New");
+        for (int i = 0; i < clicksAfter; ++i) {
+            Frame();
+            Click();
+            Frame();
+        }
+    }
+
     /// Once the new scene shows, it counts a click that the player makes after a look at it, and the click made on
     /// the old picture counted nowhere.
     void ExpectOnlyAClickOnTheNewPictureCounts(int clicksBefore) {
@@ -110,25 +121,13 @@ TEST_F(WindowTest, AClickMadeBeforeALateFrameShowsActsOnThePictureBefore) {
 }
 
 TEST_F(WindowTest, ABurstOfClicksActsOnNothingInTheSceneThatReplacedTheOneItBeganOn) {
-    ClickOnTheOldScene();
-    Scene::Load("New");
     // Each click comes a few milliseconds after the one before, well after the new scene has shown.
-    for (int i = 0; i < 10; ++i) {
-        Frame();
-        Click();
-        Frame();
-    }
+    BurstOnIntoTheNewScene(10);
     ExpectOnlyAClickOnTheNewPictureCounts(1);
 }
 
 TEST_F(WindowTest, AFrameThatStallsInABurstDoesNotEndIt) {
-    ClickOnTheOldScene();
-    Scene::Load("New");
-    for (int i = 0; i < 5; ++i) {
-        Frame();
-        Click();
-        Frame();
-    }
+    BurstOnIntoTheNewScene(5);
     // A frame takes longer than a burst's gap while the player goes on clicking: the clicks wait in the queue, and the
     // system times them only when the game reads them.
     SDL_Delay(static_cast<Uint32>(LookSeconds * 1000) + 100);
