@@ -111,10 +111,11 @@ void QuestNotificationManager::QueueQuestNotification(const QuestData& questData
 std::optional<float> QuestNotificationManager::RiseAt(float y) const {
     const Node& label = *view_->notificationLabelRect;
     const Vec2 at = label.AnchoredPosition();
-    Rect rest = Screen::RectOf(label);
-    const Vec2 shift{slideDistanceX - at.x, y - at.y};
-    rest = {rest.min + shift, rest.max + shift};
-    return BannerRise(rest, RectsToKeepClear(), Screen::Bounds(), KeptGap);
+    // At its own size: the punch as its bar fills is no reason to move.
+    const Rect now = Screen::RectOf(label);
+    const Vec2 half = now.Size() / (2.f * glm::max(Vec2(label.Scale()), Vec2(0.01f)));
+    const Vec2 middle = now.Center() + Vec2(slideDistanceX - at.x, y - at.y);
+    return BannerRise({middle - half, middle + half}, RectsToKeepClear(), Screen::Bounds(), KeptGap);
 }
 
 void QuestNotificationManager::LateUpdate() {
