@@ -72,8 +72,8 @@ void ExpectNoneLost(const PrefValues& sound, const PrefValues& now) {
 }
 
 /// `damage` strikes the value in the save alone.
-Trial WithUnreadableValue(const fs::path& save, const PrefValues& sound, const std::string& key,
-                          const std::string& how, const std::function<void(Driver&)>& damage) {
+Trial WithUnreadableValue(const fs::path& save, const PrefValues& sound, const std::string& key, const std::string& how,
+                          const std::function<void(Driver&)>& damage) {
     return {key + how, save, [=](Driver& driver) {
                 const fs::path backup = driver.Options().saveDir / "save.backup.db";
                 damage(driver);

@@ -154,7 +154,8 @@ int SchemaVersion(sqlite3* database) {
 
 /// Of one of our own tables.
 bool HasChecksums(sqlite3* database, std::string_view table) {
-    Statement found(database, fmt::format("SELECT 1 FROM pragma_table_info('{}') WHERE name = 'checksum'", table).c_str());
+    Statement found(database,
+                    fmt::format("SELECT 1 FROM pragma_table_info('{}') WHERE name = 'checksum'", table).c_str());
     return found.NextRow();
 }
 

@@ -24,15 +24,17 @@ TEST_F(DamagedValuesTest, AValueChangedOnTheDiskComesBackFromTheBackupAndThePlay
         const char* key;
         const char* from;
         const char* to;
-    } changes[] = {{"GearData", "playerGears", "playerGeara"}, {"GearData", R"("gearRarity":2)", R"("gearRarity":1)"},
+    } changes[] = {{"GearData", "playerGears", "playerGeara"},
+                   {"GearData", R"("gearRarity":2)", R"("gearRarity":1)"},
                    {"MoneyCount", "4521", "4921"}};
     Play(WornGuardianSet);
     Play("launch\nquit");
     for (const auto& [key, from, to] : changes) {
         SCOPED_TRACE(std::string(key) + ": " + to);
         game.Spoil(key, from, to);
-        Play("launch\nexpect Save Restored\ntap OK\nwait 0.5\nexpect-key MoneyCount 4521\ntap @GearTab\nwait 0.6\n"
-             "expect GUARDIAN SET:\nquit");
+        Play(
+            "launch\nexpect Save Restored\ntap OK\nwait 0.5\nexpect-key MoneyCount 4521\ntap @GearTab\nwait 0.6\n"
+            "expect GUARDIAN SET:\nquit");
     }
     Play("launch\nexpect-no Save Restored\nexpect-in-key GearData \"gearRarity\":2");
 }
