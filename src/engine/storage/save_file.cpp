@@ -246,6 +246,12 @@ std::optional<PrefValues> ReadCopy(const fs::path& path) {
 
 bool IsBlank(std::string_view text) { return text.find_first_not_of(" \t\r\n") == std::string_view::npos; }
 
+/// Whether a text that is not blank begins as a JSON object or list.
+bool BeginsAsRecord(std::string_view text) {
+    const char first = text[text.find_first_not_of(" \t\r\n")];
+    return first == '{' || first == '[';
+}
+
 /// Whether the value is a record that reads: the game keeps those as JSON objects and lists.
 bool IsReadableRecord(const PrefValue& value) {
     const auto* text = std::get_if<std::string>(&value);
@@ -260,9 +266,7 @@ PrefKeys FindUnreadableRecords(const PrefValues& values, const std::optional<Pre
     for (const auto& [key, value] : values) {
         const auto* text = std::get_if<std::string>(&value);
         if (!text || IsBlank(*text) || Json::TryParse(*text)) continue;
-        const char first = (*text)[text->find_first_not_of(" \t\r\n")];
-        const bool beginsAsRecord = first == '{' || first == '[';
-        if (beginsAsRecord || (other && other->contains(key) && IsReadableRecord(other->find(key)->second))) {
+        if (BeginsAsRecord(*text) || (other && other->contains(key) && IsReadableRecord(other->find(key)->second))) {
             unreadable.insert(key);
         }
     }
@@ -272,9 +276,7 @@ PrefKeys FindUnreadableRecords(const PrefValues& values, const std::optional<Pre
 /// Whether the value reads as the game stores it: a text that begins as a record must be one.
 bool Reads(const PrefValue& value) {
     const auto* text = std::get_if<std::string>(&value);
-    if (!text || IsBlank(*text)) return true;
-    const char first = (*text)[text->find_first_not_of(" \t\r\n")];
-    return (first != '{' && first != '[') || IsReadableRecord(value);
+    return !text || IsBlank(*text) || !BeginsAsRecord(*text) || IsReadableRecord(value);
 }
 
 /// Whether the copy holds every one of those keys, as a value that reads; those of `records` as records.
