@@ -200,6 +200,19 @@ TEST_F(DamagedRecordTest, AValueChangedOnTheDiskThatStillReadsBringsTheWholeBack
     }
 }
 
+// The revision decides whether the cloud copy is older: one that fails its checksum makes the whole file damaged.
+TEST_F(DamagedRecordTest, ARevisionChangedOnTheDiskBringsTheBackupBack) {
+    DamageTheMine(Mine);
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &database), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(database, "UPDATE meta SET value = 1 WHERE key = 'revision'", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(database);
+    Launch();
+    EXPECT_EQ(Prefs::GetInt("Pickaxes"), 119);
+    EXPECT_EQ(Store().PendingTrouble(), SaveTrouble::RestoredBackup);
+}
+
 TEST_F(DamagedRecordTest, AValueThatFailsItsChecksumWithoutACopyIsAbsentAndKeptAsideAndTheBackupStays) {
     // Pickaxes first found after the backup was last renewed.
     Launch();
