@@ -374,6 +374,12 @@ Input::Picture Input::BurstBeganOn() {
     return CurrentPicture();
 }
 
+bool Input::BurstLetsActOn(Vec2 point, const Node& hit) {
+    const InputState& state = Slot<InputState>();
+    if (!state.touchClock || !state.burst || !GoesOn(*state.burst, state.touchClock())) return true;
+    return MayActOn(*state.burst, point, CanvasGroup::LastAppearedOn(hit));
+}
+
 int Input::TouchCount() { return Count(Slot<InputState>().fingers); }
 Touch Input::GetTouch(int index) { return Slot<InputState>().fingers.at(index).touch; }
 bool Input::PointerDown() { return FirstFinger() && FirstFinger()->touch.phase == TouchPhase::Began; }

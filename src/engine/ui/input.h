@@ -9,6 +9,7 @@
 namespace qs {
 
 class InputField;
+class Node;
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 enum class Key { Backspace, Enter, Escape };
@@ -58,6 +59,9 @@ void TimeTouchesBy(std::function<double()> clock);
 /// The picture on which the burst began that a press made now would go on with; the current one when it would begin
 /// one of its own. What appeared by itself since takes none of a burst: it was aimed at what was there before.
 Picture BurstBeganOn();
+/// Whether a press made now at that point, which lands on `hit`, may act on it as far as the burst that it would go on
+/// with is concerned: not on what a popup that the burst closed covered there. True when it would begin a burst.
+bool BurstLetsActOn(Vec2 point, const Node& hit);
 
 // What the game asks.
 

@@ -66,9 +66,11 @@ Node* PressTargetAt(const std::vector<UiItem>& items, Vec2 point) {
     return hit ? FindPressTarget(hit->node()) : nullptr;
 }
 
-/// Whether a press made now would act on the node: not while it would go on with a burst begun on a scene since gone.
-bool PressNowActsOn(const Node& hit) {
-    return Input::BurstBeganOn().scene == Input::CurrentPicture().scene && CanvasGroup::TakesPress(hit);
+/// Whether a press made now at the point would act on the node that it lands on: not while it would go on with a burst
+/// begun on a scene since gone, nor on what a popup that the burst closed covered.
+bool PressNowActsOn(const Node& hit, Vec2 point) {
+    return Input::BurstBeganOn().scene == Input::CurrentPicture().scene && CanvasGroup::TakesPress(hit) &&
+           Input::BurstLetsActOn(point, hit);
 }
 
 }  // namespace
@@ -114,7 +116,7 @@ Ref<Node> HitTest(Vec2 point) {
 
 bool TakesPressAt(Vec2 point) {
     const Ref<Node> hit = HitTest(point);
-    return !hit || PressNowActsOn(*hit);
+    return !hit || PressNowActsOn(*hit, point);
 }
 
 Landing LandingAt(Vec2 point) {
@@ -123,7 +125,7 @@ Landing LandingAt(Vec2 point) {
     if (!hit) return landing;
     landing.rect = Screen::RectOf(*hit);
     Node* target = FindPressTarget(*hit);
-    landing.tappable = target && target->Get<PressHandler>()->IsTappable() && PressNowActsOn(*hit);
+    landing.tappable = target && target->Get<PressHandler>()->IsTappable() && PressNowActsOn(*hit, point);
     if (const auto* list = hit->GetInParent<ScrollView>(); list && list->content) {
         landing.scrolled = Screen::RectOf(*list->content);
     }

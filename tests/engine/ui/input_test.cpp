@@ -306,10 +306,12 @@ TEST_F(BurstTest, WhatAPopupCoveredTakesNoneOfTheBurstThatClosedIt) {
     KeepTapping(Inside, 1);
     EXPECT_EQ(popupClicks, 1);
     EXPECT_EQ(clicks, 0) << "what it covered";
+    EXPECT_FALSE(LandingAt(Inside).tappable) << "nor would the next press of the burst";
     TapInBurst(beside);
     EXPECT_EQ(clicks, 1) << "what lay beside it, which the player saw";
 
     RunSeconds(LookSeconds);
+    EXPECT_TRUE(LandingAt(Inside).tappable);
     TapInBurst(Inside);
     EXPECT_EQ(clicks, 2) << "the first tap after a pause";
 
