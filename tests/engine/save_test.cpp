@@ -236,6 +236,33 @@ TEST_F(DamagedRecordTest, AValueThatFailsItsChecksumWithoutACopyIsAbsentAndKeptA
     EXPECT_THAT(Store().Unreadable(), testing::IsEmpty()) << "a value that failed is found again";
 }
 
+// Where the backup cannot come back whole, it still mends each value that it holds readable.
+TEST_F(DamagedRecordTest, AValueThatTheBackupHoldsComesBackFromItWhereAnotherHasNoCopy) {
+    // Pickaxes first found after the backup was last renewed.
+    Launch();
+    Prefs::SetString("Mine", Mine);
+    engine().Quit();
+    Launch();
+    Prefs::SetInt("Pickaxes", 50);
+    RunFrames(1);
+    Relaunch();
+    SpoilStoredValue(folder.path, "Pickaxes", "50", "5000");
+    SpoilStoredValue(folder.path, "Mine", R"("depth")", R"("depti")");
+
+    Launch();
+    EXPECT_EQ(Prefs::GetString("Mine"), Mine);
+    EXPECT_FALSE(Prefs::HasKey("Pickaxes"));
+    EXPECT_THAT(Store().Unreadable(), testing::ElementsAre("Pickaxes"));
+    EXPECT_EQ(Store().PendingTrouble(), SaveTrouble::RestoredBackup);
+    EXPECT_THAT(*ReadFile(file.string() + ".damaged-1"), HasSubstr(R"("depti")"));
+    engine().Quit();
+    Launch();
+    EXPECT_EQ(Prefs::GetString("Mine"), Mine) << "nor lost at the next launch";
+    EXPECT_THAT(Store().Unreadable(), testing::IsEmpty());
+    engine().Quit();
+    EXPECT_NE(ReadFile(backup).value_or("").find(Mine), std::string::npos) << "the backup took it in again";
+}
+
 TEST_F(DamagedRecordTest, AnOlderSaveWithoutChecksumsReadsAndGainsThem) {
     {
         sqlite3* database = nullptr;

@@ -21,7 +21,12 @@ void PrefsStore::Open(const std::filesystem::path& folder) {
         contents_.values.erase(key);
         changed_.insert(key);
     }
-    if (file_->GetRecovery() == SaveFile::Recovery::RestoredBackup) Report(SaveTrouble::RestoredBackup);
+    // The backup's texts of those go to the file; as with a record that it mends later, the backup stays.
+    for (const std::string& key : file_->MendedFromBackup()) changed_.insert(key);
+    if (!file_->MendedFromBackup().empty()) readWhole_ = false;
+    if (file_->GetRecovery() == SaveFile::Recovery::RestoredBackup || !file_->MendedFromBackup().empty()) {
+        Report(SaveTrouble::RestoredBackup);
+    }
     if (file_->GetRecovery() == SaveFile::Recovery::StartedAnew) Report(SaveTrouble::StartedAnew);
 }
 

@@ -279,12 +279,10 @@ bool Reads(const PrefValue& value) {
     return !text || IsBlank(*text) || !BeginsAsRecord(*text) || IsReadableRecord(value);
 }
 
-/// Whether the copy holds every one of those keys, as a value that reads; those of `records` as records.
-bool HoldsReadable(const PrefValues& copy, const PrefKeys& keys, const PrefKeys& records) {
-    return std::ranges::all_of(keys, [&](const std::string& key) {
-        const auto found = copy.find(key);
-        return found != copy.end() && (records.contains(key) ? IsReadableRecord(found->second) : Reads(found->second));
-    });
+/// Whether the copy holds the key as a value that reads; as a record if it is one of `records`.
+bool HoldsReadable(const PrefValues& copy, const std::string& key, const PrefKeys& records) {
+    const auto found = copy.find(key);
+    return found != copy.end() && (records.contains(key) ? IsReadableRecord(found->second) : Reads(found->second));
 }
 
 }  // namespace
@@ -395,11 +393,23 @@ void SaveFile::CheckRecords(SaveContents& contents) {
     for (const std::string& key : failing_) Log::Warning("The saved value \"{}\" does not match its checksum", key);
     for (const std::string& key : records) Log::Warning("The saved value \"{}\" cannot be read", key);
     // Records depend on each other, so the backup comes back whole, and only if it mends every one.
-    if (recovery_ == Recovery::NotNeeded && backup_ && HoldsReadable(*backup_, unreadable_, records)) {
+    const auto mends = [&](const std::string& key) { return backup_ && HoldsReadable(*backup_, key, records); };
+    if (recovery_ == Recovery::NotNeeded && std::ranges::all_of(unreadable_, mends)) {
         database_.reset();
         Recover(contents);
         unreadable_ = findUnreadable(std::nullopt).first;
         if (unreadable_.empty()) return;
+    }
+    // Where it cannot come back whole, what it holds of those values still comes back, rather than being lost when
+    // the backup is next renewed.
+    for (auto key = unreadable_.begin(); key != unreadable_.end();) {
+        if (!mends(*key)) {
+            ++key;
+            continue;
+        }
+        contents.values.insert_or_assign(*key, backup_->find(*key)->second);
+        mendedFromBackup_.insert(*key);
+        key = unreadable_.erase(key);
     }
     KeepAside();
 }

@@ -45,6 +45,9 @@ public:
     /// The records that could not be read and that no copy mended. The file was kept aside with their texts, and the
     /// backup must stay as it was.
     const PrefKeys& UnreadableRecords() const { return unreadable_; }
+    /// The values that could not be read and that the backup mended one by one, where it could not come back whole.
+    /// The file does not yet hold them as the backup does.
+    const PrefKeys& MendedFromBackup() const { return mendedFromBackup_; }
     /// Stores the changed keys (those that `values` lacks are deleted) in one transaction. Throws `SaveError`.
     void Write(const PrefValues& values, const PrefKeys& changed, std::int64_t revision, bool synced);
     /// Renews the copy that takes a damaged file's place. A failure is logged and keeps the old copy.
@@ -93,6 +96,7 @@ private:
     std::unique_ptr<Writer> writer_;
     Recovery recovery_ = Recovery::NotNeeded;
     PrefKeys unreadable_;
+    PrefKeys mendedFromBackup_;
     /// The values read whose checksums do not match.
     PrefKeys failing_;
     /// The backup's values, read at open, which mend a record that the game finds it cannot read later.
