@@ -80,6 +80,16 @@ std::vector<OpenPopup> OpenPopups() {
     return popups;
 }
 
+/// Moves those of the popups that are no longer open to what the burst closed, as closed in this frame.
+void NoteClosed(std::vector<OpenPopup>& popups, PressBurst& burst) {
+    std::erase_if(popups, [&burst](const OpenPopup& popup) {
+        if (popup.group && popup.group->IsOpen()) return false;
+        burst.closed.push_back(popup.closed);
+        burst.closed.back().on = Time::Frame();
+        return true;
+    });
+}
+
 /// A finger that is down, and who owns its press and its drag.
 class Finger {
 public:
@@ -226,12 +236,15 @@ public:
     std::function<double()> touchClock;
     /// The player's presses as the window timed them.
     std::optional<PressBurst> burst;
+    /// The popups that were open at its last press or lift.
+    std::vector<OpenPopup> openInBurst;
 
 private:
     /// The picture on which a press counts as made, as far as what appeared by itself is concerned: that of the first
     /// press of its burst.
     Input::Picture BurstBeganOn(const Signal& signal) {
         if (signal.kind != Signal::Kind::Press || !signal.madeAt) return signal.seenOn;
+        if (!burst || !GoesOn(*burst, *signal.madeAt)) openInBurst.clear();
         burst = WithPress(burst, signal.seenOn, *signal.madeAt);
         return burst->began;
     }
@@ -276,8 +289,12 @@ private:
         const bool ofBurst = signal.kind == Signal::Kind::Press
                                  ? signal.madeAt.has_value()
                                  : signal.kind == Signal::Kind::Release && finger && finger->timed;
-        // What a press of a burst, or its lift, closes, the burst remembers.
-        const std::vector<OpenPopup> open = ofBurst && burst ? OpenPopups() : std::vector<OpenPopup>{};
+        // What a press of a burst, or its lift, closes, the burst remembers; and what closed by itself since the last
+        // one, as the player did not see what that uncovered either.
+        if (ofBurst && burst) {
+            NoteClosed(openInBurst, *burst);
+            openInBurst = OpenPopups();
+        }
         switch (signal.kind) {
             case Signal::Kind::Press:
                 if (!finger) Press(signal, burstBegan.frame);
@@ -307,11 +324,7 @@ private:
                 }
                 break;
         }
-        for (const OpenPopup& popup : open) {
-            if (popup.group && popup.group->IsOpen()) continue;
-            burst->closed.push_back(popup.closed);
-            burst->closed.back().on = Time::Frame();
-        }
+        if (ofBurst && burst) NoteClosed(openInBurst, *burst);
     }
 
     void Press(const Signal& signal, std::int64_t burstBegan) {
@@ -377,7 +390,11 @@ Input::Picture Input::BurstBeganOn() {
 bool Input::BurstLetsActOn(Vec2 point, const Node& hit) {
     const InputState& state = Slot<InputState>();
     if (!state.touchClock || !state.burst || !GoesOn(*state.burst, state.touchClock())) return true;
-    return MayActOn(*state.burst, point, CanvasGroup::LastAppearedOn(hit));
+    // As the press would find the burst.
+    PressBurst burst = *state.burst;
+    std::vector<OpenPopup> open = state.openInBurst;
+    NoteClosed(open, burst);
+    return MayActOn(burst, point, CanvasGroup::LastAppearedOn(hit));
 }
 
 int Input::TouchCount() { return Count(Slot<InputState>().fingers); }

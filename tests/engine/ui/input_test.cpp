@@ -329,6 +329,24 @@ TEST_F(BurstTest, WhatAPopupCoveredTakesNoneOfTheBurstThatClosedIt) {
     EXPECT_EQ(clicks, 2);
 }
 
+TEST_F(BurstTest, WhatAPopupCoveredTakesNoneOfTheBurstThatItsClosingByItselfUncovered) {
+    AddButton(screen);
+    group.node().SetAsLastSibling();
+    Open();
+    RunSeconds(Opening);
+    // The player taps on at the popup, which closes by itself in the midst of the burst.
+    TapInBurst(Inside);
+    EXPECT_EQ(popupClicks, 1);
+    group.SetShown(false);
+    EXPECT_FALSE(LandingAt(Inside).tappable) << "for the burst's next press";
+    KeepTapping(Inside, 1);
+    EXPECT_EQ(clicks, 0) << "what it covered, which the player never saw";
+
+    RunSeconds(LookSeconds);
+    TapInBurst(Inside);
+    EXPECT_EQ(clicks, 1) << "the first tap after a pause";
+}
+
 TEST_F(BurstTest, ABurstThatBeganInOneSceneActsOnNothingInTheNext) {
     int acted = 0;
     Scene::Register("Next", [&acted](Node& root) {
