@@ -8,6 +8,7 @@
 #include "engine/ui/screen.h"
 #include "engine/ui/text.h"
 #include "game/ui/guidance/dialogue_box.h"
+#include "game/ui/kit/kit.h"
 #include "support/ui_test.h"
 
 namespace qs {
@@ -126,6 +127,44 @@ TEST_F(ScreenCheckTest, ATextThatPopsInGrownPastItsSizeMayNotRunOffItsCard) {
         } else {
             EXPECT_THAT(faults, IsEmpty()) << scale << ", " << alpha;
         }
+    }
+}
+
+// A list on paper shows two rows whole and cuts its third at its foot; a card's shortcut set under it on the same paper
+// then seems to lie on that row.
+TEST_F(ScreenCheckTest, ARowThatAListsFootCutsMayNotRunOnUnderABoxSetUnderTheList) {
+    struct Case {
+        const char* name;
+        bool inWell;
+        float shortcutTop;
+        bool atEnd;
+        bool faulty;
+    };
+    const Case cases[] = {
+        {"right under the list", false, 590, false, true},
+        {"beyond the cut row's reach", false, 430, false, false},
+        {"under a list in a well of its own", true, 590, false, false},
+        {"under a list at its end, its last row whole", false, 590, true, false},
+    };
+    for (const Case& each : cases) {
+        Image& paper = AddBox(screen, Screen::Bounds(), "Paper");
+        const At place = At::BottomStrip(400, 600);
+        Node& ground =
+            each.inWell ? kit::Named("Well", kit::Box(paper, Color::Hex(0xe6dbc2), place)).node() : paper.node();
+        ScrollView& list = kit::ScrollList(ground, 0, each.inWell ? At::Fill() : place);
+        for (int row = 0; row < 4; ++row)
+            kit::Named(fmt::format("Row{}", row), kit::Box(*list.content, Color::White, At::Strip(160)));
+        AddBox(paper.node(), {{200, each.shortcutTop - 70}, {520, each.shortcutTop}}, "Shortcut");
+        RunFrames(2);
+        if (each.atEnd) list.SetVerticalPosition(0);
+        const std::vector<std::string> faults = Faults();
+        if (each.faulty) {
+            EXPECT_THAT(faults, ElementsAre("a row of its list, Row2, runs under Shortcut")) << each.name;
+        } else {
+            EXPECT_THAT(faults, IsEmpty()) << each.name;
+        }
+        paper.node().Destroy();
+        RunFrames(1);
     }
 }
 

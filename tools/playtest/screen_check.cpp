@@ -240,6 +240,47 @@ void AddCoveredTexts(const std::vector<Drawn>& drawn, const std::vector<Shape>& 
     }
 }
 
+/// A row of a list whose foot cuts it, while what the foot hides of the row lies on an opaque box of the same screen
+/// that is drawn after the list on the ground that the list stands on, as a card's shortcut set right under it: the row
+/// then reads as lying under that box. A list in a window of its own, whose frame ends at its foot, is cut by that
+/// frame. It sees the rows' boxes, as their cards and buttons; a row of pictures alone, or a picture over the row, it
+/// cannot see. A list's head, where rows scroll away under a heading, it leaves alone.
+void AddListRowsUnderBoxes(const std::vector<UiItem>& items, const std::vector<Shape>& boxes,
+                           const std::vector<int>& layers, std::vector<std::string>& faults) {
+    std::set<const Node*> rows;
+    for (int i = 0; i < Count(items); ++i) {
+        const auto* image = dynamic_cast<const Image*>(items[i].graphic);
+        const Node* node = image ? &image->node() : nullptr;
+        const auto* list = node ? node->GetInParent<ScrollView>() : nullptr;
+        if (!list || !list->content || !node->IsWithin(*list->content) || image->sprite) continue;
+        const Node* ground = GroundOf(list->node());
+        if (!ground) continue;
+        const Rect groundRect = TransformRect(ground->WorldMatrix(), ground->LocalRect());
+        const Node* row = node;
+        while (row->Parent() != list->content.Get()) row = row->Parent();
+        const Rect shown = OpaqueScreenRect(items[i]);
+        UiItem unclipped = items[i];
+        unclipped.scope.clip = {Vec2(-1e9f), Vec2(1e9f)};
+        const Rect whole = OpaqueScreenRect(unclipped);
+        if (IsEmpty(shown) || rows.contains(row)) continue;
+        // What the list's foot hides of it.
+        const Rect hidden{whole.min, {whole.max.x, shown.min.y}};
+        for (const Shape& box : boxes) {
+            if (box.order < i || box.node->IsWithin(list->node()) || !AreOnOneScreen(*box.node, *node) ||
+                !Encloses(Inset(groundRect, -Slack), box.rect))
+                continue;
+            const bool overLayer =
+                std::ranges::any_of(layers, [&](int layer) { return layer > i && layer <= box.order; });
+            const Rect shared = Intersect(hidden, box.rect);
+            if (!overLayer && hidden.Size().y > Slack && shared.Size().x > Slack && shared.Size().y > Slack) {
+                faults.push_back(fmt::format("a row of its list, {}, runs under {}", row->name, box.node->name));
+                rows.insert(row);
+                break;
+            }
+        }
+    }
+}
+
 /// A heading, as a reveal's title or a panel's, or the top bar's level: a text of heading size or larger.
 bool IsHeading(const Text& text) { return text.fontSize >= Theme::HeadingSize; }
 
@@ -385,6 +426,7 @@ std::vector<std::string> TextFaults(bool atRest) {
     }
     AddOverlaps(drawn, covers, faults);
     if (atRest) AddCoveredTexts(drawn, boxes, layers, faults);
+    if (atRest) AddListRowsUnderBoxes(items, boxes, layers, faults);
     AddHeadingsUnderBanners(drawn, boxes, faults);
     if (!atRest) AddGrownTextsOffTheirGround(drawn, faults);
     AddTextsOnTheirCardsPictures(drawn, pictures, faults);

@@ -16,6 +16,10 @@ namespace qs {
 namespace {
 
 constexpr float MoveSeconds = 0.2f;
+/// What parts one cell from the next.
+constexpr float CellGap = 6;
+/// The emptied chest's side, where the treasure's rows give it room.
+constexpr float EmptiedChestSide = 120;
 
 /// Tells the cell's place, for the tutorial and for scripts.
 std::string CellName(int row, int col) { return fmt::format("Cell{}_{}", row, col); }
@@ -55,7 +59,7 @@ Ref<Node> MineGridView::TryGetAnchorPublic(int row, int col) const {
 }
 
 MineGridCell& MineGridView::BuildCell(GridType type, Node& parent) {
-    Image& tile = kit::Tile(parent, MineCellColor(type), At::Size(MineCellSize - 6, MineCellSize - 6));
+    Image& tile = kit::Tile(parent, MineCellColor(type), At::Size(MineCellSize - CellGap, MineCellSize - CellGap));
     if (const Sprite sprite = MineCellSprite(type); sprite) kit::Icon(tile, sprite, At::Fill(14));
     Button& button = kit::Tappable(tile);
     tile.control = button;
@@ -162,10 +166,19 @@ void MineGridView::PlaceTreasure(MineTreasureCluster& treasure, const ClusterKey
     const int top = std::clamp(key.rMin, 0, rows_ - 1);
     const int bottom = std::clamp(key.rMax, 0, rows_ - 1);
     const Vec3 centre = (AnchorPosition(top, key.cMin) + AnchorPosition(bottom, key.cMax)) * 0.5f;
+    // The emptied chest stands in the rows that the window shows, so that its edge does not cut the chest in half.
+    const ShownRows shown =
+        ShownRowsOf(key.rMin, key.rMax, manager_->runtime.VisibleRowStart(), manager_->runtime.VisibleRowEnd());
+    const float side = std::min(EmptiedChestSide, static_cast<float>(shown.count) * MineCellSize - CellGap);
+    const float chestY = -shown.offset * MineCellSize;
+    Node& chest = *treasure.openedChest;
+    chest.SetSizeDelta({side, side});
     if (tween) {
         Tween::Move(treasure.node(), centre, MoveSeconds).SetEase(Ease::Linear);
+        Tween::AnchoredMoveY(chest, chestY, MoveSeconds).SetEase(Ease::Linear);
     } else {
         treasure.node().SetPosition(centre);
+        chest.SetAnchoredPosition({0, chestY});
     }
 }
 
@@ -181,13 +194,15 @@ void MineGridView::SpawnTreasure(const ClusterKey& key) {
                 treasure.cell->currencyText = kit::Label(button, "", 26, At::BottomStrip(36, 10, 6, 6));
                 treasure.closeObjects = {kit::Icon(button, "gold_chest", At::Top(84, 84, 0, 8)).node(),
                                          treasure.cell->currencyText->node()};
-                treasure.openedChest = kit::Icon(button, "treasure_open", At::Center(120, 120)).node();
+                treasure.openedChest =
+                    kit::Icon(button, "treasure_open", At::Center(EmptiedChestSide, EmptiedChestSide)).node();
                 button.onClickBound.Add(treasure, &MineTreasureCluster::OnClick);
                 return treasure;
             },
             *cellLayer_, 0);
     }
-    const Vec2 size{(key.cMax - key.cMin + 1) * MineCellSize - 6, (key.rMax - key.rMin + 1) * MineCellSize - 6};
+    const Vec2 size{(key.cMax - key.cMin + 1) * MineCellSize - CellGap,
+                    (key.rMax - key.rMin + 1) * MineCellSize - CellGap};
     MineTreasureCluster* treasure = &treasurePool_.GetInstance();
     Node& node = treasure->node();
     node.SetSizeDelta(size);

@@ -139,4 +139,11 @@ std::string TreasureBundleText(const TreasureReward& reward) {
     return text;
 }
 
+ShownRows ShownRowsOf(int rMin, int rMax, int visibleStart, int visibleEnd) {
+    const int top = std::max(rMin, visibleStart);
+    const int bottom = std::min(rMax, visibleEnd);
+    if (top > bottom) return {rMax - rMin + 1, 0};
+    return {bottom - top + 1, static_cast<float>(top + bottom - rMin - rMax) / 2};
+}
+
 }  // namespace qs

@@ -103,4 +103,12 @@ std::string LockedText(int unlockEraIndex);
 /// The treasure's bundle: each of coal, rubies and gems that it holds, with its picture.
 std::string TreasureBundleText(const TreasureReward& reward);
 
+/// The rows of a treasure that the window shows: how many, and how far their middle lies below the middle of the
+/// whole treasure, in cells. A treasure that the window does not show at all counts as whole, as nothing of it is seen.
+struct ShownRows {
+    int count = 0;
+    float offset = 0;
+};
+ShownRows ShownRowsOf(int rMin, int rMax, int visibleStart, int visibleEnd);
+
 }  // namespace qs

@@ -188,5 +188,36 @@ TEST_F(HeroesPanelTest, TheTapThatClosesTheSkillBubbleNeverReachesTheScreenBehin
     EXPECT_EQ(GameManager::GetGameState(), GameState::StandBy);
 }
 
+/// The pass's celebration on the shortest and on the tallest screen.
+class HeroCelebrationOnScreen : public GameTest, public testing::WithParamInterface<glm::ivec2> {
+protected:
+    HeroCelebrationOnScreen() : GameTest({.size = GetParam()}) {}
+};
+
+// Its heading pops in, swelling past its size before it settles: on every frame its lines stay on the screen.
+TEST_P(HeroCelebrationOnScreen, TheHeadingStaysOnTheScreenAsItPopsIn) {
+    Play("set CurrentChapterIndex int 6\nset IsChapterNew int 0\nset LevelNo int 80");
+    game.Set("Data_SelectedHeroData", R"({"SelectedHeroID":0,"SecondSelectedHeroID":-1})");
+    game.Set("Data_HeroCardData",
+             R"({"HeroCards":[{"isUnlocked":true},{"isUnlocked":true,"ProgressLevel":20,"HeroLevel":5}]})");
+    game.Launch();
+    GameManager::Instance()->OnBattlePassPurchased.Invoke();
+    int seen = 0;
+    for (int frame = 0; frame < 120; ++frame) {
+        game.Step(1);
+        for (const VisibleText& text : VisibleTexts()) {
+            if (text.text != "Second Slot Unlocked!") continue;
+            ++seen;
+            const Rect lines = TransformRect(text.node->WorldMatrix(), text.node->Get<Text>()->Bounds());
+            EXPECT_GE(lines.min.x, 0) << "frame " << frame;
+            EXPECT_LE(lines.max.x, Screen::Width) << "frame " << frame;
+        }
+    }
+    EXPECT_GT(seen, 60);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, HeroCelebrationOnScreen, testing::Values(glm::ivec2{720, 1280}, glm::ivec2{720, 1600}),
+                         [](const auto& size) { return fmt::format("{}x{}", size.param.x, size.param.y); });
+
 }  // namespace
 }  // namespace qs

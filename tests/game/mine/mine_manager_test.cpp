@@ -239,6 +239,37 @@ TEST_F(Mine, AnOpenedTreasureShowsAnEmptiedChestInPlaceOfItsChestAndFigures) {
     EXPECT_TRUE(treasure->button->image->pictureOnly);
 }
 
+// A treasure half out of the window, at its foot after a dig or at its head as the window scrolls on: once opened, its
+// emptied chest stands whole in the rows that still show, rather than cut by the window's edge.
+TEST_F(Mine, AnEmptiedChestHalfOutOfTheWindowStandsWholeInIt) {
+    OpenTheMine();
+    MineGridView& view = *Manager().View();
+    const MineStream& stream = Manager().runtime;
+    const Rect window = Screen::RectOf(view.node());
+    std::set<std::string> edges;
+    for (int shift = 0; shift < 40 && edges.size() < 2; ++shift) {
+        Manager().runtime.ShiftUpOneRow();
+        view.HandleShift_NoRebuild();
+        // As after a tool's use, which shows the treasures that begin below the window.
+        view.RefreshAll();
+        for (const Ref<MineTreasureCluster>& treasure : view.Treasures()) {
+            if (!treasure || !treasure->node().IsActiveSelf()) continue;
+            const bool foot = treasure->rMin <= stream.VisibleRowEnd() && treasure->rMax > stream.VisibleRowEnd();
+            const bool head = treasure->rMin < stream.VisibleRowStart() && treasure->rMax >= stream.VisibleRowStart();
+            if (!foot && !head) continue;
+            treasure->OnClick();
+            Play("wait 0.3");
+            const std::string edge = foot ? "foot" : "head";
+            edges.insert(edge);
+            const Rect chest = Screen::RectOf(*treasure->openedChest);
+            EXPECT_TRUE(Encloses(Inset(window, -1), chest))
+                << "at the window's " << edge << ", rows " << treasure->rMin << " to " << treasure->rMax;
+            EXPECT_GE(chest.Size().y, MineCellSize * 0.75f) << edge;
+        }
+    }
+    EXPECT_EQ(edges, (std::set<std::string>{"foot", "head"}));
+}
+
 /// The mine on the shortest and on the tallest screen.
 class MineOnScreen : public Mine, public testing::WithParamInterface<glm::ivec2> {
 protected:

@@ -99,6 +99,30 @@ TEST(MineRules, Texts) {
     EXPECT_EQ(TreasureBundleText({}), "");
 }
 
+// The window shows rows 5 to 12.
+TEST(MineRules, TheRowsOfATreasureThatTheWindowShows) {
+    struct Case {
+        int rMin, rMax;
+        int count;
+        float offset;
+    };
+    const Case cases[] = {
+        {7, 8, 2, 0},       // within
+        {5, 6, 2, 0},       // on the top row
+        {11, 12, 2, 0},     // on the bottom row
+        {12, 13, 1, -0.5},  // half below
+        {4, 5, 1, 0.5},     // half above
+        {11, 13, 2, -0.5},  // a taller one, its last row below
+        {13, 14, 2, 0},     // wholly below: not seen
+        {3, 4, 2, 0},       // wholly above
+    };
+    for (const Case& each : cases) {
+        const ShownRows shown = ShownRowsOf(each.rMin, each.rMax, 5, 12);
+        EXPECT_EQ(shown.count, each.count) << each.rMin << " to " << each.rMax;
+        EXPECT_EQ(shown.offset, each.offset) << each.rMin << " to " << each.rMax;
+    }
+}
+
 TEST(MineOffers, OneFreeClaimADayThenAdvertsThenTheCountdown) {
     FreePickaxeQuota quota{{.lastResetDate = "2026-03-10", .quota = 0}};
     EXPECT_FALSE(quota.ResetIfNewDay("2026-03-10"));

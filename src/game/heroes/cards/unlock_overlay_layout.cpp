@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/ui/screen.h"
 #include "game/heroes/collection/hero_data.h"
 #include "game/ui/kit/kit.h"
 #include "game/ui/screens/banner_room.h"
@@ -10,6 +11,12 @@ namespace qs {
 namespace {
 
 constexpr float CardY = 110;
+/// What stands between a text and the screen's side.
+constexpr float SideMargin = 20;
+/// The heading pops in with a back ease, which swells it past its size by up to a tenth before it settles.
+constexpr float HeadingSwell = 1.1f;
+/// Narrow enough that the heading stays on the screen while it swells.
+constexpr float HeadingWidth = (Screen::Width - 2 * SideMargin) / HeadingSwell;
 
 UnlockOverlayView BuildOverlay(Node& layer, std::string name) {
     const kit::PanelView panel = kit::Overlay(layer, std::move(name), Theme::Dimmer.WithAlpha(0.95f));
@@ -49,7 +56,7 @@ CardFillingView BuildCardFilling(Node& layer, const HeroData& hero, int amount) 
 HeroCelebrationView BuildHeroCelebration(Node& layer, const HeroData& hero) {
     HeroCelebrationView view{BuildOverlay(layer, "HeroCelebration")};
     Node& root = *view.panel.root;
-    view.heading = kit::Label(root, "", 72, At::Strip(96, CardY + 300, 20, 20));
+    view.heading = kit::Label(root, "", 72, At::Center(HeadingWidth, 96, 0, CardY + 300));
     view.heading->color = Theme::Yellow;
     view.lockedFace = BuildFace(root, hero, Theme::Grey);
     view.lockIconImage = kit::Icon(view.lockedFace, "lock", At::Center(150, 150));

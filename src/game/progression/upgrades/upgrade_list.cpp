@@ -6,6 +6,12 @@
 #include "game/ui/kit/kit.h"
 
 namespace qs {
+namespace {
+
+/// Between the rows and the sides of their well.
+constexpr float WellPadding = 8;
+
+}  // namespace
 
 UpgradeList::UpgradeList(const kit::PanelView& panel, ScrollView& scrollView, CurrencyType currency, At listPlace)
     : panel_(panel), scrollView_(scrollView), currency_(currency), listPlace_(listPlace) {}
@@ -56,7 +62,7 @@ int UpgradeList::GetAvailableUpgradeCount() const {
 void UpgradeList::Open() {
     if (std::exchange(isOpen_, true)) return;
     for (const auto& button : buttons_) button->BuildView();
-    if (isBelowShown_) (isBelowShown_() ? listPlace_ : placeWithoutBelow_).ApplyTo(scrollView_->node());
+    if (isBelowShown_) (isBelowShown_() ? listPlace_ : placeWithoutBelow_).ApplyTo(*scrollView_->node().Parent());
     ZoomIn(panel_);
 
     modal_.Enter({currency_});
@@ -72,8 +78,12 @@ void UpgradeList::Close() {
 }
 
 UpgradeList& AddUpgradeList(const kit::PanelView& panel, CurrencyType currency, At listPlace) {
-    ScrollView& scroll = kit::ScrollList(panel.body, 12, listPlace);
-    kit::FadeEnds(scroll, Theme::Paper);
+    // The rows lie in a well of their own, so that the row that its foot cuts reads as cut there, and not as running on
+    // under what stands below the list.
+    Image& well = kit::Box(panel.body, Theme::Sunk, listPlace, Theme::Radius);
+    well.node().name = "Well";
+    ScrollView& scroll = kit::ScrollList(well, 12, At::Fill(WellPadding, WellPadding, 0, 0));
+    kit::FadeEnds(scroll, Theme::Sunk);
     auto& list = panel.root->Add<UpgradeList>(panel, scroll, currency, listPlace);
     panel.close->onClickBound.Add(list, &UpgradeList::Close);
     panel.window->SetActive(false);

@@ -23,6 +23,7 @@ inline constexpr Color Faded = Color::Hex(0xd8d4c8);   ///< A card that is locke
 inline constexpr Color Muted = Color::Hex(0x74729a);   ///< Lesser text on paper.
 inline constexpr Color Gain = Color::Hex(0x1c9e34);    ///< Good news on paper.
 inline constexpr Color Yellow = Color::Hex(0xffd83d);  ///< Outlined text that stands out.
+inline constexpr Color Sunk = Color::Hex(0xe6dbc2);    ///< A well set into paper, as a list's.
 inline constexpr Color Dimmer = Color::Hex(0x17152f, 0.86f);
 
 inline constexpr float Outline = 4;
