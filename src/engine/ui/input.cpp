@@ -7,11 +7,11 @@
 #include "engine/base/log.h"
 #include "engine/base/scope_exit.h"
 #include "engine/base/time.h"
-#include "engine/ui/burst.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/canvas_walk.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/pointer.h"
+#include "engine/ui/press_burst.h"
 #include "engine/ui/screen.h"
 
 namespace qs {
@@ -187,7 +187,7 @@ public:
     int unprompted = 0;
     std::function<double()> touchClock;
     /// The player's presses as the window timed them.
-    std::optional<Burst> burst;
+    std::optional<PressBurst> burst;
 
 private:
     /// The picture on which a press counts as made, as far as what appeared by itself is concerned: that of the first

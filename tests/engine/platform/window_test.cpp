@@ -7,8 +7,8 @@
 #include <map>
 
 #include "engine/scene/scene.h"
-#include "engine/ui/burst.h"
 #include "engine/ui/button.h"
+#include "engine/ui/press_burst.h"
 #include "engine/ui/screen.h"
 #include "support/ui_test.h"
 

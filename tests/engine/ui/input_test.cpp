@@ -3,11 +3,11 @@
 #include "engine/base/scope_exit.h"
 #include "engine/base/time.h"
 #include "engine/scene/scene.h"
-#include "engine/ui/burst.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/inspection.h"
+#include "engine/ui/press_burst.h"
 #include "engine/ui/scroll_view.h"
 #include "support/ui_test.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/ui/burst.h"
+#include "engine/ui/press_burst.h"
 
 namespace qs {
 namespace {
@@ -8,7 +8,7 @@ namespace {
 constexpr Input::Picture First{1, 10}, Later{2, 40};
 
 TEST(BurstRules, APressGoesOnWithTheBurstUntilAPauseAsLongAsALook) {
-    const Burst burst{First, 5};
+    const PressBurst burst{First, 5};
     const std::pair<double, bool> cases[] = {
         {5, true},
         {5.05, true},
@@ -26,7 +26,7 @@ TEST(BurstRules, APressGoesOnWithTheBurstUntilAPauseAsLongAsALook) {
 }
 
 TEST(BurstRules, HoweverLongABurstLastsItBeganWithItsFirstPress) {
-    std::optional<Burst> burst;
+    std::optional<PressBurst> burst;
     for (int i = 0; i < 100; ++i) burst = WithPress(burst, {1, i}, i * 0.2);
     EXPECT_EQ(burst->began.frame, 0);
     EXPECT_EQ(WithPress(burst, {1, 100}, 99 * 0.2 + LookSeconds).began.frame, 100) << "until it pauses";

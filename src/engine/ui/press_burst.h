@@ -11,7 +11,7 @@ constexpr double LookSeconds = 0.3;
 
 /// Presses of the player's, each made less than a look after the one before: what the first was aimed at, the others
 /// are too.
-struct Burst {
+struct PressBurst {
     /// The picture on which its first press was made.
     Input::Picture began;
     /// When its last press was made, on the clock that the touches were timed by.
@@ -19,9 +19,9 @@ struct Burst {
 };
 
 /// Whether a press made at that time goes on with the burst.
-bool GoesOn(const Burst& burst, double pressAt);
+bool GoesOn(const PressBurst& burst, double pressAt);
 /// The burst that a press made at that time, on that picture, belongs to: the one before if it goes on with it, or
 /// else a burst of its own.
-Burst WithPress(const std::optional<Burst>& before, Input::Picture seenOn, double pressAt);
+PressBurst WithPress(const std::optional<PressBurst>& before, Input::Picture seenOn, double pressAt);
 
 }  // namespace qs
