@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Runs scripts/check on small trees: each wrong include, and each picture or sound that game code names bare, must fail
-# and be named by file and line, and a tree of everything that is allowed must pass.
+# Runs scripts/check on small trees: each wrong include, each picture or sound that game code names bare, and each
+# second type of a name in one namespace must fail and be named by file and line, and a tree of everything that is
+# allowed must pass.
 set -euo pipefail
 check="$(dirname "$0")/../scripts/check"
 work=$(mktemp -d)
@@ -13,19 +14,20 @@ put() {
     printf '#pragma once\n%s\n' "$3" >"$1/$2"
 }
 
-# A tree with the engine's GL header, a header of a feature and one of the kit, and a tool.
+# A tree with the engine's GL header, a type of the engine's, a header of a feature and one of the kit, and a tool.
 new_tree() {
     rm -rf "$work/tree"
     put "$work/tree" src/engine/render/gl.h '#include <GLES3/gl3.h>'
     put "$work/tree" src/engine/render/mesh.h '#include "engine/render/gl.h"'
     put "$work/tree" src/engine/base/json.h '#include <string>'
+    put "$work/tree" src/engine/ui/burst.h 'namespace qs { struct Burst { double lastPressAt; }; }'
     put "$work/tree" src/game/run/road.h '#include <vector>'
     put "$work/tree" src/game/heroes/card.h '#include <vector>'
     put "$work/tree" src/game/ui/kit/page.h '#include <string>'
     put "$work/tree" tools/playtest/driver.h '#include <string>'
 }
 
-# FILE LINE, an include against the layers or a bare picture or sound: fails, naming FILE:2.
+# FILE LINE, an include against the layers, a bare picture or sound, or a second type of a name: fails, naming FILE:2.
 while IFS='|' read -r file line; do
     new_tree
     put "$work/tree" "$file" "$line"
@@ -71,6 +73,10 @@ src/game/persistence/save.cpp|#include <boost/json/parse.hpp>
 src/game/run/coins.cpp|auto text = "+" + count + "<sprite=3>";
 src/game/ui/kit/price.cpp|auto text = fmt::format("You have {} <sprite=12>", n);
 src/game/run/gate.cpp|    PlaySound("Pop_2", 0, 0.3f);
+src/game/run/debris.h|namespace qs { struct Burst { float speed; }; }
+src/game/run/debris.h|namespace qs { enum class Burst { Small, Large }; }
+src/game/run/debris.h|namespace qs { namespace { int count; } class Burst final : public Effect { int pieces; }; }
+src/game/run/debris.cpp|namespace qs { template <class Piece> struct Burst { Piece piece; }; }
 EOF
 
 # Every include that the layers allow, and each picture and sound named as the game must, in one tree.
@@ -99,6 +105,10 @@ src/game/run/coins.h|/// Reads "<sprite=3>12".
 src/game/run/coins.cpp|auto text = SpriteTag(TextSprite::Coins) + "12";
 src/game/run/gate.cpp|PlaySound(Sound::Pop, 0, 0.3f);
 src/engine/ui/markup_text.cpp|auto text = "<sprite=1> shown";
+src/game/run/debris.h|namespace qs { struct Burst; struct Debris { struct Burst { int pieces; }; }; }
+src/game/run/debris.cpp|namespace qs { namespace { struct Burst { int pieces; }; } void Throw() { struct Burst { }; } }
+src/game/run/shot.h|namespace qs::run { struct Burst { int shots; }; } namespace qs { enum class Burstless { No }; }
+src/game/run/hash.h|template <> struct std::hash<qs::Burst> { }; /* struct Burst { }; */ auto name = "struct Burst {}";
 EOF
 if ! output=$("$check" "$work/tree"); then
     echo "FAIL: a tree of what is allowed failed:"

@@ -1,4 +1,6 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -9,6 +11,7 @@
 #include "engine/base/files.h"
 #include "engine/storage/prefs_store.h"
 #include "engine/storage/record.h"
+#include "playtest/spoil.h"
 #include "support/engine_test.h"
 #include "support/temp_folder.h"
 
@@ -174,6 +177,93 @@ TEST_F(DamagedRecordTest, AnUnreadableRecordBringsTheWholeBackupBack) {
     }
 }
 
+// Bytes changed on the disk where the value still reads: only its checksum tells.
+TEST_F(DamagedRecordTest, AValueChangedOnTheDiskThatStillReadsBringsTheWholeBackupBack) {
+    const struct {
+        const char* key;
+        const char* from;
+        const char* to;
+    } changes[] = {{"Mine", R"("depth")", R"("depti")"}, {"Mine", "14", "19"}, {"Pickaxes", "50", "59"}};
+    int number = 0;
+    for (const auto& [key, from, to] : changes) {
+        DamageTheMine(Mine);
+        SpoilStoredValue(folder.path, key, from, to);
+        Launch();
+        EXPECT_EQ(Prefs::GetString("Mine"), Mine) << key << ": " << to;
+        EXPECT_EQ(Prefs::GetInt("Pickaxes"), 119);
+        EXPECT_EQ(Store().PendingTrouble(), SaveTrouble::RestoredBackup);
+        const std::string kept = ReadFile(file.string() + ".damaged-" + std::to_string(++number)).value_or("");
+        EXPECT_FALSE(kept.empty()) << "not kept aside";
+        EXPECT_TRUE(key != std::string_view("Mine") || kept.find(to) != std::string::npos);
+        engine().Quit();
+        EXPECT_THAT(*ReadFile(backup), HasSubstr(Mine));
+    }
+}
+
+// The revision decides whether the cloud copy is older: one that fails its checksum makes the whole file damaged.
+TEST_F(DamagedRecordTest, ARevisionChangedOnTheDiskBringsTheBackupBack) {
+    DamageTheMine(Mine);
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &database), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(database, "UPDATE meta SET value = 1 WHERE key = 'revision'", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(database);
+    Launch();
+    EXPECT_EQ(Prefs::GetInt("Pickaxes"), 119);
+    EXPECT_EQ(Store().PendingTrouble(), SaveTrouble::RestoredBackup);
+}
+
+TEST_F(DamagedRecordTest, AValueThatFailsItsChecksumWithoutACopyIsAbsentAndKeptAsideAndTheBackupStays) {
+    // Pickaxes first found after the backup was last renewed.
+    Launch();
+    Prefs::SetString("Mine", Mine);
+    engine().Quit();
+    Launch();
+    backupBefore = *ReadFile(backup);
+    Prefs::SetInt("Pickaxes", 50);
+    RunFrames(1);
+    Relaunch();
+    SpoilStoredValue(folder.path, "Pickaxes", "50", "5000");
+
+    Launch();
+    EXPECT_FALSE(Prefs::HasKey("Pickaxes"));
+    EXPECT_EQ(Prefs::GetString("Mine"), Mine);
+    EXPECT_THAT(Store().Unreadable(), testing::ElementsAre("Pickaxes"));
+    EXPECT_TRUE(fs::exists(file.string() + ".damaged-1"));
+    engine().Quit();
+    EXPECT_EQ(*ReadFile(backup), backupBefore);
+    Launch();
+    EXPECT_THAT(Store().Unreadable(), testing::IsEmpty()) << "a value that failed is found again";
+}
+
+TEST_F(DamagedRecordTest, AnOlderSaveWithoutChecksumsReadsAndGainsThem) {
+    {
+        sqlite3* database = nullptr;
+        ASSERT_EQ(sqlite3_open(file.c_str(), &database), SQLITE_OK);
+        const std::string older = fmt::format(
+            "PRAGMA journal_mode = WAL; CREATE TABLE prefs(key TEXT PRIMARY KEY, value);"
+            "CREATE TABLE meta(key TEXT PRIMARY KEY, value); INSERT INTO meta VALUES('revision', 7);"
+            "INSERT INTO prefs VALUES('Mine', '{}'), ('Pickaxes', 119), ('Speed', 1.5)",
+            Mine);
+        EXPECT_EQ(sqlite3_exec(database, older.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(database);
+    }
+    const PrefValues values{{"Mine", Mine}, {"Pickaxes", 119}, {"Speed", 1.5f}};
+    Launch();
+    EXPECT_EQ(Store().Values(), values);
+    EXPECT_EQ(Store().Revision(), 7);
+    EXPECT_FALSE(Store().PendingTrouble());
+    engine().Quit();
+
+    for (const auto& [key, from, to] : {std::tuple{"Pickaxes", "119", "118"}, {"Mine", R"("rows")", R"("rowz")"}}) {
+        SpoilStoredValue(folder.path, key, from, to);
+        Launch();
+        EXPECT_EQ(Store().Values(), values) << key;
+        EXPECT_EQ(Store().PendingTrouble(), SaveTrouble::RestoredBackup);
+        engine().Quit();
+    }
+}
+
 TEST_F(DamagedRecordTest, WithoutACopyThatReadsTheRecordIsAbsentAndKeptAsideAndTheBackupStays) {
     // A mine begun after the backup was last renewed.
     Launch();
@@ -188,7 +278,7 @@ TEST_F(DamagedRecordTest, WithoutACopyThatReadsTheRecordIsAbsentAndKeptAsideAndT
     Launch();
     EXPECT_FALSE(TryLoadRecord<Json>("Mine"));
     EXPECT_EQ(Prefs::GetInt("Pickaxes"), 50);
-    EXPECT_FALSE(Store().PendingTrouble());
+    EXPECT_FALSE(Store().PendingTrouble()) << "the cloud copy has its turn before the player is told";
     EXPECT_THAT(*ReadFile(file.string() + ".damaged-1"), HasSubstr(R"({"rows":[[1)"));
     Prefs::SetInt("Pickaxes", 51);
     engine().Quit();
@@ -252,7 +342,7 @@ TEST_F(WrongShapeTest, ARecordOfTheWrongShapeInBothCopiesIsAbsentAndKeptAside) {
     Launch();
     EXPECT_FALSE(TryLoadRecord<Dig>("Dig"));
     EXPECT_FALSE(TryLoadRecord<Dig>("Dig"));
-    EXPECT_FALSE(Store().PendingTrouble());
+    EXPECT_EQ(Store().PendingTrouble(), SaveTrouble::PartLost);
     EXPECT_THAT(Store().Unreadable(), testing::ElementsAre("Dig"));
     EXPECT_THAT(ReadFile(file.string() + ".damaged-1").value_or(""), HasSubstr(R"({"rows":""})"));
     EXPECT_FALSE(fs::exists(file.string() + ".damaged-2"));

@@ -21,7 +21,7 @@ struct GemsRecord : CloudRecord {
     void Import(const Json& properties) override {
         Prefs::SetInt("gems", static_cast<int>(properties["gems"].AsInt()));
     }
-    bool Mend(const Json&, const PrefKeys&) override { return false; }
+    PrefKeys Mend(const Json&, const PrefKeys&) override { return {}; }
 };
 
 class LocalServicesTest : public EngineTest {

@@ -112,6 +112,23 @@ TEST_F(ScreenCheckTest, ATextIsFaultyWhereItWrapsOntoAPictureOfItsOwnCard) {
     }
 }
 
+// A stamp that pops in from twice its size runs off its card while the banner slides in; at rest it fits.
+TEST_F(ScreenCheckTest, ATextThatPopsInGrownPastItsSizeMayNotRunOffItsCard) {
+    Image& card = AddBox(screen, {{100, 600}, {400, 700}}, "Banner");
+    Text& stamp = AddText(card.node(), {{120, 60}, {290, 96}}, "Completed!", 30);
+    for (const auto [scale, alpha, faulty] :
+         {std::tuple{2.f, 1.f, true}, {1.4f, 1.f, true}, {1.08f, 1.f, false}, {1.f, 1.f, false}, {2.f, 0.5f, false}}) {
+        stamp.node().SetScale(scale);
+        stamp.color.a = alpha;
+        const std::vector<std::string> faults = Faults(false);
+        if (faulty) {
+            EXPECT_THAT(faults, ElementsAre("\"Completed!\" runs off Banner as it pops in")) << scale;
+        } else {
+            EXPECT_THAT(faults, IsEmpty()) << scale << ", " << alpha;
+        }
+    }
+}
+
 TEST_F(ScreenCheckTest, TheSameToastShownTwiceAtOnceIsAFault) {
     const auto toast = [&](const std::string& text) {
         BuildDialogueBox(screen).SetBox(text, Color::White);

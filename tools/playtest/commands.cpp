@@ -171,6 +171,12 @@ using Parser = Command (*)(Arguments&);
 const std::map<std::string, Parser> Parsers = {
     {"set", ParseSet},
     {"unset", [](Arguments& line) { return Call(&Driver::Unset, line.Key()); }},
+    {"spoil",
+     [](Arguments& line) {
+         const std::string key = line.Key();
+         const std::string from = line.Key();
+         return Call(&Driver::Spoil, key, from, line.Key());
+     }},
     {"remote", [](Arguments& line) { return CallWithKey(&Driver::SetRemote, line); }},
     {"test-user", ParseTestUser},
 

@@ -19,6 +19,7 @@
 #include "game/core/flow/scene_controller.h"
 #include "game/devtools/test_user.h"
 #include "playtest/sight.h"
+#include "playtest/spoil.h"
 #include "services/local_backend/local_backend.h"
 #include "services/local_services.h"
 #include "services/publisher/connectivity.h"
@@ -80,6 +81,11 @@ void Driver::Set(const std::string& key, PrefValue value) {
 void Driver::Unset(const std::string& key) {
     RequireStopped();
     EditSave(options_.saveDir, [&] { Slot<PrefsStore>().Delete(key); });
+}
+
+void Driver::Spoil(const std::string& key, const std::string& from, const std::string& to) {
+    RequireStopped();
+    SpoilStoredValue(options_.saveDir, key, from, to);
 }
 
 void Driver::SetRemote(const std::string& key, const std::string& value) {

@@ -18,7 +18,10 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "game/core/game_mode.h"
+#include "game/shop/pass/pass_layout.h"
+#include "game/shop/pass/quest_notifications.h"
 #include "game/ui/guidance/dialogue_box.h"
+#include "game/ui/kit/theme.h"
 #include "game/ui/screens/ui_manager.h"
 #include "playtest/bot/bot.h"
 #include "playtest/driver.h"
@@ -237,6 +240,55 @@ void AddCoveredTexts(const std::vector<Drawn>& drawn, const std::vector<Shape>& 
     }
 }
 
+/// A heading, as a reveal's title or a panel's, or the top bar's level: a text of heading size or larger.
+bool IsHeading(const Text& text) { return text.fontSize >= Theme::HeadingSize; }
+
+/// The banner of a quest done, which comes by itself over whatever shows; none before the game has built it.
+const Node* QuestBanner() {
+    const Ref<QuestNotificationManager> manager = QuestNotificationManager::Instance();
+    return manager && manager->View() ? manager->View()->notificationLabelRect.Get() : nullptr;
+}
+
+/// A heading of a screen that the banner of a quest done lies on, whether at rest or as it slides by. A dimmer
+/// between them is no excuse: a heading reads through one, as the top bar's level does through the finish panel's.
+void AddHeadingsUnderBanners(const std::vector<Drawn>& drawn, const std::vector<Shape>& boxes,
+                             std::vector<std::string>& faults) {
+    const Node* banner = QuestBanner();
+    if (!banner) return;
+    for (const Drawn& text : drawn) {
+        const Node& node = *text.text->node;
+        if (!IsSettled(text) || !IsHeading(*node.Get<Text>()) || node.IsWithin(*banner)) continue;
+        for (const Shape& box : boxes) {
+            if (box.order > text.order && box.node->IsWithin(*banner) && LiesOn(text.text->rect, box.rect)) {
+                faults.push_back(Quote(text.text->text) + " lies under the banner " + box.node->name);
+                break;
+            }
+        }
+    }
+}
+
+/// Whether the text, or a node between it and its ground, is grown past its size, as a text that pops in.
+bool IsGrown(const Node& node, const Node* ground) {
+    for (const Node* at = &node; at && at != ground; at = at->Parent()) {
+        if (at->Scale().x > 1.01f || at->Scale().y > 1.01f) return true;
+    }
+    return false;
+}
+
+/// A text that, as it pops in grown past its size, runs off the side of the card that it is written on. At rest the
+/// walk looks at every text's sides.
+void AddGrownTextsOffTheirGround(const std::vector<Drawn>& drawn, std::vector<std::string>& faults) {
+    for (const Drawn& text : drawn) {
+        const Node& node = *text.text->node;
+        const Node* ground = GroundOf(node);
+        if (!IsSettled(text) || !ground || node.GetInParent<ScrollView>() || !IsGrown(node, ground)) continue;
+        const Rect lines = TransformRect(node.WorldMatrix(), node.Get<Text>()->Bounds());
+        if (RunsOffSide(lines, TransformRect(ground->WorldMatrix(), ground->LocalRect()))) {
+            faults.push_back(Quote(text.text->text) + " runs off " + ground->name + " as it pops in");
+        }
+    }
+}
+
 /// The lines of a text after its first, on the screen; empty for a text of one line.
 Rect LaterLines(const Text& text) {
     const int count = text.LineCount();
@@ -333,6 +385,8 @@ std::vector<std::string> TextFaults(bool atRest) {
     }
     AddOverlaps(drawn, covers, faults);
     if (atRest) AddCoveredTexts(drawn, boxes, layers, faults);
+    AddHeadingsUnderBanners(drawn, boxes, faults);
+    if (!atRest) AddGrownTextsOffTheirGround(drawn, faults);
     AddTextsOnTheirCardsPictures(drawn, pictures, faults);
     AddRepeatedToasts(visible, faults);
     return faults;
@@ -537,6 +591,8 @@ private:
             throw;
         }
         driver_.frameRunner = {};
+        // The finish panel as it opens, with what comes over it by itself, as a banner of the level's quests.
+        WatchOpening("run > finish");
     }
 
     Driver& driver_;

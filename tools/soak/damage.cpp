@@ -1,6 +1,7 @@
 #include "soak/damage.h"
 
 #include <algorithm>
+#include <cctype>
 #include <functional>
 #include <limits>
 #include <random>
@@ -89,6 +90,52 @@ std::vector<Damaged<std::string>> UnreadableTexts(const std::string& record) {
         for (int i = 0; i < count; ++i) changed[place(dice)] = static_cast<char>(dice());
         if (Json::TryParse(changed)) continue;
         texts.push_back({": bytes changed", std::move(changed)});
+        break;
+    }
+    return texts;
+}
+
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+/// Another character of the same kind.
+char Changed(char c, std::uint32_t draw) {
+    if (IsDigit(c)) return static_cast<char>('0' + (c - '0' + 1 + draw % 9) % 10);
+    return static_cast<char>('a' + (std::tolower(c) - 'a' + 1 + draw % 25) % 26);
+}
+
+}  // namespace
+
+std::string ChangedDigit(const std::string& digits) {
+    std::string changed = digits;
+    changed.back() = Changed(changed.back(), 0);
+    return changed;
+}
+
+std::vector<Damaged<std::string>> ReadableChanges(const std::string& record) {
+    std::vector<Damaged<std::string>> texts;
+    // The last letter of the first member's name.
+    if (const std::size_t end = record.find("\":"); end != std::string::npos && end > 0 && IsLetter(record[end - 1])) {
+        std::string renamed = record;
+        renamed[end - 1] = Changed(renamed[end - 1], 0);
+        if (Json::TryParse(renamed)) texts.push_back({": member name changed", std::move(renamed)});
+    }
+    std::vector<std::size_t> places;
+    for (std::size_t at = 0; at < record.size(); ++at) {
+        if (IsDigit(record[at]) || IsLetter(record[at])) places.push_back(at);
+    }
+    constexpr int Changes = 2, Draws = 100;
+    std::mt19937 dice(static_cast<std::uint32_t>(std::hash<std::string>{}(record)));
+    for (int draw = 0; draw < Draws && !places.empty(); ++draw) {
+        std::string changed = record;
+        for (int i = 0; i < Changes; ++i) {
+            const std::size_t at = places[std::uniform_int_distribution<std::size_t>(0, places.size() - 1)(dice)];
+            changed[at] = Changed(changed[at], dice());
+        }
+        if (changed == record || !Json::TryParse(changed)) continue;
+        texts.push_back({": bytes changed, still reads", std::move(changed)});
         break;
     }
     return texts;

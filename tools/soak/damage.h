@@ -27,6 +27,13 @@ std::vector<Damaged<Json>> DamagedMembers(const Json& json);
 /// leave JSON is drawn again.
 std::vector<Damaged<std::string>> UnreadableTexts(const std::string& record);
 
+/// A record's text with one member's name changed, and with two letters or digits changed, each so that it still reads
+/// as JSON; none where the record has no such place.
+std::vector<Damaged<std::string>> ReadableChanges(const std::string& record);
+
+/// A whole number's decimal digits with the last one changed.
+std::string ChangedDigit(const std::string& digits);
+
 /// The contents of a whole file: empty, cut off, noise, and JSON of other shapes.
 std::vector<Damaged<std::string>> DamagedContents(const std::string& contents);
 

@@ -71,13 +71,12 @@ void ExpectNoneLost(const PrefValues& sound, const PrefValues& now) {
     }
 }
 
-Trial WithUnreadableRecord(const fs::path& save, const PrefValues& sound, const std::string& key,
-                           const std::string& how, const std::string& text) {
+/// `damage` strikes the value in the save alone.
+Trial WithUnreadableValue(const fs::path& save, const PrefValues& sound, const std::string& key, const std::string& how,
+                          const std::function<void(Driver&)>& damage) {
     return {key + how, save, [=](Driver& driver) {
                 const fs::path backup = driver.Options().saveDir / "save.backup.db";
-                driver.Set(key, text);
-                // The edit renewed the backup, as a quit does; the damage is to strike the save alone.
-                fs::copy_file(save / "save.backup.db", backup, fs::copy_options::overwrite_existing);
+                damage(driver);
                 driver.Launch();
                 driver.Expect("Save Restored");
                 ExpectNoneLost(sound, driver.SavedValues());
@@ -188,10 +187,27 @@ Trials DamagedRecordTrials(const fs::path& save) {
 Trials UnreadableRecordTrials(const fs::path& save) {
     const PrefValues sound = LaunchedValuesOf(save);
     Trials trials;
+    const auto add = [&](const std::string& key, const std::string& how, const std::function<void(Driver&)>& damage) {
+        trials.push_back(WithUnreadableValue(save, sound, key, how, damage));
+    };
     for (const auto& [key, value] : ValuesOf(save)) {
+        if (const int* number = std::get_if<int>(&value)) {
+            const std::string digits = std::to_string(*number);
+            add(key, ": number changed", [=](Driver& driver) { driver.Spoil(key, digits, ChangedDigit(digits)); });
+        }
         if (!IsRecord(value)) continue;
-        for (const auto& [how, text] : UnreadableTexts(std::get<std::string>(value))) {
-            trials.push_back(WithUnreadableRecord(save, sound, key, how, text));
+        const std::string& record = std::get<std::string>(value);
+        for (const auto& [how, text] : UnreadableTexts(record)) {
+            add(key, how, [=, key = key](Driver& driver) {
+                driver.Set(key, text);
+                // The edit renewed the backup, as a quit does; the damage is to strike the save alone.
+                fs::copy_file(save / "save.backup.db", driver.Options().saveDir / "save.backup.db",
+                              fs::copy_options::overwrite_existing);
+            });
+        }
+        // Changes that leave a record of the same shape, which only the checksum tells.
+        for (const auto& [how, text] : ReadableChanges(record)) {
+            add(key, how, [=, key = key](Driver& driver) { driver.Spoil(key, record, text); });
         }
     }
     return trials;

@@ -15,8 +15,12 @@ void PrefsStore::Open(const std::filesystem::path& folder) {
     changed_.clear();
     unreadable_ = file_->UnreadableRecords();
     readWhole_ = unreadable_.empty();
-    // Their texts were kept aside; gone, they are not found again at every launch.
-    for (const std::string& key : unreadable_) Delete(key);
+    // Their texts were kept aside; gone, they are not found again at every launch. A value that read as none is in
+    // the file all the same.
+    for (const std::string& key : unreadable_) {
+        contents_.values.erase(key);
+        changed_.insert(key);
+    }
     if (file_->GetRecovery() == SaveFile::Recovery::RestoredBackup) Report(SaveTrouble::RestoredBackup);
     if (file_->GetRecovery() == SaveFile::Recovery::StartedAnew) Report(SaveTrouble::StartedAnew);
 }
@@ -41,6 +45,7 @@ void PrefsStore::ReportUnreadable(std::string_view key) {
     readWhole_ = false;
     if (!unreadable_.contains(key)) unreadable_.emplace(key);
     if (file_) file_->KeepAside();
+    Report(SaveTrouble::PartLost);
 }
 
 std::optional<std::string> PrefsStore::FindBackupText(std::string_view key, std::string_view text) const {

@@ -16,7 +16,14 @@
 namespace qs {
 
 /// Something about the save that the player must be told.
-enum class SaveTrouble { WriteFailed, RestoredBackup, StartedAnew, MendedFromCloud };
+enum class SaveTrouble {
+    WriteFailed,
+    RestoredBackup,
+    StartedAnew,
+    MendedFromCloud,
+    /// A value that could not be read, and that no copy brought back.
+    PartLost
+};
 
 /// The values behind `Prefs` and their way to the disk. Destroying it without `Close` is like a kill: what the frame
 /// has not committed is lost.
@@ -31,7 +38,7 @@ public:
     /// last launch that read whole left it.
     void RenewBackupWhen(std::function<bool()> loaded);
     /// A stored value that the game could not read, and so counts as absent: the backup must not take it in. Its
-    /// text is kept aside.
+    /// text is kept aside, and the player is told that it is lost.
     void ReportUnreadable(std::string_view key);
     /// The backup's text for a stored value that the game could not read; none unless `text` is what the save holds
     /// under that key and the backup holds another text there.
@@ -39,7 +46,8 @@ public:
     /// Takes the backup's text for a value of the save that could not be read, keeps the damaged text aside, and tells
     /// the player.
     void TakeFromBackup(std::string_view key, std::string text);
-    /// The values that could not be read at this launch.
+    /// The values that could not be read at this launch, also those that failed their checksums as the save opened.
+    /// The cloud copy may still mend those; the player is told of the others once it has had its turn.
     const PrefKeys& Unreadable() const { return unreadable_; }
 
     const PrefValues& Values() const { return contents_.values; }

@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <bit>
+#include <boost/crc.hpp>
 #include <climits>
 #include <cstring>
 #include <optional>
@@ -70,6 +72,8 @@ public:
 
     std::int64_t Integer(int column) const { return sqlite3_column_int64(statement_, column); }
 
+    bool IsNull(int column) const { return sqlite3_column_type(statement_, column) == SQLITE_NULL; }
+
     std::string Text(int column) const {
         const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
         return bytes ? std::string(bytes, static_cast<std::size_t>(sqlite3_column_bytes(statement_, column))) : "";
@@ -113,15 +117,103 @@ void MakeOwnerOnly(const fs::path& database) {
     KeepToOwnerWithKin(database);
 }
 
-PrefValues ReadValues(sqlite3* database) {
-    PrefValues values;
-    for (Statement rows(database, "SELECT key, value FROM prefs WHERE value IS NOT NULL"); rows.NextRow();) {
-        values[rows.Text(0)] = rows.Value(1);
+/// The schema of files that carry a checksum with each value. Older ones have none, and gain them when opened.
+constexpr int ChecksummedVersion = 1;
+
+/// The CRC-32 of a key and its value as the game reads it, so that a change to either, or to the value's type, shows.
+class Checksum {
+public:
+    explicit Checksum(std::string_view key) {
+        Add(key.size());
+        crc_.process_bytes(key.data(), key.size());
     }
-    return values;
+    Checksum(std::string_view key, const PrefValue& value) : Checksum(key) {
+        crc_.process_byte(static_cast<unsigned char>(value.index()));
+        std::visit([this](const auto& typed) { Add(typed); }, value);
+    }
+    Checksum(std::string_view key, std::int64_t value) : Checksum(key) { Add(static_cast<std::uint64_t>(value)); }
+
+    std::int64_t Value() const { return crc_.checksum(); }
+
+private:
+    /// Little-endian, so that a file reads alike on any device.
+    void Add(std::uint64_t number) {
+        for (int byte = 0; byte < 8; ++byte) crc_.process_byte(static_cast<unsigned char>(number >> (8 * byte)));
+    }
+    void Add(int number) { Add(static_cast<std::uint64_t>(static_cast<std::uint32_t>(number))); }
+    void Add(float number) { Add(static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(number))); }
+    void Add(const std::string& text) { crc_.process_bytes(text.data(), text.size()); }
+
+    boost::crc_32_type crc_;
+};
+
+int SchemaVersion(sqlite3* database) {
+    Statement version(database, "PRAGMA user_version");
+    return version.NextRow() ? static_cast<int>(version.Integer(0)) : 0;
 }
 
-/// The values of a copy of the save, read in memory so that the copy stays as it is. None if it is missing or damaged.
+/// Of one of our own tables.
+bool HasChecksums(sqlite3* database, std::string_view table) {
+    Statement found(database,
+                    fmt::format("SELECT 1 FROM pragma_table_info('{}') WHERE name = 'checksum'", table).c_str());
+    return found.NextRow();
+}
+
+struct StoredValues {
+    PrefValues values;
+    /// Those whose checksum does not match, or that have none in a file that gives every value one.
+    PrefKeys failing;
+};
+
+/// A checksum that a value has is always checked; one that it lacks fails it only where the schema gives every value
+/// one, since a change to a row's layout can also drop its checksum.
+StoredValues ReadValues(sqlite3* database) {
+    const bool required = SchemaVersion(database) >= ChecksummedVersion;
+    StoredValues stored;
+    Statement rows(database, HasChecksums(database, "prefs") ? "SELECT key, value, checksum FROM prefs"
+                                                             : "SELECT key, value, NULL FROM prefs");
+    while (rows.NextRow()) {
+        std::string key = rows.Text(0);
+        // The game never stores one, so a value that reads as none has been damaged.
+        if (rows.IsNull(1)) {
+            if (required) stored.failing.insert(std::move(key));
+            continue;
+        }
+        PrefValue value = rows.Value(1);
+        const bool fails = rows.IsNull(2) ? required : rows.Integer(2) != Checksum(key, value).Value();
+        if (fails) stored.failing.insert(key);
+        stored.values.insert_or_assign(std::move(key), std::move(value));
+    }
+    return stored;
+}
+
+/// Gives an older file's values and revision their checksums, in one transaction.
+void AddChecksums(sqlite3* database, const PrefValues& values) {
+    Execute(database, "BEGIN");
+    try {
+        for (const char* table : {"prefs", "meta"}) {
+            if (!HasChecksums(database, table)) {
+                Execute(database, fmt::format("ALTER TABLE {} ADD COLUMN checksum", table).c_str());
+            }
+        }
+        Execute(database, "DELETE FROM prefs WHERE value IS NULL");
+        Statement fill(database, "UPDATE prefs SET checksum = ? WHERE key = ? AND checksum IS NULL");
+        for (const auto& [key, value] : values) fill.Run(Checksum(key, value).Value(), key);
+        Statement revision(database, "SELECT value FROM meta WHERE key = 'revision' AND checksum IS NULL");
+        if (revision.NextRow()) {
+            Statement fillRevision(database, "UPDATE meta SET checksum = ? WHERE key = 'revision'");
+            fillRevision.Run(Checksum("revision", revision.Integer(0)).Value());
+        }
+        Execute(database, fmt::format("PRAGMA user_version = {}", ChecksummedVersion).c_str());
+        Execute(database, "COMMIT");
+    } catch (const SaveError&) {
+        sqlite3_exec(database, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+/// The values of a copy of the save, read in memory so that the copy stays as it is, without those that fail their
+/// checksums. None if it is missing or damaged.
 std::optional<PrefValues> ReadCopy(const fs::path& path) {
     const auto bytes = ReadFile(path);
     constexpr std::size_t HeaderSize = 100;
@@ -144,13 +236,21 @@ std::optional<PrefValues> ReadCopy(const fs::path& path) {
     }
     try {
         CheckIntegrity(database.get());
-        return ReadValues(database.get());
+        StoredValues stored = ReadValues(database.get());
+        for (const std::string& key : stored.failing) stored.values.erase(key);
+        return std::move(stored.values);
     } catch (const SaveError&) {
         return std::nullopt;
     }
 }
 
 bool IsBlank(std::string_view text) { return text.find_first_not_of(" \t\r\n") == std::string_view::npos; }
+
+/// Whether a text that is not blank begins as a JSON object or list.
+bool BeginsAsRecord(std::string_view text) {
+    const char first = text[text.find_first_not_of(" \t\r\n")];
+    return first == '{' || first == '[';
+}
 
 /// Whether the value is a record that reads: the game keeps those as JSON objects and lists.
 bool IsReadableRecord(const PrefValue& value) {
@@ -166,20 +266,24 @@ PrefKeys FindUnreadableRecords(const PrefValues& values, const std::optional<Pre
     for (const auto& [key, value] : values) {
         const auto* text = std::get_if<std::string>(&value);
         if (!text || IsBlank(*text) || Json::TryParse(*text)) continue;
-        const char first = (*text)[text->find_first_not_of(" \t\r\n")];
-        const bool beginsAsRecord = first == '{' || first == '[';
-        if (beginsAsRecord || (other && other->contains(key) && IsReadableRecord(other->find(key)->second))) {
+        if (BeginsAsRecord(*text) || (other && other->contains(key) && IsReadableRecord(other->find(key)->second))) {
             unreadable.insert(key);
         }
     }
     return unreadable;
 }
 
-/// Whether the copy holds every one of those keys as a record that reads.
-bool HoldsReadable(const PrefValues& copy, const PrefKeys& keys) {
+/// Whether the value reads as the game stores it: a text that begins as a record must be one.
+bool Reads(const PrefValue& value) {
+    const auto* text = std::get_if<std::string>(&value);
+    return !text || IsBlank(*text) || !BeginsAsRecord(*text) || IsReadableRecord(value);
+}
+
+/// Whether the copy holds every one of those keys, as a value that reads; those of `records` as records.
+bool HoldsReadable(const PrefValues& copy, const PrefKeys& keys, const PrefKeys& records) {
     return std::ranges::all_of(keys, [&](const std::string& key) {
         const auto found = copy.find(key);
-        return found != copy.end() && IsReadableRecord(found->second);
+        return found != copy.end() && (records.contains(key) ? IsReadableRecord(found->second) : Reads(found->second));
     });
 }
 
@@ -230,17 +334,32 @@ void SaveFile::Connect() {
     if (sqlite3_db_readonly(database, "main") == 1) throw SaveError("the file is read-only");
     LeaveUntouchedOnClose(database, true);
     CheckIntegrity(database);
-    if (isNew) Execute(database, "CREATE TABLE prefs(key TEXT PRIMARY KEY, value)");
+    if (isNew) {
+        Execute(database, fmt::format("CREATE TABLE prefs(key TEXT PRIMARY KEY, value, checksum);"
+                                      "CREATE TABLE meta(key TEXT PRIMARY KEY, value, checksum);"
+                                      "PRAGMA user_version = {}",
+                                      ChecksummedVersion)
+                              .c_str());
+    }
 }
 
 bool SaveFile::TryRead(SaveContents& contents) {
     try {
         Connect();
         sqlite3* const database = database_.get();
-        contents = {.values = ReadValues(database)};
+        StoredValues stored = ReadValues(database);
+        contents = {.values = std::move(stored.values)};
+        failing_ = std::move(stored.failing);
         Execute(database, "PRAGMA journal_mode = WAL; CREATE TABLE IF NOT EXISTS meta(key TEXT PRIMARY KEY, value)");
-        Statement revision(database, "SELECT value FROM meta WHERE key = 'revision'");
-        if (revision.NextRow()) contents.revision = revision.Integer(0);
+        const bool checksummed = SchemaVersion(database) >= ChecksummedVersion;
+        if (!checksummed) AddChecksums(database, contents.values);
+        Statement revision(database, "SELECT value, checksum FROM meta WHERE key = 'revision'");
+        if (revision.NextRow()) {
+            contents.revision = revision.Integer(0);
+            if (revision.IsNull(1) || revision.Integer(1) != Checksum("revision", contents.revision).Value()) {
+                throw DamageError("the revision does not match its checksum");
+            }
+        }
         LeaveUntouchedOnClose(database, false);
         return true;
     } catch (const DamageError& error) {
@@ -264,14 +383,22 @@ void SaveFile::Recover(SaveContents& contents) {
 
 void SaveFile::CheckRecords(SaveContents& contents) {
     backup_ = ReadCopy(backupPath_);
-    unreadable_ = FindUnreadableRecords(contents.values, backup_);
+    const auto findUnreadable = [&](const std::optional<PrefValues>& other) {
+        PrefKeys records = FindUnreadableRecords(contents.values, other);
+        PrefKeys unreadable = records;
+        unreadable.insert(failing_.begin(), failing_.end());
+        return std::pair(std::move(unreadable), std::move(records));
+    };
+    PrefKeys records;
+    std::tie(unreadable_, records) = findUnreadable(backup_);
     if (unreadable_.empty()) return;
-    for (const std::string& key : unreadable_) Log::Warning("The saved value \"{}\" cannot be read", key);
+    for (const std::string& key : failing_) Log::Warning("The saved value \"{}\" does not match its checksum", key);
+    for (const std::string& key : records) Log::Warning("The saved value \"{}\" cannot be read", key);
     // Records depend on each other, so the backup comes back whole, and only if it mends every one.
-    if (recovery_ == Recovery::NotNeeded && backup_ && HoldsReadable(*backup_, unreadable_)) {
+    if (recovery_ == Recovery::NotNeeded && backup_ && HoldsReadable(*backup_, unreadable_, records)) {
         database_.reset();
         Recover(contents);
-        unreadable_ = FindUnreadableRecords(contents.values, std::nullopt);
+        unreadable_ = findUnreadable(std::nullopt).first;
         if (unreadable_.empty()) return;
     }
     KeepAside();
@@ -313,9 +440,9 @@ struct SaveFile::Writer {
         : syncs(database, "PRAGMA synchronous = FULL"),
           doesNotSync(database, "PRAGMA synchronous = NORMAL"),
           begin(database, "BEGIN"),
-          store(database, "INSERT OR REPLACE INTO prefs VALUES(?, ?)"),
+          store(database, "INSERT OR REPLACE INTO prefs(key, value, checksum) VALUES(?, ?, ?)"),
           remove(database, "DELETE FROM prefs WHERE key = ?"),
-          revision(database, "INSERT OR REPLACE INTO meta VALUES('revision', ?)"),
+          revision(database, "INSERT OR REPLACE INTO meta(key, value, checksum) VALUES('revision', ?, ?)"),
           commit(database, "COMMIT") {}
 
     Statement syncs, doesNotSync, begin, store, remove, revision, commit;
@@ -336,12 +463,13 @@ void SaveFile::Write(const PrefValues& values, const PrefKeys& changed, std::int
         writer.begin.Run();
         for (const std::string& key : changed) {
             if (const auto found = values.find(key); found != values.end()) {
-                std::visit([&](const auto& value) { writer.store.Run(key, value); }, found->second);
+                const std::int64_t checksum = Checksum(key, found->second).Value();
+                std::visit([&](const auto& value) { writer.store.Run(key, value, checksum); }, found->second);
             } else {
                 writer.remove.Run(key);
             }
         }
-        writer.revision.Run(revision);
+        writer.revision.Run(revision, Checksum("revision", revision).Value());
         writer.commit.Run();
     } catch (const SaveError& error) {
         sqlite3_exec(database, "ROLLBACK", nullptr, nullptr, nullptr);

@@ -93,6 +93,8 @@ private:
     std::unique_ptr<Writer> writer_;
     Recovery recovery_ = Recovery::NotNeeded;
     PrefKeys unreadable_;
+    /// The values read whose checksums do not match.
+    PrefKeys failing_;
     /// The backup's values, read at open, which mend a record that the game finds it cannot read later.
     std::optional<PrefValues> backup_;
     bool keptAside_ = false;

@@ -23,6 +23,7 @@ void CanvasGroup::SetShown(bool shown) {
 }
 
 void CanvasGroup::Appear(float openingSeconds, float unseenSeconds) {
+    hasAppeared_ = true;
     appearedOn_ = Time::Frame();
     openingSeconds_ = openingSeconds;
     byItself_ = !Input::IsAnswering();
@@ -30,6 +31,7 @@ void CanvasGroup::Appear(float openingSeconds, float unseenSeconds) {
 }
 
 void CanvasGroup::AppearAgain() {
+    hasAppeared_ = true;
     appearedOn_ = Time::Frame();
     byItself_ = true;
     openedAt_ = Time::UnscaledNow() + openingSeconds_;
@@ -49,6 +51,34 @@ bool CanvasGroup::TakesPress(const Node& node, std::int64_t madeOn, std::int64_t
 }
 
 bool CanvasGroup::TakesPress(const Node& node) { return TakesPress(node, Time::Frame(), Input::BurstBeganOn().frame); }
+
+bool CanvasGroup::IsOpen() const {
+    if (!hasAppeared_ || !IsActiveAndEnabled()) return false;
+    for (const Node* current = &node(); current; current = current->Parent()) {
+        const auto* group = current->Get<CanvasGroup>();
+        if (!group || !group->IsEnabled()) continue;
+        if (!group->blocksRaycasts) return false;
+        if (group->ignoreParentGroups) break;
+    }
+    return true;
+}
+
+std::vector<Ref<CanvasGroup>> CanvasGroup::OpenOnes() {
+    std::vector<Ref<CanvasGroup>> open;
+    for (const auto& group : Slot<AwakeGroups>().all) {
+        if (group && group->IsOpen()) open.push_back(group);
+    }
+    return open;
+}
+
+std::int64_t CanvasGroup::LastAppearedOn(const Node& node) {
+    std::int64_t last = 0;
+    for (const Node* current = &node; current; current = current->Parent()) {
+        const auto* group = current->Get<CanvasGroup>();
+        if (group && group->IsEnabled() && group->hasAppeared_) last = std::max(last, group->appearedOn_);
+    }
+    return last;
+}
 
 bool CanvasGroup::AllowInteraction(const Node& node) {
     for (const Node* current = &node; current; current = current->Parent()) {

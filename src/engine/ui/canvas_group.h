@@ -30,6 +30,12 @@ public:
     void AppearAgain();
     /// The frame in which it last appeared.
     std::int64_t AppearedOn() const { return appearedOn_; }
+    /// Whether it has appeared and takes touches: a popup that is open.
+    bool IsOpen() const;
+    /// Those that are open.
+    static std::vector<Ref<CanvasGroup>> OpenOnes();
+    /// The last frame in which a group on or above a node appeared; 0 if none has.
+    static std::int64_t LastAppearedOn(const Node& node);
 
     /// Whether a press made on the picture of frame `madeOn`, in a burst that began on that of `burstBegan`, may act on
     /// a node, as far as the groups on and above it are concerned; by default one made now.
@@ -46,6 +52,7 @@ public:
 private:
     bool TakesPressMadeOn(std::int64_t madeOn, std::int64_t burstBegan) const;
 
+    bool hasAppeared_ = false;
     std::int64_t appearedOn_ = 0;
     /// It appeared while no touch of the player's was being answered.
     bool byItself_ = false;

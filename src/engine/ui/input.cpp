@@ -45,6 +45,41 @@ Node* HitNode(Vec2 point) {
     return graphic ? &graphic->node() : nullptr;
 }
 
+/// A popup that is open, as it would be recorded if it closed now.
+struct OpenPopup {
+    Ref<CanvasGroup> group;
+    ClosedPopup closed;
+};
+
+/// The open popups that catch touches.
+std::vector<OpenPopup> OpenPopups() {
+    std::vector<OpenPopup> popups;
+    const std::vector<Ref<CanvasGroup>> groups = CanvasGroup::OpenOnes();
+    if (groups.empty()) return popups;
+    const std::vector<UiItem> items = CollectScreenItems(WalkFor::Touch);
+    const auto areaOf = [](const UiItem& item) {
+        return Intersect(Screen::RectOf(item.graphic->node()), item.scope.clip);
+    };
+    for (const Ref<CanvasGroup>& group : groups) {
+        const auto within = [&group](const UiItem& item) { return item.graphic->node().IsWithin(group->node()); };
+        const auto first = std::ranges::find_if(items, within);
+        if (first == items.end()) continue;
+        OpenPopup& popup = popups.emplace_back(OpenPopup{group, {.area = areaOf(*first)}});
+        Rect& area = popup.closed.area;
+        for (auto item = first; item != items.end(); ++item) {
+            if (!within(*item)) continue;
+            const Rect own = areaOf(*item);
+            area = {glm::min(area.min, own.min), glm::max(area.max, own.max)};
+        }
+        // What is drawn after it lies over it.
+        for (auto item = first; item != items.end(); ++item) {
+            if (within(*item)) continue;
+            if (const Rect over = Intersect(areaOf(*item), area); !IsEmpty(over)) popup.closed.over.push_back(over);
+        }
+    }
+    return popups;
+}
+
 /// A finger that is down, and who owns its press and its drag.
 class Finger {
 public:
@@ -61,9 +96,10 @@ public:
     Node* Hit() const { return event_.hit.Get(); }
     bool IsLifted() const { return touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled; }
 
-    void Press() {
+    /// `uncovered` tells that what it landed on lay under a popup that its burst closed.
+    void Press(bool uncovered) {
         // On what was not yet shown, or is still opening, it lands as on a backdrop: it acts on nothing.
-        inert_ = event_.hit && !CanvasGroup::TakesPress(*event_.hit, madeOn_, burstBegan_);
+        inert_ = event_.hit && (uncovered || !CanvasGroup::TakesPress(*event_.hit, madeOn_, burstBegan_));
         if (inert_) return;
         pressed_ = event_.hit ? FindPressTarget(*event_.hit) : nullptr;
         if (pressed_) {
@@ -93,6 +129,8 @@ public:
 
     Touch touch;
     bool beganOverUi = false;
+    /// Its press was timed by the window: one of the player's bursts.
+    bool timed = false;
 
 private:
     bool IsOverPressed() const {
@@ -235,6 +273,11 @@ private:
             return;
         }
         Finger* finger = Find(signal.fingerId);
+        const bool ofBurst = signal.kind == Signal::Kind::Press
+                                 ? signal.madeAt.has_value()
+                                 : signal.kind == Signal::Kind::Release && finger && finger->timed;
+        // What a press of a burst, or its lift, closes, the burst remembers.
+        const std::vector<OpenPopup> open = ofBurst && burst ? OpenPopups() : std::vector<OpenPopup>{};
         switch (signal.kind) {
             case Signal::Kind::Press:
                 if (!finger) Press(signal, burstBegan.frame);
@@ -264,12 +307,19 @@ private:
                 }
                 break;
         }
+        for (const OpenPopup& popup : open) {
+            if (popup.group && popup.group->IsOpen()) continue;
+            burst->closed.push_back(popup.closed);
+            burst->closed.back().on = Time::Frame();
+        }
     }
 
     void Press(const Signal& signal, std::int64_t burstBegan) {
         Finger& finger = fingers.emplace_back(signal.fingerId, signal.point, signal.seenOn.frame, burstBegan);
         if (focused && !(finger.Hit() && finger.Hit()->IsWithin(focused->node()))) focused->EndEdit();
-        finger.Press();
+        finger.timed = signal.madeAt.has_value();
+        finger.Press(finger.timed && finger.Hit() &&
+                     !MayActOn(*burst, signal.point, CanvasGroup::LastAppearedOn(*finger.Hit())));
     }
 
     std::set<int> stale_;

@@ -1,6 +1,7 @@
 #include "game/persistence/tormalis_save_data.h"
 
 #include <algorithm>
+#include <type_traits>
 
 #include "engine/base/context.h"
 #include "engine/base/json_record.h"
@@ -161,15 +162,32 @@ void TormalisSaveData::Import(const Json& properties) {
     for (const CloudMap& map : CloudMaps()) restore(map.name, map.write);
 }
 
-bool TormalisSaveData::Mend(const Json& properties, const PrefKeys& keys) {
-    bool mended = false;
+PrefKeys TormalisSaveData::Mend(const Json& properties, const PrefKeys& keys) {
+    PrefKeys mended;
     for (const CloudProperty& property : CloudProperties()) {
         if (CurrentHome(property) != CloudHome::PlainKey || !keys.contains(property.key)) continue;
         const Json& value = properties[property.name];
-        if (!value.IsString() || !Json::TryParse(value.AsString())) continue;
-        Prefs::SetString(property.key, value.AsString());
+        if (value.IsNull()) continue;
+        try {
+            std::visit(
+                [&]<class T>(const T&) {
+                    const T typed = FromJson<T>(value);
+                    if constexpr (std::is_same_v<T, std::string>) {
+                        // A text that begins as a record must be one, and a blank one is none.
+                        const std::size_t first = typed.find_first_not_of(" \t\r\n");
+                        if (first == std::string::npos) throw JsonError("blank");
+                        if ((typed[first] == '{' || typed[first] == '[') && !Json::TryParse(typed)) {
+                            throw JsonError("not a record");
+                        }
+                    }
+                    SetPref(property.key, typed);
+                },
+                property.defaultValue);
+        } catch (const JsonError&) {
+            continue;
+        }
         Log::Info("The saved value \"{}\" was brought back from the cloud copy", property.key);
-        mended = true;
+        mended.insert(property.key);
     }
     return mended;
 }

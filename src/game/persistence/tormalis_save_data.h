@@ -29,7 +29,7 @@ public:
     /// Throws a `JsonError` at a property of the wrong type; those before it stay written.
     void Import(const Json& properties) override;
     /// Only the simple properties kept under a plain key; the members that are maps stay as they are.
-    bool Mend(const Json& properties, const PrefKeys& keys) override;
+    PrefKeys Mend(const Json& properties, const PrefKeys& keys) override;
 };
 
 }  // namespace qs

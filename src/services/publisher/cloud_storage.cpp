@@ -31,17 +31,22 @@ void CloudStorage::Open(const std::filesystem::path& saveDir) {
 void CloudStorage::Load(std::shared_ptr<CloudRecord> record) {
     record_ = std::move(record);
     if (failing) throw std::runtime_error("the cloud storage does not answer");
-    if (!copy) return;
-    if (copy->revision <= supersededRevision_) {
-        PrefsStore& store = Slot<PrefsStore>();
-        if (!store.Unreadable().empty() && record_->Mend(copy->properties, store.Unreadable())) {
-            store.Report(SaveTrouble::MendedFromCloud);
-        }
-        return;
+    PrefsStore& store = Slot<PrefsStore>();
+    const PrefKeys unreadable = store.Unreadable();
+    PrefKeys mended;
+    if (copy && copy->revision <= supersededRevision_) {
+        if (!unreadable.empty()) mended = record_->Mend(copy->properties, unreadable);
+        if (!mended.empty()) store.Report(SaveTrouble::MendedFromCloud);
+    } else if (copy) {
+        Supersede();
+        record_->Import(copy->properties);
+        restored_ = true;
+        // What the copy holds of those values came back with it.
+        if (!unreadable.empty()) mended = record_->Mend(copy->properties, unreadable);
     }
-    Supersede();
-    record_->Import(copy->properties);
-    restored_ = true;
+    if (std::ranges::any_of(unreadable, [&](const std::string& key) { return !mended.contains(key); })) {
+        store.Report(SaveTrouble::PartLost);
+    }
 }
 
 void CloudStorage::Save() {

@@ -19,8 +19,8 @@ public:
     virtual Json Export() const = 0;
     /// Assigns the properties that the object holds, in declaration order.
     virtual void Import(const Json& properties) = 0;
-    /// Assigns only the properties that carry those keys of the save, where they read. Whether any did.
-    virtual bool Mend(const Json& properties, const PrefKeys& keys) = 0;
+    /// Assigns only the properties that carry those keys of the save, where they read. The keys that they mended.
+    virtual PrefKeys Mend(const Json& properties, const PrefKeys& keys) = 0;
 };
 
 /// The player's cloud copy, as `Slot<CloudStorage>()`: cloud.json of the save folder.
@@ -42,7 +42,7 @@ public:
     bool HasPendingCollectibles() const { return pendingCollectibles; }
 
     /// Restores the copy into the record, if it is newer than the save, and keeps the record for `Save`. An older copy
-    /// still mends the values that could not be read. May throw.
+    /// still mends the values that could not be read; the player is told of those that no copy mends. May throw.
     void Load(std::shared_ptr<CloudRecord> record);
     /// Whether `Load` brought the copy back into the save at this launch.
     bool HasRestored() const { return restored_; }

@@ -286,6 +286,47 @@ TEST_F(BurstTest, APopupThatATapOpensTakesTheBurstsNextTaps) {
     EXPECT_EQ(popupClicks, 1);
 }
 
+TEST_F(BurstTest, WhatAPopupCoveredTakesNoneOfTheBurstThatClosedIt) {
+    AddButton(screen);
+    const Vec2 beside{400, 100};
+    AddButton(screen, {{300, 0}, {500, 200}});
+    // A second popup, which the first one's tap opens as it closes, over the same corner.
+    auto& next = AddRect(screen, Corner).Add<CanvasGroup>();
+    next.SetShown(false);
+    int nextClicks = 0;
+    AddPlate(next.node(), Corner).Add<Button>().onClick.Add(screen, [&nextClicks] { ++nextClicks; });
+    group.node().SetAsLastSibling();
+    Button& close = *group.node().GetInChildren<Button>();
+    close.onClick.Add(screen, [this] { group.SetShown(false); });
+
+    // It opened by itself and the player saw it; the burst closes it, and goes on over what it covered.
+    Open();
+    RunSeconds(Opening);
+    TapInBurst(Inside);
+    KeepTapping(Inside, 1);
+    EXPECT_EQ(popupClicks, 1);
+    EXPECT_EQ(clicks, 0) << "what it covered";
+    TapInBurst(beside);
+    EXPECT_EQ(clicks, 1) << "what lay beside it, which the player saw";
+
+    RunSeconds(LookSeconds);
+    TapInBurst(Inside);
+    EXPECT_EQ(clicks, 2) << "the first tap after a pause";
+
+    // What the closing tap opened, the burst may go on with.
+    close.onClick.Add(screen, [&next] {
+        next.SetShown(true);
+        next.Appear(0);
+    });
+    RunSeconds(LookSeconds);
+    Open();
+    RunSeconds(Opening);
+    TapInBurst(Inside);
+    TapInBurst(Inside);
+    EXPECT_EQ(nextClicks, 1);
+    EXPECT_EQ(clicks, 2);
+}
+
 TEST_F(BurstTest, ABurstThatBeganInOneSceneActsOnNothingInTheNext) {
     int acted = 0;
     Scene::Register("Next", [&acted](Node& root) {

@@ -32,5 +32,28 @@ TEST(BurstRules, HoweverLongABurstLastsItBeganWithItsFirstPress) {
     EXPECT_EQ(WithPress(burst, {1, 100}, 99 * 0.2 + LookSeconds).began.frame, 100) << "until it pauses";
 }
 
+TEST(BurstRules, WhatAPopupThatTheBurstClosedCoveredTakesNoneOfItsLaterPresses) {
+    // Closed in frame 50; over a part of it lay a bar that the player saw.
+    const PressBurst burst{First, 5, {{.area = {{0, 0}, {400, 400}}, .over = {{{0, 300}, {400, 400}}}, .on = 50}}};
+    const struct {
+        const char* what;
+        Vec2 point;
+        std::int64_t appearedOn;
+        bool acts;
+    } cases[] = {
+        {"what it covered", {200, 100}, 0, false},
+        {"what it covered, which appeared before it closed", {200, 100}, 49, false},
+        {"what the closing press opened", {200, 100}, 50, true},
+        {"what a later press opened", {200, 100}, 60, true},
+        {"what lay over it", {200, 350}, 0, true},
+        {"what lay beside it", {500, 100}, 0, true},
+    };
+    for (const auto& each : cases) EXPECT_EQ(MayActOn(burst, each.point, each.appearedOn), each.acts) << each.what;
+    EXPECT_TRUE(MayActOn(PressBurst{First, 5}, {200, 100}, 0)) << "a burst that closed nothing";
+
+    EXPECT_EQ(WithPress(burst, Later, 5.1).closed.size(), 1u) << "the burst goes on";
+    EXPECT_TRUE(WithPress(burst, Later, 5 + LookSeconds + 0.01).closed.empty()) << "the first press after a pause";
+}
+
 }  // namespace
 }  // namespace qs

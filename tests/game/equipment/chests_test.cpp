@@ -6,6 +6,7 @@
 #include "engine/base/json_record.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/image.h"
+#include "engine/ui/screen.h"
 #include "engine/ui/text.h"
 #include "game/core/currency/currency_manager.h"
 #include "game/core/currency/inventory_item.h"
@@ -16,6 +17,8 @@
 #include "game/equipment/chests/chest_rules.h"
 #include "game/equipment/gear/gear_manager.h"
 #include "game/shop/panel/shop_manager.h"
+#include "game/shop/pass/pass_layout.h"
+#include "game/shop/pass/quest_notifications.h"
 #include "game/ui/kit/controls.h"
 #include "game/ui/rewards/rewards_panel.h"
 #include "support/engine_test.h"
@@ -219,6 +222,63 @@ TEST_F(Chests, TheSectionShowsKeysAgainstWhatATapOpensAndTheDaysFreeChestTakesTh
     EXPECT_TRUE(section.rare.purchaseButton->node().IsActiveSelf());
     EXPECT_NE(section.rare.remainingGuaranteedText->GetText().find("> 10</color>"), std::string::npos)
         << "the free chest was the tenth";
+}
+
+class ChestRevealOnATallScreen : public GameTest {
+protected:
+    ChestRevealOnATallScreen() : GameTest(DriverOptions{.size = {720, 1600}}) {}
+
+    static bool BannerShows() {
+        const Node& banner = *QuestNotificationManager::Instance()->View()->notificationLabelRect;
+        return !IsEmpty(Intersect(Screen::RectOf(banner), Screen::Bounds()));
+    }
+};
+
+// Ten keys complete the quest of ten rare chests as the reveal opens. Its banner waits until the reveal and its list
+// have closed; the count of what is left comes as the chest lands, not while it falls.
+TEST_F(ChestRevealOnATallScreen, TheQuestsBannerWaitsForTheRevealAndTheCountComesWithTheChest) {
+    Play(R"(set IsChapterNew int 0
+set PrestigeOnboardingCompleted int 1
+set CurrentChapterIndex int 6
+set PreviousWorldCompleteLevel int 60
+set LevelNo int 63
+set RareChestKeyCount int 10
+set SkarvensPassOnboarded int 1
+set SkarvensPassNewSeasonShown int 1
+set BattlePassData string {"lastResetDate":"2026-03-10","xpAmount":0,"dailyQuestIndexes":[0,2,3,4],"dailyQuestProgress":[0,0,0,0],"seasonalQuestProgress":[0,0,0,0,0,0,0,0,0,2]}
+launch)");
+    ChestManager::Instance()->HandleOnRareChestPurchaseButtonClicked();
+    ChestOpeningPanel& panel = ChestManager::Instance()->OpeningPanel();
+    const Node& badge = *panel.View().remainingItemsSection;
+    for (int frame = 0; frame < 36; ++frame) {
+        game.Step();
+        EXPECT_TRUE(IsEmpty(Screen::RectOf(badge))) << "the chest is still falling, frame " << frame;
+        EXPECT_FALSE(BannerShows()) << frame;
+    }
+    for (int frame = 0; frame < 90; ++frame) {
+        game.Step();
+        EXPECT_FALSE(BannerShows()) << frame;
+    }
+    EXPECT_FALSE(IsEmpty(Screen::RectOf(badge)));
+    while (panel.IsOpeningActive()) {
+        panel.ProceedCurrentOpening();
+        for (int frame = 0; frame < 10; ++frame) {
+            game.Step();
+            EXPECT_FALSE(BannerShows());
+        }
+    }
+    ASSERT_TRUE(RewardsPanel::Instance()->isPanelOpen);
+    for (int frame = 0; frame < 60; ++frame) {
+        game.Step();
+        EXPECT_FALSE(BannerShows()) << "over the list, frame " << frame;
+    }
+    Play("tap 0.5 0.2");
+    int shown = 0;
+    for (int frame = 0; frame < 120; ++frame) {
+        game.Step();
+        shown += BannerShows();
+    }
+    EXPECT_GT(shown, 60);
 }
 
 }  // namespace

@@ -89,19 +89,43 @@ TEST_F(CloudSaveTest, DefaultsAndExistingOnlyKeysOverwriteButNeverCreate) {
     EXPECT_TRUE(Prefs::HasKey("FirstInstallDate"));
 }
 
-TEST_F(CloudSaveTest, AnOlderCopyMendsOnlyTheRecordsThatCouldNotBeReadWhereTheyReadInIt) {
+/// The troubles that wait to be told, oldest first; told, they are gone.
+std::vector<SaveTrouble> TellTroubles() {
+    std::vector<SaveTrouble> troubles;
+    for (PrefsStore& store = Slot<PrefsStore>(); store.PendingTrouble(); store.DismissTrouble()) {
+        troubles.push_back(*store.PendingTrouble());
+    }
+    return troubles;
+}
+
+TEST_F(CloudSaveTest, AnOlderCopyMendsOnlyTheValuesThatCouldNotBeReadWhereTheyReadInIt) {
     Prefs::SetInt("MoneyCount", 500);
+    Prefs::SetInt("ENERGY", 3);
     Prefs::SetString("PrestigeUpgradesData", R"({"upgradeLevelFl)");
     Prefs::SetString("TalentsSaveData", "[1,");
-    for (const char* key : {"PrestigeUpgradesData", "TalentsSaveData"}) Slot<PrefsStore>().ReportUnreadable(key);
+    // As the save finds them when it opens, before it tells the player.
+    for (const char* key : {"ENERGY", "PrestigeUpgradesData", "TalentsSaveData"}) {
+        Slot<PrefsStore>().ReportUnreadable(key);
+    }
+    TellTroubles();
     Cloud().copy = {1, Json::Parse(R"({"MoneyCount":250,"PrestigeUpgradesData":"{\"upgradeLevelFlags\":[2]}",
-                                       "TalentsSaveData":"{\"tal"})")};
+                                       "TalentsSaveData":"{\"tal","Energy":12})")};
     Cloud().Supersede();
     NewNode().Add<TormalisStorageInitializer>().Initialize();
     EXPECT_EQ(Prefs::GetInt("MoneyCount"), 500);
+    EXPECT_EQ(Prefs::GetInt("ENERGY"), 12);
     EXPECT_EQ(Prefs::GetString("PrestigeUpgradesData"), R"({"upgradeLevelFlags":[2]})");
     EXPECT_EQ(Prefs::GetString("TalentsSaveData"), "[1,");
-    EXPECT_EQ(Slot<PrefsStore>().PendingTrouble(), SaveTrouble::MendedFromCloud);
+    EXPECT_EQ(TellTroubles(), (std::vector{SaveTrouble::MendedFromCloud, SaveTrouble::PartLost}));
+
+    // Where the copy mends all, or there is none, the player is told so.
+    Prefs::SetString("TalentsSaveData", "[1,");
+    Cloud().copy->properties.Set("TalentsSaveData", "[2]");
+    NewNode().Add<TormalisStorageInitializer>().Initialize();
+    EXPECT_EQ(TellTroubles(), std::vector{SaveTrouble::MendedFromCloud});
+    Cloud().copy.reset();
+    NewNode().Add<TormalisStorageInitializer>().Initialize();
+    EXPECT_EQ(TellTroubles(), std::vector{SaveTrouble::PartLost});
 }
 
 TEST_F(CloudSaveTest, RaceValuesGoIntoALocalBundleThatAnEmptyOneLeavesAlone) {

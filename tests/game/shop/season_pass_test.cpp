@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <optional>
+
 #include "engine/storage/record.h"
 #include "engine/ui/inspection.h"
 #include "engine/ui/screen.h"
@@ -7,6 +9,7 @@
 #include "game/core/events/level_events.h"
 #include "game/core/game_manager.h"
 #include "game/shop/pass/battle_pass_panel.h"
+#include "game/shop/pass/pass_layout.h"
 #include "game/shop/pass/quest_label.h"
 #include "game/shop/pass/quest_notifications.h"
 #include "game/shop/pass/tracked_quests_panel.h"
@@ -57,22 +60,55 @@ TEST_F(SeasonPass, ProgressThatCompletesNothingIsStoredByTheEndOfItsFrame) {
     EXPECT_EQ(Stored().seasonalQuestProgress.at(4), 2);
 }
 
-// The level's quest completes as the level ends, and its banner is still in view as the finish panel opens.
-TEST_F(SeasonPass, AQuestsBannerLeavesTheFinishPanelsHeadingInView) {
-    Play(PassSave() + "launch\ntap Tap to start\nuntil Level Completed!");
-    const Node& banner = *QuestNotificationManager::Instance()->View()->notificationLabelRect;
-    int framesShown = 0;
-    for (int frame = 0; frame < 120; ++frame) {
-        game.Step();
-        const Rect shown = Intersect(Screen::RectOf(banner), Screen::Bounds());
-        if (IsEmpty(shown)) continue;
-        ++framesShown;
-        for (const VisibleText& text : VisibleTexts()) {
-            if (text.text == "Level Completed!") EXPECT_TRUE(IsEmpty(Intersect(text.rect, shown))) << frame;
-        }
+class SeasonPassBanner : public GameTest, public testing::WithParamInterface<int> {
+protected:
+    SeasonPassBanner() : GameTest(DriverOptions{.size = {720, GetParam()}}) {}
+
+    /// The banner's rectangle on the screen, and its bar's count; none while it is out of view.
+    static std::optional<std::pair<Rect, std::string>> Banner() {
+        const auto manager = QuestNotificationManager::Instance();
+        if (!manager || !manager->View()) return std::nullopt;
+        const QuestNotificationView& view = *manager->View();
+        const Rect shown = Intersect(Screen::RectOf(*view.notificationLabelRect), Screen::Bounds());
+        if (IsEmpty(shown)) return std::nullopt;
+        return std::pair(shown, view.questProgressBar->label->GetText());
     }
-    EXPECT_GT(framesShown, 30);
+};
+
+// The level's quest completes as the level ends. Its banner never lies on the finish panel's heading or the top bar's
+// level: it rises between the two where the screen is tall enough, and else waits for the next pre-run screen. Its
+// bar fills from where the quest stood.
+TEST_P(SeasonPassBanner, ALevelsQuestBannerLeavesTheFinishPanelsHeadingAndTheLevelInView) {
+    Play(PassSave() + "launch\ntap Tap to start");
+    int onFinish = 0, afterwards = 0;
+    std::string firstCount;
+    bool finished = false;
+    const auto watch = [&](int frames, int& shownFrames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            game.Step();
+            const std::vector<VisibleText> texts = VisibleTexts();
+            finished =
+                finished || std::ranges::any_of(texts, [](const auto& t) { return t.text == "Level Completed!"; });
+            const auto banner = Banner();
+            if (!banner) continue;
+            shownFrames += finished;
+            if (firstCount.empty()) firstCount = banner->second;
+            for (const VisibleText& text : texts) {
+                if (text.text != "Level Completed!" && text.text != "Level 64") continue;
+                EXPECT_TRUE(IsEmpty(Intersect(text.rect, banner->first))) << text.text << ", frame " << frame;
+            }
+        }
+    };
+    // The level, and the finish panel's first seconds.
+    watch(60 * 60, onFinish);
+    ASSERT_TRUE(finished);
+    Play("tap No Thanks\nuntil-scene");
+    watch(200, afterwards);
+    EXPECT_GT(GetParam() == 1600 ? onFinish : afterwards, 30);
+    EXPECT_EQ(firstCount, "2/3");
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, SeasonPassBanner, testing::Values(1280, 1600));
 
 // The day's last quest counts for everyone, but only the premium track offers or pays its claim.
 TEST_F(SeasonPass, ALockedPremiumQuestOffersNothingUntilTheTrackIsTaken) {

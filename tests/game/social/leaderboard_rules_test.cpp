@@ -1,5 +1,6 @@
 #include "game/social/game/leaderboard_rules.h"
 
+#include <array>
 #include <tuple>
 
 #include <gtest/gtest.h>
@@ -138,6 +139,35 @@ TEST(RaceRewardRecords, ReadBackOnlyThreeNumbersInRange) {
         EXPECT_EQ(RaceRewardRecord::Parse(bad), std::nullopt) << bad;
     }
     EXPECT_EQ(RewardClaimKey(42, 17), "Velmora.Race.Leaderboard.RewardClaimed.42.17");
+}
+
+TEST(RaceRewardClaims, PayOnceForAClaimThatWentOutAndEndUnpaidForAResultThatLapsed) {
+    using enum RewardClaimStep;
+    using Answer = RewardClaimAnswer;
+    const struct {
+        Answer answer;
+        bool listed;
+        /// By the stage: none, listed, sent.
+        std::array<RewardClaimStep, 3> steps;
+    } cases[] = {
+        // Unanswered: a listed result is claimed, again if a claim went out whose answer was lost.
+        {Answer::None, true, {Claim, Claim, Claim}},
+        {Answer::None, false, {Keep, End, Pay}},
+        {Answer::Taken, true, {Pay, Pay, Pay}},
+        {Answer::Taken, false, {Pay, Pay, Pay}},
+        // Gone after an earlier claim went out: the server took that one.
+        {Answer::Gone, true, {End, End, Pay}},
+        {Answer::Gone, false, {End, End, Pay}},
+        {Answer::Failed, true, {Keep, Keep, Keep}},
+        {Answer::Failed, false, {Keep, Keep, Keep}},
+    };
+    for (const auto& [answer, listed, steps] : cases) {
+        for (const RewardClaimStage stage :
+             {RewardClaimStage::None, RewardClaimStage::Listed, RewardClaimStage::Sent}) {
+            EXPECT_EQ(ClaimStepFor(stage, listed, answer), steps.at(static_cast<std::size_t>(stage)))
+                << static_cast<int>(answer) << " listed " << listed << " stage " << static_cast<int>(stage);
+        }
+    }
 }
 
 TEST(ProfilePictures, ReadAvatarThenFrameAndZeroForTheUnreadable) {

@@ -191,6 +191,25 @@ TEST_F(RaceLeaderboard, AClaimThatTheServerTookBeforeAKillIsPaidOnceAtTheNextLau
     EXPECT_EQ(Prefs::GetInt("GemsCount"), gems + prize);
 }
 
+// As above, but the next launch cannot read the results, so its stored copy still lists the result and the claim goes
+// out again: the backend, which took the first, answers this one 404.
+TEST_F(RaceLeaderboard, AClaimThatTheServerTookBeforeAKillAndRefusesWhenSentAgainIsPaidOnce) {
+    const int prize = PendAPrize();
+    const int gems = Prefs::GetInt("GemsCount");
+    Slot<LocalBackend>().Force("/tournament/result/claim", {.lose = true});
+    Play("until Race Over\ntap @RaceEndPopup/Claim\nwait 1\nkill");
+    game.Boot([] {
+        for (int read = 0; read < 4; ++read) Slot<LocalBackend>().Force("/tournament/result", {.status = 503});
+    });
+    Play("until Race Over\ntap @RaceEndPopup/Claim\nwait 1\nexpect-no Race Over\nexpect-no No reward is left");
+    EXPECT_EQ(Slot<LocalBackend>().Requests("/tournament/result/claim").size(), 1u);
+    EXPECT_EQ(Prefs::GetInt("GemsCount"), gems + prize);
+    EXPECT_TRUE(RewardsPanel::Instance()->isPanelOpen);
+    ExpectSettled();
+    Play("kill\nlaunch\nwait 2\nexpect-no Race Over");
+    EXPECT_EQ(Prefs::GetInt("GemsCount"), gems + prize);
+}
+
 // The popup was seen and closed while the result was listed; at the next launch the backend lists it no more.
 TEST_F(RaceLeaderboard, AResultThatTheServerNoLongerListsAndWasNeverClaimedEndsWithOneToast) {
     PendAPrize();

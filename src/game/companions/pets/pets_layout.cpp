@@ -8,6 +8,7 @@
 #include "game/ui/effects/image_roller.h"
 #include "game/ui/kit/kit.h"
 #include "game/ui/layout/manual_grid_layout.h"
+#include "game/ui/screens/banner_room.h"
 
 namespace qs {
 namespace {
@@ -149,6 +150,7 @@ PetDetailView BuildPetDetailView(Node& layer) {
 
 SummonRevealView BuildSummonRevealView(Node& layer) {
     SummonRevealView view{.overlay = kit::Overlay(layer, "SummonReveal", Color::Hex(0x17152f, 0.96f))};
+    view.overlay.root->Add<KeepsBannersClear>();
     Node& root = *view.overlay.window;
     view.bgImageRoller = BuildRollingPattern(root);
     kit::Rays(root, Theme::Purple.WithAlpha(0.5f), At::Center(900, 900, 0, 120));

@@ -12,7 +12,7 @@ struct QuestData;
 /// Quests, the season pass and funds, and the missions of the gacha and growth events.
 struct QuestEvents {
     // Season pass, quests and funds
-    Event<const QuestData&> OnQuestCompleted;
+    Event<const QuestData&, int> OnQuestCompleted;  ///< the progress that it stood at before the step that completed it
     Event<> OnQuestRewardClaimed;
     Event<> OnQuestsBuilt;
     Event<> OnBattlePassXPAdded;

@@ -9,6 +9,7 @@
 #include "game/equipment/gear/gear_box.h"
 #include "game/ui/kit/kit.h"
 #include "game/ui/rewards/rewards_panel.h"
+#include "game/ui/screens/banner_room.h"
 #include "game/ui/widgets/inventory_item_box.h"
 #include "game/ui/widgets/rarity_look.h"
 
@@ -31,7 +32,9 @@ Tween Pop(Node& node, float to = 1) { return Tween::Scale(node, to, Step).SetEas
 }  // namespace
 
 ChestOpeningView BuildChestOpeningView(Node& layer) {
-    ChestOpeningView view{.panel = kit::Overlay(layer, "ChestOpening", Color::Hex(0x17152f, 0.95f))};
+    // Opaque: the shop's cards, bright and full of text, would read through any dimmer.
+    ChestOpeningView view{.panel = kit::Overlay(layer, "ChestOpening", Color::Hex(0x17152f))};
+    view.panel.root->Add<KeepsBannersClear>();
     Node& stage = kit::Area(view.panel.root, "Stage", At::Center(720, 1280));
     view.panel.window = view.panel.body = stage;
     kit::Rays(stage, Theme::Gold.WithAlpha(0.35f), At::Center(700, 700, 0, BoxToY));
@@ -157,6 +160,9 @@ void ChestOpeningPanel::ResetStage(Rarity rarity) {
 void ChestOpeningPanel::FallIn() {
     Node& chest = view_.chestImage->node();
     Node& shadow = view_.shadowImage->node();
+    // The count of what is left sits on the chest: it comes once the chest has landed.
+    Node& badge = *view_.remainingItemsSection;
+    badge.SetScale(0);
     chest.SetAnchoredPosition({0, ChestDropFromY});
     chest.SetLocalEuler({0, 0, -Tilt});
     sequence = Sequence(this)
@@ -169,7 +175,8 @@ void ChestOpeningPanel::FallIn() {
                                        view_.chestImage->sprite = ChestSprite(currentChestType, true);
                                        view_.burst->Play();
                                    })
-                   .Append(Tween::PunchScale(chest, Squash, Step, 0, 0).SetEase(Ease::Linear));
+                   .Append(Tween::PunchScale(chest, Squash, Step, 0, 0).SetEase(Ease::Linear))
+                   .Join(Pop(badge));
     ItemMoveAction();
     sequence.Append(Pop(view_.rarityText->node()));
 }

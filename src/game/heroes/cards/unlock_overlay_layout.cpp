@@ -4,6 +4,7 @@
 
 #include "game/heroes/collection/hero_data.h"
 #include "game/ui/kit/kit.h"
+#include "game/ui/screens/banner_room.h"
 
 namespace qs {
 namespace {
@@ -12,6 +13,7 @@ constexpr float CardY = 110;
 
 UnlockOverlayView BuildOverlay(Node& layer, std::string name) {
     const kit::PanelView panel = kit::Overlay(layer, std::move(name), Theme::Dimmer.WithAlpha(0.95f));
+    panel.root->Add<KeepsBannersClear>();
     kit::Glow(panel.root, Theme::Purple.WithAlpha(0.55f), At::Center(900, 900, 0, CardY));
     Image& shine = kit::Rays(panel.root, Theme::Yellow.WithAlpha(0.6f), At::Center(900, 900, 0, CardY));
     shine.spin = 0;

@@ -3,6 +3,7 @@
 #include "engine/ui/ui_element.h"
 #include "game/ui/audio/audio_manager.h"
 #include "game/ui/kit/kit.h"
+#include "game/ui/screens/banner_room.h"
 
 namespace qs {
 namespace {
@@ -16,6 +17,7 @@ constexpr float Beat = 0.2f;
 kit::PanelView OpenCelebration(Node& layer, std::string name, Color color) {
     const kit::PanelView panel = kit::Overlay(layer, std::move(name), Lerp(color, Theme::Ink, 0.2f));
     panel.backdrop->box.bottomColor = Lerp(color, Theme::Ink, 0.8f);
+    panel.root->Add<KeepsBannersClear>();
     kit::Rays(panel.root, Theme::White.WithAlpha(0.12f), At::Center(1100, 1100));
     kit::Glow(panel.root, Theme::White.WithAlpha(0.25f), At::Center(620, 620));
     panel.group->SetShown(true);

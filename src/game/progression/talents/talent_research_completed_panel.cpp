@@ -6,6 +6,7 @@
 #include "game/progression/talents/talent_manager.h"
 #include "game/ui/kit/kit.h"
 #include "game/ui/navigation/navigation_bar.h"
+#include "game/ui/screens/banner_room.h"
 
 namespace qs {
 
@@ -29,6 +30,7 @@ void TalentResearchCompletedPanel::ClosePanel() {
 
 TalentResearchCompletedPanel& BuildTalentResearchCompletedPanel(Node& layer) {
     kit::PanelView overlay = kit::Overlay(layer, "ResearchCompleted", Theme::Dimmer.WithAlpha(0.94f));
+    overlay.root->Add<KeepsBannersClear>();
     Node& window = kit::Area(overlay.root, "Window", At::Center(660, 860));
     overlay.window = window;
     kit::Rays(window, Theme::Gold.WithAlpha(0.5f), At::Top(620, 620, 0, 0));

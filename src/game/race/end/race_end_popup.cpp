@@ -95,7 +95,7 @@ void RaceEndPopupOffer::OnClaimFailed(const std::string& reason) {
     const auto board = LeaderBoardManager::Instance();
     if (board && board->TryGetPendingRaceEndReward()) return Toast("The reward could not be claimed. Reason:", reason);
     // The reward has ended: there is nothing left to try again.
-    Toast("No reward is left to claim for this race. Reason:", reason);
+    ToastRaceEndRewardEnded(reason);
     shouldConsumePendingReward = true;
     ClosePopup();
 }

@@ -12,6 +12,7 @@
 #include "game/run/levels/road_tuning.h"
 #include "game/ui/kit/kit.h"
 #include "game/ui/recommendations/recommendations_manager.h"
+#include "game/ui/screens/banner_room.h"
 #include "game/ui/screens/ui_manager.h"
 
 namespace qs {
@@ -36,6 +37,7 @@ void BuildHeader(Node& root, LevelFinishPanelView& view) {
     view.swordR = BuildSword(ornament, 1);
     view.middlCrossSwords = kit::Icon(ornament, "⚔", At::Center(170, 170)).node();
     view.headerBackground = kit::Tile(root, Theme::Blue, At::Center(CardWidth + 30, 108, 0, 318));
+    view.headerBackground->node().Add<KeepsBannersClear>();
     view.levelCompletedText = kit::Label(view.headerBackground, "", 60, At::Fill(24, 24, 0, 8));
 }
 

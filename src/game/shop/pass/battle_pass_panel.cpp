@@ -70,7 +70,7 @@ void BattlePassPanel::Init() {
     for (Event<>* event : {&game.OnQuestRewardClaimed, &game.OnBattlePassXPAdded, &game.OnBattlePassRewardClaimed,
                            &game.OnBattlePassPurchased, &game.OnExclusivePassPurchased})
         event->Add(this, &BattlePassPanel::HandleTabExclaimations);
-    game.OnQuestCompleted.Add(this, [this](const QuestData&) { HandleTabExclaimations(); });
+    game.OnQuestCompleted.Add(this, [this](const QuestData&, int) { HandleTabExclaimations(); });
 }
 
 void BattlePassPanel::LoadData() {

@@ -96,6 +96,7 @@ void BattlePassPanel::ApplyProgressForQuestType(QuestType questType, int progres
     const auto quests = ActiveQuests(saveData, content);
     if (std::ranges::none_of(quests, [questType](const auto& entry) { return entry.second->questType == questType; }))
         return;
+    const BattlePassSaveData before = saveData;
     const std::vector<QuestSlot> completed =
         ApplyProgress(saveData, content, questType, progressAmount, EquippedHeroes());
     // Blocks that break in a run advance a quest many times a frame; a completed one is flushed.
@@ -106,7 +107,7 @@ void BattlePassPanel::ApplyProgressForQuestType(QuestType questType, int progres
     }
     GameManager& game = *GameManager::Instance();
     for (const QuestSlot slot : completed) {
-        if (const QuestData* quest = QuestAt(slot)) game.OnQuestCompleted.Invoke(*quest);
+        if (const QuestData* quest = QuestAt(slot)) game.OnQuestCompleted.Invoke(*quest, QuestProgress(before, slot));
     }
     game.OnBattlePassQuestProgressChanged.Invoke();
     if (areQuestLabelsPopulated && isPanelOpen) RefreshQuestLabels();

@@ -37,7 +37,7 @@ void BattlePassPanelOpenButton::Start() {
          {&TheEvents<QuestEvents>().OnBattlePassXPAdded, &TheEvents<QuestEvents>().OnBattlePassRewardClaimed,
           &TheEvents<QuestEvents>().OnQuestRewardClaimed, &TheEvents<CurrencyEvents>().OnBattlePassPurchased})
         event->Add(this, &BattlePassPanelOpenButton::HandleExclamation);
-    TheEvents<QuestEvents>().OnQuestCompleted.Add(this, [this](const QuestData&) { HandleExclamation(); });
+    TheEvents<QuestEvents>().OnQuestCompleted.Add(this, [this](const QuestData&, int) { HandleExclamation(); });
     ShowQuestCompletedLabelIfThereAreCompletedQuests();
 }
 
@@ -68,7 +68,7 @@ void QuestsPanelButton::Start() {
     for (Event<>* event :
          {&TheEvents<QuestEvents>().OnQuestRewardClaimed, &TheEvents<CurrencyEvents>().OnBattlePassPurchased})
         event->Add(this, &QuestsPanelButton::HandleExclamation);
-    TheEvents<QuestEvents>().OnQuestCompleted.Add(this, [this](const QuestData&) { HandleExclamation(); });
+    TheEvents<QuestEvents>().OnQuestCompleted.Add(this, [this](const QuestData&, int) { HandleExclamation(); });
 }
 
 void QuestsPanelButton::HandleExclamation() {

@@ -8,20 +8,21 @@
 #include "game/core/events/events.h"
 #include "game/core/events/level_events.h"
 #include "game/core/events/quest_events.h"
+#include "game/core/flow/level_transition_panel.h"
 #include "game/heroes/collection/hero_data.h"
 #include "game/heroes/collection/hero_queries.h"
-#include "game/run/finish/ui_level_finish_panel.h"
 #include "game/shop/pass/battle_pass_panel.h"
 #include "game/shop/pass/tracked_quests_panel.h"
 #include "game/ui/kit/kit.h"
+#include "game/ui/screens/banner_room.h"
 #include "game/ui/screens/ui_manager.h"
 
 namespace qs {
 namespace {
 
 constexpr float HiddenX = -230, TrackerPitch = 46;
-/// Between the banner and the finish panel's heading, when the banner must rise above it.
-constexpr float HeadingGap = 8;
+/// Between the banner and what it leaves in view.
+constexpr float KeptGap = 8;
 /// The middle of the first tracker, from the top left of their column.
 constexpr Vec2 FirstTracker{130, -20};
 
@@ -30,7 +31,16 @@ std::string DescriptionOf(const QuestData& quest) {
     return QuestDescription(quest, hero ? hero->Name : "");
 }
 
+/// Where its bar begins: the quest's progress before the step that completed it.
+int FromProgress(const QuestBanner& banner) { return std::clamp(banner.from, 0, banner.quest.neededProgressAmount); }
+
 void SetX(Node& node, float x) { node.SetAnchoredPosition({x, node.AnchoredPosition().y}); }
+
+/// The banners that wait for room, in the order of their quests; they outlast the scene, as a level's quests complete
+/// on the panel that ends it.
+struct WaitingBanners {
+    std::deque<QuestBanner> queue;
+};
 
 }  // namespace
 
@@ -80,7 +90,7 @@ void QuestTracker::UpdateProgress() {
 void QuestNotificationManager::Init() {
     view_ = Instantiate(BuildQuestNotificationView, *UIManager::Instance()->overlayPanel);
     SetX(*view_->notificationLabelRect, HiddenX);
-    restY_ = view_->notificationLabelRect->AnchoredPosition().y;
+    defaultRestY_ = restY_ = view_->notificationLabelRect->AnchoredPosition().y;
     trackerParentTransform = kit::Named(
         "QuestTrackers", kit::Area(UIManager::Instance()->gamePanel, "QuestTrackers", At::TopRight(270, 150, 14, 176)));
     trackerPool = BasicPool<QuestTracker>(
@@ -90,22 +100,52 @@ void QuestNotificationManager::Init() {
         },
         *trackerParentTransform, 0);
 
-    TheEvents<QuestEvents>().OnQuestCompleted.Add(this, &QuestNotificationManager::LaunchQuestNotification);
+    TheEvents<QuestEvents>().OnQuestCompleted.Add(this, &QuestNotificationManager::QueueQuestNotification);
     TheEvents<LevelEvents>().OnLevelStarted.Add(this, [this](int) { AddQuestTrackers(); });
-    TheEvents<LevelEvents>().OnSuccessPanelOpened.Add(this, &QuestNotificationManager::KeepClearOfFinishHeading);
 }
 
-void QuestNotificationManager::KeepClearOfFinishHeading() {
-    const auto finish = UILevelFinishPanel::Instance();
-    if (!view_ || !finish) return;
-    // The level's quests complete as it ends, just before the panel opens: one still showing rises with the rest.
+void QuestNotificationManager::QueueQuestNotification(const QuestData& questData, int from) {
+    Slot<WaitingBanners>().queue.push_back({questData, from});
+}
+
+std::optional<float> QuestNotificationManager::RiseAt(float y) const {
+    const Node& label = *view_->notificationLabelRect;
+    const Vec2 at = label.AnchoredPosition();
+    // At its own size: the punch as its bar fills is no reason to move.
+    const Rect now = Screen::RectOf(label);
+    const Vec2 half = now.Size() / (2.f * glm::max(Vec2(label.Scale()), Vec2(0.01f)));
+    const Vec2 middle = now.Center() + Vec2(slideDistanceX - at.x, y - at.y);
+    return BannerRise({middle - half, middle + half}, RectsToKeepClear(), Screen::Bounds(), KeptGap);
+}
+
+void QuestNotificationManager::LateUpdate() {
+    if (!view_) return;
+    if (shown_) return KeepRoom();
+    std::deque<QuestBanner>& waiting = Slot<WaitingBanners>().queue;
+    // Not behind the cover between levels, which a banner of the level before waits for.
+    if (waiting.empty() || LevelTransitionPanel::SecondsUntilUncovered() > 0) return;
+    const std::optional<float> rise = RiseAt(defaultRestY_);
+    if (!rise) return;
+    restY_ = defaultRestY_ + *rise;
+    shown_ = std::move(waiting.front());
+    waiting.pop_front();
+    LaunchQuestNotification(*shown_);
+}
+
+void QuestNotificationManager::KeepRoom() {
     Node& label = *view_->notificationLabelRect;
-    const float headingTop = Screen::RectOf(finish->view.headerBackground->node()).max.y;
-    const float overlap = headingTop + HeadingGap - Screen::RectOf(label).min.y;
-    if (overlap <= 0) return;
-    // At once: the panel fades in over it, and a banner that slid up would lie on the heading while it does.
-    restY_ = label.AnchoredPosition().y + overlap;
-    label.SetAnchoredPosition({label.AnchoredPosition().x, restY_});
+    const std::optional<float> rise = RiseAt(restY_);
+    if (rise == 0.f) return;
+    if (rise) {
+        // At once: a panel that fades in over it would show its heading under a banner that slid up.
+        restY_ += *rise;
+        label.SetAnchoredPosition({label.AnchoredPosition().x, restY_});
+        return;
+    }
+    // Gone at once, and shown again in full once there is room.
+    StopBanner();
+    SetX(label, HiddenX);
+    Slot<WaitingBanners>().queue.push_front(*std::exchange(shown_, std::nullopt));
 }
 
 void QuestNotificationManager::AddQuestTrackers() {
@@ -120,32 +160,38 @@ void QuestNotificationManager::AddQuestTrackers() {
     }
 }
 
-void QuestNotificationManager::ResetNotificationElements(const QuestData& questData) {
-    QuestNotificationView& view = *view_;
-    view.questBackgroundImage->color = questData.questFrequency == QuestFrequency::Daily ? Theme::Navy : Theme::Indigo;
-    view.questDescriptionText->SetText(DescriptionOf(questData));
+void QuestNotificationManager::StopBanner() {
+    const QuestNotificationView& view = *view_;
     Tween::KillAll(view.notificationLabelRect);
     Tween::KillAll(Ref<Object>(*view.questProgressBar));
     Tween::KillAll(Ref<Object>(*view.completedText));
     Tween::KillAll(Ref<Object>(view.completedText->node()));
+}
+
+void QuestNotificationManager::ResetNotificationElements(const QuestBanner& banner) {
+    const QuestData& questData = banner.quest;
+    QuestNotificationView& view = *view_;
+    view.questBackgroundImage->color = questData.questFrequency == QuestFrequency::Daily ? Theme::Navy : Theme::Indigo;
+    view.questDescriptionText->SetText(DescriptionOf(questData));
+    StopBanner();
     view.tickImage->node().SetActive(false);
     view.notificationLabelRect->SetAnchoredPosition({HiddenX, restY_});
     view.notificationLabelRect->SetScale(1);
-    view.completedText->node().SetScale(2);
+    view.completedText->node().SetScale(0);
     view.completedText->color = view.completedText->color.WithAlpha(0);
-    view.questProgressBar->SetCount(0, questData.neededProgressAmount);
+    view.questProgressBar->SetCount(FromProgress(banner), questData.neededProgressAmount);
     view.questProgressBar->fill->color = Theme::Blue;
     view.questIconImage->sprite = questData.questIcon;
 }
 
-void QuestNotificationManager::LaunchQuestNotification(const QuestData& questData) {
-    if (!view_) return;
-    ResetNotificationElements(questData);
+void QuestNotificationManager::LaunchQuestNotification(const QuestBanner& banner) {
+    ResetNotificationElements(banner);
     QuestNotificationView& view = *view_;
     Node& label = *view.notificationLabelRect;
-    const int target = questData.neededProgressAmount;
+    const int target = banner.quest.neededProgressAmount;
+    const float from = static_cast<float>(FromProgress(banner)) / static_cast<float>(target);
     Tween::AnchoredMoveX(label, slideDistanceX, slideDuration).SetEase(Ease::OutBack);
-    Tween::Value(*view.questProgressBar, 0, 1, slideDuration * 1.6f,
+    Tween::Value(*view.questProgressBar, from, 1, slideDuration * 1.6f,
                  [bar = view.questProgressBar, target](float value) {
                      bar->SetCount(
                          std::min(target, static_cast<int>(std::nearbyint(value * static_cast<float>(target)))),
@@ -157,10 +203,14 @@ void QuestNotificationManager::LaunchQuestNotification(const QuestData& questDat
             view_->tickImage->node().SetActive(true);
             Tween::PunchScale(*view_->notificationLabelRect, 0.2f, 0.3f);
         });
+    // It grows into its tag, within the banner.
     Node& completed = view.completedText->node();
-    Tween::Scale(completed, 1, 0.3f).SetDelay(slideDuration).SetEase(Ease::InBack);
+    Tween::Scale(completed, 1, 0.3f).SetDelay(slideDuration).SetEase(Ease::OutBack);
     Tween::Fade(*view.completedText, 1, 0.3f).SetDelay(slideDuration);
-    Tween::AnchoredMoveX(label, HiddenX, slideDuration).SetDelay(slideDuration * 1.6f + 0.9f).SetEase(Ease::InBack);
+    Tween::AnchoredMoveX(label, HiddenX, slideDuration)
+        .SetDelay(slideDuration * 1.6f + 0.9f)
+        .SetEase(Ease::InBack)
+        .OnComplete(this, [this] { shown_.reset(); });
 }
 
 }  // namespace qs

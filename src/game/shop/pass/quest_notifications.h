@@ -1,14 +1,14 @@
 #pragma once
 
+#include <deque>
 #include <optional>
 
 #include "game/core/mono_singleton.h"
 #include "game/core/pools/basic_pool.h"
 #include "game/shop/pass/pass_layout.h"
+#include "game/shop/pass/pass_rules.h"
 
 namespace qs {
-
-struct QuestData;
 
 /// One followed quest during a run: it fills as the quest advances, and slides away once it is done.
 class QuestTracker final : public Component {
@@ -26,27 +26,46 @@ private:
     bool isQuestFinished = false;
 };
 
+/// A quest done whose banner has yet to show, with the progress that it stood at before.
+struct QuestBanner {
+    QuestData quest;
+    int from = 0;
+};
+
 /// Tells of every quest done with a banner that slides in and out, and puts the followed quests' trackers on the
-/// in-run screen at each level start.
+/// in-run screen at each level start. A banner leaves in view what is marked to be kept clear
+/// (`KeepsBannersClear`): it rises above a heading where there is room, and else waits until the screen has gone,
+/// into the next scene if need be.
 class QuestNotificationManager : public MonoSingleton<QuestNotificationManager> {
 public:
     /// Where the banner's middle comes to rest, from the left edge.
     static constexpr float slideDistanceX = 226, slideDuration = 0.5f;
 
     void Init();
-    void LaunchQuestNotification(const QuestData& questData);
+    /// Shows its banner as soon as the screen leaves it room.
+    void QueueQuestNotification(const QuestData& questData, int from);
     void AddQuestTrackers();
     /// A tracker that is done leaves the pool for good.
     void ForgetTracker(QuestTracker& tracker) { trackerPool.Remove(tracker); }
     const std::optional<QuestNotificationView>& View() const { return view_; }
 
 private:
-    void ResetNotificationElements(const QuestData& questData);
-    /// Where the banner would cover the heading of the panel that ends the level, it rests above it from then on.
-    void KeepClearOfFinishHeading();
+    /// After the frame's routines and tweens, which open and fade in what it must keep clear of.
+    void LateUpdate() override;
+    void LaunchQuestNotification(const QuestBanner& banner);
+    void ResetNotificationElements(const QuestBanner& banner);
+    /// Ends every step of its showing, the slide out too.
+    void StopBanner();
+    /// How far the banner must rise from resting at `y` to leave in view what is kept clear; none when it cannot.
+    std::optional<float> RiseAt(float y) const;
+    /// While it shows: it rises off what came in under it, or goes at once and waits for room.
+    void KeepRoom();
 
     std::optional<QuestNotificationView> view_;
+    float defaultRestY_ = 0;
     float restY_ = 0;
+    /// The banner on the screen, from its slide in to the end of its slide out.
+    std::optional<QuestBanner> shown_;
     Ref<Node> trackerParentTransform;
     BasicPool<QuestTracker> trackerPool;
 };

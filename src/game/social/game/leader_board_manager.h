@@ -64,7 +64,7 @@ public:
     /// The reward waiting to be claimed, of the linked race; none for another race or an unknown tier.
     std::optional<RaceRewardRecord> TryGetPendingRaceEndReward();
     /// Claims the pending reward on the server and then pays it; `onClaimed` gets what to show. False when the claim
-    /// could not start. When the server says that nothing is left to claim, the reward ends unpaid before `onError`.
+    /// could not start. A reward that has ended unpaid is settled before `onError`; the claim's rule is `ClaimStepFor`.
     bool TryClaimPendingRaceEndRewards(Callback<RewardList> onClaimed, Callback<std::string> onError);
     /// The popup closed after its claim.
     void HandleRaceEndRewardsPopupConsumed();
@@ -75,8 +75,6 @@ public:
     bool QueueRaceEndRewardsPopup(const LeaderboardRewardTier& tier);
     /// The tier that the next race-end popup shows, handed over once: it outlives scenes, like the queue's wish.
     static std::optional<LeaderboardRewardTier> TakeQueuedRewardTier();
-    /// Pays a tier into the normal profile. False when nothing was paid.
-    bool GrantRewardTier(const LeaderboardRewardTier& tier, const std::string& source, bool displayRewards);
 
 protected:
     void Start() override;
@@ -121,15 +119,14 @@ private:
     void TryFinalizeEndedRaceRewardFromCandidate();
     /// Marks the cycle claimed and forgets its reward.
     void SettlePendingRaceEndReward(const RaceRewardRecord& pending);
-    /// Once the server has answered, settles a pending reward whose result it no longer lists though it did: paid
-    /// when its claim went out, ended unpaid otherwise. False when the server still lists the result, or never has.
-    bool TrySettleUnlistedRaceEndReward(const RaceRewardRecord& pending, Callback<RewardList> onClaimed,
-                                        Callback<std::string> onEnded);
-    void ClaimListedRaceEndReward(const RaceRewardRecord& pending, bool alreadyClaimed, const RewardList& display,
-                                  Callback<RewardList> onClaimed, Callback<std::string> onError);
-    void CompletePendingRaceEndRewardClaim(const RaceRewardRecord& pending, bool alreadyClaimed,
-                                           const RewardList& display, Callback<RewardList> onClaimed,
-                                           Callback<std::string> onError);
+    /// Carries out what the claim's rule decided; `onError` hears why nothing was paid, also when the reward ended.
+    void TakeClaimStep(RewardClaimStep step, const RaceRewardRecord& pending, const std::string& reason,
+                       Callback<RewardList> onPaid, Callback<std::string> onError);
+    void SendRaceEndRewardClaim(const RaceRewardRecord& pending, Callback<RewardList> onPaid,
+                                Callback<std::string> onError);
+    /// Checks that the grants can take the reward, then pays it through them and settles it, in one frame.
+    void PayPendingRaceEndReward(const RaceRewardRecord& pending, Callback<RewardList> onPaid,
+                                 Callback<std::string> onError);
     std::uint32_t LinkedStableId() const { return Config().linkedRaceEventConfig.StableId(); }
 
     std::vector<social::BoardPlayer> _lastFetchedRealBoardPlayers;
@@ -157,6 +154,9 @@ private:
     /// The highest score asked for while none could be sent.
     int _pendingRequestedScore = -1;
 };
+
+/// Tells the player that the race's reward has ended unpaid, and why.
+void ToastRaceEndRewardEnded(const std::string& reason);
 
 /// The race that the leaderboard follows; without a leaderboard, the loaded race, which it would follow.
 inline const RaceEventConfig* LinkedRaceEventConfig() {

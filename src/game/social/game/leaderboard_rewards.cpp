@@ -6,16 +6,15 @@
 #include "engine/base/log.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/canvas_group.h"
-#include "game/core/currency/currency_manager.h"
 #include "game/core/flow/level_transition_panel.h"
 #include "game/core/game_mode.h"
 #include "game/core/time/time_manager.h"
-#include "game/energy/energy_manager.h"
 #include "game/persistence/gameplay_save_scope_storage.h"
 #include "game/persistence/saved_keys.h"
 #include "game/shop/popups/popup_offer_manager.h"
 #include "game/social/game/tournament_backend_manager.h"
 #include "game/ui/guidance/dialogue_box_manager.h"
+#include "game/ui/rewards/grants.h"
 #include "game/ui/rewards/rewards_panel.h"
 #include "game/ui/screens/ui_manager.h"
 
@@ -90,20 +89,6 @@ bool IsResultListed() {
     return backend && backend->GetTournamentResultById(0) != nullptr;
 }
 
-/// Why the tier cannot be paid now; null when it can.
-const char* GrantRefusal(const LeaderboardRewardTier& tier) {
-    if (!CurrencyManager::Instance()) return "CurrencyManager is not available while granting race end rewards.";
-    if (tier.rewards.empty()) return "Race end reward tier has no rewards.";
-    if (std::ranges::any_of(
-            tier.rewards,
-            [](const auto& reward) { return reward.currencyType == CurrencyType::Energy && reward.quantity > 0; }) &&
-        !EnergyManager::Instance()) {
-        return "EnergyManager is not available while granting race end energy rewards.";
-    }
-    if (!tier.HasGrantableRewards()) return "Race end reward tier has no grantable rewards.";
-    return nullptr;
-}
-
 /// Runs `then` once the scene's cover has gone: a toast at the scene's start would be lost under it.
 Task OnceUncovered(std::function<void()> then) {
     co_await Until([] {
@@ -114,16 +99,27 @@ Task OnceUncovered(std::function<void()> then) {
     then();
 }
 
-/// What a claim of the tier shows, in its order.
-LeaderBoardManager::RewardList DisplayOf(const LeaderboardRewardTier& tier) {
-    LeaderBoardManager::RewardList display;
-    if (!CurrencyManager::Instance()) return display;
+/// What the tier pays, in its order.
+LeaderBoardManager::RewardList ItemsOf(const LeaderboardRewardTier& tier) {
+    LeaderBoardManager::RewardList items;
     for (const LeaderboardCurrencyReward& reward : tier.rewards) {
-        const InventoryItem* item = CurrencyManager::GetInventoryItemByCurrencyType(reward.currencyType);
-        if (reward.quantity > 0 && item) display.push_back(GrantedItem::Of(reward.currencyType, reward.quantity));
+        if (reward.quantity > 0) items.push_back(GrantedItem::Of(reward.currencyType, reward.quantity));
     }
-    return display;
+    return items;
 }
+
+/// Why the pending reward cannot be paid now; null when it can, or when it was paid before.
+const char* PayRefusal(const RaceRewardRecord& pending, const LeaderBoardManager::RewardList& items) {
+    if (IsClaimed(pending.stableId, pending.cycleIndex)) return nullptr;
+    if (items.empty()) return "Race end reward tier has no grantable rewards.";
+    // The reward is the normal game's: in a race, its keys would go to the race's own profile.
+    if (InRaceMode()) return "Race end rewards are not paid during a race.";
+    if (!std::ranges::all_of(items, Grants::CanGive)) return "Race end rewards cannot be granted now.";
+    return nullptr;
+}
+
+/// Why a reward ends unpaid whose result the server listed, and no longer lists though no claim went out.
+constexpr const char* UnlistedReason = "The server no longer lists this race's result.";
 
 }  // namespace
 
@@ -218,7 +214,8 @@ void LeaderBoardManager::TryShowPendingRaceEndRewards() {
     const auto& tier = Config().rewardTiers[static_cast<std::size_t>(pending->tierIndex)];
     // What a reward comes to depends on whether the server lists its result, which the client knows once started:
     // one that the server has listed waits for that, and any other is shown at once and noted as listed then.
-    if (const auto backend = TournamentBackendManager::Instance(); backend && !backend->IsInitialized()) {
+    const auto backend = TournamentBackendManager::Instance();
+    if (backend && !backend->IsInitialized()) {
         if (!std::exchange(_isAwaitingBackendForPendingReward, true)) {
             backend->EnsureInitialization({this, [this](bool) {
                                                _isAwaitingBackendForPendingReward = false;
@@ -231,41 +228,25 @@ void LeaderBoardManager::TryShowPendingRaceEndRewards() {
     if (IsResultListed()) AdvanceStage(*pending, RewardClaimStage::Listed);
     // A popup on its way settles the reward with its own claim.
     if (_hasQueuedPendingRaceEndRewardPopup) return;
-    // Settled without the popup, the player is still shown what was paid, or told that nothing is left.
+    const RewardClaimStep step = ClaimStepFor(StageOf(*pending), IsResultListed(), RewardClaimAnswer::None);
+    if (!backend || step == RewardClaimStep::Claim || step == RewardClaimStep::Keep) {
+        QueueRaceEndRewardsPopup(tier);
+        return;
+    }
+    // Settled without the popup, the player is still shown what was paid, or told that nothing is left; a reward that
+    // cannot be paid now is offered in the popup.
     const auto show = [this](const RewardList& rewards) {
         if (!rewards.empty())
             StartTask(this, OnceUncovered([rewards] { RewardsPanel::Instance()->DisplayRewards(rewards); }));
     };
-    const auto tell = [this](const std::string& reason) {
-        StartTask(this, OnceUncovered([reason] {
-                      if (DialogueBoxManager::Instance())
-                          Toast("No reward is left to claim for this race. Reason:", reason);
-                  }));
+    const auto unpaid = [this, &tier](const std::string& reason) {
+        if (TryGetPendingRaceEndReward()) {
+            QueueRaceEndRewardsPopup(tier);
+            return;
+        }
+        StartTask(this, OnceUncovered([reason] { ToastRaceEndRewardEnded(reason); }));
     };
-    if (TrySettleUnlistedRaceEndReward(*pending, {this, show}, {this, tell})) return;
-    QueueRaceEndRewardsPopup(tier);
-}
-
-bool LeaderBoardManager::TrySettleUnlistedRaceEndReward(const RaceRewardRecord& pending, Callback<RewardList> onClaimed,
-                                                        Callback<std::string> onEnded) {
-    const auto backend = TournamentBackendManager::Instance();
-    const RewardClaimStage stage = StageOf(pending);
-    if (stage == RewardClaimStage::None || !backend || !backend->IsInitialized() || IsResultListed()) return false;
-    const LeaderboardRewardTier& tier = Config().rewardTiers[static_cast<std::size_t>(pending.tierIndex)];
-    const bool alreadyClaimed = IsClaimed(pending.stableId, pending.cycleIndex);
-    if (stage == RewardClaimStage::Sent) {
-        // The server took the claim whose answer was lost: it pays now what that answer would have paid.
-        if (!alreadyClaimed && GrantRefusal(tier)) return false;
-        Log::Info("The race's reward of cycle {} was claimed before its answer was lost, and is paid now",
-                  pending.cycleIndex);
-        CompletePendingRaceEndRewardClaim(pending, alreadyClaimed, DisplayOf(tier), onClaimed, onEnded);
-        return true;
-    }
-    const std::string reason = "The server no longer lists this race's result.";
-    Log::Warning("The race's reward of cycle {} ends unclaimed: {}", pending.cycleIndex, reason);
-    SettlePendingRaceEndReward(pending);
-    onEnded(reason);
-    return true;
+    TakeClaimStep(step, *pending, UnlistedReason, {this, show}, {this, unpaid});
 }
 
 bool LeaderBoardManager::QueueRaceEndRewardsPopup(const LeaderboardRewardTier& tier) {
@@ -298,13 +279,12 @@ bool LeaderBoardManager::TryClaimPendingRaceEndRewards(Callback<RewardList> onCl
         onError("No pending race end reward could be resolved.");
         return false;
     }
-    const LeaderboardRewardTier& tier = Config().rewardTiers[static_cast<std::size_t>(pending->tierIndex)];
-    const bool alreadyClaimed = IsClaimed(pending->stableId, pending->cycleIndex);
-    if (const char* refusal = alreadyClaimed ? nullptr : GrantRefusal(tier)) {
+    // No claim goes out for a reward that could not then be paid.
+    if (const char* refusal =
+            PayRefusal(*pending, ItemsOf(Config().rewardTiers[static_cast<std::size_t>(pending->tierIndex)]))) {
         onError(refusal);
         return false;
     }
-    const RewardList display = DisplayOf(tier);
     const auto backend = TournamentBackendManager::Instance();
     if (!backend) {
         onError("TournamentBackendManager is not available while claiming race end rewards.");
@@ -312,10 +292,10 @@ bool LeaderBoardManager::TryClaimPendingRaceEndRewards(Callback<RewardList> onCl
     }
     const RaceRewardRecord record = *pending;
     const auto claim = [=, this] {
-        if (TrySettleUnlistedRaceEndReward(record, onClaimed, onError)) return true;
+        const RewardClaimStep step = ClaimStepFor(StageOf(record), IsResultListed(), RewardClaimAnswer::None);
         // Without a result, the adapter answers that none could be resolved, and the reward waits for one.
-        if (!IsResultListed()) return TournamentBackendManager::Instance()->ClaimResult({}, onError);
-        ClaimListedRaceEndReward(record, alreadyClaimed, display, onClaimed, onError);
+        if (step == RewardClaimStep::Keep) return TournamentBackendManager::Instance()->ClaimResult({}, onError);
+        TakeClaimStep(step, record, UnlistedReason, onClaimed, onError);
         return true;
     };
     if (backend->IsInitialized()) return claim();
@@ -330,9 +310,23 @@ bool LeaderBoardManager::TryClaimPendingRaceEndRewards(Callback<RewardList> onCl
     return true;
 }
 
-void LeaderBoardManager::ClaimListedRaceEndReward(const RaceRewardRecord& pending, bool alreadyClaimed,
-                                                  const RewardList& display, Callback<RewardList> onClaimed,
-                                                  Callback<std::string> onError) {
+void LeaderBoardManager::TakeClaimStep(RewardClaimStep step, const RaceRewardRecord& pending, const std::string& reason,
+                                       Callback<RewardList> onPaid, Callback<std::string> onError) {
+    switch (step) {
+        case RewardClaimStep::Claim: return SendRaceEndRewardClaim(pending, onPaid, onError);
+        case RewardClaimStep::Keep: return onError(reason);
+        case RewardClaimStep::Pay: return PayPendingRaceEndReward(pending, onPaid, onError);
+        case RewardClaimStep::End:
+            Log::Warning("The race's reward of cycle {} ends unclaimed: {}", pending.cycleIndex, reason);
+            SettlePendingRaceEndReward(pending);
+            return onError(reason);
+    }
+}
+
+void LeaderBoardManager::SendRaceEndRewardClaim(const RaceRewardRecord& pending, Callback<RewardList> onPaid,
+                                                Callback<std::string> onError) {
+    // The answer is read against the stage before this claim: whether an earlier one went out.
+    const RewardClaimStage stage = StageOf(pending);
     AdvanceStage(pending, RewardClaimStage::Sent);
     // The claim goes out with the next frame, once the save holds that it has: a kill may then cut off its answer,
     // but never leaves a claim that the save does not know of.
@@ -340,33 +334,29 @@ void LeaderBoardManager::ClaimListedRaceEndReward(const RaceRewardRecord& pendin
         co_await NextFrame();
         const auto backend = TournamentBackendManager::Instance();
         if (!backend) co_return onError("TournamentBackendManager is not available while claiming race end rewards.");
-        backend->ClaimResult(
-            {this,
-             [=, this] { CompletePendingRaceEndRewardClaim(pending, alreadyClaimed, display, onClaimed, onError); }},
-            onError, 0,
-            // The server refuses the claim in its own words: it never had the result, or recorded an earlier claim
-            // and answers its repeat so. Either way it pays nothing now, and the popup would come back at every start
-            // for a claim that cannot succeed.
-            {this, [=, this](const std::string& reason) {
-                 Log::Warning("The race's reward of cycle {} ends unclaimed: {}", pending.cycleIndex, reason);
-                 SettlePendingRaceEndReward(pending);
-                 onError(reason);
-             }});
+        const auto answered = [=, this](RewardClaimAnswer answer, const std::string& reason) {
+            TakeClaimStep(ClaimStepFor(stage, true, answer), pending, reason, onPaid, onError);
+        };
+        backend->ClaimResult({this, [=] { answered(RewardClaimAnswer::Taken, {}); }},
+                             {this, [=](const std::string& reason) { answered(RewardClaimAnswer::Failed, reason); }}, 0,
+                             {this, [=](const std::string& reason) { answered(RewardClaimAnswer::Gone, reason); }});
     });
 }
 
-void LeaderBoardManager::CompletePendingRaceEndRewardClaim(const RaceRewardRecord& pending, bool alreadyClaimed,
-                                                           const RewardList& display, Callback<RewardList> onClaimed,
-                                                           Callback<std::string> onError) {
-    if (!alreadyClaimed) {
-        const auto& tiers = Config().rewardTiers;
-        if (pending.tierIndex >= std::ssize(tiers) ||
-            !GrantRewardTier(tiers[static_cast<std::size_t>(pending.tierIndex)], RaceEndRewardSource, false)) {
-            return onError("Race end rewards could not be granted locally.");
-        }
+void LeaderBoardManager::PayPendingRaceEndReward(const RaceRewardRecord& pending, Callback<RewardList> onPaid,
+                                                 Callback<std::string> onError) {
+    const auto& tiers = Config().rewardTiers;
+    if (pending.tierIndex >= std::ssize(tiers)) return onError("Race end reward tier is unknown.");
+    const RewardList items = ItemsOf(tiers[static_cast<std::size_t>(pending.tierIndex)]);
+    if (const char* refusal = PayRefusal(pending, items)) return onError(refusal);
+    // A reward whose record outlived its settling is shown again, and not paid twice. Paying and settling are one
+    // frame's changes, so one commit of the save.
+    if (!IsClaimed(pending.stableId, pending.cycleIndex)) {
+        Log::Info("The race's reward of cycle {} is paid", pending.cycleIndex);
+        for (const GrantedItem& item : items) Grants::Give(item, RaceEndRewardSource);
     }
     SettlePendingRaceEndReward(pending);
-    onClaimed(display);
+    onPaid(items);
 }
 
 void LeaderBoardManager::SettlePendingRaceEndReward(const RaceRewardRecord& pending) {
@@ -377,31 +367,8 @@ void LeaderBoardManager::SettlePendingRaceEndReward(const RaceRewardRecord& pend
     _hasQueuedPendingRaceEndRewardPopup = false;
 }
 
-bool LeaderBoardManager::GrantRewardTier(const LeaderboardRewardTier& tier, const std::string& source,
-                                         bool displayRewards) {
-    const auto currencies = CurrencyManager::Instance();
-    if (!currencies || tier.rewards.empty()) return false;
-    RewardList display;
-    bool paid = false;
-    for (const LeaderboardCurrencyReward& reward : tier.rewards) {
-        if (reward.quantity < 1) continue;
-        if (reward.currencyType == CurrencyType::Energy) {
-            const auto energy = EnergyManager::Instance();
-            if (!energy) continue;
-            energy->AddEnergy(reward.quantity, source);
-        } else {
-            currencies->AddCurrencyToNormalProfile(reward.currencyType, reward.quantity, source);
-        }
-        paid = true;
-        if (const InventoryItem* item = CurrencyManager::GetInventoryItemByCurrencyType(reward.currencyType);
-            displayRewards && item) {
-            display.push_back(GrantedItem::Of(reward.currencyType, reward.quantity));
-        }
-    }
-    if (displayRewards && !display.empty()) RewardsPanel::Instance()->DisplayRewards(display);
-    if (!paid) return false;
-    Prefs::Flush();
-    return true;
+void ToastRaceEndRewardEnded(const std::string& reason) {
+    if (DialogueBoxManager::Instance()) Toast("No reward is left to claim for this race. Reason:", reason);
 }
 
 }  // namespace qs

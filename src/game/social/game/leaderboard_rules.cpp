@@ -204,6 +204,24 @@ std::string RewardClaimStageKey(std::uint32_t stableId, int cycleIndex) {
     return fmt::format("Velmora.Race.Leaderboard.RewardClaimStage.{}.{}", stableId, cycleIndex);
 }
 
+RewardClaimStep ClaimStepFor(RewardClaimStage stage, bool listed, RewardClaimAnswer answer) {
+    using enum RewardClaimStep;
+    switch (answer) {
+        case RewardClaimAnswer::Taken: return Pay;
+        case RewardClaimAnswer::Gone: return stage == RewardClaimStage::Sent ? Pay : End;
+        case RewardClaimAnswer::Failed: return Keep;
+        case RewardClaimAnswer::None: break;
+    }
+    if (listed) return Claim;
+    switch (stage) {
+        case RewardClaimStage::Sent: return Pay;
+        case RewardClaimStage::Listed: return End;
+        // Never seen listed: the server may not have the result yet.
+        case RewardClaimStage::None: return Keep;
+    }
+    return Keep;
+}
+
 ProfilePicture ProfilePicture::Parse(const std::optional<std::string>& text) {
     ProfilePicture picture;
     if (IsBlank(text)) return picture;

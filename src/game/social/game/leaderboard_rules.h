@@ -171,6 +171,36 @@ enum class RewardClaimStage {
 /// Where a cycle's claim stage is stored.
 std::string RewardClaimStageKey(std::uint32_t stableId, int cycleIndex);
 
+/// What the server has answered to a claim of the result.
+enum class RewardClaimAnswer {
+    /// Nothing: no claim has gone out yet, or its answer never came.
+    None,
+    /// It took the claim.
+    Taken,
+    /// It says in its own words that nothing is left to claim.
+    Gone,
+    /// Any other failure, which changes nothing on the server.
+    Failed,
+};
+
+/// What becomes of a pending reward.
+enum class RewardClaimStep {
+    /// It is claimed: offered in the popup, whose tap sends the claim.
+    Claim,
+    /// It stays pending, and nothing is paid now.
+    Keep,
+    /// The stored reward is paid, once, and settled.
+    Pay,
+    /// It is settled unpaid, and the player is told.
+    End,
+};
+
+/// The claim of a pending reward. `stage` is the stored one when the answered claim went out, else the stored one
+/// now; `listed` is whether the server's results list the result. A result that the server stops listing was taken by
+/// a claim that went out and has lapsed if none did; a claim refused as gone after an earlier one went out was refused
+/// because the server took that one.
+RewardClaimStep ClaimStepFor(RewardClaimStage stage, bool listed, RewardClaimAnswer answer);
+
 /// The rows of a recycled list that have row objects: those in view, and `buffer` more beyond each edge.
 struct VisibleRows {
     /// -1 for none.

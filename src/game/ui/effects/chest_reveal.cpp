@@ -6,6 +6,7 @@
 #include "game/ui/guidance/hand_indicator_manager.h"
 #include "game/ui/kit/kit.h"
 #include "game/ui/layout/manual_grid_layout.h"
+#include "game/ui/screens/banner_room.h"
 
 namespace qs {
 namespace {
@@ -21,6 +22,7 @@ constexpr int LayoutAtLastCardAbove = 14;
 ChestRevealView BuildChestRevealView(Node& layer, std::string name, Vec2 cardSize, int columns) {
     ChestRevealView view{.panel = kit::Overlay(layer, std::move(name), Color::Hex(0x17152f, 0.96f))};
     Node& root = *view.panel.root;
+    root.Add<KeepsBannersClear>();
     view.bgImageRoller = BuildRollingPattern(root);
     Node& window = kit::Area(root, "Window");
     view.panel.window = view.panel.body = window;

@@ -23,6 +23,10 @@ Notice NoticeOf(SaveTrouble trouble) {
             return {"Save Restored", Theme::Orange, "🛠",
                     "Part of your save was damaged, so it was brought back from the cloud. Some recent progress may be "
                     "missing. The damaged file was kept."};
+        case SaveTrouble::PartLost:
+            return {"Save Damaged", Theme::Red, "🛠",
+                    "Part of your save was damaged, and no copy of it could be read, so that part could not be brought "
+                    "back. The damaged file was kept."};
         case SaveTrouble::StartedAnew: break;
     }
     if (Slot<CloudStorage>().HasRestored()) {

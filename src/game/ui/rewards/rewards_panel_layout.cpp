@@ -1,10 +1,13 @@
 #include "game/ui/kit/kit.h"
 #include "game/ui/rewards/rewards_panel.h"
+#include "game/ui/screens/banner_room.h"
 
 namespace qs {
 
 RewardsPanel& BuildRewardsPanel(Node& layer) {
     const kit::PanelView view = kit::Overlay(layer, "RewardsPanel", Theme::Dimmer.WithAlpha(0.94f));
+    // What a reveal ends with: a banner waits until it has closed too.
+    view.root->Add<KeepsBannersClear>();
     Node& body = kit::Area(view.root, "Body", At::Size(660, 200));
     kit::Rays(body, Theme::Yellow.WithAlpha(0.55f), At::Top(700, 700, 0, -370));
     kit::Card(body, Theme::Paper).box.radius = 34;

@@ -3,6 +3,7 @@
 #include "game/ui/guidance/dialogue_target.h"
 #include "game/ui/guidance/guidance_layout.h"
 #include "game/ui/kit/kit.h"
+#include "game/ui/screens/banner_room.h"
 #include "game/ui/screens/ui_manager.h"
 
 namespace qs {
@@ -30,6 +31,8 @@ Text& LevelLabel(Node& parent) {
     Node& holder = kit::Area(parent, "LevelLabel", At::Top(230, 64, 0, 16));
     holder.Add<CanvasGroup>().blocksRaycasts = false;
     holder.Add<DialogueTarget>();
+    // The top bar's level, which the finish panel shows too.
+    holder.Add<KeepsBannersClear>();
     return kit::Label(holder, "", 46, At::Fill());
 }
 
