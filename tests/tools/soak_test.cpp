@@ -5,7 +5,10 @@
 #include "engine/base/files.h"
 #include "engine/engine.h"
 #include "engine/scene/scene.h"
+#include "engine/storage/record.h"
 #include "engine/ui/button.h"
+#include "game/core/cards/card_state.h"
+#include "game/shop/cards/card_rules.h"
 #include "game/ui/guidance/hand_indicator_manager.h"
 #include "game/ui/kit/kit.h"
 #include "game/ui/screens/ui_manager.h"
@@ -129,6 +132,49 @@ TEST_F(SoakChecks, AHalfDonePurchaseIsNoticed) {
     ++doubled.at("crafted weapons");
     EXPECT_THAT([&] { ExpectFairLedger(lines, moments, doubled); },
                 ThrowsMessage<PlaytestFailure>(HasSubstr("no purchase led to")));
+}
+
+TEST(ClockChecks, ACardWaitsMoreThanADayOnlyForAClaimAheadOfTheClockAndThenToTheDayAfterIt) {
+    const DateTime now = *DateTime::Parse("2026-03-10 12:18:18");
+    const struct {
+        const char* countdown;
+        const char* lastClaim;
+        bool isFair;
+    } cases[] = {
+        {"11:41:42", "2026-03-10 08:00:00", true},
+        {"24:00:00", "", true},
+        // Claimed a year ahead, before the clock was set back: until the day after that claim, give or take the
+        // second in which the text is written.
+        {"8771:41:42", "2027-03-10 06:00:00", true},
+        {"8771:41:40", "2027-03-10 23:59:59", true},
+        {"8795:41:42", "2027-03-10 06:00:00", false},
+        {"8747:41:42", "2027-03-10 06:00:00", false},
+        {"8771:41:30", "2027-03-10 06:00:00", false},
+        {"35:41:42", "2026-03-11 06:00:00", true},
+        // Longer than a day with no claim ahead.
+        {"8771:41:42", "2026-03-09 06:00:00", false},
+        {"24:00:01", "", false},
+        {"30:00:00", "2026-93-10 06:00:06", false},
+    };
+    for (const auto& [countdown, lastClaim, isFair] : cases) {
+        EXPECT_EQ(IsFairClaimCountdown(countdown, lastClaim, now), isFair) << countdown << " after " << lastClaim;
+    }
+}
+
+TEST_F(SoakChecks, ACardsCountdownIsJudgedByItsOwnLastClaim) {
+    Play(
+        "set IsChapterNew int 0\nset PrestigeOnboardingCompleted int 1\nset CurrentChapterIndex int 4\n"
+        "set PreviousWorldCompleteLevel int 40\nset LevelNo int 42\n"
+        "set Card_Skarvens_Basic_Data string "
+        R"({"IsActive":true,"PurchaseDate":"2026-03-10 08:00:00","LastClaimDate":"2027-03-10 09:00:00"})"
+        "\nlaunch\ntap @ShopTab\nwait 0.6\ntap @CardsTab\nwait 1.5\nexpect 8771:");
+    EXPECT_NO_THROW(ExpectNoWildCountdown());
+    // Against a stored claim of today, the same countdown is wild.
+    CardOfferState card =
+        LoadRecord<CardOfferState>(CardSaveKey(PreviligeCardType::Skarvens, PreviligeCardRarity::Basic));
+    card.LastClaimDate = "2026-03-10 09:00:00";
+    SaveRecord(CardSaveKey(PreviligeCardType::Skarvens, PreviligeCardRarity::Basic), card);
+    EXPECT_THAT([] { ExpectNoWildCountdown(); }, ThrowsMessage<PlaytestFailure>(HasSubstr("\"8771:")));
 }
 
 TEST(Ledger, APayoutRolledAtRandomMayComeOutEitherWay) {

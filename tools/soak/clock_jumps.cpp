@@ -27,6 +27,7 @@
 #include "game/race/event/current_race_window.h"
 #include "game/race/raids/raids_panel.h"
 #include "game/shop/cards/card_rules.h"
+#include "game/shop/cards/previlige_card_offer.h"
 #include "game/shop/offers/gem_offers_manager.h"
 #include "game/shop/pass/battle_pass_panel.h"
 #include "playtest/bot/bot.h"
@@ -258,14 +259,6 @@ void ExpectSaneTimers() {
     ExpectSaneWindows();
 }
 
-/// Neither a negative time nor one of a hundred days. The patrol's hours count up, and may be many.
-void ExpectNoWildCountdown() {
-    const std::regex wild(R"(-\d+(:\d|[dhms]\b)|\d{3}(:\d|d\b))", std::regex::icase);
-    for (const VisibleText& visible : Sight::Texts()) {
-        if (std::regex_search(visible.text, wild)) throw PlaytestFailure(fmt::format("\"{}\" shows", visible.text));
-    }
-}
-
 void JumpBy(Driver& driver, double seconds, While state) {
     if (state == While::Minimised) driver.SetPaused(true);
     if (state == While::Closed) driver.Quit();
@@ -311,7 +304,41 @@ void Travel(Driver& driver, const Journey& journey, While state, double browsing
     bot::PlayALevel(driver);
 }
 
+/// "H:MM:SS" in seconds.
+std::optional<double> ClockSeconds(std::string_view text) {
+    static const std::regex clock(R"((\d+):([0-5]\d):([0-5]\d))");
+    std::match_results<std::string_view::const_iterator> parts;
+    if (!std::regex_match(text.begin(), text.end(), parts, clock)) return std::nullopt;
+    return std::stod(parts.str(1)) * 3600 + std::stod(parts.str(2)) * 60 + std::stod(parts.str(3));
+}
+
 }  // namespace
+
+bool IsFairClaimCountdown(std::string_view countdown, std::string_view lastClaim, DateTime now) {
+    // The countdown is written anew once a second.
+    constexpr double Slack = 2;
+    const auto shown = ClockSeconds(countdown);
+    if (!shown || *shown <= Day) return true;
+    const auto claimed = DateTime::Parse(lastClaim);
+    if (!claimed || *claimed <= now) return false;
+    return std::abs((claimed->Date().AddDays(1) - now).TotalSeconds() - *shown) <= Slack;
+}
+
+void ExpectNoWildCountdown() {
+    const std::regex wild(R"(-\d+(:\d|[dhms]\b)|\d{3}(:\d|d\b))", std::regex::icase);
+    const DateTime now = TimeManager::GetCurrentServerDateTime();
+    for (const VisibleText& visible : Sight::Texts()) {
+        const auto* card = visible.node ? visible.node->GetInParent<PreviligeCardOffer>() : nullptr;
+        const bool isClaimCountdown = card && ClockSeconds(visible.text);
+        if (isClaimCountdown
+                ? !IsFairClaimCountdown(
+                      visible.text,
+                      LoadRecord<CardOfferState>(CardSaveKey(card->cardType, card->cardRarity)).LastClaimDate, now)
+                : std::regex_search(visible.text, wild)) {
+            throw PlaytestFailure(fmt::format("\"{}\" shows", visible.text));
+        }
+    }
+}
 
 Trials ClockTrials(const std::filesystem::path& save, double browsingSeconds) {
     std::vector<Journey> journeys = {{"back a day", {By(-Day)}},

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string_view>
+
+#include "engine/base/date_time.h"
 #include "soak/trial.h"
 
 namespace qs::soak {
@@ -11,5 +14,14 @@ namespace qs::soak {
 /// may be negative or longer than its whole span, a day that comes again gives none of its free claims back, and a
 /// level can be played. Reading the open windows launches the save once.
 Trials ClockTrials(const std::filesystem::path& save, double browsingSeconds);
+
+/// Whether a privilege card may show that countdown to its next claim, as "H:MM:SS", at `now` on the server's clock:
+/// more than a day only while its stored last claim, made on a later day before the clock was set back, lies ahead,
+/// and then to the start of the day after that claim.
+bool IsFairClaimCountdown(std::string_view countdown, std::string_view lastClaim, DateTime now);
+
+/// Fails on a countdown in view that is negative or of a hundred days or more, and on a card's unfair countdown to its
+/// next claim. The patrol's hours count up, and may be many.
+void ExpectNoWildCountdown();
 
 }  // namespace qs::soak

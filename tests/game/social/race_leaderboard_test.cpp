@@ -232,6 +232,32 @@ TEST_F(RaceLeaderboard, AResultThatTheServerNoLongerListsAndWasNeverClaimedEndsW
     Play("kill\nlaunch\nwait 2\nexpect-no Race Over\nexpect-no No reward is left");
 }
 
+// With the game running, the clock is set back from a cycle that the player has joined to the one before: the later
+// cycle has not ended, so its reward waits for its end, not for a result that the server cannot have yet.
+TEST_F(RaceLeaderboard, ACycleThatTheClockWasSetBackBeforeHasNotEndedAndPaysOnceAtItsEnd) {
+    constexpr int Day = 86400;
+    Play("clock " + std::to_string(ToTheTenthCycle));
+    LaunchInRace();
+    UpgradeAnvil(40);
+    game.Wait(0.5);
+    const int tier = Board().GetLocalPlayerEntry()->rewardTierIndex;
+    ASSERT_GE(tier, 0);
+    EXPECT_EQ(Storage::GetRaceGlobalString(LeaderBoardManager::RewardCandidateKey), "1|10|" + std::to_string(tier));
+    GameManager::Instance()->ExitRace();
+    game.WaitForNextScene();
+
+    Play("clock -" + std::to_string(6 * Day) + "\nwait 2\nexpect-no Race Over");
+    EXPECT_EQ(Storage::GetRaceGlobalString(LeaderBoardManager::PendingRewardPopupKey), "");
+
+    // Launched again past the tenth cycle's end, the reward is paid once.
+    const int gems = Prefs::GetInt("GemsCount");
+    const int prize = Board().Config().rewardTiers.at(static_cast<std::size_t>(tier)).rewards.at(0).quantity;
+    Play("kill\nclock " + std::to_string(12 * Day) + "\nlaunch\nuntil Race Over\ntap @RaceEndPopup/Claim\nwait 1");
+    EXPECT_EQ(Prefs::GetInt("GemsCount"), gems + prize);
+    Play("kill\nlaunch\nwait 2\nexpect-no Race Over");
+    EXPECT_EQ(Prefs::GetInt("GemsCount"), gems + prize);
+}
+
 TEST_F(RaceLeaderboard, AnUnjoinedPlayerRecordsNoCandidate) {
     Play("set IsChapterNew int 0\nset LevelNo int 7\nlaunch");
     game.Wait(1.5);

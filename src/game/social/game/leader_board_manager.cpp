@@ -138,7 +138,10 @@ void LeaderBoardManager::HandleRaceWindowStarted(const RaceEventWindow& window) 
 }
 
 void LeaderBoardManager::HandleRaceWindowEnded(const RaceEventWindow& window) {
-    if (Config().grantRewardsAutomaticallyOnEventEnd) TryGrantRewardsForEndedWindow(window);
+    // The clock may have been set back to before the window's end, which then lies ahead: its reward waits for it,
+    // as its candidate, since the server has no result to claim until then.
+    const bool hasEnded = window.EndLocal <= TimeManager::GetCurrentServerDateTime();
+    if (hasEnded && Config().grantRewardsAutomaticallyOnEventEnd) TryGrantRewardsForEndedWindow(window);
     _initializationRoutine.Stop();
     _refreshRoutine.Stop();
     UnhookGameEvents();
