@@ -39,18 +39,30 @@ protected:
         AnvilButton::Instance()->anvilLevel = level;
         GameManager::Instance()->OnAnvilLevelUpgraded.Invoke();
     }
-    /// Places the player in the ninth cycle and comes back to the normal game in the tenth, with the reward of the
-    /// ninth pending; gives the gems that it pays.
-    int PendAPrize() {
+    /// Launches into the race on the clock's cycle and climbs its board to a rewarded place: gives that place's tier,
+    /// which the cycle's candidate names.
+    int PlaceOnTheBoard(int cycle) {
         LaunchInRace();
         UpgradeAnvil(40);
         game.Wait(0.5);
         const int tier = Board().GetLocalPlayerEntry()->rewardTierIndex;
         EXPECT_GE(tier, 0);
+        EXPECT_EQ(Storage::GetRaceGlobalString(LeaderBoardManager::RewardCandidateKey),
+                  "1|" + std::to_string(cycle) + "|" + std::to_string(tier));
+        return tier;
+    }
+    /// The gems that a tier pays.
+    static int PrizeOf(int tier) {
+        return Board().Config().rewardTiers.at(static_cast<std::size_t>(tier)).rewards.at(0).quantity;
+    }
+    /// Places the player in the ninth cycle and comes back to the normal game in the tenth, with the reward of the
+    /// ninth pending; gives the gems that it pays.
+    int PendAPrize() {
+        const int tier = PlaceOnTheBoard(9);
         Play("kill\nclock " + std::to_string(ToTheTenthCycle) + "\nlaunch\nwait 1.5");
         GameManager::Instance()->ExitRace();
         game.WaitForNextScene();
-        return Board().Config().rewardTiers.at(static_cast<std::size_t>(tier)).rewards.at(0).quantity;
+        return PrizeOf(tier);
     }
     static int ClaimStage() { return Storage::GetRaceGlobalInt(RewardClaimStageKey(1, 9)); }
     static void ExpectSettled() {
@@ -116,12 +128,8 @@ TEST_F(RaceLeaderboard, NormalProgressSendsNothing) {
 }
 
 TEST_F(RaceLeaderboard, ACycleThatEndedWhileTheGameWasClosedPaysItsPlaceOnceInNormalMode) {
-    LaunchInRace();
-    UpgradeAnvil(40);
-    game.Wait(0.5);
-    const int tier = Board().GetLocalPlayerEntry()->rewardTierIndex;
+    const int tier = PlaceOnTheBoard(9);
     ASSERT_GE(tier, 0);
-    EXPECT_EQ(Storage::GetRaceGlobalString(LeaderBoardManager::RewardCandidateKey), "1|9|" + std::to_string(tier));
 
     // Relaunched straight into the race's next cycle, the ended one's candidate becomes its pending reward.
     Play("kill\nclock " + std::to_string(ToTheTenthCycle) + "\nlaunch");
@@ -131,7 +139,7 @@ TEST_F(RaceLeaderboard, ACycleThatEndedWhileTheGameWasClosedPaysItsPlaceOnceInNo
     Play("expect-no Race Over");
 
     const int gems = Prefs::GetInt("GemsCount");
-    const int prize = Board().Config().rewardTiers[static_cast<std::size_t>(tier)].rewards.at(0).quantity;
+    const int prize = PrizeOf(tier);
     GameManager::Instance()->ExitRace();
     game.WaitForNextScene();
     Play("until Race Over\ntap @RaceEndPopup/Claim\nwait 1");
@@ -237,12 +245,8 @@ TEST_F(RaceLeaderboard, AResultThatTheServerNoLongerListsAndWasNeverClaimedEndsW
 TEST_F(RaceLeaderboard, ACycleThatTheClockWasSetBackBeforeHasNotEndedAndPaysOnceAtItsEnd) {
     constexpr int Day = 86400;
     Play("clock " + std::to_string(ToTheTenthCycle));
-    LaunchInRace();
-    UpgradeAnvil(40);
-    game.Wait(0.5);
-    const int tier = Board().GetLocalPlayerEntry()->rewardTierIndex;
+    const int tier = PlaceOnTheBoard(10);
     ASSERT_GE(tier, 0);
-    EXPECT_EQ(Storage::GetRaceGlobalString(LeaderBoardManager::RewardCandidateKey), "1|10|" + std::to_string(tier));
     GameManager::Instance()->ExitRace();
     game.WaitForNextScene();
 
@@ -251,7 +255,7 @@ TEST_F(RaceLeaderboard, ACycleThatTheClockWasSetBackBeforeHasNotEndedAndPaysOnce
 
     // Launched again past the tenth cycle's end, the reward is paid once.
     const int gems = Prefs::GetInt("GemsCount");
-    const int prize = Board().Config().rewardTiers.at(static_cast<std::size_t>(tier)).rewards.at(0).quantity;
+    const int prize = PrizeOf(tier);
     Play("kill\nclock " + std::to_string(12 * Day) + "\nlaunch\nuntil Race Over\ntap @RaceEndPopup/Claim\nwait 1");
     EXPECT_EQ(Prefs::GetInt("GemsCount"), gems + prize);
     Play("kill\nlaunch\nwait 2\nexpect-no Race Over");
