@@ -15,7 +15,7 @@ struct Notice {
     std::string buttonText = "OK";
 };
 
-/// Opens it over everything else.
+/// Opens it over everything else, the guides of a tutorial too, also those that open after it.
 void ShowNotice(const Notice& notice, Callback<> onClosed = {});
 
 /// Shows a popup that was built for one showing: its close button fades it out and destroys it.
