@@ -6,7 +6,7 @@
 
 namespace qs {
 
-void ShowNotice(const Notice& notice, Callback<> onClosed) {
+Node& ShowNotice(const Notice& notice, Callback<> onClosed) {
     const auto popup = kit::Popup(UIManager::Instance()->overlayPanel, notice.title, notice.color, {620, 620});
     PlaceAmongOverlays(*popup.canvas, OverlayOrder::Notice);
     kit::Glow(popup.body, notice.color.WithAlpha(0.45f), At::Top(220, 220, 0, -20));
@@ -15,6 +15,7 @@ void ShowNotice(const Notice& notice, Callback<> onClosed) {
     kit::Button(popup.body, notice.buttonText, Theme::Green, At::Bottom(320, 96, 0, 10))
         .onClickBound.Add(popup.close, &Button::Click);
     ShowOnce(popup, std::move(onClosed));
+    return *popup.root;
 }
 
 void ShowOnce(const kit::PanelView& popup, Callback<> onClosed) {
