@@ -247,7 +247,7 @@ protected:
 
 // "Cannot Save" must be read over anything that comes over the screen, as a tutorial's dialogue.
 TEST_F(SaveNoticeCheckTest, ASaveNoticeWithAnythingDrawnOverItsTextIsAFault) {
-    const std::pair<const char*, std::function<void(Node& notice)>> cases[] = {
+    const std::pair<const char*, std::function<void(Node & notice)>> cases[] = {
         {"a dialogue, where the notice has no place among the overlays",
          [](Node& notice) {
              notice.Get<Canvas>()->sortOrder.reset();

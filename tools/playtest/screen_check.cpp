@@ -9,8 +9,8 @@
 #include <unordered_map>
 
 #include "engine/engine.h"
-#include "engine/storage/prefs_store.h"
 #include "engine/scene/scene.h"
+#include "engine/storage/prefs_store.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
@@ -438,7 +438,8 @@ float ShareUnder(const Rect& rect, const Node& box) {
         for (int row = 0; row < Rows; ++row) {
             const Vec2 at = rect.min + rect.Size() * Vec2((column + 0.5f) / Columns, (row + 0.5f) / Rows);
             const Vec2 local(toBox * Vec4(at, 0, 1));
-            under += local.x >= shape.min.x && local.x <= shape.max.x && local.y >= shape.min.y && local.y <= shape.max.y;
+            under +=
+                local.x >= shape.min.x && local.x <= shape.max.x && local.y >= shape.min.y && local.y <= shape.max.y;
         }
     }
     return static_cast<float>(under) / (Columns * Rows);
@@ -471,7 +472,8 @@ void AddTagsOverOthers(const std::vector<UiItem>& items, const std::vector<int>&
                                    : ScreenRectOf(items[i]);
             if (IsEmpty(Intersect(rect, tagRect)) || ShareUnder(rect, tag) < CoveredShare) continue;
             const std::string what = text ? Quote(text->PlainText()) : node.name + " of " + node.Parent()->name;
-            faults.push_back(fmt::format("the tag {} {} {}", Quote(label->PlainText()), i < t ? "lies on" : "lies under", what));
+            faults.push_back(
+                fmt::format("the tag {} {} {}", Quote(label->PlainText()), i < t ? "lies on" : "lies under", what));
         }
     }
 }

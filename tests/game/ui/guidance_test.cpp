@@ -132,7 +132,8 @@ TEST_F(GuidanceTest, APointerAtABalanceLeavesTheLevelsHeadingInView) {
 /// The names of what is drawn over the text in view that starts so, but for the nodes of the popup that it is on.
 std::vector<std::string> DrawnOver(std::string_view start) {
     const auto texts = VisibleTexts();
-    const auto shown = std::ranges::find_if(texts, [&](const VisibleText& text) { return text.text.starts_with(start); });
+    const auto shown =
+        std::ranges::find_if(texts, [&](const VisibleText& text) { return text.text.starts_with(start); });
     if (shown == texts.end()) return {"(not in view)"};
     const Node& popup = shown->node->GetInParent<Canvas>()->node();
     const std::vector<UiItem> items = CollectScreenItems(WalkFor::Drawing);
