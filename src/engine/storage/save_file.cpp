@@ -17,6 +17,7 @@
 #include "engine/base/files.h"
 #include "engine/base/json.h"
 #include "engine/base/log.h"
+#include "engine/storage/record.h"
 
 namespace qs {
 namespace {
@@ -244,14 +245,6 @@ std::optional<PrefValues> ReadCopy(const fs::path& path) {
     }
 }
 
-bool IsBlank(std::string_view text) { return text.find_first_not_of(" \t\r\n") == std::string_view::npos; }
-
-/// Whether a text that is not blank begins as a JSON object or list.
-bool BeginsAsRecord(std::string_view text) {
-    const char first = text[text.find_first_not_of(" \t\r\n")];
-    return first == '{' || first == '[';
-}
-
 /// Whether the value is a record that reads: the game keeps those as JSON objects and lists.
 bool IsReadableRecord(const PrefValue& value) {
     const auto* text = std::get_if<std::string>(&value);
@@ -259,24 +252,25 @@ bool IsReadableRecord(const PrefValue& value) {
     return json && (json->IsObject() || json->IsArray());
 }
 
-/// The records that no longer read as JSON, cut short or with bytes changed. A text is a record if it begins as one,
+/// The records that no longer read as JSON, cut short or with bytes changed. A text is a record if it opens as one,
 /// or if the other copy holds one under its key, since a change may have struck its first character.
 PrefKeys FindUnreadableRecords(const PrefValues& values, const std::optional<PrefValues>& other) {
     PrefKeys unreadable;
     for (const auto& [key, value] : values) {
         const auto* text = std::get_if<std::string>(&value);
-        if (!text || IsBlank(*text) || Json::TryParse(*text)) continue;
-        if (BeginsAsRecord(*text) || (other && other->contains(key) && IsReadableRecord(other->find(key)->second))) {
+        if (!text || detail::IsBlankRecord(*text) || Json::TryParse(*text)) continue;
+        if (detail::OpensAsRecord(*text) ||
+            (other && other->contains(key) && IsReadableRecord(other->find(key)->second))) {
             unreadable.insert(key);
         }
     }
     return unreadable;
 }
 
-/// Whether the value reads as the game stores it: a text that begins as a record must be one.
+/// Whether the value reads as the game stores it: a text that opens as a record must be one.
 bool Reads(const PrefValue& value) {
     const auto* text = std::get_if<std::string>(&value);
-    return !text || IsBlank(*text) || !BeginsAsRecord(*text) || IsReadableRecord(value);
+    return !text || !detail::OpensAsRecord(*text) || IsReadableRecord(value);
 }
 
 /// Whether the copy holds the key as a value that reads; as a record if it is one of `records`.
