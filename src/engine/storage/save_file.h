@@ -11,6 +11,8 @@
 #include <string_view>
 #include <variant>
 
+#include "engine/storage/folder_lock.h"
+
 struct sqlite3;
 
 namespace qs {
@@ -59,18 +61,6 @@ public:
     void KeepAside();
 
 private:
-    /// An advisory lock, which the system also releases when the process is killed.
-    class FolderLock {
-    public:
-        explicit FolderLock(const std::filesystem::path& folder);
-        FolderLock(const FolderLock&) = delete;
-        FolderLock& operator=(const FolderLock&) = delete;
-        ~FolderLock();
-
-    private:
-        int file_ = -1;
-    };
-
     struct CloseDatabase {
         void operator()(sqlite3* database) const;
     };
