@@ -111,28 +111,28 @@ void SaveFile::CheckRecords(SaveContents& contents) {
         return std::pair(std::move(unreadable), std::move(records));
     };
     PrefKeys records;
-    std::tie(unreadable_, records) = findUnreadable(backup_);
-    if (unreadable_.empty()) return;
+    std::tie(unreadableValues_, records) = findUnreadable(backup_);
+    if (unreadableValues_.empty()) return;
     for (const std::string& key : failing_) Log::Warning("The saved value \"{}\" does not match its checksum", key);
     for (const std::string& key : records) Log::Warning("The saved value \"{}\" cannot be read", key);
     // Records depend on each other, so the backup comes back whole, and only if it mends every one.
     const auto mends = [&](const std::string& key) { return backup_ && HoldsReadable(*backup_, key, records); };
-    if (recovery_ == Recovery::NotNeeded && std::ranges::all_of(unreadable_, mends)) {
+    if (recovery_ == Recovery::NotNeeded && std::ranges::all_of(unreadableValues_, mends)) {
         database_.reset();
         Recover(contents);
-        unreadable_ = findUnreadable(std::nullopt).first;
-        if (unreadable_.empty()) return;
+        unreadableValues_ = findUnreadable(std::nullopt).first;
+        if (unreadableValues_.empty()) return;
     }
     // Where it cannot come back whole, what it holds of those values still comes back, rather than being lost when
     // the backup is next renewed.
-    for (auto key = unreadable_.begin(); key != unreadable_.end();) {
+    for (auto key = unreadableValues_.begin(); key != unreadableValues_.end();) {
         if (!mends(*key)) {
             ++key;
             continue;
         }
         contents.values.insert_or_assign(*key, backup_->find(*key)->second);
         mendedFromBackup_.insert(*key);
-        key = unreadable_.erase(key);
+        key = unreadableValues_.erase(key);
     }
     KeepAside();
 }
