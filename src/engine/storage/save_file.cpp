@@ -20,10 +20,10 @@ namespace qs {
 namespace {
 
 namespace fs = std::filesystem;
-using save::AddChecksums, save::Check, save::CheckIntegrity, save::Checksum, save::ChecksummedVersion,
-    save::CreateTables, save::DamageError, save::Execute, save::FindUnreadableRecords, save::HoldsReadable,
-    save::LeaveUntouchedOnClose, save::ReadCopy, save::ReadValues, save::SchemaVersion, save::Statement,
-    save::StoredValues;
+using save::AddChecksums, save::Check, save::CheckIntegrity, save::ChecksummedVersion, save::CreateTables,
+    save::DamageError, save::Execute, save::FindUnreadableRecords, save::HoldsReadable, save::LeaveUntouchedOnClose,
+    save::ReadCopy, save::ReadValues, save::RevisionChecksum, save::SchemaVersion, save::Statement, save::StoredValues,
+    save::ValueChecksum;
 
 /// SQLite makes a new file readable by all, and gives its journal and shared memory the file's own mode: so the file
 /// is made first, for its owner alone, and those of an earlier version are narrowed, journals and all.
@@ -77,7 +77,7 @@ bool SaveFile::TryRead(SaveContents& contents) {
         Statement revision(database, "SELECT value, checksum FROM meta WHERE key = 'revision'");
         if (revision.NextRow()) {
             contents.revision = revision.Integer(0);
-            if (revision.IsNull(1) || revision.Integer(1) != Checksum("revision", contents.revision).Value()) {
+            if (revision.IsNull(1) || revision.Integer(1) != RevisionChecksum(contents.revision)) {
                 throw DamageError("the revision does not match its checksum");
             }
         }
@@ -196,13 +196,13 @@ void SaveFile::Write(const PrefValues& values, const PrefKeys& changed, std::int
         writer.begin.Run();
         for (const std::string& key : changed) {
             if (const auto found = values.find(key); found != values.end()) {
-                const std::int64_t checksum = Checksum(key, found->second).Value();
+                const std::int64_t checksum = ValueChecksum(key, found->second);
                 std::visit([&](const auto& value) { writer.store.Run(key, value, checksum); }, found->second);
             } else {
                 writer.remove.Run(key);
             }
         }
-        writer.revision.Run(revision, Checksum("revision", revision).Value());
+        writer.revision.Run(revision, RevisionChecksum(revision));
         writer.commit.Run();
     } catch (const SaveError& error) {
         sqlite3_exec(database, "ROLLBACK", nullptr, nullptr, nullptr);

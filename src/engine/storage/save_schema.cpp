@@ -44,7 +44,7 @@ StoredValues ReadValues(sqlite3* database) {
             continue;
         }
         PrefValue value = rows.Value(1);
-        const bool fails = rows.IsNull(2) ? required : rows.Integer(2) != Checksum(key, value).Value();
+        const bool fails = rows.IsNull(2) ? required : rows.Integer(2) != ValueChecksum(key, value);
         if (fails) stored.failing.insert(key);
         stored.values.insert_or_assign(std::move(key), std::move(value));
     }
@@ -61,11 +61,11 @@ void AddChecksums(sqlite3* database, const PrefValues& values) {
         }
         Execute(database, "DELETE FROM prefs WHERE value IS NULL");
         Statement fill(database, "UPDATE prefs SET checksum = ? WHERE key = ? AND checksum IS NULL");
-        for (const auto& [key, value] : values) fill.Run(Checksum(key, value).Value(), key);
+        for (const auto& [key, value] : values) fill.Run(ValueChecksum(key, value), key);
         Statement revision(database, "SELECT value FROM meta WHERE key = 'revision' AND checksum IS NULL");
         if (revision.NextRow()) {
             Statement fillRevision(database, "UPDATE meta SET checksum = ? WHERE key = 'revision'");
-            fillRevision.Run(Checksum("revision", revision.Integer(0)).Value());
+            fillRevision.Run(RevisionChecksum(revision.Integer(0)));
         }
         Execute(database, fmt::format("PRAGMA user_version = {}", ChecksummedVersion).c_str());
         Execute(database, "COMMIT");
