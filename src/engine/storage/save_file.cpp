@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <bit>
 #include <boost/crc.hpp>
+#include <cerrno>
 #include <climits>
 #include <cstring>
 #include <optional>
@@ -34,7 +35,13 @@ void Check(sqlite3* database, int status) {
     if (status == SQLITE_CORRUPT || status == SQLITE_NOTADB || status == SQLITE_ERROR) {
         throw DamageError(sqlite3_errmsg(database));
     }
-    throw SaveError(sqlite3_errmsg(database));
+    const int code = status & 0xff;
+    const int system = sqlite3_system_errno(database);
+    const bool full = code == SQLITE_FULL || system == ENOSPC || system == EDQUOT;
+    const bool locked = code == SQLITE_READONLY || code == SQLITE_CANTOPEN || code == SQLITE_PERM;
+    throw SaveError(sqlite3_errmsg(database), full     ? SaveError::Kind::DiskFull
+                                              : locked ? SaveError::Kind::CannotWrite
+                                                       : SaveError::Kind::Other);
 }
 
 void Execute(sqlite3* database, const char* sql) {
@@ -296,11 +303,13 @@ SaveFile::FolderLock::FolderLock(const fs::path& folder) {
         KeepToOwner(folder / "save.lock");
     }
     if (file_ < 0) {
-        throw SaveError(fmt::format("the save folder {} cannot be written: {}", folder.string(), std::strerror(errno)));
+        throw SaveError(fmt::format("the save folder {} cannot be written: {}", folder.string(), std::strerror(errno)),
+                        SaveError::Kind::CannotWrite);
     }
     if (::flock(file_, LOCK_EX | LOCK_NB) != 0) {
         ::close(file_);
-        throw SaveError(fmt::format("the save folder {} is in use: the game is already running", folder.string()));
+        throw SaveError(fmt::format("the save folder {} is in use: the game is already running", folder.string()),
+                        SaveError::Kind::InUse);
     }
 }
 
@@ -313,6 +322,8 @@ SaveFile::SaveFile(const fs::path& folder, SaveContents& contents)
     try {
         if (!TryRead(contents)) Recover(contents);
         CheckRecords(contents);
+    } catch (const SaveError& error) {
+        throw SaveError(fmt::format("the save {} cannot be opened: {}", path_.string(), error.what()), error.GetKind());
     } catch (const std::runtime_error& error) {
         throw SaveError(fmt::format("the save {} cannot be opened: {}", path_.string(), error.what()));
     }
@@ -329,7 +340,8 @@ void SaveFile::Connect() {
     const int status = sqlite3_open(path_.c_str(), &database);
     database_.reset(database);
     Check(database, status);
-    if (sqlite3_db_readonly(database, "main") == 1) throw SaveError("the file is read-only");
+    if (sqlite3_db_readonly(database, "main") == 1)
+        throw SaveError("the file is read-only", SaveError::Kind::CannotWrite);
     LeaveUntouchedOnClose(database, true);
     CheckIntegrity(database);
     if (isNew) {
@@ -483,7 +495,8 @@ void SaveFile::Write(const PrefValues& values, const PrefKeys& changed, std::int
         writer.commit.Run();
     } catch (const SaveError& error) {
         sqlite3_exec(database, "ROLLBACK", nullptr, nullptr, nullptr);
-        throw SaveError(fmt::format("the save {} cannot be written: {}", path_.string(), error.what()));
+        throw SaveError(fmt::format("the save {} cannot be written: {}", path_.string(), error.what()),
+                        error.GetKind());
     }
 }
 
