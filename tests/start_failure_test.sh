@@ -23,6 +23,17 @@ kill -TERM "$game"
 wait "$game" || fail "SIGTERM ended the first copy with status $?"
 game=
 
+# A save from a newer version, with a column more: nothing of it may change.
+python3 -c 'import sqlite3, sys
+database = sqlite3.connect(sys.argv[1])
+database.executescript("ALTER TABLE prefs ADD COLUMN origin; PRAGMA user_version = 99")
+database.close()' save/save.db
+files() { cat save/save.db save/save.backup.db save/cloud.json | cksum; }
+saved=$(files)
+refused --box newer "from a newer version of Quillstone" "$quillstone" --save-dir save
+[ "$saved" = "$(files)" ] || fail "a save from a newer version was changed"
+[ -z "$(find save -name '*.damaged-*')" ] || fail "a save from a newer version was taken for a damaged one"
+
 # A save folder that cannot be made.
 touch file
 refused --box cannot_write "file/save cannot be written" "$quillstone" --save-dir file/save

@@ -20,8 +20,7 @@ StartFailure Explain(const SaveError& error) {
             return {"The disk that holds the save is full.", "Free some space on it, then start the game again."};
         case SaveError::Kind::CannotWrite:
             return {"The folder for the save cannot be made or written.",
-                    "Check that the folder below is yours to write in and that its disk is mounted for writing, "
-                    "then start the game again."};
+                    "Make sure that you may write in the folder named below, then start the game again."};
         case SaveError::Kind::NewerVersion:
             return {"This save was made by a newer version of Quillstone.",
                     "Update the game to play on. The save has been left as it was."};

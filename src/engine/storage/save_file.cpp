@@ -21,9 +21,9 @@ namespace {
 
 namespace fs = std::filesystem;
 using save::AddChecksums, save::Check, save::CheckIntegrity, save::ChecksummedVersion, save::CreateTables,
-    save::DamageError, save::Execute, save::FindUnreadableRecords, save::HoldsReadable, save::LeaveUntouchedOnClose,
-    save::ReadCopy, save::ReadValues, save::RevisionChecksum, save::SchemaVersion, save::Statement, save::StoredValues,
-    save::ValueChecksum;
+    save::DamageError, save::Execute, save::FindUnreadableRecords, save::HeaderSchemaVersion, save::HoldsReadable,
+    save::LeaveUntouchedOnClose, save::ReadCopy, save::ReadValues, save::RefuseNewer, save::RevisionChecksum,
+    save::SchemaVersion, save::Statement, save::StoredValues, save::ValueChecksum;
 
 /// SQLite makes a new file readable by all, and gives its journal and shared memory the file's own mode: so the file
 /// is made first, for its owner alone, and those of an earlier version are narrowed, journals and all.
@@ -50,6 +50,8 @@ SaveFile::SaveFile(const fs::path& folder, SaveContents& contents)
 }
 
 void SaveFile::Connect() {
+    // Before anything changes the file, its journals or its rights: a newer version may have laid it out otherwise.
+    RefuseNewer(HeaderSchemaVersion(path_));
     // SQLite would take an emptied file for a new one. Without a backup it is one: a first launch was cut short.
     const bool isNew = !fs::exists(path_) || (fs::is_empty(path_) && !fs::exists(backupPath_));
     if (!isNew && fs::is_empty(path_)) throw DamageError("the file is empty");
@@ -63,6 +65,8 @@ void SaveFile::Connect() {
     if (sqlite3_db_readonly(database, "main") == 1)
         throw SaveError("the file is read-only", SaveError::Kind::CannotWrite);
     LeaveUntouchedOnClose(database, true);
+    // Its log may hold a change of schema that the header does not show yet.
+    RefuseNewer(SchemaVersion(database));
     CheckIntegrity(database);
     if (isNew) CreateTables(database);
 }
@@ -94,6 +98,9 @@ bool SaveFile::TryRead(SaveContents& contents) {
 }
 
 void SaveFile::Recover(SaveContents& contents) {
+    // A newer version's backup does not take the damaged file's place, nor does a new file: only that version may
+    // tell what either holds.
+    RefuseNewer(HeaderSchemaVersion(backupPath_));
     MoveAside();
     if (const auto backup = ReadFile(backupPath_)) {
         WriteFileAtomically(path_, *backup);
