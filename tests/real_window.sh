@@ -4,7 +4,8 @@
 build=$(realpath "$1")
 work=$(mktemp -d)
 game=
-trap '[ -z "$game" ] || kill -KILL "$game" 2>/dev/null; rm -rf "$work"' EXIT
+refused_game=
+trap 'for started in $game $refused_game; do kill -KILL "$started" 2>/dev/null; done; rm -rf "$work"' EXIT
 cd "$work"
 export ALSOFT_DRIVERS=null
 
@@ -29,3 +30,36 @@ retry() {
 }
 
 find_window() { window=$(xdotool search --onlyvisible --name '^Quillstone$' | head -n 1) && [ -n "$window" ]; }
+
+find_box() { box=$(xdotool search --onlyvisible --name '^Quillstone cannot start$' | head -n 1) && [ -n "$box" ]; }
+
+# refused [--box NAME] TEXT COMMAND...: the command must fail, and print one line on standard error that contains the
+# text. A box that tells the player why is closed by its key, as a player would; with --box, one must show, and a
+# screenshot of it goes to $SCREENSHOTS/NAME.png where that is set.
+refused() {
+    local shot= shown= status=0 deadline=$((SECONDS + 60)) output
+    if [ "$1" = --box ]; then
+        shot=$2
+        shift 2
+    fi
+    local text=$1
+    shift
+    # In a UTF-8 locale, the box's title is stored in an encoding that xdotool cannot read.
+    LC_ALL=C "$@" >refused.log 2>&1 &
+    refused_game=$!
+    while kill -0 "$refused_game" 2>/dev/null; do
+        [ $SECONDS -lt $deadline ] || fail "it did not end: $*"
+        if [ -z "$shown" ] && find_box; then
+            shown=1
+            [ -z "$shot" ] || [ -z "${SCREENSHOTS:-}" ] || import -window root "$SCREENSHOTS/$shot.png"
+            xdotool windowfocus --sync "$box" key Return
+        fi
+        sleep 0.2
+    done
+    wait "$refused_game" || status=$?
+    refused_game=
+    output=$(<refused.log)
+    [ "$status" -ne 0 ] || fail "accepted: $*"
+    [[ -z $shot || -n $shown ]] || fail "no box told why it ended: $*"
+    [[ $output == *"$text"* && $output != *$'\n'* ]] || fail "expected one line with \"$text\", got: $output"
+}

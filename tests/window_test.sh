@@ -7,14 +7,6 @@ test_name="window test"
 source "$(dirname "$0")/real_window.sh"
 explain_failure() { cat game.log >&2 2>/dev/null || true; }
 
-# refuses TEXT COMMAND...: the command must fail with one line that contains the text.
-refuses() {
-    local text=$1 output
-    shift
-    if output=$(timeout 60 "$@" 2>&1); then fail "accepted: $*"; fi
-    [[ $output == *"$text"* && $output != *$'\n'* ]] || fail "expected one line with \"$text\", got: $output"
-}
-
 # click_until_reported EVENT [SAVE_FOLDER]
 click_until_reported() {
     xdotool mousemove --window "$window" 180 300 mousedown 1 sleep 0.1 mouseup 1
@@ -40,7 +32,7 @@ echo '{"timeServerHost": ""}' >save/settings.json
 game=$!
 retry "its window" find_window
 retry "a click to start the level" click_until_reported level_started
-refuses "save" "$quillstone" --save-dir save
+refused "save" "$quillstone" --save-dir save
 stop
 
 # Neither a missing sound device nor servers that cannot be reached are errors.
@@ -55,20 +47,20 @@ stop
 
 saved=$(cksum <save/save.db)
 touch file
-refuses "--nonsense" "$quillstone" --nonsense
-refuses "display" env -u DISPLAY -u WAYLAND_DISPLAY "$quillstone" --save-dir save
-refuses "file/save" "$quillstone" --save-dir file/save
-refuses "OpenGL ES 3" env MESA_GLES_VERSION_OVERRIDE=2.0 "$quillstone" --save-dir save
+refused "--nonsense" "$quillstone" --nonsense
+refused "display" env -u DISPLAY -u WAYLAND_DISPLAY "$quillstone" --save-dir save
+refused "file/save" "$quillstone" --save-dir file/save
+refused "OpenGL ES 3" env MESA_GLES_VERSION_OVERRIDE=2.0 "$quillstone" --save-dir save
 sed 's/Dosis-ExtraBold/Dosis-NotOnDisk/' "$quillstone" >without_font
 chmod +x without_font
-refuses "Dosis-NotOnDisk" ./without_font --save-dir save
+refused "Dosis-NotOnDisk" ./without_font --save-dir save
 
 # refuses_asset FILE CONTENTS TEXT: with those contents, or without the file when they are empty.
 refuses_asset() {
     local file=installed/share/quillstone/assets/$1
     mv "$file" sound_asset
     [ -z "$2" ] || echo "$2" >"$file"
-    refuses "$1: $3" "$quillstone" --save-dir save
+    refused "$1: $3" "$quillstone" --save-dir save
     mv sound_asset "$file"
 }
 refuses_asset sounds/pop.wav '' 'the asset is missing'

@@ -3,12 +3,15 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
+#include "app/start_failure.h"
 #include "app/windowed_game.h"
 #include "engine/base/assets.h"
 #include "engine/base/build_info.h"
 #include "engine/base/number_text.h"
+#include "engine/platform/message_box.h"
 #include "services/local_services.h"
 
 namespace qs {
@@ -26,6 +29,14 @@ glm::ivec2 ParseSize(const std::string& text) {
                                    fmt::format("\"{}\" is not WIDTHxHEIGHT, each from {} to {}", text, Least, Most));
     }
     return size;
+}
+
+/// Started from the desktop, the player sees no standard error: the reason also shows in a box.
+int CannotStart(const std::exception& error) {
+    fmt::print(stderr, "quillstone: {}\n", error.what());
+    std::fflush(stderr);
+    ShowMessageBox(std::string(StartFailureTitle), ExplainStartFailure(error).Text());
+    return EXIT_FAILURE;
 }
 
 int Run(int argc, char** argv) {
@@ -55,10 +66,15 @@ int Run(int argc, char** argv) {
         fmt::print(stderr, "quillstone: {} (see --help)\n", error.what());
         return UsageExitCode;
     }
-    WindowedGame game(saveDir, window);
-    game.reportsReady = reportsReady;
-    while (!game.IsClosed()) game.Frame();
-    game.Quit();
+    std::optional<WindowedGame> game;
+    try {
+        game.emplace(saveDir, window);
+    } catch (const std::exception& error) {
+        return CannotStart(error);
+    }
+    game->reportsReady = reportsReady;
+    while (!game->IsClosed()) game->Frame();
+    game->Quit();
     return EXIT_SUCCESS;
 }
 

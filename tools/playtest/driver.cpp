@@ -7,6 +7,7 @@
 #include <random>
 
 #include "app/application.h"
+#include "app/start_failure.h"
 #include "engine/base/clock.h"
 #include "engine/base/files.h"
 #include "engine/base/log.h"
@@ -74,6 +75,18 @@ private:
     rlimit before_{};
 };
 
+/// Runs what opens the save or starts the game. A failure says what a player would be told, as well as the error.
+template <class Start>
+void Starting(const Start& start) {
+    try {
+        start();
+    } catch (const PlaytestFailure&) {
+        throw;
+    } catch (const std::exception& error) {
+        throw PlaytestFailure(ExplainStartFailure(error).Text());
+    }
+}
+
 }  // namespace
 
 Driver::Driver(DriverOptions options)
@@ -102,12 +115,12 @@ void Driver::RequireStopped() const {
 
 void Driver::Set(const std::string& key, PrefValue value) {
     RequireStopped();
-    EditSave(options_.saveDir, [&] { Slot<PrefsStore>().Set(key, value); });
+    Starting([&] { EditSave(options_.saveDir, [&] { Slot<PrefsStore>().Set(key, value); }); });
 }
 
 void Driver::Unset(const std::string& key) {
     RequireStopped();
-    EditSave(options_.saveDir, [&] { Slot<PrefsStore>().Delete(key); });
+    Starting([&] { EditSave(options_.saveDir, [&] { Slot<PrefsStore>().Delete(key); }); });
 }
 
 void Driver::Spoil(const std::string& key, const std::string& from, const std::string& to) {
@@ -127,18 +140,20 @@ void Driver::SetTestUser(std::optional<bool> answer, std::optional<bool> builtFo
 
 void Driver::Boot(const std::function<void()>& prepare) {
     RequireStopped();
-    GiveUserId(options_.saveDir, options_.seed);
-    game_ = std::make_unique<Application>(options_.saveDir, [this] {
-        Slot<LogSink>().observer = [this](LogLevel level, std::string_view message) {
-            if (level == LogLevel::Error) errors_.emplace_back(message);
-        };
-        Random::Seed(options_.seed + (static_cast<std::uint64_t>(launches_++) << 32));
-        Clock::Set(clock_);
-        if (!std::getenv("TZ")) Clock::SetZone(TimeSpan{});
-        Screen::FitTo(options_.size);
-        Slot<Network>().SetLockstep(true);
-        TestFlightChecker::SetOverride({.answer = testUser_, .builtForTesting = builtForTesting_});
-        ApplyOnline();
+    Starting([&] {
+        GiveUserId(options_.saveDir, options_.seed);
+        game_ = std::make_unique<Application>(options_.saveDir, [this] {
+            Slot<LogSink>().observer = [this](LogLevel level, std::string_view message) {
+                if (level == LogLevel::Error) errors_.emplace_back(message);
+            };
+            Random::Seed(options_.seed + (static_cast<std::uint64_t>(launches_++) << 32));
+            Clock::Set(clock_);
+            if (!std::getenv("TZ")) Clock::SetZone(TimeSpan{});
+            Screen::FitTo(options_.size);
+            Slot<Network>().SetLockstep(true);
+            TestFlightChecker::SetOverride({.answer = testUser_, .builtForTesting = builtForTesting_});
+            ApplyOnline();
+        });
     });
     if (prepare) prepare();
 }

@@ -27,8 +27,8 @@ constexpr int MinimisedWaitMs = 100;
 /// SDL's clock, which its events are stamped by.
 double SecondsOf(Uint32 milliseconds) { return milliseconds / 1000.0; }
 
-[[noreturn]] void Fail(std::string_view what) {
-    throw std::runtime_error(fmt::format("{} ({})", what, SDL_GetError()));
+[[noreturn]] void Fail(std::string_view what, WindowError::Kind kind) {
+    throw WindowError(fmt::format("{} ({})", what, SDL_GetError()), kind);
 }
 
 /// Keeps SDL's video running.
@@ -44,7 +44,9 @@ struct Video {
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-        if (SDL_Init(SDL_INIT_VIDEO) != 0) Fail("no display to open a window on; check DISPLAY or WAYLAND_DISPLAY");
+        if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+            Fail("no display to open a window on; check DISPLAY or WAYLAND_DISPLAY", WindowError::Kind::NoDisplay);
+        }
     }
     ~Video() { SDL_Quit(); }
 };
@@ -113,7 +115,7 @@ Window::Window(const WindowOptions& options) : native_(std::make_unique<Native>(
     native_->window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                            size.x, size.y, SDL_WINDOW_OPENGL | kind));
     if (native_->window) native_->context.reset(SDL_GL_CreateContext(native_->window.get()));
-    if (!native_->context) Fail("the graphics driver offers no OpenGL ES 3");
+    if (!native_->context) Fail("the graphics driver offers no OpenGL ES 3", WindowError::Kind::NoGraphics);
     KeepLibrariesLoadedForLeakCheck();
     if (options.offscreen) return;
 

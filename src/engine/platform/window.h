@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "engine/base/math.h"
@@ -11,6 +12,19 @@
 union SDL_Event;
 
 namespace qs {
+
+/// No window or graphics context can be had; the message says which and why.
+class WindowError : public std::runtime_error {
+public:
+    enum class Kind { NoDisplay, NoGraphics };
+
+    WindowError(const std::string& message, Kind kind) : runtime_error(message), kind_(kind) {}
+
+    Kind GetKind() const { return kind_; }
+
+private:
+    Kind kind_;
+};
 
 struct WindowOptions {
     std::string title;
@@ -24,7 +38,7 @@ struct WindowOptions {
 /// The window, its OpenGL ES 3 context and its input devices. There is one at a time.
 class Window {
 public:
-    /// Throws, with a message for the player, when there is no display or no OpenGL ES 3.
+    /// Throws `WindowError` when there is no display or no OpenGL ES 3.
     explicit Window(const WindowOptions& options);
     ~Window();
 

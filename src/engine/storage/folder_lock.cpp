@@ -22,11 +22,13 @@ FolderLock::FolderLock(const std::filesystem::path& folder) {
         KeepToOwner(folder / "save.lock");
     }
     if (file_ < 0) {
-        throw SaveError(fmt::format("the save folder {} cannot be written: {}", folder.string(), std::strerror(errno)));
+        throw SaveError(fmt::format("the save folder {} cannot be written: {}", folder.string(), std::strerror(errno)),
+                        SaveError::Kind::CannotWrite);
     }
     if (::flock(file_, LOCK_EX | LOCK_NB) != 0) {
         ::close(file_);
-        throw SaveError(fmt::format("the save folder {} is in use: the game is already running", folder.string()));
+        throw SaveError(fmt::format("the save folder {} is in use: the game is already running", folder.string()),
+                        SaveError::Kind::InUse);
     }
 }
 

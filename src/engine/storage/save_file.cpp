@@ -21,9 +21,9 @@ namespace {
 
 namespace fs = std::filesystem;
 using save::AddChecksums, save::Check, save::CheckIntegrity, save::ChecksummedVersion, save::CreateTables,
-    save::DamageError, save::Execute, save::FindUnreadableRecords, save::HoldsReadable, save::LeaveUntouchedOnClose,
-    save::ReadCopy, save::ReadValues, save::RevisionChecksum, save::SchemaVersion, save::Statement, save::StoredValues,
-    save::ValueChecksum;
+    save::DamageError, save::Execute, save::FindUnreadableRecords, save::HeaderSchemaVersion, save::HoldsReadable,
+    save::LeaveUntouchedOnClose, save::ReadCopy, save::ReadValues, save::RefuseNewer, save::RevisionChecksum,
+    save::SchemaVersion, save::Statement, save::StoredValues, save::ValueChecksum;
 
 /// SQLite makes a new file readable by all, and gives its journal and shared memory the file's own mode: so the file
 /// is made first, for its owner alone, and those of an earlier version are narrowed, journals and all.
@@ -42,12 +42,16 @@ SaveFile::SaveFile(const fs::path& folder, SaveContents& contents)
     try {
         if (!TryRead(contents)) Recover(contents);
         CheckRecords(contents);
+    } catch (const SaveError& error) {
+        throw SaveError(fmt::format("the save {} cannot be opened: {}", path_.string(), error.what()), error.GetKind());
     } catch (const std::runtime_error& error) {
         throw SaveError(fmt::format("the save {} cannot be opened: {}", path_.string(), error.what()));
     }
 }
 
 void SaveFile::Connect() {
+    // Before anything changes the file, its journals or its rights: a newer version may have laid it out otherwise.
+    RefuseNewer(HeaderSchemaVersion(path_));
     // SQLite would take an emptied file for a new one. Without a backup it is one: a first launch was cut short.
     const bool isNew = !fs::exists(path_) || (fs::is_empty(path_) && !fs::exists(backupPath_));
     if (!isNew && fs::is_empty(path_)) throw DamageError("the file is empty");
@@ -58,8 +62,11 @@ void SaveFile::Connect() {
     const int status = sqlite3_open(path_.c_str(), &database);
     database_.reset(database);
     Check(database, status);
-    if (sqlite3_db_readonly(database, "main") == 1) throw SaveError("the file is read-only");
+    if (sqlite3_db_readonly(database, "main") == 1)
+        throw SaveError("the file is read-only", SaveError::Kind::CannotWrite);
     LeaveUntouchedOnClose(database, true);
+    // Its log may hold a change of schema that the header does not show yet.
+    RefuseNewer(SchemaVersion(database));
     CheckIntegrity(database);
     if (isNew) CreateTables(database);
 }
@@ -91,6 +98,9 @@ bool SaveFile::TryRead(SaveContents& contents) {
 }
 
 void SaveFile::Recover(SaveContents& contents) {
+    // A newer version's backup does not take the damaged file's place, nor does a new file: only that version may
+    // tell what either holds.
+    RefuseNewer(HeaderSchemaVersion(backupPath_));
     MoveAside();
     if (const auto backup = ReadFile(backupPath_)) {
         WriteFileAtomically(path_, *backup);
@@ -206,7 +216,8 @@ void SaveFile::Write(const PrefValues& values, const PrefKeys& changed, std::int
         writer.commit.Run();
     } catch (const SaveError& error) {
         sqlite3_exec(database, "ROLLBACK", nullptr, nullptr, nullptr);
-        throw SaveError(fmt::format("the save {} cannot be written: {}", path_.string(), error.what()));
+        throw SaveError(fmt::format("the save {} cannot be written: {}", path_.string(), error.what()),
+                        error.GetKind());
     }
 }
 

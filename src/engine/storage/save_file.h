@@ -21,10 +21,17 @@ using PrefValue = std::variant<int, float, std::string>;
 using PrefValues = std::map<std::string, PrefValue, std::less<>>;
 using PrefKeys = std::set<std::string, std::less<>>;
 
-/// The save cannot be opened or written; the message says what and where.
+/// The save cannot be opened or written; the message says what and where, and the kind what the player can do.
 class SaveError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    enum class Kind { Other, InUse, DiskFull, CannotWrite, NewerVersion };
+
+    explicit SaveError(const std::string& message, Kind kind = Kind::Other) : runtime_error(message), kind_(kind) {}
+
+    Kind GetKind() const { return kind_; }
+
+private:
+    Kind kind_;
 };
 
 struct SaveContents {

@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <array>
 #include <cstring>
+#include <fstream>
 #include <memory>
 #include <utility>
 
@@ -15,6 +17,26 @@ namespace qs::save {
 int SchemaVersion(sqlite3* database) {
     Statement version(database, "PRAGMA user_version");
     return version.NextRow() ? static_cast<int>(version.Integer(0)) : 0;
+}
+
+void RefuseNewer(int version) {
+    if (version <= LatestVersion) return;
+    throw SaveError(
+        fmt::format("it is of schema version {}, from a newer version of Quillstone; this one knows {} at most",
+                    version, LatestVersion),
+        SaveError::Kind::NewerVersion);
+}
+
+int HeaderSchemaVersion(const std::filesystem::path& file) {
+    constexpr std::string_view Magic("SQLite format 3\0", 16);
+    constexpr std::size_t VersionAt = 60, HeaderSize = 100;
+    std::array<char, HeaderSize> header{};
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream.read(header.data(), header.size()) || std::string_view(header.data(), Magic.size()) != Magic) return 0;
+    std::uint32_t version = 0;
+    for (std::size_t at = VersionAt; at < VersionAt + 4; ++at)
+        version = version << 8 | static_cast<unsigned char>(header[at]);
+    return static_cast<std::int32_t>(version);
 }
 
 bool HasChecksums(sqlite3* database, std::string_view table) {
@@ -96,6 +118,7 @@ std::optional<PrefValues> ReadCopy(const std::filesystem::path& path) {
         return std::nullopt;
     }
     try {
+        if (SchemaVersion(database.get()) > LatestVersion) return std::nullopt;
         CheckIntegrity(database.get());
         StoredValues stored = ReadValues(database.get());
         for (const std::string& key : stored.failing) stored.values.erase(key);

@@ -1,5 +1,7 @@
 #include "engine/storage/sqlite_statement.h"
 
+#include <cerrno>
+
 namespace qs::save {
 
 void Check(sqlite3* database, int status) {
@@ -8,7 +10,13 @@ void Check(sqlite3* database, int status) {
     if (status == SQLITE_CORRUPT || status == SQLITE_NOTADB || status == SQLITE_ERROR) {
         throw DamageError(sqlite3_errmsg(database));
     }
-    throw SaveError(sqlite3_errmsg(database));
+    const int code = status & 0xff;
+    const int system = sqlite3_system_errno(database);
+    const bool full = code == SQLITE_FULL || system == ENOSPC || system == EDQUOT;
+    const bool refused = code == SQLITE_READONLY || code == SQLITE_CANTOPEN || code == SQLITE_PERM;
+    throw SaveError(sqlite3_errmsg(database), full      ? SaveError::Kind::DiskFull
+                                              : refused ? SaveError::Kind::CannotWrite
+                                                        : SaveError::Kind::Other);
 }
 
 void Execute(sqlite3* database, const char* sql) {
