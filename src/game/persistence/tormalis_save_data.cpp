@@ -60,6 +60,15 @@ void Write(const CloudProperty& property, const Json& value) {
                property.defaultValue);
 }
 
+/// What the property's member of a copy carries: its value, under the key where the property lives now. A race value
+/// that lives in the bundle rides with the bundle's own property.
+CarriedValues Carried(const CloudProperty& property, const Json& value) {
+    const CloudHome home = CurrentHome(property);
+    if (home == CloudHome::RaceCycle || home == CloudHome::RaceGlobal) return {};
+    return std::visit([&]<class T>(const T&) { return CarriedValues{{property.key, FromJson<T>(value)}}; },
+                      property.defaultValue);
+}
+
 template <class T, DynamicPrefValueType Type>
 Json ReadDynamicPrefs() {
     DynamicPrefsRegistry::BackfillPreviligeCardKeysIfNeeded();
@@ -105,8 +114,8 @@ bool IsDynamicPref(std::string_view key) {
 
 template <class T, DynamicPrefValueType Type>
 SavedKey DynamicPrefs(std::string_view name) {
-    return SavedKey::Carried(
-        CloudMap{name, ReadDynamicPrefs<T, Type>, WriteDynamicPrefs<T, Type>, IsDynamicPref<Type>});
+    return SavedKey::Carried(CloudMap{name, ReadDynamicPrefs<T, Type>, WriteDynamicPrefs<T, Type>, IsDynamicPref<Type>,
+                                      [](const Json& map) { return CarriedEntries<T>(map); }});
 }
 
 bool IsDataHandlerEntry(std::string_view key) {
@@ -114,11 +123,14 @@ bool IsDataHandlerEntry(std::string_view key) {
                                [&](const std::string& name) { return DataHandler::StorageKey(name) == key; });
 }
 
+// By the names of the entries, not by those registered: the copy mends before the scenes register their records.
+CarriedValues DataHandlerValues(const Json& map) { return CarriedEntries<std::string>(map, DataHandler::StorageKey); }
+
 const SavedKey DynamicStringPrefs = DynamicPrefs<std::string, DynamicPrefValueType::String>("DynamicStringPrefs");
 const SavedKey DynamicIntPrefs = DynamicPrefs<int, DynamicPrefValueType::Int>("DynamicIntPrefs");
 const SavedKey DynamicFloatPrefs = DynamicPrefs<float, DynamicPrefValueType::Float>("DynamicFloatPrefs");
-const SavedKey DataHandlerEntries = SavedKey::Carried(
-    CloudMap{"DataHandlerEntries", ReadDataHandlerEntries, WriteDataHandlerEntries, IsDataHandlerEntry});
+const SavedKey DataHandlerEntries = SavedKey::Carried(CloudMap{
+    "DataHandlerEntries", ReadDataHandlerEntries, WriteDataHandlerEntries, IsDataHandlerEntry, DataHandlerValues});
 const SavedKey Registry = SavedKey::DeviceOnly(DynamicPrefsRegistry::RegistryKey);
 
 }  // namespace
@@ -164,14 +176,11 @@ void TormalisSaveData::Import(const Json& properties) {
 
 PrefKeys TormalisSaveData::Mend(const Json& properties, const PrefKeys& keys) {
     PrefKeys mended;
-    for (const CloudProperty& property : CloudProperties()) {
-        if (CurrentHome(property) != CloudHome::PlainKey || !keys.contains(property.key)) continue;
-        const Json& value = properties[property.name];
-        if (value.IsNull()) continue;
+    const auto mend = [&](const CarriedValue& carried) {
+        if (!keys.contains(carried.key) || mended.contains(carried.key)) return;
         try {
             std::visit(
-                [&]<class T>(const T&) {
-                    const T typed = FromJson<T>(value);
+                [&]<class T>(const T& typed) {
                     if constexpr (std::is_same_v<T, std::string>) {
                         // A text that begins as a record must be one, and a blank one is none.
                         const std::size_t first = typed.find_first_not_of(" \t\r\n");
@@ -180,15 +189,30 @@ PrefKeys TormalisSaveData::Mend(const Json& properties, const PrefKeys& keys) {
                             throw JsonError("not a record");
                         }
                     }
-                    SetPref(property.key, typed);
+                    SetPref(carried.key, typed);
                 },
-                property.defaultValue);
+                carried.value);
         } catch (const JsonError&) {
-            continue;
+            return;
         }
-        Log::Info("The saved value \"{}\" was brought back from the cloud copy", property.key);
-        mended.insert(property.key);
+        Log::Info("The saved value \"{}\" was brought back from the cloud copy", carried.key);
+        mended.insert(carried.key);
+    };
+    // Each member of the copy says which values of the save it carries, a map one for each of its entries.
+    const auto mendFrom = [&](std::string_view name, const auto& carriedBy) {
+        const Json& member = properties[name];
+        if (member.IsNull()) return;
+        try {
+            for (const CarriedValue& carried : carriedBy(member)) mend(carried);
+        } catch (const JsonError&) {
+        }
+    };
+    for (const CloudProperty& property : CloudProperties()) {
+        mendFrom(property.name, [&](const Json& member) { return Carried(property, member); });
     }
+    for (const CloudMap& map : CloudMaps()) mendFrom(map.name, map.entries);
+    // The bundle is read once a launch, and may have been read as absent before it was mended.
+    if (mended.contains(Storage::RaceStateBundleKey)) Storage::ForgetCache();
     return mended;
 }
 
