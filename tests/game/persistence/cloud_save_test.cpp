@@ -122,7 +122,7 @@ TEST_F(CloudSaveTest, AnOlderCopyMendsOnlyTheValuesThatCouldNotBeReadWhereTheyRe
     Json copy = Json::Parse(R"({"MoneyCount":250,"PrestigeUpgradesData":"{\"upgradeLevelFlags\":[2]}",
                                 "TalentsSaveData":"{\"tal","Energy":12,"DynamicIntPrefs":{"Week_7":12,"Week_8":"x"},
                                 "DataHandlerEntries":{"HeroCardData":"{\"HeroCards\":[{\"isUnlocked\":true}]}"},
-                                "MountSubKeys":{"MountSystemSave.v1.mount.3":" "},"DynamicFloatPrefs":1})");
+                                "MountSubKeys":{"MountSystemSave.v1.mount.3":"{\"lv"},"DynamicFloatPrefs":1})");
     copy.Set("RaceRunStateBundleV1", bundle);
     Cloud().copy = {1, std::move(copy)};
     Cloud().Supersede();
@@ -134,7 +134,7 @@ TEST_F(CloudSaveTest, AnOlderCopyMendsOnlyTheValuesThatCouldNotBeReadWhereTheyRe
     EXPECT_EQ(Prefs::GetInt("Week_7"), 12) << "a map's entry mends the key that it carries";
     EXPECT_FALSE(Prefs::HasKey("Week_8"));
     EXPECT_EQ(Prefs::GetString("Data_HeroCardData"), R"({"HeroCards":[{"isUnlocked":true}]})");
-    EXPECT_EQ(Prefs::GetString("MountSystemSave.v1.mount.3"), "p0ny") << "a blank text mends nothing";
+    EXPECT_EQ(Prefs::GetString("MountSystemSave.v1.mount.3"), "p0ny") << "an entry that opens as a record must be one";
     EXPECT_EQ(Storage::GetInt("RaceCoinCount", 0, GameplaySaveScope::RaceEvent), 40);
     EXPECT_EQ(TellTroubles(), (std::vector{SaveTrouble::MendedFromCloud, SaveTrouble::PartLost}));
 
