@@ -1,7 +1,6 @@
 #include "game/persistence/tormalis_save_data.h"
 
 #include <algorithm>
-#include <type_traits>
 
 #include "engine/base/context.h"
 #include "engine/base/json_record.h"
@@ -179,19 +178,10 @@ PrefKeys TormalisSaveData::Mend(const Json& properties, const PrefKeys& keys) {
     PrefKeys mended;
     const auto mend = [&](const CarriedValue& carried) {
         if (!keys.contains(carried.key) || mended.contains(carried.key)) return;
-        try {
-            std::visit(
-                [&]<class T>(const T& typed) {
-                    if constexpr (std::is_same_v<T, std::string>) {
-                        // A text that opens as a record must be one. A blank one is a value too, as the backup's is.
-                        if (detail::OpensAsRecord(typed) && !Json::TryParse(typed)) throw JsonError("not a record");
-                    }
-                    SetPref(carried.key, typed);
-                },
-                carried.value);
-        } catch (const JsonError&) {
-            return;
-        }
+        // A text that opens as a record must be one. A blank one is a value too, as the backup's is.
+        const auto* text = std::get_if<std::string>(&carried.value);
+        if (text && detail::OpensAsRecord(*text) && !Json::TryParse(*text)) return;
+        std::visit([&](const auto& typed) { SetPref(carried.key, typed); }, carried.value);
         Log::Info("The saved value \"{}\" was brought back from the cloud copy", carried.key);
         mended.insert(carried.key);
     };
@@ -202,6 +192,7 @@ PrefKeys TormalisSaveData::Mend(const Json& properties, const PrefKeys& keys) {
         try {
             for (const CarriedValue& carried : carriedBy(member)) mend(carried);
         } catch (const JsonError&) {
+            // A member of the wrong type carries nothing.
         }
     };
     for (const CloudProperty& property : CloudProperties()) {
