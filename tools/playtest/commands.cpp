@@ -175,7 +175,7 @@ const std::map<std::string, Parser> Parsers = {
      [](Arguments& line) {
          const std::string key = line.Key();
          const std::string from = line.Key();
-         return Call(&Driver::Spoil, key, from, line.Key());
+         return Call(&Driver::Spoil, key, from, line.Key(), Driver::Struck::Save);
      }},
     {"remote", [](Arguments& line) { return CallWithKey(&Driver::SetRemote, line); }},
     {"test-user", ParseTestUser},

@@ -123,9 +123,10 @@ void Driver::Unset(const std::string& key) {
     Starting([&] { EditSave(options_.saveDir, [&] { Slot<PrefsStore>().Delete(key); }); });
 }
 
-void Driver::Spoil(const std::string& key, const std::string& from, const std::string& to) {
+void Driver::Spoil(const std::string& key, const std::string& from, const std::string& to, Struck struck) {
     RequireStopped();
     SpoilStoredValue(options_.saveDir, key, from, to);
+    if (struck == Struck::SaveAndBackup) SpoilStoredValue(options_.saveDir, key, from, to, "save.backup.db");
 }
 
 void Driver::SetRemote(const std::string& key, const std::string& value) {

@@ -55,9 +55,12 @@ public:
 
     void Set(const std::string& key, PrefValue value);
     void Unset(const std::string& key);
+    /// Which files of the save a fault of the disk strikes.
+    enum class Struck { Save, SaveAndBackup };
     /// Changes the first `from` in a stored value, a number's digits too, to `to` in the file itself, past the store,
-    /// as a fault of the disk would: its checksum stays that of the value before, and the backup as it was.
-    void Spoil(const std::string& key, const std::string& from, const std::string& to);
+    /// as a fault of the disk would: its checksum stays that of the value before, and the backup as it was unless the
+    /// fault strikes it too.
+    void Spoil(const std::string& key, const std::string& from, const std::string& to, Struck struck = Struck::Save);
     void SetRemote(const std::string& key, const std::string& value);
     /// Whether this launch and later ones count as a test user's: `answer` decides alone; `builtForTesting` stands
     /// for the build's part of the check. None of either leaves the check as the build has it.

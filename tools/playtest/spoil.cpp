@@ -11,12 +11,12 @@
 namespace qs {
 
 void SpoilStoredValue(const std::filesystem::path& saveDir, const std::string& key, const std::string& from,
-                      const std::string& to) {
+                      const std::string& to, std::string_view file) {
     sqlite3* opened = nullptr;
-    const int status = sqlite3_open_v2((saveDir / "save.db").c_str(), &opened, SQLITE_OPEN_READWRITE, nullptr);
+    const int status = sqlite3_open_v2((saveDir / file).c_str(), &opened, SQLITE_OPEN_READWRITE, nullptr);
     const std::unique_ptr<sqlite3, int (*)(sqlite3*)> database(opened, sqlite3_close);
     const auto fail = [&](std::string_view what) {
-        throw PlaytestFailure(fmt::format("cannot spoil \"{}\": {}", key, what));
+        throw PlaytestFailure(fmt::format("cannot spoil \"{}\" in {}: {}", key, file, what));
     };
     if (status != SQLITE_OK) fail(sqlite3_errmsg(opened));
     const auto prepare = [&](const char* sql) {

@@ -4,8 +4,10 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
-#include "engine/base/json.h"
+#include "engine/base/json_record.h"
+#include "engine/storage/save_file.h"
 
 namespace qs {
 
@@ -28,13 +30,37 @@ struct CloudProperty {
     CloudHome home = CloudHome::PlainKey;
 };
 
+/// A value of the save as a member of the cloud copy holds it.
+struct CarriedValue {
+    std::string key;
+    PrefValue value;
+};
+using CarriedValues = std::vector<CarriedValue>;
+
 /// One member of the cloud copy that carries a family of keys as a map.
 struct CloudMap {
     std::string_view name;
     Json (*read)();
     void (*write)(const Json&);
     bool (*carries)(std::string_view key);
+    /// The values that the member, as a copy holds it, carries: each entry's under its key of the save. Throws a
+    /// `JsonError` where the member is no map.
+    CarriedValues (*entries)(const Json& map);
 };
+
+/// The entries of a map member that read as `T`s, each under the key of the save that `keyOf` makes of its name, or
+/// under its name; the others carry nothing. Throws a `JsonError` where the member is no map.
+template <class T>
+CarriedValues CarriedEntries(const Json& map, std::string (*keyOf)(std::string_view name) = nullptr) {
+    CarriedValues values;
+    for (const auto& [name, value] : map.Members()) {
+        try {
+            values.push_back({keyOf ? keyOf(name) : name, FromJson<T>(value)});
+        } catch (const JsonError&) {
+        }
+    }
+    return values;
+}
 
 /// Whether the cloud copy carries a key of the save, declared where the code that stores the key declares it. Each
 /// declaration is an object at namespace scope, which stands before `main`, as the game library is linked whole:

@@ -1,7 +1,6 @@
 #include "game/persistence/tormalis_save_data.h"
 
 #include <algorithm>
-#include <type_traits>
 
 #include "engine/base/context.h"
 #include "engine/base/json_record.h"
@@ -61,6 +60,15 @@ void Write(const CloudProperty& property, const Json& value) {
                property.defaultValue);
 }
 
+/// What the property's member of a copy carries: its value, under the key where the property lives now. A race value
+/// that lives in the bundle rides with the bundle's own property.
+CarriedValues Carried(const CloudProperty& property, const Json& value) {
+    const CloudHome home = CurrentHome(property);
+    if (home == CloudHome::RaceCycle || home == CloudHome::RaceGlobal) return {};
+    return std::visit([&]<class T>(const T&) { return CarriedValues{{property.key, FromJson<T>(value)}}; },
+                      property.defaultValue);
+}
+
 template <class T, DynamicPrefValueType Type>
 Json ReadDynamicPrefs() {
     DynamicPrefsRegistry::BackfillPreviligeCardKeysIfNeeded();
@@ -106,8 +114,8 @@ bool IsDynamicPref(std::string_view key) {
 
 template <class T, DynamicPrefValueType Type>
 SavedKey DynamicPrefs(std::string_view name) {
-    return SavedKey::Carried(
-        CloudMap{name, ReadDynamicPrefs<T, Type>, WriteDynamicPrefs<T, Type>, IsDynamicPref<Type>});
+    return SavedKey::Carried(CloudMap{name, ReadDynamicPrefs<T, Type>, WriteDynamicPrefs<T, Type>, IsDynamicPref<Type>,
+                                      [](const Json& map) { return CarriedEntries<T>(map); }});
 }
 
 bool IsDataHandlerEntry(std::string_view key) {
@@ -115,11 +123,14 @@ bool IsDataHandlerEntry(std::string_view key) {
                                [&](const std::string& name) { return DataHandler::StorageKey(name) == key; });
 }
 
+// By the names of the entries, not by those registered: the copy mends before the scenes register their records.
+CarriedValues DataHandlerValues(const Json& map) { return CarriedEntries<std::string>(map, DataHandler::StorageKey); }
+
 const SavedKey DynamicStringPrefs = DynamicPrefs<std::string, DynamicPrefValueType::String>("DynamicStringPrefs");
 const SavedKey DynamicIntPrefs = DynamicPrefs<int, DynamicPrefValueType::Int>("DynamicIntPrefs");
 const SavedKey DynamicFloatPrefs = DynamicPrefs<float, DynamicPrefValueType::Float>("DynamicFloatPrefs");
-const SavedKey DataHandlerEntries = SavedKey::Carried(
-    CloudMap{"DataHandlerEntries", ReadDataHandlerEntries, WriteDataHandlerEntries, IsDataHandlerEntry});
+const SavedKey DataHandlerEntries = SavedKey::Carried(CloudMap{
+    "DataHandlerEntries", ReadDataHandlerEntries, WriteDataHandlerEntries, IsDataHandlerEntry, DataHandlerValues});
 const SavedKey Registry = SavedKey::DeviceOnly(DynamicPrefsRegistry::RegistryKey);
 
 }  // namespace
@@ -165,27 +176,31 @@ void TormalisSaveData::Import(const Json& properties) {
 
 PrefKeys TormalisSaveData::Mend(const Json& properties, const PrefKeys& keys) {
     PrefKeys mended;
-    for (const CloudProperty& property : CloudProperties()) {
-        if (CurrentHome(property) != CloudHome::PlainKey || !keys.contains(property.key)) continue;
-        const Json& value = properties[property.name];
-        if (value.IsNull()) continue;
+    const auto mend = [&](const CarriedValue& carried) {
+        if (!keys.contains(carried.key) || mended.contains(carried.key)) return;
+        // A text that opens as a record must be one. A blank one is a value too, as the backup's is.
+        const auto* text = std::get_if<std::string>(&carried.value);
+        if (text && detail::OpensAsRecord(*text) && !Json::TryParse(*text)) return;
+        std::visit([&](const auto& typed) { SetPref(carried.key, typed); }, carried.value);
+        Log::Info("The saved value \"{}\" was brought back from the cloud copy", carried.key);
+        mended.insert(carried.key);
+    };
+    // Each member of the copy says which values of the save it carries, a map one for each of its entries.
+    const auto mendFrom = [&](std::string_view name, const auto& carriedBy) {
+        const Json& member = properties[name];
+        if (member.IsNull()) return;
         try {
-            std::visit(
-                [&]<class T>(const T&) {
-                    const T typed = FromJson<T>(value);
-                    if constexpr (std::is_same_v<T, std::string>) {
-                        // A text that opens as a record must be one. A blank one is a value too, as the backup's is.
-                        if (detail::OpensAsRecord(typed) && !Json::TryParse(typed)) throw JsonError("not a record");
-                    }
-                    SetPref(property.key, typed);
-                },
-                property.defaultValue);
+            for (const CarriedValue& carried : carriedBy(member)) mend(carried);
         } catch (const JsonError&) {
-            continue;
+            // A member of the wrong type carries nothing.
         }
-        Log::Info("The saved value \"{}\" was brought back from the cloud copy", property.key);
-        mended.insert(property.key);
+    };
+    for (const CloudProperty& property : CloudProperties()) {
+        mendFrom(property.name, [&](const Json& member) { return Carried(property, member); });
     }
+    for (const CloudMap& map : CloudMaps()) mendFrom(map.name, map.entries);
+    // The bundle is read once a launch, and may have been read as absent before it was mended.
+    if (mended.contains(Storage::RaceStateBundleKey)) Storage::ForgetCache();
     return mended;
 }
 

@@ -28,7 +28,8 @@ public:
     Json Export() const override;
     /// Throws a `JsonError` at a property of the wrong type; those before it stay written.
     void Import(const Json& properties) override;
-    /// Only the simple properties kept under a plain key; the members that are maps stay as they are.
+    /// From every member that carries one of those keys: a simple property where it lives under its key, the race
+    /// bundle, and each entry of a map.
     PrefKeys Mend(const Json& properties, const PrefKeys& keys) override;
 };
 

@@ -19,6 +19,7 @@
 namespace qs {
 namespace {
 
+using namespace std::string_view_literals;
 using Storage = GameplaySaveScopeStorage;
 using Keys = std::vector<std::string>;
 
@@ -99,28 +100,48 @@ std::vector<SaveTrouble> TellTroubles() {
 }
 
 TEST_F(CloudSaveTest, AnOlderCopyMendsOnlyTheValuesThatCouldNotBeReadWhereTheyReadInIt) {
+    Storage::CaptureRaceEventScope(4021, 3);
+    Storage::SetInt("RaceCoinCount", 40, GameplaySaveScope::RaceEvent);
+    const std::string bundle = Storage::GetSerializedRaceState();
+    Prefs::DeleteKey(Storage::RaceStateBundleKey);
+    Storage::ForgetCache();
+    ASSERT_FALSE(Storage::HasSerializedRaceState()) << "the bundle is read as absent before the copy mends it";
     Prefs::SetInt("MoneyCount", 500);
     Prefs::SetInt("ENERGY", 3);
     Prefs::SetString("PrestigeUpgradesData", R"({"upgradeLevelFl)");
     Prefs::SetString("TalentsSaveData", "[1,");
+    Prefs::SetInt("Week_7", 3);
+    Prefs::SetString("MountSystemSave.v1.mount.3", "p0ny");
     // As the save finds them when it opens, before it tells the player.
-    for (const char* key : {"ENERGY", "PrestigeUpgradesData", "TalentsSaveData"}) {
+    for (const std::string_view key :
+         {"ENERGY"sv, "PrestigeUpgradesData"sv, "TalentsSaveData"sv, "Week_7"sv, "Data_HeroCardData"sv,
+          "MountSystemSave.v1.mount.3"sv, Storage::RaceStateBundleKey}) {
         Slot<PrefsStore>().ReportUnreadable(key);
     }
     TellTroubles();
-    Cloud().copy = {1, Json::Parse(R"({"MoneyCount":250,"PrestigeUpgradesData":"{\"upgradeLevelFlags\":[2]}",
-                                       "TalentsSaveData":"{\"tal","Energy":12})")};
+    Json copy = Json::Parse(R"({"MoneyCount":250,"PrestigeUpgradesData":"{\"upgradeLevelFlags\":[2]}",
+                                "TalentsSaveData":"{\"tal","Energy":12,"DynamicIntPrefs":{"Week_7":12,"Week_8":"x"},
+                                "DataHandlerEntries":{"HeroCardData":"{\"HeroCards\":[{\"isUnlocked\":true}]}"},
+                                "MountSubKeys":{"MountSystemSave.v1.mount.3":"{\"lv"},"DynamicFloatPrefs":1})");
+    copy.Set("RaceRunStateBundleV1", bundle);
+    Cloud().copy = {1, std::move(copy)};
     Cloud().Supersede();
     NewNode().Add<TormalisStorageInitializer>().Initialize();
     EXPECT_EQ(Prefs::GetInt("MoneyCount"), 500);
     EXPECT_EQ(Prefs::GetInt("ENERGY"), 12);
     EXPECT_EQ(Prefs::GetString("PrestigeUpgradesData"), R"({"upgradeLevelFlags":[2]})");
     EXPECT_EQ(Prefs::GetString("TalentsSaveData"), "[1,");
+    EXPECT_EQ(Prefs::GetInt("Week_7"), 12) << "a map's entry mends the key that it carries";
+    EXPECT_FALSE(Prefs::HasKey("Week_8"));
+    EXPECT_EQ(Prefs::GetString("Data_HeroCardData"), R"({"HeroCards":[{"isUnlocked":true}]})");
+    EXPECT_EQ(Prefs::GetString("MountSystemSave.v1.mount.3"), "p0ny") << "an entry that opens as a record must be one";
+    EXPECT_EQ(Storage::GetInt("RaceCoinCount", 0, GameplaySaveScope::RaceEvent), 40);
     EXPECT_EQ(TellTroubles(), (std::vector{SaveTrouble::MendedFromCloud, SaveTrouble::PartLost}));
 
     // Where the copy mends all, or there is none, the player is told so.
     Prefs::SetString("TalentsSaveData", "[1,");
     Cloud().copy->properties.Set("TalentsSaveData", "[2]");
+    Cloud().copy->properties.Set("MountSubKeys", Json::Object({{"MountSystemSave.v1.mount.3", "pony"}}));
     NewNode().Add<TormalisStorageInitializer>().Initialize();
     EXPECT_EQ(TellTroubles(), std::vector{SaveTrouble::MendedFromCloud});
     Cloud().copy.reset();

@@ -104,7 +104,8 @@ bool IsMountSubKey(std::string_view key) {
 
 const SavedKey SavedKeys[] = {
     SavedKey::Carried({"MountSystemSaveV1", MountSaveLoad::settingsKey, ""}),
-    SavedKey::Carried(CloudMap{"MountSubKeys", ReadMountSubKeys, WriteMountSubKeys, IsMountSubKey}),
+    SavedKey::Carried(CloudMap{"MountSubKeys", ReadMountSubKeys, WriteMountSubKeys, IsMountSubKey,
+                               [](const Json& map) { return CarriedEntries<std::string>(map); }}),
 };
 
 }  // namespace
