@@ -4,11 +4,17 @@
 
 #include <functional>
 
+#include "engine/base/assets.h"
+#include "engine/storage/prefs_store.h"
 #include "engine/ui/button.h"
 #include "engine/ui/screen.h"
 #include "engine/ui/text.h"
+#include "game/ui/guidance/dialogue.h"
 #include "game/ui/guidance/dialogue_box.h"
+#include "game/ui/guidance/dialogue_manager.h"
 #include "game/ui/kit/kit.h"
+#include "game/ui/screens/ui_manager.h"
+#include "support/game_test.h"
 #include "support/ui_test.h"
 
 namespace qs {
@@ -178,6 +184,101 @@ TEST_F(ScreenCheckTest, TheSameToastShownTwiceAtOnceIsAFault) {
     EXPECT_THAT(Faults(false), IsEmpty());
     toast("Cannot use on blank cells!");
     EXPECT_THAT(Faults(false), ElementsAre("\"Cannot use on blank cells!\" shows in more than one toast at once"));
+}
+
+// A card's tag set aslant on its top left corner, and above the card the foot of a bar: its pill, with a count. The
+// bar is drawn before the card, or after it.
+TEST_F(ScreenCheckTest, ATagSetAslantSharesItsPlaceWithNoTextOrBoxBesideIt) {
+    struct Case {
+        const char* name;
+        /// The tag's rectangle on the card, from the card's bottom left; its top edge lies at 220.
+        Rect tag;
+        float degrees;
+        /// What it shares its place with.
+        std::vector<std::string> beside;
+    };
+    const Case cases[] = {
+        {"over the pill", {{-10, 222}, {58, 260}}, 12, {"\"2\"", "Pill of Bar"}},
+        {"on the card's corner", {{-10, 182}, {54, 216}}, 12, {}},
+        // Only a corner of the rectangle that holds the turned tag reaches the pill.
+        {"turned away from the pill's corner", {{50, 200}, {90, 240}}, 45, {}},
+        {"turned onto the card's title", {{90, 180}, {160, 214}}, 12, {"\"Evolve\""}},
+    };
+    const auto addBar = [&] {
+        Image& bar = AddBox(screen, {{20, 1130}, {80, 1330}}, "Bar");
+        bar.color = Color::Clear;
+        Image& pill = AddBox(bar.node(), {{0, 0}, {60, 30}}, "Pill");
+        pill.color = Color::Hex(0x20203a).WithAlpha(0.78f);
+        AddText(pill.node(), {{10, 0}, {50, 30}}, "2", 26);
+    };
+    for (const Case& each : cases) {
+        for (const bool barLast : {false, true}) {
+            if (!barLast) addBar();
+            Image& card = AddBox(screen, {{30, 900}, {240, 1120}}, "Card");
+            AddText(card.node(), {{110, 170}, {180, 210}}, "Evolve", 32);
+            Image& tag = AddBox(card.node(), each.tag, "Tag");
+            tag.color = Color::Hex(0xe0304a);
+            tag.node().SetLocalEuler({0, 0, each.degrees});
+            AddText(tag.node(), {{4, 4}, each.tag.Size() - 4.f}, "%5", 22);
+            if (barLast) addBar();
+            std::vector<std::string> faults;
+            for (const std::string& beside : each.beside) {
+                const bool under = barLast && beside != "\"Evolve\"";
+                faults.push_back("the tag \"%5\" " + std::string(under ? "lies under " : "lies on ") + beside);
+            }
+            EXPECT_THAT(Faults(), testing::UnorderedElementsAreArray(faults)) << each.name << ", " << barLast;
+            EXPECT_THAT(Faults(false), IsEmpty()) << each.name << ", while the screen moves in";
+            for (const Ref<Node>& child : screen.Children()) child->Destroy();
+            RunFrames(1);
+        }
+    }
+}
+
+class SaveNoticeCheckTest : public GameTest {
+protected:
+    SaveNoticeCheckTest() { Play("set IsChapterNew int 0\nset LevelNo int 3\nlaunch\nwait 1"); }
+
+    static void StartGuide() {
+        const auto& table = LoadAsset<DialogueTable>(DialogueTable::Asset).dialogues;
+        DialogueManager::Instance()->StartDialogue(
+            static_cast<int>(std::ranges::find(table, "Energy", &Dialogue::dialogueName) - table.begin()));
+    }
+};
+
+// "Cannot Save" must be read over anything that comes over the screen, as a tutorial's dialogue.
+TEST_F(SaveNoticeCheckTest, ASaveNoticeWithAnythingDrawnOverItsTextIsAFault) {
+    const std::pair<const char*, std::function<void(Node & notice)>> cases[] = {
+        {"a dialogue, where the notice has no place among the overlays",
+         [](Node& notice) {
+             notice.Get<Canvas>()->sortOrder.reset();
+             StartGuide();
+         }},
+        {"a box of an overlay above it",
+         [](Node&) {
+             Node& over = kit::Area(UIManager::Instance()->overlayPanel, "Cover");
+             over.Add<Canvas>().sortOrder = 500;
+             kit::Box(over, Color::Hex(0x202020), At::Center(600, 300));
+         }},
+    };
+    for (const auto& [name, cover] : cases) {
+        Slot<PrefsStore>().Report(SaveTrouble::WriteFailed);
+        Play("wait 1\nexpect Cannot Save");
+        EXPECT_THAT(TextFaults(true), IsEmpty()) << name << ", before";
+        cover(*Scene::FindNamed("CannotSavePopup"));
+        Play("wait 1");
+        EXPECT_THAT(TextFaults(true), testing::Contains(testing::StartsWith("\"Your progress could not be saved.")))
+            << name;
+        if (const Ref<Node> over = Scene::FindNamed("Cover")) over->Destroy();
+        DialogueManager::Instance()->EndDialogue();
+        Play("wait 1\ntap OK\nwait 1");
+    }
+
+    // In its place, the notice lies over a dialogue that opens after it.
+    Slot<PrefsStore>().Report(SaveTrouble::WriteFailed);
+    Play("wait 1");
+    StartGuide();
+    Play("wait 1\nexpect Spend your money");
+    EXPECT_THAT(TextFaults(true), IsEmpty());
 }
 
 // A quest's banner 420 by 140 comes to rest at the top left, below a row of tabs; it is looked at on two frames in a

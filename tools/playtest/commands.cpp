@@ -188,6 +188,12 @@ const std::map<std::string, Parser> Parsers = {
     {"resume", [](Arguments&) { return Call(&Driver::SetPaused, false); }},
     {"offline", [](Arguments&) { return Call(&Driver::SetOnline, false); }},
     {"online", [](Arguments&) { return Call(&Driver::SetOnline, true); }},
+    {"disk",
+     [](Arguments& line) {
+         const std::string word = line.Word();
+         if (word != "full" && word != "free") throw ScriptError("the choices are full and free");
+         return Call(&Driver::SetDiskFull, word == "full");
+     }},
     {"refuse",
      [](Arguments& line) {
          const std::string path = line.Word();

@@ -1,5 +1,8 @@
 #include "playtest/driver.h"
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <cstdlib>
 #include <random>
 
@@ -46,6 +49,30 @@ void GiveUserId(const std::filesystem::path& saveDir, std::uint64_t seed) {
     std::mt19937_64 draw(seed);
     WriteFileAtomically(file, fmt::format("{:016x}{:016x}\n", draw(), draw()));
 }
+
+/// While it lives, and `full`, no file can grow: a write fails as on a full disk, rather than ending the process.
+class FullDisk {
+public:
+    explicit FullDisk(bool full) : full_(full) {
+        if (!full_) return;
+        handler_ = std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &before_);
+        const rlimit none{0, before_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &none);
+    }
+    ~FullDisk() {
+        if (!full_) return;
+        setrlimit(RLIMIT_FSIZE, &before_);
+        std::signal(SIGXFSZ, handler_);
+    }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+
+private:
+    bool full_;
+    void (*handler_)(int) = nullptr;
+    rlimit before_{};
+};
 
 }  // namespace
 
@@ -124,7 +151,10 @@ void Driver::Launch(const std::function<void()>& prepare) {
 }
 
 void Driver::Quit() {
-    Game().engine().Quit();
+    {
+        const FullDisk disk(diskFull_);
+        Game().engine().Quit();
+    }
     Stop();
 }
 
@@ -165,7 +195,11 @@ void Driver::ApplyOnline() const {
 void Driver::Step(int frames) {
     for (int i = 0; i < frames; ++i) {
         Engine& engine = Game().engine();
-        frameRunner ? frameRunner(engine) : engine.Frame(FrameSeconds);
+        {
+            // Only the game's frames: what the driver prints and saves between them is written.
+            const FullDisk disk(diskFull_);
+            frameRunner ? frameRunner(engine) : engine.Frame(FrameSeconds);
+        }
         ++frames_;
         CheckErrors();
     }

@@ -76,6 +76,9 @@ public:
     void SetOnline(bool online);
     /// Has the local backend refuse the next request for the path, as "/player/save", with that status and message.
     void Refuse(const std::string& path, int status, const std::string& message);
+    /// While full, no file that the game writes can grow, as on a full disk: the save's writes fail. The driver's own
+    /// screenshots are still written.
+    void SetDiskFull(bool full) { diskFull_ = full; }
     bool IsRunning() const { return game_ != nullptr; }
     void RequireRunning() const;
 
@@ -139,6 +142,7 @@ private:
     bool ownsSaveDir_;
     DateTime clock_;  // while the game is not running
     bool online_ = true;
+    bool diskFull_ = false;
     std::optional<bool> testUser_ = false;
     std::optional<bool> builtForTesting_;
     int launches_ = 0;

@@ -12,6 +12,7 @@
 
 #include "engine/engine.h"
 #include "engine/scene/scene.h"
+#include "engine/storage/prefs_store.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
@@ -25,6 +26,7 @@
 #include "game/shop/pass/quest_notifications.h"
 #include "game/ui/guidance/dialogue_box.h"
 #include "game/ui/kit/theme.h"
+#include "game/ui/notices/save_trouble_notice.h"
 #include "game/ui/screens/ui_manager.h"
 #include "playtest/bot/bot.h"
 #include "playtest/driver.h"
@@ -441,6 +443,108 @@ void AddRepeatedToasts(const std::vector<VisibleText>& visible, std::vector<std:
     }
 }
 
+/// The notice of the save that is up, which the player must read over whatever else shows; none between notices.
+const Node* SaveNotice() {
+    const Ref<Node> root = Scene::Root();
+    // Its trouble is told until the notice closes.
+    if (!root || !Slot<PrefsStore>().PendingTrouble()) return nullptr;
+    for (const Ref<SaveTroubleNotice>& notice : root->GetAllInChildren<SaveTroubleNotice>()) {
+        if (const Node* shown = notice->Shown()) return shown;
+    }
+    return nullptr;
+}
+
+/// The rectangle on the screen of what the item draws.
+Rect ScreenRectOf(const UiItem& item) {
+    const Node& node = item.graphic->node();
+    return Intersect(TransformRect(node.WorldMatrix(), node.LocalRect()), item.scope.clip);
+}
+
+/// A text of the save's notice that anything else at least half opaque is drawn over, on any frame, as a dialogue of
+/// a tutorial, its dimmer and its box: the player could not read what became of the save.
+void AddSaveNoticeUnderOthers(const std::vector<UiItem>& items, std::vector<std::string>& faults) {
+    const Node* notice = SaveNotice();
+    if (!notice) return;
+    for (int i = 0; i < Count(items); ++i) {
+        const auto* text = dynamic_cast<const Text*>(items[i].graphic);
+        if (!text || !text->node().IsWithin(*notice) || text->GetText().empty()) continue;
+        const Rect lines = Intersect(TransformRect(text->node().WorldMatrix(), text->Bounds()), items[i].scope.clip);
+        if (IsEmpty(lines) || text->color.a * items[i].scope.alpha < SettledAlpha) continue;
+        for (int j = i + 1; j < Count(items); ++j) {
+            const Node& over = items[j].graphic->node();
+            if (over.IsWithin(*notice) || items[j].graphic->color.a * items[j].scope.alpha < CoveringAlpha) continue;
+            if (LiesOn(lines, ScreenRectOf(items[j]))) {
+                faults.push_back(Quote(text->PlainText()) + " of the save's notice lies under " +
+                                 CanvasOf(over)->node().name);
+                break;
+            }
+        }
+    }
+}
+
+/// The label of a box set aslant, as a discount's tag on a card's corner: turned, but not by a quarter or a half, as
+/// a shade that is turned over to fade the other end of a list is. None for any other graphic, as a trail that flies
+/// by.
+const Text* TagLabel(const UiItem& item) {
+    const auto* image = dynamic_cast<const Image*>(item.graphic);
+    if (!image || image->sprite || image->spin != 0 || image->color.a * item.scope.alpha < SettledAlpha) return nullptr;
+    constexpr float Aslant = 0.02f;
+    const Vec2 axis = Normalized(Vec3(image->node().WorldMatrix()[0]));
+    if (std::abs(axis.x) <= Aslant || std::abs(axis.y) <= Aslant) return nullptr;
+    const Text* label = image->node().GetInChildren<Text>();
+    return label && !label->GetText().empty() ? label : nullptr;
+}
+
+/// How much of a rectangle of the screen a turned box covers, from 0 to 1.
+float ShareUnder(const Rect& rect, const Node& box) {
+    constexpr int Columns = 12, Rows = 6;
+    const Mat4 toBox = glm::inverse(box.WorldMatrix());
+    const Rect shape = box.LocalRect();
+    int under = 0;
+    for (int column = 0; column < Columns; ++column) {
+        for (int row = 0; row < Rows; ++row) {
+            const Vec2 at = rect.min + rect.Size() * Vec2((column + 0.5f) / Columns, (row + 0.5f) / Rows);
+            const Vec2 local(toBox * Vec4(at, 0, 1));
+            under +=
+                local.x >= shape.min.x && local.x <= shape.max.x && local.y >= shape.min.y && local.y <= shape.max.y;
+        }
+    }
+    return static_cast<float>(under) / (Columns * Rows);
+}
+
+/// A tag, a box set aslant with a label, that shares its place at rest with a text or a box of the same screen,
+/// whichever is drawn first, as a card's discount and the pill of the bar beside the card: a text of its own card
+/// too, but not the card or the panel that it is set on. The check looks at the tag's own turned shape.
+void AddTagsOverOthers(const std::vector<UiItem>& items, const std::vector<int>& layers,
+                       std::vector<std::string>& faults) {
+    // So much of a text or a box under it reads as covered, beyond a glyph's edge.
+    constexpr float CoveredShare = 0.05f;
+    for (int t = 0; t < Count(items); ++t) {
+        const Text* label = TagLabel(items[t]);
+        if (!label) continue;
+        const Node& tag = items[t].graphic->node();
+        const Rect tagRect = ScreenRectOf(items[t]);
+        for (int i = 0; i < Count(items); ++i) {
+            const Graphic& below = *items[i].graphic;
+            const Node& node = below.node();
+            const auto* text = dynamic_cast<const Text*>(&below);
+            const auto* box = dynamic_cast<const Image*>(&below);
+            const bool shows = below.color.a * items[i].scope.alpha >= (text ? SettledAlpha : CoveringAlpha);
+            if (!shows || (!text && (!box || box->sprite)) || tag.IsWithin(node) || node.IsWithin(tag)) continue;
+            const auto [first, last] = std::minmax(i, t);
+            if (i == t || !AreOnOneScreen(tag, node) || IsScreenLayer(items[i]) ||
+                std::ranges::any_of(layers, [&](int layer) { return layer > first && layer <= last; }))
+                continue;
+            const Rect rect = text ? Intersect(TransformRect(node.WorldMatrix(), text->Bounds()), items[i].scope.clip)
+                                   : ScreenRectOf(items[i]);
+            if (IsEmpty(Intersect(rect, tagRect)) || ShareUnder(rect, tag) < CoveredShare) continue;
+            const std::string what = text ? Quote(text->PlainText()) : node.name + " of " + node.Parent()->name;
+            faults.push_back(
+                fmt::format("the tag {} {} {}", Quote(label->PlainText()), i < t ? "lies on" : "lies under", what));
+        }
+    }
+}
+
 }  // namespace
 
 std::vector<std::string> TextFaults(bool atRest) {
@@ -498,6 +602,8 @@ std::vector<std::string> TextFaults(bool atRest) {
     if (!atRest) AddGrownTextsOffTheirGround(drawn, faults);
     AddTextsOnTheirCardsPictures(drawn, pictures, faults);
     AddRepeatedToasts(visible, faults);
+    AddSaveNoticeUnderOthers(items, faults);
+    if (atRest) AddTagsOverOthers(items, layers, faults);
     return faults;
 }
 

@@ -13,7 +13,8 @@ class Driver;
 
 /// What is wrong with the texts that a player sees now, one line each: a text cut by its box, by a mask or by the
 /// screen; two texts of unrelated nodes that overlap; a text that an opaque box of its own screen, drawn after it,
-/// hides in part; a text that wraps onto a picture of its own card; the same toast shown twice at once. A row of a list
+/// hides in part; a text that wraps onto a picture of its own card; the same toast shown twice at once; anything drawn
+/// over a text of the save's notice; a tag set aslant that shares its place with a text or a box. A row of a list
 /// that is partly scrolled out of it, and a text under a popup, are not faults; nor, while something moves in, is a
 /// text that the screen's edge cuts or a box covers.
 std::vector<std::string> TextFaults(bool atRest);

@@ -13,7 +13,7 @@ void PrefsStore::Open(const std::filesystem::path& folder) {
     file_ = std::make_unique<SaveFile>(folder, contents_);
     ++changes_;
     changed_.clear();
-    unreadable_ = file_->UnreadableRecords();
+    unreadable_ = file_->UnreadableValues();
     readWhole_ = unreadable_.empty();
     // Their texts were kept aside; gone, they are not found again at every launch. A value that read as none is in
     // the file all the same.

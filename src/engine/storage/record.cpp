@@ -6,14 +6,21 @@
 
 namespace qs::detail {
 
-bool IsBlankRecord(std::string_view text) { return text.find_first_not_of(" \t\r\n") == std::string_view::npos; }
-
 namespace {
+
+constexpr std::string_view Blanks = " \t\r\n";
 
 /// Rules read records without a game around them; there is then no save to guard or mend.
 PrefsStore* FindStore() { return Context::Exists() ? Context::Current().Find<PrefsStore>() : nullptr; }
 
 }  // namespace
+
+bool IsBlankRecord(std::string_view text) { return text.find_first_not_of(Blanks) == std::string_view::npos; }
+
+bool OpensAsRecord(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(Blanks);
+    return first != std::string_view::npos && (text[first] == '{' || text[first] == '[');
+}
 
 void WarnOfUnreadableRecord(std::string_view key, const JsonError& error) {
     Log::Warning("The saved value \"{}\" cannot be read and counts as absent: {}", key, error.what());

@@ -13,6 +13,10 @@ namespace qs {
 
 namespace detail {
 bool IsBlankRecord(std::string_view text);
+/// Whether a stored text opens as a record: past any blanks, as a JSON object or list, the only shapes that the game
+/// keeps records in. A text that opens as one must read as one. A blank text opens as none: it is a stored value that
+/// reads as no record, as `ParseRecord` takes it, and a copy that holds it holds that value.
+bool OpensAsRecord(std::string_view text);
 void WarnOfUnreadableRecord(std::string_view key, const JsonError& error);
 /// The backup's text for the save's value under the key, which did not read; none without a save around it.
 std::optional<std::string> FindBackupText(std::string_view key, std::string_view text);

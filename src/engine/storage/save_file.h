@@ -11,6 +11,8 @@
 #include <string_view>
 #include <variant>
 
+#include "engine/storage/folder_lock.h"
+
 struct sqlite3;
 
 namespace qs {
@@ -42,9 +44,9 @@ public:
     ~SaveFile();
 
     Recovery GetRecovery() const { return recovery_; }
-    /// The records that could not be read and that no copy mended. The file was kept aside with their texts, and the
-    /// backup must stay as it was.
-    const PrefKeys& UnreadableRecords() const { return unreadable_; }
+    /// The values that could not be read and that no copy mended: records that no longer read, and values of any kind
+    /// that fail their checksums. The file was kept aside with their texts, and the backup must stay as it was.
+    const PrefKeys& UnreadableValues() const { return unreadableValues_; }
     /// The values that could not be read and that the backup mended one by one, where it could not come back whole.
     /// The file does not yet hold them as the backup does.
     const PrefKeys& MendedFromBackup() const { return mendedFromBackup_; }
@@ -59,18 +61,6 @@ public:
     void KeepAside();
 
 private:
-    /// An advisory lock, which the system also releases when the process is killed.
-    class FolderLock {
-    public:
-        explicit FolderLock(const std::filesystem::path& folder);
-        FolderLock(const FolderLock&) = delete;
-        FolderLock& operator=(const FolderLock&) = delete;
-        ~FolderLock();
-
-    private:
-        int file_ = -1;
-    };
-
     struct CloseDatabase {
         void operator()(sqlite3* database) const;
     };
@@ -95,7 +85,7 @@ private:
     std::unique_ptr<sqlite3, CloseDatabase> database_;
     std::unique_ptr<Writer> writer_;
     Recovery recovery_ = Recovery::NotNeeded;
-    PrefKeys unreadable_;
+    PrefKeys unreadableValues_;
     PrefKeys mendedFromBackup_;
     /// The values read whose checksums do not match.
     PrefKeys failing_;

@@ -6,6 +6,7 @@
 
 #include "engine/base/json_record.h"
 #include "engine/base/number_text.h"
+#include "engine/storage/record.h"
 #include "game/devtools/debug_rules.h"
 
 namespace qs::devtools {
@@ -100,7 +101,7 @@ std::optional<std::string> ActiveScopeToken(std::string_view stableId, int cycle
 
 bool ParsePayload(std::string_view text, RaceScopeStoragePayload& payload) {
     payload = {};
-    if (IsBlank(text)) return true;
+    if (detail::IsBlankRecord(text)) return true;
     const std::optional<Json> json = Json::TryParse(text);
     if (!json || !json->IsObject()) return false;
     try {

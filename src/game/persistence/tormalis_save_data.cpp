@@ -7,6 +7,7 @@
 #include "engine/base/json_record.h"
 #include "engine/base/log.h"
 #include "engine/base/ordered_map.h"
+#include "engine/storage/record.h"
 #include "game/persistence/data_handler.h"
 #include "game/persistence/dynamic_prefs_registry.h"
 #include "game/persistence/gameplay_save_scope_storage.h"
@@ -173,12 +174,8 @@ PrefKeys TormalisSaveData::Mend(const Json& properties, const PrefKeys& keys) {
                 [&]<class T>(const T&) {
                     const T typed = FromJson<T>(value);
                     if constexpr (std::is_same_v<T, std::string>) {
-                        // A text that begins as a record must be one, and a blank one is none.
-                        const std::size_t first = typed.find_first_not_of(" \t\r\n");
-                        if (first == std::string::npos) throw JsonError("blank");
-                        if ((typed[first] == '{' || typed[first] == '[') && !Json::TryParse(typed)) {
-                            throw JsonError("not a record");
-                        }
+                        // A text that opens as a record must be one. A blank one is a value too, as the backup's is.
+                        if (detail::OpensAsRecord(typed) && !Json::TryParse(typed)) throw JsonError("not a record");
                     }
                     SetPref(property.key, typed);
                 },

@@ -128,6 +128,20 @@ TEST_F(CloudSaveTest, AnOlderCopyMendsOnlyTheValuesThatCouldNotBeReadWhereTheyRe
     EXPECT_EQ(TellTroubles(), std::vector{SaveTrouble::PartLost});
 }
 
+// A blank text is a value the copy holds, as the backup's blank is: it reads as no record, and mends.
+TEST_F(CloudSaveTest, ABlankTextInAnOlderCopyMendsAsTheBackupsDoes) {
+    Prefs::SetString("NEXT_ENERGY_TIME", "2026-03-01 10:00:00");
+    Prefs::SetString("PrestigeUpgradesData", R"({"upgradeLevelFl)");
+    for (const char* key : {"NEXT_ENERGY_TIME", "PrestigeUpgradesData"}) Slot<PrefsStore>().ReportUnreadable(key);
+    TellTroubles();
+    Cloud().copy = {1, Json::Parse(R"({"NextEnergyTime":"","PrestigeUpgradesData":" "})")};
+    Cloud().Supersede();
+    NewNode().Add<TormalisStorageInitializer>().Initialize();
+    EXPECT_EQ(Prefs::GetString("NEXT_ENERGY_TIME", "absent"), "");
+    EXPECT_EQ(Prefs::GetString("PrestigeUpgradesData"), " ");
+    EXPECT_EQ(TellTroubles(), std::vector{SaveTrouble::MendedFromCloud});
+}
+
 TEST_F(CloudSaveTest, RaceValuesGoIntoALocalBundleThatAnEmptyOneLeavesAlone) {
     Storage::CaptureRaceEventScope(4021, 3);
     Restore(Json::Parse(R"({"RaceCoinCount":40,"RaceEventSeenV2":"seen","RaceRunStateBundleV1":""})"));

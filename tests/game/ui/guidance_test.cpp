@@ -5,7 +5,10 @@
 
 #include "engine/base/assets.h"
 #include "engine/scene/scene.h"
+#include "engine/storage/prefs_store.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_walk.h"
 #include "engine/ui/image.h"
 #include "engine/ui/inspection.h"
 #include "engine/ui/screen.h"
@@ -124,6 +127,50 @@ TEST_F(GuidanceTest, APointerAtABalanceLeavesTheLevelsHeadingInView) {
     Play("tap 0.5 0.5\nuntil each level costs\nwait 1");
     EXPECT_TRUE(shows("Energy"));
     EXPECT_FALSE(hidesTheHeading());
+}
+
+/// The names of what is drawn over the text in view that starts so, but for the nodes of the popup that it is on.
+std::vector<std::string> DrawnOver(std::string_view start) {
+    const auto texts = VisibleTexts();
+    const auto shown =
+        std::ranges::find_if(texts, [&](const VisibleText& text) { return text.text.starts_with(start); });
+    if (shown == texts.end()) return {"(not in view)"};
+    const Node& popup = shown->node->GetInParent<Canvas>()->node();
+    const std::vector<UiItem> items = CollectScreenItems(WalkFor::Drawing);
+    const auto text = std::ranges::find(items, shown->node->Get<Text>(), &UiItem::graphic);
+    std::vector<std::string> over;
+    for (auto item = text; item != items.end(); ++item) {
+        const Node& node = item->graphic->node();
+        const Rect rect = Intersect(TransformRect(node.WorldMatrix(), node.LocalRect()), item->scope.clip);
+        if (node.IsWithin(popup) || item->graphic->color.a * item->scope.alpha < 0.05f) continue;
+        if (!IsEmpty(Intersect(rect, shown->rect))) over.push_back(node.Parent()->name + "/" + node.name);
+    }
+    return over;
+}
+
+// The save's notices must be read and acknowledged: they lie over a tutorial's dialogue and toasts, and take the taps
+// before them, whichever opened first.
+TEST_F(GuidanceTest, ANoticeOfTheSaveLiesOverEveryGuideWhicheverOpensFirst) {
+    const auto& table = LoadAsset<DialogueTable>(DialogueTable::Asset).dialogues;
+    const int energy = static_cast<int>(std::ranges::find(table, "Energy", &Dialogue::dialogueName) - table.begin());
+    const auto openNotice = [] { Slot<PrefsStore>().Report(SaveTrouble::WriteFailed); };
+    const auto openGuides = [&] {
+        DialogueManager::Instance()->StartDialogue(energy);
+        Toast("Your progress could not be saved, or so it seems");
+    };
+    for (const bool noticeFirst : {false, true}) {
+        SCOPED_TRACE(noticeFirst ? "the notice first" : "the guides first");
+        noticeFirst ? openNotice() : openGuides();
+        Play("wait 0.5");
+        noticeFirst ? openGuides() : openNotice();
+        Play("wait 1\nexpect Cannot Save\nexpect Spend your money");
+        EXPECT_THAT(DrawnOver("Your progress could not be saved. The disk"), testing::IsEmpty());
+        EXPECT_THAT(DrawnOver("Cannot Save"), testing::IsEmpty());
+        // The dialogue waits under the notice, and goes on once it has been read.
+        Play("tap OK\nwait 1\nexpect-no Cannot Save\nexpect Spend your money");
+        Play("tap 0.5 0.5\nuntil each level costs\ntap 0.5 0.5\nuntil It comes back\ntap 0.5 0.5\nwait 3");
+        EXPECT_FALSE(DialogueManager::Instance()->isDialogueActive);
+    }
 }
 
 TEST_F(GuidanceTest, ARunOfToastsShowsOnlyItsFirst) {

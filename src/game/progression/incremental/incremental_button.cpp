@@ -48,7 +48,9 @@ IncrementalButton& BuildIncrementalButton(Node& row, PreRunCardSlot slot, const 
     button.IncrementalNextValueText = kit::Label(card.detail, "", 24, At::Right(80, 30), Align::Left);
     button.IncrementalNextValueText->color = Theme::Yellow;
 
-    Image& discount = kit::Card(button, Theme::Red, At::TopLeft(68, 38, -10, -16));
+    // Set on the card's corner, below its top edge: above it lies the foot of the evolution bar, and beside it the
+    // card's title and its neighbour.
+    Image& discount = kit::Card(button, Theme::Red, At::TopLeft(58, 34, -10, 0));
     discount.node().SetLocalEuler({0, 0, 12});
     button.discountText = kit::Label(discount, "", 22, At::Fill(4));
 

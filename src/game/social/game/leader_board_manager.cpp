@@ -53,13 +53,6 @@ void LeaderBoardManager::OnDestroy() {
     _hasRaceModeRequest = false;
 }
 
-bool LeaderBoardManager::IsRaceWindowActive() const { return !Config().linkedRaceEventConfig || _isRaceWindowActive; }
-
-std::int64_t LeaderBoardManager::NextUnixSeconds() const {
-    const auto backend = TournamentBackendManager::Instance();
-    return backend ? backend->NextUnixSeconds() : 0;
-}
-
 void LeaderBoardManager::EnsureInitialization() {
     if (const auto backend = TournamentBackendManager::Instance()) backend->Configure(Config());
     if (_isInitialized) return RefreshLeaderboard();

@@ -41,10 +41,6 @@ public:
 
     const LeaderboardConfig& Config() const { return *config; }
     bool IsInitialized() const { return _isInitialized; }
-    /// Nothing in the game asks here yet: the race asks its own window.
-    bool IsRaceWindowActive() const;
-    /// Nothing in the game asks yet.
-    std::int64_t NextUnixSeconds() const;
 
     /// Refreshes the board once it stands; otherwise starts it, and offers a reward that is due.
     void EnsureInitialization();

@@ -156,10 +156,6 @@ std::shared_ptr<social::TournamentResult> TournamentBackendManager::GetTournamen
     return TournamentManager::GetTournamentResultById(tournamentId <= 0 ? ResolveTournamentId() : tournamentId);
 }
 
-std::int64_t TournamentBackendManager::NextUnixSeconds() const {
-    return _activeTournament ? _activeTournament->EndTime() : 0;
-}
-
 std::optional<int> TournamentBackendManager::ClientBucketSize() const {
     if (!RemoteConfig::GetBool(ClientBucketEnabledRemoteKey, false)) return std::nullopt;
     const int size = RemoteConfig::GetInt(ClientBucketSizeRemoteKey, DefaultBucketSize);

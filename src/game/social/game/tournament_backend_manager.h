@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -48,7 +47,6 @@ public:
     bool HasJoinedActiveTournament() const;
     /// The result of the race's latest finished schedule; 0 or less names the race's tournament.
     std::shared_ptr<social::TournamentResult> GetTournamentResultById(int tournamentId) const;
-    std::int64_t NextUnixSeconds() const;
     /// The bucket size, when the board is cut into buckets on the device.
     std::optional<int> ClientBucketSize() const;
     bool IsClientBucketAutoFillEnabled() const;

@@ -9,27 +9,20 @@
 #include "game/ui/guidance/dialogue_target.h"
 #include "game/ui/guidance/hand_indicator_manager.h"
 #include "game/ui/kit/kit.h"
+#include "game/ui/screens/overlay_order.h"
 
 namespace qs {
-namespace {
-
-// Above whatever features put on the same layer later.
-constexpr int HandOrder = 90;
-constexpr int DialogueOrder = 100;
-constexpr int ToastOrder = 110;
-
-}  // namespace
 
 void BuildGuidance(Node& overlayLayer) {
     overlayLayer.AddChild("Hand").Add<HandIndicatorManager>();
 
     const kit::PanelView overlay = kit::Overlay(overlayLayer, "Dialogue", Theme::Dimmer.WithAlpha(0.6f));
-    overlay.canvas->sortOrder = DialogueOrder;
+    PlaceAmongOverlays(*overlay.canvas, OverlayOrder::Dialogue);
     auto& dialogues = overlay.root->Add<DialogueManager>();
     overlay.root->Add<PointerEvents>().onDown.Add(dialogues, &DialogueManager::ProceedCurrentDialogue);
 
     Node& toasts = kit::Area(overlayLayer, "Toasts");
-    toasts.Add<Canvas>().sortOrder = ToastOrder;
+    PlaceAmongOverlays(toasts.Add<Canvas>(), OverlayOrder::Toast);
     toasts.Add<DialogueBoxManager>();
 }
 
@@ -37,7 +30,7 @@ Image& BuildHand(Node& parent) {
     Image& hand = kit::Named(HandIndicatorManager::HandName, kit::Icon(parent, "hand", At::Size(112, 112)));
     hand.node().SetPivot({0.42f, 0.95f});
     hand.node().Add<LayoutElement>().ignoreLayout = true;
-    hand.node().Add<Canvas>().sortOrder = HandOrder;
+    PlaceAmongOverlays(hand.node().Add<Canvas>(), OverlayOrder::Hand);
     return hand;
 }
 

@@ -46,7 +46,7 @@ void SaveTroubleNotice::ShowSaveTrouble() {
     const auto trouble = Slot<PrefsStore>().PendingTrouble();
     if (!trouble || isShowingTrouble_ || CurrentGameState() == GameState::Playing) return;
     isShowingTrouble_ = true;
-    ShowNotice(NoticeOf(*trouble), {this, &SaveTroubleNotice::HandleOnSaveTroubleRead});
+    shown_ = ShowNotice(NoticeOf(*trouble), {this, &SaveTroubleNotice::HandleOnSaveTroubleRead});
 }
 
 void SaveTroubleNotice::HandleOnSaveTroubleRead() {

@@ -6,6 +6,10 @@ namespace qs {
 
 /// Tells the player when the save was damaged or cannot be written.
 class SaveTroubleNotice : public Component {
+public:
+    /// The notice that is up, for the developers' checks; none between notices.
+    const Node* Shown() const { return isShowingTrouble_ ? shown_.Get() : nullptr; }
+
 private:
     void Awake() override;
     void Start() override { ShowSaveTrouble(); }
@@ -14,6 +18,7 @@ private:
     void HandleOnSaveTroubleRead();
 
     bool isShowingTrouble_ = false;
+    Ref<Node> shown_;
 };
 
 }  // namespace qs
