@@ -119,9 +119,13 @@ std::optional<float> QuestNotificationManager::ShiftAt(float y) const {
     // At its own size: the punch as its bar fills is no reason to move.
     const Rect now = Screen::RectOf(label);
     const Vec2 half = now.Size() / (2.f * glm::max(Vec2(label.Scale()), Vec2(0.01f)));
-    const Vec2 middle = now.Center() + Vec2(slideDistanceX - at.x, y - at.y);
-    return BannerShift({middle - half, middle + half}, RectsToKeepClear(), LabelsToLeaveInView(label), Screen::Bounds(),
-                       KeptGap);
+    // Screen points to one unit of its layer, which a screen of another size scales.
+    const float points = 2 * half.y / std::max(label.Size().y, 1.f);
+    const Vec2 middle = now.Center() + points * Vec2(slideDistanceX - at.x, y - at.y);
+    const std::optional<float> shift = BannerShift({middle - half, middle + half}, RectsToKeepClear(),
+                                                   LabelsToLeaveInView(label), Screen::Bounds(), KeptGap * points);
+    if (!shift) return std::nullopt;
+    return *shift / points;
 }
 
 void QuestNotificationManager::LateUpdate() {

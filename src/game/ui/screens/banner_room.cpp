@@ -9,6 +9,7 @@
 #include "engine/ui/screen.h"
 #include "engine/ui/text.h"
 #include "game/ui/kit/theme.h"
+#include "game/ui/screens/ui_manager.h"
 
 namespace qs {
 namespace {
@@ -64,10 +65,13 @@ std::vector<Rect> RectsToKeepClear() {
 }
 
 std::vector<Rect> LabelsToLeaveInView(const Node& banner) {
+    // What flies over everything, as a crafted weapon on its way to the stack, passes by.
+    const Ref<UIManager> ui = UIManager::Instance();
+    const Node* effects = ui && ui->UISpacePanel ? ui->UISpacePanel.Get() : nullptr;
     std::vector<Rect> labels;
     for (const UiItem& item : CollectScreenItems(WalkFor::Drawing)) {
         const Node& node = item.graphic->node();
-        if (node.IsWithin(banner)) continue;
+        if (node.IsWithin(banner) || (effects && node.IsWithin(*effects))) continue;
         const auto* text = dynamic_cast<const Text*>(item.graphic);
         if (!text) {
             // A screen in front: the labels behind it are not the player's to read.
