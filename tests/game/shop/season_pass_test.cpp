@@ -106,16 +106,21 @@ protected:
         return alpha;
     }
 
-    /// The labels of the tabs and buttons in view.
+    /// The labels of the tabs and buttons in view, and each tab whole, as "the tab Offers".
     static std::vector<VisibleText> Labels() {
         std::vector<VisibleText> labels = VisibleTexts();
         std::erase_if(labels, [](const VisibleText& text) { return !text.node->GetInParent<Selectable>(); });
+        for (std::size_t i = 0, count = labels.size(); i < count; ++i) {
+            const Node& control = labels[i].node->GetInParent<Selectable>()->node();
+            if (!control.name.ends_with("Tab")) continue;
+            labels.push_back({"the tab " + labels[i].text, Screen::RectOf(control), control});
+        }
         return labels;
     }
 
     /// Shows the banner of today's first quest where the game stands, and says what labels of `labels` it rested on,
-    /// on how many frames.
-    std::map<std::string, int> RestsOn(const std::vector<VisibleText>& labels) {
+    /// on how many frames. Unless `mustRest` is false, it must come to rest for a second at least.
+    std::map<std::string, int> RestsOn(const std::vector<VisibleText>& labels, bool mustRest = true) {
         const QuestData& quest = *BattlePassPanel::Instance()->QuestAt({QuestFrequency::Daily, 0});
         QuestNotificationManager::Instance()->QueueQuestNotification(quest, 1);
         std::map<std::string, int> covered;
@@ -129,7 +134,7 @@ protected:
                 if (!IsEmpty(Intersect(label.rect, *banner->resting))) ++covered[label.text];
             }
         }
-        EXPECT_GT(resting, 60);
+        if (mustRest) EXPECT_GT(resting, 60);
         return covered;
     }
 };
@@ -169,13 +174,15 @@ TEST_P(SeasonPassBanner, ALevelsQuestBannerLeavesTheFinishPanelsHeadingAndTheLev
     EXPECT_EQ(firstCount, "2/3");
 }
 
-// At rest, the banner of a quest done leaves in view every label of a tab or a button: on the pre-run screen its side
-// buttons, and in the shop its tabs.
+// At rest, the banner of a quest done leaves in view every tab and every label of a button: on the pre-run screen its
+// side buttons, in the shop its tabs, and on the raids' page the bar's tabs, where it waits when it finds no room.
 TEST_P(SeasonPassBanner, ABannerAtRestLeavesTheLabelsOfTabsAndButtonsInView) {
     Play(PassSave() + "launch\nwait 1");
     EXPECT_THAT(RestsOn(Labels()), testing::IsEmpty()) << "on the pre-run screen";
     Play("tap @ShopTab\nwait 1.5");
     EXPECT_THAT(RestsOn(Labels()), testing::IsEmpty()) << "in the shop";
+    Play("tap @RaidsTab\nwait 1.5");
+    EXPECT_THAT(RestsOn(Labels(), false), testing::IsEmpty()) << "on the raids' page";
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, SeasonPassBanner, testing::Values(1280, 1600));

@@ -51,6 +51,8 @@ bool SpansTheScreen(const UiItem& item) {
 
 }  // namespace
 
+bool IsTab(const Node& control) { return control.name.ends_with("Tab"); }
+
 KeepsBannersClear::KeepsBannersClear() {
     std::erase_if(Slot<Marked>().all, [](const Ref<KeepsBannersClear>& marked) { return !marked; });
     Slot<Marked>().all.emplace_back(this);
@@ -78,10 +80,16 @@ std::vector<Rect> LabelsToLeaveInView(const Node& banner) {
             if (SpansTheScreen(item)) labels.clear();
             continue;
         }
-        const bool isLabel = node.GetInParent<Selectable>() || text->fontSize >= Theme::HeadingSize;
+        const Selectable* control = node.GetInParent<Selectable>();
+        const bool isLabel = control || text->fontSize >= Theme::HeadingSize;
         if (!isLabel || text->GetText().empty() || text->color.a * item.scope.alpha < ReadAlpha) continue;
         const Rect rect = Intersect(TransformRect(node.WorldMatrix(), text->Bounds()), item.scope.clip);
         if (!IsEmpty(rect)) labels.push_back(rect);
+        // A tab is left in view whole, as the row of tabs that it stands in reads as one.
+        if (control && IsTab(control->node())) {
+            const Rect tab = Intersect(Screen::RectOf(control->node()), item.scope.clip);
+            if (!IsEmpty(tab)) labels.push_back(tab);
+        }
     }
     return labels;
 }

@@ -19,8 +19,11 @@ public:
 /// The screen rectangles of the marked nodes that a player can see now.
 std::vector<Rect> RectsToKeepClear();
 
-/// The screen rectangles of what a banner may not rest on, but `banner`'s own: the labels of the tabs and buttons, and
-/// the headings, of the screen in front, which a player reads now or is about to, as one fades in.
+/// Whether a control is a tab, of a row of tabs or of a bottom bar: each is named for what it opens, as "OffersTab".
+bool IsTab(const Node& control);
+
+/// The screen rectangles of what a banner may not rest on, but `banner`'s own: the tabs whole and the labels of the
+/// buttons, and the headings, of the screen in front, which a player reads now or is about to, as one fades in.
 std::vector<Rect> LabelsToLeaveInView(const Node& banner);
 
 /// How far a banner resting on `banner` must move up (or, below 0, down) to leave in view, with `gap` between, every
