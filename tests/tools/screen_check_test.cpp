@@ -292,8 +292,9 @@ protected:
         AddText(card.node(), {{100, 80}, {400, 120}}, "Play 3 levels", 24);
         return card.node();
     }
-    static Node& AddTab(Node& parent, Rect rect, std::string label) {
-        Image& tab = AddBox(parent, rect, "Tab");
+    /// A tab, or with another name a button.
+    static Node& AddTab(Node& parent, Rect rect, std::string label, std::string name = "OffersTab") {
+        Image& tab = AddBox(parent, rect, std::move(name));
         tab.node().Add<Button>();
         AddText(tab.node(), {{0, 0}, rect.Size()}, std::move(label), 30);
         return tab.node();
@@ -324,7 +325,12 @@ TEST_F(BannerWatchTest, ABannerAtRestMayNotLieOnTheLabelOfATabOrAButton) {
         {"a tab's label under it", [](Node& page) { AddTab(page, {{40, 960}, {290, 1020}}, "Offers"); }},
         {"a tab's label that its top edge clips",
          [](Node& page) { AddTab(page, {{40, 1020}, {290, 1080}}, "Offers"); }},
-        {"a button whose label its corner covers", [](Node& page) { AddTab(page, {{300, 880}, {520, 960}}, "Free"); }},
+        {"a button whose label its corner covers",
+         [](Node& page) { AddTab(page, {{300, 880}, {520, 960}}, "Free", "Get"); }},
+        {"a tab whose foot its top edge covers, its label clear",
+         [](Node& page) { AddTab(page, {{40, 1030}, {290, 1110}}, "Offers"); }},
+        {"a button whose foot its top edge covers, its label clear",
+         [](Node& page) { AddTab(page, {{40, 1030}, {290, 1110}}, "Free", "Get"); }, Resting, false},
         {"a tab beside it", [](Node& page) { AddTab(page, {{460, 960}, {700, 1020}}, "Cards"); }, Resting, false},
         {"a text of no control", [](Node& page) { AddText(page, {{40, 960}, {290, 1020}}, "Gems"); }, Resting, false},
         {"a tab under a popup's backdrop",

@@ -27,6 +27,7 @@
 #include "game/ui/guidance/dialogue_box.h"
 #include "game/ui/kit/theme.h"
 #include "game/ui/notices/save_trouble_notice.h"
+#include "game/ui/screens/banner_room.h"
 #include "game/ui/screens/ui_manager.h"
 #include "playtest/bot/bot.h"
 #include "playtest/driver.h"
@@ -345,9 +346,9 @@ bool IsNear(const Rect& a, const Rect& b) {
            glm::all(glm::lessThanEqual(glm::abs(a.max - b.max), Vec2(Still)));
 }
 
-/// The labels of tabs and buttons that the banner, resting on `rect`, lies on: texts of a control that read in full
-/// and are drawn before the banner, with nothing between them that hides the label anyway, as an opaque box over it or
-/// a popup's backdrop or canvas, which lays the control under the popup on purpose.
+/// The tabs and the labels of buttons that the banner, resting on `rect`, lies on: texts of a control that read in full
+/// and are drawn before the banner, or their tab, with nothing between them that hides it anyway, as an opaque box
+/// over it or a popup's backdrop or canvas, which lays the control under the popup on purpose.
 std::vector<std::string> LabelsUnderBanner(const Node& banner, const Rect& rect) {
     const std::vector<UiItem> items = CollectScreenItems(WalkFor::Drawing);
     const auto first = std::ranges::find(items, &banner, [](const UiItem& item) { return &item.graphic->node(); });
@@ -366,7 +367,10 @@ std::vector<std::string> LabelsUnderBanner(const Node& banner, const Rect& rect)
         if (!text || text->GetText().empty() || !CardOf(node) || matrix[0].y != 0 || matrix[1].x != 0) continue;
         if (effects && node.IsWithin(*effects)) continue;
         if (text->color.a * item->scope.alpha < SettledAlpha) continue;
-        const Rect lines = Intersect(TransformRect(matrix, text->Bounds()), item->scope.clip);
+        // A tab is left in view whole.
+        const Node& control = *CardOf(node);
+        const Rect lines = Intersect(IsTab(control) ? Screen::RectOf(control) : TransformRect(matrix, text->Bounds()),
+                                     item->scope.clip);
         const Rect shared = Intersect(lines, rect);
         if (shared.Size().x <= Slack || shared.Size().y <= Slack) continue;
         const bool hidden = std::any_of(item + 1, first, [&](const UiItem& between) {
