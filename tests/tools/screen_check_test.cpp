@@ -281,5 +281,121 @@ TEST_F(SaveNoticeCheckTest, ASaveNoticeWithAnythingDrawnOverItsTextIsAFault) {
     EXPECT_THAT(TextFaults(true), IsEmpty());
 }
 
+// A quest's banner 420 by 140 comes to rest at the top left, below a row of tabs; it is looked at on two frames in a
+// row.
+class BannerWatchTest : public ScreenCheckTest {
+protected:
+    static constexpr Rect Resting{{16, 904}, {436, 1044}};
+
+    Node& AddBanner(Rect rect = Resting) {
+        Image& card = AddBox(screen, rect, "QuestNotification");
+        AddText(card.node(), {{100, 80}, {400, 120}}, "Play 3 levels", 24);
+        return card.node();
+    }
+    static Node& AddTab(Node& parent, Rect rect, std::string label) {
+        Image& tab = AddBox(parent, rect, "Tab");
+        tab.node().Add<Button>();
+        AddText(tab.node(), {{0, 0}, rect.Size()}, std::move(label), 30);
+        return tab.node();
+    }
+    /// What the watch says on the second of two looks a frame apart, the banner lying on `then` and then on `now`.
+    std::vector<std::string> Watch(Node& banner, Rect then, Rect now) {
+        BannerWatch watch;
+        const auto look = [&](Rect rect, std::int64_t frame) {
+            banner.SetAnchoredPosition(rect.Center());
+            RunFrames(1);
+            return watch.Look(&banner, frame);
+        };
+        look(then, 1);
+        return look(now, 2);
+    }
+};
+
+TEST_F(BannerWatchTest, ABannerAtRestMayNotLieOnTheLabelOfATabOrAButton) {
+    struct Case {
+        const char* name;
+        std::function<void(Node&)> build;
+        Rect then = Resting;
+        bool faulty = true;
+        /// Laid over the banner.
+        std::function<void(Node&)> over = [](Node&) {};
+    };
+    const Case cases[] = {
+        {"a tab's label under it", [](Node& page) { AddTab(page, {{40, 960}, {290, 1020}}, "Offers"); }},
+        {"a tab's label that its top edge clips",
+         [](Node& page) { AddTab(page, {{40, 1020}, {290, 1080}}, "Offers"); }},
+        {"a button whose label its corner covers", [](Node& page) { AddTab(page, {{300, 880}, {520, 960}}, "Free"); }},
+        {"a tab beside it", [](Node& page) { AddTab(page, {{460, 960}, {700, 1020}}, "Cards"); }, Resting, false},
+        {"a text of no control", [](Node& page) { AddText(page, {{40, 960}, {290, 1020}}, "Gems"); }, Resting, false},
+        {"a tab under a popup's backdrop",
+         [](Node& page) {
+             AddTab(page, {{40, 960}, {290, 1020}}, "Offers");
+             AddBox(page, Screen::Bounds(), "Backdrop").color = Color::Hex(0).WithAlpha(0.8f);
+         },
+         Resting, false},
+        {"a tab that it passes as it slides in",
+         [](Node& page) { AddTab(page, {{40, 960}, {290, 1020}}, "Offers"); },
+         {{-200, 904}, {220, 1044}},
+         false},
+        {"a tab under it while a screen in front hides both, as an ad",
+         [](Node& page) { AddTab(page, {{40, 960}, {290, 1020}}, "Offers"); }, Resting, false,
+         [](Node& page) { AddBox(page, Screen::Bounds(), "Ad"); }},
+    };
+    for (const Case& each : cases) {
+        Node& page = AddRect(screen, Screen::Bounds());
+        each.build(page);
+        Node& banner = AddBanner();
+        Node& front = AddRect(screen, Screen::Bounds());
+        each.over(front);
+        const std::vector<std::string> faults = Watch(banner, each.then, Resting);
+        if (each.faulty) {
+            EXPECT_THAT(faults, ElementsAre(testing::EndsWith("lies under the resting banner QuestNotification")))
+                << each.name;
+        } else {
+            EXPECT_THAT(faults, IsEmpty()) << each.name;
+        }
+        page.Destroy();
+        banner.Destroy();
+        front.Destroy();
+        RunFrames(1);
+    }
+}
+
+TEST_F(BannerWatchTest, ABannerMayNotVanishFromOneFrameToTheNext) {
+    // As far left as the slide away takes it, and a frame before that: a sliver of it still in view.
+    const Rect gone{{-440, 904}, {-20, 1044}};
+    const Rect sliver{{-380, 904}, {40, 1044}};
+    struct Case {
+        const char* name;
+        Rect then;
+        std::int64_t frames;
+        bool switchedOff;
+        bool faulty;
+    };
+    const Case cases[] = {
+        {"gone off the screen at once", Resting, 1, false, true},
+        {"switched off at once", Resting, 1, true, true},
+        {"gone at the end of its slide", sliver, 1, false, false},
+        {"gone between looks that it cannot tell apart", Resting, 3, false, false},
+    };
+    for (const Case& each : cases) {
+        Node& banner = AddBanner();
+        BannerWatch watch;
+        banner.SetAnchoredPosition(each.then.Center());
+        RunFrames(1);
+        EXPECT_THAT(watch.Look(&banner, 10), IsEmpty()) << each.name;
+        each.switchedOff ? banner.SetActive(false) : banner.SetAnchoredPosition(gone.Center());
+        RunFrames(1);
+        const std::vector<std::string> faults = watch.Look(&banner, 10 + each.frames);
+        if (each.faulty) {
+            EXPECT_THAT(faults, ElementsAre("the banner QuestNotification vanishes in one frame")) << each.name;
+        } else {
+            EXPECT_THAT(faults, IsEmpty()) << each.name;
+        }
+        banner.Destroy();
+        RunFrames(1);
+    }
+}
+
 }  // namespace
 }  // namespace qs

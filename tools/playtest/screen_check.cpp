@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
+#include <iterator>
 #include <map>
 #include <ostream>
 #include <set>
@@ -19,6 +21,7 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "game/core/game_mode.h"
+#include "game/shop/pass/battle_pass_panel.h"
 #include "game/shop/pass/pass_layout.h"
 #include "game/shop/pass/quest_notifications.h"
 #include "game/ui/guidance/dialogue_box.h"
@@ -310,6 +313,70 @@ void AddHeadingsUnderBanners(const std::vector<Drawn>& drawn, const std::vector<
     }
 }
 
+/// Less of a banner than this in view on one frame, and none on the next, is the end of its slide away.
+constexpr float VanishingShare = 0.25f;
+/// Fainter than this, a banner cannot be seen.
+constexpr float UnseenAlpha = 0.05f;
+
+/// How much of the banner's rectangle the screen shows, from 0 to 1; none while it is switched off or faded out.
+float ShareInView(const Node& banner) {
+    if (!banner.IsActive()) return 0;
+    for (const Node* at = &banner; at; at = at->Parent()) {
+        const auto* group = at->Get<CanvasGroup>();
+        if (group && group->IsEnabled() && group->alpha < UnseenAlpha) return 0;
+        if (group && group->ignoreParentGroups) break;
+    }
+    const Rect rect = Screen::RectOf(banner);
+    const Rect shown = Intersect(rect, Screen::Bounds());
+    if (IsEmpty(rect) || IsEmpty(shown)) return 0;
+    return shown.Size().x * shown.Size().y / (rect.Size().x * rect.Size().y);
+}
+
+/// The banner's rectangle at its own size: the punch as its bar fills grows it for a moment, in place.
+Rect AtOwnSize(const Node& banner) {
+    const Rect rect = Screen::RectOf(banner);
+    const Vec2 half = rect.Size() / (2.f * glm::max(Vec2(banner.Scale()), Vec2(0.01f)));
+    return {rect.Center() - half, rect.Center() + half};
+}
+
+bool IsNear(const Rect& a, const Rect& b) {
+    constexpr float Still = 0.5f;
+    return glm::all(glm::lessThanEqual(glm::abs(a.min - b.min), Vec2(Still))) &&
+           glm::all(glm::lessThanEqual(glm::abs(a.max - b.max), Vec2(Still)));
+}
+
+/// The labels of tabs and buttons that the banner, resting on `rect`, lies on: texts of a control that read in full
+/// and are drawn before the banner, with nothing between them that hides the label anyway, as an opaque box over it or
+/// a popup's backdrop or canvas, which lays the control under the popup on purpose.
+std::vector<std::string> LabelsUnderBanner(const Node& banner, const Rect& rect) {
+    const std::vector<UiItem> items = CollectScreenItems(WalkFor::Drawing);
+    const auto first = std::ranges::find(items, &banner, [](const UiItem& item) { return &item.graphic->node(); });
+    const Ref<Node> effects = UIManager::Instance() ? UIManager::Instance()->UISpacePanel : Ref<Node>();
+    std::vector<std::string> faults;
+    // Nor while a screen in front hides it, as an ad does.
+    if (first == items.end() || std::any_of(first + 1, items.end(), [&](const UiItem& item) {
+            return !item.graphic->node().IsWithin(banner) && IsScreenLayer(item);
+        })) {
+        return faults;
+    }
+    for (auto item = items.begin(); item < first; ++item) {
+        const auto* text = dynamic_cast<const Text*>(item->graphic);
+        const Node& node = item->graphic->node();
+        const Mat4& matrix = node.WorldMatrix();
+        if (!text || text->GetText().empty() || !CardOf(node) || matrix[0].y != 0 || matrix[1].x != 0) continue;
+        if (effects && node.IsWithin(*effects)) continue;
+        if (text->color.a * item->scope.alpha < SettledAlpha) continue;
+        const Rect lines = Intersect(TransformRect(matrix, text->Bounds()), item->scope.clip);
+        const Rect shared = Intersect(lines, rect);
+        if (shared.Size().x <= Slack || shared.Size().y <= Slack) continue;
+        const bool hidden = std::any_of(item + 1, first, [&](const UiItem& between) {
+            return IsScreenLayer(between) || Encloses(Inset(OpaqueScreenRect(between), -1), lines);
+        });
+        if (!hidden) faults.push_back(Quote(text->PlainText()) + " lies under the resting banner " + banner.name);
+    }
+    return faults;
+}
+
 /// Whether the text, or a node between it and its ground, is grown past its size, as a text that pops in.
 bool IsGrown(const Node& node, const Node* ground) {
     for (const Node* at = &node; at && at != ground; at = at->Parent()) {
@@ -540,6 +607,27 @@ std::vector<std::string> TextFaults(bool atRest) {
     return faults;
 }
 
+std::vector<std::string> BannerWatch::Look(const Node* banner, std::int64_t frame) {
+    std::vector<std::string> faults;
+    // A second look at the same frame sees nothing new, and would take a banner that slides for one at rest.
+    if (banner && banner_.Get() == banner && frame == frame_) return faults;
+    const float inView = banner ? ShareInView(*banner) : 0;
+    const Rect rect = inView > 0 ? AtOwnSize(*banner) : Rect{};
+    const bool same = banner && banner_.Get() == banner;
+    if (same && frame == frame_ + 1 && inView_ >= VanishingShare && inView <= 0) {
+        faults.push_back("the banner " + banner->name + " vanishes in one frame");
+    }
+    // Where it lay at the look before, it rests: while it slides it passes over what it may.
+    if (same && inView > 0 && inView_ > 0 && IsNear(rect, rect_)) {
+        std::ranges::move(LabelsUnderBanner(*banner, rect), std::back_inserter(faults));
+    }
+    banner_ = banner;
+    frame_ = frame;
+    rect_ = rect;
+    inView_ = inView;
+    return faults;
+}
+
 namespace {
 
 /// The names from the root down, which a list's rows share.
@@ -595,6 +683,7 @@ public:
         std::vector<Signature> way;
         while (!WalkScreen("home", taps, way)) ComeBack({}, {}, {});
         PlayALevel();
+        WatchBannersOnTheBar();
     }
 
     int FaultCount() const { return Count(reported_); }
@@ -602,9 +691,12 @@ public:
     int TapCount() const { return Count(tapped_); }
 
 private:
-    void Look(const std::string& screen, int frame, bool atRest) {
+    /// `bannerOnly` looks at the banner of a quest done alone, as on the frames between those that it looks at in full.
+    void Look(const std::string& screen, int frame, bool atRest, bool bannerOnly = false) {
         if (!options_.only.empty() && screen.find(options_.only) == screen.npos) return;
-        for (const std::string& fault : TextFaults(atRest)) {
+        std::vector<std::string> faults = bannerOnly ? std::vector<std::string>{} : TextFaults(atRest);
+        std::ranges::move(BannerFaults(), std::back_inserter(faults));
+        for (const std::string& fault : faults) {
             // Once, on the first screen that shows it.
             if (IsAllowed(screen, fault) || !reported_.insert(fault).second) continue;
             const glm::ivec2 size = driver_.Options().size;
@@ -613,6 +705,12 @@ private:
                 driver_.Screenshot(fmt::format("screen-check-{}x{}-{}.png", size.x, size.y, Count(reported_)));
             }
         }
+    }
+
+    /// What the banner of a quest done does now, on the frame that the game has drawn last.
+    std::vector<std::string> BannerFaults() {
+        const auto drawn = std::llround(driver_.PlayedSeconds() / Driver::FrameSeconds) + (isInFrame_ ? 1 : 0);
+        return bannerWatch_.Look(QuestBanner(), drawn);
     }
 
     void WatchOpening(const std::string& screen) {
@@ -682,6 +780,45 @@ private:
         return cameBack;
     }
 
+    /// A quest's banner over the screen, on every frame from its slide in until it has gone: a banner comes by itself
+    /// over whatever shows, and the walk may meet none of its own.
+    void WatchABanner(const std::string& screen) {
+        if (!ShowABanner()) return;
+        constexpr int MostFrames = 6 * 60;
+        const auto manager = QuestNotificationManager::Instance();
+        for (int frame = 1; frame <= MostFrames && manager && manager->HasBanners(); ++frame) {
+            driver_.Step();
+            Look(screen + " (a quest's banner)", frame, false);
+        }
+    }
+
+    /// Over the pre-run screen and each page of its bar, with its tabs; after the level, so that the walk and the level
+    /// go as they would without.
+    void WatchBannersOnTheBar() {
+        bot::GoHome(driver_);
+        WatchABanner("home");
+        for (const auto& [control, point] : NamedTargets()) {
+            const std::string name = control.substr(control.rfind('/') + 1);
+            if (!name.ends_with("Tab")) continue;
+            bot::GoHome(driver_);
+            const auto at = PointOf(control);
+            if (!at) continue;
+            driver_.Tap(*at);
+            driver_.Wait(1.5);
+            WatchABanner("home > @" + name);
+        }
+    }
+
+    /// The banner of today's first quest, as it shows when that quest is done; false where there is none.
+    static bool ShowABanner() {
+        const auto pass = BattlePassPanel::Instance();
+        const auto manager = QuestNotificationManager::Instance();
+        const QuestData* quest = pass ? pass->QuestAt({QuestFrequency::Daily, 0}) : nullptr;
+        if (!quest || !manager || manager->HasBanners()) return false;
+        manager->QueueQuestNotification(*quest, 0);
+        return true;
+    }
+
     /// And into the next scene, if the tap leads there.
     void TapAndWatch(Vec2 point, const std::string& screen) {
         const Ref<Node> scene = Scene::Root();
@@ -728,19 +865,32 @@ private:
     void PlayALevel() {
         bot::GoHome(driver_);
         int frame = 0;
+        bool ended = false;
+        bool finished = false;
+        int finishFrame = 0;
         driver_.frameRunner = [&](Engine& engine) {
             engine.Frame(Driver::FrameSeconds);
-            Look("run", ++frame, false);
+            // As a quest that the level completes, whose banner comes a moment before the finish panel.
+            if (!ended && CurrentGameState() != GameState::Playing) {
+                ended = true;
+                ShowABanner();
+            }
+            // The driver counts this frame once it has run.
+            isInFrame_ = true;
+            finished ? Look("run > finish", ++finishFrame, false, true) : Look("run", ++frame, false);
+            isInFrame_ = false;
         };
         try {
             bot::Run(driver_);
+            // The finish panel as it opens, with what comes over it by itself, as a banner of the level's quests. The
+            // banner is looked at on every frame: it may go from one to the next.
+            finished = true;
+            WatchOpening("run > finish");
         } catch (...) {
             driver_.frameRunner = {};
             throw;
         }
         driver_.frameRunner = {};
-        // The finish panel as it opens, with what comes over it by itself, as a banner of the level's quests.
-        WatchOpening("run > finish");
     }
 
     Driver& driver_;
@@ -749,6 +899,8 @@ private:
     std::set<std::string> tapped_;
     std::set<std::string> reported_;
     int screens_ = 0;
+    BannerWatch bannerWatch_;
+    bool isInFrame_ = false;
 };
 
 }  // namespace

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <iosfwd>
 #include <string>
 #include <vector>
+
+#include "engine/scene/node.h"
 
 namespace qs {
 
@@ -15,6 +18,23 @@ class Driver;
 /// that is partly scrolled out of it, and a text under a popup, are not faults; nor, while something moves in, is a
 /// text that the screen's edge cuts or a box covers.
 std::vector<std::string> TextFaults(bool atRest);
+
+/// Follows a quest's banner, which comes by itself over whatever shows, from look to look. It tells of a banner that
+/// rests on the label of a tab or a button, which the player then cannot read or reach, and of one that vanishes from
+/// one frame to the next rather than sliding away.
+class BannerWatch {
+public:
+    /// The faults that it sees now, one line each. `frame` counts the game's frames: it sees a banner vanish only
+    /// between looks one frame apart, and a banner at rest where it lies where it lay at the look before.
+    std::vector<std::string> Look(const Node* banner, std::int64_t frame);
+
+private:
+    Ref<Node> banner_;
+    std::int64_t frame_ = 0;
+    /// Where it lay at the last look, at its own size, and how much of it was in view then.
+    Rect rect_;
+    float inView_ = 0;
+};
 
 struct ScreenCheckOptions {
     /// Only the screens whose path of taps holds this, as "@CrewTab" or "run"; all when empty.

@@ -1,8 +1,11 @@
 #include <fmt/format.h>
 
+#include <map>
 #include <optional>
 
 #include "engine/storage/record.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/inspection.h"
 #include "engine/ui/screen.h"
 #include "game/core/events/events.h"
@@ -64,48 +67,115 @@ class SeasonPassBanner : public GameTest, public testing::WithParamInterface<int
 protected:
     SeasonPassBanner() : GameTest(DriverOptions{.size = {720, GetParam()}}) {}
 
-    /// The banner's rectangle on the screen, and its bar's count; none while it is out of view.
-    static std::optional<std::pair<Rect, std::string>> Banner() {
+    struct Shown {
+        /// The part of it in view.
+        Rect rect;
+        /// Of its whole rectangle.
+        float share = 0;
+        std::string count;
+        /// Where it comes to rest after its slide in, at its own size.
+        std::optional<Rect> resting;
+    };
+
+    /// The banner as it shows; none while it is out of view.
+    static std::optional<Shown> Banner() {
         const auto manager = QuestNotificationManager::Instance();
         if (!manager || !manager->View()) return std::nullopt;
         const QuestNotificationView& view = *manager->View();
-        const Rect shown = Intersect(Screen::RectOf(*view.notificationLabelRect), Screen::Bounds());
-        if (IsEmpty(shown)) return std::nullopt;
-        return std::pair(shown, view.questProgressBar->label->GetText());
+        const Node& card = *view.notificationLabelRect;
+        const Rect whole = Screen::RectOf(card);
+        const Rect shown = Intersect(whole, Screen::Bounds());
+        if (!card.IsActive() || IsEmpty(shown)) return std::nullopt;
+        Shown banner{shown, shown.Size().x * shown.Size().y / (whole.Size().x * whole.Size().y),
+                     view.questProgressBar->label->GetText()};
+        if (std::abs(card.AnchoredPosition().x - QuestNotificationManager::slideDistanceX) < 0.5f) {
+            const Vec2 half = whole.Size() / (2.f * Vec2(card.Scale()));
+            banner.resting = Rect{whole.Center() - half, whole.Center() + half};
+        }
+        return banner;
+    }
+
+    /// How opaque the groups above a node leave it.
+    static float GroupAlpha(const Node& node) {
+        float alpha = 1;
+        for (const Node* at = &node; at; at = at->Parent()) {
+            const auto* group = at->Get<CanvasGroup>();
+            if (group && group->IsEnabled()) alpha *= group->alpha;
+            if (group && group->ignoreParentGroups) break;
+        }
+        return alpha;
+    }
+
+    /// The labels of the tabs and buttons in view.
+    static std::vector<VisibleText> Labels() {
+        std::vector<VisibleText> labels = VisibleTexts();
+        std::erase_if(labels, [](const VisibleText& text) { return !text.node->GetInParent<Selectable>(); });
+        return labels;
+    }
+
+    /// Shows the banner of today's first quest where the game stands, and says what labels of `labels` it rested on,
+    /// on how many frames.
+    std::map<std::string, int> RestsOn(const std::vector<VisibleText>& labels) {
+        const QuestData& quest = *BattlePassPanel::Instance()->QuestAt({QuestFrequency::Daily, 0});
+        QuestNotificationManager::Instance()->QueueQuestNotification(quest, 1);
+        std::map<std::string, int> covered;
+        int resting = 0;
+        for (int frame = 0; frame < 4 * 60; ++frame) {
+            game.Step();
+            const auto banner = Banner();
+            if (!banner || !banner->resting) continue;
+            ++resting;
+            for (const VisibleText& label : labels) {
+                if (!IsEmpty(Intersect(label.rect, *banner->resting))) ++covered[label.text];
+            }
+        }
+        EXPECT_GT(resting, 60);
+        return covered;
     }
 };
 
-// The level's quest completes as the level ends. Its banner never lies on the finish panel's heading or the top bar's
-// level: it rises between the two where the screen is tall enough, and else waits for the next pre-run screen. Its
-// bar fills from where the quest stood.
+// The level's quest completes as the level ends, a second before the finish panel opens. Its banner never lies on the
+// panel's heading once that reads, nor on the top bar's level: it rises between the two where the screen is tall
+// enough, and else slides away as the panel comes. It shows once, and its bar fills from where the quest stood.
 TEST_P(SeasonPassBanner, ALevelsQuestBannerLeavesTheFinishPanelsHeadingAndTheLevelInView) {
     Play(PassSave() + "launch\ntap Tap to start");
-    int onFinish = 0, afterwards = 0;
+    int shownFrames = 0, afterwards = 0;
     std::string firstCount;
-    bool finished = false;
-    const auto watch = [&](int frames, int& shownFrames) {
+    float lastShare = 0;
+    const auto watch = [&](int frames, int& shown) {
         for (int frame = 0; frame < frames; ++frame) {
             game.Step();
-            const std::vector<VisibleText> texts = VisibleTexts();
-            finished =
-                finished || std::ranges::any_of(texts, [](const auto& t) { return t.text == "Level Completed!"; });
             const auto banner = Banner();
+            EXPECT_TRUE(banner || lastShare < 0.25f) << "it vanished in one frame, at " << frame;
+            lastShare = banner ? banner->share : 0;
             if (!banner) continue;
-            shownFrames += finished;
-            if (firstCount.empty()) firstCount = banner->second;
-            for (const VisibleText& text : texts) {
-                if (text.text != "Level Completed!" && text.text != "Level 64") continue;
-                EXPECT_TRUE(IsEmpty(Intersect(text.rect, banner->first))) << text.text << ", frame " << frame;
+            ++shown;
+            if (firstCount.empty()) firstCount = banner->count;
+            for (const VisibleText& text : VisibleTexts()) {
+                if (text.text != "Level 64" && (text.text != "Level Completed!" || GroupAlpha(*text.node) < 0.9f)) {
+                    continue;
+                }
+                EXPECT_TRUE(IsEmpty(Intersect(text.rect, banner->rect))) << text.text << ", frame " << frame;
             }
         }
     };
     // The level, and the finish panel's first seconds.
-    watch(60 * 60, onFinish);
-    ASSERT_TRUE(finished);
+    watch(60 * 60, shownFrames);
+    ASSERT_TRUE(Sight::Shows("Level Completed!"));
     Play("tap No Thanks\nuntil-scene");
     watch(200, afterwards);
-    EXPECT_GT(GetParam() == 1600 ? onFinish : afterwards, 30);
+    EXPECT_GT(shownFrames, 60);
+    EXPECT_EQ(afterwards, 0);
     EXPECT_EQ(firstCount, "2/3");
+}
+
+// At rest, the banner of a quest done leaves in view every label of a tab or a button: on the pre-run screen its side
+// buttons, and in the shop its tabs.
+TEST_P(SeasonPassBanner, ABannerAtRestLeavesTheLabelsOfTabsAndButtonsInView) {
+    Play(PassSave() + "launch\nwait 1");
+    EXPECT_THAT(RestsOn(Labels()), testing::IsEmpty()) << "on the pre-run screen";
+    Play("tap @ShopTab\nwait 1.5");
+    EXPECT_THAT(RestsOn(Labels()), testing::IsEmpty()) << "in the shop";
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, SeasonPassBanner, testing::Values(1280, 1600));

@@ -9,7 +9,7 @@ namespace qs {
 namespace {
 
 // A banner 140 high resting at 1000 to 1140 on a screen 1280 high, 8 apart from what it leaves in view.
-TEST(BannerRise, ABannerRisesAboveWhatItWouldCoverOrWaitsWhenTheScreenHasNoRoom) {
+TEST(BannerShift, ABannerRisesAboveWhatItWouldCoverOrWaitsWhenTheScreenHasNoRoom) {
     const Rect screen{{0, 0}, {720, 1280}};
     const Rect banner{{16, 1000}, {436, 1140}};
     const Rect heading{{20, 960}, {700, 1068}};
@@ -29,7 +29,40 @@ TEST(BannerRise, ABannerRisesAboveWhatItWouldCoverOrWaitsWhenTheScreenHasNoRoom)
         {"a heading above it, which it cannot rise past", {{{20, 1100}, {700, 1200}}}, std::nullopt},
         {"a reveal over the whole screen", {screen}, std::nullopt},
     };
-    for (const Case& c : cases) EXPECT_EQ(BannerRise(banner, c.keepClear, screen, 8), c.rise) << c.what;
+    for (const Case& c : cases) EXPECT_EQ(BannerShift(banner, c.keepClear, {}, screen, 8), c.rise) << c.what;
+}
+
+// The same banner among the labels of tabs and buttons, as the pre-run screen's side buttons or the shop's tabs: it
+// moves up or down to the nearest spot that covers none, off what is kept clear only up.
+TEST(BannerShift, ABannerRestsWhereItCoversNoLabelOfATabOrAButton) {
+    const Rect screen{{0, 0}, {720, 1280}};
+    const Rect banner{{16, 1000}, {436, 1140}};
+    const Rect tab{{40, 1015}, {290, 1065}};
+    struct Case {
+        const char* what;
+        std::vector<Rect> labels;
+        std::vector<Rect> keepClear;
+        std::optional<float> shift;
+    };
+    const Case cases[] = {
+        {"a label beside it", {{{460, 1015}, {700, 1065}}}, {}, 0.f},
+        {"a tab's label under its lower part, nearer its foot", {tab}, {}, 73.f},
+        {"a tab's label under its upper part, nearer its head", {{{40, 1100}, {290, 1130}}}, {}, -48.f},
+        {"a label that its top edge clips", {{{40, 1135}, {290, 1165}}}, {}, -13.f},
+        {"labels above and below, too close for it", {{{40, 1145}, {290, 1175}}, {{40, 965}, {290, 995}}}, {}, -183.f},
+        {"a column of side buttons, each too close to the next",
+         {{{20, 1160}, {110, 1190}}, {{20, 1060}, {110, 1090}}, {{20, 960}, {110, 990}}, {{20, 860}, {110, 890}}},
+         {},
+         -288.f},
+        {"a label under it and the top bar's level above it", {tab}, {{{250, 1205}, {480, 1269}}}, -133.f},
+        {"a label under it and a heading below, off which it rises", {tab}, {{{20, 900}, {700, 1008}}}, 73.f},
+        {"a label under it, a heading below and a label above",
+         {tab, {{40, 1190}, {290, 1220}}},
+         {{{20, 900}, {700, 1008}}},
+         std::nullopt},
+        {"labels from the top of the screen to its foot", {{{20, 0}, {700, 1280}}}, {}, std::nullopt},
+    };
+    for (const Case& c : cases) EXPECT_EQ(BannerShift(banner, c.keepClear, c.labels, screen, 8), c.shift) << c.what;
 }
 
 }  // namespace

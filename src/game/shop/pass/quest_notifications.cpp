@@ -23,6 +23,9 @@ namespace {
 constexpr float HiddenX = -230, TrackerPitch = 46;
 /// Between the banner and what it leaves in view.
 constexpr float KeptGap = 8;
+/// A banner that leaves for want of room goes at once, quickest at first: it is off a panel's heading before the panel
+/// has faded in.
+constexpr Ease LeavingEase = Ease::OutCubic;
 /// The middle of the first tracker, from the top left of their column.
 constexpr Vec2 FirstTracker{130, -20};
 
@@ -108,14 +111,21 @@ void QuestNotificationManager::QueueQuestNotification(const QuestData& questData
     Slot<WaitingBanners>().queue.push_back({questData, from});
 }
 
-std::optional<float> QuestNotificationManager::RiseAt(float y) const {
+bool QuestNotificationManager::HasBanners() const { return shown_ || !Slot<WaitingBanners>().queue.empty(); }
+
+std::optional<float> QuestNotificationManager::ShiftAt(float y) const {
     const Node& label = *view_->notificationLabelRect;
     const Vec2 at = label.AnchoredPosition();
     // At its own size: the punch as its bar fills is no reason to move.
     const Rect now = Screen::RectOf(label);
     const Vec2 half = now.Size() / (2.f * glm::max(Vec2(label.Scale()), Vec2(0.01f)));
-    const Vec2 middle = now.Center() + Vec2(slideDistanceX - at.x, y - at.y);
-    return BannerRise({middle - half, middle + half}, RectsToKeepClear(), Screen::Bounds(), KeptGap);
+    // Screen points to one unit of its layer, which a screen of another size scales.
+    const float points = 2 * half.y / std::max(label.Size().y, 1.f);
+    const Vec2 middle = now.Center() + points * Vec2(slideDistanceX - at.x, y - at.y);
+    const std::optional<float> shift = BannerShift({middle - half, middle + half}, RectsToKeepClear(),
+                                                   LabelsToLeaveInView(label), Screen::Bounds(), KeptGap * points);
+    if (!shift) return std::nullopt;
+    return *shift / points;
 }
 
 void QuestNotificationManager::LateUpdate() {
@@ -124,28 +134,34 @@ void QuestNotificationManager::LateUpdate() {
     std::deque<QuestBanner>& waiting = Slot<WaitingBanners>().queue;
     // Not behind the cover between levels, which a banner of the level before waits for.
     if (waiting.empty() || LevelTransitionPanel::SecondsUntilUncovered() > 0) return;
-    const std::optional<float> rise = RiseAt(defaultRestY_);
-    if (!rise) return;
-    restY_ = defaultRestY_ + *rise;
+    const std::optional<float> shift = ShiftAt(defaultRestY_);
+    if (!shift) return;
+    restY_ = defaultRestY_ + *shift;
     shown_ = std::move(waiting.front());
     waiting.pop_front();
     LaunchQuestNotification(*shown_);
 }
 
 void QuestNotificationManager::KeepRoom() {
+    if (isLeaving_) return;
     Node& label = *view_->notificationLabelRect;
-    const std::optional<float> rise = RiseAt(restY_);
-    if (rise == 0.f) return;
-    if (rise) {
-        // At once: a panel that fades in over it would show its heading under a banner that slid up.
-        restY_ += *rise;
-        label.SetAnchoredPosition({label.AnchoredPosition().x, restY_});
-        return;
-    }
-    // Gone at once, and shown again in full once there is room.
+    const std::optional<float> shift = ShiftAt(restY_);
+    if (shift == 0.f) return;
+    if (!shift) return Leave();
+    // At once: a panel that fades in over it would show its heading under a banner that slid there.
+    restY_ += *shift;
+    label.SetAnchoredPosition({label.AnchoredPosition().x, restY_});
+}
+
+void QuestNotificationManager::Leave() {
     StopBanner();
-    SetX(label, HiddenX);
-    Slot<WaitingBanners>().queue.push_front(*std::exchange(shown_, std::nullopt));
+    isLeaving_ = true;
+    Tween::AnchoredMoveX(*view_->notificationLabelRect, HiddenX, slideDuration)
+        .SetEase(LeavingEase)
+        .OnComplete(this, [this] {
+            isLeaving_ = false;
+            shown_.reset();
+        });
 }
 
 void QuestNotificationManager::AddQuestTrackers() {

@@ -34,8 +34,9 @@ struct QuestBanner {
 
 /// Tells of every quest done with a banner that slides in and out, and puts the followed quests' trackers on the
 /// in-run screen at each level start. A banner leaves in view what is marked to be kept clear
-/// (`KeepsBannersClear`): it rises above a heading where there is room, and else waits until the screen has gone,
-/// into the next scene if need be.
+/// (`KeepsBannersClear`), and the labels of tabs and buttons and the headings of the screen in front: it rests where it
+/// covers none, and else waits until there is room, into the next scene if need be. Once it shows, it slides away
+/// where the screen leaves it no room, and does not come back.
 class QuestNotificationManager : public MonoSingleton<QuestNotificationManager> {
 public:
     /// Where the banner's middle comes to rest, from the left edge.
@@ -48,6 +49,8 @@ public:
     /// A tracker that is done leaves the pool for good.
     void ForgetTracker(QuestTracker& tracker) { trackerPool.Remove(tracker); }
     const std::optional<QuestNotificationView>& View() const { return view_; }
+    /// Whether a banner shows, or waits for room.
+    bool HasBanners() const;
 
 private:
     /// After the frame's routines and tweens, which open and fade in what it must keep clear of.
@@ -56,16 +59,20 @@ private:
     void ResetNotificationElements(const QuestBanner& banner);
     /// Ends every step of its showing, the slide out too.
     void StopBanner();
-    /// How far the banner must rise from resting at `y` to leave in view what is kept clear; none when it cannot.
-    std::optional<float> RiseAt(float y) const;
-    /// While it shows: it rises off what came in under it, or goes at once and waits for room.
+    /// How far the banner must move up from resting at `y` to leave in view what it must; none when it cannot.
+    std::optional<float> ShiftAt(float y) const;
+    /// While it shows: it moves off what came in under it, or slides away.
     void KeepRoom();
+    /// Slides away at once, as it came in, and is done.
+    void Leave();
 
     std::optional<QuestNotificationView> view_;
     float defaultRestY_ = 0;
     float restY_ = 0;
     /// The banner on the screen, from its slide in to the end of its slide out.
     std::optional<QuestBanner> shown_;
+    /// Its slide out, for want of room, has begun.
+    bool isLeaving_ = false;
     Ref<Node> trackerParentTransform;
     BasicPool<QuestTracker> trackerPool;
 };

@@ -19,9 +19,15 @@ public:
 /// The screen rectangles of the marked nodes that a player can see now.
 std::vector<Rect> RectsToKeepClear();
 
-/// How far a banner resting on `banner` must rise to leave every rectangle of `keepClear` in view, with `gap` between:
-/// 0 where it covers none; none when it would have to rise past the top of `screen`. It never moves down, onto what
+/// The screen rectangles of what a banner may not rest on, but `banner`'s own: the labels of the tabs and buttons, and
+/// the headings, of the screen in front, which a player reads now or is about to, as one fades in.
+std::vector<Rect> LabelsToLeaveInView(const Node& banner);
+
+/// How far a banner resting on `banner` must move up (or, below 0, down) to leave in view, with `gap` between, every
+/// rectangle of `keepClear` and of `labels`: 0 where it covers none, else the least move to a spot within `screen` that
+/// covers none; none where there is no such spot. Off what is kept clear it only rises: it never moves down, onto what
 /// lies below a heading.
-std::optional<float> BannerRise(const Rect& banner, std::span<const Rect> keepClear, const Rect& screen, float gap);
+std::optional<float> BannerShift(const Rect& banner, std::span<const Rect> keepClear, std::span<const Rect> labels,
+                                 const Rect& screen, float gap);
 
 }  // namespace qs
