@@ -38,6 +38,10 @@ refused --box newer "from a newer version of Quillstone" "$quillstone" --save-di
 touch file
 refused --box cannot_write "file/save cannot be written" "$quillstone" --save-dir file/save
 
+# A graphics driver without the OpenGL ES 3 that the game needs: here, one that cannot be loaded.
+refused --box no_graphics "offers no OpenGL ES 3" env SDL_VIDEO_X11_FORCE_EGL=1 SDL_VIDEO_EGL_DRIVER="$work/none.so" \
+    "$quillstone" --save-dir graphics --size 360x640
+
 # A save folder on a disk that is full: a small one of its own, filled, in a mount namespace of its own.
 mkdir full
 refused --box disk_full "database or disk is full" unshare --user --map-root-user --mount bash -c '

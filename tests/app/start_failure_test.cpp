@@ -126,6 +126,12 @@ TEST(StartFailureTest, ASaveFromANewerVersionIsLeftWholeAndThePlayerIsToldToUpda
              RunSql(folder / "save.backup.db", std::string(NewerFormat));
              WriteFileAtomically(folder / "save.db", "not a save");
          }},
+        // A missing save would be started anew, and the backup renewed from it.
+        {"the backup of a missing save",
+         [](const fs::path& folder) {
+             RunSql(folder / "save.backup.db", std::string(NewerFormat));
+             fs::remove(folder / "save.db");
+         }},
         {"a save and its backup that are both damaged",
          [](const fs::path& folder) {
              for (const char* name : {"save.db", "save.backup.db"}) {

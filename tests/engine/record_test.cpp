@@ -17,5 +17,22 @@ TEST(RecordTest, ATextOpensAsARecordWhereItsFirstCharacterPastBlanksBeginsAnObje
     for (const auto& [text, opens] : cases) EXPECT_EQ(detail::OpensAsRecord(text), opens) << '"' << text << '"';
 }
 
+TEST(RecordTest, AStoredValueReadsUnlessItsTextOpensAsARecordAndIsNone) {
+    const struct {
+        PrefValue value;
+        bool reads;
+    } cases[] = {
+        {7, true},
+        {1.5f, true},
+        {std::string(""), true},
+        {std::string("plain"), true},
+        {std::string("{}"), true},
+        {std::string(" [1]"), true},
+        {std::string("{\"cut"), false},
+        {std::string("[1,"), false},
+    };
+    for (const auto& [value, reads] : cases) EXPECT_EQ(detail::ReadsAsStored(value), reads);
+}
+
 }  // namespace
 }  // namespace qs

@@ -1,6 +1,7 @@
 #include "engine/storage/record.h"
 
 #include "engine/base/context.h"
+#include "engine/base/json.h"
 #include "engine/base/log.h"
 #include "engine/storage/prefs_store.h"
 
@@ -20,6 +21,13 @@ bool IsBlankRecord(std::string_view text) { return text.find_first_not_of(Blanks
 bool OpensAsRecord(std::string_view text) {
     const std::size_t first = text.find_first_not_of(Blanks);
     return first != std::string_view::npos && (text[first] == '{' || text[first] == '[');
+}
+
+bool ReadsAsStored(const PrefValue& value) {
+    const auto* text = std::get_if<std::string>(&value);
+    if (!text || !OpensAsRecord(*text)) return true;
+    const auto json = Json::TryParse(*text);
+    return json && (json->IsObject() || json->IsArray());
 }
 
 void WarnOfUnreadableRecord(std::string_view key, const JsonError& error) {

@@ -7,6 +7,7 @@
 
 #include "engine/base/json_record.h"
 #include "engine/storage/prefs.h"
+#include "engine/storage/save_file.h"
 
 // Described structs kept as JSON under one key of the save.
 namespace qs {
@@ -17,6 +18,8 @@ bool IsBlankRecord(std::string_view text);
 /// keeps records in. A text that opens as one must read as one. A blank text opens as none: it is a stored value that
 /// reads as no record, as `ParseRecord` takes it, and a copy that holds it holds that value.
 bool OpensAsRecord(std::string_view text);
+/// Whether a stored value reads as the game stores it: a text that opens as a record must read as one.
+bool ReadsAsStored(const PrefValue& value);
 void WarnOfUnreadableRecord(std::string_view key, const JsonError& error);
 /// The backup's text for the save's value under the key, which did not read; none without a save around it.
 std::optional<std::string> FindBackupText(std::string_view key, std::string_view text);

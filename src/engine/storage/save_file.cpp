@@ -52,6 +52,8 @@ SaveFile::SaveFile(const fs::path& folder, SaveContents& contents)
 void SaveFile::Connect() {
     // Before anything changes the file, its journals or its rights: a newer version may have laid it out otherwise.
     RefuseNewer(HeaderSchemaVersion(path_));
+    // Without the file, its backup tells which version keeps the folder: a new file's backup would replace it.
+    if (!fs::exists(path_)) RefuseNewer(HeaderSchemaVersion(backupPath_));
     // SQLite would take an emptied file for a new one. Without a backup it is one: a first launch was cut short.
     const bool isNew = !fs::exists(path_) || (fs::is_empty(path_) && !fs::exists(backupPath_));
     if (!isNew && fs::is_empty(path_)) throw DamageError("the file is empty");

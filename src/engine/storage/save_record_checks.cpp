@@ -24,14 +24,10 @@ PrefKeys FindUnreadableRecords(const PrefValues& values, const std::optional<Pre
     return unreadable;
 }
 
-bool Reads(const PrefValue& value) {
-    const auto* text = std::get_if<std::string>(&value);
-    return !text || !detail::OpensAsRecord(*text) || IsReadableRecord(value);
-}
-
 bool HoldsReadable(const PrefValues& copy, const std::string& key, const PrefKeys& records) {
     const auto found = copy.find(key);
-    return found != copy.end() && (records.contains(key) ? IsReadableRecord(found->second) : Reads(found->second));
+    return found != copy.end() &&
+           (records.contains(key) ? IsReadableRecord(found->second) : detail::ReadsAsStored(found->second));
 }
 
 }  // namespace qs::save

@@ -15,9 +15,6 @@ bool IsReadableRecord(const PrefValue& value);
 /// or if the other copy holds one under its key, since a change may have struck its first character.
 PrefKeys FindUnreadableRecords(const PrefValues& values, const std::optional<PrefValues>& other);
 
-/// Whether the value reads as the game stores it: a text that opens as a record must be one.
-bool Reads(const PrefValue& value);
-
 /// Whether the copy holds the key as a value that reads; as a record if it is one of `records`.
 bool HoldsReadable(const PrefValues& copy, const std::string& key, const PrefKeys& records);
 

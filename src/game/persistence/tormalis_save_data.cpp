@@ -179,8 +179,7 @@ PrefKeys TormalisSaveData::Mend(const Json& properties, const PrefKeys& keys) {
     const auto mend = [&](const CarriedValue& carried) {
         if (!keys.contains(carried.key) || mended.contains(carried.key)) return;
         // A text that opens as a record must be one. A blank one is a value too, as the backup's is.
-        const auto* text = std::get_if<std::string>(&carried.value);
-        if (text && detail::OpensAsRecord(*text) && !Json::TryParse(*text)) return;
+        if (!detail::ReadsAsStored(carried.value)) return;
         std::visit([&](const auto& typed) { SetPref(carried.key, typed); }, carried.value);
         Log::Info("The saved value \"{}\" was brought back from the cloud copy", carried.key);
         mended.insert(carried.key);

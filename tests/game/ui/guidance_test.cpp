@@ -20,6 +20,7 @@
 #include "game/ui/guidance/hand_indicator_manager.h"
 #include "game/ui/navigation/navigation_bar.h"
 #include "game/ui/navigation/navigation_bar_tab.h"
+#include "game/ui/notices/notice.h"
 #include "game/ui/screens/ui_manager.h"
 #include "support/game_test.h"
 
@@ -148,15 +149,16 @@ std::vector<std::string> DrawnOver(std::string_view start) {
     return over;
 }
 
-// The save's notices must be read and acknowledged: they lie over a tutorial's dialogue and toasts, and take the taps
-// before them, whichever opened first.
-TEST_F(GuidanceTest, ANoticeOfTheSaveLiesOverEveryGuideWhicheverOpensFirst) {
+// The save's notices must be read and acknowledged: they lie over a tutorial's dialogue and toasts, and over another
+// feature's notice (as the review's at level 6), and take the taps before them, whichever opened first.
+TEST_F(GuidanceTest, ANoticeOfTheSaveLiesOverEveryGuideAndDialogueWhicheverOpensFirst) {
     const auto& table = LoadAsset<DialogueTable>(DialogueTable::Asset).dialogues;
     const int energy = static_cast<int>(std::ranges::find(table, "Energy", &Dialogue::dialogueName) - table.begin());
     const auto openNotice = [] { Slot<PrefsStore>().Report(SaveTrouble::WriteFailed); };
     const auto openGuides = [&] {
         DialogueManager::Instance()->StartDialogue(energy);
         Toast("Your progress could not be saved, or so it seems");
+        ShowNotice({"Having Fun?", Theme::Gold, "star", "Your progress could not be saved, or so it seems", "Later"});
     };
     for (const bool noticeFirst : {false, true}) {
         SCOPED_TRACE(noticeFirst ? "the notice first" : "the guides first");
@@ -167,7 +169,7 @@ TEST_F(GuidanceTest, ANoticeOfTheSaveLiesOverEveryGuideWhicheverOpensFirst) {
         EXPECT_THAT(DrawnOver("Your progress could not be saved. The disk"), testing::IsEmpty());
         EXPECT_THAT(DrawnOver("Cannot Save"), testing::IsEmpty());
         // The dialogue waits under the notice, and goes on once it has been read.
-        Play("tap OK\nwait 1\nexpect-no Cannot Save\nexpect Spend your money");
+        Play("tap OK\nwait 1\nexpect-no Cannot Save\nexpect Spend your money\ntap Later\nwait 1");
         Play("tap 0.5 0.5\nuntil each level costs\ntap 0.5 0.5\nuntil It comes back\ntap 0.5 0.5\nwait 3");
         EXPECT_FALSE(DialogueManager::Instance()->isDialogueActive);
     }

@@ -15,8 +15,8 @@ struct Notice {
     std::string buttonText = "OK";
 };
 
-/// Opens it over everything else, the guides of a tutorial too, also those that open after it. Returns its root, which
-/// goes once it has closed.
+/// Opens it over everything else but a notice about the save, the guides of a tutorial too, also those that open after
+/// it. Returns its root, which goes once it has closed.
 Node& ShowNotice(const Notice& notice, Callback<> onClosed = {});
 
 /// Shows a popup that was built for one showing: its close button fades it out and destroys it.

@@ -3,6 +3,7 @@
 #include "engine/storage/prefs_store.h"
 #include "game/core/game_mode.h"
 #include "game/ui/notices/notice.h"
+#include "game/ui/screens/overlay_order.h"
 #include "services/publisher/cloud_storage.h"
 
 namespace qs {
@@ -47,6 +48,7 @@ void SaveTroubleNotice::ShowSaveTrouble() {
     if (!trouble || isShowingTrouble_ || CurrentGameState() == GameState::Playing) return;
     isShowingTrouble_ = true;
     shown_ = ShowNotice(NoticeOf(*trouble), {this, &SaveTroubleNotice::HandleOnSaveTroubleRead});
+    PlaceAmongOverlays(*shown_->Get<Canvas>(), OverlayOrder::SaveNotice);
 }
 
 void SaveTroubleNotice::HandleOnSaveTroubleRead() {
