@@ -23,6 +23,17 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
+/// A case of a table: the one fault that `fault` matches where it is faulty, and none where it is sound.
+template <class Matcher>
+void ExpectFaultWhere(bool faulty, const std::vector<std::string>& faults, const Matcher& fault,
+                      const std::string& name) {
+    if (faulty) {
+        EXPECT_THAT(faults, ElementsAre(fault)) << name;
+    } else {
+        EXPECT_THAT(faults, IsEmpty()) << name;
+    }
+}
+
 class ScreenCheckTest : public UiTest {
 protected:
     static Text& AddText(Node& parent, Rect rect, std::string words, float size = 40) {
@@ -127,12 +138,8 @@ TEST_F(ScreenCheckTest, ATextThatPopsInGrownPastItsSizeMayNotRunOffItsCard) {
          {std::tuple{2.f, 1.f, true}, {1.4f, 1.f, true}, {1.08f, 1.f, false}, {1.f, 1.f, false}, {2.f, 0.5f, false}}) {
         stamp.node().SetScale(scale);
         stamp.color.a = alpha;
-        const std::vector<std::string> faults = Faults(false);
-        if (faulty) {
-            EXPECT_THAT(faults, ElementsAre("\"Completed!\" runs off Banner as it pops in")) << scale;
-        } else {
-            EXPECT_THAT(faults, IsEmpty()) << scale << ", " << alpha;
-        }
+        ExpectFaultWhere(faulty, Faults(false), "\"Completed!\" runs off Banner as it pops in",
+                         fmt::format("{}, {}", scale, alpha));
     }
 }
 
@@ -163,12 +170,7 @@ TEST_F(ScreenCheckTest, ARowThatAListsFootCutsMayNotRunOnUnderABoxSetUnderTheLis
         AddBox(paper.node(), {{200, each.shortcutTop - 70}, {520, each.shortcutTop}}, "Shortcut");
         RunFrames(2);
         if (each.atEnd) list.SetVerticalPosition(0);
-        const std::vector<std::string> faults = Faults();
-        if (each.faulty) {
-            EXPECT_THAT(faults, ElementsAre("a row of its list, Row2, runs under Shortcut")) << each.name;
-        } else {
-            EXPECT_THAT(faults, IsEmpty()) << each.name;
-        }
+        ExpectFaultWhere(each.faulty, Faults(), "a row of its list, Row2, runs under Shortcut", each.name);
         paper.node().Destroy();
         RunFrames(1);
     }
@@ -353,13 +355,8 @@ TEST_F(BannerWatchTest, ABannerAtRestMayNotLieOnTheLabelOfATabOrAButton) {
         Node& banner = AddBanner();
         Node& front = AddRect(screen, Screen::Bounds());
         each.over(front);
-        const std::vector<std::string> faults = Watch(banner, each.then, Resting);
-        if (each.faulty) {
-            EXPECT_THAT(faults, ElementsAre(testing::EndsWith("lies under the resting banner QuestNotification")))
-                << each.name;
-        } else {
-            EXPECT_THAT(faults, IsEmpty()) << each.name;
-        }
+        ExpectFaultWhere(each.faulty, Watch(banner, each.then, Resting),
+                         testing::EndsWith("lies under the resting banner QuestNotification"), each.name);
         page.Destroy();
         banner.Destroy();
         front.Destroy();
@@ -392,12 +389,8 @@ TEST_F(BannerWatchTest, ABannerMayNotVanishFromOneFrameToTheNext) {
         EXPECT_THAT(watch.Look(&banner, 10), IsEmpty()) << each.name;
         each.switchedOff ? banner.SetActive(false) : banner.SetAnchoredPosition(gone.Center());
         RunFrames(1);
-        const std::vector<std::string> faults = watch.Look(&banner, 10 + each.frames);
-        if (each.faulty) {
-            EXPECT_THAT(faults, ElementsAre("the banner QuestNotification vanishes in one frame")) << each.name;
-        } else {
-            EXPECT_THAT(faults, IsEmpty()) << each.name;
-        }
+        ExpectFaultWhere(each.faulty, watch.Look(&banner, 10 + each.frames),
+                         "the banner QuestNotification vanishes in one frame", each.name);
         banner.Destroy();
         RunFrames(1);
     }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "game/ui/screens/banner_room.h"
@@ -9,41 +10,40 @@ namespace qs {
 namespace {
 
 // A banner 140 high resting at 1000 to 1140 on a screen 1280 high, 8 apart from what it leaves in view.
+const Rect Screen{{0, 0}, {720, 1280}};
+const Rect Banner{{16, 1000}, {436, 1140}};
+
+struct Case {
+    const char* what;
+    std::vector<Rect> labels;
+    std::vector<Rect> keepClear;
+    std::optional<float> shift;
+};
+
+void ExpectShifts(std::span<const Case> cases) {
+    for (const Case& c : cases) EXPECT_EQ(BannerShift(Banner, c.keepClear, c.labels, Screen, 8), c.shift) << c.what;
+}
+
 TEST(BannerShift, ABannerRisesAboveWhatItWouldCoverOrWaitsWhenTheScreenHasNoRoom) {
-    const Rect screen{{0, 0}, {720, 1280}};
-    const Rect banner{{16, 1000}, {436, 1140}};
     const Rect heading{{20, 960}, {700, 1068}};
-    struct Case {
-        const char* what;
-        std::vector<Rect> keepClear;
-        std::optional<float> rise;
-    };
     const Case cases[] = {
-        {"nothing to keep clear", {}, 0.f},
-        {"a heading beside it", {{{500, 1000}, {700, 1100}}}, 0.f},
-        {"a heading well below it", {{{20, 800}, {700, 900}}}, 0.f},
-        {"a heading within the gap below it", {{{20, 900}, {700, 995}}}, 3.f},
-        {"a heading under its lower part", {heading}, 76.f},
-        {"a heading and, above it, a label that it rises onto", {heading, {{30, 1220}, {260, 1250}}}, std::nullopt},
-        {"a heading and a label that leaves it room", {heading, {{30, 1240}, {260, 1270}}}, 76.f},
-        {"a heading above it, which it cannot rise past", {{{20, 1100}, {700, 1200}}}, std::nullopt},
-        {"a reveal over the whole screen", {screen}, std::nullopt},
+        {"nothing to keep clear", {}, {}, 0.f},
+        {"a heading beside it", {}, {{{500, 1000}, {700, 1100}}}, 0.f},
+        {"a heading well below it", {}, {{{20, 800}, {700, 900}}}, 0.f},
+        {"a heading within the gap below it", {}, {{{20, 900}, {700, 995}}}, 3.f},
+        {"a heading under its lower part", {}, {heading}, 76.f},
+        {"a heading and, above it, a label that it rises onto", {}, {heading, {{30, 1220}, {260, 1250}}}, std::nullopt},
+        {"a heading and a label that leaves it room", {}, {heading, {{30, 1240}, {260, 1270}}}, 76.f},
+        {"a heading above it, which it cannot rise past", {}, {{{20, 1100}, {700, 1200}}}, std::nullopt},
+        {"a reveal over the whole screen", {}, {Screen}, std::nullopt},
     };
-    for (const Case& c : cases) EXPECT_EQ(BannerShift(banner, c.keepClear, {}, screen, 8), c.rise) << c.what;
+    ExpectShifts(cases);
 }
 
 // The same banner among the labels of tabs and buttons, as the pre-run screen's side buttons or the shop's tabs: it
 // moves up or down to the nearest spot that covers none, off what is kept clear only up.
 TEST(BannerShift, ABannerRestsWhereItCoversNoLabelOfATabOrAButton) {
-    const Rect screen{{0, 0}, {720, 1280}};
-    const Rect banner{{16, 1000}, {436, 1140}};
     const Rect tab{{40, 1015}, {290, 1065}};
-    struct Case {
-        const char* what;
-        std::vector<Rect> labels;
-        std::vector<Rect> keepClear;
-        std::optional<float> shift;
-    };
     const Case cases[] = {
         {"a label beside it", {{{460, 1015}, {700, 1065}}}, {}, 0.f},
         {"a tab's label under its lower part, nearer its foot", {tab}, {}, 73.f},
@@ -62,7 +62,7 @@ TEST(BannerShift, ABannerRestsWhereItCoversNoLabelOfATabOrAButton) {
          std::nullopt},
         {"labels from the top of the screen to its foot", {{{20, 0}, {700, 1280}}}, {}, std::nullopt},
     };
-    for (const Case& c : cases) EXPECT_EQ(BannerShift(banner, c.keepClear, c.labels, screen, 8), c.shift) << c.what;
+    ExpectShifts(cases);
 }
 
 }  // namespace
